@@ -71,12 +71,12 @@ constexpr PainterSet kSet44 = {false, 4, kPostType, kPostType, &kRestyle44};
 // A level piece: the image by axis in the track box, a checkered post, the
 // centre line, a tunnel of type 6, clearance 32; the plain track's lift-chain
 // pictures are one a direction.
-constexpr TrackPieceRows<1> Level(uint16_t imageX, uint16_t imageY, std::array<uint16_t, 4> chain, uint8_t alt)
+constexpr TrackPieceRows<1> Level(const std::array<uint16_t, 2>& images, std::array<uint16_t, 4> chain, uint8_t alt)
 {
     TrackPieceRows<1> piece{};
     for (int d = 0; d < 4; ++d) {
         TrackTileRow& row = piece.rows[d];
-        row.images[0] = TrackAlongImage(d, (d & 1) ? imageY : imageX);
+        row.images[0] = TrackAlongImage(d, images[static_cast<size_t>(d & 1)]);
         row.supports[0] = TrackCheckeredPost(4, kPostType);
         row.blocked = AlongSegments(d);
         row.tunnels[0] = Tn(static_cast<uint8_t>(d & 1), 6);
@@ -86,10 +86,10 @@ constexpr TrackPieceRows<1> Level(uint16_t imageX, uint16_t imageY, std::array<u
     }
     return piece;
 }
-constexpr auto kLevel = Level(17181, 17182, {{342, 342, 344, 344}}, 0);   // 17523-17526 on a lift chain
+constexpr auto kLevel = Level(kTrackSteelLevel, {{342, 342, 344, 344}}, 0);   // 17523-17526 on a lift chain
 constexpr auto kLevels = TrackTypePieces<TrackPieceRows<1>>({
-    {99, Level(17183, 17184, {}, 0)},
-    {216, Level(17185, 17186, {}, 2)},
+    {99, Level(kTrackSteelLevel99, {}, 0)},
+    {216, Level(kTrackSteelLevel216, {}, 2)},
 });
 
 // A station: the track in a box 3 up, the base plate (third colour word), two
@@ -103,7 +103,7 @@ constexpr TrackStationScheme Station()
         const bool alongY = (d & 1) != 0;
         for (bool end : {false, true}) {
             TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
-            const uint16_t image = end ? (alongY ? 17186 : 17185) : (alongY ? 17192 : 17191);
+            const uint16_t image = (end ? kTrackSteelLevel216 : kTrackSteelStation)[alongY];
             row.images[0] = alongY ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3)
                                    : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
             row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);

@@ -74,11 +74,11 @@ constexpr const TrackPaintGroup& PlainGroup()
 
 // A level piece of one image by axis (directions 2 and 3 draw as 0 and 1),
 // with the block flag's offset.
-constexpr TrackPieceRows<1> Level(uint16_t alongX, uint16_t alongY, uint8_t alt)
+constexpr TrackPieceRows<1> Level(const std::array<uint16_t, 2>& images, uint8_t alt)
 {
     return TrackStandardPiece(kTrackShapeLevelTunnel6, [&](int d) {
         TrackTileRow row{};
-        row.images[0] = ride68::FlatBox((d & 1) ? alongY : alongX, d);
+        row.images[0] = ride68::FlatBox(images[static_cast<size_t>(d & 1)], d);
         row.supports[0] = TrackCheckeredPost(4, kPostType);
         row.blocked = TrackSegmentsAlong(d);
         row.altOffset = alt;
@@ -86,10 +86,10 @@ constexpr TrackPieceRows<1> Level(uint16_t alongX, uint16_t alongY, uint8_t alt)
     });
 }
 // The level track takes its lift chain's pictures 342 on in directions 0 and 1, 344 on in 2 and 3.
-constexpr auto kFlat = Chained(Level(17181, 17182, 0), {342, 342, 344, 344});  // 0
-constexpr auto kType99 = Level(17183, 17184, 0);                                 // 99
-constexpr auto kType100 = Level(17189, 17190, 0);                                // 100
-constexpr auto kType216 = Level(17185, 17186, 2);                                // 216
+constexpr auto kFlat = Chained(Level(kTrackSteelLevel, 0), {342, 342, 344, 344});   // 0
+constexpr auto kType99 = Level(kTrackSteelLevel99, 0);                                // 99
+constexpr auto kType100 = Level({17189, 17190}, 0);                                   // 100
+constexpr auto kType216 = Level(kTrackSteelLevel216, 2);                              // 216
 constexpr auto kType110 = ride68::TallLevelPiece(ride68::kTallLevel110, 1, kBankedShift);  // 110
 constexpr auto kType111 = ride68::TallLevelPiece(ride68::kTallLevel111, 2, kBankedShift);  // 111
 
@@ -574,8 +574,8 @@ constexpr auto kTallSevenRight = TallSevenPiece(17797, true, {{8, 7, 5, 6}, {20,
 // ---- The stations and the signal ------------------------------------------------------------
 
 // The track on its base plate between two posts, with the edges of stations whose pieces look alike.
-constexpr TrackStationScheme kStation = ride68::StationScheme({17191, 17192}, {17185, 17186}, kTrackStationImagesAlike,
-                                                              false);
+constexpr TrackStationScheme kStation =
+    ride68::StationScheme(kTrackSteelStation, kTrackSteelLevel216, kTrackStationImagesAlike, false);
 
 // Track type 114: the kernel's on the ride type's own level track.
 constexpr TrackSignalTrack kSignalTrack = TrackSignalTrackOnPosts(kPostType);

@@ -53,7 +53,7 @@ constexpr TrackImage Thin(int d, uint16_t image, uint8_t w, uint8_t lz, int8_t i
 // piece's track showing byte 1 bit 5; inverted, the rail hung with a strip in
 // the supports colour under it over a narrower floor. Tunnel type 6 either way.
 constexpr TrackInvertibleStation kStation = TrackInvertibleStationOf(
-    {{17191, 17192}, {17185, 17186}, {27178, 27179}, {22437, 22438}, kPostType, kHung, 6, 6});
+    {kTrackSteelStation, kTrackSteelLevel216, {27178, 27179}, {22437, 22438}, kPostType, kHung, 6, 6});
 
 // ---- One-tile straight pieces -------------------------------------------------------------
 
@@ -144,6 +144,7 @@ constexpr std::array<uint16_t, 4> Run(uint16_t first)
             static_cast<uint16_t>(first + 3)};
 }
 constexpr std::array<uint16_t, 4> ByAxis(uint16_t x, uint16_t y) { return {x, y, x, y}; }
+constexpr std::array<uint16_t, 4> ByAxis(const std::array<uint16_t, 2>& images) { return ByAxis(images[0], images[1]); }
 constexpr std::array<UprightDir, 4> Plain(std::array<uint16_t, 4> s)
 {
     return {{{s[0], 0, 0, 0}, {s[1], 0, 0, 0}, {s[2], 0, 0, 0}, {s[3], 0, 0, 0}}};
@@ -164,7 +165,7 @@ constexpr std::array<uint16_t, 4> kBankRightSides = {kSideY, kSideZ, kSideW, kSi
 
 constexpr TrackInvertiblePiece<1> BlockPiece()
 {
-    TrackInvertiblePiece<1> piece = StraightPiece({Plain(ByAxis(17185, 17186)), 0, true, kNoChain,
+    TrackInvertiblePiece<1> piece = StraightPiece({Plain(ByAxis(kTrackSteelLevel216)), 0, true, kNoChain,
                                                    ByAxis(27384, 27385), 4, 0, 0, 0, kNoWide, kUpright, 39, kCentre,
                                                    kTrackShapeLevelTunnel6});
     for (TrackTileRow& row : piece.normal.rows)
@@ -173,7 +174,7 @@ constexpr TrackInvertiblePiece<1> BlockPiece()
 }
 constexpr auto kStraights = TrackTypePieces<TrackInvertiblePiece<1>>({
     // Level straight (0): the lift chain's sprites 17523 to 17526, inverted + 2.
-    {0, StraightPiece({Plain(ByAxis(17181, 17182)), 0, false, {342, 342, 344, 344},
+    {0, StraightPiece({Plain(ByAxis(kTrackSteelLevel)), 0, false, {342, 342, 344, 344},
                        ByAxis(27176, 27177), 2, -2, 2, 0, kNoWide, kUpright, 39, kCentre,
                        kTrackShapeLevelTunnel6})},
     // The slopes 4 to 9.
@@ -208,8 +209,8 @@ constexpr auto kStraights = TrackTypePieces<TrackInvertiblePiece<1>>({
                         kCentre, kTrackShapeLevelTunnel6})},
     // The speed-setting piece 99 and the block piece 216 (its second picture
     // while byte 1 bit 5 is set, a post on every tile) hang the same inverted rail.
-    {99, StraightPiece({Plain(ByAxis(17183, 17184)), 0, false, kNoChain, ByAxis(27384, 27385), 4, 0, 0, 0, kNoWide,
-                        kUpright, 39, kCentre, kTrackShapeLevelTunnel6})},
+    {99, StraightPiece({Plain(ByAxis(kTrackSteelLevel99)), 0, false, kNoChain, ByAxis(27384, 27385), 4, 0, 0, 0,
+                        kNoWide, kUpright, 39, kCentre, kTrackShapeLevelTunnel6})},
     {216, BlockPiece()},
 });
 

@@ -66,6 +66,14 @@ inline constexpr std::array<uint16_t, 2> kTrackStationPlates = {{22465, 22466}};
 inline constexpr std::array<uint16_t, 2> kTrackStationFloors = {{22467, 22468}};   // the floor under station track on posts
 inline constexpr std::array<uint16_t, 2> kTrackStationNarrowFloors = {{22469, 22470}};   // under raised or hung station track
 inline constexpr std::array<uint16_t, 2> kTrackPlatformEdges = {{22409, 22410}};   // the platform edge beside level station track
+// The level steel track that ride types 44, 51 and 57 draw alike (and the
+// kernel's track type 114): the level piece (its lift chain's pictures 342
+// on, 344 in directions 2 and 3), 99, 216 (the stations' end) and the
+// station track.
+inline constexpr std::array<uint16_t, 2> kTrackSteelLevel = {{17181, 17182}};
+inline constexpr std::array<uint16_t, 2> kTrackSteelLevel99 = {{17183, 17184}};
+inline constexpr std::array<uint16_t, 2> kTrackSteelLevel216 = {{17185, 17186}};
+inline constexpr std::array<uint16_t, 2> kTrackSteelStation = {{17191, 17192}};
 
 // ---- Rows ------------------------------------------------------------------------------
 
@@ -1131,10 +1139,13 @@ void TrackPaintInvertibleSignalTrack(const MapElement* element, int direction, i
 }
 template <const TrackInvertibleSignalTrack& Piece>
 constexpr TrackPaintGroup kTrackInvertibleSignalGroup = TrackSameGroup(TrackPaintInvertibleSignalTrack<Piece>);
-// The kernel's own: on the level track's sprites 17181 and 17182 (ride type
-// 51's), thin and 3 up, the tunnel (type 6) first, clearance 48, on posts of
-// a ride type's support type.
-constexpr TrackSignalTrack TrackSignalTrackOnPosts(uint8_t postType) { return {{17181, 17182}, {postType, postType}}; }
+// The kernel's own: on the level steel track (kTrackSteelLevel), thin and 3
+// up, the tunnel (type 6) first, clearance 48, on posts of a ride type's
+// support type.
+constexpr TrackSignalTrack TrackSignalTrackOnPosts(uint8_t postType)
+{
+    return {kTrackSteelLevel, {postType, postType}};
+}
 
 // ---- The station scheme ----------------------------------------------------------------
 
