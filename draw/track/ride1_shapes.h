@@ -94,12 +94,8 @@ constexpr PostTrackStyle Style(uint16_t base, bool boxed = false)
 // image offset across the piece (its box lies 6 in).
 constexpr TrackStationScheme Station(uint16_t track, uint16_t endTrack, int8_t inset)
 {
-    TrackPieceRows<1> front{};
-    TrackPieceRows<1> endFront{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? endFront.rows[d] : front.rows[d];
+    return TrackStationSchemeFrom(
+        [&](TrackTileRow& row, int, bool alongY, bool end) {
             const uint16_t image = static_cast<uint16_t>((end ? endTrack : track) + (alongY ? 1 : 0));
             row.images[0] = alongY ? TrackAt(Box(image, 20, 32, 2, 6, 0, 3), inset, 0)
                                    : TrackAt(Box(image, 32, 20, 2, 0, 6, 3), 0, inset);
@@ -109,9 +105,8 @@ constexpr TrackStationScheme Station(uint16_t track, uint16_t endTrack, int8_t i
             row.blocked = kAll;
             row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
             row.altOffset = end ? 2 : 0;
-        }
-    }
-    return TrackStationSchemeOf(front, endFront, 9, 11, 32);
+        },
+        9, 11, 32);
 }
 
 // Track type 114, the kernel's: the tunnel first, a base plate in colours of

@@ -56,12 +56,8 @@ constexpr auto kLevel = Level();
 // image, which moves on by altOffset while element byte 1 bit 5 is set.
 constexpr TrackStationScheme Station(const uint16_t (&track)[2], const uint16_t (&endTrack)[2], uint8_t endAlt)
 {
-    TrackPieceRows<1> front{};
-    TrackPieceRows<1> endFront{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? endFront.rows[d] : front.rows[d];
+    return TrackStationSchemeFrom(
+        [&](TrackTileRow& row, int, bool alongY, bool end) {
             const uint16_t image = end ? endTrack[alongY] : track[alongY];
             row.images[0] = alongY ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3)
                                    : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
@@ -71,9 +67,8 @@ constexpr TrackStationScheme Station(const uint16_t (&track)[2], const uint16_t 
             row.blocked = kAll;
             row.tunnels[0] = Tn(alongY ? 1 : 0, 6);
             row.altOffset = end ? endAlt : 0;
-        }
-    }
-    return TrackStationSchemeOf(front, endFront, 5, 7, 32);
+        },
+        5, 7, 32);
 }
 constexpr TrackStationScheme kStation90 = Station({15053, 15054}, {15055, 15056}, 2);
 constexpr TrackStationScheme kStation15 = Station({15051, 15052}, {15051, 15052}, 0);

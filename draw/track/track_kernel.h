@@ -1266,6 +1266,21 @@ constexpr TrackStationScheme TrackStationSchemeOf(const TrackPieceRows<1>& front
     return scheme;
 }
 
+// The same from the rows make fills: make(row, direction, alongY, end) for
+// the middle pieces (end false) and for the end piece (end true).
+template <class Make>
+constexpr TrackStationScheme TrackStationSchemeFrom(Make make, int8_t railZ, int8_t platformZ, uint8_t clearance)
+{
+    TrackPieceRows<1> front{};
+    TrackPieceRows<1> endFront{};
+    for (int d = 0; d < 4; ++d) {
+        const bool alongY = (d & 1) != 0;
+        make(front.rows[d], d, alongY, false);
+        make(endFront.rows[d], d, alongY, true);
+    }
+    return TrackStationSchemeOf(front, endFront, railZ, platformZ, clearance);
+}
+
 // The station on posts that several ride types share: the floor (third
 // colour word, 22467 / 22468) two below the track with a box of height lz, the
 // track chained to it (the end piece's images, with its alternate offset,
@@ -1283,11 +1298,8 @@ struct TrackStationOnPosts {
 };
 constexpr TrackStationScheme TrackStationSchemeOnPosts(const TrackStationOnPosts& p)
 {
-    TrackStationScheme scheme{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
+    TrackStationScheme scheme = TrackStationSchemeFrom(
+        [&](TrackTileRow& row, int, bool alongY, bool end) {
             row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, kTrackStationFloors[1], 28, 32, p.lz, 2, 0, 2)
                                    : TrackBoxImage(TrackColour::Third, kTrackStationFloors[0], 32, 28, p.lz, 0, 2, 2);
             row.images[0].z = -2;
@@ -1302,9 +1314,8 @@ constexpr TrackStationScheme TrackStationSchemeOnPosts(const TrackStationOnPosts
             row.blocked = kSegmentsAll;
             row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6, 0);
             row.altOffset = end ? p.endAltOffset : 0;
-        }
-    }
-    scheme = TrackStationSchemeOf(scheme.front, scheme.endFront, 5, 7, 32);
+        },
+        5, 7, 32);
     scheme.endBit7 = p.endBit7;
     return scheme;
 }
@@ -1333,12 +1344,8 @@ struct TrackInvertibleStation {
 };
 constexpr TrackStationScheme TrackInvertibleStationScheme(const TrackInvertibleStationImages& p, bool inverted)
 {
-    TrackPieceRows<1> front{};
-    TrackPieceRows<1> endFront{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? endFront.rows[d] : front.rows[d];
+    TrackStationScheme scheme = TrackStationSchemeFrom(
+        [&](TrackTileRow& row, int, bool alongY, bool end) {
             if (inverted) {
                 const uint16_t floor = kTrackStationNarrowFloors[alongY];
                 row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, floor, 28, 32, 2, 2, 0, 0)
@@ -1363,9 +1370,8 @@ constexpr TrackStationScheme TrackInvertibleStationScheme(const TrackInvertibleS
             row.supports[1] = TrackPost(alongY ? 7 : 8, p.postType);
             row.blocked = kSegmentsAll;
             row.tunnels[0] = TrackTn(alongY ? 1 : 0, inverted ? p.hungTunnelType : p.tunnelType);
-        }
-    }
-    TrackStationScheme scheme = TrackStationSchemeOf(front, endFront, inverted ? 6 : 9, inverted ? 8 : 11, 32);
+        },
+        inverted ? 6 : 9, inverted ? 8 : 11, 32);
     if (inverted)
         scheme.images = &kTrackStationImagesRaised;
     return scheme;
