@@ -11,15 +11,15 @@
 #include "gui/GUIButtonTarnelDraw.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudFormat.h"
-#include "hud/HudLayoutTypes.h"
-#include "hud/HudScreen.h"
-#include "hud/HudSelectorList.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudFormat.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/framework/HudSelectorList.h"
 #include "ride_info_fake.h"
-#include "screens/LoInfoRide.h"
-#include "screens/RideInfoTables.h"
+#include "screens/info/LoInfoRide.h"
+#include "screens/info/RideInfoTables.h"
 
 namespace {
 
@@ -753,6 +753,17 @@ TEST_F(RideInfoTest, TheBuiltRowSaysWhen)
     }
     EXPECT_EQ(TextOf(window->GetSlot(kSlotCustomerRowsFirst + 3)), Text("HUD_RIDE_UNKNOWN"));
     EXPECT_EQ(window->GetSlot(kSlotCustomerRowsFirst + 9), nullptr);   // sells no items: no sold rows
+}
+
+TEST_F(RideInfoTest, TheCustomersPageShowsTheHoursCustomersAndPercentages)
+{
+    ride->info.ride.customersPerHour = 1280;
+    ride->info.ride.popularity = 52;
+    ride->info.ride.satisfaction = 75;
+    LoInfoRide* window = OpenOnPage(9);
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotCustomerRowsFirst + 1)), "1,280 " + Text("HUD_RIDE_PER_HOUR"));
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotCustomerRowsFirst + 3)), "52%");
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotCustomerRowsFirst + 5)), "75%");
 }
 
 TEST_F(RideInfoTest, AShopHasOnlyTheThoughtsButton)
