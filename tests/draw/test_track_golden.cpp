@@ -304,6 +304,17 @@ const std::vector<RideTypeScene>& Scenes()
                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
                          {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
                      })},
+        {17, "ride17", StationAndHill({
+                          {17, 9, 5, 0}, {23, 4, 5, 0}, {38, 3, 8, 0},     // the turns, banked, and a shift
+                          {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                          {133, 9, 9, 0}, {142, 5, 8, 0},                  // onto the diagonal, a diagonal
+                          {99, 6, 1, 0}, {114, 8, 1, 0},                   // brakes, the trackside device
+                      }, true)},
+        {54, "ride54", StationAndHill({
+                          {43, 9, 5, 0}, {42, 6, 5, 0}, {50, 4, 5, 0},     // the small turns, a one-tile turn
+                          {51, 3, 6, 0}, {7, 8, 8, 0}, {5, 7, 8, 4},       // and the other; up the steep slope
+                          {8, 6, 8, 12}, {216, 3, 8, 0}, {99, 2, 8, 0},    // the block brakes, brakes
+                      }, true)},
         {7, "ride7", StationAndHill({
                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
                          {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals

@@ -93,21 +93,20 @@ SpriteImage Trestle(double x0, double y0, double x1, double y1, const std::funct
     return Drawn(faces);
 }
 
-// The flat plate a trestle's footing (and whatever else stands on the ground
-// on block supports) lies on: planks along the style's axis.
-SpriteImage Plate(const SupportBlockFootprint& f, double top, bool alongY)
+// The sills a trestle's footing lies on where the track (an entrance, a
+// piece of scenery) rests on flat ground: two beams along the track, under
+// its deck.
+SpriteImage Sills(const SupportBlockFootprint& f, bool alongY)
 {
-    Raster r;
-    const uint8_t* ramp = RemapRamp();
-    const double x0 = f.x, y0 = f.y, x1 = f.x + f.xLength, y1 = f.y + f.yLength;
-    r.Box(x0, y0, 0, x1, y1, top, ramp);
-    for (double p = 4; p < (alongY ? f.xLength : f.yLength); p += 8) {
-        if (alongY)
-            r.Line({x0 + p, y0, top}, {x0 + p, y1, top}, ramp[8]);
-        else
-            r.Line({x0, y0 + p, top}, {x1, y0 + p, top}, ramp[8]);
+    std::vector<SweptFace> faces;
+    const double width = alongY ? f.xLength : f.yLength;
+    const double inset = std::min(3.0, width / 4);
+    for (double c : {inset, width - inset}) {
+        const double x0 = f.x, y0 = f.y, x1 = f.x + f.xLength, y1 = f.y + f.yLength;
+        AddBeam(faces, alongY ? Vec3{x0 + c, y0, 0.5} : Vec3{x0, y0 + c, 0.5},
+                alongY ? Vec3{x0 + c, y1, 0.5} : Vec3{x1, y0 + c, 0.5}, 0.5, false, &kBrace);
     }
-    return r.ToSprite();
+    return Drawn(faces);
 }
 
 SpriteImage FittedTrestle(const SupportBlockFootprint& f, int slope, double top, bool alongY, bool timber)
@@ -161,7 +160,7 @@ void DrawSupports(ImageList& images)
         const bool timber = s >= 6;
         images.Put(style.block32, FittedTrestle(f, -1, 32, alongY, timber));
         images.Put(style.block16, FittedTrestle(f, -1, 16, alongY, timber));
-        images.Put(style.basePlate, Plate(f, 2, alongY));
+        images.Put(style.basePlate, Sills(f, alongY));
         if (!images.Drawn(style.fittedBase))
             for (int o = 0; o < kSupportSlopeShapes; o++) {
                 const int slope = kImageSlope[o];

@@ -1,6 +1,6 @@
 // Track pieces swept along their paths.
 //
-//   1. Paths: the motion data, or a shape of our own where it strays from the tiles
+//   1. Paths: the motion data
 //   2. Frames: heading and pitch from the path, the bank rolled in along it
 //   3. Sweeping a cross-section
 //   4. Drawing with a depth test
@@ -28,166 +28,6 @@ Vec3 HeadingStep(int heading)
 {
     static constexpr int kSteps[8][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
     return {static_cast<double>(kSteps[heading & 7][0]), static_cast<double>(kSteps[heading & 7][1]), 0};
-}
-
-// Points every map unit along a curve given at many parameter values.
-std::vector<Vec3> EvenlySpaced(const std::vector<Vec3>& dense)
-{
-    std::vector<Vec3> out = {dense.front()};
-    double carried = 0;
-    for (size_t i = 1; i < dense.size(); ++i) {
-        const Vec3 a = dense[i - 1], b = dense[i];
-        const double length = Length(b - a);
-        double at = 1 - carried;
-        while (at <= length) {
-            out.push_back(a + (b - a) * (at / length));
-            at += 1;
-        }
-        carried = length - (at - 1);
-    }
-    if (Length(out.back() - dense.back()) > 0.25)
-        out.push_back(dense.back());
-    else
-        out.back() = dense.back();
-    return out;
-}
-
-// The vertical loop (half: only up to its top): up the far side, over the
-// top running backwards, down the near side; its way out shifted `shift`
-// across. A loop of the painters' tiles: the far side over the tile two
-// ahead, the top 152 up, the near side over the tile behind.
-std::vector<Vec3> LoopPoints(double shift, bool half)
-{
-    constexpr double kReach = 62, kHeight = 152, kEndRise = 226;
-    std::vector<Vec3> dense;
-    const int steps = 4000;
-    for (int i = 0; i <= steps; ++i) {
-        const double f = (half ? 0.5 : 1.0) * i / steps;
-        const double w = 2 * kPi * f;
-        double z = kHeight / 2 * (1 - std::cos(w)) + kEndRise * f * std::pow(1 - f, 8);
-        if (!half)
-            z += kEndRise * std::pow(f, 8) * (1 - f);
-        dense.push_back({32 - 64 * f - kReach * std::sin(w), 16 + shift * (f - std::sin(w) / (2 * kPi)), z});
-    }
-    return EvenlySpaced(dense);
-}
-
-// A half helix turning right (toward +y) by a half circle of radius r about
-// (16, 16 + r), with a half tile straight at each end, climbing from z0 to z1.
-std::vector<Vec3> HelixPoints(double r, double z0, double z1, bool left)
-{
-    std::vector<Vec3> dense;
-    const int steps = 4000;
-    const double straight = 16, arc = kPi * r, total = 2 * straight + arc;
-    for (int i = 0; i <= steps; ++i) {
-        const double s = total * i / steps;
-        Vec3 p;
-        if (s < straight) {
-            p = {32 - s, 16, 0};
-        } else if (s < straight + arc) {
-            const double a = (s - straight) / r;
-            p = {16 - r * std::sin(a), 16 + r - r * std::cos(a), 0};
-        } else {
-            p = {16 + (s - straight - arc), 16 + 2 * r, 0};
-        }
-        p.z = z0 + (z1 - z0) * s / total;
-        if (left)
-            p.y = 32 - p.y;
-        dense.push_back(p);
-    }
-    return EvenlySpaced(dense);
-}
-
-// Slope codes of the piece ends.
-constexpr uint8_t kSlopeUp = 2, kSlopeUpSteep = 4, kSlopeDown = 6, kSlopeDownSteep = 8, kSlopeUpVertical = 10,
-                  kSlopeDownVertical = 18;
-
-bool Vertical(uint8_t slope) { return slope == kSlopeUpVertical || slope == kSlopeDownVertical; }
-
-// The way a piece runs at one end: its heading, tilted up or down by its
-// slope (a diagonal rises as much a tile as a straight piece, over a longer way).
-Vec3 EndTangent(int heading, uint8_t slope)
-{
-    const Vec3 h = Unit(HeadingStep(heading));
-    if (Vertical(slope))
-        return {0, 0, slope == kSlopeUpVertical ? 1.0 : -1.0};
-    double rise = slope == kSlopeUp ? 0.5 : slope == kSlopeUpSteep ? 2 : slope == kSlopeDown ? -0.5
-                : slope == kSlopeDownSteep ? -2 : 0;
-    if ((heading & 4) != 0)
-        rise /= std::sqrt(2.0);
-    return Unit(h + Vec3{0, 0, rise});
-}
-
-// A path from a piece's ends alone: the curve from its way in to its way
-// out, each end's tangent as long as the distance between them, lifted
-// over the piece's highest tile. The pieces that run up or down a vertical
-// end, and the diagonal slopes, take this path (their motion data keeps a
-// horizontal tangent for a vertical end and a straight slope's for a
-// diagonal one); a piece vertical at both ends stands straight up its shaft.
-std::vector<Vec3> EndsPoints(const TrackPieceEnds& ends, const TrackPieceShape& shape, const TrackBlock* blocks)
-{
-    const Vec3 in = HeadingStep(ends.startDirection) * -16, out = HeadingStep(ends.endDirection) * 16;
-    const Vec3 p0 = {16 + in.x, 16 + in.y, static_cast<double>(ends.startZ)};
-    Vec3 p1 = {ends.endX + 16 + out.x, ends.endY + 16 + out.y, static_cast<double>(ends.endZ)};
-    if (Vertical(shape.startSlope) && Vertical(shape.endSlope)) {
-        p1.x = p0.x;
-        p1.y = p0.y;
-    }
-    const double span = Length(p1 - p0);
-    const Vec3 m0 = EndTangent(ends.startDirection, shape.startSlope) * span;
-    const Vec3 m1 = EndTangent(ends.endDirection, shape.endSlope) * span;
-    double top = 0;
-    for (const TrackBlock* b = blocks; b != nullptr && b->sequence != 0xFF; ++b)
-        top = std::max(top, static_cast<double>(b->z));
-    const double bump = std::max(0.0, top - std::max(p0.z, p1.z));
-    std::vector<Vec3> dense;
-    const int steps = 2000;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps, t2 = t * t, t3 = t2 * t;
-        Vec3 p = p0 * (2 * t3 - 3 * t2 + 1) + m0 * (t3 - 2 * t2 + t) + p1 * (-2 * t3 + 3 * t2) + m1 * (t3 - t2);
-        p.z += bump * std::sin(kPi * t);
-        dense.push_back(p);
-    }
-    return EvenlySpaced(dense);
-}
-
-bool TakesEndsPath(const TrackPieceEnds& ends, const TrackPieceShape& shape)
-{
-    const bool vertical = Vertical(shape.startSlope) || Vertical(shape.endSlope);
-    // The vertical quarter turns move along their tile as their motion data does.
-    const bool quarter = Vertical(shape.startSlope) && Vertical(shape.endSlope) && ends.startDirection != ends.endDirection;
-    const bool diagonalSlope = (ends.startDirection & 4) != 0 && (ends.endDirection & 4) != 0
-                            && (shape.startSlope != 0 || shape.endSlope != 0);
-    return (vertical && !quarter) || diagonalSlope;
-}
-
-// The pieces whose motion data does not follow their tiles get a path of our
-// own: the loops and half loops (whose motion data climbs and falls in one
-// place) and the half helices (whose motion data turns in a tighter circle
-// than their tiles lie on).
-bool OwnShape(int trackType, std::vector<Vec3>* out)
-{
-    switch (trackType) {
-    case 40: *out = LoopPoints(-32, false); return true;   // vertical loop left
-    case 41: *out = LoopPoints(32, false); return true;    // vertical loop right
-    case 56: *out = LoopPoints(0, true); return true;      // half loop up
-    case 57: {                                             // half loop down: the same travelled back
-        std::vector<Vec3> up = LoopPoints(0, true);
-        out->clear();
-        for (auto it = up.rbegin(); it != up.rend(); ++it)
-            out->push_back({it->x + 32, it->y, it->z});
-        return true;
-    }
-    case 87: *out = HelixPoints(48, 0, 16, true); return true;    // small helices: left up, right up,
-    case 88: *out = HelixPoints(48, 0, 16, false); return true;
-    case 89: *out = HelixPoints(48, 16, 0, true); return true;    // left down, right down
-    case 90: *out = HelixPoints(48, 16, 0, false); return true;
-    case 91: *out = HelixPoints(80, 0, 16, true); return true;    // large helices alike
-    case 92: *out = HelixPoints(80, 0, 16, false); return true;
-    case 93: *out = HelixPoints(80, 16, 0, true); return true;
-    case 94: *out = HelixPoints(80, 16, 0, false); return true;
-    default: return false;
-    }
 }
 
 // The motion data's entries, after the piece's way in; the entries are whole
@@ -406,10 +246,7 @@ std::vector<PathFrame> TrackPiecePath(int rideType, int trackType)
     const TrackPieceShape* shape = TrackPieceShapeOf(rideType, trackType);
     if (ends == nullptr || shape == nullptr || RideTypeUsesFlatSet(rideType))
         return {};
-    std::vector<Vec3> points;
-    if (!OwnShape(trackType, &points))
-        points = TakesEndsPath(*ends, *shape) ? EndsPoints(*ends, *shape, TrackBlocksOf(rideType, trackType))
-                                              : MotionPoints(*ends, trackType);
+    const std::vector<Vec3> points = MotionPoints(*ends, trackType);
     if (points.size() < 2)
         return {};
     return Frames(points, *ends, *shape);
