@@ -326,16 +326,21 @@ struct CarFrame {
     }
 };
 
-// The colours of a car's parts; when `hidden`, every part only hides what
-// lies behind it (the car's body in front of its riders).
+// The colours of a car's parts; when `hidden`, the body and seats only hide
+// what lies behind them (in front of the riders' legs) and the small parts
+// are left out.
 struct CarPaints {
     Surface body, trim, dark, seat, metal;
+    bool hidden = false;
 };
 
 CarPaints PaintsOf(const uint8_t* seat, bool hidden)
 {
-    if (hidden)
-        return {};
+    if (hidden) {
+        CarPaints p;
+        p.hidden = true;
+        return p;
+    }
     return {Paint(RemapRamp()), Paint(SecondaryRemapRamp()), Paint(ColourRamp(0), 2), Paint(seat), Paint(ColourRamp(1), 1)};
 }
 
@@ -344,8 +349,9 @@ void CarModel(Sculpt& s, const CarFrame& f, CarKind kind, double hl, double hw, 
 {
     const double row = 2 * hl / rows;
     const auto wheels = [&](double z, double r, double inset) {
-        for (double u : {-hl + inset, hl - inset})
-            f.Drum(s, u, -hw + 0.5, hw - 0.5, z, r, p.dark);
+        if (!p.hidden)
+            for (double u : {-hl + inset, hl - inset})
+                f.Drum(s, u, -hw + 0.5, hw - 0.5, z, r, p.dark);
     };
     const auto seats = [&](double z0, double z1) {
         for (int r = 0; r < rows; ++r) {
@@ -361,11 +367,11 @@ void CarModel(Sculpt& s, const CarFrame& f, CarKind kind, double hl, double hw, 
         f.Box(s, -hl, -hw, 2.3, hl - 2, hw, 6.5, p.body);
         f.Ellipsoid(s, hl - 2, 0, 4.4, 3, hw, 2.4, p.body);
         seats(6.5, 10.5);
-        for (int r = 0; r < rows; ++r) {
+        for (int r = 0; r < rows && !p.hidden; ++r) {
             const double bar = -hl + (r + 1) * row - 1.8;
             f.Rod(s, {bar, -hw + 1.5, 9}, {bar, hw - 1.5, 9}, 0.5, p.trim);
         }
-        if (kind == CarKind::Hanging && !f.attitude.inverted) {
+        if (kind == CarKind::Hanging && !f.attitude.inverted && !p.hidden) {
             f.Rod(s, {0, 0, 10}, {0, 0, 23}, 0.9, p.metal);
             f.Box(s, -3, -1.5, 22, 3, 1.5, 25, p.dark);
         }

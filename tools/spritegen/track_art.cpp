@@ -729,13 +729,19 @@ std::vector<PieceImage> PieceImages(const ImageUse& use)
 // to the middle of that box and a little over.
 double TrackLift(int rideType, bool flip)
 {
+    static std::map<std::pair<int, bool>, double> lifts;
+    if (auto found = lifts.find({rideType, flip}); found != lifts.end())
+        return found->second;
+    double lift = 0;
     for (int t : {0, 1, 2, 3}) {
         ImageUse use{rideType, static_cast<uint8_t>(t), 0, 0, flip ? 16 : 0, 0, false, true};
         const std::vector<PieceImage> images = PieceImages(use);
-        if (!images.empty())
-            return flip ? (images[0].low.z + images[0].high.z) / 2 + 1.5 : images[0].low.z;
+        if (!images.empty()) {
+            lift = flip ? (images[0].low.z + images[0].high.z) / 2 + 1.5 : images[0].low.z;
+            break;
+        }
     }
-    return 0;
+    return lifts[{rideType, flip}] = lift;
 }
 
 // The marks of a piece over its style's own parts: the chain of a lift, the
