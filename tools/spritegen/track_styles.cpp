@@ -68,7 +68,7 @@ constexpr SectionPart kMonorail[] = {
 
 constexpr SectionPart kSuspended[] = {
     SectionBox(-2, 2, 0, 3, C::Main, kGrey),                                               // rail
-    SectionBox(-3.6f, 3.6f, 0, 0.8f, C::Additional, kGrey),                                // flanges the wheels run on
+    SectionBox(-2.8f, 2.8f, 0, 0.7f, C::Main, kGrey, -2),                                  // flanges the wheels run on
     SectionTube(0, 4.8f, 1.6f, C::Main, kGrey, -1),                                        // spine tube
     Repeated(SectionBox(-0.8f, 0.8f, 3, 4, C::Additional, kGrey), 8, 1.5f),                // its brackets
 };
