@@ -137,7 +137,8 @@ TEST(SpritegenTrack, TrackImagesAreTheirPiecesSwept)
     EXPECT_NEAR(level.yOffset, 3, 3);
     EXPECT_NEAR(level.yOffset + level.height, 28, 3);
     EXPECT_GT(all[kSteep].height, all[kGentle].height + 20);
-    EXPECT_GT(all[kLoopFarSide].height, all[kSteep].height + 20);
+    EXPECT_GT(all[kLoopFarSide].height, all[kSteep].height);
+    EXPECT_GT(all[kLoopFarSide].height, 90);      // most of the way up its 152
     EXPECT_NE(all[kGentleOnChain].data, all[kGentle].data);
     EXPECT_NE(all[kBrakes].data, all[kLevel].data);
 }

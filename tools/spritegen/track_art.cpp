@@ -833,20 +833,21 @@ struct PieceArt {
     std::vector<std::vector<int>> shown;       // by image: the faces it shows
 };
 
-// Whether a point lies over an image's tile, or near enough to it: the view
-// painter paints a tile only where its images may reach, a little beyond its
-// own diamond on the screen.
+// Whether a point lies over an image's tile or a little behind it (toward
+// -x or -y): what an image shows in front of its tile the land of the tiles
+// in front, painted after it, would cover; and the view painter paints a
+// tile only where its images may reach, a little beyond its own diamond.
 bool OverTile(const PieceImage& image, const Vec3& p)
 {
-    constexpr double kReach = 8;
-    return p.x >= image.corner.x - kReach && p.x <= image.corner.x + 32 + kReach && p.y >= image.corner.y - kReach
-        && p.y <= image.corner.y + 32 + kReach;
+    constexpr double kBehind = 8, kEdge = 0.5;
+    return p.x >= image.corner.x - kBehind && p.x <= image.corner.x + 32 + kEdge && p.y >= image.corner.y - kBehind
+        && p.y <= image.corner.y + 32 + kEdge;
 }
 
 // Every face goes to the image whose box is nearest among those of the
-// tiles it lies over (one whose word paints its colour before one that does
-// not), or of any tile where it lies over none that draws; a part in front
-// of the cars goes to its tile's front layer where there is one.
+// tiles it lies over or just behind (one whose word paints its colour before
+// one that does not), or of any tile where it lies over none that draws; a
+// part in front of the cars goes to its tile's front layer where there is one.
 PieceArt ArtOf(const ImageUse& use)
 {
     PieceArt art;
