@@ -463,11 +463,6 @@ int TrackSetOf(int rideType, const TrackPieceTable& table)
     return generic ? 0 : static_cast<int>(kTrackSets.size());
 }
 
-// Runs every painter of every ride type (a table that several ride types
-// share, once) and collects the shapes. An image that the painters of several
-// ride types draw (the shared station images) takes the shape most ride types
-// of the earliest set that draws it give it, the lowest ride type's among
-// equals, so that a set that comes to use it later never changes its picture.
 // What running the painters here changes in the park and the session, saved
 // on construction and put back on destruction.
 class PainterState {
@@ -510,6 +505,13 @@ void PrepareRide(int rideType)
     ride.stationStyle = 1;
 }
 
+// Runs every painter of every ride type (a table that several ride types
+// share, once) and collects the shapes. An image that the painters of several
+// ride types draw (the shared station images) takes the shape most ride types
+// of the earliest set that draws it give it, the lowest ride type's among
+// equals, so that a set that comes to use it later never changes its picture;
+// a piece's track image is drawn from the piece that any of them drew it for
+// (BetterUse), but for the images of kAnchorOwners.
 Shapes CollectShapes()
 {
     struct Votes {

@@ -72,9 +72,6 @@ double BankRoll(uint8_t bank)
     }
 }
 
-// v turned by angle about the unit axis k.
-Vec3 Turn(Vec3 v, Vec3 k, double angle) { return TurnedAbout(v, k, angle); }
-
 // The up of a track upright along forward, its left across the heading
 // (used where forward is vertical), rolled by roll.
 Vec3 UprightUp(Vec3 forward, Vec3 heading, double roll)
@@ -83,7 +80,7 @@ Vec3 UprightUp(Vec3 forward, Vec3 heading, double roll)
     if (Length(left) < 0.2)
         left = Cross({0, 0, 1}, heading);
     left = Unit(left - forward * Dot(forward, left));
-    return Turn(Cross(forward, left), forward, roll);
+    return TurnedAbout(Cross(forward, left), forward, roll);
 }
 
 // Frames by the rotation-minimising rule (the double reflection), so that
@@ -125,7 +122,7 @@ std::vector<PathFrame> Frames(const std::vector<Vec3>& points, const TrackPieceE
     }
     const double total = std::max(last.along, 1e-6);
     for (PathFrame& f : frames) {
-        f.up = Unit(Turn(f.up, f.forward, residual * f.along / total));
+        f.up = Unit(TurnedAbout(f.up, f.forward, residual * f.along / total));
         f.up = Unit(f.up - f.forward * Dot(f.forward, f.up));
         f.left = Cross(f.up, f.forward);
     }
