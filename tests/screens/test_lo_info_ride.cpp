@@ -11,15 +11,16 @@
 #include "gui/GUIButtonTarnelDraw.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudFormat.h"
-#include "hud/HudLayoutTypes.h"
-#include "hud/HudScreen.h"
-#include "hud/HudSelectorList.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudFormat.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/framework/HudSelectorList.h"
+#include "hud/huds/HudTutorialManager.h"
 #include "ride_info_fake.h"
-#include "screens/LoInfoRide.h"
-#include "screens/RideInfoTables.h"
+#include "screens/info/LoInfoRide.h"
+#include "screens/info/RideInfoTables.h"
 
 namespace {
 
@@ -755,6 +756,17 @@ TEST_F(RideInfoTest, TheBuiltRowSaysWhen)
     EXPECT_EQ(window->GetSlot(kSlotCustomerRowsFirst + 9), nullptr);   // sells no items: no sold rows
 }
 
+TEST_F(RideInfoTest, TheCustomersPageShowsTheHoursCustomersAndPercentages)
+{
+    ride->info.ride.customersPerHour = 1280;
+    ride->info.ride.popularity = 52;
+    ride->info.ride.satisfaction = 75;
+    LoInfoRide* window = OpenOnPage(9);
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotCustomerRowsFirst + 1)), "1,280 " + Text("HUD_RIDE_PER_HOUR"));
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotCustomerRowsFirst + 3)), "52%");
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotCustomerRowsFirst + 5)), "75%");
+}
+
 TEST_F(RideInfoTest, AShopHasOnlyTheThoughtsButton)
 {
     ride->info.ride.isShop = 1;
@@ -775,6 +787,28 @@ TEST_F(RideInfoTest, TheQueueButtonRefiltersAnOpenGuestList)
     ASSERT_FALSE(list->calls.empty());
     EXPECT_EQ(list->calls.back(), "tab 4");
     EXPECT_EQ(OpenCount(kLayoutListGuest), 1);
+}
+
+// The window opened for a ride by its id (the ride list, the news) over a
+// ride whose stations are complete shows tip 16 on its third update, while
+// the ride construction last built kind 2, and only then.
+TEST_F(RideInfoTest, TipSixteenFollowsARideOfTheSecondKind)
+{
+    HudTutorialManager tips;
+    for (int target : {1, 2}) {
+        tips.SetHintTarget(target);
+        ThingRecord thing;
+        thing.code = MakeThingRef(kThingRide, 3);
+        HudLayout* window = layouts().CreateInfoWindowById(kLayoutInfoRide, &thing, false);
+        ASSERT_NE(window, nullptr);
+        Frames(2);
+        EXPECT_FALSE(ride->IsTutorialHintSeen(16)) << "kind " << target;
+        Frame();
+        EXPECT_EQ(ride->IsTutorialHintSeen(16), target == 2) << "kind " << target;
+        EXPECT_EQ(OpenCount(kLayoutTutorialHint), target == 2 ? 1 : 0) << "kind " << target;
+        window->CloseNow();
+        Frame();
+    }
 }
 
 } // namespace

@@ -7,18 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "guest_fake.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUICarryingView.h"
 #include "gui/GUILoadingBar.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "guest_fake.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudFormat.h"
-#include "hud/HudLayoutManager.h"
-#include "screens/LoInfoVisitor.h"
-#include "screens/ScreenParts.h"
+#include "help_rows.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudFormat.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "screens/common/ScreenParts.h"
+#include "screens/info/LoInfoVisitor.h"
 
 namespace {
 constexpr int64_t kGuest = 42 << 8 | kThingPerson;
@@ -609,4 +610,19 @@ TEST_F(LoInfoVisitorTest, CarryingNothingSaysSoAndItemsShowWithTheirPictures)
     EXPECT_TRUE(window->GetItemView(1)->GetCanDraw());
     EXPECT_FALSE(window->GetItemView(2)->GetCanDraw());
     EXPECT_EQ(window->GetContentHeight(), 18.0f + 24.0f);
+}
+
+// Every help row of the guest window names one of its controls: its pages
+// built in turn.
+TEST_F(LoInfoVisitorTest, HelpRowsOfTheGuestWindowNameItsControls)
+{
+    std::set<std::string> seen;
+    for (int tab = 0; tab < kGuestTabCount; ++tab) {
+        LoInfoVisitor* window = OpenOnTab(tab);
+        ASSERT_NE(window, nullptr);
+        CollectNames(gui(), seen);
+        window->CloseNow();
+        Frame();
+    }
+    EXPECT_EQ(ListedNames(MissingHelpRows({"GuestInfo", "InfoMovePerson"}, seen)), "");
 }

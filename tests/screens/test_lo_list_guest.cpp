@@ -6,19 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "guest_fake.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFaceListView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "guest_fake.h"
-#include "hud/HudGame.h"
-#include "hud/HudLayoutManager.h"
-#include "hud/HudScreen.h"
-#include "screens/LoInfoVisitor.h"
-#include "screens/LoListGuest.h"
-#include "screens/ScreenParts.h"
+#include "help_rows.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/huds/HudGame.h"
+#include "screens/common/ScreenParts.h"
+#include "screens/info/LoInfoVisitor.h"
+#include "screens/info/LoListGuest.h"
 
 namespace {
 class LoListGuestTest : public GuestScreenTest {
@@ -365,4 +366,17 @@ TEST_F(LoListGuestTest, AOneRowScrollDropsTheSummarySelectionARefreshKeepsIt)
     ScrollTo(list, 24.0f * 4.0f);
     EXPECT_EQ(list->GetSelectedSlot(), -1);
     EXPECT_LE(list->CountRowViews(), kGuestListGroupRows);
+}
+
+// Every help row of the guest list names one of its controls: both tabs.
+TEST_F(LoListGuestTest, HelpRowsOfTheGuestListNameItsControls)
+{
+    std::set<std::string> seen;
+    LoListGuest* list = OpenList(20);
+    ASSERT_NE(list, nullptr);
+    CollectNames(gui(), seen);
+    Tap(list, list->GetTabButton(1));
+    Frame();
+    CollectNames(gui(), seen);
+    EXPECT_EQ(ListedNames(MissingHelpRows({"GuestList"}, seen)), "");
 }

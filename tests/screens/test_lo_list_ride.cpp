@@ -8,11 +8,12 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudLayoutTypes.h"
+#include "help_rows.h"
+#include "hud/framework/HudLayoutTypes.h"
 #include "park_windows_fake.h"
-#include "screens/LoListRide.h"
-#include "screens/LoTextSelector.h"
-#include "screens/ToolWidgets.h"
+#include "screens/common/ToolWidgets.h"
+#include "screens/controls/LoTextSelector.h"
+#include "screens/info/LoListRide.h"
 
 namespace {
 
@@ -182,3 +183,13 @@ TEST_F(ListRideTest, AnUnknownFigureReadsAsSuchAndClosingReleasesTheList)
 }
 
 } // namespace
+
+// Every help row of the ride list names one of its controls.
+TEST_F(ListRideTest, HelpRowsOfTheRideListNameItsControls)
+{
+    std::set<std::string> seen;
+    AddRides(0, 3);
+    ASSERT_NE(OpenList(), nullptr);
+    CollectNames(gui(), seen);
+    EXPECT_EQ(ListedNames(MissingHelpRows({"RideList"}, seen)), "");
+}

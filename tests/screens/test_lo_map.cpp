@@ -6,12 +6,13 @@
 
 #include "gui/GUIButton.h"
 #include "gui/GUIText.h"
-#include "hud/HudEditor.h"
-#include "hud/HudScreen.h"
-#include "hud/HudLayoutTypes.h"
+#include "help_rows.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/huds/HudEditor.h"
 #include "park_windows_fake.h"
-#include "screens/LoMap.h"
-#include "screens/ToolWidgets.h"
+#include "screens/common/ToolWidgets.h"
+#include "screens/info/LoMap.h"
 
 namespace {
 
@@ -289,3 +290,17 @@ TEST_F(MapToolsTest, AnExistingEntranceIsRemovedInsteadOfBuilt)
 }
 
 } // namespace
+
+// Every help row of the park map names one of its controls: both tabs, and
+// the editor's tools.
+TEST_F(MapToolsTest, HelpRowsOfTheParkMapNameItsControls)
+{
+    std::set<std::string> seen;
+    LoMap* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    CollectNames(gui(), seen);
+    Release(map->GetSlot(kMapSlotTab0 + 1));
+    Frame();
+    CollectNames(gui(), seen);
+    EXPECT_EQ(ListedNames(MissingHelpRows({"MapTab"}, seen)), "");
+}

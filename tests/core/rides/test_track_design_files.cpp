@@ -13,6 +13,7 @@
 #include "core/rides/maze.h"
 #include "core/rides/track_design.h"
 #include "tests/core/file_test_env.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 
@@ -228,6 +229,22 @@ TEST_F(TrackDesignFileTest, SavedAndLoadedFieldByField)
     EXPECT_EQ(d.area[11], kTrackDesignHeightMinusOne);
     EXPECT_EQ(TrackDesignSceneryOffset(d), kTrackDesignAreaOffset + 18);
     EXPECT_EQ(d.area[18 + 22], kTrackDesignListEnd);
+}
+
+TEST_F(TrackDesignFileTest, APieceItsRideTypeDrawsNothingForLoadsWithAWarning)
+{
+    // The sample's last piece, track type 255, is one the wooden coaster's
+    // painters leave empty; as level track it is one they draw.
+    for (const bool undrawn : {true, false}) {
+        TrackDesign design = Sample();
+        if (!undrawn)
+            design.area[8] = 0;
+        Write(design, "Pieces.td6");
+        LogCapture log;
+        ASSERT_EQ(TrackDesignLoad(CoreFolderDocuments, "Pieces.td6"), 1) << undrawn;
+        EXPECT_EQ(log.Contains("Pieces.td6 holds 1 pieces its ride type 52 draws nothing for (the first of track type 255)"),
+                  undrawn);
+    }
 }
 
 TEST_F(TrackDesignFileTest, OperationOptionLoweredToTheRideTypes)
@@ -475,6 +492,18 @@ TEST_F(TrackDesignIndexTest, TheBuiltInDesignsLoadAndAreListed)
         ASSERT_EQ(TrackDesignLoad(CoreFolderGameData, name.c_str()), 1) << name;
         EXPECT_EQ(TrackDesignVersionOf(g_TrackDesign), kTrackDesignVersion) << name;
         EXPECT_NE(g_TrackDesign.excitement, 0) << name << " was tested";
+        // Its figures are those its test run measured: a lap of its pieces
+        // (3.2 m a tile, a turn more) at a speed, with the forces of its turns.
+        const TrackDesign& d = g_TrackDesign;
+        const size_t pieces = (TrackDesignEntrancesOffset(d) - kTrackDesignAreaOffset - 1) / 2;
+        EXPECT_GE(d.rideLength, 3 * pieces) << name;
+        EXPECT_LE(d.rideLength, 6 * pieces) << name;
+        EXPECT_GT(d.averageSpeed, 0) << name;
+        EXPECT_GE(d.maxSpeed, d.averageSpeed) << name;
+        EXPECT_LT(d.maxSpeed, 30) << name << ": metres a second";
+        EXPECT_GE(d.maxPositiveVerticalG, 100 >> 5) << name << ": at least 1 g";
+        EXPECT_GE(d.maxLateralG, 0) << name;
+        EXPECT_LT(d.maxLateralG, 280 >> 5) << name;
         EXPECT_GT(TrackDesignEntrancesOffset(g_TrackDesign), kTrackDesignAreaOffset + 2) << name;
         ++count;
     }
