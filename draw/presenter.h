@@ -83,9 +83,10 @@ public:
     // A window whose picture stays from one frame to the next (GL path):
     // between BeginWindowFrame and EndWindowFrame the main view, the opaque
     // frame over the whole window, is drawn only where its pixels changed
-    // since the last frame and where a draw over it, of this frame or the
-    // last, touches; the rest of the window keeps what it showed, which is
-    // what drawing it whole would give. keepsPicture: the window keeps its
+    // since the last frame, where a draw over it in the world pass, of this
+    // frame or the last, touches, and where a draw of the interface pass
+    // changed (BeginInterfacePass); the rest of the window keeps what it
+    // showed, which is what drawing it whole would give. keepsPicture: the window keeps its
     // picture after it is shown (false: every frame is drawn whole); whole:
     // this frame is drawn whole (the window was cleared).
     void BeginWindowFrame(int32_t width, int32_t height, bool keepsPicture, bool whole);
