@@ -13,7 +13,11 @@
 // opened or closed, a text, an animation's step, a window dragged, a new
 // window size) reaches the window through some draw's state, so none can be
 // missed; the one thing a draw's state does not hold, what its textures
-// hold, is told here by every place that fills a texture.
+// hold, is told here by every place that fills a texture. The HUD draws
+// through two places only, the GL utilities' draw with a shader and the
+// presenter's quads, and both record here in the pass: a new way to draw
+// in the interface pass must too, or it would be drawn before the draws
+// recorded ahead of it.
 #pragma once
 
 #include <cstdint>

@@ -254,6 +254,7 @@ private:
     std::vector<Picture> m_aPictures;     // the pictures of the pass, in order
     size_t m_uNextPicture = 0;
     bool m_bInterfaceRecorded = false;    // this window frame's pass was recorded whole
+    bool m_bToldInterfaceAtOnce = false;  // the log has said a pass was drawn at once
 };
 
 extern GameViewPresenter* g_pGameViewPresenter;

@@ -438,7 +438,10 @@ bool GameViewPresenter::RecordInterfaceDraw(uint32_t mode, int32_t first, int32_
     const DamageRect rect = WindowRect(x0, y0, x1, y1);
     if (m_Interface.IsRecording() && m_Interface.Record(mode, first, count, rect))
         return true;
-    DebugLogWarning("Presenter: a draw of the interface cannot be kept; this frame draws the interface at once");
+    // Told once: a screen that draws so does it every frame.
+    if (!m_bToldInterfaceAtOnce)
+        DebugLogWarning("Presenter: a draw of the interface cannot be kept; such frames draw the interface at once");
+    m_bToldInterfaceAtOnce = true;
     DrawInterfaceAtOnce();
     CoverWindowRect(rect);
     return false;
