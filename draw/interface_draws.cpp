@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -445,7 +446,7 @@ bool InterfaceDrawList::Record(uint32_t mode, int32_t first, int32_t count, cons
             record.size = size;
             record.normalized = normalized;
             const int step = stride > 0 ? stride : size * static_cast<int>(sizeof(float));
-            sources[sourceCount++] = {static_cast<const uint8_t*>(pointer) + static_cast<ptrdiff_t>(first) * step, size,
+            sources[sourceCount++] = {static_cast<const uint8_t*>(pointer) + static_cast<std::ptrdiff_t>(first) * step, size,
                                       step};
         } else {
             glGetVertexAttribfv(index, GL_CURRENT_VERTEX_ATTRIB, record.current);
@@ -460,7 +461,7 @@ bool InterfaceDrawList::Record(uint32_t mode, int32_t first, int32_t count, cons
         m_aWords.resize(at + static_cast<size_t>(source.size) * static_cast<size_t>(count));
         for (int32_t vertex = 0; vertex < count; ++vertex)
             std::memcpy(&m_aWords[at + static_cast<size_t>(vertex) * source.size],
-                        source.pointer + static_cast<ptrdiff_t>(vertex) * source.stride,
+                        source.pointer + static_cast<std::ptrdiff_t>(vertex) * source.stride,
                         sizeof(float) * static_cast<size_t>(source.size));
         head.vertexWords += source.size * count;
     }
