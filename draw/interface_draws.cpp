@@ -535,6 +535,14 @@ bool InterfaceDrawList::MarkChanges(FrameDamage& damage)
     return true;
 }
 
+void InterfaceDrawList::MarkLastPass(FrameDamage& damage) const
+{
+    if (!m_bLastKept)
+        return;
+    for (const Draw& draw : m_aLastDraws)
+        damage.Mark(draw.bounds);
+}
+
 // ---- Drawing ----------------------------------------------------------------------
 
 void InterfaceDrawList::Apply(const Draw& draw, DamageRect* pScissor, bool* pScissored) const

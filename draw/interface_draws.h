@@ -59,6 +59,8 @@ public:
     // rectangles of the draws that came, went or changed. False (nothing
     // marked) when there is no kept pass to compare with.
     bool MarkChanges(FrameDamage& damage);
+    // Marks the rectangles of every draw of the last kept pass.
+    void MarkLastPass(FrameDamage& damage) const;
     // Draws every draw of the pass as recorded, or only the parts of them
     // within the rectangles (which must not overlap); the GL state is as it
     // was afterwards.

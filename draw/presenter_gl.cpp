@@ -451,6 +451,14 @@ void GameViewPresenter::DrawInterfaceAtOnce()
 {
     m_Interface.StopRecording();
     m_bInterfaceRecorded = false;
+    // What the last pass drew goes under the park first, as this pass is
+    // not matched with it.
+    m_InterfaceChanges.Clear();
+    m_Interface.MarkLastPass(m_InterfaceChanges);
+    std::vector<DamageRect> last;
+    m_InterfaceChanges.GetRects(last);
+    for (const DamageRect& rect : last)
+        CoverWindowRect(rect);
     for (size_t i = 0; i < m_Interface.GetDrawCount(); ++i) {
         CoverWindowRect(m_Interface.GetBounds(i));
         m_Interface.DrawOne(i);

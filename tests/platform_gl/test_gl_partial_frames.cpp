@@ -285,6 +285,10 @@ TEST_F(GLPartialInterface, FramesThatDrawTheInterfaceWhereItChangedShowWhatFrame
         {"a box goes", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.secondBox = false; }},
         {"a draw that cannot be kept", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.buffered = true; }},
         {"and no more", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.buffered = false; }},
+        {"the box again", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.secondBox = true; }},
+        {"the box gone with a draw that cannot be kept",
+         [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.secondBox = false; h.buffered = true; }},
+        {"and no more", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.buffered = false; }},
         {"no interface pass", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.pass = false; }},
         {"one again", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.pass = true; }},
     };
