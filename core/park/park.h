@@ -62,6 +62,11 @@ constexpr uint8_t kGuestTrendRising = 2;
 constexpr int16_t kParkEntranceNone = -0x8000;
 constexpr int kUniformColourTypes = 3;
 constexpr int kParkNameLimit = 32;      // bytes of a park name with its terminator
+// What arriving guests bring in a new park (the scenario's guest options).
+constexpr uint16_t kNewGuestCashReset = 500;      // tenths
+constexpr uint8_t kNewGuestHappinessReset = 128;
+constexpr uint8_t kNewGuestHungerReset = 200;     // how full a guest arrives, 255 not hungry at all
+constexpr uint8_t kNewGuestThirstReset = 200;     // the same for drink
 
 void ParkUpdate(); // once per unpaused simulation tick; nothing in the editor modes
 

@@ -19,6 +19,7 @@
 #include "core/park/news.h"
 #include "core/park_state.h"
 #include "core/people/staff.h"
+#include "core/rides/ride_scale.h"
 #include "core/rides/rides.h"
 #include "core/rides/vehicles.h"
 #include "core/rides/vehicles_internal.h"
@@ -35,7 +36,6 @@ constexpr int kStepTicks = 256;
 // minutes of 2,400 ticks); 6 never.
 constexpr uint16_t kInspectionSteps[7] = {23, 47, 70, 105, 141, 281, 0xFFFF};
 constexpr uint32_t kInspectionStepTicks = 1024;
-constexpr uint32_t kTicksPerMinute = 2400;
 constexpr uint32_t kInspectionMinutesShown = 240;
 
 bool InspectionOverdue(const RideRecord& ride)
@@ -145,7 +145,7 @@ void RideInspect(int ride)
 
 uint8_t RideMinutesSinceInspection(const RideRecord& ride)
 {
-    const uint32_t minutes = ride.sinceInspection * kInspectionStepTicks / kTicksPerMinute;
+    const uint32_t minutes = ride.sinceInspection * kInspectionStepTicks / kRideTicksPerMinute;
     return minutes > kInspectionMinutesShown ? uint8_t{255} : static_cast<uint8_t>(minutes);
 }
 
