@@ -197,6 +197,17 @@ uint16_t ParkRatingCalculate()
     return static_cast<uint16_t>(std::clamp<int64_t>(rating, 0, kParkRatingMaximum));
 }
 
+void ParkRatingPenaltyCrash()
+{
+    if (g_ParkState.ratingPenalty < 500)
+        g_ParkState.ratingPenalty = static_cast<uint16_t>(g_ParkState.ratingPenalty + 200);
+}
+
+void ParkRatingPenaltyDeath()
+{
+    g_ParkState.ratingPenalty = static_cast<uint16_t>(std::min(1000, g_ParkState.ratingPenalty + 25));
+}
+
 ParkMoney ParkValueCalculate()
 {
     int64_t value = 0;

@@ -71,6 +71,10 @@ constexpr uint8_t kNewGuestThirstReset = 200;     // the same for drink
 void ParkUpdate(); // once per unpaused simulation tick; nothing in the editor modes
 
 uint16_t ParkRatingCalculate(); // 0-999
+// The rises of the rating penalty (which falls every day): 200 when a train
+// crashes, while it is below 500; 25 for each guest who dies, up to 1,000.
+void ParkRatingPenaltyCrash();
+void ParkRatingPenaltyDeath();
 ParkMoney ParkValueCalculate();
 ParkMoney CompanyValueGet();    // park value + cash - loan
 // The chance per tick, out of 65,536, that a guest arrives; also stores the

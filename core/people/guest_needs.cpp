@@ -14,6 +14,8 @@
 #include "core/park_state.h"
 #include "core/rides/items.h"
 #include "core/rides/ride_record.h"
+#include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/text/text_format.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
@@ -74,6 +76,27 @@ uint8_t WeatherAndWait(Entity& e, int* mood)
         thought = kThoughtUmbrella;
     }
     return thought;
+}
+
+// A rider whose car stands still because its ride broke down wants to be
+// let out: off its seat, or out behind doors that will not open.
+uint8_t HeldAboard(const Entity& e)
+{
+    const EntityPerson& p = e.person;
+    if (p.state != kStateOnRide || p.rideVehicle == kEntityIndexNull)
+        return kThoughtNone;
+    const RideRecord* ride = RideGet(p.currentRide);
+    const Entity* car = EntityGet(p.rideVehicle);
+    if (ride == nullptr || (ride->lifecycleFlags & kRideFlagBrokenDown) == 0 || car == nullptr
+        || car->type != static_cast<uint8_t>(EntityType::Vehicle) || car->vehicle.velocity != 0)
+        return kThoughtNone;
+    switch (ride->breakdownKind) {
+    case kBreakdownDoorsStuck: return kThoughtWantOut;
+    case kBreakdownRestraintsStuck:
+    case kBreakdownSafetyCutOut:
+    case kBreakdownVehicleFault: return kThoughtWantOff;
+    default: return kThoughtNone;
+    }
 }
 
 void AgeThoughts(EntityPerson& p)
@@ -187,7 +210,10 @@ void GuestNeedsStep(Entity& e)
         && (p.state == kStateWalking || p.state == kStateQueuing))
         GuestVomit(e);
     if ((r & 3) == 0) {
-        if (p.nausea >= kNeedPressing)
+        const uint8_t held = HeldAboard(e);
+        if (held != kThoughtNone)
+            GuestThink(e, held, p.currentRide);
+        else if (p.nausea >= kNeedPressing)
             GuestThink(e, p.nausea >= 230 ? kThoughtVerySick : kThoughtSick, 0);
         else if (p.thirst >= kNeedPressing)
             GuestThink(e, kThoughtThirsty, 0);

@@ -69,6 +69,7 @@ constexpr uint8_t kLitterAfterSteps = 2;
 constexpr uint16_t kSeatPatience = 2400;
 constexpr uint8_t kSickAfterRide = 200; // nausea after a ride that the guest calls sick
 constexpr uint8_t kVerdictGreat = 15;   // a verdict of 75% or more: the ride "was great"
+constexpr uint8_t kRescuedHappiness = 30; // a guest helped out of a crash wants to go home
 
 // Sub-states of state 3 (entering a ride; waiting for a seat is kSubWaitForSeat)
 // and state 7 (stepping off).
@@ -731,13 +732,8 @@ void WaitOn(EntityPerson& p)
             GuestLeaveRide(&e);
         return;
     }
-    const Entity* car = CarOf(e);
-    if (car == nullptr) {
+    if (CarOf(e) == nullptr)
         StepOff(e, nullptr); // the car was taken off the track
-        return;
-    }
-    if (car->vehicle.state == kVehicleCrashed)
-        GuestRemove(e);
 }
 
 [[gnu::noinline]] void StepOffTick(Entity& e)
@@ -865,6 +861,34 @@ void GuestRidersArrive(Entity& car)
     }
 }
 
+// A car of a crashed train: those aboard the car that took the blow die,
+// the others are helped out at the station's exit, shaken, and think the
+// ride unsafe; the guests on the way to its seats turn back.
+void GuestRidersCrash(Entity& car, bool struck)
+{
+    for (const uint16_t index : car.vehicle.seatPersons) {
+        Entity* guest = EntityGet(index);
+        if (guest == nullptr || !IsGuest(*guest) || guest->person.currentRide != car.vehicle.ride
+            || guest->person.rideVehicle != car.index)
+            continue;
+        EntityPerson& p = guest->person;
+        if (p.state == kStateEnteringRide) {
+            StepOff(*guest, nullptr);
+        } else if (p.state == kStateOnRide && struck) {
+            ParkRatingPenaltyDeath();
+            GuestRemove(*guest);
+        } else if (p.state == kStateOnRide) {
+            const uint8_t ride = p.currentRide;
+            SetDownAtExit(*guest);
+            if (guest->type != static_cast<uint8_t>(EntityType::Person))
+                continue;
+            p.happiness = std::min(p.happiness, kRescuedHappiness);
+            p.nausea = 255;
+            GuestThink(*guest, kThoughtNotSafe, ride);
+        }
+    }
+}
+
 void GuestOccupantLeaves(int rideIndex, uint16_t person)
 {
     Entity* guest = EntityGet(person);
@@ -876,6 +900,7 @@ void GuestOccupantLeaves(int rideIndex, uint16_t person)
 
 // The vehicles' seams to the guests, connected here.
 void (*g_pVehicleRidersArrive)(Entity& car) = GuestRidersArrive;
+void (*g_pVehicleRidersCrash)(Entity& car, bool struck) = GuestRidersCrash;
 void (*g_pRideOccupantLeaves)(int ride, uint16_t person) = GuestOccupantLeaves;
 
 // ---- Operations the other rooms call ----------------------------------------------------

@@ -118,6 +118,8 @@ void GuestLeaveRide(Entity* guest);
 uint16_t GuestRideDuration(int ride); // ticks a ride lasts without vehicles
 // The car's riders get off and the guests on the way to its seats turn back.
 void GuestRidersArrive(Entity& car);
+// The car's train has crashed: struck, its riders die; else they are rescued.
+void GuestRidersCrash(Entity& car, bool struck);
 // Whether the person is a guest walking to a seat it holds in the car.
 bool GuestWalksToSeat(const Entity& person, uint16_t car);
 // The occupant of a ride that holds one guest at a time has had its turn.

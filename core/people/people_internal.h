@@ -83,6 +83,9 @@ enum ThoughtKind : uint8_t {
     kThoughtRideGoodValue = 43,
     kThoughtParkGoodValue = 44,
     kThoughtParkExpensive = 45,
+    kThoughtWantOff = 28,         // a ride: held aboard
+    kThoughtWantOut = 29,         // a ride: held behind its doors
+    kThoughtNotSafe = 30,         // a ride
     kThoughtUmbrella = 46,
     kThoughtHot = 47,
     kThoughtGreatTime = 48,
