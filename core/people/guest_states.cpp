@@ -146,9 +146,9 @@ void EnterPark(Entity& e)
     if (p.state == kStateLeavingRide)
         p.state = kStateWalking;
     PersonTrailPush(e);
-    // A guest stepping off the path into its ride's queue (or straight onto
-    // its entrance) is in the line from the tile's edge on: it keeps its
-    // distance to the guest ahead rather than walk up to the same spot.
+    // A guest stepping off the path into its ride's queue, or straight onto
+    // its entrance, is in the line from the tile's edge on: it stops behind
+    // the last guest in line rather than walk through the line to one spot.
     if (p.state == kStateWalking && p.goalRide != kNoRide) {
         const MapElement* next = PersonCurrentElement(e);
         if (next != nullptr && next->data[3] == p.goalRide
@@ -304,10 +304,18 @@ bool QueueBlocked(const Entity& e)
 } // namespace
 
 namespace {
-// A queuing guest steps on unless the guest ahead is too close.
+// A queuing guest steps on unless the guest ahead is too close. Held back on
+// its way onto the entrance, it is there: it waits for a seat where it
+// stands, in the line of those waiting, and walks to its car from there.
 [[gnu::noinline]] void QueueStep(Entity& e)
 {
-    if (!QueueBlocked(e) && PersonStep(e))
+    if (QueueBlocked(e)) {
+        const MapElement* next = PersonCurrentElement(e);
+        if (next != nullptr && IsRideEntranceOf(*next, e.person.currentRide))
+            GuestArriveAtRide(e, *next);
+        return;
+    }
+    if (PersonStep(e))
         AtTileCentre(e);
 }
 

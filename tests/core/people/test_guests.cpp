@@ -372,9 +372,10 @@ TEST_F(PeopleTest, QueuingGuestsKeepTheirDistance)
 }
 
 // Guests stepping off the path straight onto a ride's entrance, or into its
-// queue, are in the line from the tile's edge: they wait one behind another,
-// not all on the entrance's centre. (The ride holds one guest at a time, and
-// nothing here lets the first one go.)
+// queue, are in the line from the tile's edge: they wait one behind another
+// (those held back on the way onto the entrance waiting for a seat where
+// they stand), not all on the entrance's centre. (The ride holds one guest
+// at a time, and nothing here lets the first one go.)
 TEST_F(PeopleTest, GuestsFromThePathLineUpForAnEntranceOrAQueue)
 {
     BuildPark();
