@@ -74,14 +74,6 @@ bool GuardInSight(int32_t x, int32_t y)
     return seen;
 }
 
-bool VomitOnTile(int32_t x, int32_t y)
-{
-    return EntityTileAny(x, y, [x, y](const Entity& other) {
-        return other.type == static_cast<uint8_t>(EntityType::Litter) && other.kind == kLitterVomit
-            && (other.x & ~31) == x && (other.y & ~31) == y;
-    });
-}
-
 // Small and large scenery on the tile and the eight around it.
 int SceneryAround(int32_t x, int32_t y)
 {
@@ -176,7 +168,7 @@ void GuestPassPathItems(Entity& e, MapElement& path)
     EntityPerson& p = e.person;
     bool clean = true;
     const int litter = EntityLitterOnTile(p.tileX, p.tileY);
-    if (litter > 0 && VomitOnTile(p.tileX, p.tileY)) {
+    if (litter > 0 && EntityVomitOnTile(p.tileX, p.tileY) > 0) {
         clean = false;
         Spoil(p, kVomitDisgust);
         if ((RandomNext() & 1) == 0)
