@@ -8,6 +8,8 @@
 
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
+#include "core/park/objectives.h"
+#include "core/park_state.h"
 #include "core/people/people_internal.h"
 #include "core/world/effects.h"
 #include "core/world/land.h"
@@ -307,6 +309,46 @@ TEST_F(UpkeepTest, CleanPathsAndSceneryGiveTheirThoughts)
     EXPECT_EQ(p.thoughtKind, kThoughtSceneryBeautiful);
     EXPECT_GT(p.happiness, happiness);
     GuestRemove(guest);
+}
+
+// The thoughts the awards count come from the paths: a crowd walking clean
+// paths wins "tidiest park", among flower beds "most beautiful park", and
+// with vomit about "untidiest park", which shuts the tidy one out.
+TEST_F(UpkeepTest, ThePathsThoughtsWinTheTidyBeautifulAndUntidyAwards)
+{
+    constexpr int kTidiest = 1;
+    constexpr int kBeautiful = 4;
+    constexpr int kUntidiest = 0;
+    for (AwardSlot& award : g_ParkState.awards)
+        award = {0, 0};
+    std::vector<Entity*> crowd;
+    for (int i = 0; i < 20; ++i)
+        crowd.push_back(&Guest(14, 14));
+    g_ParkState.guestsInPark = static_cast<uint16_t>(crowd.size());
+    const auto walk = [&](int centres) {
+        for (Entity* guest : crowd)
+            for (int i = 0; i < centres; ++i)
+                GuestPassPathItems(*guest, PathAt(14, 14));
+    };
+    EXPECT_FALSE(AwardTest(kTidiest)) << "nobody has thought so yet";
+    walk(24);
+    EXPECT_TRUE(AwardTest(kTidiest));
+    EXPECT_FALSE(AwardTest(kUntidiest));
+
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int i = 0; i < 2; ++i)
+            Garden(14 + dx, 13, 0);
+    EXPECT_FALSE(AwardTest(kBeautiful));
+    walk(16);
+    EXPECT_TRUE(AwardTest(kBeautiful));
+
+    LitterCreate(T(14) + 12, T(14) + 16, kBase * 8, 0, kLitterVomit);
+    walk(8);
+    EXPECT_TRUE(AwardTest(kUntidiest));
+    EXPECT_FALSE(AwardTest(kTidiest));
+    LitterRemoveAtTile(T(14), T(14), kBase * 8);
+    for (Entity* guest : crowd)
+        GuestRemove(*guest);
 }
 
 TEST_F(UpkeepTest, AnEntertainerCheersTheGuestsAroundIt)
