@@ -385,16 +385,9 @@ bool GuestTryStallsAround(Entity& e)
     EntityPerson& p = e.person;
     if (!HasPressingNeed(p) && p.goalRide == kNoRide && (p.cash <= 200 || (RandomNext() & 15) != 0))
         return false;
-    const int height = p.tileHeight;
     for (int d = 0; d < 4; ++d) {
-        const int32_t x = p.tileX + kMapDirectionStepX[d];
-        const int32_t y = p.tileY + kMapDirectionStepY[d];
-        if (!MapIsOnGrid(x, y))
-            continue;
-        const MapElement* track = MapTileFind(x, y, [height](const MapElement& m) {
-            return m.GetType() == MapElementType::Track && !m.IsPreview() && m.baseHeight >= height - 2 &&
-                   m.baseHeight <= height + 2;
-        });
+        const MapElement* track =
+            PersonFindBeside(p, d, [](const MapElement& m) { return m.GetType() == MapElementType::Track; });
         if (track == nullptr)
             continue;
         const uint8_t rideIndex = track->track.rideIndex;
@@ -844,21 +837,33 @@ bool GuestWalksToSeat(const Entity& person, uint16_t car)
 // The vehicles hand back the persons of a car whose doors opened (or whose
 // ride stopped running): riders feel the ride and step off, guests on the way
 // to a seat turn back.
-void GuestRidersArrive(Entity& car)
+namespace {
+
+// Calls visit(guest) for each guest who holds a seat of the car.
+template <typename Visit>
+void ForEachSeatHolder(const Entity& car, Visit visit)
 {
     for (const uint16_t index : car.vehicle.seatPersons) {
         Entity* guest = EntityGet(index);
-        if (guest == nullptr || !IsGuest(*guest) || guest->person.currentRide != car.vehicle.ride
-            || guest->person.rideVehicle != car.index)
-            continue;
-        EntityPerson& p = guest->person;
-        if (p.state == kStateOnRide) {
-            FeelTheRide(*guest, g_ParkState.park.rides[p.currentRide], p.currentRide);
-            StepOff(*guest, &car);
-        } else if (p.state == kStateEnteringRide && p.subState != kSubWaitForSeat) {
-            StepOff(*guest, &car);
-        }
+        if (guest != nullptr && IsGuest(*guest) && guest->person.currentRide == car.vehicle.ride
+            && guest->person.rideVehicle == car.index)
+            visit(*guest);
     }
+}
+
+} // namespace
+
+void GuestRidersArrive(Entity& car)
+{
+    ForEachSeatHolder(car, [&car](Entity& guest) {
+        EntityPerson& p = guest.person;
+        if (p.state == kStateOnRide) {
+            FeelTheRide(guest, g_ParkState.park.rides[p.currentRide], p.currentRide);
+            StepOff(guest, &car);
+        } else if (p.state == kStateEnteringRide && p.subState != kSubWaitForSeat) {
+            StepOff(guest, &car);
+        }
+    });
 }
 
 // A car of a crashed train: those aboard the car that took the blow die,
@@ -866,27 +871,23 @@ void GuestRidersArrive(Entity& car)
 // ride unsafe; the guests on the way to its seats turn back.
 void GuestRidersCrash(Entity& car, bool struck)
 {
-    for (const uint16_t index : car.vehicle.seatPersons) {
-        Entity* guest = EntityGet(index);
-        if (guest == nullptr || !IsGuest(*guest) || guest->person.currentRide != car.vehicle.ride
-            || guest->person.rideVehicle != car.index)
-            continue;
-        EntityPerson& p = guest->person;
+    ForEachSeatHolder(car, [struck](Entity& guest) {
+        EntityPerson& p = guest.person;
         if (p.state == kStateEnteringRide) {
-            StepOff(*guest, nullptr);
+            StepOff(guest, nullptr);
         } else if (p.state == kStateOnRide && struck) {
             ParkRatingPenaltyDeath();
-            GuestRemove(*guest);
+            GuestRemove(guest);
         } else if (p.state == kStateOnRide) {
             const uint8_t ride = p.currentRide;
-            SetDownAtExit(*guest);
-            if (guest->type != static_cast<uint8_t>(EntityType::Person))
-                continue;
+            SetDownAtExit(guest);
+            if (guest.type != static_cast<uint8_t>(EntityType::Person))
+                return;
             p.happiness = std::min(p.happiness, kRescuedHappiness);
             p.nausea = 255;
-            GuestThink(*guest, kThoughtNotSafe, ride);
+            GuestThink(guest, kThoughtNotSafe, ride);
         }
-    }
+    });
 }
 
 void GuestOccupantLeaves(int rideIndex, uint16_t person)

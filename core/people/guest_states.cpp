@@ -174,16 +174,9 @@ void EnterPark(Entity& e)
     EntityPerson& p = e.person;
     if (p.state == kStateQueuing)
         PersonQueueRemove(&e);
-    const int height = p.tileHeight;
     for (int d = 0; d < 4; ++d) {
-        const int32_t x = p.tileX + kMapDirectionStepX[d];
-        const int32_t y = p.tileY + kMapDirectionStepY[d];
-        if (!MapIsOnGrid(x, y))
-            continue;
-        const MapElement* way = MapTileFind(x, y, [height](const MapElement& m) {
-            const MapElementType type = m.GetType();
-            return !m.IsPreview() && (type == MapElementType::Footpath || type == MapElementType::Entrance)
-                && std::abs(m.baseHeight - height) <= 2;
+        const MapElement* way = PersonFindBeside(p, d, [](const MapElement& m) {
+            return m.GetType() == MapElementType::Footpath || m.GetType() == MapElementType::Entrance;
         });
         if (way == nullptr)
             continue;

@@ -9,6 +9,7 @@
 #include "core/rides/items.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
+#include "core/world/map.h"
 #include "core/world/paths.h"
 
 struct MapElement;
@@ -136,6 +137,21 @@ inline bool PersonStep(Entity& e)
     else
         EntityMoveTo(&e, x, y, p.tileHeight * 8);
     return false;
+}
+// The first element on the tile beside the person's stored tile in direction
+// d, within two height steps of its own, that is not a preview and that
+// match(element) takes; null when none or off the map.
+template <typename Match>
+MapElement* PersonFindBeside(const EntityPerson& p, int direction, Match match)
+{
+    const int32_t x = p.tileX + kMapDirectionStepX[direction];
+    const int32_t y = p.tileY + kMapDirectionStepY[direction];
+    if (!MapIsOnGrid(x, y))
+        return nullptr;
+    const int height = p.tileHeight;
+    return MapTileFind(x, y, [height, &match](const MapElement& m) {
+        return !m.IsPreview() && std::abs(m.baseHeight - height) <= 2 && match(m);
+    });
 }
 // Heads for the centre of the neighbouring tile in direction d, on the
 // walkable element found there.
