@@ -161,4 +161,25 @@ TEST(WindowPartialFrames, TheHUDChangingOverThePlayingParkShowsWhatFramesDrawnWh
     ExpectTheSamePictures(run, work,
                           {"opening", "opened", "dragging", "march", "april", "closed", "tip1", "tip2", "tip3", "tip4", "tip"},
                           false);
+    // The run did what it is for: the window's title bar where it opened and
+    // where it was dragged to, gone when closed; another month written in the
+    // date's place; the tip over the bottom bar.
+    const auto picture = [&](const char* shot) {
+        WindowPicture read;
+        EXPECT_TRUE(ReadWindowPicture((work / "partial" / (std::string(shot) + ".png")).string(), read)) << shot;
+        return read;
+    };
+    const WindowPicture opened = picture("opened"), march = picture("march"), april = picture("april"),
+                        closed = picture("closed"), tip = picture("tip");
+    ASSERT_EQ(opened.width, kWindowWidth);
+    constexpr int kTitle[3] = {153, 140, 128};
+    EXPECT_TRUE(NearColour(opened.At(400, 320), kTitle[0], kTitle[1], kTitle[2]));
+    EXPECT_TRUE(NearColour(march.At(700, 250), kTitle[0], kTitle[1], kTitle[2]));
+    EXPECT_FALSE(NearColour(closed.At(700, 250), kTitle[0], kTitle[1], kTitle[2]));
+    bool dateChanged = false;
+    for (int y = 708; y < 726; ++y)
+        for (int x = 820; x < 920; ++x)
+            dateChanged = dateChanged || march.At(x, y) != april.At(x, y);
+    EXPECT_TRUE(dateChanged);
+    EXPECT_TRUE(NearColour(tip.At(500, 740), 255, 204, 0));
 }
