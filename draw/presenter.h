@@ -86,9 +86,9 @@ public:
     // since the last frame, where a draw over it in the world pass, of this
     // frame or the last, touches, and where a draw of the interface pass
     // changed (BeginInterfacePass); the rest of the window keeps what it
-    // showed, which is what drawing it whole would give. keepsPicture: the window keeps its
-    // picture after it is shown (false: every frame is drawn whole); whole:
-    // this frame is drawn whole (the window was cleared).
+    // showed, which is what drawing it whole would give. keepsPicture: the
+    // window keeps its picture after it is shown (false: every frame is
+    // drawn whole); whole: this frame is drawn whole (the window was cleared).
     void BeginWindowFrame(int32_t width, int32_t height, bool keepsPicture, bool whole);
     // A draw other than the main view's is about to touch the rectangle
     // (window pixels, origin bottom left): the main view is drawn there
