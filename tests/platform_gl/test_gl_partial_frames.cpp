@@ -188,6 +188,8 @@ namespace {
 // box, an 8-bit picture over the park (a small view), a texture (an icon),
 // a second box, and a draw from a buffer object, which cannot be kept.
 struct Interface {
+    int width = kWindowWidth;    // the window's size, within the view's buffer
+    int height = kWindowHeight;
     bool pass = true;            // false: the frame has no interface pass
     float boxX = 20.0f;
     float boxY = 30.0f;
@@ -203,9 +205,13 @@ protected:
     std::vector<uint8_t> DrawInterfaceFrame(bool whole, const Interface& hud)
     {
         m_pEngine->RenderToBackBuffer();
-        m_pPresenter->BeginWindowFrame(kWindowWidth, kWindowHeight, true, whole);
+        glViewport(0, 0, hud.width, hud.height);
+        if (m_pPresenter->GetDeviceWidth() != hud.width || m_pPresenter->GetDeviceHeight() != hud.height)
+            m_pPresenter->SetDeviceSize(hud.width, hud.height);   // the window resized
+        m_pPresenter->BeginWindowFrame(hud.width, hud.height, true, whole);
         const DrawTarget park = {m_aPixels.data(), 0, 0, kSourceWidth, kSourceHeight, kPitch, 0};
-        m_pPresenter->Present(park, m_aPalette, 0.0f, 0.0f, kWindowWidth, kWindowHeight, 0, false);
+        m_pPresenter->Present(park, m_aPalette, 0.0f, 0.0f, static_cast<float>(hud.width),
+                              static_cast<float>(hud.height), 0, false);
         if (hud.pass) {
             m_pPresenter->BeginInterfacePass();
             glEnable(GL_BLEND);
@@ -226,7 +232,7 @@ protected:
             m_pPresenter->EndInterfacePass();
         }
         m_pPresenter->EndWindowFrame();
-        return GLUtilsReadPixels(kWindowWidth, kWindowHeight);
+        return GLUtilsReadPixels(hud.width, hud.height);
     }
 
     static void DrawBox(float x, float y, float alpha)
@@ -291,6 +297,10 @@ TEST_F(GLPartialInterface, FramesThatDrawTheInterfaceWhereItChangedShowWhatFrame
         {"and no more", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.buffered = false; }},
         {"no interface pass", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.pass = false; }},
         {"one again", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.pass = true; }},
+        {"the window smaller", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.width = 160; h.height = 100; }},
+        {"and as small", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.boxX = 50.0f; }},
+        {"the window as it was", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.width = kWindowWidth; h.height = kWindowHeight; }},
+        {"and as large", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.secondBox = true; }},
     };
     // The frames drawn only where they changed, then each of them drawn
     // whole by a presenter that has drawn nothing before.
