@@ -102,7 +102,9 @@ bool HudTutorialManager::Update(float dt)
 
 void HudTutorialManager::ShowHint(int hint)
 {
-    if (!TipsOn() || Seen(hint))
+    // A paused game shows no tip, as the timed ones wait while it is paused:
+    // the tip comes when it is triggered again in play.
+    if (!TipsOn() || Seen(hint) || g_pGameManager->IsGamePaused())
         return;
     HudLayoutManager* layouts = Layouts();
     if (layouts == nullptr)

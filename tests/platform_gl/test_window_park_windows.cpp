@@ -37,9 +37,13 @@ constexpr Point kPatrolButton{583, 250};
 constexpr Point kRideTabs[3] = {{156, 148}, {209, 148}, {262, 148}};
 constexpr Point kRideListClose{674, 101};
 constexpr Point kFourthRow{400, 326};
-constexpr Point kMapTabs[2] = {{626, 220}, {678, 220}};
+constexpr Point kMapTabs[2] = {{554, 220}, {606, 220}};   // left of the corner's view buttons
 constexpr Point kMapView{800, 270};
-constexpr Point kFirstSwatch{617, 580};
+constexpr Point kFirstSwatch{545, 580};
+// The first tutorial tip stands over the middle of the screen: its check box
+// switches the tips off, and a click on it sends it away.
+constexpr Point kTipsOff{157, 643};
+constexpr Point kTip{500, 580};
 constexpr Point kAside{1010, 400};   // the park at the right edge, under no window
 
 bool IsBlue(const std::vector<int>& p)
@@ -82,6 +86,9 @@ TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTa
         // A new player's cloud saving is on and no cloud store can be
         // reached: the dialog that says so goes at the first click.
         click({500, 300});
+        frame = 150;   // the first tip has come
+        click(kTipsOff);
+        click(kTip);
         click(kStaffButton);
         click(kHire);
         take("staff-view.png");

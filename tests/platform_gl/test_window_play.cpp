@@ -86,6 +86,8 @@ private:
 };
 
 // Window points of the screens' buttons as they open in a 1024 x 768 window.
+constexpr Point kTipsOff{157, 643};
+constexpr Point kTip{500, 580};
 constexpr Point kRideTabs[2] = {{33, 150}, {86, 150}};   // transport, gentle
 constexpr Point kFirstRide{66, 270};
 // The ride design window a coaster with ready-made designs opens first: its
@@ -173,7 +175,12 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     s.Click({727, 739});
     s.At(420);
     s.Click({700, 600});
-    s.At(480);
+    // The first tutorial tip comes two seconds into the park, over the middle
+    // of the screen: the player switches the tips off in its check box and
+    // clicks it away.
+    s.At(580);
+    s.Click(kTipsOff, 80);
+    s.Click(kTip, 40);
 
     // Land: the terraform tool by its key, the land drawn up by a drag.
     s.Key("F1", 40);
