@@ -9,14 +9,14 @@
 // two to a row.
 //
 // On a flat ride the ride's structure draws its cars, except on the floors
-// whose cars roam free (kFlatRidesWithFreeCars): those are drawn here like
-// any other car, where each stands.
+// whose cars roam free (RideCarsRoamTheFloor): those are drawn here like any
+// other car, where each stands.
 #include <algorithm>
-#include <iterator>
 
 #include "core/byte_order.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/world/entity.h"
 #include "draw/element_paint.h"
 #include "draw/paint_session.h"
@@ -26,8 +26,6 @@ namespace {
 constexpr uint32_t kVehicleDirections = 32;
 constexpr uint32_t kColourFlagsTwo = 0xA0000000;  // remap with a body and a trim colour
 constexpr uint32_t kColourFlagsOne = 0x20000000;  // remap with one colour
-constexpr int kSeatsPerRow = 2;
-constexpr int kMaxRows = 4;
 constexpr uint32_t kAttitudes = 8;
 constexpr uint32_t kBankedLeft = 5;
 constexpr uint32_t kBankedRight = 6;
@@ -36,17 +34,13 @@ constexpr uint8_t kBankLeft = 2;
 constexpr uint8_t kBankRight = 4;
 constexpr uint8_t kBankInverted = 15;
 
-// The flat rides whose track painters draw only the ground work and leave
-// their cars to this painter; every other flat ride draws its cars (or its
-// riders) with its structure, or hides them under its roof.
-constexpr int kFlatRidesWithFreeCars[] = {70};
-
+// The flat rides whose cars roam their floor leave their cars to this
+// painter (their track painters draw only the ground work); every other flat
+// ride draws its cars (or its riders) with its structure, or hides them
+// under its roof.
 bool CarDrawnByRide(int rideType)
 {
-    if ((RideTypeFlagsGet(rideType) & kRideTypeFlagsFlatSet) == 0)
-        return false;
-    return std::find(std::begin(kFlatRidesWithFreeCars), std::end(kFlatRidesWithFreeCars), rideType)
-        == std::end(kFlatRidesWithFreeCars);
+    return (RideTypeFlagsGet(rideType) & kRideTypeFlagsFlatSet) != 0 && !RideCarsRoamTheFloor(rideType);
 }
 
 // The drawn attitude nearest to the car's: upside down whatever its pitch;
@@ -88,9 +82,10 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
     const uint16_t height = static_cast<uint16_t>(std::max(z, 0));
     PaintAddImageWithBox(carColour | (base + kVehicleDirections * attitude + direction), height, 0, 0, 12, 12, 12, -6, -6, 2);
     const int seats = std::min<int>(v.riderCount, 16);
-    const int rows = std::min(kMaxRows, ((object->carSeats != 0 ? object->carSeats : kSeatsPerRow) + 1) / kSeatsPerRow);
-    for (int row = 0; row * kSeatsPerRow < seats && row < rows; ++row) {
-        const uint32_t riderColour = static_cast<uint32_t>(v.riderColours[row * kSeatsPerRow]) << 19 | kColourFlagsOne;
+    const int rows = RideObjectCarRows(*object);
+    for (int row = 0; row * kRideCarSeatsPerRow < seats && row < rows; ++row) {
+        const uint32_t riderColour = static_cast<uint32_t>(v.riderColours[row * kRideCarSeatsPerRow]) << 19
+                                   | kColourFlagsOne;
         const uint32_t image = base + kVehicleDirections * (kAttitudes * (1 + row) + attitude) + direction;
         PaintAddImageAsChild(riderColour | image, height, 0, 0, 12, 12, 12, -6, -6, 2);
     }

@@ -6,8 +6,9 @@
 // dated work; resets and load repairs; one ride.
 //
 // Rules that are our own: the value of a ride (RideComputeValue), the
-// maximum number of trains (one per station piece, at most 32), the weekly
-// popularity (the week's customers, at most 100) and the status line.
+// maximum number of trains (one per station piece, at most 32; a flat ride's
+// cars are its trains, one car each, as many as its object's most cars) and
+// the status line; those of its weekly figures are in ride_figures.h.
 #include "core/rides/rides.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "core/park/date.h"
 #include "core/rides/track_tables.h"
 #include "core/park_state.h"
+#include "core/rides/ride_figures.h"
 #include "core/rides/rides_internal.h"
 #include "core/rides/vehicles.h"
 #include "core/world/entity_pool.h"
@@ -54,6 +56,8 @@ uint32_t RideTypeFlagsGet(int rideType) { return RideTypeFlagsOf(rideType); } //
 bool RideTypeIsStall(int rideType) { return (RideTypeRowGet(rideType).flags0 & kRideTypeFlag0Stall) != 0; }
 bool RideTypeIsThrill(int rideType) { return (RideTypeRowGet(rideType).flags1 & kRideTypeFlag1Thrill) != 0; }
 uint8_t RideTypeClass(int rideType) { return RideTypeRowGet(rideType).rideClass; }
+
+bool RideTypeCarsAreTrains(int rideType) { return (RideTypeFlagsGet(rideType) & kRideTypeFlagsFlatSet) != 0; }
 
 void RideTypeCopyDefaultValues(int rideType)
 {
@@ -155,13 +159,15 @@ int RideMaxSupportHeight(int ride)
 
 void RidesWeeklyUpdate()
 {
-    for (RideRecord& ride : g_ParkState.park.rides) {
+    for (int i = 0; i < static_cast<int>(kRideCapacity); ++i) {
+        RideRecord& ride = g_ParkState.park.rides[i];
         if (!RideExists(ride))
             continue;
-        ride.popularity = ride.status == kRideStatusOpen
-                              ? static_cast<uint8_t>(std::min<int>(ride.weeklyCustomers, 100))
-                              : uint8_t{255};
+        RideFiguresWeekly(ride, g_ParkState.guestsInPark);
+        ScreenRefreshRequest(kRefreshRide, i);
     }
+    // Every ride's figures changed: the list is filled and sorted again.
+    ScreenRefreshRequest(kRefreshRideList, 0xFFFF);
 }
 
 void RidesWeeklyClear()
@@ -171,7 +177,8 @@ void RidesWeeklyClear()
             ride.weeklyCustomers = 0;
 }
 
-// The value falls with age; the countdown of the awards runs down.
+// The value falls with age; the countdown of the awards runs down; the
+// park pays the running costs.
 void RidesHalfMonthlyUpdate()
 {
     for (int i = 0; i < static_cast<int>(kRideCapacity); ++i) {
@@ -181,6 +188,7 @@ void RidesHalfMonthlyUpdate()
         if (ride.awardCountdown != 0)
             --ride.awardCountdown;
         ride.value = RideComputeValue(ride);
+        RidePayRunningCost(ride);
         ScreenRefreshRequest(kRefreshRide, i);
     }
 }
@@ -288,12 +296,15 @@ void RideUpdateMaxTrains(int ride)
             stationPieces += record->stationLengths[s];
     // Without a station the trains keep their limit until one is built.
     uint8_t maxTrains = record->maxTrains;
-    if (record->stationCount != 0)
+    const bool carsAreTrains = RideTypeCarsAreTrains(record->type);
+    if (record->stationCount != 0 && carsAreTrains)
+        maxTrains = static_cast<uint8_t>(std::clamp<int>(object->maxCarsPerTrain, 1, kRideTrainCount));
+    else if (record->stationCount != 0)
         maxTrains = RideTypeClass(record->type) == kRideClassRide
                         ? static_cast<uint8_t>(std::clamp<int>(stationPieces, 1, kRideTrainCount))
                         : uint8_t{1};
-    const uint8_t minCars = std::max<uint8_t>(object->minCarsPerTrain, 1);
-    const uint8_t maxCars = std::max(object->maxCarsPerTrain, minCars);
+    const uint8_t minCars = carsAreTrains ? uint8_t{1} : std::max<uint8_t>(object->minCarsPerTrain, 1);
+    const uint8_t maxCars = carsAreTrains ? uint8_t{1} : std::max(object->maxCarsPerTrain, minCars);
     if (maxTrains == record->maxTrains && minCars == record->minCarsPerTrain && maxCars == record->maxCarsPerTrain)
         return;
     record->maxTrains = maxTrains;
