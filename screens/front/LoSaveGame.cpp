@@ -37,6 +37,7 @@ constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr int kDeleteEntry = 0;
 constexpr int kRenameEntry = 1;
 constexpr int kKeyboardText = 3;
+constexpr int kShortcutCancel = 8;
 
 } // namespace
 
@@ -206,6 +207,16 @@ void LoSaveGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& 
     m_Press.CancelIfDragged(from, to);
 }
 
+void LoSaveGame::OnKeyDown(int key, int /*extra*/)
+{
+    if (!IsActive() || m_pChooser == nullptr || g_pHudManager == nullptr ||
+        !g_pHudManager->IsShortcutPressed(key, kShortcutCancel))
+        return;
+    g_pHudManager->PlayKeySound();
+    CloseChooser();
+    g_pHudManager->ToggleOnButtonBar(m_pNameBar);
+}
+
 void LoSaveGame::OnScrollWheel(float dx, float dy)
 {
     if (g_pHudTemplates != nullptr && m_pList != nullptr)
@@ -268,6 +279,9 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
     }
     if (eventType != kGUIEventReleased)
         return;
+    // A release ends the press: a quick click (its press and release in one
+    // batch of events) is a tap on the row, not a hold.
+    m_Press.Clear();
     if (IsNamed(object, "SaveGameDialogYes")) {
         // The save writes a new file that replaces the old one only once it
         // is whole: a failed save leaves the old park as it was.
@@ -283,7 +297,12 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
     if (object == m_pNameBar) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseChooser();
-        OpenChooser();
+        // With no saved park to choose the name field is for typing one:
+        // an empty chooser would only stand in the way.
+        if (g_pGameManager != nullptr && g_pGameManager->GetSavedGameList() != nullptr)
+            OpenChooser();
+        else if (g_pHudManager != nullptr)
+            g_pHudManager->ShowKeyboardShort("SaveChangeName", m_szSaveName);
     } else if (object == m_pEdit) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudManager != nullptr)

@@ -35,6 +35,7 @@ public:
     void OnTextEntered(int type, const char* name, const char* text) override;
     void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
     void OnScrollWheel(float dx, float dy) override;
+    void OnKeyDown(int key, int extra) override;   // the cancel key closes the chooser
     bool HitTest(const Vector2& point) override;
     GUIObject* GetRootObject() override;
     bool IsFullScreen() override { return true; }

@@ -473,6 +473,21 @@ TEST_F(FacadeFamilies, RenamingASavedParkOntoAnotherIsRefused)
     EXPECT_FALSE(fs::exists(Docs() / "First.sv6"));
 }
 
+// A park saved under a name goes by it: the next save offers that name;
+// a save that failed leaves the name it had.
+TEST_F(FacadeFamilies, ASavedParkGoesByTheNameItWasSavedUnder)
+{
+    StartToScenario();
+    EXPECT_STREQ(g_pGameManager->GetParkFileName(), "Quarnby Common");
+    g_pGameManager->SavePark("Meadow Park");
+    ASSERT_TRUE(RunUntilState(kTarnelStateParkGame));
+    EXPECT_STREQ(g_pGameManager->GetParkFileName(), "Meadow Park");
+    fs::create_directories(Docs() / "Blocked.sv6.tmp");   // this save cannot open its temporary file
+    g_pGameManager->SavePark("Blocked");
+    ASSERT_TRUE(RunUntilState(kTarnelStateParkGame));
+    EXPECT_STREQ(g_pGameManager->GetParkFileName(), "Meadow Park");
+}
+
 TEST_F(FacadeFamilies, HandedOverFilesGetCleanNames)
 {
     StartToTitlePark();
