@@ -142,16 +142,17 @@ TEST_F(PathTest, TheFirstTapSelectsATileAndASecondTapOnItBuilds)
         fake->path.place = 1;
         fake->path.placeCost = 100;
     };
-    Tap(400.0f, 60.0f);
+    // The park above the tutorial tip, which the tool's opening may bring over the lower middle.
+    Tap(400.0f, 200.0f);
     EXPECT_TRUE(fake->Called("path point 640 320 112"));
     EXPECT_TRUE(path->IsCursorValid());
     EXPECT_FALSE(fake->Called("path 9"));
-    Tap(400.0f, 60.0f);
+    Tap(400.0f, 200.0f);
     EXPECT_TRUE(fake->Called("path 9"));
     // A tap elsewhere only moves the cursor.
     fake->calls.clear();
     fake->toolPick[0] = 672;
-    Tap(440.0f, 60.0f);
+    Tap(440.0f, 200.0f);
     EXPECT_FALSE(fake->Called("path 9"));
 }
 
