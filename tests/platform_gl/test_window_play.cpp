@@ -18,72 +18,14 @@
 
 #include "golden_picture.h"
 #include "window_run.h"
+#include "window_script.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Point {
-    int x, y;
-};
+using Point = ScriptPoint;
 
-// The window point of a tile's centre in Quarnby Common's opening view
-// (tile (50, 70) of the walk near the middle; a tile is 64 x 32 points).
-Point Tile(int x, int y)
-{
-    return {512 - 32 * (x - 50) + 32 * (y - 70), 375 + 16 * (x - 50) + 16 * (y - 70)};
-}
-
-// The script of input by frame, written as the steps are asked for.
-class PlayScript {
-public:
-    explicit PlayScript(const fs::path& folder) : m_Folder(folder) {}
-
-    void At(int frame) { m_iFrame = frame; }
-    void Wait(int frames) { m_iFrame += frames; }
-    // The pointer goes to the point, clicks a few frames later, and the
-    // next step comes after the gap.
-    void Click(Point p, int gap = 20)
-    {
-        m_Text += Line(0, "move", p) + Line(3, "click", p);
-        m_iFrame += gap;
-    }
-    void Key(const char* name, int gap = 10)
-    {
-        m_Text += std::to_string(m_iFrame) + " key " + name + "\n";
-        m_iFrame += gap;
-    }
-    // The left button held on the land and drawn upwards: the land rises.
-    void DragUp(Point p)
-    {
-        m_Text += Line(0, "move", p) + Line(5, "leftdown", p);
-        m_iFrame += 10;
-        for (int step = 1; step <= 8; ++step, m_iFrame += 3)
-            m_Text += Line(0, "move", {p.x, p.y - 6 * step});
-        m_Text += Line(0, "leftup", {p.x, p.y - 48});
-        m_iFrame += 10;
-    }
-    // A picture with the pointer resting at the park's right edge, where it
-    // covers nothing the checks look at.
-    void Shot(const char* name)
-    {
-        m_Text += Line(0, "move", kAside) + std::to_string(m_iFrame + 5) + " shot " + Picture(name) + "\n";
-        m_iFrame += 10;
-    }
-    std::string Picture(const char* name) const { return (m_Folder / (std::string(name) + ".png")).string(); }
-    int Frames() const { return m_iFrame + 10; }
-    const std::string& Text() const { return m_Text; }
-
-private:
-    static constexpr Point kAside{1010, 420};
-    std::string Line(int later, const char* command, Point p) const
-    {
-        return std::to_string(m_iFrame + later) + " " + command + " " + std::to_string(p.x) + " " +
-               std::to_string(p.y) + "\n";
-    }
-    fs::path m_Folder;
-    std::string m_Text;
-    int m_iFrame = 1;
-};
+Point Tile(int x, int y) { return CommonTile(x, y); }
 
 // Window points of the screens' buttons as they open in a 1024 x 768 window.
 constexpr Point kTipsOff{157, 643};
@@ -162,7 +104,7 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-play";
     fs::remove_all(work);
     fs::create_directories(work);
-    PlayScript s(work);
+    WindowScript s(work);
 
     // The main menu: a new player's cloud dialog goes at the first click,
     // then "Start playing" and the first scenario's Play. A click on the
