@@ -757,6 +757,10 @@ def next_choice(t, p):
         return 256 + TOWER_SECTION, 256 + t
     if p.key:
         return 256 + t, 256 + t
+    if p.end_dir != p.start_dir and p.end_slope in (UP_STEEP, DOWN_STEEP):
+        # A turn on a steep slope goes on straight: the turn construction
+        # builds there is another piece, which its own button chooses.
+        return 0, 0
     if p.end_dir != p.start_dir:
         kind = turn_kind(t, p)
         return kind, kind

@@ -30,7 +30,7 @@ constexpr ScriptPoint kFirstRide{66, 270};
 constexpr ScriptPoint kCustomDesign{156, 652};
 constexpr ScriptPoint kBuild{172, 530};
 constexpr ScriptPoint kStraight{173, 206};
-constexpr ScriptPoint kSmallLeftTurn{23, 206};          // the one-tile left turn
+constexpr ScriptPoint kSmallLeftTurn{76, 206};          // the one-tile left turn
 constexpr ScriptPoint kEntrance{86, 153};
 constexpr ScriptPoint kConstructionClose{321, 100};
 constexpr ScriptPoint kRideState{513, 253};

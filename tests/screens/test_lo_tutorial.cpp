@@ -203,15 +203,15 @@ TEST_F(TutorialTest, ATipStandsOnTheScreenAboveTheBottomBars)
     EXPECT_NEAR(min.y, 40.0f * s, 0.5f);
 }
 
-TEST_F(TutorialTest, ATipTriggeredWhileTheGameIsPausedWaitsForPlay)
+TEST_F(TutorialTest, ATipTriggeredDirectlyWhileTheGameIsPausedWaitsForPlay)
 {
     facade->SetGamePaused(true);
-    g_pHudTutorialManager->TriggerHint12();
+    g_pHudTutorialManager->ShowHint(12);
     Frame();
     EXPECT_EQ(Tip(), nullptr);
     EXPECT_FALSE(facade->IsTutorialHintSeen(12));
     facade->SetGamePaused(false);
-    g_pHudTutorialManager->TriggerHint12();
+    g_pHudTutorialManager->ShowHint(12);
     Frame();
     ASSERT_NE(Tip(), nullptr);
     EXPECT_EQ(Tip()->GetHint(), 12);

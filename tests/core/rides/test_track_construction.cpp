@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
 #include "core/rides/ride_object.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_construction.h"
 #include "draw/paint_session.h"
@@ -254,18 +256,27 @@ TEST_F(ConstructionTest, ParameterActionsChooseThePiece)
 // the ghost stands at the new end of the track.
 TEST_F(ConstructionTest, AfterATurnIsBuiltTheNextPieceIsTheSameTurnAgain)
 {
+    // The wooden coaster draws no one-tile turns: the steel zigzag coaster builds those.
+    constexpr int kZigzagCoaster = 54;
     struct Row {
         const char* what;
+        int rideType;
         int control;
         int first, next;
     } rows[] = {
-        {"large left", 14, 16, 16},     {"large right", 18, 17, 17},  {"medium left", 13, 42, 42},
-        {"medium right", 17, 43, 43},   {"one-tile left", 12, 50, 50}, {"one-tile right", 16, 51, 51},
-        {"eighth left", 15, 133, 135},  {"eighth right", 19, 134, 136},
+        {"large left", kCoaster, 14, 16, 16},
+        {"large right", kCoaster, 18, 17, 17},
+        {"medium left", kCoaster, 13, 42, 42},
+        {"medium right", kCoaster, 17, 43, 43},
+        {"one-tile left", kZigzagCoaster, 12, 50, 50},
+        {"one-tile right", kZigzagCoaster, 16, 51, 51},
+        {"eighth left", kCoaster, 15, 133, 135},
+        {"eighth right", kCoaster, 19, 134, 136},
     };
+    Invent(kZigzagCoaster);
     int rowY = 10;
     for (const Row& row : rows) {
-        MakeRide(kRide, kCoaster);   // a new ride for each, on a row of the map of its own
+        MakeRide(kRide, row.rideType);   // a new ride for each, on a row of the map of its own
         g_TrackConstruction.direction = 0;
         TrackConstructionStartNewRide(kRide, &status);
         TrackConstructionAction(kControlStraight);
@@ -389,17 +400,22 @@ TEST_F(ConstructionTest, FeatureWordsAreTheResearchedOnesAndTheVehicles)
         uint8_t modifiers;
         uint32_t expected[2];
     };
+    const auto defaults = [](int type) {
+        return std::array<uint32_t, 2>{RideTypeDefaultFeatures(type, 0), RideTypeDefaultFeatures(type, 1)};
+    };
+    const std::array<uint32_t, 2> coaster = defaults(kCoaster);
     const Row rows[] = {
-        {"invented, no object", kCoaster, true, false, false, {0, 0}, 0, {~0u, ~0u}},
+        {"invented, no object: the type's defaults", kCoaster, true, false, false, {0, 0}, 0, {coaster[0], coaster[1]}},
         {"not invented", kCoaster, false, false, false, {0, 0}, 0, {0, 0}},
-        {"the vehicle narrows them", kCoaster, true, false, true, {0x30, 0x100}, 0, {0x30, 0x100}},
+        {"the vehicle narrows them", kCoaster, true, false, true, {0x30, 0x100}, 0, {coaster[0] & 0x30, coaster[1] & 0x100}},
         {"a vehicle without words offers nothing", kCoaster, true, false, true, {0, 0}, 0, {0, 0}},
         {"a vehicle cannot add to a type not invented", kCoaster, false, false, true, {~0u, ~0u}, 0, {0, 0}},
         {"inverted: the alternative type's research", kInvertible, true, false, false, {0, 0}, kModifierInverted,
          {0, 0}},
         {"inverted, the alternative invented", kInvertible, false, true, false, {0, 0}, kModifierInverted,
-         {~0u, ~0u}},
-        {"not inverted: the ride's own type", kInvertible, true, false, false, {0, 0}, 0, {~0u, ~0u}},
+         {defaults(56)[0], defaults(56)[1]}},
+        {"not inverted: the ride's own type", kInvertible, true, false, false, {0, 0}, 0,
+         {defaults(kInvertible)[0], defaults(kInvertible)[1]}},
     };
     for (const Row& row : rows) {
         MakeRide(kRide, row.rideType);
