@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,20 +22,8 @@ namespace {
 // Window points of the screens' buttons as they open in a 1024 x 768 window.
 constexpr ScriptPoint kCloudNotice{500, 300};
 constexpr ScriptPoint kParkWindowClose{456, 320};      // the park window the scenario opens with
-constexpr ScriptPoint kTipsOff{157, 643};              // the first tutorial tip's check box
-constexpr ScriptPoint kTip{500, 580};
 constexpr ScriptPoint kTransportTab{33, 150};
-constexpr ScriptPoint kFirstRide{66, 270};
-constexpr ScriptPoint kCustomDesign{156, 652};
-constexpr ScriptPoint kBuild{172, 530};
-constexpr ScriptPoint kStraight{173, 206};
 constexpr ScriptPoint kSmallLeftTurn{76, 206};          // the one-tile left turn
-constexpr ScriptPoint kEntrance{86, 153};
-constexpr ScriptPoint kConstructionClose{321, 100};
-constexpr ScriptPoint kRideState{513, 253};
-constexpr ScriptPoint kPauseButton{985, 730};
-constexpr ScriptPoint kPauseSave{890, 444};
-constexpr ScriptPoint kSaveButton{752, 458};
 } // namespace
 
 TEST(WindowCoaster, APlayersCoasterWithTurnsClosesIntoACircuitIsTestedAndOpens)
@@ -64,22 +51,22 @@ TEST(WindowCoaster, APlayersCoasterWithTurnsClosesIntoACircuitIsTestedAndOpens)
         if (piece.x != 0)
             s.Click(piece);
         for (int i = 0; i < times; ++i)
-            s.Click(kBuild);
+            s.Click(kConsBuild);
     };
     build({0, 0}, 3);
-    build(kStraight, 1);
+    build(kConsStraight, 1);
     build(kSmallLeftTurn, 2);
     s.Shot("u-turn");
-    build(kStraight, 6);
+    build(kConsStraight, 6);
     build(kSmallLeftTurn, 2);
-    build(kStraight, 2);
+    build(kConsStraight, 2);
     s.Shot("circuit");
     // The entrance and the exit south of the station.
-    s.Click(kEntrance);
+    s.Click(kConsEntrance);
     s.Click(CommonTile(51, 73));
     s.Click(CommonTile(50, 73));
     s.Shot("entrance-exit");
-    s.Click(kConstructionClose, 40);
+    s.Click(kConsClose, 40);
     s.Shot("ride-window");
     s.Click(kRideState, 20);
     // At the top speed the test run (some 1,500 frames at the normal one)
@@ -93,19 +80,11 @@ TEST(WindowCoaster, APlayersCoasterWithTurnsClosesIntoACircuitIsTestedAndOpens)
     s.Click(kPauseSave, 60);
     s.Click(kSaveButton, 120);
     s.Shot("saved");
-    {
-        std::ofstream script(work / "coaster.input");
-        script << s.Text();
-    }
     int status = -1;
-    const std::string docs = (work / "docs").string();
-    const std::string output = RunWindowCommand(
-        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
-            std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR + " --docs " + docs + " --frames " +
-            std::to_string(s.Frames()) + " --input " + (work / "coaster.input").string() + " 'Quarnby Common' 2>&1",
-        &status);
+    const std::string output = s.Run("coaster", "'Quarnby Common'", &status);
     ASSERT_EQ(status, 0) << output;
 
+    const std::string docs = (work / "docs").string();
     const std::string saved = docs + "/Quarnby Common.sv6";
     ASSERT_TRUE(fs::exists(saved)) << output;
     const std::string figures = RunWindowCommand(std::string(QUARNBY_EXECUTABLE) + " --headless --data " +

@@ -12,10 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "window_run.h"
+#include "window_script.h"
 
 namespace fs = std::filesystem;
 
@@ -28,46 +29,6 @@ struct FromRight {
     float Y() const { return static_cast<float>(kWindowHeight) / 2.0f - gy * kWindowGUIScale; }
 };
 
-bool IsGrass(const std::vector<int>& pixel)
-{
-    return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40;
-}
-
-struct Shot {
-    const char* file;
-    const char* open;     // the script's open command, or null
-    int type;
-    FromRight inside;     // a point of the screen's window, clear of its texts
-};
-} // namespace
-
-namespace {
-// Runs quarnby on the script (and a park, when named) for the frames.
-std::string RunScript(const fs::path& work, const char* name, const std::string& text, int frames,
-                      const std::string& park = std::string())
-{
-    const fs::path script = work / (std::string(name) + ".input");
-    {
-        std::ofstream out(script);
-        out << text;
-    }
-    int status = -1;
-    const std::string output = RunWindowCommand(
-        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
-            std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() +
-            " --frames " + std::to_string(frames) + " --input " + script.string() +
-            (park.empty() ? std::string() : " '" + park + "'") + " 2>&1",
-        &status);
-    EXPECT_EQ(status, 0) << output;
-    return output;
-}
-
-// A click as a person makes it: the pointer there, the button a little later.
-std::string ClickAt(int frame, int x, int y)
-{
-    return std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-           std::to_string(frame + 3) + " click " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
 } // namespace
 
 TEST(WindowEditorFiles, TheTrackDesignerAndEachFileScreenAreReachedByClicks)
@@ -79,42 +40,76 @@ TEST(WindowEditorFiles, TheTrackDesignerAndEachFileScreenAreReachedByClicks)
     fs::create_directories(work);
     const float w = static_cast<float>(kWindowWidth) / kWindowGUIScale;
     const auto picture = [&](const char* file) { return (work / file).string(); };
-    const auto shotAt = [&](int frame, const char* file) {
-        return std::to_string(frame) + " move 1010 700\n" + std::to_string(frame + 5) + " shot " + picture(file) + "\n";
-    };
     // The main menu's tools tile opens its column: the designer is its first
     // button, the scenario editor its second. The pause button stands at the
     // bottom right; its menu's Load and Save one above the other.
-    const int tools[2] = {885, 137};
-    const int designer[2] = {606, 43};
-    const int editor[2] = {606, 119};
-    const int pause[2] = {985, 728};
-    const int pauseLoad[2] = {937, 353};
-    const int pauseSave[2] = {937, 413};
-    // A new player's cloud saving is on and no cloud store can be reached:
-    // the dialog that says so goes at the first click.
-    RunScript(work, "designer",
-              "10 click 500 250\n" + ClickAt(40, tools[0], tools[1]) + ClickAt(70, designer[0], designer[1]) +
-                  "480 click 500 690\n" +   // the loading hint goes at a tap
-                  shotAt(520, "designer.png") + ClickAt(540, pause[0], pause[1]) +
-                  ClickAt(590, pauseSave[0], pauseSave[1]) + shotAt(640, "workspace-save.png") +
-                  ClickAt(660, pauseLoad[0], pauseLoad[1]) + shotAt(710, "workspace-load.png") +
-                  ClickAt(730, pause[0], pause[1]) + "780 open 24 -1 -1\n" + shotAt(820, "design-manager.png"),
-              840);
-    RunScript(work, "editor",
-              ClickAt(20, tools[0], tools[1]) + ClickAt(60, editor[0], editor[1]) +
-                  shotAt(400, "editor.png") + ClickAt(420, pause[0], pause[1]) +
-                  ClickAt(470, pauseLoad[0], pauseLoad[1]) +
-                  shotAt(520, "file-picker.png"),
-              540);
-    // The title park's tested coaster: the ride list, its row, the
-    // measurements page (tab 7 of 10, 52.8 points apart from 60), and the
-    // page's design save.
-    RunScript(work, "design",
-              "150 click 157 643\n220 click 500 580\n" +   // the first tip's check box switches the tips off; a click sends it away
-                  ClickAt(260, 411, 42) + ClickAt(320, 300, 240) + ClickAt(380, 377, 290) +
-                  shotAt(420, "measurements.png") + ClickAt(440, 432, 724) + shotAt(500, "design-save.png"),
-              520, std::string(QUARNBY_DATA_DIR) + "/Quarnby Vale.sc6");
+    constexpr ScriptPoint kTools{885, 137};
+    constexpr ScriptPoint kDesigner{606, 43};
+    constexpr ScriptPoint kEditor{606, 119};
+    constexpr ScriptPoint kPause{985, 728};
+    constexpr ScriptPoint kPauseLoad{937, 353};
+    constexpr ScriptPoint kPauseSave{937, 413};
+    const auto run = [&](const WindowScript& script, const char* name, const std::string& park) {
+        int status = -1;
+        const std::string output = script.Run(name, park, &status);
+        EXPECT_EQ(status, 0) << output;
+    };
+    {
+        // A new player's cloud saving is on and no cloud store can be
+        // reached: the dialog that says so goes at the first click.
+        WindowScript s(work);
+        s.At(10);
+        s.Command("click 500 250");
+        s.At(40);
+        s.Click(kTools, 30);
+        s.Click(kDesigner);
+        s.At(480);
+        s.Command("click 500 690", 40);   // the loading hint goes at a tap
+        s.Shot("designer");
+        s.At(540);
+        s.Click(kPause, 50);
+        s.Click(kPauseSave, 50);
+        s.Shot("workspace-save");
+        s.At(660);
+        s.Click(kPauseLoad, 50);
+        s.Shot("workspace-load");
+        s.At(730);
+        s.Click(kPause, 50);
+        s.Command("open 24 -1 -1", 40);
+        s.Shot("design-manager");
+        run(s, "designer", "");
+    }
+    {
+        WindowScript s(work);
+        s.At(20);
+        s.Click(kTools, 40);
+        s.Click(kEditor, 340);
+        s.Shot("editor");
+        s.At(420);
+        s.Click(kPause, 50);
+        s.Click(kPauseLoad, 50);
+        s.Shot("file-picker");
+        run(s, "editor", "");
+    }
+    {
+        // The title park's tested coaster: the ride list, its row, the
+        // measurements page (tab 7 of 10, 52.8 points apart from 60), and
+        // the page's design save. First a tap sends the loading hint away;
+        // the first tutorial tip's check box, once it is up, switches the
+        // tips off, and a click sends it away.
+        WindowScript s(work);
+        s.At(150);
+        s.Command("click 500 690", 180);
+        s.Command("click 157 643", 70);
+        s.Command("click 500 580", 40);
+        s.Click({411, 42}, 60);
+        s.Click({300, 240}, 60);
+        s.Click({377, 290}, 40);
+        s.Shot("measurements");
+        s.Click({432, 724}, 60);
+        s.Shot("design-save");
+        run(s, "design", "'" + std::string(QUARNBY_DATA_DIR) + "/Quarnby Vale.sc6'");
+    }
 
     // Each screen stands where it is looked for: most of that rectangle
     // (window points) changed from the picture before it opened.

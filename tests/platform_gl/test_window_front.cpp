@@ -28,11 +28,6 @@ FrontPoint FromCentre(float gx, float gy)
             static_cast<float>(kWindowHeight) / 2.0f - gy * kWindowGUIScale};
 }
 
-bool IsGrass(const std::vector<int>& pixel)
-{
-    return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40;
-}
-
 // The start button's bar and Play's frame: warm yellow and light green.
 bool IsMenuGold(const std::vector<int>& pixel)
 {

@@ -54,10 +54,6 @@ bool IsRed(const std::vector<int>& p)
 {
     return p[0] > 150 && p[0] > p[1] + 80 && p[0] > p[2] + 80;
 }
-bool IsGreen(const std::vector<int>& p)
-{
-    return p[1] > p[0] + 40 && p[1] > p[2] + 40;
-}
 } // namespace
 
 TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTab)
@@ -142,7 +138,7 @@ TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTa
     EXPECT_TRUE(IsBlue(at(read("staff-view.png"), kPatrolButton)));
     for (const char* page : {"staff-orders.png", "staff-statistics.png"}) {
         const std::vector<int> seen = at(read(page), kPatrolButton);
-        EXPECT_FALSE(IsBlue(seen) || IsGreen(seen)) << page;
+        EXPECT_FALSE(IsBlue(seen) || IsGrass(seen)) << page;
     }
     // The staff list: each type's uniform colour, none for the entertainers.
     EXPECT_TRUE(IsRed(at(read("list-handymen.png"), kUniformButton)));
@@ -153,7 +149,7 @@ TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTa
     const WindowPicture rides = read("rides.png");
     const WindowPicture shops = read("rides-shops.png");
     EXPECT_NE(at(rides, kFourthRow), at(shops, kFourthRow)) << "a fourth row among the rides only";
-    EXPECT_FALSE(IsGreen(at(read("rides-facilities.png"), kFourthRow)));
+    EXPECT_FALSE(IsGrass(at(read("rides-facilities.png"), kFourthRow)));
     // The map: its picture on the people map, the legend's first swatch on the ride map.
     const std::vector<int> map = at(read("map-people.png"), kMapView);
     EXPECT_LT(map[0] + map[1] + map[2], 3 * 60) << "the map's dark ground";

@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,19 +27,8 @@ using Point = ScriptPoint;
 Point Tile(int x, int y) { return CommonTile(x, y); }
 
 // Window points of the screens' buttons as they open in a 1024 x 768 window.
-constexpr Point kTipsOff{157, 643};
-constexpr Point kTip{500, 580};
 constexpr Point kRideTabs[2] = {{33, 150}, {86, 150}};   // transport, gentle
-constexpr Point kFirstRide{66, 270};
-// The ride design window a coaster with ready-made designs opens first: its
-// button that starts a track of the player's own.
-constexpr Point kCustomDesign{156, 652};
-constexpr Point kConsBuild{172, 530};
-constexpr Point kConsStraight{173, 206};
 constexpr Point kConsRightTurn{268, 206};   // the turn over two tiles to the right (the ride draws no wider one)
-constexpr Point kConsEntrance{86, 153};
-constexpr Point kConsClose{321, 100};
-constexpr Point kRideState{513, 253};
 constexpr Point kRideWindowClose{522, 150};
 constexpr Point kTerraformClose{264, 100};
 constexpr Point kQueueKind{155, 203};
@@ -51,10 +39,7 @@ constexpr Point kParkEntranceTab{12, 225};   // the window opens on its objectiv
 constexpr Point kParkOpenClose{473, 217};
 constexpr Point kParkWindowTitle{200, 125};
 constexpr Point kParkWindowClose{455, 125};
-constexpr Point kPauseButton{985, 730};
-constexpr Point kPauseSave{890, 444};
 constexpr Point kPauseQuit{937, 504};
-constexpr Point kSaveButton{752, 458};
 constexpr Point kQuitYes{630, 395};
 constexpr Point kMenuLoad{470, 422};
 constexpr Point kLoadButton{593, 734};
@@ -78,10 +63,6 @@ std::vector<uint8_t> ParkRegion(const WindowPicture& picture)
     return region;
 }
 
-bool IsGrass(const std::vector<int>& p)
-{
-    return p[1] > p[0] + 40 && p[1] > p[2] + 40;
-}
 bool IsGreenButton(const std::vector<int>& p)
 {
     return p[1] > 200 && p[0] > 140 && p[0] < 220 && p[2] < 110;
@@ -217,19 +198,8 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     s.Shot("load");
     s.Click(kLoadButton, 400);
     s.Shot("loaded");
-    {
-        std::ofstream script(work / "play.input");
-        script << s.Text();
-    }
-
     int status = -1;
-    const std::string docs = (work / "docs").string();
-    const std::string output = RunWindowCommand(
-        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
-            std::string(QUARNBY_EXECUTABLE) +
-            " --data " + QUARNBY_DATA_DIR + " --docs " + docs + " --frames " + std::to_string(s.Frames()) +
-            " --input " + (work / "play.input").string() + " 2>&1",
-        &status);
+    const std::string output = s.Run("play", "", &status);
     ASSERT_EQ(status, 0) << output;
     ASSERT_NE(output.find("Ran " + std::to_string(s.Frames()) + " frames in the window"), std::string::npos)
         << output;
@@ -274,6 +244,7 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
 
     // The saved park, run on headless for a moment, has guests and its two
     // rides open, ridden by them.
+    const std::string docs = (work / "docs").string();
     const std::string saved = docs + "/Quarnby Common.sv6";
     ASSERT_TRUE(fs::exists(saved)) << output;
     const std::string figures = RunWindowCommand(std::string(QUARNBY_EXECUTABLE) + " --headless --data " +

@@ -15,10 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-bool Grass(const std::vector<int>& p)
-{
-    return p[1] > p[0] + 40 && p[1] > p[2] + 40;
-}
 } // namespace
 
 TEST(WindowResize, TheHudIsLaidOutAgainForANewSizeAndGrowsWithTheUIScale)
@@ -57,9 +53,9 @@ TEST(WindowResize, TheHudIsLaidOutAgainForANewSizeAndGrowsWithTheUIScale)
     ASSERT_EQ(resized.width, 800);
     ASSERT_EQ(resized.height, 600);
     // The corners' buttons stand in the corners of the smaller window.
-    EXPECT_FALSE(Grass(resized.At(770.0f, 568.0f))) << "no pause button in the bottom right corner";
-    EXPECT_FALSE(Grass(resized.At(765.0f, 35.0f))) << "no map button in the top right corner";
+    EXPECT_FALSE(IsGrass(resized.At(770.0f, 568.0f))) << "no pause button in the bottom right corner";
+    EXPECT_FALSE(IsGrass(resized.At(765.0f, 35.0f))) << "no map button in the top right corner";
     // Three steps of the UI scale: the main bar reaches further right.
-    EXPECT_TRUE(Grass(resized.At(650.0f, 42.0f)));
-    EXPECT_FALSE(Grass(larger.At(650.0f, 42.0f))) << "the main bar did not grow";
+    EXPECT_TRUE(IsGrass(resized.At(650.0f, 42.0f)));
+    EXPECT_FALSE(IsGrass(larger.At(650.0f, 42.0f))) << "the main bar did not grow";
 }
