@@ -1,10 +1,12 @@
 // A park in a window that the player resizes and whose interface they grow:
 // the HUD is laid out again for the new size (the pause button in the new
 // bottom right corner, the view buttons in the top right), and the UI-scale
-// key makes the main bar larger. The pictures stay in the temporary folder
-// to be looked at. Skipped without Xvfb.
+// key makes the main bar larger; the next start opens the window at that
+// size. The pictures stay in the temporary folder to be looked at. Skipped
+// without Xvfb.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,4 +60,18 @@ TEST(WindowResize, TheHudIsLaidOutAgainForANewSizeAndGrowsWithTheUIScale)
     // Three steps of the UI scale: the main bar reaches further right.
     EXPECT_TRUE(IsGrass(resized.At(650.0f, 42.0f)));
     EXPECT_FALSE(IsGrass(larger.At(650.0f, 42.0f))) << "the main bar did not grow";
+
+    // The next start on the same documents opens the window at the size it
+    // was left at.
+    const std::string again = RunWindowCommand("ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+                                                    std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR +
+                                                    " --docs " + (work / "docs").string() + " --frames 3 2>&1",
+                                                &status);
+    ASSERT_EQ(status, 0) << again;
+    int width = 0, height = 0;
+    const size_t line = again.find("Window ");
+    ASSERT_NE(line, std::string::npos) << again;
+    ASSERT_EQ(std::sscanf(again.c_str() + line, "Window %d x %d", &width, &height), 2) << again;
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 600);
 }
