@@ -6,8 +6,8 @@
 // pictures pixel for pixel each way. So does a run that changes the HUD
 // alone while the park plays on under it: a ride window opening (its view
 // of the park moving), dragged by its title, the month and the cash
-// changing, the window closed and a tutorial tip sliding in. Skipped
-// without Xvfb.
+// changing, the window closed, a tutorial tip sliding in and the window
+// made smaller and larger. Skipped without Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "window_run.h"
+#include "window_script.h"
 
 namespace fs = std::filesystem;
 
@@ -134,7 +135,8 @@ TEST(WindowPartialFrames, TheHUDChangingOverThePlayingParkShowsWhatFramesDrawnWh
     ASSERT_NE(made.find("date: 31 March"), std::string::npos) << made;
     // At the top speed: a click on the big wheel opens its ride window,
     // whose title is dragged; April comes, the window closes by its close
-    // button, and a tutorial tip slides in over the date.
+    // button, a tutorial tip slides in, and the window is made smaller, then
+    // larger than at first, the HUD laid out anew for each size.
     const ScriptedRun run = {"10 click 500 300\n"
                      "20 key =\n"
                      "22 key =\n"
@@ -156,21 +158,29 @@ TEST(WindowPartialFrames, TheHUDChangingOverThePlayingParkShowsWhatFramesDrawnWh
                      "148 shot %s/tip2.png\n"
                      "152 shot %s/tip3.png\n"
                      "156 shot %s/tip4.png\n"
-                     "160 shot %s/tip.png\n",
-                     162, park};
+                     "160 shot %s/tip.png\n"
+                     "165 resize 800 600\n"
+                     "166 shot %s/resizing.png\n"
+                     "180 shot %s/resized.png\n"
+                     "185 resize 1200 900\n"
+                     "186 shot %s/growing.png\n"
+                     "200 shot %s/grown.png\n",
+                     202, park};
     ExpectTheSamePictures(run, work,
-                          {"opening", "opened", "dragging", "march", "april", "closed", "tip1", "tip2", "tip3", "tip4", "tip"},
+                          {"opening", "opened", "dragging", "march", "april", "closed", "tip1", "tip2", "tip3", "tip4", "tip",
+                           "resizing", "resized", "growing", "grown"},
                           false);
     // The run did what it is for: the window's title bar where it opened and
     // where it was dragged to, gone when closed; another month written in the
-    // date's place; the tip over the bottom bar.
+    // date's place; the tip in its place; the window at its new size.
     const auto picture = [&](const char* shot) {
         WindowPicture read;
         EXPECT_TRUE(ReadWindowPicture((work / "partial" / (std::string(shot) + ".png")).string(), read)) << shot;
         return read;
     };
     const WindowPicture opened = picture("opened"), march = picture("march"), april = picture("april"),
-                        closed = picture("closed"), tip = picture("tip");
+                        closed = picture("closed"), tip = picture("tip"), resized = picture("resized"),
+                        grown = picture("grown");
     ASSERT_EQ(opened.width, kWindowWidth);
     constexpr int kTitle[3] = {153, 140, 128};
     EXPECT_TRUE(NearColour(opened.At(400, 320), kTitle[0], kTitle[1], kTitle[2]));
@@ -181,5 +191,9 @@ TEST(WindowPartialFrames, TheHUDChangingOverThePlayingParkShowsWhatFramesDrawnWh
         for (int x = 820; x < 920; ++x)
             dateChanged = dateChanged || march.At(x, y) != april.At(x, y);
     EXPECT_TRUE(dateChanged);
-    EXPECT_TRUE(NearColour(tip.At(500, 740), 255, 204, 0));
+    EXPECT_TRUE(NearColour(tip.At(static_cast<float>(kTip.x), static_cast<float>(kTip.y)), 255, 204, 0));
+    EXPECT_EQ(resized.width, 800);
+    EXPECT_EQ(resized.height, 600);
+    EXPECT_EQ(grown.width, 1200);
+    EXPECT_EQ(grown.height, 900);
 }
