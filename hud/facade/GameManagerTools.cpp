@@ -26,19 +26,6 @@ constexpr int kSelectionWholeTiles = 4;
 constexpr int kSelectionWater = 5;
 constexpr uint8_t kSignKind = kScenerySignOpened;
 
-// The pause byte cleared while a tool's price is asked, as the player sees
-// the prices of a running park.
-class PauseLifted {
-public:
-    PauseLifted() : m_uPaused(g_bGamePaused) { g_bGamePaused = 0; }
-    ~PauseLifted() { g_bGamePaused = m_uPaused; }
-    PauseLifted(const PauseLifted&) = delete;
-    PauseLifted& operator=(const PauseLifted&) = delete;
-
-private:
-    uint8_t m_uPaused;
-};
-
 bool Refused(int32_t cost) { return cost == g_iMoneyNone; }
 
 MapElement* PickedElement(const PickResult* picked)
@@ -123,7 +110,7 @@ void GameManager::RefreshLandToolStatus()
 {
     if (!m_abTools[kToolLandOrWater])
         return;
-    const PauseLifted lifted;
+    const FacadePauseLifted lifted;
     if (m_LandState.anchorX < 0) {
         m_LandTool.raiseCost = m_LandTool.lowerCost = 0;
         m_LandTool.raiseCostValid = m_LandTool.lowerCostValid = 0;
@@ -314,7 +301,7 @@ const ClearToolStatus* GameManager::GetClearToolStatus()
 {
     if (!m_abTools[kToolClearing])
         return &m_ClearTool;
-    const PauseLifted lifted;
+    const FacadePauseLifted lifted;
     int32_t result = 0;
     const int32_t cost = ClearSceneryTool(true, &result);
     m_ClearTool.costValid = !Refused(cost);
