@@ -690,6 +690,8 @@ private:
     const LandToolStatus* ChangeLandHeight(bool raise);
     void RefreshLandToolStatus();
     void SetTool(FacadeTool tool, bool on);
+    const LandRightsStatus* BeginRightsTool(FacadeTool tool);
+    void EndRightsTool(FacadeTool tool);
     const RideConstructionStatus* TakeConstructionStatus();
     const RideConstructionStatus* AfterConstructionStep();
     ObjectInfoRecord* RefillInfo(const ThingRecord& thing, ObjectInfoRecord* info);

@@ -341,19 +341,24 @@ const ClearToolStatus* GameManager::ApplyClearTool()
 
 // ---- Land and construction rights -------------------------------------------------------------
 
-const LandRightsStatus* GameManager::BeginParkInfoTool256()
+// Buying land and buying construction rights are one tool over two flags.
+const LandRightsStatus* GameManager::BeginRightsTool(FacadeTool tool)
 {
     m_LandRights = {};
     m_LandRights.status = kRightsToolReady;
-    SetTool(kToolLandRights, true);
+    SetTool(tool, true);
     return &m_LandRights;
 }
 
-void GameManager::EndParkInfoTool256()
+void GameManager::EndRightsTool(FacadeTool tool)
 {
-    m_abTools[kToolLandRights] = false;
+    m_abTools[tool] = false;
     UpdateInputMode(false);
 }
+
+const LandRightsStatus* GameManager::BeginParkInfoTool256() { return BeginRightsTool(kToolLandRights); }
+
+void GameManager::EndParkInfoTool256() { EndRightsTool(kToolLandRights); }
 
 namespace {
 void BuyRights(bool land, int tileX, int tileY, LandRightsStatus* out)
@@ -381,19 +386,9 @@ const LandRightsStatus* GameManager::BuyLandRights(int tileX, int tileY)
     return &m_LandRights;
 }
 
-const LandRightsStatus* GameManager::BeginParkInfoTool512()
-{
-    m_LandRights = {};
-    m_LandRights.status = kRightsToolReady;
-    SetTool(kToolConstructionRights, true);
-    return &m_LandRights;
-}
+const LandRightsStatus* GameManager::BeginParkInfoTool512() { return BeginRightsTool(kToolConstructionRights); }
 
-void GameManager::EndParkInfoTool512()
-{
-    m_abTools[kToolConstructionRights] = false;
-    UpdateInputMode(false);
-}
+void GameManager::EndParkInfoTool512() { EndRightsTool(kToolConstructionRights); }
 
 const LandRightsStatus* GameManager::BuyConstructionRights(int tileX, int tileY)
 {
