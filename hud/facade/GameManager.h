@@ -689,6 +689,8 @@ private:
     void ApplyLandToolArea();
     const LandToolStatus* ChangeLandHeight(bool raise);
     void RefreshLandToolStatus();
+    int32_t ApplyChosenLandStyles(bool query, uint8_t* changed);
+    const LandToolStatus* LandStylesChosen();
     void SetTool(FacadeTool tool, bool on);
     const LandRightsStatus* BeginRightsTool(FacadeTool tool);
     void EndRightsTool(FacadeTool tool);
