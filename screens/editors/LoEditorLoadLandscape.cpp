@@ -438,26 +438,13 @@ void LoEditorLoadLandscape::BuildPanel(const PickedFile& file)
         }
         return;
     }
-    const float height = AddParkFigures(kEditorLoadLayer, content, *file.park, m_apStatValues, 8);
+    const float height = AddParkFigures(kEditorLoadLayer, content, *file.park, m_apStatValues, kFileFigureSlots);
     m_pPanelList->SetContentSize(s.p + 2.0f, height);
     if (!ParkHasFigures(*file.park))
         m_pNoStatistics = AddParkFiguresUnavailable(kEditorLoadLayer, m_pPanelFrame, s.p - 2.0f);
 }
 
-bool LoEditorLoadLandscape::ShowsStatistic(const char* text) const
-{
-    for (GUIText* value : m_apStatValues)
-        if (value != nullptr && std::strcmp(value->GetText(), text) == 0)
-            return true;
-    return false;
-}
-
 // ---- Updates and touches -----------------------------------------------------------------------------
-
-bool LoEditorLoadLandscape::IsYesNoOpen() const
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
-}
 
 bool LoEditorLoadLandscape::Update(float dt)
 {
@@ -490,22 +477,6 @@ void LoEditorLoadLandscape::TakeTarget(int position)
     m_Target = file;
     m_Target.info = nullptr;
     m_Target.park = nullptr;
-}
-
-void LoEditorLoadLandscape::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
-{
-    if (m_Press.pending)
-        m_Press.Clear();
-}
-
-void LoEditorLoadLandscape::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates == nullptr)
-        return;
-    if (m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-    if (m_pPanelList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pPanelList, dx, dy, 1.0f);
 }
 
 int LoEditorLoadLandscape::RowOf(GUIObject* object) const

@@ -215,20 +215,12 @@ void LoLoadGame::PrepareFileMenu(int position)
     m_iSelected = HeldSavedPark("LoLoadGame", position, m_szPressedName, m_szPressedDate) ? position : -1;
 }
 
-bool LoLoadGame::ShowsStatistic(const char* text) const
-{
-    for (GUIText* value : m_apStatValues)
-        if (value != nullptr && std::strcmp(value->GetText(), text) == 0)
-            return true;
-    return false;
-}
-
 void LoLoadGame::DestroyStatistics()
 {
     for (GUIText*& value : m_apStatValues)
         value = nullptr;
     DestroyScreenObject(m_pLoad);
-    DestroyScreenObject(m_pStats);
+    DestroyScreenObject(m_pPanelList);
     DestroyScreenObject(m_pStatsFrame);
 }
 
@@ -248,10 +240,10 @@ void LoLoadGame::BuildStatistics(const SavedParkEntry& entry)
                                           v);
     if (m_pStatsFrame == nullptr)
         return;
-    m_pStats = SpawnFileList(kLoadGameLayer, m_pStatsFrame, q - 4.0f, v - 4.0f, 0.0f, 24.0f, kRowHeight);
-    if (m_pStats != nullptr) {
-        const float height = AddParkFigures(kLoadGameLayer, m_pStats->GetContentView(), entry, m_apStatValues, 8);
-        m_pStats->SetContentSize(q - 4.0f, height);
+    m_pPanelList = SpawnFileList(kLoadGameLayer, m_pStatsFrame, q - 4.0f, v - 4.0f, 0.0f, 24.0f, kRowHeight);
+    if (m_pPanelList != nullptr) {
+        const float height = AddParkFigures(kLoadGameLayer, m_pPanelList->GetContentView(), entry, m_apStatValues, kFileFigureSlots);
+        m_pPanelList->SetContentSize(q - 4.0f, height);
     }
     if (!ParkHasFigures(entry))
         AddParkFiguresUnavailable(kLoadGameLayer, m_pStatsFrame, q - 8.0f);
@@ -272,15 +264,10 @@ void LoLoadGame::ClearDetails()
         m_pPreview->SetPreview(false, 0, 0);
 }
 
-bool LoLoadGame::IsDialogOpen() const
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
-}
-
 bool LoLoadGame::Update(float dt)
 {
     HudLayout::Update(dt);
-    if (m_pLoad != nullptr && !IsDialogOpen())
+    if (m_pLoad != nullptr && !IsYesNoOpen())
         m_pLoad->SetEnabled(m_iSelected >= 0);
     FileListFollowPopUps(m_pList);
     const int held = m_Press.Step(dt);
@@ -291,22 +278,6 @@ bool LoLoadGame::Update(float dt)
         ShowEntry(held);
     }
     return IsClosed();
-}
-
-void LoLoadGame::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
-{
-    if (m_Press.pending)
-        m_Press.Clear();
-}
-
-void LoLoadGame::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates == nullptr)
-        return;
-    if (m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-    if (m_pStats != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pStats, dx, dy, 1.0f);
 }
 
 bool LoLoadGame::HitTest(const Vector2& point)
@@ -331,13 +302,13 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
     const bool frontEnd = g_pHudFrontend != nullptr;
     if (eventType == kGUIEventPressed) {
         GUIObject* content = m_pList != nullptr ? m_pList->GetContentView() : nullptr;
-        GUIObject* stats = m_pStats != nullptr ? m_pStats->GetContentView() : nullptr;
+        GUIObject* stats = m_pPanelList != nullptr ? m_pPanelList->GetContentView() : nullptr;
         if (object == content || object == stats || object == m_pPreviewFrame) {
             if (g_pHudLayoutManager != nullptr)
                 g_pHudLayoutManager->DisableWindowInput();
         } else if (object == m_pClose || object == m_pLoad) {
             PlayHudSound(&HudManager::PlayButtonPressSound);
-        } else if (!IsDialogOpen()) {
+        } else if (!IsYesNoOpen()) {
             const int row = RowOf(object);
             if (row >= 0)
                 m_Press.Start(row);
@@ -394,7 +365,7 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
     } else if (entry == kDeleteEntry) {
         AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "LoadDeleteGame");
     }
-    if (IsDialogOpen())
+    if (IsYesNoOpen())
         return;
     const int row = RowOf(object);
     if (row >= 0) {
