@@ -385,11 +385,11 @@ std::string FileSavedOnLine(const std::string& when)
     return std::string(HudText("HUD_LOADSAVE_FILE_SAVED_ON")) + " " + when;
 }
 
-GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
-                                    float x, float y, float width)
+namespace {
+// The green button of the file screens, of the width: a dark label on
+// green, and when disabled a dark frame with a label of the colour.
+HudTemplates& GreenFileButtonStyle(float width, const ScreenRgba& disabledLabel)
 {
-    if (g_pHudTemplates == nullptr)
-        return nullptr;
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
     style.SetTextButtonStyle();
@@ -398,7 +398,17 @@ GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor
     style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
     style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
     style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
+    style.SetTextButtonTextColorState4(disabledLabel.r, disabledLabel.g, disabledLabel.b, disabledLabel.a);
+    return style;
+}
+} // namespace
+
+GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
+                                    float x, float y, float width)
+{
+    if (g_pHudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& style = GreenFileButtonStyle(width, ScreenRgba{0.25f, 0.25f, 0.25f, 1.0f});
     GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), parent, horzAnchor,
                                                     kAnchorBottom, label, name, x, y);
     style.Reset();
@@ -413,15 +423,7 @@ GUIButtonFrame* SpawnSaveButton(int layer, GUIObject* window, float width, float
 {
     if (g_pHudTemplates == nullptr)
         return nullptr;
-    HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(width, 20.0f);
-    style.SetTextButtonImages(1, 2, 1, 2);
-    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
-    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(1.0f, 0.0f, 0.0f, 1.0f);
+    HudTemplates& style = GreenFileButtonStyle(width, ScreenRgba{1.0f, 0.0f, 0.0f, 1.0f});
     GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), window,
                                                     kAnchorRight, kAnchorBottom, label, name, x, 13.0f);
     CentreButtonLabel(button);

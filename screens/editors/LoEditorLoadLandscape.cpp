@@ -278,20 +278,8 @@ void LoEditorLoadLandscape::Build()
             m_pUnavailable->SetCanDraw(false);
         }
     }
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(s.p + 6.0f, 20.0f);
-    style.SetTextButtonImages(1, 2, 1, 2);
-    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
-    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    m_pLoad = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kEditorLoadLayer), m_pFrame, kAnchorRight,
-                                     kAnchorBottom, HudText("HUD_LOAD_1"), Element("Load"),
-                                     -((s.p + 6.0f) / 2.0f + 3.0f), 13.0f);
-    CentreButtonLabel(m_pLoad);
-    if (m_pLoad != nullptr)
-        m_pLoad->SetEnabled(false);
+    m_pLoad = AddFileActionButton(kEditorLoadLayer, m_pFrame, kAnchorRight, HudText("HUD_LOAD_1"), Element("Load"),
+                                  -((s.p + 6.0f) / 2.0f + 3.0f), 13.0f, s.p + 6.0f);
     m_fRowWidth = s.l - 2.0f;
     BuildList();
     if (g_pHudLayoutManager != nullptr)
