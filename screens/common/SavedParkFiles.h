@@ -72,6 +72,9 @@ struct FileLongPress {
     // A finger moved beyond the drag distance ends the press.
     void CancelIfDragged(const Vector2& from, const Vector2& to);
 };
+// The entries of the delete / rename selector, as its index reads them.
+constexpr int kFileMenuDelete = 0;
+constexpr int kFileMenuRename = 1;
 // Opens the delete / rename selector of the element at a row, whose release
 // ending the press is ignored.
 void OpenFileMenuAt(GUIObject* row, const char* element);

@@ -21,6 +21,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
@@ -37,9 +38,6 @@ constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr ScreenRgba kLight{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr ScreenRgba kPanelColour{0.55f, 0.5f, 0.45f, 1.0f};
 constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
 constexpr int kLoadQuestion = 9;
 constexpr int kConvertQuestion = 10;
 
@@ -533,11 +531,11 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
     }
     const int entry =
         HudLayoutManager::GetTextSelectorIndex(object, Element(m_bWorkspace ? "WorkspacePopUp" : "PopUp"));
-    if (entry == kDeleteEntry) {
+    if (entry == kFileMenuDelete) {
         AskToDeleteFile(m_Target.baseName.c_str(), m_bWorkspace ? "EditorSaveDelete" : "EditorLoadLandscapeDelete");
         return;
     }
-    if (entry == kRenameEntry && g_pHudManager != nullptr) {
+    if (entry == kFileMenuRename && g_pHudManager != nullptr) {
         g_pHudManager->ShowKeyboardShort(m_bWorkspace ? "EditorSaveRename" : "EditorLoadLandscapeRename",
                                          m_Target.baseName.c_str());
         return;
@@ -607,7 +605,7 @@ void LoEditorLoadLandscape::DeleteConfirmed()
 void LoEditorLoadLandscape::OnTextEntered(int type, const char* name, const char* text)
 {
     const char* element = m_bWorkspace ? "EditorSaveRename" : "EditorLoadLandscapeRename";
-    if (type != kKeyboardText || name == nullptr || std::strcmp(name, element) != 0)
+    if (type != kLayoutEventTextEntered || name == nullptr || std::strcmp(name, element) != 0)
         return;
     Rename(text);
 }

@@ -18,6 +18,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
@@ -29,9 +30,6 @@
 namespace {
 constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
 constexpr size_t kNameLimit = 63;   // the editor's file name as the window takes it
 
 // The saving badge is up: the window takes no events meanwhile.
@@ -212,11 +210,11 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     const int entry = HudLayoutManager::GetTextSelectorIndex(object, "EditorSavePopUp");
-    if (entry == kRenameEntry && g_pHudManager != nullptr) {
+    if (entry == kFileMenuRename && g_pHudManager != nullptr) {
         g_pHudManager->ShowKeyboardShort("EditorSaveRename", m_szPressedName);
         return;
     }
-    if (entry == kDeleteEntry) {
+    if (entry == kFileMenuDelete) {
         AskToDeleteFile(m_szPressedName, "EditorSaveDelete");
         return;
     }
@@ -245,7 +243,7 @@ void LoEditorSave::Save()
 
 void LoEditorSave::OnTextEntered(int type, const char* name, const char* text)
 {
-    if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
+    if (type != kLayoutEventTextEntered || name == nullptr || g_pGameManager == nullptr)
         return;
     if (std::strcmp(name, "EditorSaveChangeName") == 0)
         SetName(g_pGameManager->SanitiseEditorFileName(text != nullptr ? text : ""));

@@ -21,6 +21,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
@@ -37,11 +38,7 @@ constexpr int kWindowLayer = 15;
 constexpr int kPopUpLayer = 16;
 constexpr int kCategoryCount = 5;
 constexpr int kBundledFolder = 0;        // the game's own files: never deleted or renamed here
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
 constexpr int kDeleteQuestion = 6;
-constexpr float kRowWidth = 246.0f;
 constexpr const char* kPopUpName = "SaveLandscapePopUp";
 constexpr const char* kRowFormat = "SaveLandscapeView%d";
 constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
@@ -187,7 +184,7 @@ void LoEditorSaveLandscape::FillRows()
     if (m_Chooser.list == nullptr)
         return;
     GUIContentView* content = m_Chooser.list->GetContentView();
-    m_Chooser.list->SetContentSize(kRowWidth, static_cast<float>(m_iRowCount) * kEditorSaveRowHeight);
+    m_Chooser.list->SetContentSize(kChooserRowWidth, static_cast<float>(m_iRowCount) * kEditorSaveRowHeight);
     const int rows = m_iRowCount < kEditorSaveRowSlots ? m_iRowCount : kEditorSaveRowSlots;
     const int first = ListFirstBuilt(m_iFirstVisible, rows, m_iRowCount);
     for (int i = 0; i < kEditorSaveRowSlots; ++i) {
@@ -199,7 +196,7 @@ void LoEditorSaveLandscape::FillRows()
         }
         const int position = first + i;
         if (slot.view == nullptr) {
-            slot.view = SpawnScreenView(kPopUpLayer, content, kAnchorHorzCenter, kAnchorTop, 0.0f, 0.0f, kRowWidth,
+            slot.view = SpawnScreenView(kPopUpLayer, content, kAnchorHorzCenter, kAnchorTop, 0.0f, 0.0f, kChooserRowWidth,
                                         kEditorSaveRowHeight, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, true);
             slot.text = SpawnScreenText(kPopUpLayer, slot.view, kAnchorLeft, kAnchorVertCenter, 4.0f, 0.0f, 0.65f,
                                         kRowText, kTextLeft, kTextVertCenter);
@@ -333,9 +330,9 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
         }
     } else {
         const int entry = HudLayoutManager::GetTextSelectorIndex(object, kPopUpName);
-        if (entry == kRenameEntry && m_bTargetOwn && g_pHudManager != nullptr) {
+        if (entry == kFileMenuRename && m_bTargetOwn && g_pHudManager != nullptr) {
             g_pHudManager->ShowKeyboardShort("LandscapeRename", m_szTarget);
-        } else if (entry == kDeleteEntry && m_bTargetOwn && g_pHudManager != nullptr) {
+        } else if (entry == kFileMenuDelete && m_bTargetOwn && g_pHudManager != nullptr) {
             char question[256];
             const std::string remove = HudText("HUD_DELETE");
             std::snprintf(question, sizeof question, "%s \"%s\"\n%s", remove.c_str(), m_szTarget,
@@ -363,7 +360,7 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
 
 void LoEditorSaveLandscape::OnTextEntered(int type, const char* name, const char* text)
 {
-    if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
+    if (type != kLayoutEventTextEntered || name == nullptr || g_pGameManager == nullptr)
         return;
     const std::string clean = g_pGameManager->SanitiseFileName(text != nullptr ? text : "");
     if (std::strcmp(name, "LandscapeChangeName") == 0) {

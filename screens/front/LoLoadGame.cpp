@@ -18,6 +18,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
@@ -34,9 +35,6 @@ namespace {
 constexpr float kRowHeight = 20.0f;
 constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
 
 struct Sizes {
     float w, h, a, e, d;
@@ -360,9 +358,9 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     const int entry = HudLayoutManager::GetTextSelectorIndex(object, "LoadGamePopUp");
-    if (entry == kRenameEntry && g_pHudManager != nullptr) {
+    if (entry == kFileMenuRename && g_pHudManager != nullptr) {
         g_pHudManager->ShowKeyboardShort("LoadRenameName", m_szPressedName);
-    } else if (entry == kDeleteEntry) {
+    } else if (entry == kFileMenuDelete) {
         AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "LoadDeleteGame");
     }
     if (IsYesNoOpen())
@@ -377,7 +375,7 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
 
 void LoLoadGame::OnTextEntered(int type, const char* name, const char* text)
 {
-    if (type != kKeyboardText || name == nullptr || std::strcmp(name, "LoadRenameName") != 0 ||
+    if (type != kLayoutEventTextEntered || name == nullptr || std::strcmp(name, "LoadRenameName") != 0 ||
         g_pGameManager == nullptr)
         return;
     if (!RenameSavedPark(m_szPressedName, text))

@@ -18,6 +18,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
@@ -30,14 +31,8 @@
 #include "screens/controls/HudPause.h"
 
 namespace {
-constexpr float kRowWidth = 246.0f;
-constexpr float kRowHeight = 24.0f;
 constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
-
 } // namespace
 
 LoSaveGame::LoSaveGame() : FileSaveScreen("SaveChangeName")
@@ -78,7 +73,7 @@ void LoSaveGame::OpenChooser()
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
     // The rows stay on the layer they are made on, under the window's.
-    m_Chooser = BuildFileChooser(kSaveChooserLayer, kAnchorRight, -196.0f, "HUD_IMPORT_PARK", kRowHeight, false);
+    m_Chooser = BuildFileChooser(kSaveChooserLayer, kAnchorRight, -196.0f, "HUD_IMPORT_PARK", kChooserRowHeight, false);
     if (m_Chooser.list != nullptr) {
         FillChooser();
         m_Chooser.list->SetAutoContentSize(true);
@@ -122,7 +117,7 @@ void LoSaveGame::AddRow(int row, const SavedParkEntry& entry)
     // The list holds at most this many rows; the parks beyond are not shown.
     if (row >= kSaveGameRows || m_Chooser.list == nullptr)
         return;
-    const FileRowLook look{kSaveGameLayer, kRowWidth, kRowHeight, "SaveGameView%d", kRowText.Data()};
+    const FileRowLook look{kSaveGameLayer, kChooserRowWidth, kChooserRowHeight, "SaveGameView%d", kRowText.Data()};
     m_apRows[row] = AddFileRow(look, m_Chooser.list->GetContentView(), row, entry.name, &m_apRowTexts[row]);
     if (m_apRows[row] == nullptr)
         return;
@@ -253,9 +248,9 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
         }
     } else {
         const int entry = HudLayoutManager::GetTextSelectorIndex(object, "SaveGamePopUp");
-        if (entry == kRenameEntry && g_pHudManager != nullptr) {
+        if (entry == kFileMenuRename && g_pHudManager != nullptr) {
             g_pHudManager->ShowKeyboardShort("SaveRenameName", m_szPressedName);
-        } else if (entry == kDeleteEntry) {
+        } else if (entry == kFileMenuDelete) {
             AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "DeleteGame");
         }
         const int row = RowOf(object);
@@ -272,7 +267,7 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
 
 void LoSaveGame::OnTextEntered(int type, const char* name, const char* text)
 {
-    if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
+    if (type != kLayoutEventTextEntered || name == nullptr || g_pGameManager == nullptr)
         return;
     if (std::strcmp(name, "SaveChangeName") == 0) {
         // A name that sanitises to nothing is refused: the name stays.
