@@ -56,6 +56,9 @@ struct FileChooserParts {
 };
 constexpr float kChooserRowWidth = 246.0f;
 constexpr float kChooserRowHeight = 24.0f;
+// The chooser's row texts: every row's, and the marked row's on its yellow back.
+constexpr float kChooserRowText[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float kChooserMarkedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 FileChooserParts BuildFileChooser(int layer, int horzAnchor, float x, const char* kindKey, float rowHeight,
                                   bool rowsOnLayer);
 void DestroyFileChooser(FileChooserParts& parts);

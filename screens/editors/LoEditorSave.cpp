@@ -28,8 +28,6 @@
 #include "screens/common/ScreenParts.h"
 
 namespace {
-constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr size_t kNameLimit = 63;   // the editor's file name as the window takes it
 
 // The saving badge is up: the window takes no events meanwhile.
@@ -108,7 +106,7 @@ void LoEditorSave::FillChooser()
     if (m_Chooser.list == nullptr || g_pGameManager == nullptr)
         return;
     const FileRowLook look{kEditorSaveLayer, kChooserRowWidth, kChooserRowHeight, "EditorSaveView%d",
-                           kRowText.Data()};
+                           kChooserRowText};
     int n = 0;
     for (const ScenarioFileEntry* entry = g_pGameManager->GetEditorFileList(); entry != nullptr;
          entry = entry->next, ++n) {
@@ -122,7 +120,7 @@ void LoEditorSave::FillChooser()
 
 void LoEditorSave::HighlightRow(int row)
 {
-    HighlightFileRows(m_Rows.data(), m_RowTexts.data(), GetRowCount(), row, kRowText.Data(), kSelectedText);
+    HighlightFileRows(m_Rows.data(), m_RowTexts.data(), GetRowCount(), row, kChooserRowText, kChooserMarkedText);
 }
 
 bool LoEditorSave::FileOfRow(int row, std::string* name, bool* own) const

@@ -41,10 +41,9 @@ constexpr int kBundledFolder = 0;        // the game's own files: never deleted 
 constexpr int kDeleteQuestion = 6;
 constexpr const char* kPopUpName = "SaveLandscapePopUp";
 constexpr const char* kRowFormat = "SaveLandscapeView%d";
-constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
+constexpr ScreenRgba kRowText{kChooserRowText[0], kChooserRowText[1], kChooserRowText[2], kChooserRowText[3]};
 constexpr float kFrameColour[4] = {0.55f, 0.5f, 0.45f, 1.0f};
 constexpr float kPickedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float kPickedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 
 // Per mode: title, label and the pop-up's kind of file.
 struct ModeTexts {
@@ -228,7 +227,7 @@ void LoEditorSaveLandscape::ShowPicked()
         else
             slot.view->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
         if (slot.text != nullptr)
-            slot.text->SetTextColor(picked ? kPickedText : kRowText.Data());
+            slot.text->SetTextColor(picked ? kChooserMarkedText : kChooserRowText);
     }
 }
 

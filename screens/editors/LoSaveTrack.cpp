@@ -27,13 +27,11 @@
 #include "screens/common/ScreenParts.h"
 
 namespace {
-constexpr float kRowText[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr int kBuiltInDesign = 1;   // what the game says of a name taken by one of its designs
 constexpr int kPlayersDesign = 2;   // ... and by one of the player's
 
 constexpr PooledRowLook kRowLook{kSaveTrackLayer, kChooserRowWidth, kChooserRowHeight, kSaveTrackPoolSize,
-                                 "SaveTrackView%d", "SaveTrackText", kRowText, kSelectedText};
+                                 "SaveTrackView%d", "SaveTrackText", kChooserRowText, kChooserMarkedText};
 
 std::string FileNameOf(const std::string& name)
 {

@@ -30,11 +30,6 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/controls/HudPause.h"
 
-namespace {
-constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-} // namespace
-
 LoSaveGame::LoSaveGame() : FileSaveScreen("SaveChangeName")
 {
     PlayHudSound(&HudManager::PlayWindowOpenSound);
@@ -117,7 +112,7 @@ void LoSaveGame::AddRow(int row, const SavedParkEntry& entry)
     // The list holds at most this many rows; the parks beyond are not shown.
     if (row >= kSaveGameRows || m_Chooser.list == nullptr)
         return;
-    const FileRowLook look{kSaveGameLayer, kChooserRowWidth, kChooserRowHeight, "SaveGameView%d", kRowText.Data()};
+    const FileRowLook look{kSaveGameLayer, kChooserRowWidth, kChooserRowHeight, "SaveGameView%d", kChooserRowText};
     m_apRows[row] = AddFileRow(look, m_Chooser.list->GetContentView(), row, entry.name, &m_apRowTexts[row]);
     if (m_apRows[row] == nullptr)
         return;
@@ -128,7 +123,7 @@ void LoSaveGame::AddRow(int row, const SavedParkEntry& entry)
 
 void LoSaveGame::HighlightRow(int row)
 {
-    HighlightFileRows(m_apRows, m_apRowTexts, m_iRowCount, row, kRowText.Data(), kSelectedText);
+    HighlightFileRows(m_apRows, m_apRowTexts, m_iRowCount, row, kChooserRowText, kChooserMarkedText);
 }
 
 bool LoSaveGame::TakeEntryName(int position)
