@@ -38,7 +38,6 @@ constexpr int kWindowLayer = 15;
 constexpr int kPopUpLayer = 16;
 constexpr int kCategoryCount = 5;
 constexpr int kBundledFolder = 0;        // the game's own files: never deleted or renamed here
-constexpr int kDeleteQuestion = 6;
 constexpr const char* kPopUpName = "SaveLandscapePopUp";
 constexpr const char* kRowFormat = "SaveLandscapeView%d";
 constexpr ScreenRgba kRowText{kChooserRowText[0], kChooserRowText[1], kChooserRowText[2], kChooserRowText[3]};
@@ -331,13 +330,8 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
         const int entry = HudLayoutManager::GetTextSelectorIndex(object, kPopUpName);
         if (entry == kFileMenuRename && m_bTargetOwn && g_pHudManager != nullptr) {
             g_pHudManager->ShowKeyboardShort("LandscapeRename", m_szTarget);
-        } else if (entry == kFileMenuDelete && m_bTargetOwn && g_pHudManager != nullptr) {
-            char question[256];
-            const std::string remove = HudText("HUD_DELETE");
-            std::snprintf(question, sizeof question, "%s \"%s\"\n%s", remove.c_str(), m_szTarget,
-                          HudText("HUD_ARE_YOU_SURE"));
-            g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowYesNoDialog(question, "DeleteLandscape", kDeleteQuestion);
+        } else if (entry == kFileMenuDelete && m_bTargetOwn) {
+            AskToDeleteFile(m_szTarget, "DeleteLandscape");
         }
         const int position = PositionOf(object);
         if (position >= 0) {
