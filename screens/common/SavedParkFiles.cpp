@@ -124,18 +124,25 @@ void SayNameTaken(const char* name)
     g_pHudManager->ShowDialog(message);
 }
 
+std::string NewFileName(const char* clean, const char* oldName, bool (GameManager::*exists)(const char*))
+{
+    const std::string renamed = clean != nullptr ? clean : "";
+    if (g_pGameManager == nullptr || renamed.empty() || renamed == (oldName != nullptr ? oldName : ""))
+        return "";
+    if ((g_pGameManager->*exists)(renamed.c_str())) {
+        SayNameTaken(renamed.c_str());
+        return "";
+    }
+    return renamed;
+}
+
 bool RenameSavedPark(const char* oldName, const char* text)
 {
     if (g_pGameManager == nullptr)
         return false;
-    const std::string renamed = SanitisedParkName(text);
-    if (renamed.empty() || renamed == (oldName != nullptr ? oldName : ""))
-        return false;
-    if (g_pGameManager->SavedGameExists(renamed.c_str())) {
-        SayNameTaken(renamed.c_str());
-        return false;
-    }
-    return g_pGameManager->RenameSavedGame(oldName, renamed.c_str());
+    const std::string renamed =
+        NewFileName(SanitisedParkName(text).c_str(), oldName, &GameManager::SavedGameExists);
+    return !renamed.empty() && g_pGameManager->RenameSavedGame(oldName, renamed.c_str());
 }
 
 void AskToDeleteFile(const char* name, const char* element)

@@ -9,6 +9,7 @@
 
 #include "Shared/BrannicEngine2/MthUtil.h"
 
+class GameManager;
 class GUIButtonFrame;
 class GUIFrameView;
 class GUIMultiView;
@@ -46,6 +47,10 @@ void AskToDeleteSavedPark(const char* name, const char* savedOn, const char* ele
 void AskToReplaceFile(const char* name, const char* element);
 // Says that a file cannot take the name, which another file has.
 void SayNameTaken(const char* name);
+// The new name of a rename, already cleaned: "" when nothing is left of it
+// or it is the old name, and "" with a dialog when the game's check (one of
+// the facade's "exists" calls) finds another file of the name.
+std::string NewFileName(const char* clean, const char* oldName, bool (GameManager::*exists)(const char*));
 // Renames the saved park to the cleaned text: false when nothing is left of
 // it or it is the same name, and false with a dialog when the name is taken.
 bool RenameSavedPark(const char* oldName, const char* text);

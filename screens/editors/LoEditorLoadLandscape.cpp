@@ -617,16 +617,12 @@ void LoEditorLoadLandscape::Rename(const char* text)
         return;
     const char* clean = m_bWorkspace ? game->SanitiseEditorFileName(text != nullptr ? text : "")
                                      : game->SanitiseFileName(text != nullptr ? text : "");
-    const std::string renamed = clean != nullptr ? clean : "";
-    if (renamed.empty() || renamed == m_Target.baseName)
+    const std::string renamed = NewFileName(clean, m_Target.baseName.c_str(),
+                                            m_bWorkspace        ? &GameManager::EditorFileExists
+                                            : ListsSavedParks() ? &GameManager::SavedGameExists
+                                                                : &GameManager::ScenarioFileExists);
+    if (renamed.empty())
         return;
-    const bool taken = m_bWorkspace         ? game->EditorFileExists(renamed.c_str())
-                       : ListsSavedParks() ? game->SavedGameExists(renamed.c_str())
-                                            : game->ScenarioFileExists(renamed.c_str());
-    if (taken) {
-        SayNameTaken(renamed.c_str());
-        return;
-    }
     const char* from = m_Target.baseName.c_str();
     if (m_bWorkspace)
         game->RenameEditorFile(from, renamed.c_str());

@@ -253,14 +253,10 @@ void LoEditorSave::Rename(const char* text)
 {
     if (!m_bPressedOwn || m_szPressedName[0] == '\0')
         return;
-    const char* clean = g_pGameManager->SanitiseEditorFileName(text != nullptr ? text : "");
-    const std::string renamed = clean != nullptr ? clean : "";
-    if (renamed.empty() || renamed == m_szPressedName)
+    const std::string renamed = NewFileName(g_pGameManager->SanitiseEditorFileName(text != nullptr ? text : ""),
+                                            m_szPressedName, &GameManager::EditorFileExists);
+    if (renamed.empty())
         return;
-    if (g_pGameManager->EditorFileExists(renamed.c_str())) {
-        SayNameTaken(renamed.c_str());
-        return;
-    }
     g_pGameManager->RenameEditorFile(m_szPressedName, renamed.c_str());
     FillChooser();
 }

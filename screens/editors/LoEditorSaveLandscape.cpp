@@ -361,16 +361,15 @@ void LoEditorSaveLandscape::OnTextEntered(int type, const char* name, const char
         SetName(clean.c_str());
         return;
     }
-    if (std::strcmp(name, "LandscapeRename") != 0 || !m_bTargetOwn || clean.empty() || clean == m_szTarget)
+    if (std::strcmp(name, "LandscapeRename") != 0 || !m_bTargetOwn)
         return;
-    if (g_pGameManager->ScenarioFileExists(clean.c_str())) {
-        SayNameTaken(clean.c_str());
+    const std::string renamed = NewFileName(clean.c_str(), m_szTarget, &GameManager::ScenarioFileExists);
+    if (renamed.empty())
         return;
-    }
     if (m_iMode == kEditorSaveScenarioMode)
-        g_pGameManager->RenameScenarioFile(m_szTarget, clean.c_str());
+        g_pGameManager->RenameScenarioFile(m_szTarget, renamed.c_str());
     else
-        g_pGameManager->RenameLandscapeFile(m_szTarget, clean.c_str());
+        g_pGameManager->RenameLandscapeFile(m_szTarget, renamed.c_str());
     CollectRows();
     FillRows();
 }
