@@ -175,6 +175,14 @@ int FileLongPress::Step(float dt)
     return held;
 }
 
+bool FileLongPress::EndedBy(int eventType)
+{
+    if (eventType != kGUIEventReleased)
+        return false;
+    Clear();
+    return true;
+}
+
 void OpenFileMenuAt(GUIObject* row, const char* element)
 {
     if (row == nullptr)

@@ -74,6 +74,10 @@ struct FileLongPress {
     }
     // The row whose hold has just lasted the time (the press is then over), or -1.
     int Step(float dt);
+    // True when the GUI event is a release, which ends the press: a quick
+    // click (its press and release in one batch of events) is a tap on the
+    // row, not a hold.
+    bool EndedBy(int eventType);
     // A finger moved beyond the drag distance ends the press.
     void CancelIfDragged(const Vector2& from, const Vector2& to);
 };

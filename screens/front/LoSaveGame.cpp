@@ -207,11 +207,8 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
         }
         return;
     }
-    if (eventType != kGUIEventReleased)
+    if (!m_Press.EndedBy(eventType))
         return;
-    // A release ends the press: a quick click (its press and release in one
-    // batch of events) is a tap on the row, not a hold.
-    m_Press.Clear();
     if (IsNamed(object, "SaveGameDialogYes")) {
         // The save writes a new file that replaces the old one only once it
         // is whole: a failed save leaves the old park as it was.
