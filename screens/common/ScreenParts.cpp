@@ -193,6 +193,14 @@ void BringWindowForward(HudLayout* window)
     }
 }
 
+void RaiseOrOpenWindow(HudLayoutManager& layouts, int type)
+{
+    if (HudLayout* open = layouts.FindType(type))
+        BringWindowForward(open);
+    else if (MakeRoomForInfoWindow(layouts))
+        layouts.Create(type, false);
+}
+
 GUIView* SpawnCornerTouchArea(int layer, float x, float y, float width, float height, const ScreenRgba& colour)
 {
     GUIView* area = SpawnScreenView(layer, nullptr, kAnchorRight, kAnchorTop, x, y, width, height, colour, true);
