@@ -216,6 +216,14 @@ GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const 
     return view;
 }
 
+int FileRowOf(GUIView* const* rows, int count, const GUIObject* object)
+{
+    for (int i = 0; i < count; ++i)
+        if (object != nullptr && object == rows[i])
+            return i;
+    return -1;
+}
+
 void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,
                        const float* selectedTextColour)
 {

@@ -99,6 +99,8 @@ struct FileRowLook {
     const float* textColour;
 };
 GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const char* name, GUIText** text);
+// The row (of count) that is the object, or -1.
+int FileRowOf(GUIView* const* rows, int count, const GUIObject* object);
 // Marks one row of a list (-1 none): its back yellow and its text dark, the
 // others clear with the look's text colour.
 void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,

@@ -467,10 +467,7 @@ void LoEditorLoadLandscape::TakeTarget(int position)
 
 int LoEditorLoadLandscape::RowOf(GUIObject* object) const
 {
-    for (int i = 0; i < m_iRowCount; ++i)
-        if (object != nullptr && object == m_Rows[static_cast<size_t>(i)])
-            return i;
-    return -1;
+    return FileRowOf(m_Rows.data(), m_iRowCount, object);
 }
 
 int LoEditorLoadLandscape::TabOf(GUIObject* object) const

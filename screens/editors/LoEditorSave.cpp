@@ -139,10 +139,7 @@ bool LoEditorSave::FileOfRow(int row, std::string* name, bool* own) const
 
 int LoEditorSave::RowOf(GUIObject* object) const
 {
-    for (int i = 0; i < GetRowCount(); ++i)
-        if (object != nullptr && object == m_Rows[static_cast<size_t>(i)])
-            return i;
-    return -1;
+    return FileRowOf(m_Rows.data(), GetRowCount(), object);
 }
 
 // ---- Updates and touches -----------------------------------------------------------------------------

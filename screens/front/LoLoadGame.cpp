@@ -286,10 +286,7 @@ bool LoLoadGame::HitTest(const Vector2& point)
 
 int LoLoadGame::RowOf(GUIObject* object) const
 {
-    for (int i = 0; i < m_iRowCount; ++i)
-        if (object == m_apRows[i] && object != nullptr)
-            return i;
-    return -1;
+    return FileRowOf(m_apRows, m_iRowCount, object);
 }
 
 void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)

@@ -161,10 +161,7 @@ bool LoSaveGame::Update(float dt)
 
 int LoSaveGame::RowOf(GUIObject* object) const
 {
-    for (int i = 0; i < m_iRowCount; ++i)
-        if (object == m_apRows[i] && object != nullptr)
-            return i;
-    return -1;
+    return FileRowOf(m_apRows, m_iRowCount, object);
 }
 
 void LoSaveGame::ShowLimitDialog()
