@@ -218,9 +218,7 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
         bool own = false;
         if (FileOfRow(row, &name, &own))
             SetName(name.c_str());
-        CloseChooser();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+        EndChoosing();
     }
 }
 

@@ -339,9 +339,7 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
                 SetName(picked->baseName);
             else
                 SetName(m_szName);
-            CloseChooser();
-            if (g_pHudManager != nullptr)
-                g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+            EndChoosing();
         }
     }
 }

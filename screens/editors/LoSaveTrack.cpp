@@ -202,9 +202,7 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
         PlayHudSound(&HudManager::PlayButtonUpSound);
         m_iSelectedDesign = m_Rows.EntryOf(row);
         SetName(FileNameOf(TrackDesignName(m_iSelectedDesign)).c_str());
-        CloseChooser();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+        EndChoosing();
     }
 }
 

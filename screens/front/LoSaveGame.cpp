@@ -247,9 +247,7 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
             PlayHudSound(&HudManager::PlayButtonUpSound);
             HighlightRow(row);
             TakeEntryName(row);
-            CloseChooser();
-            if (g_pHudManager != nullptr)
-                g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+            EndChoosing();
         }
     }
 }
