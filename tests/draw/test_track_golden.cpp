@@ -489,6 +489,7 @@ const std::vector<RideTypeScene>& Scenes()
                       }, true)},
         {62, "ride62", StationAndHill(Ride62Pieces(false), true)},
         {64, "ride64", Ride62Pieces(true)},   // the same pieces hung above the cars
+        {62, "ride62_loops", {{40, 5, 3, 0}, {41, 8, 6, 0}}},   // ride type 19's loop pictures
         {19, "ride19", StationAndHill({
                           {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},      // the turns and a shift
                           {118, 5, 7, 0}, {96, 1, 7, 11}, {119, 5, 9, 0},   // into the steep climb, a steep turn

@@ -413,18 +413,6 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
 
 // ---- 2. The shapes every id gets, set by set ---------------------------------------------
 
-// Images whose painters place them at other points on the same tile of the
-// same piece, for which one picture cannot serve both: the upright sides of
-// the vertical loops, at the tile's corner for ride type 19, 16 units on for
-// ride type 62. They are drawn for the ride type named.
-struct AnchorOwner {
-    uint32_t first, last;
-    int rideType;
-};
-constexpr AnchorOwner kAnchorOwners[] = {
-    {16597, 16628, 19},   // track types 40 and 41
-};
-
 // The ride types with painters of their own, set by set in the order the
 // sets came; the generic painter's tables count with the first set, a ride
 // type not listed with a set after the last.
@@ -511,7 +499,7 @@ void PrepareRide(int rideType)
 // of the earliest set that draws it give it, the lowest ride type's among
 // equals, so that a set that comes to use it later never changes its picture;
 // a piece's track image is drawn from the piece that any of them drew it for
-// (BetterUse), but for the images of kAnchorOwners.
+// (BetterUse).
 Shapes CollectShapes()
 {
     struct Votes {
@@ -555,10 +543,6 @@ Shapes CollectShapes()
         for (const Votes& v : ballot)
             if (BetterUse(v.shape.use, shape.use))
                 shape.use = v.shape.use;
-        for (const AnchorOwner& owner : kAnchorOwners)
-            for (const Votes& v : ballot)
-                if (id >= owner.first && id <= owner.last && v.shape.use.rideType == owner.rideType)
-                    shape.use = v.shape.use;
         shapes[id] = shape;
     }
     return shapes;
