@@ -158,12 +158,25 @@ bool IsPieceImageCall(const std::vector<PaintCall>& calls, size_t i, int rideTyp
         && ((c.imageId >> 19) & 0x1F) != kObjectColour && !InStationRoutine(calls, i);
 }
 
+// Brakes and block brakes, whose pictures carry their marks; the station
+// pieces, whose track pictures some ride types' brakes draw too.
+bool MarkedBrakes(int trackType) { return trackType == 99 || trackType == 216; }
+bool StationPiece(int trackType) { return trackType >= 1 && trackType <= 3; }
+
 // The better of two uses of an image to draw it from its piece: one that can
 // be run again, of the lower track type (the piece it was drawn for, before
-// later pieces came to use it too).
+// later pieces came to use it too); but a picture that brakes share with a
+// station is drawn from the brakes, with their marks, as a station brakes
+// its trains.
 bool BetterUse(const ImageUse& a, const ImageUse& b)
 {
-    return a.plain && (!b.plain || a.trackType < b.trackType);
+    if (!a.plain)
+        return false;
+    if (!b.plain)
+        return true;
+    if (MarkedBrakes(a.trackType) != MarkedBrakes(b.trackType) && (StationPiece(a.trackType) || StationPiece(b.trackType)))
+        return MarkedBrakes(a.trackType);
+    return a.trackType < b.trackType;
 }
 
 // The first box a painter records for an id becomes its shape, with the run
