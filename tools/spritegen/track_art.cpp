@@ -607,12 +607,55 @@ SpriteImage CanopyRoof(const ImageShape& s)
     return r.ToSprite();
 }
 
+// A tall structure in the supports colour (a tower and its faces, the frame
+// under a track climbing into it, a chair lift's pylon): an open lattice over
+// its box, four corner posts, a ring of beams every bay and a cross brace on
+// each face.
+SpriteImage LatticeTower(const ImageShape& s)
+{
+    static constexpr SectionPart kSteel = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey);
+    // A thin box (a tower's face) is one flat lattice along its middle.
+    const auto span = [](double from, double length, double* low, double* high) {
+        *low = length > 4 ? from + 1 : from + length / 2;
+        *high = length > 4 ? from + length - 1 : *low;
+    };
+    double x0, x1, y0, y1;
+    span(s.bx, s.lx, &x0, &x1);
+    span(s.by, s.ly, &y0, &y1);
+    const double z0 = s.bz, z1 = s.bz + s.lz;
+    const Vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+    const auto at = [&](int corner, double z) { return Vec3{corners[corner].x, corners[corner].y, z}; };
+    std::vector<SweptFace> faces;
+    for (int c = 0; c < 4; ++c)
+        AddBeam(faces, at(c, z0), at(c, z1), 0.8, false, &kSteel);
+    // Bays about as tall as the tower is wide, at least one.
+    const double width = std::max(x1 - x0, y1 - y0);
+    const int bays = std::max(1, static_cast<int>(std::lround(s.lz / std::max(width, 8.0))));
+    const double bay = s.lz / bays;
+    for (int b = 0; b <= bays; ++b) {
+        const double z = z0 + b * bay;
+        for (int c = 0; c < 4; ++c) {
+            AddBeam(faces, at(c, z), at((c + 1) % 4, z), 0.5, false, &kSteel);
+            if (b < bays)
+                AddBeam(faces, at(c, z), at((c + 1) % 4, z + bay), 0.4, false, &kSteel);
+        }
+    }
+    std::vector<const SweptFace*> all;
+    for (const SweptFace& f : faces)
+        all.push_back(&f);
+    Raster r;
+    DrawSweptFaces(r, all, {0, 0, 0}, [](const SweptFace&) { return RemapRamp(); });
+    return r.ToSprite();
+}
+
 SpriteImage Prism(const ImageShape& s)
 {
     if (s.station == StationPart::Fence)
         return CanopySide(s);
     if (s.station == StationPart::Roof)
         return CanopyRoof(s);
+    if (s.word == WordClass::Supports && s.lz >= 12 && std::max(s.lx, s.ly) > 4)
+        return LatticeTower(s);
     Raster r;
     const double x0 = s.bx, y0 = s.by, z0 = s.bz;
     const double x1 = x0 + std::max<int>(s.lx, 1), y1 = y0 + std::max<int>(s.ly, 1), z1 = z0 + std::max<int>(s.lz, 1);
