@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -199,14 +198,8 @@ TEST_P(CarGolden, CarsHangUnderTheirRail)
         const std::vector<uint8_t> pixels = Render(rotation);
         ExpectGolden(std::string(scene.name) + "_r" + std::to_string(rotation), pixels.data(), kWidth, kHeight);
     }
-    if (const char* folder = std::getenv("QUARNBY_GOLDEN_VIEWS"); folder != nullptr)
-        for (int zoom : {0, 1})
-            for (int rotation = 0; rotation < 4; ++rotation) {
-                const std::vector<uint8_t> pixels = Render(rotation, zoom);
-                const std::string path = std::string(folder) + "/" + scene.name + "_r" + std::to_string(rotation)
-                                       + "_z" + std::to_string(zoom) + ".png";
-                EXPECT_TRUE(GoldenWriteView(path, pixels.data(), kWidth >> zoom, kHeight >> zoom)) << path;
-            }
+    GoldenWriteViews(scene.name, kWidth, kHeight,
+                     [this](int rotation, int zoom) { return Render(rotation, zoom); });
 }
 
 INSTANTIATE_TEST_SUITE_P(HangingRides, CarGolden, ::testing::Range<size_t>(0, CarScenes().size()),

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -671,14 +670,8 @@ TEST_P(RideTypeGolden, ASceneOfItsPiecesInTwoRotations)
         ExpectGolden(std::string(scene.name) + "_r" + std::to_string(rotation), pixels.data(), kSceneWidth,
                      kSceneHeight);
     }
-    if (const char* folder = std::getenv("QUARNBY_GOLDEN_VIEWS"); folder != nullptr)
-        for (int zoom : {0, 1})
-            for (int rotation = 0; rotation < 4; ++rotation) {
-                const std::vector<uint8_t> pixels = Render(rotation, zoom);
-                const std::string path = std::string(folder) + "/" + scene.name + "_r" + std::to_string(rotation)
-                                       + "_z" + std::to_string(zoom) + ".png";
-                EXPECT_TRUE(GoldenWriteView(path, pixels.data(), kSceneWidth >> zoom, kSceneHeight >> zoom)) << path;
-            }
+    GoldenWriteViews(scene.name, kSceneWidth, kSceneHeight,
+                     [this](int rotation, int zoom) { return Render(rotation, zoom); });
 }
 
 INSTANTIATE_TEST_SUITE_P(RideTypes, RideTypeGolden, ::testing::Range<size_t>(0, Scenes().size()),

@@ -640,12 +640,7 @@ SpriteImage LatticeTower(const ImageShape& s)
                 AddBeam(faces, at(c, z), at((c + 1) % 4, z + bay), 0.4, false, &kSteel);
         }
     }
-    std::vector<const SweptFace*> all;
-    for (const SweptFace& f : faces)
-        all.push_back(&f);
-    Raster r;
-    DrawSweptFaces(r, all, {0, 0, 0}, [](const SweptFace&) { return RemapRamp(); });
-    return r.ToSprite();
+    return SweptFacesInRemap(faces);
 }
 
 SpriteImage Prism(const ImageShape& s)
