@@ -468,7 +468,9 @@ int TrackSetOf(int rideType, const TrackPieceTable& table)
 // on construction and put back on destruction.
 class PainterState {
 public:
-    PainterState() : m_ride(g_ParkState.park.rides[kRide]), m_ticks(g_uGameTicks), m_target(g_pDrawTarget)
+    PainterState()
+        : m_ride(g_ParkState.park.rides[kRide]), m_ticks(g_uGameTicks), m_target(g_pDrawTarget),
+          m_rotation(g_uViewRotation)
     {
         g_pDrawTarget = nullptr;
         g_uViewRotation = 0;
@@ -479,6 +481,7 @@ public:
         g_ParkState.park.rides[kRide] = m_ride;
         g_uGameTicks = m_ticks;
         g_pDrawTarget = m_target;
+        g_uViewRotation = m_rotation;
         g_pTrackCurrentElement = nullptr;
         g_pPaintSurfaceElement = nullptr;
         g_uPaintTileFlags = 0;
@@ -490,6 +493,7 @@ private:
     RideRecord m_ride;
     uint32_t m_ticks;
     DrawTarget* m_target;
+    uint8_t m_rotation;
 };
 
 // The ride the painters of a ride type run for: no object, the object colour
@@ -977,6 +981,13 @@ bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
 }
 
 } // namespace
+
+double TrackRailHeight(int rideType)
+{
+    const PainterState state;
+    PrepareRide(rideType);
+    return TrackLift(rideType, false);
+}
 
 std::vector<uint32_t> TrackPainterImageIds()
 {
