@@ -296,13 +296,7 @@ void FillEntry(ScenarioListEntry& entry, const char* name, int folder, const Sce
         entry.category = kScenarioCategoryCount - 1;
     TextToPlain(info.name, entry.displayName, sizeof entry.displayName);
     TextToPlain(info.details, entry.details, sizeof entry.details);
-    TextFormatArgs args = {};
-    TextArgsSetUInt16(args, 0, info.objectiveCount);
-    TextArgsSetUInt16(args, 2, static_cast<uint16_t>(info.objectiveYears * 8 - 1));
-    TextArgsSetInt32(args, 4, info.objectiveValue);
-    if (info.objectiveType < kObjectiveTypeCount)
-        TextFormatToBuffer(entry.objectiveText, sizeof entry.objectiveText,
-                           static_cast<uint16_t>(kTextObjectiveFirst + info.objectiveType), &args);
+    ScenarioObjectiveFormat(info, entry.objectiveText, sizeof entry.objectiveText);
 
     entry.marker = (info.editorMarker & kEditorMarkerFlag) != 0 && info.editorMarker != kEditorMarkerFinished;
     entry.unfinished = info.editorMarker != kEditorMarkerFinished && !entry.marker;
@@ -685,6 +679,17 @@ void ScenarioListSortAlpha()
 }
 
 // ---- Lookups -------------------------------------------------------------------------------
+
+void ScenarioObjectiveFormat(const ScenarioInfo& info, char* text, size_t size)
+{
+    text[0] = '\0';
+    TextFormatArgs args = {};
+    TextArgsSetUInt16(args, 0, info.objectiveCount);
+    TextArgsSetUInt16(args, 2, static_cast<uint16_t>(info.objectiveYears * 8 - 1));
+    TextArgsSetInt32(args, 4, info.objectiveValue);
+    if (info.objectiveType < kObjectiveTypeCount)
+        TextFormatToBuffer(text, size, static_cast<uint16_t>(kTextObjectiveFirst + info.objectiveType), &args);
+}
 
 int ScenarioListCount() { return static_cast<int>(s_Entries.size()); }
 

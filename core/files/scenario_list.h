@@ -10,6 +10,8 @@
 
 #include "core/files/park_file_info.h"
 
+struct ScenarioInfo;
+
 // ---- Built-in scenarios --------------------------------------------------------------
 
 constexpr int kScenarioTableSize = 139;
@@ -76,6 +78,8 @@ void ScenarioListScan();
 // Reads a scenario file's header and information into g_ScenarioInfo (a
 // ".sea" of the game data folder unscrambled). 1 when it is a scenario file.
 int ScenarioReadInfo(const char* name, int folder);
+// The objective of a scenario's information as the lists state it (UTF-8).
+void ScenarioObjectiveFormat(const ScenarioInfo& info, char* text, size_t size);
 // Ties the entries to their records and unlocks what the completed
 // scenarios open; with announce set, the unlock is told to the player.
 void ScenarioProgressionUpdate(int announce);
