@@ -276,7 +276,7 @@ bool VerbMoney(Builder& b)
            b.Number(2, 0, 1000000, &b.maximumLoan);
 }
 
-// entry-fee AMOUNT: whole units at the gate.
+// entry-fee AMOUNT: whole units at the gate; 0 opens the gate free and the rides charge.
 bool VerbEntryFee(Builder& b) { return b.Arity(1, 1) && b.Number(0, 0, 200, &b.entryFee); }
 
 // The objectives a script names, with the editor's kind and which of the
@@ -388,11 +388,13 @@ bool FinishEditor(Builder& b)
                        !SetOption(b, kEditorOptionLoan, "a loan", b.loan * 10)))
         return false;
     if (b.entryFee >= 0) {
+        // The entry types' values: 0 a free gate, 1 a fee at the gate.
+        const uint32_t paid = b.entryFee > 0 ? 1 : 0;
         ListModel& entry = g_EditorState.entryType;
         for (int i = 0; i < entry.count; ++i)
-            if (entry.entries[i].value == 1)
+            if (entry.entries[i].value == paid)
                 EditorSetOptionChoice(kEditorOptionEntryType, i);
-        if (!SetOption(b, kEditorOptionEntryFee, "an entry fee", b.entryFee * 10))
+        if (paid != 0 && !SetOption(b, kEditorOptionEntryFee, "an entry fee", b.entryFee * 10))
             return false;
     }
     if (b.theme != nullptr)

@@ -96,10 +96,24 @@ void Terrain::Relief(uint32_t seed, float base, float relief, float scale)
         for (int x = 0; x < n; ++x) {
             // Broad hills from the fractal; the ridged term folds it into
             // valleys and spurs, as running water leaves land.
-            const float broad = TerrainFractal(seed, x / scale, y / scale, 4);
-            const float ridged = 1.0f - 2.0f * std::fabs(TerrainFractal(seed + 7u, x / (scale * 0.7f), y / (scale * 0.7f), 3));
+            const float broad = TerrainFractal(seed, x / scale, y / scale, 3);
+            const float ridged = 1.0f - 2.0f * std::fabs(TerrainFractal(seed + 7u, x / (scale * 0.7f), y / (scale * 0.7f), 2));
             m_corner[Corner(x, y)] = base + relief * (0.75f * broad + 0.25f * ridged);
         }
+    // Soil creeps: a few passes of a small blur take the knolls of a single
+    // step that would stand alone on the flats.
+    std::vector<float> blurred = m_corner;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = 1; y < n - 1; ++y)
+            for (int x = 1; x < n - 1; ++x) {
+                float sum = 0.0f;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        sum += m_corner[Corner(x + dx, y + dy)];
+                blurred[Corner(x, y)] = sum / 9.0f;
+            }
+        m_corner = blurred;
+    }
     // Weathering: a few passes of slope-limited creep move earth from the
     // steepest faces into the ground below them, rounding crests and filling
     // hollows.
