@@ -14,7 +14,7 @@
 #include "bench/hilly_park.h"
 #include "core/view/projection.h"
 #include "core/world/picking.h"
-#include "hud/HudGame.h"
+#include "hud/huds/HudGame.h"
 
 namespace {
 

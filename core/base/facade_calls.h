@@ -1,7 +1,7 @@
 // The game facade's view operations that the core calls: the preview views of
 // track construction, track designs and the editor, the sound listener and the
 // park-file writers reach the game views only through these. The facade's
-// core interface object owns the views and answers them (hud/TarnelCoreCalls.cpp).
+// core interface object owns the views and answers them (hud/facade/TarnelCoreCalls.cpp).
 // A call on a view that is not open does nothing and returns the neutral value
 // (0, -1 or null).
 #pragma once

@@ -4,10 +4,10 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "hud/HudLayoutManager.h"
-#include "hud/HudLayoutTypes.h"
-#include "hud/HudManager.h"
-#include "hud/HudResourceManager.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 
 namespace {
 constexpr float kBannerSeconds = 3.0f;

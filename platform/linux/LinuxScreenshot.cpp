@@ -5,8 +5,8 @@
 #include "core/base/invalidate.h"
 #include "draw/png_writer.h"
 #include "draw/viewport.h"
-#include "hud/GameManager.h"
-#include "hud/TarnelInterface.h"
+#include "hud/facade/GameManager.h"
+#include "hud/facade/TarnelInterface.h"
 
 bool HeadlessScreenshotWrite(const char* path)
 {

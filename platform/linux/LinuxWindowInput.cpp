@@ -2,7 +2,7 @@
 #include "platform/linux/LinuxWindowInput.h"
 
 #include "draw/presenter.h"
-#include "hud/HudManager.h"
+#include "hud/framework/HudManager.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxImport.h"

@@ -1,6 +1,6 @@
 // A HUD for the core's tests whose formatters answer (the real bridges give
 // empty texts while no HUD exists). This file defines every bridge of
-// hud/HudBridgeText.cpp, so the linker never takes that file (the other
+// hud/facade/HudBridgeText.cpp, so the linker never takes that file (the other
 // bridges are recording_sound_bridge.cpp's); a text bridge added there must be
 // added here too, or this binary does not link.
 #include "fake_hud_bridge.h"

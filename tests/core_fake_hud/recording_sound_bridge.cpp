@@ -1,7 +1,7 @@
-// Every bridge of hud/HudBridge.cpp, so that the linker never takes that file:
+// Every bridge of hud/facade/HudBridge.cpp, so that the linker never takes that file:
 // the HUD bridges neutral as there but for the floating money and the
 // achievements, which are recorded, and the sound bridges recording. A bridge
-// added to hud/HudBridge.cpp must be added here too, or this binary does not link.
+// added to hud/facade/HudBridge.cpp must be added here too, or this binary does not link.
 #include "recording_sound_bridge.h"
 
 #include <cstdint>

@@ -23,7 +23,7 @@
 #include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/tile_paint.h"
-#include "hud/FacadeHelpers.h"
+#include "hud/facade/FacadeHelpers.h"
 #include "tests/draw/sprite_fixtures.h"
 #include "tools/spritegen/spritegen.h"
 

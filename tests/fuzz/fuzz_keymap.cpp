@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "fuzz_env.h"
-#include "hud/GameManager.h"
+#include "hud/facade/GameManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

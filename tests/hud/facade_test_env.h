@@ -14,9 +14,9 @@
 #include "core/base/game_clock.h"
 #include "core/objects/object_slots.h"
 #include "draw/sprite.h"
-#include "hud/AppManager.h"
-#include "hud/GameManager.h"
-#include "hud/TarnelInterface.h"
+#include "hud/facade/GameManager.h"
+#include "hud/facade/TarnelInterface.h"
+#include "hud/framework/AppManager.h"
 #include "tests/core/file_test_env.h"
 
 constexpr float kFacadeFrame = 1.0f / 60.0f;

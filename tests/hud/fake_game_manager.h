@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/GameManager.h"
+#include "hud/facade/GameManager.h"
 
 class FakeGameManager : public GameManager {
 public:

@@ -18,13 +18,13 @@
 #include "../engine/log_capture.h"
 #include "Shared/BrannicEngine2/BEDataLoader.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "fake_game_manager.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
-#include "fake_game_manager.h"
-#include "hud/HudLayout.h"
-#include "hud/HudLayoutManager.h"
-#include "hud/HudManager.h"
-#include "hud/HudResourceManager.h"
+#include "hud/framework/HudLayout.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 
 inline BEConfig HudTestConfig(int width = 480, int height = 320, float contentScale = 1.0f)
 {

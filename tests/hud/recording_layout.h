@@ -8,8 +8,8 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIView.h"
-#include "hud/HudLayout.h"
-#include "hud/HudResourceManager.h"
+#include "hud/framework/HudLayout.h"
+#include "hud/framework/HudResourceManager.h"
 
 struct RecordedText {
     int type;

@@ -7,9 +7,9 @@
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "core/base/hud_bridge.h"
 #include "gui/GUIGameFacade.h"
-#include "hud/AppManager.h"
-#include "hud/GameManager.h"
-#include "hud/IHudManager.h"
+#include "hud/facade/GameManager.h"
+#include "hud/framework/AppManager.h"
+#include "hud/framework/IHudManager.h"
 #include "tests/engine/log_capture.h"
 #include "tests/hud/facade_test_env.h"
 

@@ -23,7 +23,7 @@
 #include "core/world/picking.h"
 #include "draw/sprite.h"
 #include "draw/viewport.h"
-#include "hud/FacadeHelpers.h"
+#include "hud/facade/FacadeHelpers.h"
 #include "tests/hud/facade_test_env.h"
 
 namespace fs = std::filesystem;

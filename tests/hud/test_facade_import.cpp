@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "hud/GameManager.h"
+#include "hud/facade/GameManager.h"
 #include "tests/hud/facade_test_env.h"
 
 namespace fs = std::filesystem;

@@ -16,7 +16,7 @@
 #include "core/text/text_format.h"
 #include "core/text/text_ids.h"
 #include "core/world/map.h"
-#include "hud/FacadeHelpers.h"
+#include "hud/facade/FacadeHelpers.h"
 #include "tests/hud/facade_test_env.h"
 
 namespace {

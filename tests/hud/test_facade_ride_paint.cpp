@@ -9,7 +9,7 @@
 #include "core/world/map.h"
 #include "core/world/map_element.h"
 #include "core/world/picking.h"
-#include "hud/FacadeHelpers.h"
+#include "hud/facade/FacadeHelpers.h"
 #include "tests/hud/facade_test_env.h"
 
 namespace {

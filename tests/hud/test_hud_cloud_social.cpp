@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/BEServices.h"
-#include "hud/HudCloudManager.h"
-#include "hud/HudShortcuts.h"
-#include "hud/HudSocialManager.h"
+#include "hud/framework/HudShortcuts.h"
+#include "hud/huds/HudCloudManager.h"
+#include "hud/huds/HudSocialManager.h"
 #include "hud_test_env.h"
 
 namespace fs = std::filesystem;

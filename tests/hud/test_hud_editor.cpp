@@ -2,10 +2,10 @@
 // their screens, leaving, taps, and refused steps.
 #include <string>
 
-#include "hud/HudEditor.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudResourceManager.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/huds/HudEditor.h"
 #include "hud_test_env.h"
 #include "recording_layout.h"
 

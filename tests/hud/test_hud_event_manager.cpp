@@ -1,7 +1,7 @@
 // The deferred event queue: 64 slots delivered in order at the HUD
 // manager's update, re-entrant posting, a full queue that refuses and tells.
+#include "hud/framework/HudEventManager.h"
 #include "hud_test_env.h"
-#include "hud/HudEventManager.h"
 #include "recording_layout.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // error texts, colours and shortening a text to a width.
 #include <string>
 
-#include "hud_test_env.h"
 #include "gui/GUIText.h"
-#include "hud/HudFormat.h"
+#include "hud/framework/HudFormat.h"
+#include "hud_test_env.h"
 
 namespace {
 class HudFormat : public HudTest {

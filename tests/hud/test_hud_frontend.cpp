@@ -2,8 +2,8 @@
 // menu's fade, and the start requests.
 #include <string>
 
-#include "hud/HudFrontend.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/huds/HudFrontend.h"
 #include "hud_test_env.h"
 #include "recording_layout.h"
 

@@ -7,12 +7,12 @@
 
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/Hud3DView.h"
-#include "hud/HudFloatingInfo.h"
-#include "hud/HudGame.h"
-#include "hud/HudScreen.h"
-#include "hud/HudShortcuts.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
+#include "hud/huds/Hud3DView.h"
+#include "hud/huds/HudFloatingInfo.h"
+#include "hud/huds/HudGame.h"
 #include "hud_test_env.h"
 #include "recording_layout.h"
 

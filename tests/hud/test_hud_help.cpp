@@ -1,8 +1,8 @@
 // Context help: a long press (touch) or a resting pointer on a named control
 // opens the help box with the control's text.
-#include "hud_test_env.h"
 #include "gui/GUIView.h"
-#include "hud/HudHelp.h"
+#include "hud/huds/HudHelp.h"
+#include "hud_test_env.h"
 #include "recording_layout.h"
 
 namespace {

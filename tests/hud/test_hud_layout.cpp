@@ -2,10 +2,10 @@
 // and the placement of information windows.
 #include <cmath>
 
-#include "hud_test_env.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIMultiView.h"
-#include "hud/HudScreen.h"
+#include "hud/framework/HudScreen.h"
+#include "hud_test_env.h"
 #include "recording_layout.h"
 
 namespace {

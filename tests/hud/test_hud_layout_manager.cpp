@@ -2,15 +2,15 @@
 // order, information windows, selectors, input to the screens, fitting.
 #include <cstring>
 
-#include "hud_test_env.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIText.h"
-#include "hud/HudGame.h"
-#include "hud/HudScreen.h"
-#include "hud/HudSelectorList.h"
-#include "hud/HudShortcuts.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/framework/HudSelectorList.h"
+#include "hud/framework/HudShortcuts.h"
+#include "hud/huds/HudGame.h"
+#include "hud_test_env.h"
 #include "recording_layout.h"
-#include "screens/LoWarning.h"
+#include "screens/controls/LoWarning.h"
 
 namespace {
 constexpr int kAnyType = 90;

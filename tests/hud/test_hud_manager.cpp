@@ -1,15 +1,15 @@
 // The HUD manager: its parts, the input order, the facade's start-up and
 // file states, the UI scale shortcuts and the relayout.
-#include "hud_test_env.h"
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
-#include "hud/HudEditor.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudFrontend.h"
-#include "hud/HudGame.h"
-#include "hud/HudHelp.h"
-#include "hud/HudLoadSaveScreen.h"
-#include "hud/HudShortcuts.h"
-#include "hud/HudTemplates.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudLoadSaveScreen.h"
+#include "hud/framework/HudShortcuts.h"
+#include "hud/framework/HudTemplates.h"
+#include "hud/huds/HudEditor.h"
+#include "hud/huds/HudFrontend.h"
+#include "hud/huds/HudGame.h"
+#include "hud/huds/HudHelp.h"
+#include "hud_test_env.h"
 #include "recording_layout.h"
 
 namespace {

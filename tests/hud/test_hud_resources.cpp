@@ -1,9 +1,9 @@
 // The HUD's resources: the resource sets, texts by key with their one
 // shared buffer, the sounds and music made at start-up, and the busy overlay.
-#include "hud_test_env.h"
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudLoadSaveScreen.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudLoadSaveScreen.h"
+#include "hud_test_env.h"
 
 namespace {
 class HudResources : public HudTest {};

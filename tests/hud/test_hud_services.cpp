@@ -1,15 +1,15 @@
 // The HUD manager's services: dialogs and warnings, interface sounds by the
 // button-sound option, shortcuts, the pointer switches and cursors, the tool
 // memory, screenshots, the focus target and the core's requests.
-#include "hud_test_env.h"
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudMessage.h"
-#include "hud/HudShortcuts.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudShortcuts.h"
+#include "hud/huds/HudMessage.h"
+#include "hud_test_env.h"
 #include "recording_layout.h"
-#include "screens/LoWarning.h"
+#include "screens/controls/LoWarning.h"
 
 namespace {
 constexpr int kAnyType = 90;

@@ -1,6 +1,5 @@
 // The style template: its defaults, its reset, its setters and presets, and
 // the builders that dress GUI objects with it.
-#include "hud_test_env.h"
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBar.h"
@@ -8,7 +7,8 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
-#include "hud/HudTemplates.h"
+#include "hud/framework/HudTemplates.h"
+#include "hud_test_env.h"
 
 namespace {
 class HudStyle : public HudTest {

@@ -3,11 +3,11 @@
 // the stops.
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIView.h"
-#include "hud/Hud3DView.h"
-#include "hud/HudGame.h"
-#include "hud/HudPersonTrails.h"
-#include "hud/HudScreen.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/huds/Hud3DView.h"
+#include "hud/huds/HudGame.h"
+#include "hud/huds/HudPersonTrails.h"
 #include "hud_test_env.h"
 #include "recording_layout.h"
 

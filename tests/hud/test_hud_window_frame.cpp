@@ -1,15 +1,15 @@
 // The draggable window frame: its parts, its title, its naming in the two
 // input styles, its placement, resizing and the wheel on lists.
-#include "hud_test_env.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
-#include "hud/HudResourceManager.h"
-#include "hud/HudScreen.h"
-#include "hud/HudShortcuts.h"
-#include "hud/HudTemplates.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
+#include "hud/framework/HudTemplates.h"
+#include "hud_test_env.h"
 
 namespace {
 class HudWindowFrameTest : public HudTest {

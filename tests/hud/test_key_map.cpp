@@ -8,7 +8,7 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "hud/GameManager.h"
+#include "hud/facade/GameManager.h"
 #include "tests/core/file_test_env.h"
 
 namespace {

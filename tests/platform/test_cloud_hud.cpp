@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
-#include "hud/HudCloudManager.h"
+#include "hud/huds/HudCloudManager.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/CloudManagerLinux.h"
 #include "tests/hud/fake_game_manager.h"

@@ -6,10 +6,10 @@
 
 #include "core/base/invalidate.h"
 #include "core/park_state.h"
-#include "draw/viewport.h"
 #include "draw/sprite_file.h"
-#include "hud/GameManager.h"
-#include "hud/TarnelInterface.h"
+#include "draw/viewport.h"
+#include "hud/facade/GameManager.h"
+#include "hud/facade/TarnelInterface.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/HeadlessRunner.h"
 #include "platform/linux/LinuxOptions.h"

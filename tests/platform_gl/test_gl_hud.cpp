@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
-#include "hud/HudLayoutManager.h"
-#include "hud/HudManager.h"
-#include "hud/HudResourceManager.h"
-#include "hud/HudShortcuts.h"
-#include "hud/HudTemplates.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudShortcuts.h"
+#include "hud/framework/HudTemplates.h"
 #include "platform/linux/GLUtils.h"
 #include "tests/audio/recording_kit.h"
 #include "tests/hud/fake_game_manager.h"

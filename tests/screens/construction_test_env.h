@@ -8,9 +8,9 @@
 #include "../hud/hud_test_env.h"
 #include "construction_fake.h"
 #include "gui/GUIObject.h"
-#include "hud/HudGame.h"
-#include "screens/HudRide.h"
-#include "screens/ToolWidgets.h"
+#include "hud/huds/HudGame.h"
+#include "screens/common/ToolWidgets.h"
+#include "screens/construction/HudRide.h"
 
 class ConstructionTest : public HudTest {
 protected:

@@ -12,8 +12,8 @@
 
 #include "core/files/scenario_list.h"
 #include "front_test_env.h"
-#include "hud/HudEditor.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/huds/HudEditor.h"
 
 class EditorFilesGameManager : public FrontGameManager {
 public:

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "screen_test_env.h"
-#include "hud/HudEditor.h"
-#include "hud/TarnelState.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIText.h"
-#include "screens/LoWarning.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/huds/HudEditor.h"
+#include "screen_test_env.h"
+#include "screens/controls/LoWarning.h"
 
 class EditorSetupFake : public ScreenGameManager {
 public:

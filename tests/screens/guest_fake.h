@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/GameGUIFacade.h"
+#include "hud/facade/GameGUIFacade.h"
 #include "screen_test_env.h"
 
 class GuestFake : public ScreenGameManager {

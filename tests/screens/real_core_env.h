@@ -16,10 +16,10 @@
 #include "../hud/hud_test_env.h"
 #include "core/base/file_system.h"
 #include "draw/sprite.h"
-#include "hud/AppManager.h"
-#include "hud/GameManager.h"
-#include "hud/HudManager.h"
-#include "hud/TarnelInterface.h"
+#include "hud/facade/GameManager.h"
+#include "hud/facade/TarnelInterface.h"
+#include "hud/framework/AppManager.h"
+#include "hud/framework/HudManager.h"
 
 class DocsFolderEngine : public HudTestEngine {
 public:

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "gui/GUIManager.h"
-#include "hud/FacadeRecords.h"
-#include "hud/HudLayoutTypes.h"
+#include "hud/facade/FacadeRecords.h"
+#include "hud/framework/HudLayoutTypes.h"
 #include "screen_test_env.h"
-#include "screens/LoInfoRide.h"
+#include "screens/info/LoInfoRide.h"
 
 struct RideCall {
     std::string call;     // "change", "command", "view", "rename"

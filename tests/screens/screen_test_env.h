@@ -13,8 +13,8 @@
 #include "../hud/recording_layout.h"
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "gui/GUIObject.h"
-#include "hud/GameManager.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/GameManager.h"
+#include "hud/facade/TarnelState.h"
 
 // A screen that records the name of every named object released (event
 // 24) while it listens.

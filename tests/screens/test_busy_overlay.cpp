@@ -6,8 +6,8 @@
 #include "front_test_env.h"
 #include "gui/GUICircularBar.h"
 #include "gui/GUIView.h"
-#include "hud/HudResourceManager.h"
-#include "hud/HudLoadSaveScreen.h"
+#include "hud/framework/HudLoadSaveScreen.h"
+#include "hud/framework/HudResourceManager.h"
 
 namespace {
 class BusyOverlayTest : public FrontTest {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "real_core_env.h"
 #include "core/files/park_file_info.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
@@ -15,13 +14,14 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEditor.h"
-#include "hud/HudLayoutManager.h"
-#include "hud/HudLayoutTypes.h"
-#include "hud/TarnelState.h"
-#include "screens/LoEditorLoad.h"
-#include "screens/LoEditorLoadLandscape.h"
-#include "screens/LoEditorSave.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/huds/HudEditor.h"
+#include "real_core_env.h"
+#include "screens/editors/LoEditorLoad.h"
+#include "screens/editors/LoEditorLoadLandscape.h"
+#include "screens/editors/LoEditorSave.h"
 
 namespace fs = std::filesystem;
 

@@ -11,12 +11,12 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIManager.h"
-#include "hud/HudEditor.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/huds/HudEditor.h"
 #include "real_core_env.h"
-#include "screens/LoEditorLandscape.h"
-#include "screens/LoEditorMain01.h"
-#include "screens/LoEditorSaveLandscape.h"
+#include "screens/editors/LoEditorLandscape.h"
+#include "screens/editors/LoEditorMain01.h"
+#include "screens/editors/LoEditorSaveLandscape.h"
 
 namespace {
 class EditorOnARealCore : public RealCoreScreenTest {

@@ -17,15 +17,15 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEditor.h"
-#include "hud/HudFormat.h"
-#include "hud/HudLayoutManager.h"
+#include "hud/framework/HudFormat.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/huds/HudEditor.h"
 #include "real_core_env.h"
-#include "screens/LoEditorInvention.h"
-#include "screens/LoEditorObjective.h"
-#include "screens/LoEditorOptions.h"
-#include "screens/LoTextSelector.h"
-#include "screens/LoWarning.h"
+#include "screens/controls/LoTextSelector.h"
+#include "screens/controls/LoWarning.h"
+#include "screens/editors/LoEditorInvention.h"
+#include "screens/editors/LoEditorObjective.h"
+#include "screens/editors/LoEditorOptions.h"
 
 namespace {
 

@@ -21,15 +21,15 @@
 #include "draw/sprite.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
-#include "hud/AppManager.h"
-#include "hud/GameManager.h"
-#include "hud/HudGame.h"
-#include "hud/HudManager.h"
-#include "hud/TarnelInterface.h"
-#include "screens/LoInfoVisitor.h"
-#include "screens/LoListGuest.h"
-#include "screens/LoMain01.h"
+#include "hud/facade/GameManager.h"
+#include "hud/facade/TarnelInterface.h"
+#include "hud/framework/AppManager.h"
+#include "hud/framework/HudManager.h"
+#include "hud/huds/HudGame.h"
 #include "real_core_env.h"
+#include "screens/controls/LoMain01.h"
+#include "screens/info/LoInfoVisitor.h"
+#include "screens/info/LoListGuest.h"
 
 namespace {
 class GuestWindowsOnARealCore : public RealCoreScreenTest {

@@ -6,14 +6,14 @@
 
 #include "front_test_env.h"
 #include "gui/GUIFrameView.h"
-#include "hud/HudFrontend.h"
-#include "hud/HudImportFile.h"
 #include "gui/GUIText.h"
-#include "screens/HudImportFileDialog.h"
-#include "screens/LoDialog.h"
-#include "screens/LoDialogYesNo.h"
-#include "screens/LoMainMenu.h"
-#include "screens/ScreenParts.h"
+#include "hud/huds/HudFrontend.h"
+#include "hud/huds/HudImportFile.h"
+#include "screens/common/ScreenParts.h"
+#include "screens/controls/LoDialog.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/editors/HudImportFileDialog.h"
+#include "screens/front/LoMainMenu.h"
 
 namespace {
 struct Waiting {

@@ -5,9 +5,9 @@
 
 #include "front_test_env.h"
 #include "gui/GUIText.h"
-#include "hud/HudScreen.h"
-#include "screens/LoAboutPage.h"
-#include "screens/LoLoadingHint.h"
+#include "hud/framework/HudScreen.h"
+#include "screens/front/LoAboutPage.h"
+#include "screens/front/LoLoadingHint.h"
 
 namespace {
 class LoAboutPageTest : public FrontTest {

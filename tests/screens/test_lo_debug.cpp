@@ -6,8 +6,8 @@
 #include "../hud/hud_test_env.h"
 #include "gui/GUIButtonText.h"
 #include "gui/GUIText.h"
-#include "hud/HudShortcuts.h"
-#include "screens/LoDebug.h"
+#include "hud/framework/HudShortcuts.h"
+#include "screens/controls/LoDebug.h"
 
 namespace {
 class LoDebugTest : public HudTest {

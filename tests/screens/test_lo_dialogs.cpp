@@ -4,10 +4,10 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
-#include "hud/HudScreen.h"
+#include "hud/framework/HudScreen.h"
 #include "screen_test_env.h"
-#include "screens/LoDialog.h"
-#include "screens/LoDialogYesNo.h"
+#include "screens/controls/LoDialog.h"
+#include "screens/controls/LoDialogYesNo.h"
 
 namespace {
 using LoDialogTest = ScreenTest;

@@ -9,11 +9,11 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEditor.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/huds/HudEditor.h"
 #include "screen_test_env.h"
-#include "screens/LoEditorMain01.h"
-#include "screens/LoSpeedSelector.h"
+#include "screens/controls/LoSpeedSelector.h"
+#include "screens/editors/LoEditorMain01.h"
 
 namespace {
 class EditorBarTest : public ScreenTest {

@@ -10,9 +10,9 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "screens/LoEditorInvention.h"
-#include "screens/ToolWidgets.h"
-#include "hud/HudScreen.h"
+#include "hud/framework/HudScreen.h"
+#include "screens/common/ToolWidgets.h"
+#include "screens/editors/LoEditorInvention.h"
 
 namespace {
 

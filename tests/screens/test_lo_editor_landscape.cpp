@@ -9,13 +9,13 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIView.h"
-#include "hud/HudEditor.h"
-#include "hud/HudGame.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/huds/HudEditor.h"
+#include "hud/huds/HudGame.h"
 #include "screen_test_env.h"
-#include "screens/LoEditorLandscape.h"
-#include "screens/LoTerraform.h"
-#include "screens/LoTextSelector.h"
+#include "screens/construction/LoTerraform.h"
+#include "screens/controls/LoTextSelector.h"
+#include "screens/editors/LoEditorLandscape.h"
 
 namespace {
 class EditorLandscapeTest : public ScreenTest {

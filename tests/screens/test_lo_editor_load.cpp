@@ -12,10 +12,10 @@
 #include "gui/GUIPreviewView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEditor.h"
-#include "screens/LoDialogYesNo.h"
-#include "screens/LoEditorLoad.h"
-#include "screens/LoEditorLoadLandscape.h"
+#include "hud/huds/HudEditor.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/editors/LoEditorLoad.h"
+#include "screens/editors/LoEditorLoadLandscape.h"
 
 namespace {
 class LoEditorLoadTest : public EditorFilesTest {

@@ -16,12 +16,12 @@
 #include "gui/GUISimpleMiniView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEditor.h"
-#include "hud/HudScreen.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/huds/HudEditor.h"
 #include "screen_test_env.h"
-#include "screens/LoEditorObject.h"
-#include "screens/ScreenParts.h"
+#include "screens/common/ScreenParts.h"
+#include "screens/editors/LoEditorObject.h"
 
 namespace {
 // The object selection the test sets up: objects of each kind, named by kind and number.

@@ -11,9 +11,9 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEventManager.h"
-#include "screens/LoEditorObjective.h"
-#include "screens/LoTextSelector.h"
+#include "hud/framework/HudEventManager.h"
+#include "screens/controls/LoTextSelector.h"
+#include "screens/editors/LoEditorObjective.h"
 
 namespace {
 

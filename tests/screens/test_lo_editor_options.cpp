@@ -11,10 +11,10 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudFormat.h"
-#include "screens/LoEditorOptions.h"
-#include "screens/LoTextSelector.h"
-#include "screens/ToolWidgets.h"
+#include "hud/framework/HudFormat.h"
+#include "screens/common/ToolWidgets.h"
+#include "screens/controls/LoTextSelector.h"
+#include "screens/editors/LoEditorOptions.h"
 
 namespace {
 

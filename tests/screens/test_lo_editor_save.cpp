@@ -18,14 +18,14 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEditor.h"
-#include "hud/HudResourceManager.h"
-#include "hud/HudScreen.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/huds/HudEditor.h"
 #include "screen_test_env.h"
-#include "screens/LoDialogYesNo.h"
-#include "screens/LoEditorSaveLandscape.h"
-#include "screens/LoTextSelector.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/controls/LoTextSelector.h"
+#include "screens/editors/LoEditorSaveLandscape.h"
 
 namespace {
 // The scenario index of the test: five category lists the test fills.

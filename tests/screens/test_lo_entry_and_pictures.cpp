@@ -5,15 +5,15 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIKeyboard.h"
 #include "gui/GUIText.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudGame.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/huds/HudGame.h"
 #include "screen_test_env.h"
-#include "screens/HudPause.h"
-#include "screens/LoDialog.h"
-#include "screens/LoDialogYesNo.h"
-#include "screens/LoKeyboard.h"
-#include "screens/LoPause.h"
-#include "screens/LoScreenshot.h"
+#include "screens/controls/HudPause.h"
+#include "screens/controls/LoDialog.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/controls/LoKeyboard.h"
+#include "screens/controls/LoPause.h"
+#include "screens/controls/LoScreenshot.h"
 
 namespace {
 class LoKeyboardTest : public ScreenTest {

@@ -8,8 +8,8 @@
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIText.h"
-#include "screens/LoDialog.h"
-#include "screens/LoExportFile.h"
+#include "screens/controls/LoDialog.h"
+#include "screens/editors/LoExportFile.h"
 
 namespace {
 // The front end's facade with scenarios, designs and the export record.

@@ -15,11 +15,11 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "screens/controls/LoTextSelector.h"
+#include "screens/info/GraphLabels.h"
+#include "screens/info/LoFinance.h"
+#include "screens/info/LoFinanceCampaign.h"
 #include "window_test_env.h"
-#include "screens/GraphLabels.h"
-#include "screens/LoFinance.h"
-#include "screens/LoFinanceCampaign.h"
-#include "screens/LoTextSelector.h"
 
 namespace {
 constexpr int32_t kNoValue = INT32_MIN;

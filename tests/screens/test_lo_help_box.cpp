@@ -5,10 +5,10 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudHelp.h"
+#include "hud/huds/HudHelp.h"
 #include "screen_test_env.h"
-#include "screens/LoHelpBox.h"
-#include "screens/ScreenParts.h"
+#include "screens/common/ScreenParts.h"
+#include "screens/controls/LoHelpBox.h"
 
 namespace {
 class LoHelpBoxTest : public ScreenTest {

@@ -11,9 +11,9 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEventManager.h"
+#include "hud/framework/HudEventManager.h"
+#include "screens/info/LoInfoPark.h"
 #include "window_test_env.h"
-#include "screens/LoInfoPark.h"
 
 namespace {
 uint8_t g_aRating[kGraphSamples];

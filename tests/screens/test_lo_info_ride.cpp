@@ -11,15 +11,15 @@
 #include "gui/GUIButtonTarnelDraw.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudFormat.h"
-#include "hud/HudLayoutTypes.h"
-#include "hud/HudScreen.h"
-#include "hud/HudSelectorList.h"
-#include "hud/TarnelState.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudFormat.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/framework/HudSelectorList.h"
 #include "ride_info_fake.h"
-#include "screens/LoInfoRide.h"
-#include "screens/RideInfoTables.h"
+#include "screens/info/LoInfoRide.h"
+#include "screens/info/RideInfoTables.h"
 
 namespace {
 

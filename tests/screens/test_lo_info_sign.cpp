@@ -9,9 +9,9 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEventManager.h"
+#include "hud/framework/HudEventManager.h"
+#include "screens/info/LoInfoSign.h"
 #include "window_test_env.h"
-#include "screens/LoInfoSign.h"
 
 namespace {
 class SignGame : public ScreenGameManager {

@@ -10,14 +10,14 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIText.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudLayoutTypes.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudLayoutTypes.h"
 #include "park_windows_fake.h"
-#include "screens/LoDialogYesNo.h"
-#include "screens/LoInfoStaff.h"
-#include "screens/LoTextSelector.h"
-#include "screens/ToolWidgets.h"
-#include "screens/ScreenParts.h"
+#include "screens/common/ScreenParts.h"
+#include "screens/common/ToolWidgets.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/controls/LoTextSelector.h"
+#include "screens/info/LoInfoStaff.h"
 
 namespace {
 

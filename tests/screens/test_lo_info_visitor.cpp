@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "guest_fake.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUICarryingView.h"
 #include "gui/GUILoadingBar.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "guest_fake.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudFormat.h"
-#include "hud/HudLayoutManager.h"
-#include "screens/LoInfoVisitor.h"
-#include "screens/ScreenParts.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudFormat.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "screens/common/ScreenParts.h"
+#include "screens/info/LoInfoVisitor.h"
 
 namespace {
 constexpr int64_t kGuest = 42 << 8 | kThingPerson;

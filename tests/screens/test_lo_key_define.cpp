@@ -6,9 +6,9 @@
 
 #include "front_test_env.h"
 #include "gui/GUIText.h"
-#include "hud/HudShortcuts.h"
-#include "screens/LoKeyDefine.h"
-#include "screens/LoOptions.h"
+#include "hud/framework/HudShortcuts.h"
+#include "screens/front/LoKeyDefine.h"
+#include "screens/front/LoOptions.h"
 
 namespace {
 // The front end's facade with a key map that counts its saves.

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "guest_fake.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFaceListView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "guest_fake.h"
-#include "hud/HudGame.h"
-#include "hud/HudLayoutManager.h"
-#include "hud/HudScreen.h"
-#include "screens/LoInfoVisitor.h"
-#include "screens/LoListGuest.h"
-#include "screens/ScreenParts.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/huds/HudGame.h"
+#include "screens/common/ScreenParts.h"
+#include "screens/info/LoInfoVisitor.h"
+#include "screens/info/LoListGuest.h"
 
 namespace {
 class LoListGuestTest : public GuestScreenTest {

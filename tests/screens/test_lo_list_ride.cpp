@@ -8,11 +8,11 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudLayoutTypes.h"
+#include "hud/framework/HudLayoutTypes.h"
 #include "park_windows_fake.h"
-#include "screens/LoListRide.h"
-#include "screens/LoTextSelector.h"
-#include "screens/ToolWidgets.h"
+#include "screens/common/ToolWidgets.h"
+#include "screens/controls/LoTextSelector.h"
+#include "screens/info/LoListRide.h"
 
 namespace {
 

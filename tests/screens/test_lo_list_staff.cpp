@@ -8,13 +8,13 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudFormat.h"
-#include "hud/HudLayoutTypes.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudFormat.h"
+#include "hud/framework/HudLayoutTypes.h"
 #include "park_windows_fake.h"
-#include "screens/LoInfoStaff.h"
-#include "screens/LoListStaff.h"
-#include "screens/ScreenParts.h"
+#include "screens/common/ScreenParts.h"
+#include "screens/info/LoInfoStaff.h"
+#include "screens/info/LoListStaff.h"
 
 namespace {
 

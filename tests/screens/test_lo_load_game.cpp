@@ -7,9 +7,9 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudGame.h"
-#include "screens/LoDialogYesNo.h"
-#include "screens/LoLoadGame.h"
+#include "hud/huds/HudGame.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/front/LoLoadGame.h"
 
 namespace {
 class LoLoadGameTest : public FrontTest {

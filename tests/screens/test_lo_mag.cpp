@@ -5,7 +5,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "screen_test_env.h"
-#include "screens/LoMag.h"
+#include "screens/controls/LoMag.h"
 
 namespace {
 class LoMagTest : public ScreenTest {

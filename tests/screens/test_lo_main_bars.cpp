@@ -4,21 +4,21 @@
 #include <algorithm>
 
 #include "gui/GUIButtonFrame.h"
-#include "gui/GUIButtonText.h"
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUIButtonText.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUILoadingBar.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudGame.h"
-#include "hud/HudResourceManager.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/huds/HudGame.h"
 #include "screen_test_env.h"
-#include "screens/HudPause.h"
-#include "screens/LoMain01.h"
-#include "screens/LoMain02.h"
-#include "screens/LoSpeedSelector.h"
-#include "screens/LoTextSelector.h"
+#include "screens/controls/HudPause.h"
+#include "screens/controls/LoMain01.h"
+#include "screens/controls/LoMain02.h"
+#include "screens/controls/LoSpeedSelector.h"
+#include "screens/controls/LoTextSelector.h"
 
 namespace {
 class MainBarTest : public ScreenTest {

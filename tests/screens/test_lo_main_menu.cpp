@@ -9,10 +9,10 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
-#include "hud/HudFrontend.h"
-#include "screens/LoDialog.h"
-#include "screens/LoDialogYesNo.h"
-#include "screens/LoMainMenu.h"
+#include "hud/huds/HudFrontend.h"
+#include "screens/controls/LoDialog.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/front/LoMainMenu.h"
 
 namespace {
 class LoMainMenuTest : public FrontTest {

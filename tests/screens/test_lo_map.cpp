@@ -6,12 +6,12 @@
 
 #include "gui/GUIButton.h"
 #include "gui/GUIText.h"
-#include "hud/HudEditor.h"
-#include "hud/HudScreen.h"
-#include "hud/HudLayoutTypes.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/huds/HudEditor.h"
 #include "park_windows_fake.h"
-#include "screens/LoMap.h"
-#include "screens/ToolWidgets.h"
+#include "screens/common/ToolWidgets.h"
+#include "screens/info/LoMap.h"
 
 namespace {
 

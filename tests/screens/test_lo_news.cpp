@@ -6,16 +6,16 @@
 
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
-#include "gui/GUIMultiView.h"
 #include "gui/GUIFrameView.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudGame.h"
-#include "hud/HudMessage.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/huds/HudGame.h"
+#include "hud/huds/HudMessage.h"
 #include "screen_test_env.h"
-#include "screens/LoMessage.h"
-#include "screens/LoMessageRecent.h"
+#include "screens/controls/LoMessage.h"
+#include "screens/controls/LoMessageRecent.h"
 
 namespace {
 NewsMessageRecord Message(uint8_t type, uint32_t subject, const char* text)

@@ -5,9 +5,9 @@
 #include "front_test_env.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
-#include "hud/HudFrontend.h"
-#include "screens/LoDialog.h"
-#include "screens/LoOptions.h"
+#include "hud/huds/HudFrontend.h"
+#include "screens/controls/LoDialog.h"
+#include "screens/front/LoOptions.h"
 
 namespace {
 class LoOptionsTest : public FrontTest {

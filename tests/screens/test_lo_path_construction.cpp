@@ -6,8 +6,8 @@
 
 #include "construction_test_env.h"
 #include "gui/GUIText.h"
-#include "screens/HudPath.h"
-#include "screens/LoPathConstruction.h"
+#include "screens/construction/HudPath.h"
+#include "screens/construction/LoPathConstruction.h"
 
 namespace {
 

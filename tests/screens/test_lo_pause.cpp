@@ -7,15 +7,15 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
-#include "hud/HudEditor.h"
-#include "hud/HudGame.h"
-#include "hud/HudResourceManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/huds/HudEditor.h"
+#include "hud/huds/HudGame.h"
 #include "screen_test_env.h"
-#include "screens/HudPause.h"
-#include "screens/LoDialog.h"
-#include "screens/LoDialogYesNo.h"
-#include "screens/LoMain01.h"
-#include "screens/LoPause.h"
+#include "screens/controls/HudPause.h"
+#include "screens/controls/LoDialog.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/controls/LoMain01.h"
+#include "screens/controls/LoPause.h"
 
 namespace {
 class LoPauseTest : public ScreenTest {

@@ -7,8 +7,8 @@
 #include "construction_test_env.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIText.h"
-#include "hud/HudShortcuts.h"
-#include "screens/LoRideConstruction.h"
+#include "hud/framework/HudShortcuts.h"
+#include "screens/construction/LoRideConstruction.h"
 
 namespace {
 

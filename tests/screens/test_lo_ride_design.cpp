@@ -13,10 +13,10 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "screens/LoDialog.h"
-#include "screens/LoDialogYesNo.h"
-#include "screens/LoKeyboard.h"
-#include "screens/LoRideDesign.h"
+#include "screens/controls/LoDialog.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/controls/LoKeyboard.h"
+#include "screens/editors/LoRideDesign.h"
 
 namespace {
 class LoRideDesignTest : public EditorFilesTest {

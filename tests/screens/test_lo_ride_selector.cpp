@@ -7,10 +7,10 @@
 #include "../hud/recording_layout.h"
 #include "construction_test_env.h"
 #include "gui/GUIText.h"
-#include "hud/HudFormat.h"
-#include "screens/LoRideConstruction.h"
-#include "screens/LoRideDesignPlace.h"
-#include "screens/LoRideSelector.h"
+#include "hud/framework/HudFormat.h"
+#include "screens/construction/LoRideConstruction.h"
+#include "screens/construction/LoRideDesignPlace.h"
+#include "screens/construction/LoRideSelector.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudGame.h"
-#include "hud/HudLoadSaveScreen.h"
-#include "hud/HudResourceManager.h"
-#include "screens/HudPause.h"
-#include "screens/LoDialog.h"
-#include "screens/LoDialogYesNo.h"
-#include "screens/LoSaveGame.h"
+#include "hud/framework/HudLoadSaveScreen.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/huds/HudGame.h"
+#include "screens/controls/HudPause.h"
+#include "screens/controls/LoDialog.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/front/LoSaveGame.h"
 
 namespace {
 class LoSaveGameTest : public FrontTest {

@@ -14,13 +14,13 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudEditor.h"
-#include "hud/HudEventManager.h"
-#include "hud/HudResourceManager.h"
-#include "screens/LoDialog.h"
-#include "screens/LoDialogYesNo.h"
-#include "screens/LoEditorSave.h"
-#include "screens/LoSaveTrack.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/huds/HudEditor.h"
+#include "screens/controls/LoDialog.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/editors/LoEditorSave.h"
+#include "screens/editors/LoSaveTrack.h"
 
 namespace {
 class LoSaveWindowsTest : public EditorFilesTest {

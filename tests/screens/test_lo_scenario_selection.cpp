@@ -17,10 +17,10 @@
 #include "gui/GUIPellmarkView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudFormat.h"
-#include "hud/HudFrontend.h"
-#include "screens/LoLoadScenarioProgression.h"
-#include "screens/LoMainMenu.h"
+#include "hud/framework/HudFormat.h"
+#include "hud/huds/HudFrontend.h"
+#include "screens/front/LoLoadScenarioProgression.h"
+#include "screens/front/LoMainMenu.h"
 
 namespace {
 ScenarioListEntry Scenario(const std::string& name, bool open, bool completed = false, int record = -1)

@@ -6,8 +6,8 @@
 #include "construction_test_env.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "screens/HudScenery.h"
-#include "screens/LoScenerySelector.h"
+#include "screens/construction/HudScenery.h"
+#include "screens/construction/LoScenerySelector.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudSelectorList.h"
+#include "hud/framework/HudSelectorList.h"
 #include "screen_test_env.h"
-#include "screens/LoColourSelector.h"
-#include "screens/LoSpeedSelector.h"
-#include "screens/LoTarnelButtonSelector.h"
-#include "screens/LoTextSelector.h"
+#include "screens/controls/LoColourSelector.h"
+#include "screens/controls/LoSpeedSelector.h"
+#include "screens/controls/LoTarnelButtonSelector.h"
+#include "screens/controls/LoTextSelector.h"
 
 namespace {
 class LoSelectorTest : public ScreenTest {

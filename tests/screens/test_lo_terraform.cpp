@@ -7,7 +7,7 @@
 #include "construction_test_env.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "screens/LoTerraform.h"
+#include "screens/construction/LoTerraform.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "../hud/recording_layout.h"
 #include "editor_files_test_env.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIView.h"
-#include "hud/HudEditor.h"
-#include "hud/HudShortcuts.h"
-#include "../hud/recording_layout.h"
-#include "screens/LoEditorTrackDesigner.h"
-#include "screens/LoMain01.h"
+#include "hud/framework/HudShortcuts.h"
+#include "hud/huds/HudEditor.h"
+#include "screens/controls/LoMain01.h"
+#include "screens/editors/LoEditorTrackDesigner.h"
 
 namespace {
 class LoTrackDesignerTest : public EditorFilesTest {

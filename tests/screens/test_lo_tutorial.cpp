@@ -6,12 +6,12 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/HudGame.h"
-#include "hud/HudTutorialManager.h"
+#include "hud/huds/HudGame.h"
+#include "hud/huds/HudTutorialManager.h"
 #include "screen_test_env.h"
-#include "screens/HudRide.h"
-#include "screens/LoRideConstruction.h"
-#include "screens/LoTutorialHint.h"
+#include "screens/construction/HudRide.h"
+#include "screens/construction/LoRideConstruction.h"
+#include "screens/controls/LoTutorialHint.h"
 
 namespace {
 class TutorialTest : public ScreenTest {

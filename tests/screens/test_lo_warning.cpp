@@ -6,9 +6,9 @@
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
-#include "hud/HudGame.h"
-#include "hud/HudScreen.h"
-#include "screens/LoWarning.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/huds/HudGame.h"
+#include "screens/controls/LoWarning.h"
 
 namespace {
 class LoWarningTest : public HudTest {

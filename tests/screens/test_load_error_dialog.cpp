@@ -5,9 +5,9 @@
 #include <string>
 
 #include "gui/GUIText.h"
-#include "hud/GameFrameStatus.h"
+#include "hud/facade/GameFrameStatus.h"
 #include "screen_test_env.h"
-#include "screens/LoDialog.h"
+#include "screens/controls/LoDialog.h"
 
 namespace {
 using LoadErrorDialogTest = ScreenTest;

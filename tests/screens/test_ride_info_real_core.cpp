@@ -11,23 +11,23 @@
 #include <memory>
 #include <string>
 
-#include "real_core_env.h"
 #include "core/base/file_system.h"
 #include "draw/sprite.h"
 #include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/AppManager.h"
-#include "hud/GameManager.h"
-#include "hud/HudGame.h"
-#include "hud/HudLayoutTypes.h"
-#include "hud/HudManager.h"
-#include "hud/TarnelState.h"
-#include "gui/GUIButtonFrame.h"
-#include "screens/LoInfoRide.h"
-#include "screens/LoRideDesign.h"
-#include "screens/LoSaveTrack.h"
+#include "hud/facade/GameManager.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/framework/AppManager.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudManager.h"
+#include "hud/huds/HudGame.h"
+#include "real_core_env.h"
+#include "screens/editors/LoRideDesign.h"
+#include "screens/editors/LoSaveTrack.h"
+#include "screens/info/LoInfoRide.h"
 
 namespace fs = std::filesystem;
 

@@ -2,12 +2,12 @@
 // its scenery, footpath and rides buttons make their tools through the
 // in-game HUD, and each tool's window ends its tool there again.
 #include "construction_test_env.h"
-#include "hud/HudGame.h"
-#include "hud/TarnelState.h"
-#include "screens/HudPath.h"
-#include "screens/HudRide.h"
-#include "screens/HudScenery.h"
-#include "screens/LoMain02.h"
+#include "hud/facade/TarnelState.h"
+#include "hud/huds/HudGame.h"
+#include "screens/construction/HudPath.h"
+#include "screens/construction/HudRide.h"
+#include "screens/construction/HudScenery.h"
+#include "screens/controls/LoMain02.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Shared/BrannicEngine2/Audio/AudioDecode.h"
-#include "hud/HudSoundFiles.h"
+#include "hud/framework/HudSoundFiles.h"
 #include "tools/soundgen/sound_synth.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "hud/HudSoundFiles.h"
+#include "hud/framework/HudSoundFiles.h"
 #include "tools/soundgen/synth_blocks.h"
 
 namespace {

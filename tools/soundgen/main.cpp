@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Shared/BrannicEngine2/Audio/AudioDecode.h"
-#include "hud/HudSoundFiles.h"
+#include "hud/framework/HudSoundFiles.h"
 #include "tools/soundgen/sound_synth.h"
 #include "tools/tool_files.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "hud/HudSoundFiles.h"
+#include "hud/framework/HudSoundFiles.h"
 #include "tools/soundgen/synth_blocks.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "Shared/BrannicEngine2/TemporaryFiles.h"
 #include "core/base/file_system.h"
 #include "core/objects/object_header.h"
-#include "hud/ParkFileErrors.h"
+#include "hud/facade/ParkFileErrors.h"
 #include "tests/core/park_file_fixture.h"
 #include "tests/engine/log_capture.h"
 

@@ -1,0 +1,16 @@
+// The ride part of an information window's record: filled from the ride,
+// and changed through the ride commands by the window's setting numbers.
+// Every change refills the record; a refusal leaves its text in it.
+#pragma once
+
+#include <cstdint>
+
+#include "hud/facade/FacadeRecords.h"
+
+void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out);
+// The ride's detail texts; isRide 0 when no ride has the index.
+void FacadeRideDetails(int ride, RideDetailsRecord* out);
+void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t value);
+void RideInfoApplyCommand(int ride, ObjectInfoRecord* info, int setting, int32_t value);
+void RideInfoApplyViewSetting(int ride, ObjectInfoRecord* info, int setting, int32_t value);
+void RideInfoRename(int ride, ObjectInfoRecord* info, const char* text);

@@ -1,0 +1,95 @@
+// The HUD of the title screen. While the title park runs behind the menus
+// it steers the main view through a timed title sequence that follows the
+// title music, fades the main menu out after ten seconds without a touch
+// and brings it back on the next, and carries out the menus' start
+// requests (a scenario, a saved park, one of the four editor modes) once
+// the menu screens have gone. The HUD manager creates it when the front end
+// is shown; g_pHudFrontend points at it while it exists.
+#pragma once
+
+#include <cstdint>
+
+#include "hud/framework/HudObject.h"
+
+class HudLayout;
+
+constexpr float kFrontendIdleSeconds = 10.0f;    // the menu fades after this long without a touch
+constexpr float kTourTargetSeconds = 9.0f;       // a new camera target this often
+constexpr int kFrontendNameSize = 256;           // terminator included
+
+// What the front end is asked to start.
+enum HudStartRequest : int32_t {
+    kStartNone = 0,
+    kStartScenario = 1,
+    kStartSavedPark = 2,
+    kStartEditorA = 3,
+    kStartEditorB = 4,
+    kStartEditorC = 5,
+    kStartEditorD = 6,
+    kStartUnderWay = 7,
+};
+
+// The title sequence's times for a title track.
+struct TitleTimings {
+    float length;                                // seconds of the whole sequence
+    float switchTime;                            // the intro's second view from here
+    float tourTime;                              // the tour from here
+};
+TitleTimings TitleTimingsFor(int track);
+
+class HudFrontend : public HudObject {
+public:
+    HudFrontend();
+    ~HudFrontend() override;
+
+    bool Update(float dt) override;
+
+    void ResetTitle() { ShowMenu(); }           // after the title park has (re)loaded
+    void ShowMenu();
+    void WakeMenu();
+    void HideMenus();
+    void OpenScenarioList(int argument);
+    void OpenLoadScreen();
+    void OpenAboutPage();
+    void RequestStartScenario(const char* name, int value);
+    void RequestLoadPark(const char* name, int value);
+    void RequestEditorModeA();
+    void RequestEditorModeB();
+    void RequestEditorModeC();
+    void RequestEditorModeD();
+    // The title sequence starts again (a title track started).
+    void ResetTitleCamera();
+
+    void OnTouchBegan(int slot, const Vector2& position) override;
+
+    int GetRequest() const { return m_iRequest; }
+    const char* GetRequestName() const { return m_szName; }
+    bool IsStarted() const { return m_bStarted; }
+    bool IsMenuVisible() const { return m_bMenuVisible; }
+    float GetIdleTime() const { return m_fIdleTime; }
+    bool IsTourPhase() const { return m_bTourPhase; }
+    float GetPhaseTime() const { return m_fPhaseTime; }
+    float GetRemainingTime() const { return m_fRemaining; }
+
+private:
+    HudLayout* Menu() const;                    // the main menu screen, null when none
+    bool MakeRequest(int request, const char* name, int value);
+    // Carries out a request whose screens are gone; true when it did (the
+    // front end may be gone then).
+    bool CarryOutRequest();
+    void RunTitleSequence(float dt);
+    void ChooseCameraTarget(int mode);
+    void ShowIntroView(int tileX, int tileY, int rotation);
+
+    bool m_bStarted = false;
+    int32_t m_iRequest = kStartNone;
+    char m_szName[kFrontendNameSize] = {};
+    int32_t m_iValue = 0;
+    bool m_bMenuVisible = false;
+    float m_fIdleTime = 0.0f;
+    bool m_bTourPhase = false;
+    float m_fPhaseTime = 0.0f;
+    float m_fRemaining = 0.0f;
+};
+
+extern HudFrontend* g_pHudFrontend;

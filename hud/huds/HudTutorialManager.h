@@ -1,0 +1,52 @@
+// The tutorial tips of the park game: which tip to show and when. Some
+// follow each other on timers while the park runs, others come when a
+// screen opens or a button is used; each shows at most once (the game
+// keeps the tips shown and the switch that turns them off). The tip itself
+// is a screen (layout type 48). The in-game HUD owns the one manager;
+// g_pHudTutorialManager points at it.
+#pragma once
+
+#include <cstdint>
+
+#include "hud/framework/HudObject.h"
+
+constexpr int kTutorialHintCount = 256;
+
+class HudTutorialManager : public HudObject {
+public:
+    HudTutorialManager();
+    ~HudTutorialManager() override;
+
+    bool Update(float dt) override;             // never asks to be deleted
+    void ShowHint(int hint);
+    void OnHintClosed();
+    void OnLayoutOpened(int type);
+    void OnGUIEvent(GUIObject* object, int eventType) override;
+    void SetHintTarget(int target) { m_iHintTarget = target; }
+    void TriggerHint8() { ShowHint(8); }
+    void TriggerHint12() { ShowHint(12); }
+    void TriggerHint15() { ShowHint(15); }
+    void TriggerHint18() { ShowHint(18); }
+    void TriggerHint19() { ShowHint(19); }
+    void TriggerHint16();
+    // The core's request: only tip 10, after ten seconds of asking.
+    void RequestHint(int hint);
+
+    bool IsHintShowing() const { return m_bHintShowing; }
+    float GetTimer() const { return m_fTimer; }
+    float GetRequestTimer() const { return m_fRequestTimer; }
+
+private:
+    void CheckTimedHints(float dt);
+    bool IsBlocked() const;   // a tip, a loading hint or the text entry open, or the game paused
+
+    bool m_bHintShowing = false;
+    float m_fTimer = 0.0f;
+    float m_fRequestTimer = 0.0f;
+    int32_t m_iHintTarget = -1;
+};
+
+extern HudTutorialManager* g_pHudTutorialManager;
+
+// The manager, made for the in-game HUD's table of parts.
+HudObject* MakeHudTutorialManager(int value);

@@ -1,0 +1,168 @@
+// A tutorial tip.
+#include "screens/controls/LoTutorialHint.h"
+
+#include <cstdio>
+
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/facade/GameManager.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudManager.h"
+#include "hud/framework/HudTemplates.h"
+#include "hud/huds/HudTutorialManager.h"
+#include "screens/common/ScreenParts.h"
+
+namespace {
+constexpr int kLayer = 18;
+constexpr float kHeight = 72.0f;
+constexpr float kScreenInset = 212.0f;
+constexpr ScreenRgba kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+// The tips whose text tells of the pointer in the pointer interface.
+constexpr int kPointerTips[] = {1, 20, 23, 25, 26};
+} // namespace
+
+LoTutorialHint::LoTutorialHint(int hint) : m_iHint(hint)
+{
+    if (g_pHudManager != nullptr)
+        g_pHudManager->PlayTutorialHintSound();
+    Build();
+}
+
+LoTutorialHint::~LoTutorialHint()
+{
+    DestroyObjects();
+}
+
+void LoTutorialHint::Build()
+{
+    if (g_pHudTemplates == nullptr)
+        return;
+    HudTemplates& style = *g_pHudTemplates;
+    style.Reset();
+    style.SetFrameImage(11);
+    style.SetFrameColor(1.0f, 0.8f, 0.0f, 1.0f);
+    style.SetFrameCornerSize(8.0f, 8.0f);
+    const float width = 0.75f * ScreenSizeUnits().x;
+    m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLayer), nullptr, kAnchorHorzCenter,
+                                     kAnchorBottom, nullptr, 0.0f, 36.0f, width, kHeight);
+    if (m_pFrame == nullptr)
+        return;
+    m_pFrame->SetCanCollide(true);
+    m_pIcon = SpawnScreenView(kLayer, m_pFrame, kAnchorLeft, kAnchorVertCenter, 24.0f, 16.0f, 32.0f, 32.0f,
+                              ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f}, false, 272);
+    m_pText = SpawnScreenText(kLayer, m_pFrame, kAnchorHorzCenter, kAnchorTop, 16.0f, -8.0f, 0.75f, kBlack,
+                              kTextHorzCenter, kTextTop);
+    if (m_pText != nullptr) {
+        m_pText->SetMaxWidth(width - 48.0f, true);
+        bool pointerText = false;
+        if (g_pHudManager != nullptr && g_pHudManager->GetPointerSwitch(0))
+            for (int tip : kPointerTips)
+                pointerText = pointerText || tip == m_iHint;
+        char key[64];
+        std::snprintf(key, sizeof key, "%s%d%s", "HUD_TUTORIALHINTS_TIP_", m_iHint, pointerText ? "_DT" : "");
+        m_pText->SetText(ScreenText(key));
+    }
+    style.Reset();
+    style.SetToggleButtonStyle();
+    m_pToggle = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), m_pFrame, kAnchorLeft,
+                                       kAnchorBottom, nullptr, 12.0f, 12.0f);
+    if (m_pToggle == nullptr)
+        return;
+    m_pToggle->SetCanToggle(true);
+    m_pToggle->SetToggleState(g_pGameManager != nullptr && g_pGameManager->IsTutorialHintsOn());
+    m_pToggleLabel = SpawnScreenText(kLayer, m_pToggle, kAnchorRight, kAnchorVertCenter, 2.0f, 0.0f, 0.75f, kBlack,
+                                     kTextLeft, kTextVertCenter);
+    if (m_pToggleLabel != nullptr)
+        m_pToggleLabel->SetText(ScreenText("HUD_TUTORIALHINTS_SHOW_HELP"));
+}
+
+void LoTutorialHint::DestroyObjects()
+{
+    m_pText = nullptr;   // the frame's children
+    m_pIcon = nullptr;
+    m_pToggle = nullptr;
+    m_pToggleLabel = nullptr;
+    DestroyScreenObject(m_pFrame);
+}
+
+GUIObject* LoTutorialHint::GetRootObject()
+{
+    return m_pFrame;
+}
+
+bool LoTutorialHint::HitTest(const Vector2& point)
+{
+    return IsDrawnAndHit(m_pFrame, point);
+}
+
+// The manager hears of the close one update after the out animation starts.
+bool LoTutorialHint::Update(float dt)
+{
+    const bool closed = HudLayout::Update(dt);
+    m_fAge += dt;
+    if (m_bClosing) {
+        m_bClosing = false;
+        m_fTimer = 0.0f;
+        if (g_pHudTutorialManager != nullptr)
+            g_pHudTutorialManager->OnHintClosed();
+    }
+    if (!IsHiding()) {
+        m_fTimer += dt;
+        if (m_fTimer > kTutorialHintSeconds) {
+            m_bClosing = true;
+            PlayCloseAnim("HintOutAnim");
+        }
+    }
+    return closed;
+}
+
+void LoTutorialHint::SendOut()
+{
+    if (IsHiding())
+        return;
+    m_bClosing = true;
+    PlayCloseAnim("HintOutFastAnim");
+}
+
+void LoTutorialHint::OnGUIEvent(GUIObject* object, int eventType)
+{
+    HudLayout::OnGUIEvent(object, eventType);
+    if (!IsActive() || object == nullptr)
+        return;
+    if (object == m_pFrame && eventType == kGUIEventReleased && m_fAge > kTutorialHintTapAfter) {
+        SendOut();
+    } else if (object == m_pToggle && eventType == kGUIEventPressed) {
+        if (g_pHudManager != nullptr)
+            g_pHudManager->PlayButtonPressSound();
+    } else if (object == m_pToggle && eventType == kGUIEventReleased && g_pGameManager != nullptr) {
+        if (g_pHudManager != nullptr)
+            g_pHudManager->PlayButtonReleaseSound();
+        g_pGameManager->SetTutorialHintsOn(!g_pGameManager->IsTutorialHintsOn());
+        if (HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr)
+            if (HudLayout* options = layouts->FindType(kLayoutOptions))
+                options->RefreshState();
+    }
+}
+
+void LoTutorialHint::SetTab(int /*tab*/, int /*a*/, int /*b*/)
+{
+    SendOut();
+}
+
+void LoTutorialHint::RefreshState()
+{
+    if (m_pToggle != nullptr && g_pGameManager != nullptr)
+        m_pToggle->SetToggleState(g_pGameManager->IsTutorialHintsOn());
+}
+
+void LoTutorialHint::OnScreenResized()
+{
+    const float width = ScreenSizeUnits().x - kScreenInset;
+    if (m_pFrame != nullptr)
+        m_pFrame->SetFrameSize(width, kHeight);
+    if (m_pText != nullptr)
+        m_pText->SetMaxWidth(width - 48.0f, true);
+}

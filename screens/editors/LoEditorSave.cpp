@@ -1,0 +1,321 @@
+// The workspace save window.
+#include "screens/editors/LoEditorSave.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
+#include "hud/facade/GameManager.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudTemplates.h"
+#include "hud/huds/HudEditor.h"
+#include "screens/common/ScreenParts.h"
+
+namespace {
+constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr int kDeleteEntry = 0;
+constexpr int kRenameEntry = 1;
+constexpr int kKeyboardText = 3;
+constexpr size_t kNameLimit = 63;   // the editor's file name as the window takes it
+
+// The saving badge is up: the window takes no events meanwhile.
+bool IsSaving()
+{
+    return g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown();
+}
+} // namespace
+
+LoEditorSave::LoEditorSave()
+{
+    PlayHudSound(&HudManager::PlayWindowOpenSound);
+    Build();
+}
+
+LoEditorSave::~LoEditorSave()
+{
+    DestroyObjects();
+}
+
+GUIObject* LoEditorSave::GetRootObject()
+{
+    return m_Window.frame;
+}
+
+GUIView* LoEditorSave::GetRow(int row) const
+{
+    return row >= 0 && row < GetRowCount() ? m_Rows[static_cast<size_t>(row)] : nullptr;
+}
+
+void LoEditorSave::DestroyObjects()
+{
+    CloseChooser();
+    DestroyScreenObject(m_Window.frame);
+    m_Window = SaveWindowParts{};
+}
+
+void LoEditorSave::SetSaveName(const char* name)
+{
+    std::snprintf(m_szSaveName, sizeof m_szSaveName, "%s", name != nullptr ? name : "");
+    if (g_pHudTemplates != nullptr && m_Window.nameBar != nullptr)
+        g_pHudTemplates->SetBarButtonText(m_Window.nameBar, m_szSaveName);
+}
+
+void LoEditorSave::Build()
+{
+    // The editor's file, up to its first "." and at most 63 characters.
+    const char* current = g_pGameManager != nullptr ? g_pGameManager->GetCurrentWorkspaceName() : nullptr;
+    std::string name = current != nullptr ? current : "";
+    name = name.substr(0, std::min(name.find('.'), kNameLimit));
+    std::snprintf(m_szSaveName, sizeof m_szSaveName, "%s", name.c_str());
+    const SaveWindowLook look{kEditorSaveLayer, -158.0f, 176.0f, "HUD_SAVE_1",
+                              "HUD_LOADSAVE_WORKSPACE_WILL_BE_SAVED_AS", "EditorSave"};
+    m_Window = BuildSaveWindow(look, m_szSaveName);
+    if (g_pHudLayoutManager != nullptr)
+        g_pHudLayoutManager->DisableWindowInput();
+}
+
+void LoEditorSave::OnScreenResized()
+{
+    FitScreenShade(m_Chooser.cover);
+}
+
+// ---- The chooser ------------------------------------------------------------------------------------
+
+void LoEditorSave::OpenChooser()
+{
+    m_Press.Clear();
+    m_Chooser = BuildFileChooser(kEditorSaveChooserLayer, -196.0f, "HUD_IMPORT_WORKSPACE");
+    if (m_Chooser.list != nullptr) {
+        FillChooser();
+        m_Chooser.list->SetAutoContentSize(true);
+    }
+    if (g_pHudLayoutManager != nullptr)
+        g_pHudLayoutManager->DisableWindowInput();
+}
+
+void LoEditorSave::CloseChooser()
+{
+    m_Press.Clear();
+    m_Rows.clear();
+    m_RowTexts.clear();
+    DestroyFileChooser(m_Chooser);
+}
+
+void LoEditorSave::FillChooser()
+{
+    for (GUIView*& row : m_Rows)
+        DestroyScreenObject(row);
+    m_Rows.clear();
+    m_RowTexts.clear();
+    if (m_Chooser.list == nullptr || g_pGameManager == nullptr)
+        return;
+    const FileRowLook look{kEditorSaveLayer, kChooserRowWidth, kChooserRowHeight, "EditorSaveView%d",
+                           kRowText.Data()};
+    int n = 0;
+    for (const ScenarioFileEntry* entry = g_pGameManager->GetEditorFileList(); entry != nullptr;
+         entry = entry->next, ++n) {
+        GUIText* text = nullptr;
+        m_Rows.push_back(AddFileRow(look, m_Chooser.list->GetContentView(), n, entry->baseName, &text));
+        if (text != nullptr)
+            text->SetID("EditorSaveText");
+        m_RowTexts.push_back(text);
+    }
+}
+
+void LoEditorSave::HighlightRow(int row)
+{
+    HighlightFileRows(m_Rows.data(), m_RowTexts.data(), GetRowCount(), row, kRowText.Data(), kSelectedText);
+}
+
+bool LoEditorSave::FileOfRow(int row, std::string* name, bool* own) const
+{
+    const ScenarioFileEntry* entry = g_pGameManager != nullptr ? g_pGameManager->GetEditorFileList() : nullptr;
+    for (int i = 0; entry != nullptr && i < row; ++i)
+        entry = entry->next;
+    if (row < 0 || entry == nullptr) {
+        DebugLog("LoEditorSave ERROR Landscape not found %d", row);
+        return false;
+    }
+    *name = entry->baseName;
+    *own = FileFolderIsPlayers(entry->folder);
+    return true;
+}
+
+int LoEditorSave::RowOf(GUIObject* object) const
+{
+    for (int i = 0; i < GetRowCount(); ++i)
+        if (object != nullptr && object == m_Rows[static_cast<size_t>(i)])
+            return i;
+    return -1;
+}
+
+// ---- Updates and touches -----------------------------------------------------------------------------
+
+bool LoEditorSave::Update(float dt)
+{
+    HudLayout::Update(dt);
+    // An empty name is never saved: Save waits for one.
+    if (m_Window.save != nullptr)
+        m_Window.save->SetEnabled(m_szSaveName[0] != '\0');
+    FileListFollowPopUps(m_Chooser.list);
+    const int held = m_Press.Step(dt);
+    if (held >= 0) {
+        std::string name;
+        if (FileOfRow(held, &name, &m_bPressedOwn)) {
+            std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", name.c_str());
+            if (m_bPressedOwn)
+                OpenFileMenuAt(GetRow(held), "EditorSavePopUp");
+        }
+    }
+    return IsClosed();
+}
+
+void LoEditorSave::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
+{
+    m_Press.CancelIfDragged(from, to);
+}
+
+void LoEditorSave::OnScrollWheel(float dx, float dy)
+{
+    if (g_pHudTemplates != nullptr && m_Chooser.list != nullptr)
+        g_pHudTemplates->ScrollListOnWheelY(m_Chooser.list, dx, dy, 1.0f);
+}
+
+bool LoEditorSave::HitTest(const Vector2& point)
+{
+    return IsDrawnAndHit(m_Window.frame, point) || IsDrawnAndHit(m_Chooser.cover, point);
+}
+
+// ---- GUI events and the keyboard's results ------------------------------------------------------------
+
+void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
+{
+    HudLayout::OnGUIEvent(object, eventType);
+    if (!IsActive() || object == nullptr || IsSaving())
+        return;
+    if (eventType == kGUIEventPressed) {
+        if (object == m_Window.nameBar || object == m_Window.edit || object == m_Window.save) {
+            PlayHudSound(&HudManager::PlayButtonPressSound);
+        } else if (const int row = RowOf(object); row >= 0) {
+            PlayHudSound(&HudManager::PlayListSelectSound);
+            HighlightRow(row);
+            m_Press.Start(row);
+        }
+        return;
+    }
+    if (eventType != kGUIEventReleased)
+        return;
+    const std::string id = object->GetID();
+    if (object == m_Window.nameBar) {
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        CloseChooser();
+        OpenChooser();
+        return;
+    }
+    if (object == m_Window.edit) {
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ShowKeyboardShort("EditorSaveChangeName", m_szSaveName);
+        return;
+    }
+    if (object == m_Window.save) {
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        if (m_szSaveName[0] == '\0')
+            return;
+        if (g_pGameManager != nullptr && g_pGameManager->EditorFileExists(m_szSaveName)) {
+            AskToReplaceFile(m_szSaveName, "EditorSave");
+            return;
+        }
+        Save();
+        return;
+    }
+    if (id == "EditorSaveDialogYes") {
+        // The old file stays until the new one is written: the writer replaces it.
+        Save();
+        return;
+    }
+    if (id == "EditorSaveDeleteDialogYes") {
+        if (m_bPressedOwn && g_pGameManager != nullptr)
+            g_pGameManager->DeleteEditorFile(m_szPressedName);
+        FillChooser();
+        return;
+    }
+    if (object == m_Chooser.cover) {
+        CloseChooser();
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+        return;
+    }
+    const int entry = HudLayoutManager::GetTextSelectorIndex(object, "EditorSavePopUp");
+    if (entry == kRenameEntry && g_pHudManager != nullptr) {
+        g_pHudManager->ShowKeyboardShort("EditorSaveRename", m_szPressedName);
+        return;
+    }
+    if (entry == kDeleteEntry) {
+        AskToDeleteFile(m_szPressedName, "EditorSaveDelete");
+        return;
+    }
+    const int row = RowOf(object);
+    if (row >= 0) {
+        PlayHudSound(&HudManager::PlayButtonUpSound);
+        HighlightRow(row);
+        std::string name;
+        bool own = false;
+        if (FileOfRow(row, &name, &own))
+            SetSaveName(name.c_str());
+        CloseChooser();
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+    }
+}
+
+void LoEditorSave::Save()
+{
+    if (m_szSaveName[0] == '\0')
+        return;
+    if (g_pHudEditor != nullptr)
+        g_pHudEditor->RequestSaveWorkspace(m_szSaveName);
+    CloseNow();
+}
+
+void LoEditorSave::OnTextEntered(int type, const char* name, const char* text)
+{
+    if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
+        return;
+    if (std::strcmp(name, "EditorSaveChangeName") == 0)
+        SetSaveName(g_pGameManager->SanitiseEditorFileName(text != nullptr ? text : ""));
+    else if (std::strcmp(name, "EditorSaveRename") == 0)
+        Rename(text);
+}
+
+void LoEditorSave::Rename(const char* text)
+{
+    if (!m_bPressedOwn || m_szPressedName[0] == '\0')
+        return;
+    const char* clean = g_pGameManager->SanitiseEditorFileName(text != nullptr ? text : "");
+    const std::string renamed = clean != nullptr ? clean : "";
+    if (renamed.empty() || renamed == m_szPressedName)
+        return;
+    if (g_pGameManager->EditorFileExists(renamed.c_str())) {
+        SayNameTaken(renamed.c_str());
+        return;
+    }
+    g_pGameManager->RenameEditorFile(m_szPressedName, renamed.c_str());
+    FillChooser();
+}

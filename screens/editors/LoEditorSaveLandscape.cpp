@@ -1,0 +1,479 @@
+// The editor's save window.
+//
+// Sections: life and building; the pop-up list; the per-frame work; GUI
+// events; typed names; saving.
+#include "screens/editors/LoEditorSaveLandscape.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
+#include "hud/facade/GameManager.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudTemplates.h"
+#include "hud/huds/HudEditor.h"
+#include "screens/common/FileSaveWindow.h"
+#include "screens/common/ListRows.h"
+#include "screens/common/ScreenParts.h"
+
+namespace {
+constexpr int kWindowLayer = 15;
+constexpr int kPopUpLayer = 16;
+constexpr int kCategoryCount = 5;
+constexpr int kBundledFolder = 0;        // the game's own files: never deleted or renamed here
+constexpr int kDeleteEntry = 0;
+constexpr int kRenameEntry = 1;
+constexpr int kKeyboardText = 3;
+constexpr int kDeleteQuestion = 6;
+constexpr float kRowWidth = 246.0f;
+constexpr const char* kPopUpName = "SaveLandscapePopUp";
+constexpr const char* kRowFormat = "SaveLandscapeView%d";
+constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float kFrameColour[4] = {0.55f, 0.5f, 0.45f, 1.0f};
+constexpr float kPickedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+constexpr float kPickedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+
+// Per mode: title, label and the pop-up's kind of file.
+struct ModeTexts {
+    const char* title;
+    const char* label;
+    const char* kind;
+};
+constexpr ModeTexts kModeTexts[2] = {
+    {"HUD_LOADSAVE_SAVE_LANDSCAPE", "HUD_LOADSAVE_LANDSCAPE_WILL_BE_SAVED_AS", "HUD_IMPORT_LANDSCAPE"},
+    {"HUD_LOADSAVE_SAVE_SCENARIO", "HUD_LOADSAVE_SCENARIO_WILL_BE_SAVED_AS", "HUD_IMPORT_SCENARIO"},
+};
+
+void Sound(void (HudManager::*play)())
+{
+    if (g_pHudManager != nullptr)
+        (g_pHudManager->*play)();
+}
+
+HudLayoutManager* Layouts()
+{
+    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+}
+
+bool IsOpen(int type)
+{
+    HudLayoutManager* layouts = Layouts();
+    return layouts != nullptr && layouts->IsTypeOpen(type);
+}
+
+void DisableWindowInput()
+{
+    if (HudLayoutManager* layouts = Layouts())
+        layouts->DisableWindowInput();
+}
+} // namespace
+
+// Life and building ---------------------------------------------------------------------------------------
+
+LoEditorSaveLandscape::LoEditorSaveLandscape(int mode)
+    : m_iMode(mode == kEditorSaveScenarioMode ? kEditorSaveScenarioMode : kEditorSaveLandscapeMode)
+{
+    Sound(&HudManager::PlayWindowOpenSound);
+    Build();
+}
+
+LoEditorSaveLandscape::~LoEditorSaveLandscape()
+{
+    DestroyObjects();
+}
+
+GUIObject* LoEditorSaveLandscape::GetRootObject()
+{
+    return m_pWindow;
+}
+
+void LoEditorSaveLandscape::DestroyObjects()
+{
+    ClosePopUp();
+    DestroyScreenObject(m_pWindow);
+    m_pTitle = m_pLabel = nullptr;
+    m_pNameButton = nullptr;
+    m_pKeyboard = nullptr;
+    m_pSave = nullptr;
+}
+
+void LoEditorSaveLandscape::SetName(const char* name)
+{
+    std::snprintf(m_szName, sizeof m_szName, "%s", name != nullptr ? name : "");
+    if (g_pHudTemplates != nullptr && m_pNameButton != nullptr)
+        g_pHudTemplates->SetBarButtonText(m_pNameButton, m_szName);
+}
+
+void LoEditorSaveLandscape::Build()
+{
+    const char* current = g_pGameManager != nullptr ? g_pGameManager->GetEditorFileName() : nullptr;
+    std::snprintf(m_szName, sizeof m_szName, "%s", current != nullptr ? current : "");
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return;
+    const ModeTexts& texts = kModeTexts[m_iMode];
+    const bool scenario = m_iMode == kEditorSaveScenarioMode;
+    SaveWindowLook look{kWindowLayer, scenario ? 0.0f : -158.0f, 176.0f, texts.title, texts.label, "SaveLandscape"};
+    look.labelY = -26.0f;
+    look.labelScale = 0.65f;
+    look.pencil = false;
+    look.centred = scenario;
+    look.frameColour = kFrameColour;
+    const SaveWindowParts parts = BuildSaveWindow(look, m_szName);
+    m_pWindow = parts.frame;
+    if (m_pWindow == nullptr)
+        return;
+    m_pTitle = parts.title;
+    m_pLabel = parts.label;
+    m_pNameButton = parts.nameBar;
+    m_pKeyboard = parts.edit;
+    m_pSave = parts.save;
+    DisableWindowInput();
+}
+
+void LoEditorSaveLandscape::OnScreenResized()
+{
+    FitScreenShade(m_pCover);
+}
+
+// The pop-up list --------------------------------------------------------------------------------------------
+
+void LoEditorSaveLandscape::OpenPopUp()
+{
+    m_Press.Clear();
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return;
+    const bool scenario = m_iMode == kEditorSaveScenarioMode;
+    char title[200];
+    const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
+    std::snprintf(title, sizeof title, "%s %s", select.c_str(), ScreenText(kModeTexts[m_iMode].kind));
+    const FileChooser chooser = SpawnFileChooser(kPopUpLayer, scenario ? kAnchorHorzCenter : kAnchorRight,
+                                                 scenario ? 0.0f : -196.0f, title, kEditorSaveRowHeight);
+    m_pCover = chooser.catcher;
+    m_pPopUp = chooser.frame;
+    m_pList = chooser.list;
+    if (m_pList != nullptr) {
+        if (GUIContentView* content = m_pList->GetContentView())
+            g_pEngine->MoveGUIObjectToLayer(content, kPopUpLayer);
+        CollectRows();
+        FillRows();
+    }
+    DisableWindowInput();
+}
+
+void LoEditorSaveLandscape::ClosePopUp()
+{
+    m_Press.Clear();
+    for (RowSlot& slot : m_aRows)
+        slot = RowSlot{nullptr, nullptr, -1};
+    m_pList = nullptr;
+    DestroyScreenObject(m_pPopUp);
+    DestroyScreenObject(m_pCover);
+}
+
+bool LoEditorSaveLandscape::Lists(const ScenarioFileEntry& entry) const
+{
+    if (m_iMode == kEditorSaveLandscapeMode)
+        return entry.unfinished != 0;
+    // The player's scenarios: no landscape, no workspace, none of the game's own.
+    return entry.unfinished == 0 && entry.marker == 0 && entry.folder != kBundledFolder;
+}
+
+void LoEditorSaveLandscape::CollectRows()
+{
+    m_aRowTable.clear();
+    m_iPicked = -1;
+    for (int category = 0; category < kCategoryCount && g_pGameManager != nullptr; ++category) {
+        int position = 0;
+        for (const ScenarioFileEntry* entry = g_pGameManager->GetScenarioFolderList(category); entry != nullptr;
+             entry = entry->next, ++position)
+            if (Lists(*entry))
+                m_aRowTable.push_back(Row{position, category});
+    }
+    m_iRowCount = static_cast<int>(m_aRowTable.size());
+}
+
+const ScenarioFileEntry* LoEditorSaveLandscape::EntryAt(int row) const
+{
+    if (row < 0 || row >= m_iRowCount || g_pGameManager == nullptr)
+        return nullptr;
+    const Row& at = m_aRowTable[static_cast<size_t>(row)];
+    const ScenarioFileEntry* entry = g_pGameManager->GetScenarioFolderList(at.category);
+    for (int step = 0; step < at.position && entry != nullptr; ++step)
+        entry = entry->next;
+    if (entry == nullptr)
+        DebugLog("LoEditorSaveLandscape ERROR Scenario not found %d, Group %d", at.position, at.category);
+    return entry;
+}
+
+// Only the rows around the part in sight exist: a few row objects, moved
+// as the list scrolls, serve a list of any length.
+void LoEditorSaveLandscape::FillRows()
+{
+    if (m_pList == nullptr)
+        return;
+    GUIContentView* content = m_pList->GetContentView();
+    m_pList->SetContentSize(kRowWidth, static_cast<float>(m_iRowCount) * kEditorSaveRowHeight);
+    const int rows = m_iRowCount < kEditorSaveRowSlots ? m_iRowCount : kEditorSaveRowSlots;
+    const int first = ListFirstBuilt(m_iFirstVisible, rows, m_iRowCount);
+    for (int i = 0; i < kEditorSaveRowSlots; ++i) {
+        RowSlot& slot = m_aRows[i];
+        if (i >= rows) {
+            DestroyScreenObject(slot.view);
+            slot = RowSlot{nullptr, nullptr, -1};
+            continue;
+        }
+        const int position = first + i;
+        if (slot.view == nullptr) {
+            slot.view = SpawnScreenView(kPopUpLayer, content, kAnchorHorzCenter, kAnchorTop, 0.0f, 0.0f, kRowWidth,
+                                        kEditorSaveRowHeight, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, true);
+            slot.text = SpawnScreenText(kPopUpLayer, slot.view, kAnchorLeft, kAnchorVertCenter, 4.0f, 0.0f, 0.65f,
+                                        kRowText, kTextLeft, kTextVertCenter);
+            if (slot.text != nullptr)
+                slot.text->SetID("SaveLandscapeText");
+        }
+        if (slot.view == nullptr)
+            continue;
+        slot.position = position;
+        slot.view->SetPositionXY(0.0f, -kEditorSaveRowHeight / 2.0f - kEditorSaveRowHeight * static_cast<float>(position));
+        char id[48];
+        std::snprintf(id, sizeof id, kRowFormat, position);
+        slot.view->SetID(id);
+        const ScenarioFileEntry* entry = EntryAt(position);
+        if (slot.text != nullptr)
+            slot.text->SetText(entry != nullptr ? entry->baseName : "");
+    }
+    ShowPicked();
+}
+
+void LoEditorSaveLandscape::ShowPicked()
+{
+    for (RowSlot& slot : m_aRows) {
+        if (slot.view == nullptr)
+            continue;
+        const bool picked = slot.position == m_iPicked;
+        if (picked)
+            slot.view->SetColour(kPickedRow);
+        else
+            slot.view->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
+        if (slot.text != nullptr)
+            slot.text->SetTextColor(picked ? kPickedText : kRowText.Data());
+    }
+}
+
+GUIView* LoEditorSaveLandscape::GetRowAt(int position) const
+{
+    for (const RowSlot& slot : m_aRows)
+        if (slot.view != nullptr && slot.position == position)
+            return slot.view;
+    return nullptr;
+}
+
+int LoEditorSaveLandscape::PositionOf(GUIObject* object) const
+{
+    for (const RowSlot& slot : m_aRows)
+        if (object != nullptr && slot.view == object)
+            return slot.position;
+    return -1;
+}
+
+// The per-frame work -----------------------------------------------------------------------------------------
+
+bool LoEditorSaveLandscape::Update(float dt)
+{
+    HudLayout::Update(dt);
+    // An empty name is never sent on: it would write ".sc6".
+    if (m_pSave != nullptr)
+        m_pSave->SetEnabled(m_szName[0] != '\0');
+    FileListFollowPopUps(m_pList);
+    if (m_pList != nullptr) {
+        const int first = ListFirstVisible(m_pList, kEditorSaveRowHeight);
+        if (first != m_iFirstVisible) {
+            m_iFirstVisible = first;
+            FillRows();
+        }
+    }
+    const int held = m_Press.Step(dt);
+    if (held >= 0) {
+        TakeTarget(held);
+        if (m_bTargetOwn)
+            OpenFileMenuAt(GetRowAt(held), kPopUpName);
+    }
+    return IsClosed();
+}
+
+void LoEditorSaveLandscape::TakeTarget(int position)
+{
+    m_bTargetOwn = false;
+    const ScenarioFileEntry* entry = EntryAt(position);
+    if (entry == nullptr)
+        return;
+    std::snprintf(m_szTarget, sizeof m_szTarget, "%s", entry->baseName);
+    m_bTargetOwn = entry->folder != kBundledFolder;
+}
+
+void LoEditorSaveLandscape::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
+{
+    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
+        m_Press.Clear();
+}
+
+void LoEditorSaveLandscape::OnScrollWheel(float dx, float dy)
+{
+    if (g_pHudTemplates != nullptr && m_pList != nullptr)
+        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
+}
+
+bool LoEditorSaveLandscape::HitTest(const Vector2& point)
+{
+    return IsDrawnAndHit(m_pWindow, point) || IsDrawnAndHit(m_pCover, point);
+}
+
+// GUI events -------------------------------------------------------------------------------------------------
+
+void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
+{
+    HudLayout::OnGUIEvent(object, eventType);
+    if (!IsActive() || object == nullptr)
+        return;
+    if (g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown())
+        return;
+    if (eventType == kGUIEventPressed) {
+        if (object == m_pNameButton || object == m_pKeyboard || object == m_pSave) {
+            Sound(&HudManager::PlayButtonPressSound);
+            return;
+        }
+        const int position = PositionOf(object);
+        if (position >= 0) {
+            Sound(&HudManager::PlayListSelectSound);
+            m_iPicked = position;
+            ShowPicked();
+            m_Press.Start(position);
+        }
+        return;
+    }
+    if (eventType != kGUIEventReleased)
+        return;
+    if (IsNamed(object, "SaveLandscapeDialogYes")) {
+        // The old file stays until the new one is whole: the writer replaces it.
+        Save();
+        return;
+    }
+    if (IsNamed(object, "DeleteLandscapeDialogYes")) {
+        if (m_bTargetOwn && g_pGameManager != nullptr)
+            g_pGameManager->DeleteScenarioFile(m_szTarget);
+        CollectRows();
+        FillRows();
+        return;
+    }
+    if (object == m_pNameButton) {
+        Sound(&HudManager::PlayButtonReleaseSound);
+        ClosePopUp();
+        OpenPopUp();
+    } else if (object == m_pKeyboard) {
+        Sound(&HudManager::PlayButtonReleaseSound);
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ShowKeyboardShort("LandscapeChangeName", m_szName);
+    } else if (object == m_pSave) {
+        Sound(&HudManager::PlayButtonReleaseSound);
+        if (m_szName[0] == '\0' || g_pGameManager == nullptr)
+            return;
+        if (g_pGameManager->ScenarioFileExists(m_szName)) {
+            AskToReplaceFile(m_szName, "SaveLandscape");
+        } else {
+            Save();
+        }
+    } else if (object == m_pCover) {
+        ClosePopUp();
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ToggleOnButtonBar(m_pNameButton);
+    } else {
+        const int entry = HudLayoutManager::GetTextSelectorIndex(object, kPopUpName);
+        if (entry == kRenameEntry && m_bTargetOwn && g_pHudManager != nullptr) {
+            g_pHudManager->ShowKeyboardShort("LandscapeRename", m_szTarget);
+        } else if (entry == kDeleteEntry && m_bTargetOwn && g_pHudManager != nullptr) {
+            char question[256];
+            const std::string remove = ScreenText("HUD_DELETE");
+            std::snprintf(question, sizeof question, "%s \"%s\"\n%s", remove.c_str(), m_szTarget,
+                          ScreenText("HUD_ARE_YOU_SURE"));
+            g_pHudManager->CloseDialogs();
+            g_pHudManager->ShowYesNoDialog(question, "DeleteLandscape", kDeleteQuestion);
+        }
+        const int position = PositionOf(object);
+        if (position >= 0) {
+            Sound(&HudManager::PlayButtonUpSound);
+            m_iPicked = position;
+            ShowPicked();
+            if (const ScenarioFileEntry* picked = EntryAt(position))
+                SetName(picked->baseName);
+            else
+                SetName(m_szName);
+            ClosePopUp();
+            if (g_pHudManager != nullptr)
+                g_pHudManager->ToggleOnButtonBar(m_pNameButton);
+        }
+    }
+}
+
+// Typed names ------------------------------------------------------------------------------------------------
+
+void LoEditorSaveLandscape::OnTextEntered(int type, const char* name, const char* text)
+{
+    if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
+        return;
+    const std::string clean = g_pGameManager->SanitiseFileName(text != nullptr ? text : "");
+    if (std::strcmp(name, "LandscapeChangeName") == 0) {
+        // Nothing left of the name leaves it empty, and Save cannot be pressed.
+        SetName(clean.c_str());
+        return;
+    }
+    if (std::strcmp(name, "LandscapeRename") != 0 || !m_bTargetOwn || clean.empty() || clean == m_szTarget)
+        return;
+    if (g_pGameManager->ScenarioFileExists(clean.c_str())) {
+        SayNameTaken(clean.c_str());
+        return;
+    }
+    if (m_iMode == kEditorSaveScenarioMode)
+        g_pGameManager->RenameScenarioFile(m_szTarget, clean.c_str());
+    else
+        g_pGameManager->RenameLandscapeFile(m_szTarget, clean.c_str());
+    CollectRows();
+    FillRows();
+}
+
+// Saving -----------------------------------------------------------------------------------------------------
+
+void LoEditorSaveLandscape::Save()
+{
+    if (m_szName[0] == '\0')
+        return;
+    // The editor HUD writes the file once this window has gone: the
+    // scenario's save then leaves the editor.
+    if (g_pHudEditor != nullptr) {
+        if (m_iMode == kEditorSaveScenarioMode)
+            g_pHudEditor->RequestSaveLandscapeAndQuit(m_szName);
+        else
+            g_pHudEditor->RequestSaveLandscape(m_szName);
+    }
+    if (IsOpen(kLayoutPause)) {
+        if (g_pGameManager != nullptr)
+            g_pGameManager->SetGamePaused(false);
+        if (HudLayoutManager* layouts = Layouts())
+            layouts->CloseType(kLayoutPause);
+    }
+    CloseNow();
+}

@@ -1,0 +1,89 @@
+// The load park screen: the player's saved parks in a list, the chosen
+// one's preview, saved-on date and figures, and its Load button. A press
+// held on a row offers deleting or renaming the file.
+#pragma once
+
+#include "hud/framework/HudLayout.h"
+#include "screens/common/SavedParkFiles.h"
+
+class GUIButtonFrame;
+class GUIButtonIcon;
+class GUIFrameView;
+class GUIMultiView;
+class GUIPreviewView;
+class GUIText;
+class GUIView;
+struct SavedParkEntry;
+
+constexpr int kLoadGameLayer = 15;
+constexpr int kLoadGameRows = 1024;
+
+class LoLoadGame : public HudLayout {
+public:
+    explicit LoLoadGame(int argument);
+    ~LoLoadGame() override;
+
+    void Build() override;
+    void DestroyObjects() override;
+    bool Update(float dt) override;
+    void OnGUIEvent(GUIObject* object, int eventType) override;
+    void OnTextEntered(int type, const char* name, const char* text) override;
+    void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
+    void OnTouchEnded(int slot, const Vector2& position) override;
+    void OnScrollWheel(float dx, float dy) override;
+    bool HitTest(const Vector2& point) override;
+    GUIObject* GetRootObject() override;
+    bool IsFullScreen() override { return true; }
+    int GetLayoutArgument() const override { return m_iArgument; }
+
+    int GetRowCount() const { return m_iRowCount; }
+    GUIView* GetRow(int row) const { return row >= 0 && row < kLoadGameRows ? m_apRows[row] : nullptr; }
+    int GetSelection() override { return m_iSelected; }
+    GUIText* GetNameText() const { return m_pName; }
+    GUIText* GetUnavailableText() const { return m_pUnavailable; }
+    GUIText* GetDateText() const { return m_pDate; }
+    GUIButtonFrame* GetLoadButton() const { return m_pLoad; }
+    GUIObject* GetCloseButton() const;
+    const char* GetLongPressName() const { return m_szPressedName; }
+    // True when a value of the statistics panel reads the text.
+    bool ShowsStatistic(const char* text) const;
+
+private:
+    void FillList();
+    void AddRow(int row, const SavedParkEntry& entry);
+    void HighlightRow(int row);
+    void ShowEntry(int position);
+    void PrepareFileMenu(int position);
+    void BuildStatistics(const SavedParkEntry& entry);
+    void DestroyStatistics();
+    void ClearDetails();
+    int RowOf(GUIObject* object) const;
+    bool IsDialogOpen() const;
+
+    int m_iArgument = 0;
+    GUIView* m_pBackdrop = nullptr;
+    GUIFrameView* m_pFrame = nullptr;
+    GUIFrameView* m_pListFrame = nullptr;
+    GUIMultiView* m_pList = nullptr;
+    GUIView* m_pPreviewFrame = nullptr;
+    GUIPreviewView* m_pPreview = nullptr;
+    GUIText* m_pName = nullptr;
+    GUIText* m_pDate = nullptr;
+    GUIText* m_pUnavailable = nullptr;
+    GUIButtonIcon* m_pClose = nullptr;
+    GUIText* m_pEmpty = nullptr;
+    GUIFrameView* m_pStatsFrame = nullptr;
+    GUIMultiView* m_pStats = nullptr;
+    GUIButtonFrame* m_pLoad = nullptr;
+    GUIText* m_apStatValues[8] = {};              // children of the statistics list
+    GUIView* m_apRows[kLoadGameRows] = {};
+    GUIText* m_apRowTexts[kLoadGameRows] = {};
+    int m_iRowCount = 0;
+    int m_iSelected = -1;
+    float m_fRowWidth = 0.0f;
+    char m_szFileName[64] = {};
+    int m_iLocation = 0;
+    char m_szPressedName[64] = {};
+    char m_szPressedDate[64] = {};
+    FileLongPress m_Press;
+};

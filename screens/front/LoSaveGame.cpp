@@ -1,0 +1,346 @@
+// The save park screen.
+#include "screens/front/LoSaveGame.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/facade/FacadeRecords.h"
+#include "hud/facade/GameManager.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/framework/HudTemplates.h"
+#include "screens/common/FileSaveWindow.h"
+#include "screens/common/SavedParkFiles.h"
+#include "screens/common/ScreenParts.h"
+#include "screens/controls/HudPause.h"
+
+namespace {
+constexpr float kRowWidth = 246.0f;
+constexpr float kRowHeight = 24.0f;
+constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr int kDeleteEntry = 0;
+constexpr int kRenameEntry = 1;
+constexpr int kKeyboardText = 3;
+
+} // namespace
+
+LoSaveGame::LoSaveGame()
+{
+    PlayHudSound(&HudManager::PlayWindowOpenSound);
+    Build();
+}
+
+LoSaveGame::~LoSaveGame()
+{
+    DestroyObjects();
+}
+
+GUIObject* LoSaveGame::GetRootObject()
+{
+    return m_pFrame;
+}
+
+void LoSaveGame::DestroyObjects()
+{
+    CloseChooser();
+    DestroyScreenObject(m_pFrame);
+    m_pTitle = nullptr;
+    m_pSubtitle = nullptr;
+    m_pNameBar = nullptr;
+    m_pEdit = nullptr;
+    m_pSave = nullptr;
+    m_pCancel = nullptr;
+}
+
+void LoSaveGame::SetSaveName(const char* name)
+{
+    std::snprintf(m_szSaveName, sizeof m_szSaveName, "%s", name != nullptr ? name : "");
+    if (g_pHudTemplates != nullptr && m_pNameBar != nullptr)
+        g_pHudTemplates->SetBarButtonText(m_pNameBar, m_szSaveName);
+}
+
+void LoSaveGame::Build()
+{
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return;
+    const char* current = g_pGameManager != nullptr ? g_pGameManager->GetParkFileName() : nullptr;
+    std::snprintf(m_szSaveName, sizeof m_szSaveName, "%s", current != nullptr ? current : "");
+    SaveWindowLook look{kSaveGameLayer, -158.0f, 86.0f, "HUD_LOADSAVE_SAVE_PARK", "HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS",
+                        "SaveGame"};
+    look.labelY = -24.0f;
+    look.labelScale = 0.65f;
+    look.keyboardName = "Edit";
+    const SaveWindowParts parts = BuildSaveWindow(look, m_szSaveName);
+    m_pFrame = parts.frame;
+    m_pTitle = parts.title;
+    m_pSubtitle = parts.label;
+    m_pNameBar = parts.nameBar;
+    m_pEdit = parts.edit;
+    m_pSave = parts.save;
+    m_pCancel = parts.cancel;
+}
+
+void LoSaveGame::OnScreenResized()
+{
+    FitScreenShade(m_pCatcher);
+}
+
+void LoSaveGame::OpenChooser()
+{
+    m_Press.Clear();
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return;
+    char title[200];
+    const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
+    std::snprintf(title, sizeof title, "%s %s", select.c_str(), ScreenText("HUD_IMPORT_PARK"));
+    const FileChooser chooser = SpawnFileChooser(kSaveChooserLayer, kAnchorRight, -196.0f, title, kRowHeight);
+    m_pCatcher = chooser.catcher;
+    m_pChooser = chooser.frame;
+    m_pList = chooser.list;
+    if (m_pList != nullptr) {
+        FillChooser();
+        m_pList->SetAutoContentSize(true);
+    }
+    if (g_pHudLayoutManager != nullptr)
+        g_pHudLayoutManager->DisableWindowInput();
+}
+
+void LoSaveGame::CloseChooser()
+{
+    m_Press.Clear();
+    for (int i = 0; i < kSaveGameRows; ++i) {
+        m_apRows[i] = nullptr;
+        m_apRowTexts[i] = nullptr;
+    }
+    m_iRowCount = 0;
+    m_pList = nullptr;
+    DestroyScreenObject(m_pChooser);
+    DestroyScreenObject(m_pCatcher);
+}
+
+void LoSaveGame::FillChooser()
+{
+    for (int i = 0; i < m_iRowCount; ++i) {
+        DestroyScreenObject(m_apRows[i]);
+        m_apRowTexts[i] = nullptr;
+    }
+    m_iRowCount = 0;
+    m_iSelected = -1;
+    int i = 0;
+    for (const SavedParkEntry* entry = g_pGameManager != nullptr ? g_pGameManager->GetSavedGameList() : nullptr;
+         entry != nullptr; entry = entry->next, ++i)
+        AddRow(i, *entry);
+}
+
+void LoSaveGame::AddRow(int row, const SavedParkEntry& entry)
+{
+    // The list holds at most this many rows; the parks beyond are not shown.
+    if (row >= kSaveGameRows || m_pList == nullptr)
+        return;
+    const FileRowLook look{kSaveGameLayer, kRowWidth, kRowHeight, "SaveGameView%d", kRowText.Data()};
+    m_apRows[row] = AddFileRow(look, m_pList->GetContentView(), row, entry.name, &m_apRowTexts[row]);
+    if (m_apRows[row] == nullptr)
+        return;
+    if (m_apRowTexts[row] != nullptr)
+        m_apRowTexts[row]->SetID("SaveGameText");
+    m_iRowCount = row + 1;
+}
+
+void LoSaveGame::HighlightRow(int row)
+{
+    HighlightFileRows(m_apRows, m_apRowTexts, m_iRowCount, row, kRowText.Data(), kSelectedText);
+}
+
+bool LoSaveGame::TakeEntryName(int position)
+{
+    m_iSelected = position;
+    const SavedParkEntry* entry = SavedParkAt(position);
+    if (entry == nullptr) {
+        m_iSelected = -1;
+        DebugLog("LoSaveGame ERROR Save game not found %d", position);
+        return false;
+    }
+    const std::string name = SanitisedParkName(entry->name);
+    if (!name.empty())
+        SetSaveName(name.c_str());
+    return true;
+}
+
+void LoSaveGame::PrepareFileMenu(int position)
+{
+    m_iSelected = HeldSavedPark("LoSaveGame", position, m_szPressedName, m_szPressedDate) ? position : -1;
+}
+
+bool LoSaveGame::Update(float dt)
+{
+    HudLayout::Update(dt);
+    if (m_pSave != nullptr)
+        m_pSave->SetEnabled(m_szSaveName[0] != '\0');
+    FileListFollowPopUps(m_pList);
+    const int held = m_Press.Step(dt);
+    if (held >= 0) {
+        PrepareFileMenu(held);
+        OpenFileMenuAt(GetRow(held), "SaveGamePopUp");
+    }
+    return IsClosed();
+}
+
+void LoSaveGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
+{
+    m_Press.CancelIfDragged(from, to);
+}
+
+void LoSaveGame::OnScrollWheel(float dx, float dy)
+{
+    if (g_pHudTemplates != nullptr && m_pList != nullptr)
+        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
+}
+
+bool LoSaveGame::HitTest(const Vector2& point)
+{
+    return IsDrawnAndHit(m_pFrame, point) || IsDrawnAndHit(m_pCatcher, point);
+}
+
+int LoSaveGame::RowOf(GUIObject* object) const
+{
+    for (int i = 0; i < m_iRowCount; ++i)
+        if (object == m_apRows[i] && object != nullptr)
+            return i;
+    return -1;
+}
+
+void LoSaveGame::ShowLimitDialog()
+{
+    if (g_pHudManager == nullptr)
+        return;
+    g_pHudManager->CloseDialogs();
+    g_pHudManager->ShowDialog(ScreenText("HUD_LOADSAVE_UNABLE_TO_SAVE_PARK_LIMIT"));
+}
+
+void LoSaveGame::SaveNow()
+{
+    // A name that sanitised to nothing would write ".sv6": never saved.
+    if (m_szSaveName[0] == '\0')
+        return;
+    if (g_pHudPause != nullptr)
+        g_pHudPause->SaveAs(m_szSaveName);
+}
+
+void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
+{
+    HudLayout::OnGUIEvent(object, eventType);
+    if (!IsActive() || object == nullptr)
+        return;
+    if (g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown())
+        return;
+    if (eventType == kGUIEventPressed) {
+        GUIObject* content = m_pList != nullptr ? m_pList->GetContentView() : nullptr;
+        if (object == content && content != nullptr) {
+            if (g_pHudLayoutManager != nullptr)
+                g_pHudLayoutManager->DisableWindowInput();
+        } else if (object == m_pNameBar || object == m_pEdit || object == m_pCancel || object == m_pSave) {
+            PlayHudSound(&HudManager::PlayButtonPressSound);
+        } else {
+            const int row = RowOf(object);
+            if (row >= 0) {
+                PlayHudSound(&HudManager::PlayListSelectSound);
+                HighlightRow(row);
+                m_Press.Start(row);
+            }
+        }
+        return;
+    }
+    if (eventType != kGUIEventReleased)
+        return;
+    if (IsNamed(object, "SaveGameDialogYes")) {
+        // The save writes a new file that replaces the old one only once it
+        // is whole: a failed save leaves the old park as it was.
+        SaveNow();
+        return;
+    }
+    if (IsNamed(object, "DeleteGameDialogYes")) {
+        if (g_pGameManager != nullptr)
+            g_pGameManager->DeleteSavedGame(m_szPressedName);
+        FillChooser();
+        return;
+    }
+    if (object == m_pNameBar) {
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        CloseChooser();
+        OpenChooser();
+    } else if (object == m_pEdit) {
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ShowKeyboardShort("SaveChangeName", m_szSaveName);
+    } else if (object == m_pCancel) {
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        if (g_pHudPause != nullptr)
+            g_pHudPause->CloseSaveGame();
+        else
+            CloseNow();
+    } else if (object == m_pSave) {
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        if (m_szSaveName[0] == '\0' || g_pGameManager == nullptr)
+            return;
+        if (g_pGameManager->SavedGameExists(m_szSaveName)) {
+            AskToReplaceFile(m_szSaveName, "SaveGame");
+        } else if (g_pGameManager->HasFreeSavedParkEntry()) {
+            SaveNow();
+        } else {
+            ShowLimitDialog();
+        }
+    } else if (object == m_pCatcher) {
+        CloseChooser();
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ToggleOnButtonBar(m_pNameBar);
+    } else {
+        const int entry = HudLayoutManager::GetTextSelectorIndex(object, "SaveGamePopUp");
+        if (entry == kRenameEntry && g_pHudManager != nullptr) {
+            g_pHudManager->ShowKeyboardShort("SaveRenameName", m_szPressedName);
+        } else if (entry == kDeleteEntry) {
+            AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "DeleteGame");
+        }
+        const int row = RowOf(object);
+        if (row >= 0) {
+            PlayHudSound(&HudManager::PlayButtonUpSound);
+            HighlightRow(row);
+            TakeEntryName(row);
+            CloseChooser();
+            if (g_pHudManager != nullptr)
+                g_pHudManager->ToggleOnButtonBar(m_pNameBar);
+        }
+    }
+}
+
+void LoSaveGame::OnTextEntered(int type, const char* name, const char* text)
+{
+    if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
+        return;
+    if (std::strcmp(name, "SaveChangeName") == 0) {
+        // A name that sanitises to nothing is refused: the name stays.
+        const std::string clean = SanitisedParkName(text);
+        if (!clean.empty())
+            SetSaveName(clean.c_str());
+        return;
+    }
+    if (std::strcmp(name, "SaveRenameName") != 0)
+        return;
+    if (RenameSavedPark(m_szPressedName, text))
+        FillChooser();
+}

@@ -1,0 +1,550 @@
+// The staff list window.
+#include "screens/info/LoListStaff.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIButtonTarnelDraw.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
+#include "hud/framework/HudFormat.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/huds/HudGame.h"
+#include "screens/common/ScreenParts.h"
+#include "screens/common/ToolLinks.h"
+
+namespace {
+constexpr uint32_t kPickPatrol = 0x81001;
+constexpr int kCursorPatrolView = 10;
+constexpr int kColourCount = 32;                 // the remap colours a uniform can take
+constexpr int kCostumeIcons = 8;                 // UI images 210 + costume
+constexpr float kIconStep = 0.75f * kListRowHeight;
+
+// The tabs: staff type = tab.
+struct StaffTab {
+    const char* titleKey;
+    bool uniform;                 // the uniform colour button
+    int icons[4];                 // the duty icons after the patrol icon, 0 none
+    uint16_t bits[4];             // the entry flag each icon shows
+    float extraSteps;             // the name column's extra width in icon steps
+};
+constexpr StaffTab kStaffTabs[kStaffListTabs] = {
+    {"HUD_STAFF_STAFF_HANDYMEN", true, {165, 166, 167, 168}, {0x01, 0x02, 0x04, 0x08}, 0.0f},   // handymen
+    {"HUD_STAFF_STAFF_MECHANICS", true, {163, 164, 0, 0}, {0x10, 0x20, 0, 0}, 2.0f},            // mechanics
+    {"HUD_STAFF_STAFF_SECURITY_GUARDS", true, {0, 0, 0, 0}, {0, 0, 0, 0}, 4.0f},                // security guards
+    {"HUD_STAFF_STAFF_ENTERTAINERS", false, {0, 0, 0, 0}, {0, 0, 0, 0}, 3.0f},                  // entertainers
+};
+constexpr const char* kWorkNames[4] = {"ListWork1", "ListWork2", "ListWork3", "ListWork4"};
+
+HudLayoutManager* Layouts()
+{
+    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+}
+
+// An info window of the thing already open comes forward; else one opens
+// when there is room. True when there was room (or the window existed).
+bool RoomForWindow(int64_t code)
+{
+    HudLayoutManager* layouts = Layouts();
+    if (layouts == nullptr)
+        return false;
+    if (HudLayout* open = layouts->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(code))) {
+        open->Highlight();
+        return false;
+    }
+    return MakeRoomForInfoWindow(*layouts);
+}
+} // namespace
+
+LoListStaff::LoListStaff()
+{
+    SetLayoutClass(kLayoutClassInfo);
+    if (g_pHudManager != nullptr)
+        g_pHudManager->PlayWindowOpenSound();
+    m_iTab = 0;
+    m_iRowCapacity = kStaffListRowCapacity;
+    if (g_pGameManager != nullptr) {
+        g_pGameManager->ResetStaffList();
+        m_pStaff = g_pGameManager->BuildStaffList(m_iTab);
+    }
+    BuildFrame();
+    BuildPage();
+    SetTabLooks();
+    PlaceNewInfoWindow(*this, m_Parts, false);
+}
+
+LoListStaff::~LoListStaff()
+{
+    if (g_pGameManager != nullptr)
+        g_pGameManager->ReleaseStaffList();
+    DestroyObjects();
+}
+
+void LoListStaff::DestroyObjects()
+{
+    if (m_bPatrolView && g_pGameManager != nullptr)
+        g_pGameManager->EndStaffAreaTool();
+    m_bPatrolView = false;
+    DestroyWindow(m_apSlots, kStaffListSlotCount);
+}
+
+GUIObject* LoListStaff::GetSlot(int slot) const
+{
+    return slot >= 0 && slot < kStaffListSlotCount ? m_apSlots[slot] : nullptr;
+}
+
+GUIObject* LoListStaff::ColourButton() const
+{
+    return m_iTab >= 0 && m_iTab < 3 ? m_apSlots[kStaffListColour0 + m_iTab] : nullptr;
+}
+
+const char* LoListStaff::GetHireLabel() const
+{
+    auto* hire = dynamic_cast<GUIButtonFrame*>(m_apSlots[kStaffListHire]);
+    GUIText* label = hire != nullptr ? hire->GetLabel() : nullptr;
+    return label != nullptr ? label->GetText() : "";
+}
+
+GUIObject* LoListStaff::GetRowIcon(int slot, const char* name) const
+{
+    GUIView* row = GetRow(slot);
+    if (row == nullptr || slot >= m_iRowsBuilt)
+        return nullptr;
+    for (GUIObject* child = row->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+        if (IsNamed(child, name))
+            return child;
+    return nullptr;
+}
+
+bool LoListStaff::OwnsObject(GUIObject* object)
+{
+    return SlotsOwn(m_apSlots, kStaffListSlotCount, object) || (object != nullptr && object == m_pList);
+}
+
+// ---- Frame and pages -------------------------------------------------------------------------------
+
+void LoListStaff::BuildFrame()
+{
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return;
+    HudTemplates& style = *g_pHudTemplates;
+    style.Reset();
+    m_iLayer = RegisterAsWindow();
+    m_fWidth = kStaffListWidth;
+    m_fHeight = 120.0f;
+    if (style.CreateWindowFrame(m_Parts, m_iLayer, kPlaceAboveBar, true, false, true, false, kStaffListWidth,
+                                kStaffListHeight) == nullptr)
+        return;
+    std::memcpy(m_apSlots, m_Parts.parts, sizeof m_Parts.parts);
+    GUIObject* body = m_Parts.parts[kWindowFrame];
+    for (int i = 0; i < kStaffListTabs; ++i) {
+        style.Reset();
+        style.SetTabButtonStyle();
+        m_aTabIcons[i] = GameIcon{};
+        if (m_pStaff != nullptr)
+            m_aTabIcons[i].set = m_pStaff->tabs[i].icon;
+        char name[32];
+        std::snprintf(name, sizeof name, "StaffListTab%d", i);
+        m_apSlots[kStaffListTab0 + i] =
+            style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), body, kAnchorLeft, kAnchorTop,
+                                  &m_aTabIcons[i], name, 14.0f + 22.0f * static_cast<float>(i), -30.0f);
+    }
+    style.Reset();
+    style.SetInfoIconButtonStyle();
+    style.SetIconButtonImages(72, 72, 72, 72, 1, 2, 2, 124);
+    style.SetIconButtonBodyColorUp(0.25f, 0.5f, 1.0f, 1.0f);
+    style.SetIconButtonBodyColorOff(0.25f, 0.5f, 1.0f, 1.0f);
+    if (GUIButtonIcon* patrol = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), body,
+                                                       kAnchorRight, kAnchorTop, "StaffListPatrol", -32.0f, -30.0f)) {
+        patrol->SetCanToggle(true);
+        m_apSlots[kStaffListPatrol] = patrol;
+    }
+    style.Reset();
+    style.SetTextButtonStyle();
+    style.SetTextButtonTextScale(0.65f, 0.65f);
+    style.SetTextButtonSize(126.0f, 20.0f);
+    if (GUIButtonFrame* hire = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), body,
+                                                      kAnchorRight, kAnchorTop, "", "StaffListHire", -105.0f, -30.0f)) {
+        m_apSlots[kStaffListHire] = hire;
+        if (GUIText* label = hire->GetLabel()) {
+            label->SetMaxWidth(118.0f, true);
+            label->SetMaxHeight(20.0f, true);
+            label->SetPositionXY(0.0f, 0.0f);
+            label->SetHorzJustify(kTextHorzCenter);
+        }
+    }
+}
+
+void LoListStaff::SetColourLooks()
+{
+    auto* button = dynamic_cast<GUIButtonIcon*>(ColourButton());
+    if (button == nullptr || m_pStaff == nullptr)
+        return;
+    // A colour outside the remap table shows as the first one.
+    const int colour = m_pStaff->uniformColour < kColourCount ? m_pStaff->uniformColour : 0;
+    float rgba[4];
+    GetRemapColourRgba(colour, rgba);
+    const float text[4] = {0.75f, 0.7f, 0.65f, 1.0f};
+    DataTexture* ui = ScreenSet(kHudSetUI);
+    const int states[3] = {0, 1, 3};
+    const int backs[3] = {1, 2, 124};
+    for (int k = 0; k < 3; ++k)
+        button->SetStateLook(states[k], ui, 204, false, rgba, text, nullptr, ui, backs[k], false, text);
+    button->ShowState(0);
+}
+
+void LoListStaff::BuildPage()
+{
+    m_iSelectedSlot = -1;
+    m_iSelectedSubject = -1;
+    m_bListTouched = false;
+    m_bStickToEnd = false;
+    if (m_iTab < 0 || m_iTab >= kStaffListTabs) {
+        DebugLog("LoListStaff Error : Unknown tab");
+        return;
+    }
+    const StaffTab& tab = kStaffTabs[m_iTab];
+    const GameFrameStatus* status = g_pGameManager != nullptr ? g_pGameManager->GetStatus() : nullptr;
+    if (g_pGameManager != nullptr)
+        m_pStaff = g_pGameManager->BuildStaffList(m_iTab);
+    m_iFirstVisible = m_iLastFirstVisible = 0;
+    m_fWidth = kStaffListWidth;
+    m_iRowCapacity = kStaffListRowCapacity;
+    if (auto* hire = dynamic_cast<GUIButtonFrame*>(m_apSlots[kStaffListHire])) {
+        char text[kHudTextBufferSize * 3];
+        if (status != nullptr && status->noMoneyOrEditor != 0) {
+            std::snprintf(text, sizeof text, "%s", ScreenText("HUD_STAFF_HIRE"));
+        } else {
+            char hireText[kHudTextBufferSize];
+            std::snprintf(hireText, sizeof hireText, "%s", ScreenText("HUD_STAFF_HIRE"));
+            char money[kHudTextBufferSize];
+            FormatMoney(money, sizeof money, g_pGameManager != nullptr ? g_pGameManager->GetStaffWage(m_iTab) : 0);
+            std::snprintf(text, sizeof text, "%s (%s %s)", hireText, money, ScreenText("HUD_PER_MONTH"));
+        }
+        if (GUIText* label = hire->GetLabel())
+            label->SetText(text);
+    }
+    if (GUIText* title = dynamic_cast<GUIText*>(m_Parts.parts[kWindowTitleText])) {
+        title->SetText(ScreenText(tab.titleKey));
+        if (g_pHudTemplates != nullptr)
+            g_pHudTemplates->FitTitleText(title->GetText(), title, m_fWidth);
+    }
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return;
+    HudTemplates& style = *g_pHudTemplates;
+    if (tab.uniform) {
+        style.Reset();
+        style.SetColourButtonStyle();
+        if (GUIButtonIcon* colour = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer),
+                                                           m_Parts.parts[kWindowContent], kAnchorRight, kAnchorTop,
+                                                           kStaffUniformPrefix, -12.0f, 9.0f)) {
+            colour->SetCheckParentCollision(false);
+            colour->SetCanToggle(true);
+            m_apSlots[kStaffListColour0 + m_iTab] = colour;
+            SetColourLooks();
+        }
+    }
+    BuildListView(96.0f, -50.0f);
+    ApplySelection();
+    ResizeTo(kStaffListWidth, 100.0f);
+}
+
+void LoListStaff::TearDownPage()
+{
+    DestroyList();
+    if (m_bPatrolView)
+        PatrolViewOff(true);
+    for (int slot = kStaffListColour0; slot < kStaffListSlotCount; ++slot)
+        DestroyScreenObject(m_apSlots[slot]);
+}
+
+void LoListStaff::SetTabLooks()
+{
+    ShowTabButtons(&m_apSlots[kStaffListTab0], kStaffListTabs, m_iTab);
+}
+
+void LoListStaff::PatrolViewOff(bool endTool)
+{
+    m_bPatrolView = false;
+    if (endTool && g_pGameManager != nullptr)
+        g_pGameManager->EndStaffAreaTool();
+    if (auto* patrol = dynamic_cast<GUIButton*>(m_apSlots[kStaffListPatrol]))
+        patrol->SetToggleState(true);
+}
+
+// ---- Rows ------------------------------------------------------------------------------------------
+
+int LoListStaff::ListCount()
+{
+    if (g_pGameManager != nullptr)
+        m_pStaff = g_pGameManager->GetStaffList();
+    return m_pStaff != nullptr ? m_pStaff->count : 0;
+}
+
+void LoListStaff::FetchRange(int first, int count)
+{
+    if (g_pGameManager != nullptr)
+        m_pStaff = g_pGameManager->MarkStaffRows(first, count);
+}
+
+void LoListStaff::ClearListMarks()
+{
+    if (g_pGameManager != nullptr)
+        m_pStaff = g_pGameManager->ClearStaffListMarks();
+}
+
+void LoListStaff::BuildRowContent(int slot, GUIView* row, int entry)
+{
+    if (m_pStaff == nullptr || entry < 0 || entry >= kListVisibleEntries || m_iTab < 0 || m_iTab >= kStaffListTabs)
+        return;
+    const StaffListEntry& e = m_pStaff->entries[entry];
+    const StaffTab& tab = kStaffTabs[m_iTab];
+    const float w = m_fWidth;
+    const float h = kListRowHeight;
+    const float base = (w - 4.0f) * 0.3f + 16.0f;
+    const float nameWidth = base + tab.extraSteps * kIconStep;
+    m_aiSubject[slot] = e.entity;
+    AddRowName(slot, row, e.name, nameWidth, nameWidth - 6.0f);
+    auto icon = [&](const char* id, int image, float x, bool patrol) {
+        const bool large = image >= 210 && image <= 220;
+        const float side = large ? h : kIconStep;
+        const ScreenRgba colour = patrol ? ScreenRgba{0.25f, 0.5f, 1.0f, 1.0f} : ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f};
+        if (GUIView* view = SpawnScreenView(m_iLayer, row, kAnchorLeft, kAnchorVertCenter, x, 0.0f, side, side, colour,
+                                            false, image))
+            view->SetID(id);
+    };
+    if ((e.flags & kStaffEntryPatrol) != 0)
+        icon("ListPatrol", 72, nameWidth, true);
+    for (int k = 0; k < 4; ++k)
+        if (tab.icons[k] != 0 && (e.flags & tab.bits[k]) != 0)
+            icon(kWorkNames[k], tab.icons[k], nameWidth + kIconStep * static_cast<float>(k + 1), false);
+    // An entertainer's costume outside the icon table shows no icon.
+    if (m_iTab == 3 && e.costume < kCostumeIcons)
+        icon(kWorkNames[0], 210 + e.costume, nameWidth + kIconStep, false);
+    if (GUIText* value = AddRowText(slot, row, true, base + 5.0f * kIconStep - 2.0f, 0.0f, kAnchorLeft, kTextLeft)) {
+        value->SetSize(w - 4.0f - (base + 5.0f * kIconStep), h);
+        value->SetText(e.status);
+    }
+}
+
+// ---- Per frame, refresh and notices ------------------------------------------------------------------
+
+bool LoListStaff::Update(float dt)
+{
+    const bool closed = HudLayout::Update(dt);
+    if (closed)
+        return closed;
+    if (ToolPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
+        g_pHudManager->ToggleOffIconButton(m_apSlots[m_iSelectorDisable]);
+    if (RefreshAllowed() && g_pGameManager != nullptr) {
+        m_pStaff = g_pGameManager->GetStaffList();
+        if (m_pStaff != nullptr &&
+            (m_pStaff->refresh != 0 || m_pStaff->entriesUpdated != 0 || m_pStaff->placement != 0 ||
+             m_pStaff->hireFailed != 0)) {
+            Refresh();
+            m_pStaff = g_pGameManager->ClearStaffListMarks();
+        }
+    }
+    UpdateList();
+    HudLayoutManager* layouts = Layouts();
+    if (ToolPointerInterface() && m_bPatrolView && layouts != nullptr && g_pHudManager != nullptr &&
+        !layouts->IsPointOverLayout(ToolPointerPosition()))
+        g_pHudManager->SetCursor(kCursorPatrolView);
+    return closed;
+}
+
+void LoListStaff::Refresh()
+{
+    RefreshList();
+}
+
+void LoListStaff::OnTextEntered(int type, const char* name, const char* /*text*/)
+{
+    // Another window started the patrol tool: the tool is its now.
+    if (type == kLayoutEventPatrol && m_bPatrolView && (name == nullptr || std::strcmp(name, "ListStaffPatrol") != 0))
+        PatrolViewOff(false);
+}
+
+// ---- Touches: with the patrol areas shown, a tap on the park opens a member ------------------------------
+
+void LoListStaff::OnTouchBegan(int /*slot*/, const Vector2& position)
+{
+    m_vTouchStart = position;
+    m_bTapCandidate = m_bPatrolView;
+}
+
+void LoListStaff::OnTouchMoved(int /*slot*/, const Vector2& /*from*/, const Vector2& to)
+{
+    if (m_bPatrolView && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(m_vTouchStart, to))
+        m_bTapCandidate = false;
+}
+
+void LoListStaff::OnTouchEnded(int /*slot*/, const Vector2& position)
+{
+    m_iSelectorDisable = -1;
+    const bool tap = m_bTapCandidate;
+    m_bTapCandidate = false;
+    HudLayoutManager* layouts = Layouts();
+    if (!m_bPatrolView || !tap || layouts == nullptr || g_pGameManager == nullptr || IsClosed() ||
+        layouts->IsPointOverLayout(position))
+        return;
+    const PickResult* pick = g_pGameManager->PickAtScreenPoint(kToolMainView, position.x, position.y, kPickPatrol);
+    if (pick == nullptr || pick->state < 0)
+        return;
+    const StaffSearchRecord* found = g_pGameManager->FindStaffAtPatrolPoint(m_iTab, pick->x, pick->y);
+    if (found == nullptr)
+        return;
+    if (HudLayout* open = layouts->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(found->thing.code))) {
+        open->Highlight();
+        open->SetTab(0, 0, 0);
+        return;
+    }
+    if (!MakeRoomForInfoWindow(*layouts))
+        return;
+    if (HudLayout* window = layouts->CreateInfoWindowById(kLayoutInfoStaff, &found->thing, false))
+        window->SetTab(0, 0, 0);
+}
+
+// ---- GUI events -----------------------------------------------------------------------------------
+
+void LoListStaff::Hire()
+{
+    if (g_pGameManager == nullptr || g_pHudManager == nullptr)
+        return;
+    m_pStaff = g_pGameManager->HireStaff(m_iTab);
+    if (m_pStaff == nullptr)
+        return;
+    if (m_pStaff->hireFailed != 0) {
+        g_pHudManager->ShowWarning(m_pStaff->failureText, 2.0f);
+        return;
+    }
+    if (m_pStaff->placement == 0)
+        return;
+    ThingRecord hired;
+    hired.code = static_cast<int64_t>(m_pStaff->tool.toolValue);
+    hired.x = m_pStaff->tool.x;
+    hired.pRecord = m_pStaff->tool.pEntity;
+    m_pStaff = g_pGameManager->ClearStaffListMarks();
+    RebuildRows();
+    ApplySelection();
+    if (RoomForWindow(hired.code) && g_pHudGame != nullptr)
+        g_pHudGame->OpenStaffInfoById(&hired);
+}
+
+void LoListStaff::OpenMemberWindow(const PickResult* pick)
+{
+    if (pick == nullptr || pick->state < 0 || g_pHudGame == nullptr)
+        return;
+    if (RoomForWindow(static_cast<uint32_t>(pick->subjectCode)))
+        g_pHudGame->OpenStaffInfo(pick);
+}
+
+void LoListStaff::OnGUIEvent(GUIObject* object, int eventType)
+{
+    HudLayout::OnGUIEvent(object, eventType);
+    if (!IsActive() || object == nullptr || g_pHudManager == nullptr)
+        return;
+    HudLayoutManager* layouts = Layouts();
+    GUIObject* colour = ColourButton();
+    const int row = RowSlotOf(object);
+    int tab = -1;
+    for (int i = 0; i < kStaffListTabs; ++i)
+        if (m_apSlots[kStaffListTab0 + i] == object)
+            tab = i;
+    const int uniform = m_pStaff != nullptr ? m_pStaff->uniformColour : 0;
+    if (eventType == kGUIEventPressed) {
+        if (object == colour && colour != nullptr) {
+            g_pHudManager->PlayButtonPressSound();
+            if (ToolPointerInterface() && layouts != nullptr) {
+                m_iSelectorDisable = kStaffListColour0 + m_iTab;
+                layouts->OpenColourSelector(colour, kStaffUniformPrefix, uniform, 1);
+            }
+            return;
+        }
+        if (object == m_apSlots[kStaffListHire] || object == m_apSlots[kStaffListPatrol]) {
+            g_pHudManager->PlayButtonPressSound();
+            return;
+        }
+    }
+    if (FrameAndRowEvent(object, eventType, tab, m_iTab))
+        return;
+    if (eventType != kGUIEventReleased)
+        return;
+    if (object == colour && colour != nullptr) {
+        g_pHudManager->PlayButtonReleaseSound();
+        if (layouts == nullptr)
+            return;
+        if (ToolPointerInterface()) {
+            layouts->CloseColourSelector();
+        } else {
+            layouts->OpenColourSelector(colour, kStaffUniformPrefix, uniform, 0);
+            if (auto* button = dynamic_cast<GUIButton*>(colour))
+                button->SetToggleState(false);
+        }
+        return;
+    }
+    if (object == m_apSlots[kStaffListHire]) {
+        g_pHudManager->PlayButtonReleaseSound();
+        Hire();
+        return;
+    }
+    if (object == m_apSlots[kStaffListPatrol]) {
+        g_pHudManager->PlayButtonReleaseSound();
+        auto* patrol = dynamic_cast<GUIButton*>(object);
+        if (patrol != nullptr && patrol->GetToggleState()) {
+            PatrolViewOff(true);
+        } else {
+            m_bPatrolView = true;
+            if (g_pGameManager != nullptr)
+                g_pGameManager->BeginStaffTypePatrolView(m_iTab);
+            if (g_pHudEventManager != nullptr)
+                g_pHudEventManager->PushLayoutEvent(kLayoutEventPatrol, "ListStaffPatrol", "");
+        }
+        return;
+    }
+    if (tab >= 0) {
+        if (tab != m_iTab) {
+            g_pHudManager->PlayButtonReleaseSound();
+            m_iTab = tab;
+            if (g_pGameManager != nullptr)
+                m_pStaff = g_pGameManager->BuildStaffList(m_iTab);
+            SetTabLooks();
+            TearDownPage();
+            BuildPage();
+        } else {
+            SetTabLooks();
+        }
+        return;
+    }
+    if (row >= 0) {
+        g_pHudManager->PlayButtonUpSound();
+        SelectSlot(row);
+        m_bListTouched = false;
+        if (g_pGameManager != nullptr)
+            OpenMemberWindow(g_pGameManager->GetMapElementInfo(kThingPerson, m_aiSubject[row]));
+        return;
+    }
+    const int index = HudLayoutManager::GetColourSelectorIndex(object, kStaffUniformPrefix);
+    if (m_iTab > 2 || colour == nullptr) {
+        return;   // the entertainers have no uniform: a reply changes nothing
+    }
+    if (index >= 0 && g_pGameManager != nullptr) {
+        m_pStaff = g_pGameManager->SetStaffUniformColour(m_iTab, static_cast<uint8_t>(index));
+        SetColourLooks();
+    } else if (index == -2) {
+        if (auto* button = dynamic_cast<GUIButton*>(colour))
+            button->SetToggleState(true);
+    }
+}
