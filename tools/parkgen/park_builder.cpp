@@ -51,6 +51,7 @@ namespace {
 
 // ---- 1. The builder's state and helpers ------------------------------------------------
 
+constexpr int kRightsSquare = 10;          // tiles per application of the land-rights tool
 constexpr int kKindOwned = 1;              // land-rights kind: owned land
 constexpr int kQueueFlag = 0x80;           // path type: a queue
 constexpr int kChainLift = 0x10000;        // track place extra word: a chain lift
@@ -725,11 +726,11 @@ bool VerbLandRights(Builder& b)
     }
     EditorLandRightsToolStart();
     EditorLandRightsSetKind(kind);
-    // The tool's square is centred on its tile: a square of one tile at a
-    // time gives the area exactly.
-    for (long ty = y1; ty <= y2; ++ty)
-        for (long tx = x1; tx <= x2; ++tx) {
-            EditorLandRightsToolSetArea(T(tx), T(ty), 1);
+    // The tool's ten-tile squares, centred on their tiles (the area's rim
+    // reaches a few tiles past its corners, as the scripts were laid out for).
+    for (long ty = y1; ty <= y2; ty += kRightsSquare)
+        for (long tx = x1; tx <= x2; tx += kRightsSquare) {
+            EditorLandRightsToolSetArea(T(tx), T(ty), kRightsSquare);
             EditorLandRightsApply();
         }
     EditorLandRightsToolEnd();
