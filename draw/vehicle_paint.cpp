@@ -9,14 +9,14 @@
 // two to a row.
 //
 // On a flat ride the ride's structure draws its cars, except on the floors
-// whose cars roam free (kFlatRidesWithFreeCars): those are drawn here like
-// any other car, where each stands.
+// whose cars roam free (RideCarsRoamTheFloor): those are drawn here like any
+// other car, where each stands.
 #include <algorithm>
-#include <iterator>
 
 #include "core/byte_order.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/world/entity.h"
 #include "draw/element_paint.h"
 #include "draw/paint_session.h"
@@ -36,17 +36,13 @@ constexpr uint8_t kBankLeft = 2;
 constexpr uint8_t kBankRight = 4;
 constexpr uint8_t kBankInverted = 15;
 
-// The flat rides whose track painters draw only the ground work and leave
-// their cars to this painter; every other flat ride draws its cars (or its
-// riders) with its structure, or hides them under its roof.
-constexpr int kFlatRidesWithFreeCars[] = {70};
-
+// The flat rides whose cars roam their floor leave their cars to this
+// painter (their track painters draw only the ground work); every other flat
+// ride draws its cars (or its riders) with its structure, or hides them
+// under its roof.
 bool CarDrawnByRide(int rideType)
 {
-    if ((RideTypeFlagsGet(rideType) & kRideTypeFlagsFlatSet) == 0)
-        return false;
-    return std::find(std::begin(kFlatRidesWithFreeCars), std::end(kFlatRidesWithFreeCars), rideType)
-        == std::end(kFlatRidesWithFreeCars);
+    return (RideTypeFlagsGet(rideType) & kRideTypeFlagsFlatSet) != 0 && !RideCarsRoamTheFloor(rideType);
 }
 
 // The drawn attitude nearest to the car's: upside down whatever its pitch;

@@ -317,8 +317,8 @@ void ParkEntrancesReset()
 {
     ParkEntranceTable& entrances = g_ParkState.park.parkEntrances;
     std::fill(std::begin(entrances.x), std::end(entrances.x), kParkEntranceNone);
-    for (GuestSpawnPoint& spawn : g_ParkState.tail.guestSpawnPoints)
-        spawn.x = kSpawnPointNone;
+    std::fill(std::begin(g_ParkState.tail.guestSpawnPoints), std::end(g_ParkState.tail.guestSpawnPoints),
+              kGuestSpawnPointUnset);
     g_ParkState.tail.parkName = 0;
 }
 
@@ -341,8 +341,8 @@ void ParkReset()
     std::fill(std::begin(g_ParkState.inventedRideTypes), std::end(g_ParkState.inventedRideTypes), uint8_t{0});
     std::fill(std::begin(g_ParkState.inventedRideObjects), std::end(g_ParkState.inventedRideObjects), uint8_t{0});
     std::fill(std::begin(g_ParkState.inventedScenery), std::end(g_ParkState.inventedScenery), 0u);
-    for (GuestSpawnPoint& spawn : g_ParkState.tail.guestSpawnPoints)
-        spawn.x = kSpawnPointNone;
+    std::fill(std::begin(g_ParkState.tail.guestSpawnPoints), std::end(g_ParkState.tail.guestSpawnPoints),
+              kGuestSpawnPointUnset);
     g_ParkState.researchPriorityCategories = kResearchPriorityAll;
     g_ParkState.researchFundingLevel = 2;
     g_ParkState.tail.entryFee = 100;

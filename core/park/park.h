@@ -59,7 +59,6 @@ constexpr uint8_t kHistoryNoValue = 255;
 constexpr uint8_t kGuestTrendSteady = 0;
 constexpr uint8_t kGuestTrendFalling = 1;
 constexpr uint8_t kGuestTrendRising = 2;
-constexpr int16_t kSpawnPointNone = -1; // x of an unset guest spawn point (0xFFFF)
 constexpr int16_t kParkEntranceNone = -0x8000;
 constexpr int kUniformColourTypes = 3;
 constexpr int kParkNameLimit = 32;      // bytes of a park name with its terminator

@@ -107,10 +107,12 @@ void InitialiseRide(int index, uint8_t rideType, uint8_t objectSlot)
     const RideObjectData* object = RideObjectGet(objectSlot);
     const uint8_t cars = object != nullptr ? std::max<uint8_t>({object->defaultCarsPerTrain, object->minCarsPerTrain, 1})
                                            : uint8_t{1};
-    ride.trainCount = ride.requestedTrainCount = 1;
-    ride.carsPerTrain = ride.requestedCarsPerTrain = cars;
-    ride.maxTrains = 1;
-    ride.minCarsPerTrain = ride.maxCarsPerTrain = cars;
+    // A flat ride's cars run as trains of one car each.
+    const bool carsAreTrains = RideTypeCarsAreTrains(rideType);
+    ride.trainCount = ride.requestedTrainCount = carsAreTrains ? cars : uint8_t{1};
+    ride.carsPerTrain = ride.requestedCarsPerTrain = carsAreTrains ? uint8_t{1} : cars;
+    ride.maxTrains = ride.trainCount;
+    ride.minCarsPerTrain = ride.maxCarsPerTrain = ride.carsPerTrain;
     ride.minWaitingTime = 10;
     ride.maxWaitingTime = 60;
     ride.liftHillSpeed = RideTypeLiftSpeedsGet(rideType).defaultSpeed;

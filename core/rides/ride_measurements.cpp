@@ -1,15 +1,38 @@
 // Ride tests: while a ride is testing, its first train to leave the station
-// is measured until it stops there again; the statistics go to the ride
-// record and the samples (one per tick, up to 4,800) to a measurement record
-// for the graphs.
+// is measured until it is back at that station; the statistics go to the
+// ride record, in the units of ride_scale.h, and the samples (one per tick,
+// up to 4,800) to a measurement record for the graphs.
 //
-// Our own rules: g-forces come from the change of the first car's pitch
-// (vertical) and heading (lateral) over a tick at its speed, with gravity's
-// share of the vertical; a drop runs from where the first car tips down
-// to where it levels out and counts when it falls at least 16 units, its height
-// counted in steps of 8 units; a sample is sheltered when anything but the
-// land lies 16 units or more above the first car (a pole's or a tower's own
-// sections over its car are no roof).
+// Our own rules:
+// - The run from one station to the next is that station's stretch: its
+//   length and time are written when the train's first car comes to the end
+//   of a station's front piece (stopping or running through) or stops on a
+//   station piece; the test ends at the first station whose stretch is
+//   already measured, so a circuit is measured over one lap. A flat ride's
+//   ride is station 0's stretch. Samples are taken while the train moves,
+//   not while it stands at a station (or at a shuttle's far end).
+// - The forces come from the car's turning: its heading (in 32nds of a turn)
+//   and its pitch (in 256ths) change in steps along the motion path; the
+//   turn is the last whole heading step's angle (a 32nd of a turn; the pitch's
+//   small steps add up to one) over the distance it took (or the distance
+//   since, when that is longer, up to twice the distance), so a curve gives
+//   a steady force through it rather than a spike at each step. Vertical: gravity's share across the
+//   car plus the pitch's turn (reversed for a car running backwards, and the
+//   whole turned over for riders upside down); lateral: the heading's turn.
+//   g is the vehicles' own gravity.
+// - A drop runs from where the first car tips down to where it levels out
+//   and counts when it falls at least 16 units, its height counted in steps
+//   of 8 units.
+// - A sample is sheltered when anything but the land lies 16 units or more
+//   above the first car (a pole's or a tower's own sections over its car are
+//   no roof). The word kept after the sheltered length is the longest
+//   sheltered section in whole seconds, at most 30; the sheltered sections
+//   byte's flags mark a drop begun (bit 6) and a turn made (bit 5) under
+//   shelter.
+// - The design statistic is how far below the station it left the first car
+//   went, in steps of 8 units (0 or less).
+// - On ride type 67 the pieces counted in the inversions byte are its holes
+//   (track types 201-205).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +40,7 @@
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
 #include "core/park_state.h"
+#include "core/rides/ride_scale.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
@@ -30,6 +54,18 @@ constexpr uint8_t kDropFalling = 0x01;
 constexpr uint8_t kDropSheltered = 0x40;
 constexpr uint8_t kDropOnLift = 0x80;
 constexpr int kDropMinimum = 16;
+constexpr uint8_t kShelteredTurn = 0x20;  // sheltered sections byte: a turn under shelter
+constexpr uint8_t kShelteredDrop = 0x40;  // a drop begun under shelter
+constexpr uint16_t kShelteredWordLimit = 30;
+constexpr int kHeightStep = 8;
+constexpr int kHoleFirst = 201;            // ride type 67's holes
+constexpr int kHoleLast = 205;
+// A step right after the test begins counts as made over two tiles, not over
+// the little run since the start.
+constexpr uint32_t kForceSpanStart = 64u << 16;
+constexpr uint32_t kRunLimit = 0x7FFFFFFFu;
+constexpr int32_t kForceLimit = 2500;
+constexpr int kForceStep = 8;              // 256ths of a turn: one step of the heading
 
 RideMeasurement* MeasurementOf(int ride)
 {
@@ -37,13 +73,6 @@ RideMeasurement* MeasurementOf(int ride)
         if (m.rideIndex == ride)
             return &m;
     return nullptr;
-}
-
-// Hundredths of g of a turn of delta 256ths of a turn in one tick at speed v.
-int32_t TurnG(int delta, int32_t v)
-{
-    // 2 pi / 256 x 100 = 2.454: the centripetal acceleration over gravity.
-    return static_cast<int32_t>(static_cast<int64_t>(delta) * v * 2454 / (static_cast<int64_t>(kVehicleGravity) * 1000));
 }
 
 uint16_t Saturated(uint16_t value, uint16_t cap) { return static_cast<uint16_t>(std::min<int>(value + 1, cap)); }
@@ -58,59 +87,127 @@ bool Sheltered(const Entity& car, const RideRecord& ride)
            }) != nullptr;
 }
 
+// Hundredths of g of the turn an angle (heading or pitch) makes: change is
+// this tick's change in 256ths of a turn, over the run of this tick. The
+// changes add up to a whole step of the heading (8, a 32nd of a turn) before
+// they count: step is the last whole step, span the run it took, since the
+// run after it and pending what has changed since; a run of twice the
+// step's without another ends the curve. a = v^2 x angle / distance, and
+// 2 pi / 256 x 100 = 2.454.
+int32_t TurnForce(int8_t& step, int8_t& pending, uint32_t& since, uint32_t& span, int change, uint32_t run,
+                  int32_t velocity)
+{
+    since = std::min(since + run, kRunLimit);
+    const int turned = pending + change;
+    if (std::abs(turned) >= kForceStep) {
+        step = static_cast<int8_t>(std::clamp(turned, -128, 127));
+        span = since;
+        since = 0;
+        pending = 0;
+    } else {
+        pending = static_cast<int8_t>(turned);
+    }
+    // Twice the last step's run without another step: the curve is over.
+    if (span == 0 || step == 0 || since / 2 > span)
+        return 0;
+    const int64_t over = std::max(span, since);
+    const int64_t v = velocity;
+    const int64_t force = v * v * step * 2454 / (over * kVehicleGravity * 1000);
+    return static_cast<int32_t>(std::clamp<int64_t>(force, -kForceLimit, kForceLimit));
+}
+
 void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
 {
     EntityVehicle& v = head.vehicle;
-    const int32_t speed = std::abs(v.velocity); // a shuttle runs backwards too
-    ride.maxSpeed = std::max(ride.maxSpeed, speed);
-    v.testSpeedSum += static_cast<uint32_t>(speed >> 8);
+    if (v.state == kVehicleInStation)
+        return;
+    const uint32_t run = static_cast<uint32_t>(std::abs(v.velocity));
+    const uint32_t speed = RatingsSpeedOf(v.velocity); // a shuttle runs backwards too
+    ride.maxSpeed = static_cast<int32_t>(std::max(static_cast<uint32_t>(ride.maxSpeed), speed));
+    v.testSpeedSum += speed >> 8;
     ++v.testTicks;
+    v.stretchRun = std::min(v.stretchRun + run, kRunLimit);
+    v.stretchTicks = Saturated(v.stretchTicks, 0xFFFF);
 
+    const bool backwards = v.velocity < 0;
+    const bool inverted = (v.carFlags & kCarUpsideDown) != 0 ? v.bank == 0 : v.bank == 15;
+    const int headingChange = (((head.heading - v.previousHeading + 48) & 31) - 16) * 8;
     const int pitchChange = static_cast<int8_t>(static_cast<uint8_t>(v.pitch - v.previousPitch));
-    const int headingChange = ((head.heading - v.previousHeading + 48) & 31) - 16;
-    const int32_t vertical = std::clamp<int32_t>(
-        (VehicleSine(static_cast<int8_t>(v.pitch) + 64) * 100 >> 14) + TurnG(pitchChange, speed), -2500, 2500);
-    const int32_t lateral = std::clamp<int32_t>(TurnG(headingChange * 8, speed), -2500, 2500);
+    const int32_t lateral =
+        TurnForce(v.headingStep, v.headingPending, v.headingRun, v.headingSpan, headingChange, run, v.velocity);
+    const int32_t pitchTurn = TurnForce(v.pitchStep, v.pitchPending, v.pitchRun, v.pitchSpan,
+                                        backwards ? -pitchChange : pitchChange, run, v.velocity);
+    const int32_t across = (VehicleSine(static_cast<int8_t>(v.pitch) + 64) * 100 >> 14) + pitchTurn;
+    const int32_t vertical = std::clamp(inverted ? -across : across, -kForceLimit, kForceLimit);
     ride.maxPositiveVerticalG = static_cast<int16_t>(std::max<int32_t>(ride.maxPositiveVerticalG, vertical));
     ride.maxNegativeVerticalG = static_cast<int16_t>(std::min<int32_t>(ride.maxNegativeVerticalG, vertical));
     ride.maxLateralG = static_cast<int16_t>(std::max<int32_t>(ride.maxLateralG, std::abs(lateral)));
     if (vertical <= 0)
         ride.airTime = Saturated(ride.airTime, 0xFFFF);
+    const int depth = (head.z - ride.stationHeights[v.stretchStation & 3] * kHeightStep) / kHeightStep;
+    ride.designStatistic = static_cast<int16_t>(std::min<int>(ride.designStatistic, depth));
 
+    const bool sheltered = Sheltered(head, ride);
     // Drops: from where the first car tips down to where it levels out.
     if (static_cast<int8_t>(v.pitch) < 0) {
-        if ((v.dropState & kDropFalling) == 0)
+        if ((v.dropState & kDropFalling) == 0) {
             v.dropTopZ = v.lastZ;
+            if (sheltered)
+                ride.shelteredSections |= kShelteredDrop;
+        }
         v.dropState |= kDropFalling;
     } else if ((v.dropState & kDropFalling) != 0) {
         v.dropState &= static_cast<uint8_t>(~kDropFalling);
         const int height = v.dropTopZ - head.z;
         if (height >= kDropMinimum) {
             ride.drops = static_cast<uint8_t>((ride.drops & 0xC0) | std::min((ride.drops & 0x3F) + 1, 63));
-            ride.highestDropHeight = static_cast<uint8_t>(std::max<int>(ride.highestDropHeight, std::min(height / 8, 255)));
+            ride.highestDropHeight =
+                static_cast<uint8_t>(std::max<int>(ride.highestDropHeight, std::min(height / kHeightStep, 255)));
         }
     }
     v.lastZ = head.z;
 
-    if (Sheltered(head, ride)) {
+    if (sheltered) {
         if ((v.dropState & kDropSheltered) == 0) {
             const int sections = std::min((ride.shelteredSections & 0x1F) + 1, 31);
             ride.shelteredSections = static_cast<uint8_t>((ride.shelteredSections & 0xE0) | sections);
         }
+        if (headingChange != 0)
+            ride.shelteredSections |= kShelteredTurn;
         v.dropState |= kDropSheltered;
-        ride.shelteredLength += static_cast<uint32_t>(speed);
+        ride.shelteredLength += RatingsLengthOf(run);
+        v.shelteredTicks = Saturated(v.shelteredTicks, 0xFFFF);
+        const uint16_t seconds = static_cast<uint16_t>(v.shelteredTicks / kRideTicksPerSecond);
+        ride.shelteredWord = std::max(ride.shelteredWord, std::min(seconds, kShelteredWordLimit));
     } else {
         v.dropState &= static_cast<uint8_t>(~kDropSheltered);
+        v.shelteredTicks = 0;
     }
 
     if (m != nullptr && m->currentSample < kRideMeasurementSamples) {
         const uint16_t i = m->currentSample++;
         m->verticalG[i] = static_cast<int8_t>(std::clamp(vertical / 10, -128, 127));
         m->lateralG[i] = static_cast<int8_t>(std::clamp(lateral / 10, -128, 127));
-        m->velocity[i] = static_cast<uint8_t>(std::min(speed >> 13, 255));
-        m->altitude[i] = static_cast<uint8_t>(std::clamp(head.z / 8, 0, 255));
+        m->velocity[i] = static_cast<uint8_t>(std::min<uint32_t>(speed >> 16, 255));
+        m->altitude[i] = static_cast<uint8_t>(std::clamp(head.z / kHeightStep, 0, 255));
         m->sampleCount = std::max(m->sampleCount, m->currentSample);
     }
+}
+
+// The stretch of the station the train left is measured.
+void EndStretch(RideRecord& ride, EntityVehicle& v)
+{
+    const int station = v.stretchStation & 3;
+    ride.stationLength[station] = RatingsLengthOf(v.stretchRun);
+    ride.stationTimes[station] = RatingsSecondsOf(v.stretchTicks);
+    v.stationsMeasured = static_cast<uint8_t>(v.stationsMeasured | 1 << station);
+}
+
+void BeginStretch(EntityVehicle& v, int station)
+{
+    v.stretchStation = static_cast<uint8_t>(station);
+    v.stretchRun = 0;
+    v.stretchTicks = 0;
 }
 
 } // namespace
@@ -131,14 +228,23 @@ void RideTestBegin(int rideIndex, Entity& head)
     ride->drops = 0;
     ride->highestDropHeight = 0;
     ride->shelteredLength = 0;
-    ride->shelteredSections &= 0xE0;
+    ride->shelteredWord = 0;
+    ride->shelteredSections = 0;
     ride->airTime = 0;
+    ride->designStatistic = 0;
+    std::fill(std::begin(ride->stationLength), std::end(ride->stationLength), 0u);
+    std::fill(std::begin(ride->stationTimes), std::end(ride->stationTimes), uint16_t{0});
     EntityVehicle& v = head.vehicle;
     v.testSpeedSum = 0;
     v.testTicks = 0;
     v.dropState = 0;
     v.dropTopZ = head.z;
     v.lastZ = head.z;
+    v.stationsMeasured = 0;
+    BeginStretch(v, VehicleStationOf(head, *ride));
+    v.headingStep = v.pitchStep = v.headingPending = v.pitchPending = 0;
+    v.headingRun = v.headingSpan = v.pitchRun = v.pitchSpan = kForceSpanStart;
+    v.shelteredTicks = 0;
     RideMeasurement* m = MeasurementOf(rideIndex);
     if (m == nullptr) {
         for (RideMeasurement& free : g_ParkState.park.measurements)
@@ -172,17 +278,30 @@ void RideGetTestFigures(const RideRecord& ride, RideTestFigures* out)
     out->inversions = ride.inversions & 0x1F;
 }
 
-void RideTestFinish(int rideIndex)
+void RideTestStationReached(int rideIndex, Entity& head)
 {
     RideRecord* ride = RideGet(rideIndex);
-    if (ride == nullptr)
+    EntityVehicle& v = head.vehicle;
+    if (ride == nullptr || (v.trainFlags & kTrainUnderTest) == 0 || ride->testTrain != v.trainIndex)
         return;
-    if (Entity* head = RideTrainHead(rideIndex, ride->testTrain); head != nullptr && head->vehicle.testTicks != 0)
-        ride->averageSpeed = static_cast<int32_t>((head->vehicle.testSpeedSum / head->vehicle.testTicks) << 8);
+    // A train that came to a station's front end stops there next: its new
+    // stretch has not begun.
+    if (v.stretchTicks == 0)
+        return;
+    EndStretch(*ride, v);
+    const int station = VehicleStationOf(head, *ride);
+    if ((v.stationsMeasured & 1 << station) == 0)
+        return BeginStretch(v, station);
+    // The test is over: the tested flags set, the measurement record kept
+    // for the graphs and the ratings left to the scan.
+    v.trainFlags = static_cast<uint8_t>((v.trainFlags & ~kTrainUnderTest) | kTrainTestDone);
+    if (v.testTicks != 0)
+        ride->averageSpeed = static_cast<int32_t>((v.testSpeedSum / v.testTicks) << 8);
     ride->testTrain = 255;
     ride->lifecycleFlags |= kRideFlagTested | kRideFlagTestResults;
     ScreenRefreshRequest(kRefreshRide, rideIndex);
 }
+
 
 void RideMeasurementPieceEntered(int rideIndex, const Entity& head, int trackType, bool chain)
 {
@@ -190,7 +309,9 @@ void RideMeasurementPieceEntered(int rideIndex, const Entity& head, int trackTyp
     if (ride == nullptr)
         return;
     const uint16_t flags = TrackTypeFlagsOf(ride->type, trackType);
-    if ((flags & kTrackTypeInverts) != 0)
+    const bool counted = ride->type == kRideTypeMiniGolf ? trackType >= kHoleFirst && trackType <= kHoleLast
+                                                         : (flags & kTrackTypeInverts) != 0;
+    if (counted)
         ride->inversions = static_cast<uint8_t>((ride->inversions & 0xE0) | std::min((ride->inversions & 0x1F) + 1, 31));
     if ((flags & kTrackTypeHelix) != 0)
         ride->specialElements =

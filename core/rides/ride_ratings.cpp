@@ -6,7 +6,8 @@
 // measurement scores; steps every rating function shares.
 //
 // Faults mended: the airtime deduction and every other deduction stop at zero
-// rather than wrapping; a train of no cars gives no train length term.
+// rather than wrapping; a train of no cars gives no train length term; a
+// ride of no measured length has no sheltered eighths (rather than seven).
 #include "core/rides/ride_ratings.h"
 
 #include <algorithm>
@@ -445,7 +446,9 @@ void RideComputeShelteredEighths(const RideRecord& ride)
 {
     const uint32_t eighth = RatingsStationLengthSum(ride) >> 3;
     uint8_t measured = 0;
-    for (uint32_t k = 1; k <= 7 && ride.shelteredLength >= k * eighth; ++k)
+    // A ride of no measured length is none of it sheltered (every compare
+    // against an eighth of 0 would hold and make it seven eighths).
+    for (uint32_t k = 1; eighth != 0 && k <= 7 && ride.shelteredLength >= k * eighth; ++k)
         measured = static_cast<uint8_t>(k);
     g_uShelteredEighthsMeasured = measured;
     g_uShelteredEighths = (RideObjectFlags(ride.objectIndex) & kRideObjectFlagCovered) != 0 ? 7 : measured;

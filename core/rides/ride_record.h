@@ -87,10 +87,10 @@ struct RideRecord {
     uint16_t stationQueueLengths[4];      // 214: persons queuing
     uint16_t stationQueueTimes[4];        // 222
     uint16_t stationPersonCounts[4];      // 230: queuing or leaving persons, recounted after a load
-    uint16_t stationTimes[4];             // 238
+    uint16_t stationTimes[4];             // 238: seconds of the stretch from the station to the next
     uint8_t reserved246[2];
-    uint32_t stationLength[4];            // 248: 16.16 map units
-    int32_t maxSpeed;                     // 264: 16.16; the ratings read it unsigned
+    uint32_t stationLength[4];            // 248: 16.16 metres (ride_scale.h) of that stretch
+    int32_t maxSpeed;                     // 264: 16.16 metres a second; the ratings read it unsigned
     int32_t averageSpeed;                 // 268: 16.16
     int16_t maxPositiveVerticalG;         // 272: hundredths of g
     int16_t maxNegativeVerticalG;         // 274
@@ -102,12 +102,12 @@ struct RideRecord {
     uint8_t specialElements;              // 285: bits 0-4 count (max 31), 5-7 flags
     uint8_t drops;                        // 286: bits 0-5 drops (max 63), 6-7 lifts (max 3)
     uint8_t highestDropHeight;            // 287
-    uint32_t shelteredLength;             // 288: 16.16
-    uint16_t shelteredWord;               // 292: the word kept after the sheltered length
+    uint32_t shelteredLength;             // 288: 16.16 metres
+    uint16_t shelteredWord;               // 292: seconds of the longest sheltered section, at most 30
     uint8_t shelteredSections;            // 294: bits 0-4 count, 5-6 flags
     uint8_t reserved295;
     uint16_t airTime;                     // 296: samples with vertical acceleration of 0 or less
-    int16_t designStatistic;              // 298: copied into track designs
+    int16_t designStatistic;              // 298: copied into track designs: depth below the station, 8-unit steps
     uint16_t excitement;                  // 300: hundredths; 0xFFFF not rated
     uint16_t intensity;                   // 302
     uint16_t nausea;                      // 304

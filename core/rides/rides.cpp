@@ -6,8 +6,10 @@
 // dated work; resets and load repairs; one ride.
 //
 // Rules that are our own: the value of a ride (RideComputeValue), the
-// maximum number of trains (one per station piece, at most 32), the weekly
-// popularity (the week's customers, at most 100) and the status line.
+// maximum number of trains (one per station piece, at most 32; a flat ride's
+// cars are its trains, one car each, as many as its object's most cars),
+// the weekly popularity (the week's customers, at most 100) and the status
+// line.
 #include "core/rides/rides.h"
 
 #include <algorithm>
@@ -54,6 +56,8 @@ uint32_t RideTypeFlagsGet(int rideType) { return RideTypeFlagsOf(rideType); } //
 bool RideTypeIsStall(int rideType) { return (RideTypeRowGet(rideType).flags0 & kRideTypeFlag0Stall) != 0; }
 bool RideTypeIsThrill(int rideType) { return (RideTypeRowGet(rideType).flags1 & kRideTypeFlag1Thrill) != 0; }
 uint8_t RideTypeClass(int rideType) { return RideTypeRowGet(rideType).rideClass; }
+
+bool RideTypeCarsAreTrains(int rideType) { return (RideTypeFlagsGet(rideType) & kRideTypeFlagsFlatSet) != 0; }
 
 void RideTypeCopyDefaultValues(int rideType)
 {
@@ -288,12 +292,15 @@ void RideUpdateMaxTrains(int ride)
             stationPieces += record->stationLengths[s];
     // Without a station the trains keep their limit until one is built.
     uint8_t maxTrains = record->maxTrains;
-    if (record->stationCount != 0)
+    const bool carsAreTrains = RideTypeCarsAreTrains(record->type);
+    if (record->stationCount != 0 && carsAreTrains)
+        maxTrains = static_cast<uint8_t>(std::clamp<int>(object->maxCarsPerTrain, 1, kRideTrainCount));
+    else if (record->stationCount != 0)
         maxTrains = RideTypeClass(record->type) == kRideClassRide
                         ? static_cast<uint8_t>(std::clamp<int>(stationPieces, 1, kRideTrainCount))
                         : uint8_t{1};
-    const uint8_t minCars = std::max<uint8_t>(object->minCarsPerTrain, 1);
-    const uint8_t maxCars = std::max(object->maxCarsPerTrain, minCars);
+    const uint8_t minCars = carsAreTrains ? uint8_t{1} : std::max<uint8_t>(object->minCarsPerTrain, 1);
+    const uint8_t maxCars = carsAreTrains ? uint8_t{1} : std::max(object->maxCarsPerTrain, minCars);
     if (maxTrains == record->maxTrains && minCars == record->minCarsPerTrain && maxCars == record->maxCarsPerTrain)
         return;
     record->maxTrains = maxTrains;

@@ -39,6 +39,10 @@ bool RideTypeIsStall(int rideType);          // bit 7 of the type's first flag b
 bool RideTypeIsThrill(int rideType);         // bit 4 of the type's second flag byte
 // 1 shops and stalls, 2 facilities, 0 every other ride type.
 uint8_t RideTypeClass(int rideType);
+// A flat ride's cars are its trains, one car each, as many as its object's
+// car counts give (its number of trains); every other ride runs trains of
+// the object's cars.
+bool RideTypeCarsAreTrains(int rideType);
 // Copies the type's two default values (the prices) into the park's
 // per-ride-type values, when the type is invented.
 void RideTypeCopyDefaultValues(int rideType);
@@ -77,7 +81,8 @@ void RideApplyVehicleMinimums();  // each ride's cars per train raised to its ve
 
 RideRecord* RideGet(int ride); // null when out of range or free
 // The train limit (one per station piece, at most 32; needs a station) and
-// the car range of the vehicle object; refreshes the ride's screens on a change.
+// the car range of the vehicle object (a flat ride: the object's car limit
+// and one car a train); refreshes the ride's screens on a change.
 void RideUpdateMaxTrains(int ride);
 // 1 when the type needs no entrances or every station has both; else 0 with
 // error 1146 (no entrance) or 1147 (no exit).

@@ -195,7 +195,10 @@ MapElement* TrackFindPieceEndingAt(int32_t* x, int32_t* y, int32_t z, int direct
         const TrackBlock* list = TrackBlocksOf(rideType, e.track.trackType);
         const TrackBlock* block = TrackBlockFind(list, e.track.Sequence());
         const TrackPieceEnds* ends = TrackPieceEndsOf(rideType, e.track.trackType);
-        if (block == nullptr || ends == nullptr || !TrackBlockIsLast(block))
+        // The block on the piece's end tile: its last one, or for the pieces
+        // that end on their first tile (the vertical and tower pieces, whose
+        // last block lies behind) their first.
+        if (block == nullptr || ends == nullptr || block->x != ends->endX || block->y != ends->endY)
             return false;
         if (TrackDirectionOffsetTurn(e.GetDirection(), ends->endDirection) != direction
             || ends->endZ + e.BaseZ() - block->z != z)

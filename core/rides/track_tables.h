@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/rides/ride_scale.h" // RideSpeedShown, RideDropShown
+
 constexpr int kTrackTypeCount = 256;
 constexpr int kTrackTypeCountFlat = 253; // the flat-ride set holds track types 0-252
 constexpr int kRideTypeTableSize = 91; // ride types 0-90 (the state block keeps kRideTypeCount values of each)
@@ -169,10 +171,6 @@ uint8_t RideTypeHighestOperationValue(int rideType); // of the operation option 
 // Whether a test's speeds, length and inversions mean anything for the type.
 bool RideTypeShowsTrackFigures(int rideType);
 constexpr uint8_t kRideTypeMiniGolf = 67;           // its inversion count holds the holes
-// A test's figures in the units they are shown in: the whole part of a
-// speed, and a drop's steps of 8 units.
-constexpr uint16_t RideSpeedShown(uint32_t speedWhole) { return static_cast<uint16_t>(speedWhole * 9 / 4); }
-constexpr uint8_t RideDropShown(uint8_t steps) { return static_cast<uint8_t>(steps * 3 / 4); }
 bool RideTypeUsesFlatSet(int rideType);
 // The block list of a track type; null for a track type the set lacks.
 const TrackBlock* TrackBlocksOf(int rideType, int trackType);

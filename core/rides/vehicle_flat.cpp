@@ -16,6 +16,9 @@
 // ride type 81 tilting up a frame a tick and down again at the end, or else
 // the frame run of list (ride type mod 9) of the motion data.
 //
+// Cars that roam a floor (ride type 70) go round the floor's middle, evenly
+// spaced, a lap in 256 ticks, and stand where they stopped between rides.
+//
 // A pole or tower (its base its station) runs the same way, its ride being
 // one trip up the pole and down: the car climbs a unit a tick from the foot
 // to a cabin's height below the top of the last section stacked on the base,
@@ -26,6 +29,7 @@
 #include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
+#include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
 #include "core/rides/vehicles_internal.h"
 #include "core/world/entity_pool.h"
@@ -86,6 +90,37 @@ void TowerMove(Entity& car)
     const int height = std::clamp(std::min(t, TowerRideTicks(v) - t), 0, climb);
     v.velocity = t < climb || t > climb + kTowerTopTicks ? kTowerSpeed : 0;
     EntityMoveTo(&car, car.x, car.y, v.trackZ + height);
+}
+
+constexpr int kFloorRideType = 70;
+constexpr int kFloorRadius = 40;        // map units from the floor's middle, inside its fences
+constexpr int32_t kFloorSpeed = 0x10000; // a lap of 2 pi x 40 units in 256 ticks: about a unit a tick
+
+// The middle of the ride's square, from the tile of its first piece.
+bool FloorMiddle(const EntityVehicle& v, int32_t* x, int32_t* y)
+{
+    const MapElement* element = MapTileFind(v.trackX, v.trackY, [&](const MapElement& e) {
+        return e.GetType() == MapElementType::Track && e.track.rideIndex == v.ride && e.BaseZ() == v.trackZ;
+    });
+    if (element == nullptr)
+        return false;
+    TrackPieceOrigin origin{v.trackX, v.trackY, v.trackZ};
+    const TrackBlock* blocks = TrackBlocksOf(TrackElementRideType(element), element->track.trackType);
+    if (blocks == nullptr || !TrackElementPieceOrigin(v.trackX, v.trackY, element, &origin))
+        return false;
+    int32_t lowX = 0, highX = 0, lowY = 0, highY = 0;
+    for (int b = 0; b < TrackBlockCount(blocks); ++b) {
+        lowX = std::min<int32_t>(lowX, blocks[b].x);
+        highX = std::max<int32_t>(highX, blocks[b].x);
+        lowY = std::min<int32_t>(lowY, blocks[b].y);
+        highY = std::max<int32_t>(highY, blocks[b].y);
+    }
+    int32_t dx = 0;
+    int32_t dy = 0;
+    TrackRotateOffset(element->GetDirection(), (lowX + highX) / 2, (lowY + highY) / 2, &dx, &dy);
+    *x = origin.x + dx + kMapTileUnits / 2;
+    *y = origin.y + dy + kMapTileUnits / 2;
+    return true;
 }
 
 // The car's angle in a swinging ride, t ticks into a ride of length ticks.
@@ -158,6 +193,29 @@ void FlatMove(Entity& car, const RideRecord& ride, int length)
 
 } // namespace
 
+bool RideCarsRoamTheFloor(int rideType) { return rideType == kFloorRideType; }
+
+void VehicleFloorPlace(Entity& car, int place)
+{
+    EntityVehicle& v = car.vehicle;
+    v.trackProgress = static_cast<uint16_t>(place & (kVehicleFloorCircle - 1));
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!FloorMiddle(v, &x, &y))
+        return;
+    const int angle = v.trackProgress * 256 / kVehicleFloorCircle;
+    x += VehicleSine(angle + 64) * kFloorRadius >> 14;
+    y += VehicleSine(angle) * kFloorRadius >> 14;
+    // Heading 0 runs along -x and 8 along +y: the way round is a quarter turn on from the angle.
+    const uint8_t heading = static_cast<uint8_t>((8 - angle / 8) & 31);
+    if (x == car.x && y == car.y && heading == car.heading)
+        return;
+    EntityInvalidate(car);
+    car.heading = heading;
+    EntityMoveTo(&car, x, y, v.trackZ);
+    EntityInvalidate(car);
+}
+
 void VehicleFlatUpdate(Entity& car, RideRecord& ride)
 {
     // Turning, swinging, opening or taking riders on: the picture changes each tick.
@@ -176,17 +234,20 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
         if (RideIsTower(ride))
             v.trackProgress = static_cast<uint16_t>(TowerClimb(car));
         if (ride.status == kRideStatusTesting && (ride.lifecycleFlags & kRideFlagTested) == 0 && ride.testTrain == 255) {
-            ride.testTrain = 0;
+            ride.testTrain = v.trainIndex;
             v.trainFlags |= kTrainUnderTest;
             RideTestBegin(rideIndex, car);
         }
     }
     ++v.motionCounter;
     const bool tower = RideIsTower(ride);
-    v.velocity = kFlatSpeed;
+    const bool floor = RideCarsRoamTheFloor(ride.type);
+    v.velocity = floor ? kFloorSpeed : kFlatSpeed;
     const int length = tower ? TowerRideTicks(v) : std::max<int>(ride.operationOption, 1) * kFlatTurnTicks;
     if (tower)
         TowerMove(car);
+    else if (floor)
+        VehicleFloorPlace(car, v.trackProgress + 1);
     else
         FlatMove(car, ride, length);
     v.laps = static_cast<uint8_t>(std::min(v.motionCounter / kFlatTurnTicks, 255));
@@ -196,10 +257,7 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
     v.state = kVehicleFlatIdle;
     v.angle = 0;
     v.velocity = 0;
-    if ((v.trainFlags & kTrainUnderTest) != 0) {
-        v.trainFlags = static_cast<uint8_t>((v.trainFlags & ~kTrainUnderTest) | kTrainTestDone);
-        RideTestFinish(rideIndex);
-    }
+    RideTestStationReached(rideIndex, car);
 }
 
 // Our own choice: the phase also runs while a mechanic is at the ride.

@@ -145,6 +145,7 @@ int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
     const auto atEnd = [&] {
         if (v.trackType != 1 || (v.trainFlags & kTrainDeparting) != 0)
             return false;
+        RideTestStationReached(rideIndex, head);
         if (!PassesStation(v, ride) || !MayLeaveStation(ride)) {
             v.state = kVehicleInStation;
             v.waitTicks = 0;
@@ -194,12 +195,11 @@ void Crash(Entity& head, RideRecord& ride, int rideIndex)
     }
 }
 
-void StationStop(Entity& head, RideRecord& ride, int rideIndex)
+// A shuttle's far end of open track is no station: its test goes on.
+void StationStop(Entity& head, int rideIndex)
 {
-    if (ride.testTrain == head.vehicle.trainIndex && (head.vehicle.trainFlags & kTrainUnderTest) != 0) {
-        head.vehicle.trainFlags = static_cast<uint8_t>((head.vehicle.trainFlags & ~kTrainUnderTest) | kTrainTestDone);
-        RideTestFinish(rideIndex);
-    }
+    if ((head.vehicle.carFlags & kCarOnStation) != 0)
+        RideTestStationReached(rideIndex, head);
 }
 
 void Depart(Entity& head, RideRecord& ride, int rideIndex)
@@ -501,7 +501,7 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     v.previousPitch = v.pitch;
     if (v.state == kVehicleInStation) {
         if (v.waitTicks == 0)
-            StationStop(head, ride, rideIndex);
+            StationStop(head, rideIndex);
         if (!VehicleStationUpdate(head, ride, rideIndex))
             return;
         Depart(head, ride, rideIndex);

@@ -222,25 +222,33 @@ bool RideCreateTrains(int rideIndex)
     RideRemoveTrains(rideIndex);
     ride->trainCount = 0;
     // Rides without a station front to leave from (flat rides, the one-piece
-    // rides) get a single car standing on their first piece; a pole's or a
-    // tower's at its foot, on its station's tile, the base's centre.
+    // rides) get their cars standing on their first piece, each a train of
+    // its own; a pole's or a tower's at its foot, on its station's tile, the
+    // base's centre; cars that roam a floor at their places round its middle.
     if (RideIsFlat(*ride) || start->track.trackType != 1) {
-        if (EntityCountAvailable() < 1)
+        const int cars = RideTypeCarsAreTrains(ride->type)
+            ? std::clamp<int>(ride->requestedTrainCount, 1, std::max<int>(ride->maxTrains, 1))
+            : 1;
+        if (EntityCountAvailable() < cars)
             return false;
         if (RideIsTower(*ride) && ride->stationStarts[0] != kRideTileNull) {
             x = (ride->stationStarts[0] & 0xFF) * kMapTileUnits;
             y = (ride->stationStarts[0] >> 8) * kMapTileUnits;
         }
-        Entity* car = NewCar(rideIndex, *ride, 0, 0);
-        car->vehicle.trackX = static_cast<int16_t>(x);
-        car->vehicle.trackY = static_cast<int16_t>(y);
-        car->vehicle.trackZ = static_cast<int16_t>(start->BaseZ());
-        car->vehicle.state = kVehicleFlatIdle;
-        car->vehicle.openingPhase = 255;
-        EntityMoveToList(car, EntityList::TrainHeads);
-        EntityMoveTo(car, x + 16, y + 16, start->BaseZ());
-        ride->trainVehicles[0] = car->index;
-        ride->trainCount = 1;
+        for (int k = 0; k < cars; ++k) {
+            Entity* car = NewCar(rideIndex, *ride, k, 0);
+            car->vehicle.trackX = static_cast<int16_t>(x);
+            car->vehicle.trackY = static_cast<int16_t>(y);
+            car->vehicle.trackZ = static_cast<int16_t>(start->BaseZ());
+            car->vehicle.state = kVehicleFlatIdle;
+            car->vehicle.openingPhase = 255;
+            EntityMoveToList(car, EntityList::TrainHeads);
+            EntityMoveTo(car, x + 16, y + 16, start->BaseZ());
+            if (RideCarsRoamTheFloor(ride->type))
+                VehicleFloorPlace(*car, k * kVehicleFloorCircle / cars);
+            ride->trainVehicles[k] = car->index;
+        }
+        ride->trainCount = static_cast<uint8_t>(cars);
     } else if (!AddTrain(rideIndex, *ride, 0)) {
         return false;
     }

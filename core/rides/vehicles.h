@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/rides/ride_record.h"
+#include "core/rides/ride_scale.h"
 
 struct Entity;
 
@@ -42,8 +43,12 @@ constexpr uint8_t kTrainStuck = 0x04;      // ran to the end of open track
 // flag, it keeps the ride out of the park's counts).
 constexpr uint32_t kRideFlagCrashed = kRideFlagNotCounted;
 
+// The flat rides whose cars roam a floor (ride type 70), each car drawn where
+// it stands rather than by the ride's structure.
+bool RideCarsRoamTheFloor(int rideType);
+
 // Ticks per second of game time.
-constexpr int kVehicleTicksPerSecond = 40;
+constexpr int kVehicleTicksPerSecond = kRideTicksPerSecond;
 
 void VehiclesUpdate(); // once per unpaused simulation tick
 
@@ -124,9 +129,6 @@ constexpr uint8_t kOccupantRideType = 21;
 extern void (*g_pRideOccupantLeaves)(int ride, uint16_t person);
 // ---- Tests, measurements, breakdowns ----------------------------------------------------------
 
-// The ride's test has ended: tested flags set, the measurement record kept
-// for the graphs and the ratings left to the scan.
-void RideTestFinish(int ride);
 // The first car of a train under test entered a piece (called by the motion).
 void RideMeasurementPieceEntered(int ride, const Entity& head, int trackType, bool chain);
 

@@ -122,10 +122,19 @@ bool VehicleStationUpdate(Entity& head, RideRecord& ride, int rideIndex);
 int VehicleStationOf(const Entity& head, const RideRecord& ride);
 // Runs the flat ride's car one tick.
 void VehicleFlatUpdate(Entity& car, RideRecord& ride);
+// A car that roams its floor goes round the floor's middle: its place on
+// the circle (kVehicleFloorCircle places a lap) is its trackProgress.
+constexpr int kVehicleFloorCircle = 256;
+void VehicleFloorPlace(Entity& car, int place);
 
 // The ride's test begins with the train whose first car is head: the
 // measured values are cleared and a measurement record taken.
 void RideTestBegin(int ride, Entity& head);
+// The first car of the train under test has come to the end of a station's
+// front piece or stopped on a station piece (a flat ride's car at the end of
+// its ride): the stretch from the last station is measured, and the test
+// ends at a station whose stretch is measured already.
+void RideTestStationReached(int ride, Entity& head);
 
 // Adds a news item about the ride (its name as the text's argument).
 void RideNews(int ride, uint16_t text);

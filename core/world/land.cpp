@@ -204,7 +204,7 @@ void LandClearGuestSpawnsAt(int32_t x, int32_t y)
 {
     for (GuestSpawnPoint& spawn : g_ParkState.tail.guestSpawnPoints) {
         if ((static_cast<uint16_t>(spawn.x) & 0xFFE0) == x && (static_cast<uint16_t>(spawn.y) & 0xFFE0) == y)
-            spawn.x = -1;
+            spawn = kGuestSpawnPointUnset;
     }
 }
 

@@ -29,6 +29,11 @@ struct GuestSpawnPoint {
     uint8_t direction;
 };
 
+// An unset spawn point: x 0xFFFF marks it, and the rest is cleared with it,
+// so that nothing of the point it was stays behind.
+constexpr int16_t kSpawnPointNone = -1;
+constexpr GuestSpawnPoint kGuestSpawnPointUnset = {kSpawnPointNone, kSpawnPointNone, 0, 0};
+
 static_assert(sizeof(GuestSpawnPoint) == 6);
 static_assert(offsetof(GuestSpawnPoint, z) == 4);
 static_assert(offsetof(GuestSpawnPoint, direction) == 5);

@@ -81,8 +81,10 @@ void PaintPicture(const RideRecord& ride, int height, int x, int y, int k)
     };
     const uint32_t frame = kFrameBack + (alongY ? 2 : 0);
     add(track | frame, false);
-    add(FlatRideColoursOf(ride).v | v, true);
-    if (vehicle != nullptr && TrackPaintZoom() <= 1) {
+    // Without its object (a damaged park) the frame stands empty.
+    if (FlatRideHasObject(ride))
+        add(FlatRideColoursOf(ride).v | v, true);
+    if (FlatRideHasObject(ride) && vehicle != nullptr && TrackPaintZoom() <= 1) {
         // Seen from the other side (directions 2 and 3) the two pairs of each couple trade places.
         const auto& riders = vehicle->vehicle;
         const uint32_t swap = static_cast<uint32_t>(k / 2);

@@ -75,6 +75,9 @@ void PaintFrameAndCar(const RideRecord& ride, int height, int x, int y, int d)
                                                               alongY ? 32 : 16, 128, kPaintKeepBox, kPaintKeepBox,
                                                               kPaintKeepBox);
     };
+    // Without its object (a damaged park) the frame stands empty.
+    if (!FlatRideHasObject(ride))
+        return add(frame, false);
     // Seen from directions 0 and 1 the frame stands in front of the car, from 2 and 3 behind it.
     add(d < 2 ? frame : car, false);
     add(d < 2 ? car : frame, true);

@@ -38,6 +38,9 @@ void PaintStructure(int x, int y, int height, const RideRecord& ride)
     const Entity* vehicle = FlatRideVehicle(ride);
     const FlatRideInteraction interaction(vehicle);
     const uint32_t base = FlatRideImageBase(ride);
+    // Without its object (a damaged park) the ride has no pictures of its own to show.
+    if (!FlatRideHasObject(ride))
+        return;
     int z = height + kStructureZ;
     uint32_t turn = 0;
     uint32_t frame = 0;

@@ -64,6 +64,9 @@ void RideType38PaintCentre(int x, int y, const RideRecord& ride, int part, int h
         | (FlatRideImageBase(ride) + static_cast<uint32_t>(part) + 4 * VehicleFrame(vehicle));
     const uint16_t z = static_cast<uint16_t>(height + kCentreZ);
     for (const CentreImage& c : kCentreImages[static_cast<size_t>(part)]) {
+        // Without its object (a damaged park) the structure stands without its vehicle.
+        if (c.image == kVehicle && !FlatRideHasObject(ride))
+            continue;
         const uint32_t image = c.image == kVehicle ? vehicleImage : third | c.image;
         (c.child ? PaintAddImageAsChild : PaintAddImageWithBox)(image, z, static_cast<int16_t>(x),
                                                                 static_cast<int16_t>(y), c.lx, c.ly, kCentreHeight,

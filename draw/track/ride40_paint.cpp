@@ -40,6 +40,9 @@ void PaintStructure(const MapElement*, const RideRecord& ride, int direction, in
     const Entity* vehicle = FlatRideVehicle(ride);
     const FlatRideInteraction interaction(vehicle);
     const uint32_t base = FlatRideImageBase(ride);
+    // Without its object (a damaged park) the ride has no pictures of its own to show.
+    if (!FlatRideHasObject(ride))
+        return;
     const FlatRideColours colours = FlatRideColoursOf(ride);
     const bool alongY = (direction & 1) != 0;
     // A frame beyond the circle (a damaged park) shows frame 0.

@@ -38,6 +38,9 @@ void PaintVehicle(int k, int direction, int height, const RideRecord& ride)
     const Entity* vehicle = FlatRideTrainVehicle(ride, train);
     const FlatRideInteraction interaction(vehicle);
     const uint32_t frame = static_cast<uint32_t>(direction) + (vehicle != nullptr ? 4u * vehicle->frame : 0u);
+    // Without its object (a damaged park) the ride has no pictures of its own to show.
+    if (!FlatRideHasObject(ride))
+        return;
     const uint32_t image = FlatRideImageBase(ride) + frame;
     const uint32_t third = g_aTrackColours[TrackColour::Third];
     uint32_t id = third + image;

@@ -25,6 +25,9 @@ void PaintStructure(const MapElement*, const RideRecord& ride, int direction, in
     const Entity* vehicle = FlatRideVehicle(ride);
     const FlatRideInteraction interaction(vehicle);
     const uint32_t base = FlatRideImageBase(ride);
+    // Without its object (a damaged park) the ride has no pictures of its own to show.
+    if (!FlatRideHasObject(ride))
+        return;
     int frame = (kDirectionStep * direction) % kPositions;
     if (vehicle != nullptr)
         frame = (vehicle->frame + frame + 2 * (vehicle->heading & 0xF8)) % kPositions;

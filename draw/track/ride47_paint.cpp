@@ -52,6 +52,9 @@ void PaintStructure(const Place& place, int direction, int height, const RideRec
     const Entity* vehicle = FlatRideVehicle(ride);
     const FlatRideInteraction interaction(vehicle);
     const uint32_t base = FlatRideImageBase(ride);
+    // Without its object (a damaged park) the ride has no pictures of its own to show.
+    if (!FlatRideHasObject(ride))
+        return;
     const uint16_t z = static_cast<uint16_t>(height + kStructureZ);
     const auto add = [&](uint32_t id, bool child) {
         (child ? PaintAddImageAsChild : PaintAddImageWithBox)(id, z, place.x, place.y, place.lx, place.ly,

@@ -52,7 +52,7 @@ void PaintStructure(int direction, int height, const StructureCall& call, const 
 {
     const uint32_t base = FlatRideImageBase(ride);
     // Without its object (a damaged park) the ride has no structure to show.
-    if (base == 0)
+    if (!FlatRideHasObject(ride))
         return;
     const FlatRideInteraction interaction(FlatRideVehicle(ride));
     const uint32_t image = (g_aTrackColours[TrackColour::Third] | base) + static_cast<uint32_t>(direction & 3);

@@ -66,8 +66,10 @@ void PaintStructure(int x, int y, const RideRecord& ride, int height, int direct
     const int vx = direction == 0 ? x - side : direction == 2 ? x + side : x;
     const int vy = direction == 1 ? y + side : direction == 3 ? y - side : y;
     const int vz = z + kHeightOffsets[f];
-    add(FlatRideColoursOf(ride).v | base, vz, vx, vy, true);
-    if (vehicle != nullptr && TrackPaintZoom() <= 1) {
+    // Without its object (a damaged park) the frame swings without its car.
+    if (FlatRideHasObject(ride))
+        add(FlatRideColoursOf(ride).v | base, vz, vx, vy, true);
+    if (FlatRideHasObject(ride) && vehicle != nullptr && TrackPaintZoom() <= 1) {
         const auto& riders = vehicle->vehicle;
         for (int k = 0; k < 5 && riders.riderCount >= 2 * k + 2; ++k)
             add(FlatRideRiderPairColour(riders.riderColours[2 * k], riders.riderColours[2 * k + 1])

@@ -21,6 +21,9 @@ void PaintStructure(int height, int x, int y, const MapElement* element, const R
     const Entity* vehicle = FlatRideVehicle(ride);
     const FlatRideInteraction interaction(vehicle);
     const uint32_t base = FlatRideImageBase(ride);
+    // Without its object (a damaged park) the ride has no pictures of its own to show.
+    if (!FlatRideHasObject(ride))
+        return;
     const int rotation = g_uViewRotation & 3;
     const int g = vehicle != nullptr ? 4 * vehicle->frame + ((rotation + vehicle->heading / 8) & 3)
                                      : (element->GetDirection() + rotation) & 3;

@@ -66,7 +66,7 @@ constexpr TrackPaintGroup kStall = TrackSameGroup(PaintStall);
 
 constexpr auto kStallPaintMap =
     TrackPaintMap<kFacilityTrackType + 1>().Draw(kShopTrackType, kStall).Draw(kFacilityTrackType, kStall);
-constexpr TrackImageRange kStallImages[] = {{kPlateAlongX, kPlateAlongY + 1}};
+constexpr TrackImageRange kStallImages[] = {{kPlateAlongX, kPlateAlongY}};
 
 } // namespace
 

@@ -258,7 +258,10 @@ bool TrackStationBesideEntrance(const MapElement* element, int k)
     const uint16_t here = static_cast<uint16_t>(((g_PaintSession.mapY / kMapTileUnits) & 0xFF) << 8
                                                 | ((g_PaintSession.mapX / kMapTileUnits) & 0xFF));
     const uint16_t beyond = static_cast<uint16_t>(here + g_aPackedTileSteps[k & 3]);
-    const int station = element->track.StationIndex() & 3;
+    // A station index past the ride's four (a damaged park) names no entrance.
+    const size_t station = element->track.StationIndex();
+    if (station >= kRideStationCount)
+        return false;
     return beyond == ride->stationEntrances[station] || beyond == ride->stationExits[station];
 }
 
@@ -325,6 +328,11 @@ const Entity* FlatRideTrainVehicle(const RideRecord& ride, int train)
     if (vehicle == nullptr || vehicle->type != static_cast<uint8_t>(EntityType::Vehicle))
         return nullptr;
     return vehicle;
+}
+
+bool FlatRideHasObject(const RideRecord& ride)
+{
+    return RideObjectGet(ride.objectIndex) != nullptr;
 }
 
 uint32_t FlatRideImageBase(const RideRecord& ride)
@@ -432,6 +440,9 @@ void FlatRidePaintSquareTile(const FlatRideSquare& square, const MapElement* ele
 
 void FlatRidePaintDirectionPicture(const MapElement*, const RideRecord& ride, int direction, int height, int x, int y)
 {
+    // Without its object (a damaged park) the ride has no pictures of its own to show.
+    if (!FlatRideHasObject(ride))
+        return;
     const FlatRideInteraction interaction(FlatRideVehicle(ride));
     const uint32_t image = FlatRideImageBase(ride) + static_cast<uint32_t>(direction & 3);
     const int z = height + 3;

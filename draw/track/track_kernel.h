@@ -951,6 +951,9 @@ const Entity* FlatRideTrainVehicle(const RideRecord& ride, int train);
 const RideRecord* TrackElementRide(const MapElement* element);
 // The image base of the ride's vehicles (ride object byte 50); 0 with no object.
 uint32_t FlatRideImageBase(const RideRecord& ride);
+// Whether the ride has its object: without it (a damaged park) a painter
+// draws none of the object's pictures.
+bool FlatRideHasObject(const RideRecord& ride);
 // Tile position of a flat-ride sequence in a direction: R applied direction
 // times to the direction-0 position, R(i, j) = (j, shift - i).
 struct FlatRideTile {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
 #include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
+#include "draw/track/track_paint.h"
 #include "tests/draw/track_painter_fixture.h"
 
 namespace {
@@ -194,6 +197,42 @@ TEST_F(FlatRidePaintTest, Ride43TowerFootLevelsAndFloorTiles)
     EXPECT_EQ(kRideTypeBuildInfo[43].constructionKind, 3);
     EXPECT_NE(RideTypeFlagsOf(43) & (1u << 29), 0u);
     EXPECT_FALSE(RideTypeUsesFlatSet(43)) << "its pieces are in the main set";
+}
+
+// Without its object (a damaged park) a flat ride draws none of the object's
+// pictures, and not the sprite file's first images in their place: what it
+// draws is what it draws with the object, less the object's pictures.
+TEST_F(FlatRidePaintTest, WithoutItsObjectNoneOfTheObjectsPicturesIsDrawn)
+{
+    constexpr uint32_t kObjectBase = 30000;
+    constexpr int kFlatRides[] = {14, 21, 25, 26, 27, 33, 38, 39, 40, 41, 43, 46, 47, 49, 69, 70, 71, 77, 81};
+    constexpr int kObjectPictures[] = {26, 27, 33, 38, 39, 40, 41, 46, 47, 49, 71, 77, 81};
+    AddVehicle(3, 4);
+    for (int rideType : kFlatRides) {
+        const TrackPieceTable* table = RideTypePaintTable[rideType];
+        ASSERT_NE(table, nullptr) << rideType;
+        bool objectDrawn = false;
+        for (int t = 0; t < table->count; ++t) {
+            if (table->entries[t].group == &kTrackEmptyGroup)
+                continue;
+            for (int d = 0; d < 4; ++d)
+                for (int seq = 0; seq < TrackBlockCount(TrackBlocksOf(rideType, t)); ++seq) {
+                    GiveRideObject(kObjectBase);
+                    std::vector<uint32_t> others;
+                    for (uint32_t n : Numbers(Paint(rideType, t, d, seq))) {
+                        objectDrawn |= n >= kObjectBase;
+                        if (n < kObjectBase)
+                            others.push_back(n);
+                    }
+                    g_ParkState.park.rides[kRide].objectIndex = 255;
+                    EXPECT_EQ(Numbers(Paint(rideType, t, d, seq)), others)
+                        << "ride type " << rideType << " track type " << t << " direction " << d << " sequence " << seq;
+                }
+        }
+        const bool drawsPictures = std::find(std::begin(kObjectPictures), std::end(kObjectPictures), rideType)
+                                != std::end(kObjectPictures);
+        EXPECT_EQ(objectDrawn, drawsPictures) << rideType;
+    }
 }
 
 TEST_F(FlatRidePaintTest, OtherTrackTypesOfFlatRidesDrawNothing)

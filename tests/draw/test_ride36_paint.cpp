@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/track/track_kernel.h"
+#include "draw/track/track_paint.h"
 #include "tests/draw/track_painter_fixture.h"
 
 namespace {
@@ -45,6 +46,19 @@ TEST_F(Ride36PaintTest, WorkedExamples)
         SCOPED_TRACE(rideType);
         for (const TrackPaintCase& c : cases)
             ExpectCase(rideType, c);
+    }
+}
+
+// The table's run is the two plates the stall stands on (3427 and 3428),
+// the sprite file's images it draws itself; nothing beyond them.
+TEST_F(Ride36PaintTest, ItsImageRunIsItsTwoPlates)
+{
+    for (int rideType : {28, 36, 48}) {
+        const TrackPieceTable* table = RideTypePaintTable[rideType];
+        ASSERT_NE(table, nullptr) << rideType;
+        ASSERT_EQ(table->imageRanges, 1) << rideType;
+        EXPECT_EQ(table->images[0].first, 3427) << rideType;
+        EXPECT_EQ(table->images[0].last, 3428) << rideType;
     }
 }
 

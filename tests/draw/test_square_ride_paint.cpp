@@ -27,9 +27,12 @@ protected:
     static constexpr uint16_t kSecond = 61;
     static constexpr uint16_t kRider = 62;
 
+    // The ride's object, whose images start at 0: an image number is the
+    // image's place in the object.
     void SetUp() override
     {
         TrackPainterFixture::SetUp();
+        GiveRideObject(0);
         for (uint16_t i : {kVehicle, kSecond, kRider})
             m_saved[i - kVehicle] = g_aEntities[i];
         m_savedTarget = g_pDrawTarget;

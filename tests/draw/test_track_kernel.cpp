@@ -287,6 +287,26 @@ TEST_F(TrackKernelTest, RowOrdersAndImagesOnTheBlocks)
     }
 }
 
+// An element names one of its ride's four stations; an index beyond them
+// (a damaged park) names no entrance or exit, where its low two bits would
+// have named another station's.
+TEST_F(TrackKernelTest, AStationIndexBeyondTheFourNamesNoEntrance)
+{
+    PaintSessionBeginTile(64, 64);
+    const uint16_t beyond = static_cast<uint16_t>((2 << 8 | 2) + g_aPackedTileSteps[0]);
+    RideRecord& ride = g_ParkState.park.rides[kRide];
+    ride.stationEntrances[1] = beyond;
+    ride.stationExits[2] = beyond;
+    const struct {
+        int index;
+        bool beside;
+    } rows[] = {{0, false}, {1, true}, {2, true}, {3, false}, {5, false}, {6, false}};
+    for (const auto& row : rows) {
+        const MapElement e = Element(2, row.index << 4);
+        EXPECT_EQ(TrackStationBesideEntrance(&e, 0), row.beside) << row.index;
+    }
+}
+
 TEST_F(TrackKernelTest, EveryRideTypeTableHasAGroupPerTrackTypeAndFourPainters)
 {
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {

@@ -402,9 +402,10 @@ protected:
     }
 };
 
-// A flat ride's painters: the ride's first vehicle, a draw target of a
-// chosen zoom, and every call of a tile with the interaction kind it was
-// added under.
+// A flat ride's painters: the ride's object, whose images start at 0 (so that
+// an image number is the image's place in the object), its first vehicle, a
+// draw target of a chosen zoom, and every call of a tile with the
+// interaction kind it was added under.
 class FlatRidePainterFixture : public TrackPainterFixture {
 protected:
     static constexpr uint16_t kVehicle = 40;
@@ -412,6 +413,7 @@ protected:
     void SetUp() override
     {
         TrackPainterFixture::SetUp();
+        GiveRideObject(0);
         m_savedEntity = g_aEntities[kVehicle];
         m_savedTarget = g_pDrawTarget;
     }

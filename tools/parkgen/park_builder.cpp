@@ -1065,7 +1065,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 22> kPieceNames = {{
+constexpr std::array<PieceName, 26> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1078,6 +1078,10 @@ constexpr std::array<PieceName, 22> kPieceNames = {{
     {"down-end", 15},        // gentle down to level
     {"steep-start", 7},      // gentle up to steep up
     {"steep", 5},            // steep slope up
+    {"steep-end", 8},        // steep up to gentle up
+    {"steep-down-start", 13}, // gentle down to steep down
+    {"steep-down", 11},      // steep slope down
+    {"steep-down-end", 14},  // steep down to gentle down
     {"vertical-start", 126}, // steep up to vertical up
     {"left", 42},            // small left turn
     {"right", 43},           // small right turn

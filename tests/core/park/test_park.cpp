@@ -352,6 +352,23 @@ TEST_F(Park, ResetGivesANewPark)
     EXPECT_EQ(ParkEntranceSubject(), 320u | 640u << 16);
 }
 
+// A new park and a park without entrances have no spawn points: both are
+// unset whole (x and y 0xFFFF, height and direction 0), not by x alone.
+TEST_F(Park, SpawnPointsAreUnsetWhole)
+{
+    for (void (*reset)() : {ParkReset, ParkEntrancesReset}) {
+        for (GuestSpawnPoint& spawn : g_ParkState.tail.guestSpawnPoints)
+            spawn = {320, 640, 7, 2};
+        reset();
+        for (const GuestSpawnPoint& spawn : g_ParkState.tail.guestSpawnPoints) {
+            EXPECT_EQ(spawn.x, kSpawnPointNone);
+            EXPECT_EQ(spawn.y, kSpawnPointNone);
+            EXPECT_EQ(spawn.z, 0);
+            EXPECT_EQ(spawn.direction, 0);
+        }
+    }
+}
+
 TEST_F(Park, OwnedLandCountsTilesWithEitherOwnershipBit)
 {
     MapReset();

@@ -169,7 +169,8 @@ protected:
     {
         RideTest::SetUp();
         std::memset(&g_RideRatingsScanCounters, 0, sizeof g_RideRatingsScanCounters);
-        RideObjectData& modifying = PutRideObject(kStrongObject, 0);
+        // Its cars: a flat ride's trains (types 25 and 70 run four) stay within them.
+        RideObjectData& modifying = PutRideObject(kStrongObject, 0, 1, 6);
         modifying.excitementModifier = 10;
         modifying.intensityModifier = 6;
         modifying.nauseaModifier = 3;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
+#include "core/byte_order.h"
+#include "core/objects/object_slots.h"
 #include "core/park_state.h"
 #include "core/rides/ride_ratings.h"
 #include "core/rides/rides.h"
@@ -91,17 +94,72 @@ TEST_F(RatingsTest, AirtimeAdjustmentByType)
     }
 }
 
+// Eighths of the summed station lengths that are sheltered, counted up to
+// seven; covered vehicles store seven whatever was measured. A ride of no
+// measured length has none: every compare with an eighth of 0 would hold and
+// count it seven eighths sheltered.
 TEST_F(RatingsTest, ShelteredEighths)
 {
-    RideRecord& r = Make(52);
-    RideComputeShelteredEighths(r);
-    EXPECT_EQ(g_uShelteredEighthsMeasured, 7) << "no station length: every compare holds";
-    r.stationLength[0] = 800u << 16;
-    RideComputeShelteredEighths(r);
-    EXPECT_EQ(g_uShelteredEighthsMeasured, 0);
-    r.shelteredLength = 300u << 16;
-    RideComputeShelteredEighths(r);
-    EXPECT_EQ(g_uShelteredEighthsMeasured, 3);
+    struct Row {
+        uint32_t stationLength, sheltered; // whole metres, station 0
+        bool covered;
+        uint8_t measured, stored;
+    };
+    const Row rows[] = {
+        {0, 0, false, 0, 0},    {0, 50, false, 0, 0},  {800, 0, false, 0, 0}, {800, 99, false, 0, 0},
+        {800, 100, false, 1, 1}, {800, 300, false, 3, 3}, {800, 800, false, 7, 7}, {800, 0, true, 0, 7},
+    };
+    std::vector<uint8_t> object(sizeof(RideObjectData), 0);
+    StoreLe32(reinterpret_cast<RideObjectData*>(object.data())->flags, kRideObjectFlagCovered);
+    const int slot = ObjectSlotBase(kObjectTypeRide) + 4;
+    for (const Row& row : rows) {
+        RideRecord& r = Make(52);
+        r.stationLength[0] = row.stationLength << 16;
+        r.shelteredLength = row.sheltered << 16;
+        g_apObjectData[slot] = row.covered ? object.data() : nullptr;
+        g_aObjectSlots[slot].length = row.covered ? static_cast<uint32_t>(object.size()) : 0;
+        r.objectIndex = row.covered ? 4 : 255;
+        RideComputeShelteredEighths(r);
+        EXPECT_EQ(g_uShelteredEighthsMeasured, row.measured) << row.stationLength << " " << row.sheltered;
+        EXPECT_EQ(g_uShelteredEighths, row.stored) << row.stationLength << " " << row.sheltered;
+    }
+    g_apObjectData[slot] = nullptr;
+    g_aObjectSlots[slot].length = 0;
+}
+
+// Ratings with a station length, worked by hand on a record that holds
+// nothing else (every scan counter 0, so the proximity partial is the
+// footpath term's 50; no station tile, so no scenery).
+// Type 14: E = L.45,875 + 50.20,130 + 150, I = 0, N = L.26,214 + 10; upkeep
+// (50 + (L x 20 >> 10)) x 5 >> 3; its stored excitement is quartered when
+// more than four eighths are sheltered, which a ride of no length is not.
+// Type 88: E = L.764 + 50.21,472 + 275, I = 79.29,789 + 100 (the g-force
+// partial of a vertical g of 0: (100 - 0).52,428), N = 22.49,648 + 180;
+// a first station shorter than 270 halves all three.
+TEST_F(RatingsTest, RatingsWithAStationLength)
+{
+    struct Row {
+        int type;
+        uint32_t length, sheltered; // whole metres
+        uint16_t excitement, intensity, nausea, upkeep;
+    } rows[] = {
+        {14, 120, 0, 248, 0, 57, 32},    // 83 + 15 + 150; 47 + 10
+        {14, 120, 100, 62, 0, 57, 32},   // six eighths sheltered: 248 quartered
+        {14, 0, 0, 165, 0, 10, 31},      // no length, none sheltered: not quartered
+        {88, 270, 0, 294, 135, 196, 34}, // 3 + 16 + 275; 35 + 100; 16 + 180
+        {88, 269, 0, 147, 67, 98, 34},   // halved
+    };
+    for (const Row& row : rows) {
+        RideRecord& r = Make(row.type);
+        r.lifecycleFlags = kRideFlagTested;
+        r.stationLength[0] = row.length << 16;
+        r.shelteredLength = row.sheltered << 16;
+        Rate();
+        EXPECT_EQ(r.excitement, row.excitement) << row.type << " " << row.length;
+        EXPECT_EQ(r.intensity, row.intensity) << row.type << " " << row.length;
+        EXPECT_EQ(r.nausea, row.nausea) << row.type << " " << row.length;
+        EXPECT_EQ(r.upkeep, row.upkeep) << row.type << " " << row.length;
+    }
 }
 
 TEST_F(RatingsTest, UpkeepOfALaunchedRide)
@@ -223,7 +281,7 @@ TEST_F(RatingsTest, TestedTrackRidesArePenalised)
     EXPECT_EQ(r.intensity, 8);
     EXPECT_EQ(r.nausea, 5);
     EXPECT_EQ(r.upkeep, (41 * 5) >> 3);
-    EXPECT_EQ(r.inversions >> 5, 7) << "no station length: seven eighths measured";
+    EXPECT_EQ(r.inversions >> 5, 0) << "no station length: no eighths";
     EXPECT_EQ(r.unreliabilityFactor, 14);
     // With an inversion only the speed penalty holds.
     Make(0).lifecycleFlags = kRideFlagTested;

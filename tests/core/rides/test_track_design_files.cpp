@@ -475,6 +475,18 @@ TEST_F(TrackDesignIndexTest, TheBuiltInDesignsLoadAndAreListed)
         ASSERT_EQ(TrackDesignLoad(CoreFolderGameData, name.c_str()), 1) << name;
         EXPECT_EQ(TrackDesignVersionOf(g_TrackDesign), kTrackDesignVersion) << name;
         EXPECT_NE(g_TrackDesign.excitement, 0) << name << " was tested";
+        // Its figures are those its test run measured: a lap of its pieces
+        // (3.2 m a tile, a turn more) at a speed, with the forces of its turns.
+        const TrackDesign& d = g_TrackDesign;
+        const size_t pieces = (TrackDesignEntrancesOffset(d) - kTrackDesignAreaOffset - 1) / 2;
+        EXPECT_GE(d.rideLength, 3 * pieces) << name;
+        EXPECT_LE(d.rideLength, 6 * pieces) << name;
+        EXPECT_GT(d.averageSpeed, 0) << name;
+        EXPECT_GE(d.maxSpeed, d.averageSpeed) << name;
+        EXPECT_LT(d.maxSpeed, 30) << name << ": metres a second";
+        EXPECT_GE(d.maxPositiveVerticalG, 100 >> 5) << name << ": at least 1 g";
+        EXPECT_GE(d.maxLateralG, 0) << name;
+        EXPECT_LT(d.maxLateralG, 280 >> 5) << name;
         EXPECT_GT(TrackDesignEntrancesOffset(g_TrackDesign), kTrackDesignAreaOffset + 2) << name;
         ++count;
     }

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "core/rides/rides.h"
 #include "core/rides/rides_internal.h"
+#include "core/rides/track.h"
 #include "core/rides/vehicles.h"
 #include "core/rides/vehicles_internal.h"
 #include "core/world/map.h"
@@ -149,6 +152,54 @@ TEST_F(VehicleModeTest, ALaunchedShuttleRunsItsPassesAndStopsAtTheStation)
         EXPECT_GT(highest, kGround + 40) << int{c.mode};
         EXPECT_EQ(head.vehicle.trainFlags & (kTrainReversing | kTrainLaunching), 0) << int{c.mode};
     }
+}
+
+// Vertical track: the steep-to-vertical piece (126) and the vertical piece
+// (128) end on their first tile, their last block on the tile behind. The
+// walk back finds each from the piece after it, and a launched shuttle that
+// climbs into them runs back down off them and home.
+TEST_F(VehicleModeTest, ALaunchedShuttleRunsBackDownOffVerticalTrack)
+{
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 0, 0, 6, 4, 7, 5, 126, 128, 128}));
+    // The pieces forwards from the station's rear, then each one's previous.
+    struct Piece {
+        int32_t x, y;
+        MapElement* element;
+    };
+    std::vector<Piece> pieces{{T(20), T(20), TrackAt(20, 20, 2)}};
+    ASSERT_NE(pieces[0].element, nullptr);
+    for (int guard = 0; guard < 20; ++guard) {
+        Piece next{};
+        int32_t z = 0;
+        int direction = 0;
+        if (!TrackGetNextPiece(pieces.back().x, pieces.back().y, pieces.back().element, &next.x, &next.y, &z,
+                               &direction, &next.element))
+            break;
+        pieces.push_back(next);
+    }
+    ASSERT_EQ(pieces.size(), 12u);
+    for (size_t i = 1; i < pieces.size(); ++i) {
+        TrackPreviousPiece previous{};
+        ASSERT_TRUE(TrackGetPreviousPiece(pieces[i].x, pieces[i].y, pieces[i].element, &previous)) << i;
+        EXPECT_EQ(previous.element, pieces[i - 1].element) << "the piece before " << int{pieces[i].element->track.trackType};
+    }
+    OpenRide(kRideModePoweredShuttle, 40);
+    RunVehicleTicks(1);
+    std::set<int> climbed;
+    bool departed = false;
+    bool back = false;
+    for (int tick = 0; tick < 6000 && !back; ++tick) {
+        RunVehicleTicks(1);
+        Entity& head = Head();
+        ASSERT_NE(head.vehicle.state, kVehicleCrashed);
+        const bool inStation = head.vehicle.state == kVehicleInStation;
+        back = departed && inStation;
+        departed |= !inStation;
+        VehicleTrainForEach(&head, [&](Entity& car) { climbed.insert(car.vehicle.trackType); });
+    }
+    EXPECT_TRUE(climbed.count(128) == 1 && climbed.count(126) == 1) << "up the vertical track";
+    ASSERT_TRUE(back) << "and home";
+    EXPECT_EQ(Head().vehicle.trackType, 1);
 }
 
 // Everything a shuttle keeps of its run (its way, passes and launch) is in

@@ -382,6 +382,8 @@ TEST_F(VehicleTest, APoleRideIsItsBaseAndItsCarClimbsThePoleAndComesBack)
         EXPECT_EQ(car->vehicle.state, kVehicleFlatIdle);
         EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u) << rideType;
         EXPECT_EQ(ride.shelteredLength, 0u) << "the sections over the car are its own pole, no roof";
+        // Its stretch is the car's trip up 128 units and down again: 25.6 m.
+        EXPECT_NEAR(ride.stationLength[0] / 65536.0, 2 * (kTop - 32 - kFoot) / 10.0, 0.5) << rideType;
     }
 }
 

@@ -223,7 +223,12 @@ TEST_F(LandTest, OwningATileUnsetsItsGuestSpawnPoints)
     g_ParkState.tail.guestSpawnPoints[0] = {static_cast<int16_t>(T(10) + 16), static_cast<int16_t>(T(10) + 8), 7, 0};
     g_ParkState.tail.guestSpawnPoints[1] = {static_cast<int16_t>(T(11) + 16), static_cast<int16_t>(T(10) + 8), 7, 0};
     Run(kCommandLandRights, T(10), T(10), kCommandFlagApply, 6, 2);
-    EXPECT_EQ(g_ParkState.tail.guestSpawnPoints[0].x, -1);
+    // Unset whole: nothing of the point it was stays behind.
+    const GuestSpawnPoint& unset = g_ParkState.tail.guestSpawnPoints[0];
+    EXPECT_EQ(unset.x, -1);
+    EXPECT_EQ(unset.y, -1);
+    EXPECT_EQ(unset.z, 0);
+    EXPECT_EQ(unset.direction, 0);
     EXPECT_EQ(g_ParkState.tail.guestSpawnPoints[1].x, T(11) + 16);
     EXPECT_EQ(g_bOwnershipChanged & 1, 1);
 }
