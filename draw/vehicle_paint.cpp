@@ -26,8 +26,6 @@ namespace {
 constexpr uint32_t kVehicleDirections = 32;
 constexpr uint32_t kColourFlagsTwo = 0xA0000000;  // remap with a body and a trim colour
 constexpr uint32_t kColourFlagsOne = 0x20000000;  // remap with one colour
-constexpr int kSeatsPerRow = 2;
-constexpr int kMaxRows = 4;
 constexpr uint32_t kAttitudes = 8;
 constexpr uint32_t kBankedLeft = 5;
 constexpr uint32_t kBankedRight = 6;
@@ -84,9 +82,10 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
     const uint16_t height = static_cast<uint16_t>(std::max(z, 0));
     PaintAddImageWithBox(carColour | (base + kVehicleDirections * attitude + direction), height, 0, 0, 12, 12, 12, -6, -6, 2);
     const int seats = std::min<int>(v.riderCount, 16);
-    const int rows = std::min(kMaxRows, ((object->carSeats != 0 ? object->carSeats : kSeatsPerRow) + 1) / kSeatsPerRow);
-    for (int row = 0; row * kSeatsPerRow < seats && row < rows; ++row) {
-        const uint32_t riderColour = static_cast<uint32_t>(v.riderColours[row * kSeatsPerRow]) << 19 | kColourFlagsOne;
+    const int rows = RideObjectCarRows(*object);
+    for (int row = 0; row * kRideCarSeatsPerRow < seats && row < rows; ++row) {
+        const uint32_t riderColour = static_cast<uint32_t>(v.riderColours[row * kRideCarSeatsPerRow]) << 19
+                                   | kColourFlagsOne;
         const uint32_t image = base + kVehicleDirections * (kAttitudes * (1 + row) + attitude) + direction;
         PaintAddImageAsChild(riderColour | image, height, 0, 0, 12, 12, 12, -6, -6, 2);
     }

@@ -20,6 +20,7 @@
 #include "core/park/objectives.h"
 #include "core/park/research.h"
 #include "core/people/staff.h"
+#include "core/rides/items.h"
 #include "core/rides/rides.h"
 #include "core/text/text_format.h"
 
@@ -83,11 +84,6 @@ ParkMoney MonthTotal(const ParkMoney (&month)[kExpenditureCategories])
     return MoneySaturate(total);
 }
 } // namespace
-
-uint16_t ItemNameId(uint8_t item)
-{
-    return static_cast<uint16_t>(item < 32 ? kTextItemName + item : kTextItemNameHigh + (item - 32));
-}
 
 // ---- Booking and affordability ------------------------------------------------------
 
@@ -494,14 +490,6 @@ uint32_t FinanceTabImageSetup(int tab, bool animated, uint32_t frame)
 namespace {
 CampaignRecord s_Campaign;
 
-// Items a food or drink voucher may be for.
-constexpr bool CampaignItemPromotable(uint8_t item)
-{
-    return (item >= 5 && item <= 9) || item == 13 || item == 15 || item == 16 || item == 17 || item == 19
-           || item == 21 || item == 22 || item == 24 || item == 25 || (item >= 35 && item <= 38)
-           || (item >= 40 && item <= 48) || item == 52;
-}
-constexpr int kItemCount = 64;
 
 void RideName(uint8_t index, char* buffer, size_t capacity)
 {
@@ -559,7 +547,7 @@ void BuildItemTargets(ListModel& list)
             sold[item] = true;
     }
     for (int item = 0; item < kItemCount; ++item)
-        if (sold[item] && CampaignItemPromotable(static_cast<uint8_t>(item)))
+        if (sold[item] && ItemIsFoodOrDrink(static_cast<uint8_t>(item)))
             ListModelAddStringId(list, ItemNameId(static_cast<uint8_t>(item)), nullptr, static_cast<uint32_t>(item));
 }
 

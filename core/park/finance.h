@@ -58,9 +58,6 @@ constexpr uint16_t kTextCampaignRunning = 2430;      // + campaign, with the tar
 constexpr uint16_t kTextCampaignFinished = 2446;     // + campaign, news with the target's name
 constexpr uint16_t kTextCampaignStartTitle = 2858;
 constexpr uint16_t kTextMarketingForbidden = 3050;
-constexpr uint16_t kTextItemName = 2016;             // + item, items 0-31
-constexpr uint16_t kTextItemNameHigh = 2144;         // + item - 32, items from 32
-uint16_t ItemNameId(uint8_t item);                  // the text id of an item's name
 
 // ---- Campaigns -----------------------------------------------------------------------
 

@@ -2,7 +2,9 @@
 // ride's vehicles, and buying at stalls and facilities beside the path.
 //
 // Choosing is cheap and flat: once per tick the open rides are listed, and a
-// guest without a goal looks at one of them, at random, on one tile in four.
+// guest without a goal looks at one of them, at random, on one tile in four;
+// it goes for a ride it can afford and bear as often as the ride appeals
+// (RideAppealPercent: its satisfaction and its popularity).
 //
 // Boarding (the vehicles' side is core/rides/vehicle_station.cpp): a guest at
 // the front of the queue stands on the entrance (state 3, sub-state 0) until
@@ -30,6 +32,8 @@
 #include "core/park/finance.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
+#include "core/rides/items.h"
+#include "core/rides/ride_figures.h"
 #include "core/rides/ride_record.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
@@ -58,6 +62,8 @@ constexpr uint16_t kUnratedIntensity = 300;
 constexpr uint16_t kUnratedNausea = 200;
 constexpr uint8_t kLitterAfterSteps = 2;
 constexpr uint16_t kSeatPatience = 2400;
+constexpr uint8_t kSickAfterRide = 200; // nausea after a ride that the guest calls sick
+constexpr uint8_t kVerdictGreat = 15;   // a verdict of 75% or more: the ride "was great"
 
 // Sub-states of state 3 (entering a ride; waiting for a seat is kSubWaitForSeat)
 // and state 7 (stepping off).
@@ -87,36 +93,49 @@ int StationWithEntrance(const RideRecord& ride)
     return -1;
 }
 
-bool IsDrink(uint8_t item)
-{
-    return item == 5 || item == 22 || item == 25 || item == 36 || item == 37 || (item >= 44 && item <= 46);
-}
-
-// What a stall sells (its object's item, or one of the kind's when it has no object).
+// What a shop sells: its object's item, or one of its kind's when it has none.
 uint8_t StallItem(const RideRecord& ride, RideStallKind kind)
 {
-    const uint8_t item = RideObjectSoldItem(ride.objectIndex);
-    if (item != 255)
+    const uint8_t item = RideItem(ride, 0);
+    if (item != kItemNone)
         return item;
     switch (kind) {
-    case RideStallKind::Food: return 6;
-    case RideStallKind::Drink: return 5;
-    case RideStallKind::Souvenir: return 0;
-    default: return 255;
+    case RideStallKind::Food: return 6;     // a burger
+    case RideStallKind::Drink: return 5;    // a soft drink
+    case RideStallKind::Souvenir: return kItemBalloon;
+    case RideStallKind::Information: return kItemParkMap;
+    default: return kItemNone;
     }
 }
 
+// Whether the guest wants what the shop or facility offers: an item by its
+// kind (a map when it is lost without one), else the facility's service.
 bool GuestNeedsStall(const Entity& e, RideStallKind kind, uint8_t item)
 {
     const EntityPerson& p = e.person;
+    switch (ItemKindOf(item)) {
+    case ItemKind::Food: return p.hunger >= kNeedHigh;
+    case ItemKind::Drink: return p.thirst >= kNeedHigh;
+    case ItemKind::Souvenir: return item < 32 && !Carries(p, item) && p.cash > 200;
+    case ItemKind::Service: return item == kItemParkMap && p.lost != 0 && !Carries(p, item);
+    default: break;
+    }
     switch (kind) {
-    case RideStallKind::Food: return !IsDrink(item) && p.hunger >= kNeedHigh;
-    case RideStallKind::Drink: return IsDrink(item) && p.thirst >= kNeedHigh;
     case RideStallKind::Toilets: return p.toilet >= kToiletHigh;
     case RideStallKind::FirstAid: return p.nausea >= kNeedHigh;
-    case RideStallKind::Souvenir: return item < 32 && (p.itemsCarried & (1u << item)) == 0 && p.cash > 200;
     default: return false;
     }
+}
+
+// The park pays for the stock of what it sold, at the item's cost; returns what it paid.
+int32_t PayForStock(uint8_t item)
+{
+    const int32_t cost = ItemRowGet(item).cost;
+    if (cost == 0 || (g_uParkFlags & kParkFlagNoMoney) != 0)
+        return 0;
+    g_bExpenditureCategory = ItemIsFoodOrDrink(item) ? kExpenditureFoodDrinkStock : kExpenditureShopStock;
+    FinanceSpend(cost);
+    return cost;
 }
 
 bool Buy(Entity& e, int rideIndex)
@@ -128,8 +147,8 @@ bool Buy(Entity& e, int rideIndex)
         return false;
     EntityPerson& p = e.person;
     int32_t price = (g_uParkFlags & kParkFlagNoMoney) != 0 ? 0 : ride.price;
-    const bool food = kind == RideStallKind::Food || kind == RideStallKind::Drink;
-    if (food && p.voucherKind == kVoucherFreeFood) {
+    const ItemKind itemKind = ItemKindOf(item);
+    if (ItemIsFoodOrDrink(item) && p.voucherKind == kVoucherFreeFood) {
         price = 0;
         p.voucherKind = 255;
     }
@@ -137,15 +156,15 @@ bool Buy(Entity& e, int rideIndex)
         GuestThink(e, kThoughtCantAffordItem, item);
         return false;
     }
-    switch (kind) {
-    case RideStallKind::Food:
+    switch (itemKind) {
+    case ItemKind::Food:
         GuestPay(e, price, kExpenditureFoodDrinkSales, &EntityPerson::paidOnFood);
         p.foodBought = CountOne(p.foodBought);
         p.hunger = 0;
         p.litterCountdown = kLitterAfterSteps;
         GuestThink(e, kThoughtDelicious, item);
         break;
-    case RideStallKind::Drink:
+    case ItemKind::Drink:
         GuestPay(e, price, kExpenditureFoodDrinkSales, &EntityPerson::paidOnDrink);
         p.drinksBought = CountOne(p.drinksBought);
         p.thirst = 0;
@@ -153,10 +172,10 @@ bool Buy(Entity& e, int rideIndex)
         p.litterCountdown = kLitterAfterSteps;
         GuestThink(e, kThoughtRefreshing, item);
         break;
-    case RideStallKind::Souvenir:
+    case ItemKind::Souvenir:
+    case ItemKind::Service:
         GuestPay(e, price, kExpenditureShopSales, &EntityPerson::paidOnSouvenirs);
         p.souvenirsBought = CountOne(p.souvenirsBought);
-        p.itemsCarried |= 1u << item;
         break;
     default:
         GuestPay(e, price, kExpenditureRideTickets, &EntityPerson::paidOnRides);
@@ -165,10 +184,11 @@ bool Buy(Entity& e, int rideIndex)
             p.nausea = 0;
         break;
     }
-    if (item < 32 && kind != RideStallKind::Souvenir)
+    if (item < 32)
         p.itemsCarried |= 1u << item;
-    ++ride.totalCustomers;
-    ++ride.weeklyCustomers;
+    RideCountCustomer(ride, price, PayForStock(item));
+    const int32_t fair = RideFairPrice(ride);
+    RideTakeVerdict(ride, ShopVerdict(fair < 0 ? 0 : price - fair));
     if (p.goalRide == rideIndex)
         p.goalRide = kNoRide;
     p.stepsToGoal = 0;
@@ -243,6 +263,9 @@ void GuestChooseGoal(Entity& e)
                        index);
             return;
         }
+        // What the guests think of it and how many go on it draws the guest.
+        if (static_cast<int>(RandomNext() % 100) >= RideAppealPercent(ride))
+            return;
     }
     p.goalRide = index;
     p.stepsToGoal = 0;
@@ -318,14 +341,16 @@ int32_t RidePriceFor(const EntityPerson& p, const RideRecord& ride, uint8_t ride
     return ride.price;
 }
 
-// Pays for the ride, using up a free-ride voucher for it.
-void PayForRide(Entity& e, const RideRecord& ride, uint8_t rideIndex)
+// Pays for the ride, using up a free-ride voucher for it: the ride has one
+// customer more.
+void PayForRide(Entity& e, RideRecord& ride, uint8_t rideIndex)
 {
     EntityPerson& p = e.person;
     const int32_t price = RidePriceFor(p, ride, rideIndex);
     if (p.voucherKind == kVoucherFreeRide && p.voucherTarget == rideIndex)
         p.voucherKind = 255;
     GuestPay(e, price, kExpenditureRideTickets, &EntityPerson::paidOnRides);
+    RideCountCustomer(ride, price, 0);
 }
 
 // The door of the guest's station: its exit (or its entrance), or the entrance
@@ -388,21 +413,28 @@ Entity* CarOf(const Entity& e)
     return car;
 }
 
-// How the ride felt: happiness, nausea, thoughts, the rides ridden and the favourite.
+// How the ride felt: happiness, nausea, the guest's verdict with its
+// thought, the rides ridden and the favourite.
 void FeelTheRide(Entity& e, RideRecord& ride, uint8_t rideIndex)
 {
     EntityPerson& p = e.person;
     const int excitement = ride.excitement == 0xFFFF ? kUnratedExcitement : ride.excitement;
     const int intensity = ride.intensity == 0xFFFF ? kUnratedIntensity : ride.intensity;
     const int nausea = ride.nausea == 0xFFFF ? kUnratedNausea : ride.nausea;
+    const bool tooIntense = intensity / 100 > (p.intensityPreference >> 4);
     int happiness = p.happiness + std::min(excitement / 20, 40);
-    if (intensity / 100 > (p.intensityPreference >> 4))
+    if (tooIntense)
         happiness -= 30;
     p.happiness = static_cast<uint8_t>(std::clamp(happiness, 0, 255));
     p.nausea = static_cast<uint8_t>(std::min(255, p.nausea + nausea / (8 * (p.nauseaTolerance + 1))));
-    if (p.nausea >= 200)
+    const bool sick = p.nausea >= kSickAfterRide;
+    const int32_t fair = RideFairPrice(ride);
+    const uint8_t verdict =
+        RideVerdict(excitement, tooIntense, sick, fair < 0 ? 0 : RidePriceFor(p, ride, rideIndex) - fair);
+    RideTakeVerdict(ride, verdict);
+    if (sick)
         GuestThink(e, kThoughtSickAfter, rideIndex);
-    else if (excitement >= 500)
+    else if (verdict >= kVerdictGreat)
         GuestThink(e, kThoughtWasGreat, rideIndex);
     ++p.ridesRidden;
     p.ridesBeenOn[rideIndex >> 3] = static_cast<uint8_t>(p.ridesBeenOn[rideIndex >> 3] | 1 << (rideIndex & 7));
@@ -468,8 +500,6 @@ void GuestSitDown(Entity& e, Entity& car)
         return;
     }
     PayForRide(e, ride, rideIndex);
-    ++ride.totalCustomers;
-    ++ride.weeklyCustomers;
     p.state = kStateOnRide;
     p.subState = kSubRiding;
     EntityMoveTo(&e, kEntityLocationNull, kEntityLocationNull, 0);
@@ -482,8 +512,6 @@ bool Occupy(Entity& e, RideRecord& ride)
         return false;
     EntityPerson& p = e.person;
     PayForRide(e, ride, p.currentRide);
-    ++ride.totalCustomers;
-    ++ride.weeklyCustomers;
     ride.occupantFlag = 1;
     ride.occupantEntity = e.index;
     ride.occupantColour = p.colour1;
@@ -673,9 +701,6 @@ void GuestBoardRide(Entity* guest, int rideIndex, int station)
     p.stateTimer = GuestRideDuration(rideIndex);
     p.rideVehicle = kEntityIndexNull;
     EntityMoveTo(guest, kEntityLocationNull, kEntityLocationNull, 0);
-    RideRecord& ride = g_ParkState.park.rides[rideIndex];
-    ++ride.totalCustomers;
-    ++ride.weeklyCustomers;
 }
 
 void GuestRideTick(Entity& e)

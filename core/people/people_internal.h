@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/rides/items.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
 #include "core/world/paths.h"
@@ -43,10 +44,7 @@ constexpr uint8_t kStateStaffWorking = 18;
 // heads its queue there.
 constexpr uint8_t kSubWaitForSeat = 0;
 
-// Of the items a guest carries (bit k of itemsCarried).
-constexpr uint8_t kItemBalloon = 0;
-constexpr uint8_t kItemUmbrella = 4;
-constexpr uint8_t kItemHat = 18;
+// Of the items a guest carries (bit k of itemsCarried, items 0-31).
 inline bool Carries(const EntityPerson& p, uint8_t item)
 {
     return (p.itemsCarried & (1u << item)) != 0;

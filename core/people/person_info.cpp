@@ -13,6 +13,7 @@
 #include "core/base/game_command.h"
 #include "core/base/invalidate.h"
 #include "core/park/finance.h"
+#include "core/rides/items.h"
 #include "core/park/park.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"

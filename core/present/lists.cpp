@@ -18,6 +18,7 @@
 #include "core/park_state.h"
 #include "core/people/guests.h"
 #include "core/people/staff_patrol.h"
+#include "core/rides/ride_figures.h"
 #include "core/rides/rides.h"
 #include "core/text/text_format.h"
 #include "core/world/entity_pool.h"
@@ -378,7 +379,7 @@ int32_t RideSortValue(int ride, int key)
     case 7: return r.downtime;
     case 8: return r.favouriteCount;
     case 9: return (g_ParkState.date.monthCounter - r.buildMonth) >> 3;
-    case 10: return r.upkeep * 16;
+    case 10: return r.upkeep * kRideUpkeepPerHour;
     default: return 0;
     }
 }
@@ -397,8 +398,10 @@ void RideInfoText(int ride, int column, char* out, size_t capacity)
             FormatInto(out, capacity, id, static_cast<int32_t>(argument));
         break;
     }
-    case 1: FormatInto(out, capacity, r.popularity == 255 ? 1835 : 1836, r.popularity * 4); break;
-    case 2: FormatInto(out, capacity, r.satisfaction == 255 ? 1837 : 1838, r.satisfaction * 5); break;
+    case 1: FormatInto(out, capacity, r.popularity == kRideFigureNone ? 1835 : 1836, RidePopularityPercent(r)); break;
+    case 2:
+        FormatInto(out, capacity, r.satisfaction == kRideFigureNone ? 1837 : 1838, RideSatisfactionPercent(r));
+        break;
     case 3:
         if (r.profit != g_iMoneyFail)
             FormatInto(out, capacity, 1841, r.profit);
@@ -423,7 +426,7 @@ void RideInfoText(int ride, int column, char* out, size_t capacity)
         if (r.upkeep == 0xFFFF)
             FormatInto(out, capacity, 1852, 0);
         else
-            FormatInto(out, capacity, 1851, r.upkeep * 16);
+            FormatInto(out, capacity, 1851, RideRunningCostPerHour(r));
         break;
     default: break;
     }

@@ -13,6 +13,7 @@
 
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
+#include "core/byte_order.h"
 #include "core/park/finance.h"
 #include "core/park_state.h"
 #include "core/rides/ride_types.h"
@@ -59,15 +60,24 @@ void RefreshRide(int ride)
     ScreenRefreshRequest(kRefreshRide, ride);
 }
 
-// The lowest number that no other ride of the type carries in its default name.
-uint16_t FreeDefaultNameNumber(uint8_t rideType)
+// A new ride is named after its ride type, or after its object when that
+// has a name of its own (the ride picker and research name it so too).
+uint16_t DefaultNameId(uint8_t rideType, uint8_t objectSlot)
 {
-    const uint16_t typeName = static_cast<uint16_t>(kTextRideTypeNameFirst + rideType);
+    const RideObjectData* object = RideObjectGet(objectSlot);
+    if (object != nullptr && (LoadLe32(object->flags) & kRideObjectFlagOwnName) != 0)
+        return object->nameStringId;
+    return static_cast<uint16_t>(kTextRideTypeNameFirst + rideType);
+}
+
+// The lowest number that no other ride carries with that name in its default name.
+uint16_t FreeDefaultNameNumber(uint16_t nameId)
+{
     for (uint16_t number = 1;; ++number) {
         const bool used = std::any_of(std::begin(g_ParkState.park.rides), std::end(g_ParkState.park.rides),
                                       [&](const RideRecord& r) {
                                           return RideExists(r) && r.name == kTextDefaultRideName &&
-                                                 r.nameArguments[0] == typeName && r.nameArguments[1] == number;
+                                                 r.nameArguments[0] == nameId && r.nameArguments[1] == number;
                                       });
         if (!used)
             return number;
@@ -92,8 +102,8 @@ void InitialiseRide(int index, uint8_t rideType, uint8_t objectSlot)
     ride.operatingMode = row.defaultMode;
     ride.status = kRideStatusClosed;
     ride.name = kTextDefaultRideName;
-    ride.nameArguments[0] = static_cast<uint16_t>(kTextRideTypeNameFirst + rideType);
-    ride.nameArguments[1] = FreeDefaultNameNumber(rideType);
+    ride.nameArguments[0] = DefaultNameId(rideType, objectSlot);
+    ride.nameArguments[1] = FreeDefaultNameNumber(ride.nameArguments[0]);
     ride.trackOrigin = kRideTileNull;
     ride.referenceTile = kRideTileNull;
     ride.specialPieceTile = kRideTileNull;

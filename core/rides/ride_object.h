@@ -59,6 +59,20 @@ constexpr uint32_t kRideObjectFlagNoDoorWall = 0x10000;     // byte 10 bit 0: no
 // ordinary ones only for a vehicle that asks for them.
 constexpr uint32_t kRideObjectDefaultFeatures[2] = {0xFFFFFFFFu, 0xFFFFFEFFu};
 
+// A car's seats, and the seat rows its art draws them in (two riders a row).
+constexpr uint8_t kRideDefaultCarSeats = 2; // an object that gives none
+constexpr int kRideCarSeatsPerRow = 2;
+constexpr int kRideCarRowsMost = 4;
+inline int RideObjectCarSeats(const RideObjectData& object)
+{
+    return object.carSeats != 0 ? object.carSeats : kRideDefaultCarSeats;
+}
+inline int RideObjectCarRows(const RideObjectData& object)
+{
+    const int rows = (RideObjectCarSeats(object) + kRideCarSeatsPerRow - 1) / kRideCarSeatsPerRow;
+    return rows < kRideCarRowsMost ? rows : kRideCarRowsMost;
+}
+
 constexpr uint16_t kRideVehicleFlagHasImages = 0x0001;
 constexpr uint32_t kRideObjectPreviewImages = 3; // the images before the vehicle's
 constexpr uint8_t kRideObjectModifierLimit = 75; // excitement and intensity at most, nausea below 76

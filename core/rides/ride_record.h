@@ -9,7 +9,8 @@
 // 448 and 452, stationStyle 457 and lifecycleFlags 464; of the measurement
 // record, the free marker in its first byte.
 // Places that are our own choice: every other field (secondaryPrice to
-// music at 520-529 came with ride management). The meanings given to
+// music at 520-529 came with ride management, customersPerHour and
+// totalProfit at 530-535 with the income figures). The meanings given to
 // bytes 199, 396 and 428 (only their places and the tests made on them are
 // fixed) are ours too. The ride's "length value" that the park's guest limit
 // reads is station 0's stationLength.
@@ -164,7 +165,9 @@ struct RideRecord {
     uint32_t totalCustomers;              // 524
     uint8_t inspectionInterval;           // 528: 0-6
     uint8_t music;                        // 529: 1 music plays
-    uint8_t reserved530[78];
+    uint16_t customersPerHour;            // 530: see ride_figures.h
+    int32_t totalProfit;                  // 532: tenths, since it was built
+    uint8_t reserved536[72];
 };
 
 static_assert(sizeof(RideRecord) == 608);

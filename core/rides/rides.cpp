@@ -7,9 +7,8 @@
 //
 // Rules that are our own: the value of a ride (RideComputeValue), the
 // maximum number of trains (one per station piece, at most 32; a flat ride's
-// cars are its trains, one car each, as many as its object's most cars),
-// the weekly popularity (the week's customers, at most 100) and the status
-// line.
+// cars are its trains, one car each, as many as its object's most cars) and
+// the status line; those of its weekly figures are in ride_figures.h.
 #include "core/rides/rides.h"
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "core/park/date.h"
 #include "core/rides/track_tables.h"
 #include "core/park_state.h"
+#include "core/rides/ride_figures.h"
 #include "core/rides/rides_internal.h"
 #include "core/rides/vehicles.h"
 #include "core/world/entity_pool.h"
@@ -159,13 +159,15 @@ int RideMaxSupportHeight(int ride)
 
 void RidesWeeklyUpdate()
 {
-    for (RideRecord& ride : g_ParkState.park.rides) {
+    for (int i = 0; i < static_cast<int>(kRideCapacity); ++i) {
+        RideRecord& ride = g_ParkState.park.rides[i];
         if (!RideExists(ride))
             continue;
-        ride.popularity = ride.status == kRideStatusOpen
-                              ? static_cast<uint8_t>(std::min<int>(ride.weeklyCustomers, 100))
-                              : uint8_t{255};
+        RideFiguresWeekly(ride, g_ParkState.guestsInPark);
+        ScreenRefreshRequest(kRefreshRide, i);
     }
+    // Every ride's figures changed: the list is filled and sorted again.
+    ScreenRefreshRequest(kRefreshRideList, 0xFFFF);
 }
 
 void RidesWeeklyClear()
@@ -175,7 +177,8 @@ void RidesWeeklyClear()
             ride.weeklyCustomers = 0;
 }
 
-// The value falls with age; the countdown of the awards runs down.
+// The value falls with age; the countdown of the awards runs down; the
+// park pays the running costs.
 void RidesHalfMonthlyUpdate()
 {
     for (int i = 0; i < static_cast<int>(kRideCapacity); ++i) {
@@ -185,6 +188,7 @@ void RidesHalfMonthlyUpdate()
         if (ride.awardCountdown != 0)
             --ride.awardCountdown;
         ride.value = RideComputeValue(ride);
+        RidePayRunningCost(ride);
         ScreenRefreshRequest(kRefreshRide, i);
     }
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/base/game_command.h"
+#include "core/rides/items.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_record.h"
 #include "core/rides/ride_types.h"

@@ -174,7 +174,7 @@ bool VehicleStationUpdate(Entity& head, RideRecord& ride, int rideIndex)
 int VehicleSeats(const Entity& car)
 {
     const RideObjectData* object = RideObjectGet(car.vehicle.rideObjectSlot);
-    const int seats = object != nullptr && object->carSeats != 0 ? object->carSeats : kVehicleDefaultSeats;
+    const int seats = object != nullptr ? RideObjectCarSeats(*object) : kRideDefaultCarSeats;
     return std::min<int>(seats, std::size(car.vehicle.seatPersons));
 }
 

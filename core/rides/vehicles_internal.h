@@ -27,7 +27,6 @@ constexpr int32_t kVehicleChainSpeedStep = 0x4000;  // per unit of the ride's li
 constexpr int32_t kVehicleCableLiftSpeed = 0x20000;  // the cable's pull, whatever the train's speed
 constexpr int32_t kVehicleLaunchStep = 0x4000;       // launch speed per unit of the mode's option
 constexpr int kVehicleDefaultCarSpacing = 24;
-constexpr int kVehicleDefaultSeats = 2;
 constexpr uint16_t kVehicleDefaultWeight = 200;
 constexpr int16_t kVehicleBlockNone = -0x8000;
 constexpr uint8_t kVehicleSoundRolling = 1;        // sound id of a train rolling on its track

@@ -296,8 +296,6 @@ struct RideInfoPart {
     int32_t price;                // tenths
     int32_t secondaryPrice;
     uint32_t totalCustomers;
-    int32_t income;               // per hour
-    int32_t profit;               // per week
     uint8_t samePrice;            // the item costs the same throughout the park
     uint8_t sameSecondaryPrice;
 
@@ -359,11 +357,11 @@ struct RideInfoPart {
     // Income and customers (tabs 8 and 9).
     char itemName[64];            // the price row's label; empty for a ride
     char secondaryItemName[64];
-    int32_t incomePerHour;        // the money sentinel: the core keeps no such figure
-    int32_t runningCostPerHour;   // the money sentinel when none
-    int32_t profitPerHour;        // the money sentinel when none
-    int32_t totalProfit;          // the money sentinel when none
-    uint16_t customersThisWeek;   // guests who rode or bought since the week began
+    int32_t incomePerHour;        // the money sentinel before the ride's first week
+    int32_t runningCostPerHour;   // the money sentinel while the upkeep is unknown
+    int32_t profitPerHour;        // the money sentinel before the ride's first week
+    int32_t totalProfit;          // the money sentinel before the ride's first week
+    uint16_t customersPerHour;
     uint8_t popularity;           // percent; 255 none
     uint8_t satisfaction;         // percent; 255 none
     uint8_t queueTime;            // minutes, the longest of the stations; 0 none

@@ -11,6 +11,8 @@
 #include "core/park/finance.h"
 #include "core/park_state.h"
 #include "core/rides/maze.h"
+#include "core/rides/items.h"
+#include "core/rides/ride_figures.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
@@ -69,7 +71,9 @@ ValueRange Range(int32_t value, int32_t minimum, int32_t maximum, int32_t step)
 }
 // ---- The pages' values -----------------------------------------------------------------------
 
-void FillViewAndStatus(int ride, const RideRecord& r, RideInfoPart& part)
+// The views the preview may look at, the one chosen (by its value) selected
+// while it is still there, else the whole ride.
+void FillViewAndStatus(int ride, const RideRecord& r, uint32_t chosenView, RideInfoPart& part)
 {
     ListModelClear(part.views);
     char text[64];
@@ -86,6 +90,7 @@ void FillViewAndStatus(int ride, const RideRecord& r, RideInfoPart& part)
         ListModelAddText(part.views, text, static_cast<uint32_t>(kThingRideVehicleBase + train));
     }
     part.views.selected = 0;
+    ListModelSelectByValue(part.views, chosenView);
     FacadeRideStatusText(ride, part.statusText, sizeof part.statusText);
     part.statusColourKind = (r.lifecycleFlags & (kRideFlagBrokenDown | kRideFlagNotCounted)) != 0
                                 ? kRideStatusColourAlert
@@ -290,31 +295,41 @@ void FillMeasurements(int ride, const RideRecord& r, RideInfoPart& part)
         part.features |= kRideInfoFeatureInversions;
 }
 
+// The income and customers pages' figures, as the core keeps them (core/rides/ride_figures.h).
 void FillIncome(const RideRecord& r, RideInfoPart& part)
 {
-    if (const RideObjectData* object = RideObjectGet(r.objectIndex)) {
-        if (object->soldItem != 255)
-            TextFormatToBuffer(part.itemName, sizeof part.itemName, ItemNameId(object->soldItem), nullptr);
-        if (object->secondaryItem != 255) {
-            TextFormatToBuffer(part.secondaryItemName, sizeof part.secondaryItemName,
-                               ItemNameId(object->secondaryItem), nullptr);
-            part.features |= kRideInfoFeatureSecondaryPrice;
-        }
+    struct ItemRow {
+        char* name;
+        size_t size;
+        uint32_t profitFeature;
+    };
+    const ItemRow rows[2] = {{part.itemName, sizeof part.itemName, kRideInfoFeatureProfitPerItem},
+                             {part.secondaryItemName, sizeof part.secondaryItemName,
+                              kRideInfoFeatureSecondaryProfitPerItem}};
+    for (int which = 0; which < 2; ++which) {
+        const uint8_t item = RideItem(r, which);
+        part.itemsSold[which] = RideItemsSold(r, which);
+        if (item == kItemNone)
+            continue;
+        TextFormatToBuffer(rows[which].name, rows[which].size, ItemNameId(item), nullptr);
+        part.profitPerItem[which] = RideProfitPerItem(r, which);
+        part.features |= rows[which].profitFeature | (which == 1 ? kRideInfoFeatureSecondaryPrice : 0);
     }
-    part.incomePerHour = g_iMoneyNone;
-    part.runningCostPerHour = r.upkeep != 0xFFFF ? r.upkeep : g_iMoneyNone;
-    part.profitPerHour = g_iMoneyNone;
-    part.totalProfit = r.profit;
-    part.customersThisWeek = r.weeklyCustomers;
-    part.popularity = r.popularity;
-    part.satisfaction = r.satisfaction;
+    part.incomePerHour = RideIncomePerHour(r);
+    part.runningCostPerHour = RideRunningCostPerHour(r);
+    const bool figures = part.incomePerHour != g_iMoneyNone;
+    part.profitPerHour = figures ? r.profit : g_iMoneyNone;
+    part.totalProfit = figures ? r.totalProfit : g_iMoneyNone;
+    part.customersPerHour = r.customersPerHour;
+    const int popularity = RidePopularityPercent(r);
+    const int satisfaction = RideSatisfactionPercent(r);
+    part.popularity = static_cast<uint8_t>(popularity < 0 ? 255 : popularity);
+    part.satisfaction = static_cast<uint8_t>(satisfaction < 0 ? 255 : satisfaction);
     uint16_t queue = 0;
     for (uint16_t time : r.stationQueueTimes)
         queue = std::max(queue, time);
     part.queueTime = static_cast<uint8_t>(std::min<int>(queue, 255));
     part.favouriteOf = r.favouriteCount;
-    // The core keeps no count of items sold.
-    part.itemsSold[0] = part.itemsSold[1] = -1;
     part.priceRange = Range(r.price, 0, kRidePriceMaximum, 1);
     part.secondaryPriceRange = Range(r.secondaryPrice, 0, kRidePriceMaximum, 1);
     part.age = static_cast<uint16_t>(static_cast<uint16_t>(g_GameDate.monthCounter - r.buildMonth) / kMonthsPerYear);
@@ -325,12 +340,16 @@ void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out)
 {
     const int ride = ThingRefIndex(thing.code) & 0xFF;
     RideInfoPart& part = out->ride;
-    // The scheme and train the window shows stay while the record is refilled
-    // for the same ride (a refill first marks the record unfilled).
+    // The scheme and train the window shows, and the view its preview looks
+    // at, stay while the record is refilled for the same ride (a refill first
+    // marks the record unfilled).
     const bool same = part.rideIndex == ride;
     const int32_t view = part.previewView;
     const uint8_t scheme = same ? part.trackScheme : 0;
     const uint8_t vehicle = same ? part.vehicle : 0;
+    const uint32_t chosenView = same && part.views.selected < part.views.count
+                                    ? part.views.entries[part.views.selected].value
+                                    : static_cast<uint32_t>(ride);
     part = {};
     part.previewView = out->kind == kThingRide ? view : -1;
     part.trackScheme = scheme;
@@ -375,13 +394,13 @@ void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out)
     part.price = r->price;
     part.secondaryPrice = r->secondaryPrice;
     part.totalCustomers = r->totalCustomers;
-    part.profit = r->profit;
     if (rated)
         part.features |= kRideInfoFeatureRatings;
-    if ((r->lifecycleFlags & kRideFlagTestResults) != 0)
+    // Tested (or rated without a test) or with a test's measurements: it has results to show.
+    if ((r->lifecycleFlags & (kRideFlagTested | kRideFlagTestResults)) != 0)
         part.features |= kRideInfoFeatureTestResults;
     part.features |= kRideInfoFeaturePrice;
-    FillViewAndStatus(ride, *r, part);
+    FillViewAndStatus(ride, *r, chosenView, part);
     FillVehicles(*r, part);
     FillOperation(*r, part);
     FillMaintenance(*r, part);
@@ -548,6 +567,7 @@ void RideInfoApplyViewSetting(int ride, ObjectInfoRecord* info, int setting, int
         int32_t x = 0, y = 0, z = 0;
         if (part.previewView >= 0 && FacadeThingPosition(thing, &x, &y, &z))
             FacadeScrollView(part.previewView, x, y, z);
+        part.views.selected = static_cast<uint8_t>(value); // kept by the refills
         SetError(info, 0);
         return;
     }

@@ -554,8 +554,7 @@ void LoInfoRide::RefreshCustomers()
         InsertThousandsSeparators(digits, number, sizeof number);
         return number;
     };
-    // The core counts the week's customers, not the hour's.
-    std::snprintf(text, sizeof text, "%s %s", separated(ride.customersThisWeek), ScreenText("HUD_RIDE_THIS_WEEK"));
+    std::snprintf(text, sizeof text, "%s %s", separated(ride.customersPerHour), ScreenText("HUD_RIDE_PER_HOUR"));
     SetValue(kSlotCustomerRowsFirst + 1, text);
     const uint8_t percents[2] = {ride.popularity, ride.satisfaction};
     for (int i = 0; i < 2; ++i) {

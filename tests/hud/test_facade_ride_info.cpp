@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/park/finance.h"
+#include "core/rides/items.h"
+#include "core/rides/ride_figures.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
@@ -132,11 +134,13 @@ TEST_F(FacadeRideInfo, ATestedRidesPagesComeFromItsRecordAndTest)
     EXPECT_EQ(part.designSavePossible, r.excitement != 0xFFFF ? 1 : 0);
 
     // Income and customers.
-    EXPECT_EQ(part.incomePerHour, g_iMoneyNone) << "the core keeps no hourly income";
-    EXPECT_EQ(part.runningCostPerHour, r.upkeep != 0xFFFF ? r.upkeep : g_iMoneyNone);
-    EXPECT_EQ(part.customersThisWeek, r.weeklyCustomers);
-    EXPECT_EQ(part.popularity, r.popularity);
+    EXPECT_EQ(part.incomePerHour, RideIncomePerHour(r));
+    EXPECT_EQ(part.runningCostPerHour, RideRunningCostPerHour(r));
+    EXPECT_EQ(part.customersPerHour, r.customersPerHour);
+    EXPECT_EQ(part.popularity, r.popularity == kRideFigureNone ? 255 : RidePopularityPercent(r));
     EXPECT_EQ(part.itemName[0], '\0') << "a coaster sells nothing";
+    EXPECT_EQ(part.itemsSold[0], -1);
+    EXPECT_EQ(part.features & kRideInfoFeatureProfitPerItem, 0u);
     g_pGameManager->ReleaseObjectInfo(&info);
 }
 
@@ -156,6 +160,45 @@ TEST_F(FacadeRideInfo, AShopHasNoRidersButItsItems)
     EXPECT_EQ(part.features & (kRideInfoFeatureWaiting | kRideInfoFeatureOption), 0u);
     const RideObjectData& object = *RideObjectGet(RideGet(shop)->objectIndex);
     EXPECT_EQ(part.itemName, Text(ItemNameId(object.soldItem)));
+    EXPECT_NE(part.features & kRideInfoFeatureProfitPerItem, 0u);
+    EXPECT_EQ(part.profitPerItem[0], RideGet(shop)->price - ItemRowGet(object.soldItem).cost);
+    EXPECT_EQ(part.itemsSold[0], static_cast<int32_t>(RideGet(shop)->totalCustomers)) << "one item each";
+    EXPECT_EQ(part.itemsSold[1], -1) << "no secondary item";
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
+// The income and customers pages show the core's figures: money per hour,
+// popularity and satisfaction as percentages; none of the money figures
+// before the ride's first week.
+TEST_F(FacadeRideInfo, TheIncomeAndCustomersPagesShowTheRidesFigures)
+{
+    StartToTitlePark();
+    const int ride = FindRide(TestedTrackRide);
+    ASSERT_GE(ride, 0);
+    RideRecord& r = *RideGet(ride);
+    r.profit = g_iMoneyNone;
+    ObjectInfoRecord info;
+    g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+    EXPECT_EQ(info.ride.incomePerHour, g_iMoneyNone);
+    EXPECT_EQ(info.ride.profitPerHour, g_iMoneyNone);
+    EXPECT_EQ(info.ride.totalProfit, g_iMoneyNone);
+
+    r.status = kRideStatusOpen;
+    r.price = 40;
+    r.upkeep = 50;
+    r.weeklyCustomers = 20;
+    r.totalProfit = 1234;
+    r.popularity = kRideFigureNone;
+    RideFiguresWeekly(r, 100);
+    r.satisfaction = 15;
+    g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+    EXPECT_EQ(info.ride.customersPerHour, 640);
+    EXPECT_EQ(info.ride.incomePerHour, 25600);
+    EXPECT_EQ(info.ride.runningCostPerHour, 800);
+    EXPECT_EQ(info.ride.profitPerHour, 24800);
+    EXPECT_EQ(info.ride.totalProfit, 1234);
+    EXPECT_EQ(info.ride.popularity, 20) << "20 of 100 guests: 5 steps of 4%";
+    EXPECT_EQ(info.ride.satisfaction, 75);
     g_pGameManager->ReleaseObjectInfo(&info);
 }
 

@@ -755,6 +755,17 @@ TEST_F(RideInfoTest, TheBuiltRowSaysWhen)
     EXPECT_EQ(window->GetSlot(kSlotCustomerRowsFirst + 9), nullptr);   // sells no items: no sold rows
 }
 
+TEST_F(RideInfoTest, TheCustomersPageShowsTheHoursCustomersAndPercentages)
+{
+    ride->info.ride.customersPerHour = 1280;
+    ride->info.ride.popularity = 52;
+    ride->info.ride.satisfaction = 75;
+    LoInfoRide* window = OpenOnPage(9);
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotCustomerRowsFirst + 1)), "1,280 " + Text("HUD_RIDE_PER_HOUR"));
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotCustomerRowsFirst + 3)), "52%");
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotCustomerRowsFirst + 5)), "75%");
+}
+
 TEST_F(RideInfoTest, AShopHasOnlyTheThoughtsButton)
 {
     ride->info.ride.isShop = 1;

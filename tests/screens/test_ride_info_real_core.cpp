@@ -12,6 +12,9 @@
 #include <string>
 
 #include "core/base/file_system.h"
+#include "core/rides/rides.h"
+#include "core/world/entity_pool.h"
+#include "core/world/picking.h"
 #include "draw/sprite.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
@@ -93,8 +96,7 @@ protected:
     // The record of a ride as the facade gives it.
     static ObjectInfoRecord Record(int ride)
     {
-        ThingRecord thing;
-        thing.code = MakeThingRef(kThingRide, ride);
+        const ThingRecord thing = RideThing(ride);
         // The facade keeps the records it fills on a list until they are released.
         ObjectInfoRecord info;
         g_pGameManager->GetObjectInfo(thing, &info, -1);
@@ -111,6 +113,26 @@ protected:
                 return index;
         }
         return -1;
+    }
+    static ThingRecord RideThing(int ride)
+    {
+        ThingRecord thing;
+        thing.code = MakeThingRef(kThingRide, ride);
+        return thing;
+    }
+    // The ride's open window; null when none.
+    static LoInfoRide* Window(int ride)
+    {
+        return static_cast<LoInfoRide*>(g_pHudManager->GetLayoutManager()->FindWindowByOwner(
+            kLayoutClassInfo, static_cast<uint32_t>(RideThing(ride).code)));
+    }
+    // The ride's window opened by the HUD, a few frames on.
+    LoInfoRide* OpenWindow(int ride)
+    {
+        const ThingRecord thing = RideThing(ride);
+        g_pHudGame->OpenRideInfoById(&thing);
+        Frames(3);
+        return Window(ride);
     }
     static int ModeEntry(const ObjectInfoRecord& info, uint32_t mode)
     {
@@ -131,12 +153,7 @@ TEST_F(RideWindowOnARealCore, TheWindowRunsABuiltCoaster)
     // A rated coaster that keeps designs and can go round a circuit.
     const int ride = RatedCoaster();
     ASSERT_GE(ride, 0) << "the title park has no rated coaster";
-    ThingRecord thing;
-    thing.code = MakeThingRef(kThingRide, ride);
-    g_pHudGame->OpenRideInfoById(&thing);
-    Frames(3);
-    auto* window = static_cast<LoInfoRide*>(
-        g_pHudManager->GetLayoutManager()->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(thing.code)));
+    LoInfoRide* window = OpenWindow(ride);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetRecord().ride.rideIndex, ride);
 
@@ -209,8 +226,88 @@ TEST_F(RideWindowOnARealCore, TheWindowRunsABuiltCoaster)
     EXPECT_TRUE(window->IsClosed());
     EXPECT_NE(Record(ride).ride.gone, 0);
     Frames(3);
-    EXPECT_EQ(g_pHudManager->GetLayoutManager()->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(thing.code)),
-              nullptr);
+    EXPECT_EQ(Window(ride), nullptr);
+}
+
+// The view chosen for the preview stays through the window's refills: a
+// train chosen on the view bar is still chosen two frames on, locate follows
+// that train, and a car tapped in the park opens the window on its train.
+TEST_F(RideWindowOnARealCore, TheChosenTrainViewHoldsAndLocateFollowsIt)
+{
+    const int ride = RatedCoaster();
+    ASSERT_GE(ride, 0) << "the title park has no rated coaster";
+    const ThingRecord thing = RideThing(ride);
+    LoInfoRide* window = OpenWindow(ride);
+    ASSERT_NE(window, nullptr);
+    const auto selectedValue = [&] {
+        const ListModel& views = window->GetRecord().ride.views;
+        return views.entries[views.selected].value;
+    };
+    int train = -1;
+    const ListModel& views = window->GetRecord().ride.views;
+    for (int i = 0; i < views.count; ++i)
+        if (views.entries[i].value == static_cast<uint32_t>(kThingRideVehicleBase))
+            train = i;
+    ASSERT_GT(train, 0) << "the coaster runs a train";
+    Reply(window, "InfoRideMainViewOption", "TextSelector" + std::to_string(train));
+    for (int frame = 0; frame < 2; ++frame) {
+        Frame();
+        EXPECT_EQ(selectedValue(), static_cast<uint32_t>(kThingRideVehicleBase)) << "frame " << frame;
+    }
+    window->Refresh();
+    EXPECT_EQ(selectedValue(), static_cast<uint32_t>(kThingRideVehicleBase));
+    Press(window->GetSlot(kSlotLocate));
+    Frame();
+    const ThingRef target = g_pGameManager->GetFollowTarget(thing, kThingRideVehicleBase);
+    ASSERT_NE(target, kThingRefNone);
+    EXPECT_EQ(g_pGameManager->GetViewportTargetInfo(0, false)->followed, target) << "the main view follows the train";
+    Frames(2);
+    EXPECT_EQ(g_pGameManager->GetViewportTargetInfo(0, false)->followed, target);
+
+    // A car of the train tapped in the park, with the window closed: it opens on the train.
+    window->CloseNow();
+    Frames(2);
+    const RideRecord* record = RideGet(ride);
+    ASSERT_NE(record, nullptr);
+    const Entity* car = EntityGet(record->trainVehicles[0]);
+    ASSERT_NE(car, nullptr);
+    PickResult pick{};
+    pick.state = 1;
+    pick.subjectCode = static_cast<int32_t>(thing.code); // a car's pick names its ride
+    pick.subjectKind = kThingRide;
+    pick.pThing = const_cast<Entity*>(car);
+    pick.x = car->x;
+    pick.y = car->y;
+    pick.z = car->z;
+    g_pHudGame->OpenRideInfo(&pick);
+    Frames(2);
+    window = Window(ride);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(selectedValue(), static_cast<uint32_t>(kThingRideVehicleBase));
+}
+
+// The measurements page of every open ride that has been tested (or rated
+// without a test) shows its results.
+TEST_F(RideWindowOnARealCore, ATestedOpenRideShowsItsResults)
+{
+    g_pGameManager->SetGameSpeed(3);
+    Frames(600);
+    g_pGameManager->SetGameSpeed(0);
+    int shown = 0;
+    for (int ride = 0; ride < 255; ++ride) {
+        const RideRecord* record = RideGet(ride);
+        if (record == nullptr || record->status != 1 || record->excitement == 0xFFFF)
+            continue;
+        LoInfoRide* window = OpenWindow(ride);
+        ASSERT_NE(window, nullptr) << ride;
+        window->ShowPage(6);
+        Frame();
+        EXPECT_EQ(window->GetSlot(kSlotNoResults), nullptr) << "ride " << ride << " shows no test results";
+        window->CloseNow();
+        Frames(2);
+        ++shown;
+    }
+    EXPECT_GE(shown, 4) << "the coaster and the flat rides";
 }
 
 TEST_F(RideWindowOnARealCore, ADesignSavedFromATestedRideIsRenamedAndDeletedInTheManager)

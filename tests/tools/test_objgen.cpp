@@ -108,6 +108,47 @@ TEST(ObjgenTest, BadDefinitionsAreRefusedWithAMessage)
     }
 }
 
+// A ride object's texts and images agree with its data, or the compiler
+// refuses it with the reason.
+TEST(ObjgenTest, RideTextsAndArtMustAgreeWithTheData)
+{
+    const auto ride = [](const std::string& fields, const std::string& capacity, const std::string& art) {
+        std::string images;
+        for (int i = 0; i < 3; i++)
+            images += std::string(i ? "," : "") + R"({"shapes": [{"box": [0, 0, 0, 2, 2, 4], "colour": 1}]})";
+        return R"({"type": "ride", "name": "R", "strings": [{"english": "Ride"}, {"english": "About"},
+                   {"english": ")" + capacity + R"("}], "fields": {)" + fields + R"(}, "images": [)" + images + art +
+               "]}";
+    };
+    const std::string car = R"(, {"vehicle": {"length": 16, "width": 12, "rows": 2}})";
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* reason; // a part of the message; "" when it compiles
+    };
+    const Case cases[] = {
+        {"a car of 4 in two rows", ride(R"("ride_types": [17], "car_seats": 4)", "4 riders per car", car), ""},
+        {"seats the text does not name", ride(R"("ride_types": [17], "car_seats": 4)", "2 riders per car", car),
+         "says 2 a car"},
+        {"seats the art has no rows for", ride(R"("ride_types": [17], "car_seats": 6)", "6 riders per car", car),
+         "3 seat rows"},
+        {"a flat ride without its own name", ride(R"("ride_types": [40])", "16 riders", ""), "own_name"},
+        {"a flat ride with its own name", ride(R"("ride_types": [40], "own_name": true)", "16 riders", ""), ""},
+        {"a stall that sells litter", ride(R"("ride_types": [28], "sold_item": 10)", "", ""), "not one a shop sells"},
+        {"a food stall's art selling a drink",
+         ride(R"("ride_types": [28], "sold_item": 5)", "", R"(, {"stall": {"trade": "food"}})"), "does not show"},
+        {"a drinks stall selling a drink",
+         ride(R"("ride_types": [30], "sold_item": 5)", "", R"(, {"stall": {"trade": "drinks"}})"), ""},
+    };
+    for (const Case& c : cases) {
+        CompiledObject object;
+        std::string error;
+        const bool compiled = ObjectCompileText(c.json, &object, &error);
+        EXPECT_EQ(compiled, *c.reason == '\0') << c.what << ": " << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    }
+}
+
 } // namespace
 
 // The flat-ride painters read their objects' images at fixed places: each

@@ -5,13 +5,17 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include "core/base/park_chunks.h"
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
+#include "core/rides/items.h"
 #include "core/rides/ride_object.h"
+#include "core/rides/ride_types.h"
 #include "core/text/text.h"
 #include "core/world/banner.h"
 #include "core/world/paths.h"
@@ -126,6 +130,68 @@ bool RideFixedPart(const json& fields, std::vector<uint8_t>* data, std::string* 
            ByteField(fields, "excitement_modifier", 0, bytes + offsetof(RideObjectData, excitementModifier), error) &&
            ByteField(fields, "intensity_modifier", 0, bytes + offsetof(RideObjectData, intensityModifier), error) &&
            ByteField(fields, "nausea_modifier", 0, bytes + offsetof(RideObjectData, nauseaModifier), error);
+}
+
+// What a ride object's texts and images say must agree with its data:
+// - the capacity text of an object with a car, "N riders per car" (any
+//   words), names the car's seats;
+// - a car's art ({"vehicle": ...}) has a seat row for every two seats, as
+//   the painter draws the riders two to a row (four rows at most);
+// - an object for a ride (not a shop or facility) without a car of its own
+//   is the whole ride, so it gives the ride its name ("own_name"): the ride,
+//   the ride picker, research and the vehicle page then all name it alike;
+// - a sold item is one a shop may sell (no litter), of the kind its stall's
+//   trade shows.
+bool RideAgrees(const json& source, const std::vector<uint8_t>& data, std::string* error)
+{
+    const auto& object = *reinterpret_cast<const RideObjectData*>(data.data());
+    const int seats = RideObjectCarSeats(object);
+    bool hasCar = false;
+    std::string trade;
+    for (const json& image : source.at("images")) {
+        if (image.contains("vehicle")) {
+            hasCar = true;
+            const int rows = image.at("vehicle").value("rows", 1);
+            const int needed = (seats + kRideCarSeatsPerRow - 1) / kRideCarSeatsPerRow;
+            if (rows != needed || rows > kRideCarRowsMost)
+                return Fail(error, "a car of " + std::to_string(seats) + " seats needs its art in " +
+                                       std::to_string(needed) + " seat rows (two riders a row, at most " +
+                                       std::to_string(kRideCarRowsMost) + "), not " + std::to_string(rows));
+        }
+        if (image.contains("stall"))
+            trade = image.at("stall").value("trade", "");
+    }
+    const json& capacity = source.at("strings").at(2);
+    for (const auto& [language, text] : capacity.items()) {
+        int count = 0;
+        char who[32];
+        char car[32];
+        if (hasCar && std::sscanf(text.get<std::string>().c_str(), "%d %31s per %31s", &count, who, car) == 3 &&
+            count != seats)
+            return Fail(error, "the capacity text \"" + text.get<std::string>() + "\" (" + language + ") says " +
+                                   std::to_string(count) + " a car, but \"car_seats\" gives " + std::to_string(seats));
+    }
+    const uint32_t flags = LoadLe32(object.flags);
+    if (!hasCar && RideTypeRowGet(object.rideTypes[0]).rideClass == kRideClassRide && (flags & kRideObjectFlagOwnName) == 0)
+        return Fail(error, "an object without a car of its own is the whole ride: it needs \"own_name\", so that "
+                           "the ride and its vehicle page give the same name");
+    static const std::pair<const char*, ItemKind> kTrades[] = {
+        {"food", ItemKind::Food},
+        {"drinks", ItemKind::Drink},
+        {"souvenirs", ItemKind::Souvenir},
+        {"information", ItemKind::Service},
+    };
+    for (const uint8_t item : {object.soldItem, object.secondaryItem}) {
+        if (item == kItemNone)
+            continue;
+        if (!ItemIsSold(item))
+            return Fail(error, "item " + std::to_string(item) + " is not one a shop sells (a food, a drink, a "
+                                                                 "souvenir or a service)");
+        for (const auto& [name, kind] : kTrades)
+            if (trade == name && ItemKindOf(item) != kind)
+                return Fail(error, "the stall's trade \"" + trade + "\" does not show item " + std::to_string(item));
+    }
+    return true;
 }
 
 // The type's fixed part, then what follows it before the string tables.
@@ -351,6 +417,8 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
             data.insert(data.end(), bytes.begin(), bytes.end());
         }
 
+        if (type == kObjectTypeRide && !RideAgrees(source, data, error))
+            return false;
         if ((type == kObjectTypeBanner || type == kObjectTypePathAddition) && !ObjectGroupHeaderAppend(fields, &data, error))
             return false;
         if (IsSceneryType(type) && !SceneryAfterStrings(type, fields, &data, error))

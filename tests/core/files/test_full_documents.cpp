@@ -117,6 +117,7 @@ protected:
         fs::copy_file(fs::path(QUARNBY_DATA_DIR) / kDesign, DataDir() / kDesign);
         LanguageSet(0);
         BuildPark();
+        ConfigLoad(); // the options are read before they are written, as at start-up
         const std::vector<Writer> writers = Writers();
         std::vector<Bytes> old;
         for (const Writer& writer : writers) {

@@ -90,9 +90,10 @@ TEST_F(Date, MonthRollOverRunsTheWorkInOrder)
     const std::vector<std::string> expected = {
         "FinanceDailyUpdate",     "GuestsDailyUpdate",     "WallClockRead",         "RatingWarningDaily",
         "ObjectiveCheck",         "StaffWeeklyWages",      "ResearchWeeklyCost",    "FinanceWeeklyInterest",
-        "CampaignsWeeklyUpdate",  "GuestsWeeklyUpdate",    "RidesWeeklyUpdate",     "RidesWeeklyClear",
-        "ParkWeeklyUpdate",       "ParkOwnedLandCount",    "RidesHalfMonthlyUpdate", "MonthBegins",
-        "FinanceMonthlyUpdate",   "ObjectiveCheck",        "EntryFeeWarningMonthly", "AwardsMonthly",
+        "CampaignsWeeklyUpdate",  "GuestsWeeklyUpdate",    "RidesWeeklyUpdate",     "RideListRefresh",
+        "RidesWeeklyClear",       "ParkWeeklyUpdate",      "ParkOwnedLandCount",    "RidesHalfMonthlyUpdate",
+        "MonthBegins",            "FinanceMonthlyUpdate",  "ObjectiveCheck",        "EntryFeeWarningMonthly",
+        "AwardsMonthly",
     };
     std::vector<std::string> names;
     for (const TracedCall& c : recorder.Calls())

@@ -2,10 +2,13 @@
 // leaving; the state transitions; trails; and a run that repeats exactly.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "core/people/people_internal.h"
 #include "core/park/finance.h"
+#include "core/rides/items.h"
+#include "core/rides/ride_figures.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
 #include "tests/core/people/people_fixture.h"
@@ -139,6 +142,90 @@ TEST_F(GuestStateTest, QueuingBoardingAndLeavingARide)
     EXPECT_EQ(m_guest->person.ridesBeenOn[0] & 1, 1);
     EXPECT_EQ(m_guest->person.favouriteRide, 0);
     EXPECT_EQ(m_guest->person.tileY, T(14));
+    // The ride has its customer and the guest's verdict.
+    EXPECT_EQ(g_ParkState.park.rides[0].totalCustomers, 1u);
+    EXPECT_EQ(g_ParkState.park.rides[0].totalProfit, 20);
+    EXPECT_NE(g_ParkState.park.rides[0].satisfaction, kRideFigureNone);
+}
+
+// Each shop sells what its kind serves to the guest who wants it; the park
+// pays the item's stock and the shop has a customer with a verdict.
+TEST_F(GuestStateTest, StallsSellTheirItemsAndTheParkPaysTheStock)
+{
+    struct Case {
+        const char* what;
+        uint8_t type;
+        void (*want)(EntityPerson&);
+        uint8_t item;
+        uint8_t sales;
+        uint8_t stock;
+    };
+    const Case cases[] = {
+        {"a burger for the hungry", 28, [](EntityPerson& p) { p.hunger = 200; }, 6, kExpenditureFoodDrinkSales,
+         kExpenditureFoodDrinkStock},
+        {"a soft drink for the thirsty", 30, [](EntityPerson& p) { p.thirst = 200; }, 5, kExpenditureFoodDrinkSales,
+         kExpenditureFoodDrinkStock},
+        {"a park map for the lost", 35, [](EntityPerson& p) { p.lost = 1; }, kItemParkMap, kExpenditureShopSales,
+         kExpenditureShopStock},
+        {"a balloon for one with money", 32, [](EntityPerson&) {}, kItemBalloon, kExpenditureShopSales,
+         kExpenditureShopStock},
+    };
+    // The guest stands on the loop beside the stall's tile (16, 11).
+    EntityMoveTo(m_guest, T(16) + 16, T(10) + 16, kBase * 8);
+    m_guest->person.tileX = static_cast<int16_t>(T(16));
+    m_guest->person.tileY = static_cast<int16_t>(T(10));
+    m_guest->person.tileHeight = kBase;
+    RideRecord& stall = g_ParkState.park.rides[1];
+    for (const Case& c : cases) {
+        std::memset(g_ParkState.expenditure, 0, sizeof g_ParkState.expenditure);
+        stall.type = c.type;
+        stall.price = 15;
+        stall.totalCustomers = 0;
+        stall.satisfaction = kRideFigureNone;
+        const int32_t profit = stall.totalProfit;
+        EntityPerson& p = m_guest->person;
+        p.state = kStateWalking;
+        p.goalRide = 1;
+        p.itemsCarried = 0;
+        p.cash = 1000;
+        c.want(p);
+        ASSERT_TRUE(GuestTryStallsAround(*m_guest)) << c.what;
+        EXPECT_NE(p.itemsCarried & 1u << c.item, 0u) << c.what;
+        EXPECT_EQ(p.cash, 1000 - 15) << c.what;
+        EXPECT_EQ(g_ParkState.expenditure[0][c.sales], 15) << c.what;
+        EXPECT_EQ(g_ParkState.expenditure[0][c.stock], -ItemRowGet(c.item).cost) << c.what;
+        EXPECT_EQ(stall.totalCustomers, 1u) << c.what;
+        EXPECT_EQ(stall.totalProfit - profit, 15 - ItemRowGet(c.item).cost) << c.what;
+        EXPECT_NE(stall.satisfaction, kRideFigureNone) << c.what;
+        EXPECT_EQ(p.lost, 0) << c.what;
+        // Once it has its item (or its need is met) it buys no more.
+        p.state = kStateWalking;
+        EXPECT_FALSE(GuestTryStallsAround(*m_guest)) << c.what;
+    }
+}
+
+// A ride its customers like and many ride draws three times the guests of
+// one that nobody likes and few ride.
+TEST_F(GuestStateTest, TheRidesSatisfactionAndPopularityDrawTheGuests)
+{
+    RideRecord& ride = g_ParkState.park.rides[0];
+    const auto chosen = [&](uint8_t satisfaction, uint8_t popularity) {
+        ride.satisfaction = satisfaction;
+        ride.popularity = popularity;
+        GuestRidesPrepare();
+        int count = 0;
+        for (int i = 0; i < 6000; ++i) {
+            m_guest->person.goalRide = kNoRide;
+            GuestChooseGoal(*m_guest);
+            count += m_guest->person.goalRide == 0;
+        }
+        return count;
+    };
+    const int liked = chosen(20, 25);
+    const int disliked = chosen(0, 0);
+    EXPECT_GT(disliked, 0);
+    EXPECT_GT(liked, 2 * disliked) << liked << " against " << disliked;
+    EXPECT_LT(liked, 4 * disliked) << liked << " against " << disliked;
 }
 
 TEST_F(GuestStateTest, ABrokenRideTurnsTheQueueAway)

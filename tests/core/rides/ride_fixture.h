@@ -57,6 +57,7 @@ protected:
         object.maxCarsPerTrain = maxCars;
         object.defaultCarsPerTrain = minCars;
         object.soldItem = soldItem;
+        object.secondaryItem = 255;
         for (int w = 0; w < 2; ++w)
             StoreLe32(object.trackFeatures[w], kRideObjectDefaultFeatures[w]);
         g_apObjectData[ObjectSlotBase(kObjectTypeRide) + slot] = bytes.data();

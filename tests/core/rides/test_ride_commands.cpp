@@ -47,6 +47,24 @@ TEST_F(RideCommands, CreateSetsUpAClosedUnratedRideNamedByTypeAndNumber)
     EXPECT_EQ(Ride(Create(kTypeMine)).price, 55);
 }
 
+// A ride whose object has a name of its own is named after it, numbered
+// among the rides of that name.
+TEST_F(RideCommands, AnObjectsOwnNameNamesItsRides)
+{
+    RideObjectData& object = PutRideObject(4, kTypeFlat);
+    StoreLe32(object.flags, kRideObjectFlagOwnName);
+    object.nameStringId = 3000;
+    PutRideObject(5, kTypeFlat);
+    const int own = Create(kTypeFlat, 4);
+    const int plain = Create(kTypeFlat, 5);
+    const int again = Create(kTypeFlat, 4);
+    EXPECT_EQ(Ride(own).nameArguments[0], 3000);
+    EXPECT_EQ(Ride(own).nameArguments[1], 1);
+    EXPECT_EQ(Ride(plain).nameArguments[0], kTextRideTypeNameFirst + kTypeFlat);
+    EXPECT_EQ(Ride(plain).nameArguments[1], 1);
+    EXPECT_EQ(Ride(again).nameArguments[1], 2);
+}
+
 TEST_F(RideCommands, CreateQueryReservesNothing)
 {
     int32_t index = -1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/byte_order.h"
+#include "core/rides/items.h"
 #include "core/rides/rides.h"
 #include "core/text/text_format.h"
 #include "draw/sprite.h"
@@ -72,7 +73,7 @@ TEST_F(RideObjects, LoadListsTheSlotUnderEachRideTypeAndUnloadTakesItBack)
     EXPECT_NE(mine->capacityStringId, 0);
     EXPECT_EQ(LoadLe32(mine->vehicleImageBase), LoadLe32(mine->imageBase) + 3) << "the vehicle's images follow the previews";
     EXPECT_EQ(LoadLe32(RideObjectGet(5)->vehicleImageBase), 0u) << "an object without vehicle images";
-    EXPECT_EQ(RideObjectSoldItem(6), 10);
+    EXPECT_EQ(RideObjectSoldItem(6), 6) << "a burger";
     EXPECT_EQ(RideObjectRideType(5, 1), 50);
     EXPECT_EQ(RideObjectRideType(5, 2), 255);
 
@@ -83,8 +84,8 @@ TEST_F(RideObjects, LoadListsTheSlotUnderEachRideTypeAndUnloadTakesItBack)
 
 TEST_F(RideObjects, ValidationRefusesModifiersAbove75)
 {
-    CompiledObject ok = Compile(RideJson("OK", "[17]", 75, false));
-    CompiledObject high = Compile(RideJson("HIGH", "[17]", 76, false));
+    CompiledObject ok = Compile(RideJson("OK", "[17]", 75, true));
+    CompiledObject high = Compile(RideJson("HIGH", "[17]", 76, true));
     EXPECT_TRUE(ObjectTypeValidate(ok.data.data(), static_cast<uint32_t>(ok.data.size()), kObjectTypeRide));
     EXPECT_FALSE(ObjectTypeValidate(high.data.data(), static_cast<uint32_t>(high.data.size()), kObjectTypeRide));
     EXPECT_FALSE(ObjectTypeValidate(ok.data.data(), 100, kObjectTypeRide)) << "shorter than the fixed part";
@@ -116,6 +117,43 @@ TEST_F(RideObjects, IndexModeGivesTheRideSummary)
     g_ObjectLoad.indexMode = false;
     EXPECT_EQ(g_ObjectLoad.rideSummary, 17u | 50u << 8 | 255u << 16 | 1u << 24);
     EXPECT_TRUE(List(17).empty()) << "an index load lists nothing";
+}
+
+// Every shipped ride object that sells something sells what a shop may: a
+// food, a drink, a souvenir or a service, never litter; and what its shop
+// kind serves.
+TEST_F(RideObjects, EveryShippedShopSellsAFoodDrinkSouvenirOrService)
+{
+    for (const auto& file : std::filesystem::directory_iterator(QUARNBY_DATA_DIR))
+        if (file.path().extension() == ".pob")
+            std::filesystem::copy_file(file.path(), DataDir() / file.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    RebuildIndex();
+    int sellers = 0;
+    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
+        ObjectIndexEntryView view;
+        ASSERT_TRUE(ObjectIndexEntryRead(entry, &view));
+        if (ObjectHeaderType(*view.header) != kObjectTypeRide)
+            continue;
+        const std::string name(view.header->name, sizeof view.header->name);
+        ASSERT_TRUE(ObjectLoadTemporary(*view.header)) << name;
+        const auto& object = *reinterpret_cast<const RideObjectData*>(g_ObjectTemporary.pData);
+        const RideStallKind stall = RideTypeRowGet(object.rideTypes[0]).stall;
+        for (const uint8_t item : {object.soldItem, object.secondaryItem}) {
+            if (item == kItemNone)
+                continue;
+            ++sellers;
+            EXPECT_TRUE(ItemIsSold(item)) << name << " sells item " << int(item);
+            const ItemKind kind = ItemKindOf(item);
+            const bool fits = (stall == RideStallKind::Food && kind == ItemKind::Food) ||
+                              (stall == RideStallKind::Drink && kind == ItemKind::Drink) ||
+                              (stall == RideStallKind::Souvenir && kind == ItemKind::Souvenir) ||
+                              (stall == RideStallKind::Information && kind == ItemKind::Service);
+            EXPECT_TRUE(fits) << name << " sells item " << int(item) << " at a shop of another kind";
+        }
+        ObjectTemporaryFree();
+    }
+    EXPECT_GE(sellers, 4) << "the food and drinks stalls, the souvenir shop and the information kiosk";
 }
 
 } // namespace

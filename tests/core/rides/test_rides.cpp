@@ -160,23 +160,6 @@ TEST_F(Rides, ValueFromTheRatingsFallsWithAge)
 
 // ---- Dated work -----------------------------------------------------------------------------
 
-TEST_F(Rides, WeeklyPopularityFromTheWeeksCustomers)
-{
-    const int open = Create(kTypeMine);
-    const int busy = Create(kTypeMine);
-    const int closed = Create(kTypeMine);
-    Ride(open).status = Ride(busy).status = kRideStatusOpen;
-    Ride(open).weeklyCustomers = 40;
-    Ride(busy).weeklyCustomers = 400;
-    Ride(closed).weeklyCustomers = 40;
-    RidesWeeklyUpdate();
-    RidesWeeklyClear();
-    EXPECT_EQ(Ride(open).popularity, 40);
-    EXPECT_EQ(Ride(busy).popularity, 100);
-    EXPECT_EQ(Ride(closed).popularity, 255);
-    EXPECT_EQ(Ride(open).weeklyCustomers, 0);
-}
-
 TEST_F(Rides, HalfMonthlyCountdownAndValue)
 {
     const int ride = Create(kTypeMine);
