@@ -187,14 +187,18 @@ TEST_P(CampaignScenario, OpensAndDrawsGuests)
 {
     ASSERT_TRUE(Start(Name())) << Name();
     const bool noMoney = (g_uParkFlags & kParkFlagNoMoney) != 0;
-    ASSERT_NE(GameCommandExecute(kCommandParkSetOption, 0, 0, kCommandFlagApply, kParkOptionOpen, 0, 0, 0),
+    const uint32_t admitted = g_ParkState.guestTotals[0];
+    // The option is the command's second word, as the park window sends it.
+    ASSERT_NE(GameCommandExecute(kCommandParkSetOption, 0, 0, kCommandFlagApply, 0, kParkOptionOpen, 0, 0),
               g_iMoneyFail)
         << Name();
+    ASSERT_NE(g_uParkFlags & kParkFlagOpen, 0u) << Name();
     g_bGameSpeed = 3;
     for (int frame = 0; frame < kMinuteOfFrames; ++frame)
         SimulationFrameUpdate(kFrameSeconds);
-    // Guests that came in, or are on their way in.
-    EXPECT_GT(g_ParkState.guestTotals[0] + g_ParkState.guestsHeadingForPark, 0u) << Name() << ": no guest came";
+    // Guests walked in through the gate.
+    EXPECT_GT(g_ParkState.guestTotals[0], admitted) << Name() << ": no guest came in";
+    EXPECT_NE(g_uParkFlags & kParkFlagOpen, 0u) << Name() << ": the park closed";
     EXPECT_NE(g_ParkState.park.objectiveStatus, kObjectiveStatusFailed) << Name();
     EXPECT_EQ((g_uParkFlags & kParkFlagNoMoney) != 0, noMoney) << Name();
 }

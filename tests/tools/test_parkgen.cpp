@@ -275,7 +275,7 @@ TEST_F(ParkBuildTest, AWrongStatementNamesItsLine)
     };
     const Case cases[] = {
         {"park \"A\"\nfly 1 2", "test.park:2: fly: unknown statement"},
-        {"land-rights 1 2 3", "test.park:1: land-rights: takes 4 arguments, not 3"},
+        {"land-rights 1 2 3", "test.park:1: land-rights: takes 4 to 5 arguments, not 3"},
         {"hill 1 2 3 x 2", "test.park:1: hill: argument 4 must be a number"},
         {"ride NOSUCH", "test.park:1: ride: no object \"NOSUCH\" of that kind is in the park's selection"},
         {"track 40 40 0 flat", "test.park:1: track: no ride: start one with \"ride\""},
@@ -323,8 +323,9 @@ TEST_F(ParkBuildTest, ARunEndsWhenItsCallerHasSeenEnough)
     EXPECT_EQ(asked, 10) << "a caller that never has enough sees the whole run";
 }
 
-// The tick counter runs on through a new scenario; a script starts it
-// afresh, so that a park built after others is the park built first.
+// The tick counter and the admissions run on through a new scenario; a
+// script starts them afresh, so that a park built after others is the park
+// built first.
 TEST_F(ParkBuildTest, AScriptBuildsTheSameParkWhateverWasBuiltBeforeIt)
 {
     const std::string other = std::string(kShortPark) + "run 300\n";
@@ -333,6 +334,9 @@ TEST_F(ParkBuildTest, AScriptBuildsTheSameParkWhateverWasBuiltBeforeIt)
     const std::vector<uint8_t> first = StateBlock();
     ASSERT_EQ(Build(other), "");
     ASSERT_EQ(Build(other), "");
+    // As a park that drew its crowds leaves them.
+    g_ParkState.guestTotals[0] = 54;
+    g_ParkState.guestTotals[1] = 4600;
     ASSERT_EQ(Build(kShortPark), "");
     const size_t differ = FirstDifference(first);
     EXPECT_EQ(differ, first.size()) << "the state blocks first differ at byte " << differ;
@@ -348,8 +352,8 @@ TEST_F(ParkBuildTest, TheFirstScenarioOffersItsFirstRidesAndKeepsTheRestForResea
     int invented = 0;
     for (int type = 0; type < kRideTypeTotal; ++type)
         invented += ResearchRideTypeIsInvented(type) ? 1 : 0;
-    EXPECT_GE(invented, 2);
-    EXPECT_LE(invented, 5) << "more than the script names";
+    EXPECT_EQ(invented, 6) << "the script names six: three rides, two stalls and the restrooms";
+    EXPECT_FALSE(ResearchRideTypeIsInvented(17)) << "the mine train waits for research";
     EXPECT_EQ(Build("invented NOSUCH").rfind("test.park:1: invented: no object \"NOSUCH\"", 0), 0u);
 }
 

@@ -51,7 +51,6 @@ namespace {
 
 // ---- 1. The builder's state and helpers ------------------------------------------------
 
-constexpr int kRightsSquare = 10;          // tiles per application of the land-rights tool
 constexpr int kKindOwned = 1;              // land-rights kind: owned land
 constexpr int kQueueFlag = 0x80;           // path type: a queue
 constexpr int kChainLift = 0x10000;        // track place extra word: a chain lift
@@ -72,19 +71,20 @@ struct Theme {
     std::array<const char*, 3> garden;     // gardens: the beds, then their rims
 };
 constexpr std::array<Theme, 10> kThemes = {{
-    {"green", 0, 6, 6, 6, 6, 0, 0, "PATHSTN1", {"TREEOAK1", "TREEPOP1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
-    {"coast", 0, 6, 1, 6, 3, 0, 1, "PATHBRD1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
-    {"woodland", 6, 2, 2, 6, 3, 3, 0, "PATHSTN1", {"TREEOAK1", "TREEPIN1", "TREEOAK1"}, {"FLOWER1", "SHRUB1", "SHRUB1"}},
-    {"quarry", 2, 3, 3, 3, 3, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
-    {"desert", 1, 13, 13, 12, 3, 0, 2, "PATHSTN1", {"SHRUB1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
+    {"green", 0, 0, 0, 0, 6, 0, 0, "PATHSTN1", {"TREEOAK1", "TREEPOP1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
+    {"coast", 0, 0, 1, 6, 3, 0, 1, "PATHBRD1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
+    {"woodland", 6, 0, 2, 6, 3, 3, 0, "PATHSTN1", {"TREEOAK1", "TREEPIN1", "TREEOAK1"}, {"FLOWER1", "SHRUB1", "SHRUB1"}},
+    {"quarry", 0, 2, 3, 3, 3, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
+    {"desert", 1, 13, 12, 12, 3, 0, 2, "PATHSTN1", {"SHRUB1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
     {"snow", 7, 3, 3, 7, 7, 0, 3, "PATHSTN1", {"TREEPIN1", "TREEPIN1", "SHRUB1"}, {"FLOWER1", "SHRUB1", "TREEPIN1"}},
-    {"town", 0, 2, 3, 6, 3, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
+    {"town", 0, 0, 3, 0, 6, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
     {"tropics", 6, 0, 1, 6, 2, 3, 1, "PATHBRD1", {"TREEOAK1", "SHRUB1", "TREEPOP1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
     {"fire", 4, 3, 3, 3, 2, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
-    {"heights", 0, 3, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
+    {"heights", 0, 0, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
 }};
 constexpr int kThemeHighSteps = 7;         // upland styles from this many steps above the water
 constexpr int kThemeTopSteps = 12;         // summits
+constexpr float kThemePatches = 0.5f;      // the noise above which the lowland's patches lie: small and few
 
 struct Builder {
     const ParkScript& script;
@@ -287,7 +287,9 @@ struct ObjectiveWord {
     uint8_t type;
     bool count, value, years;
 };
-constexpr std::array<ObjectiveWord, 10> kObjectiveWords = {{
+constexpr uint8_t kObjectiveNone = 0;     // the park sets the player no task
+constexpr std::array<ObjectiveWord, 11> kObjectiveWords = {{
+    {"none", kObjectiveNone, false, false, false},                  // (the title park)
     {"guests", kObjectiveGuestsByDate, true, false, true},          // COUNT YEARS
     {"value", kObjectiveParkValueByDate, false, true, true},        // AMOUNT YEARS
     {"fun", kObjectiveHaveFun, false, false, false},                // (a park without money)
@@ -371,6 +373,18 @@ std::string ObjectiveSentence()
     return text;
 }
 
+// The park's and the scenario's names and the details, as the scenario maker types them.
+bool FinishTexts(Builder& b, const std::string& details)
+{
+    if (details.size() >= sizeof g_ScenarioInfo.details)
+        return b.Fail("the details and the objective take " + std::to_string(details.size()) + " characters, more than " +
+                      std::to_string(sizeof g_ScenarioInfo.details - 1));
+    EditorSetText(kEditorOptionParkName, b.parkName.c_str());
+    EditorSetText(kEditorOptionScenarioName, b.scenarioName.c_str());
+    EditorSetText(kEditorOptionDetails, details.c_str());
+    return true;
+}
+
 // The editor's remaining steps: the landscape check, the invention list,
 // the options and the objective, as the scenario maker leaves them. The
 // details end with the objective in the words the game shows it in.
@@ -402,6 +416,13 @@ bool FinishEditor(Builder& b)
         EditorSetOptionChoice(kEditorOptionClimate, b.theme->climate);
     if (!EditorStep(b, kEditorStepObjective, "options"))
         return false;
+    // The editor offers no such objective to a scenario maker; the title
+    // park, which runs behind the menus and is never played to an end, has
+    // its objective cleared.
+    if (b.objectiveType == kObjectiveNone) {
+        g_ParkState.objectiveType = kObjectiveNone;
+        return FinishTexts(b, b.details) && EditorStep(b, kEditorStepSave, "objective");
+    }
     const ListModel& objectives = g_EditorState.objectiveType;
     for (int i = 0; i < objectives.count; ++i)
         if (objectives.entries[i].value == b.objectiveType)
@@ -420,14 +441,8 @@ bool FinishEditor(Builder& b)
     // The table's own category for a built-in scenario.
     if (const ScenarioTableRow* row = ScenarioTableFind(b.output.fileName.c_str()))
         EditorSetOptionChoice(kEditorOptionScenarioGroup, row->category);
-    const std::string details = b.details.empty() ? ObjectiveSentence() : b.details + " " + ObjectiveSentence() + ".";
-    if (details.size() >= sizeof g_ScenarioInfo.details)
-        return b.Fail("the details and the objective take " + std::to_string(details.size()) + " characters, more than " +
-                      std::to_string(sizeof g_ScenarioInfo.details - 1));
-    EditorSetText(kEditorOptionParkName, b.parkName.c_str());
-    EditorSetText(kEditorOptionScenarioName, b.scenarioName.c_str());
-    EditorSetText(kEditorOptionDetails, details.c_str());
-    return EditorStep(b, kEditorStepSave, "objective");
+    return FinishTexts(b, b.details.empty() ? ObjectiveSentence() : b.details + " " + ObjectiveSentence() + ".") &&
+           EditorStep(b, kEditorStepSave, "objective");
 }
 
 // The index entry of an object of the data folder, by its eight-character name.
@@ -541,20 +556,22 @@ bool VerbInvented(Builder& b)
 
 // ---- The shaped land ----
 
-// terrain SEED BASE RELIEF SCALE: the park's land from noise, BASE steps
-// (of two height units) up with hills and hollows RELIEF steps either way,
-// SCALE tiles across; its water lies a step under the base until
+// terrain SEED BASE RELIEF SCALE [LEVEL]: the park's land from noise: a
+// floor BASE steps (of two height units) up, which takes LEVEL percent of the
+// land (half unless given), and hills in tiers up to RELIEF steps above it,
+// SCALE tiles across; its water lies level with the floor until
 // "water-level" says otherwise.
 bool VerbTerrain(Builder& b)
 {
-    long seed, base, relief, scale;
-    if (!b.Arity(4, 4) || !b.Number(0, 0, 1000000, &seed) || !b.Number(1, 2, 24, &base) ||
-        !b.Number(2, 0, 16, &relief) || !b.Number(3, 4, 200, &scale))
+    long seed, base, relief, scale, level = 50;
+    if (!b.Arity(4, 5) || !b.Number(0, 0, 1000000, &seed) || !b.Number(1, 2, 24, &base) ||
+        !b.Number(2, 0, 16, &relief) || !b.Number(3, 4, 200, &scale) ||
+        (b.line->args.size() == 5 && !b.Number(4, 0, 99, &level)))
         return false;
     b.terrain = std::make_unique<Terrain>(g_uMapSize);
-    b.terrain->SetWaterLevel(static_cast<int>(base) - 1);
+    b.terrain->SetWaterLevel(static_cast<int>(base));
     b.terrain->Relief(static_cast<uint32_t>(seed), static_cast<float>(base), static_cast<float>(relief),
-                      static_cast<float>(scale));
+                      static_cast<float>(scale), static_cast<int>(level));
     b.keepOpen.assign(static_cast<size_t>(g_uMapSize) * g_uMapSize, 0);
     return true;
 }
@@ -665,7 +682,7 @@ int ThemeStyle(const Theme& theme, const std::vector<TerrainTile>& tiles, int si
         return theme.top;
     if (steps >= waterSteps + kThemeHighSteps)
         return theme.high;
-    return TerrainFractal(0x7A7C4u, x / 9.0f, y / 9.0f, 3) > 0.3f ? theme.patches : theme.ground;
+    return TerrainFractal(0x7A7C4u, x / 5.0f, y / 5.0f, 2) > kThemePatches ? theme.patches : theme.ground;
 }
 
 // Lays the shaped land through the land and water commands and paints it
@@ -709,8 +726,9 @@ bool LayLand(Builder& b)
     return true;
 }
 
-// land-rights X1 Y1 X2 Y2 [KIND]: owned (the default), for-sale, rights
-// (construction rights only), rights-for-sale or none, square by square.
+// land-rights X1 Y1 X2 Y2 [KIND]: every tile of the area owned (the default),
+// for-sale, rights (construction rights only), rights-for-sale or none, as
+// the land-rights tool leaves it one tile at a time.
 bool VerbLandRights(Builder& b)
 {
     constexpr std::array<const char*, 5> kKinds = {"none", "owned", "rights", "for-sale", "rights-for-sale"};
@@ -726,11 +744,9 @@ bool VerbLandRights(Builder& b)
     }
     EditorLandRightsToolStart();
     EditorLandRightsSetKind(kind);
-    // The tool's ten-tile squares, centred on their tiles (the area's rim
-    // reaches a few tiles past its corners, as the scripts were laid out for).
-    for (long ty = y1; ty <= y2; ty += kRightsSquare)
-        for (long tx = x1; tx <= x2; tx += kRightsSquare) {
-            EditorLandRightsToolSetArea(T(tx), T(ty), kRightsSquare);
+    for (long ty = y1; ty <= y2; ++ty)
+        for (long tx = x1; tx <= x2; ++tx) {
+            EditorLandRightsToolSetArea(T(tx), T(ty), 1);
             EditorLandRightsApply();
         }
     EditorLandRightsToolEnd();
@@ -864,8 +880,16 @@ bool VerbGate(Builder& b)
     if (walk < 1)
         return b.Fail("the gate stands on the map's edge");
     if (b.terrain != nullptr && !b.landLaid) {
-        const int height = static_cast<int>(std::lround(b.terrain->CornerHeight(static_cast<int>(tx), static_cast<int>(ty))));
-        const int level = std::max(height, b.terrain->WaterLevel() + 1);
+        // The gate stands at the height of a level site it opens onto, else
+        // at the land's.
+        float height = b.terrain->CornerHeight(static_cast<int>(tx), static_cast<int>(ty));
+        for (long i = length + 1; i >= 0; --i)
+            for (long side = -1; side <= 1; ++side) {
+                const float site = b.terrain->SiteHeight(static_cast<int>(tx - dx * i + dy * side),
+                                                         static_cast<int>(ty - dy * i + dx * side));
+                height = site >= 0.0f ? site : height;
+            }
+        const int level = std::max(static_cast<int>(std::lround(height)), b.terrain->WaterLevel());
         const auto site = [&](long from, long to, long half) {
             const long ax = tx + dx * from, ay = ty + dy * from, bx = tx + dx * to, by = ty + dy * to;
             const long x1 = std::min(ax, bx) - (dx == 0 ? half : 0), x2 = std::max(ax, bx) + (dx == 0 ? half : 0);
@@ -874,7 +898,7 @@ bool VerbGate(Builder& b)
             KeepOpen(b, x1, y1, x2, y2);
         };
         site(1, walk, 1);       // the walk
-        site(-length - 2, 0, 2); // the gate, its square and the avenue
+        site(-length - 2, 0, 4); // the gate, its square and the avenue with room for rides beside it
     }
     if (!LayLand(b))
         return false;
@@ -1338,17 +1362,18 @@ bool PlaceAttraction(Builder& b, const Avenue& avenue, int side, long avenueLeng
             const long oy = avenue.Ty(side, along - alongLow, across - acrossLow);
             if (ox < 1 || oy < 1 || ox > g_uMapSize - 2 || oy > g_uMapSize - 2)
                 continue;
+            // At the avenue's level, which its entrance and exit meet.
+            const int32_t z = GroundHeight(avenue.Tx(side, along, 0), avenue.Ty(side, along, 0)) * 8;
             int32_t extra1 = 0;
             int32_t extra2 = 0;
-            if (Failed(Command(kCommandPlaceTrack, T(ox), T(oy), GroundHeight(ox, oy) * 8, direction, b.ride, piece,
-                               &extra1, &extra2)))
+            if (Failed(Command(kCommandPlaceTrack, T(ox), T(oy), z, direction, b.ride, piece, &extra1, &extra2)))
                 continue;
             if (kind != 1) {
                 const long last = along + (alongHigh - alongLow);
                 const long exitAlong = last > along ? last : along + 1;
                 if (!PlaceRideDoor(b.ride, avenue.Tx(side, along, 1), avenue.Ty(side, along, 1), 0) ||
                     !PlaceRideDoor(b.ride, avenue.Tx(side, exitAlong, 1), avenue.Ty(side, exitAlong, 1), 1))
-                    return b.Refused("the ride's entrance or exit by the avenue");
+                    return b.Refused(("the entrance or exit by the avenue at " + std::to_string(along) + " tiles in").c_str());
             }
             b.plotAt[side] = along + (alongHigh - alongLow) + 2;
             *placed = true;
@@ -1537,12 +1562,16 @@ bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* e
     Builder b(script);
     b.runDone = &runDone;
     // A fixed random start and tick count (guests and rides look at the tick
-    // counter, which a new scenario leaves running): the same script gives
-    // the same park whatever was built before it.
+    // counter, which a new scenario leaves running), and no admissions yet (a
+    // new scenario keeps the last park's; the first of them numbers the
+    // guests who come): the same script gives the same park whatever was
+    // built before it.
     g_aRandomState[0] = 0x51A7E5u;
     g_aRandomState[1] = 0x0B0E5Eu;
     EditorStartNewScenario();
     g_uGameTicks = 0;
+    g_ParkState.guestTotals[0] = 0;
+    g_ParkState.guestTotals[1] = 0;
     bool atSelection = true;
     for (const ScriptLine& line : script.lines) {
         b.line = &line;

@@ -14,6 +14,8 @@ namespace {
 constexpr int kLowestStep = 1;     // the land tool's floor: height 2
 constexpr int kHighestStep = 28;   // well under the land's ceiling (62) with a plateau on top
 constexpr float kShoreBelow = 0.6f; // a lake's shore lies this far under its water
+constexpr float kTierSteps = 3.0f;  // the rise from one tier of the hills to the next
+constexpr int kTierCell = 4;        // tiles of a run of a tier's edge
 
 // ---- 1. Noise ------------------------------------------------------------------------
 
@@ -89,59 +91,42 @@ Terrain::Terrain(int tiles)
 {
 }
 
-void Terrain::Relief(uint32_t seed, float base, float relief, float scale)
+void Terrain::Relief(uint32_t seed, float base, float relief, float scale, int level)
 {
+    // Hills rise from a level floor in tiers a few steps apart: the land
+    // between two tiers is steep in the field and settles into a hillside of
+    // one step a tile, while the tiers stay flat. A gentle field rounded to
+    // steps would instead leave single steps far apart, each a one-tile ramp
+    // that looks like a wall across open ground.
+    const int tiers = std::max(1, static_cast<int>(std::lround(relief / kTierSteps)));
+    const float rise = relief / static_cast<float>(tiers);
     const int n = m_tiles + 1;
+    std::vector<float> field(m_corner.size());
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            // Broad hills from the fractal; the ridged term folds it into
-            // valleys and spurs, as running water leaves land.
-            const float broad = TerrainFractal(seed, x / scale, y / scale, 3);
-            const float ridged = 1.0f - 2.0f * std::fabs(TerrainFractal(seed + 7u, x / (scale * 0.7f), y / (scale * 0.7f), 2));
-            m_corner[Corner(x, y)] = base + relief * (0.75f * broad + 0.25f * ridged);
+            // A warped field, so that the tiers' edges wander as hillsides do.
+            const float wx = x / scale + 0.45f * TerrainFractal(seed + 17u, x / (scale * 1.3f), y / (scale * 1.3f), 2);
+            const float wy = y / scale + 0.45f * TerrainFractal(seed + 29u, x / (scale * 1.3f), y / (scale * 1.3f), 2);
+            field[Corner(x, y)] = TerrainFractal(seed, wx, wy, 4);
         }
-    // Soil creeps: a few passes of a small blur take the knolls of a single
-    // step that would stand alone on the flats.
-    std::vector<float> blurred = m_corner;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int y = 1; y < n - 1; ++y)
-            for (int x = 1; x < n - 1; ++x) {
-                float sum = 0.0f;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        sum += m_corner[Corner(x + dx, y + dy)];
-                blurred[Corner(x, y)] = sum / 9.0f;
-            }
-        m_corner = blurred;
-    }
-    // Weathering: a few passes of slope-limited creep move earth from the
-    // steepest faces into the ground below them, rounding crests and filling
-    // hollows.
-    constexpr float kTalus = 0.75f;
-    constexpr int kPasses = 6;
-    std::vector<float> next = m_corner;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        for (int y = 1; y < n - 1; ++y)
-            for (int x = 1; x < n - 1; ++x) {
-                const int c = Corner(x, y);
-                float lowest = m_corner[c];
-                int to = c;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int o = Corner(x + dx, y + dy);
-                        if (m_corner[o] < lowest) {
-                            lowest = m_corner[o];
-                            to = o;
-                        }
-                    }
-                const float drop = m_corner[c] - lowest;
-                if (drop > kTalus) {
-                    const float moved = 0.25f * (drop - kTalus);
-                    next[c] -= moved;
-                    next[to] += moved;
-                }
-            }
-        m_corner = next;
+    // The floor takes the level share of the land; the highest hundredth
+    // reaches the top tier.
+    std::vector<float> sorted = field;
+    std::sort(sorted.begin(), sorted.end());
+    const float floor = sorted[sorted.size() * static_cast<size_t>(std::clamp(level, 0, 99)) / 100];
+    const float top = std::max(sorted[sorted.size() * 99 / 100], floor + 1e-3f);
+    // Each tier's edge runs along the land's grid in runs of a few tiles, as
+    // the land tool leaves it: its hillsides are planes. An edge across the
+    // grid would settle into a sawtooth of slopes facing either way.
+    for (size_t c = 0; c < field.size(); ++c) {
+        const int x = static_cast<int>(c) % n;
+        const int y = static_cast<int>(c) / n;
+        const float f = field[Corner(std::min(n - 1, x / kTierCell * kTierCell + kTierCell / 2),
+                                     std::min(n - 1, y / kTierCell * kTierCell + kTierCell / 2))];
+        const float height = std::clamp((f - floor) / (top - floor), 0.0f, 1.0f) * static_cast<float>(tiers);
+        const float tier = std::min(std::floor(height), static_cast<float>(tiers - 1));
+        const float step = std::clamp((height - tier - 0.4f) / 0.2f, 0.0f, 1.0f);
+        m_corner[c] = base + rise * (tier + step);
     }
 }
 
@@ -160,7 +145,10 @@ void Terrain::Lake(uint32_t seed, float cx, float cy, float radius, int depth)
              ++x) {
             const float dx = x - cx;
             const float dy = y - cy;
-            const float t = std::hypot(dx, dy) / RaggedRadius(seed, dx, dy, radius);
+            // The shore wanders with the angle, and bays and points come and
+            // go along it.
+            const float bays = 0.25f * TerrainFractal(seed + 5u, x / (0.7f * radius), y / (0.7f * radius), 3);
+            const float t = std::hypot(dx, dy) / (RaggedRadius(seed, dx, dy, radius) * (1.0f + bays));
             if (t >= 1.0f)
                 continue;
             const float bed = (depth - kShoreBelow) * (1.0f - t * t);
@@ -176,13 +164,13 @@ void Terrain::River(uint32_t seed, float x1, float y1, float x2, float y2, float
     const float nx = -(y2 - y1) / length; // across the river's course
     const float ny = (x2 - x1) / length;
     const int samples = static_cast<int>(length) + 1;
-    const float swing = std::min(24.0f, length * 0.12f);
+    const float swing = std::min(30.0f, length * 0.18f);
     std::vector<float> px(static_cast<size_t>(samples) + 1);
     std::vector<float> py(px.size());
     for (int i = 0; i <= samples; ++i) {
         const float t = static_cast<float>(i) / samples;
         // Meanders: the course swings across on a slow wave, fading at the ends.
-        const float offset = swing * TerrainFractal(seed, t * length / 30.0f, 0.5f, 3) * std::sin(t * 3.14159265f);
+        const float offset = swing * TerrainFractal(seed, t * length / 40.0f, 0.5f, 3) * std::sin(t * 3.14159265f);
         px[static_cast<size_t>(i)] = x1 + (x2 - x1) * t + nx * offset;
         py[static_cast<size_t>(i)] = y1 + (y2 - y1) * t + ny * offset;
     }
@@ -243,7 +231,7 @@ void Terrain::Level(int x1, int y1, int x2, int y2, int height)
                 sum += m_corner[Corner(x, y)];
         level = std::round(sum / static_cast<float>((x2 - x1 + 2) * (y2 - y1 + 2)));
     }
-    level = std::clamp(level, static_cast<float>(m_waterLevel + 1), static_cast<float>(kHighestStep));
+    level = std::clamp(level, static_cast<float>(m_waterLevel), static_cast<float>(kHighestStep));
     for (int y = y1; y <= y2 + 1; ++y)
         for (int x = x1; x <= x2 + 1; ++x) {
             m_pin[Corner(x, y)] = level;

@@ -20,9 +20,10 @@ public:
     explicit Terrain(int tiles);
 
     int Tiles() const { return m_tiles; }
-    // Rolling land: base plus relief steps of noise whose features are about
-    // scale tiles across; the same seed gives the same land.
-    void Relief(uint32_t seed, float base, float relief, float scale);
+    // Hills from noise whose features are about scale tiles across, rising
+    // up to relief steps above a floor at base that takes level percent of
+    // the land; the same seed gives the same land.
+    void Relief(uint32_t seed, float base, float relief, float scale, int level = 50);
     // The water surface of the lakes, rivers and sea that follow (steps).
     void SetWaterLevel(int level) { m_waterLevel = level; }
     int WaterLevel() const { return m_waterLevel; }
@@ -42,6 +43,8 @@ public:
     void Level(int x1, int y1, int x2, int y2, int height = 0);
     // The height (steps) of the land at a tile's corner as it stands.
     float CornerHeight(int x, int y) const { return m_corner[Corner(x, y)]; }
+    // The height of the level site the corner belongs to; < 0 none.
+    float SiteHeight(int x, int y) const { return m_pin[Corner(x, y)]; }
 
     // Settles the field and reads out the tiles (row by row, y outer).
     std::vector<TerrainTile> Finish() const;
