@@ -39,6 +39,14 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMinuteOfFrames = 3600;
 constexpr long kPathTiles = 20;            // a walk from the avenue to a first ride
 constexpr long kJoinedTilesAtLeast = 400;  // owned land reachable from the gate
+constexpr uint16_t kRunDownRating = 600;   // an old park to rescue starts below it
+constexpr int kFinishedCoasters = 5;       // the rides the "finish the five" objective reads
+constexpr uint8_t kCoasterCategory = 2;    // a ride object's research category of the coasters
+// The objectives the editor offers a scenario maker, with money and without.
+constexpr uint8_t kOfferedObjectives[] = {kObjectiveGuestsByDate, kObjectiveParkValueByDate, kObjectiveHaveFun,
+                                          kObjectiveTenCoasters,  kObjectiveGuestsAndRating, kObjectiveRideIncome,
+                                          kObjectiveTenLongCoasters, kObjectiveFinishFiveCoasters,
+                                          kObjectiveRepayLoan, kObjectiveShopProfit};
 
 class CampaignTest : public testing::Test {
 protected:
@@ -165,6 +173,21 @@ int32_t CheapestInventedRide()
     return cheapest;
 }
 
+// The open rides of the park as it starts.
+int OpenRides()
+{
+    int open = 0;
+    for (const RideRecord& ride : g_ParkState.park.rides)
+        open += RideExists(ride) && ride.status == kRideStatusOpen ? 1 : 0;
+    return open;
+}
+
+bool IsCoasterObject(int slot)
+{
+    const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
+    return data != nullptr && (data->categories[0] == kCoasterCategory || data->categories[1] == kCoasterCategory);
+}
+
 class CampaignScenario : public CampaignTest, public testing::WithParamInterface<int> {
 protected:
     const char* Name() const { return ScenarioTableGet(GetParam())->fileName; }
@@ -220,6 +243,21 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
     ASSERT_TRUE(Start(Name())) << Name();
     EXPECT_EQ(g_ParkState.objectiveType, g_ScenarioInfo.objectiveType) << Name();
     EXPECT_GE(OwnedTilesJoinedToGate(), kJoinedTilesAtLeast) << Name();
+    if (g_ParkState.objectiveType == kObjectiveFinishFiveCoasters) {
+        // Five coasters stand unfinished, each with its station, entrance and
+        // exit, for the player to close and open.
+        for (int r = 0; r < kFinishedCoasters; ++r) {
+            const RideRecord& ride = g_ParkState.park.rides[r];
+            ASSERT_TRUE(RideExists(ride)) << Name() << ": ride " << r;
+            EXPECT_TRUE(IsCoasterObject(ride.objectIndex)) << Name() << ": ride " << r;
+            EXPECT_NE(ride.stationStarts[0], 0xFFFF) << Name() << ": ride " << r << " has no station";
+            EXPECT_EQ(ride.status, kRideStatusClosed) << Name() << ": ride " << r;
+            EXPECT_EQ(RideCheckEntrancesAndExits(r), 1) << Name() << ": ride " << r;
+        }
+    } else if (OpenRides() > 0 && (g_uParkFlags & kParkFlagNoMoney) == 0) {
+        // An old park to rescue: it starts run down.
+        EXPECT_LT(g_ParkState.parkRating, kRunDownRating) << Name();
+    }
     if ((g_uParkFlags & kParkFlagNoMoney) == 0) {
         const int32_t ride = CheapestInventedRide();
         ASSERT_NE(ride, INT32_MAX) << Name() << ": no invented ride or stall can be built near the gate";
@@ -231,25 +269,45 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
 
 INSTANTIATE_TEST_SUITE_P(Rows, CampaignScenario, testing::Range(0, kScenarioTableSize), RowName);
 
-// Every ride object of the data folder is offered by a shipped scenario, at
-// the start or by research.
-TEST_F(CampaignTest, EveryRideObjectIsOffered)
+// Every ride object (the shops among them) and every scenery group of the
+// data folder is offered by a shipped scenario, at the start or by research.
+TEST_F(CampaignTest, EveryRideObjectAndSceneryGroupIsOffered)
 {
     std::set<std::string> offered;
     for (int row = 0; row < kScenarioTableSize; ++row) {
         ASSERT_TRUE(Start(ScenarioTableGet(row)->fileName)) << ScenarioTableGet(row)->fileName;
         const std::set<std::string> park = OfferedRides(false);
         offered.insert(park.begin(), park.end());
+        for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeSceneryGroup]; ++slot)
+            if (ObjectSlotData(kObjectTypeSceneryGroup, slot) != nullptr)
+                offered.insert(ObjectName(kObjectTypeSceneryGroup, slot));
     }
     std::string missing;
     for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
         ObjectIndexEntryView view{};
-        if (!ObjectIndexEntryRead(entry, &view) || ObjectHeaderType(*view.header) != kObjectTypeRide)
+        if (!ObjectIndexEntryRead(entry, &view) || (ObjectHeaderType(*view.header) != kObjectTypeRide &&
+                                                    ObjectHeaderType(*view.header) != kObjectTypeSceneryGroup))
             continue;
         std::string name(view.header->name, sizeof view.header->name);
         name.erase(name.find_last_not_of(' ') + 1);
         if (offered.count(name) == 0)
             missing += " " + name;
     }
-    EXPECT_EQ(missing, "") << "ride objects no scenario offers";
+    EXPECT_EQ(missing, "") << "ride objects and scenery groups no scenario offers";
+}
+
+// Every objective the editor offers a scenario maker is some shipped
+// scenario's.
+TEST_F(CampaignTest, EveryOfferedObjectiveIsUsed)
+{
+    std::set<int> used;
+    for (int row = 0; row < kScenarioTableSize; ++row) {
+        ASSERT_EQ(ScenarioReadInfo(ScenarioTableGet(row)->fileName, CoreFolderGameData), 1);
+        used.insert(g_ScenarioInfo.objectiveType);
+    }
+    std::string missing;
+    for (uint8_t kind : kOfferedObjectives)
+        if (used.count(kind) == 0)
+            missing += " " + std::to_string(kind);
+    EXPECT_EQ(missing, "") << "objectives no scenario sets";
 }
