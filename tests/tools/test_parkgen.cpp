@@ -329,10 +329,26 @@ TEST_F(ParkBuildTest, ARunEndsWhenItsCallerHasSeenEnough)
 TEST_F(ParkBuildTest, AScriptBuildsTheSameParkWhateverWasBuiltBeforeIt)
 {
     const std::string other = std::string(kShortPark) + "run 300\n";
+    // A park of another climate, with a longer research list and longer texts.
+    const std::string snowy = "theme snow\n"
+                              "rides FOODST1 DRINKS1 TOILET1 INFOK1 SOUVEN1 CAREHUT1 PINWHL1 SPINDLE1 HOISTCG1 KARTS1 "
+                              "FROSTSL1 MINETRN1 TIPTOE1 SHRIKE1 GANNETR1\n"
+                              "scenario \"Snowbound Short Park\" \"Snowbound.sc6\"\n"
+                              "details \"A small park deep in the snow, with a long name and a longer text.\"\n"
+                              "land-rights 30 30 60 60\n"
+                              "park-entrance 40 40 0\n"
+                              "spawn 2 40 2\n"
+                              "path PATHSTN1 1 40 39 40\n"
+                              "run 700\n";
+    const auto information = [] {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&g_ScenarioInfo);
+        return std::vector<uint8_t>(bytes, bytes + sizeof g_ScenarioInfo);
+    };
     ASSERT_EQ(Build(other), "");
     ASSERT_EQ(Build(kShortPark), "");
     const std::vector<uint8_t> first = StateBlock();
-    ASSERT_EQ(Build(other), "");
+    const std::vector<uint8_t> firstInformation = information();
+    ASSERT_EQ(Build(snowy), "");
     ASSERT_EQ(Build(other), "");
     // As a park that drew its crowds leaves them.
     g_ParkState.guestTotals[0] = 54;
@@ -340,6 +356,7 @@ TEST_F(ParkBuildTest, AScriptBuildsTheSameParkWhateverWasBuiltBeforeIt)
     ASSERT_EQ(Build(kShortPark), "");
     const size_t differ = FirstDifference(first);
     EXPECT_EQ(differ, first.size()) << "the state blocks first differ at byte " << differ;
+    EXPECT_EQ(information(), firstInformation) << "the scenario information differs";
 }
 
 // The first scenario's script names the rides a new player can build on the

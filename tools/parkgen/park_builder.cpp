@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -412,10 +413,14 @@ bool FinishEditor(Builder& b)
         if (paid != 0 && !SetOption(b, kEditorOptionEntryFee, "an entry fee", b.entryFee * 10))
             return false;
     }
-    if (b.theme != nullptr)
-        EditorSetOptionChoice(kEditorOptionClimate, b.theme->climate);
     if (!EditorStep(b, kEditorStepObjective, "options"))
         return false;
+    // The climate is chosen with the objective, from the list that step makes.
+    if (b.theme != nullptr) {
+        EditorSetOptionChoice(kEditorOptionClimate, b.theme->climate);
+        if (g_ParkState.park.weather.climate != b.theme->climate)
+            return b.Fail("the editor does not offer the theme's climate");
+    }
     // The editor offers no such objective to a scenario maker; the title
     // park, which runs behind the menus and is never played to an end, has
     // its objective cleared.
@@ -1555,23 +1560,42 @@ bool RunStatement(Builder& b, bool* atSelection)
     return verb->handler(b);
 }
 
+// A new scenario of the editor, started as if no park had been built before
+// it in this run: the same script then gives the same park, and the same
+// bytes, whatever was built before it. A fixed random start and tick count
+// (guests and rides look at the tick counter, which a new scenario leaves
+// running), and no admissions (a new scenario keeps the last park's, and
+// the first of them numbers the guests who come). A new scenario frees the
+// ride records and the animations, ends the research list at its markers
+// and takes the texts as typed, over the last park's: the bytes it leaves
+// behind those, and the park value and guest limit the last park's rides
+// gave, would go into the file as they were.
+void StartCleanPark()
+{
+    ParkBlock& park = g_ParkState.park;
+    std::fill(std::begin(park.researchList), std::end(park.researchList), ResearchItem{});
+    std::memset(static_cast<void*>(park.rides), 0, sizeof park.rides);
+    std::memset(static_cast<void*>(park.measurements), 0, sizeof park.measurements);
+    std::memset(static_cast<void*>(park.mapAnimations), 0, sizeof park.mapAnimations);
+    g_ParkState.suggestedGuestMaximum = 0;
+    g_ParkState.parkValue = 0;
+    g_aRandomState[0] = 0x51A7E5u;
+    g_aRandomState[1] = 0x0B0E5Eu;
+    EditorStartNewScenario();
+    std::memset(g_ScenarioInfo.name, 0, sizeof g_ScenarioInfo.name);
+    std::memset(g_ScenarioInfo.details, 0, sizeof g_ScenarioInfo.details);
+    g_uGameTicks = 0;
+    g_ParkState.guestTotals[0] = 0;
+    g_ParkState.guestTotals[1] = 0;
+}
+
 } // namespace
 
 bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error, const ParkRunDone& runDone)
 {
     Builder b(script);
     b.runDone = &runDone;
-    // A fixed random start and tick count (guests and rides look at the tick
-    // counter, which a new scenario leaves running), and no admissions yet (a
-    // new scenario keeps the last park's; the first of them numbers the
-    // guests who come): the same script gives the same park whatever was
-    // built before it.
-    g_aRandomState[0] = 0x51A7E5u;
-    g_aRandomState[1] = 0x0B0E5Eu;
-    EditorStartNewScenario();
-    g_uGameTicks = 0;
-    g_ParkState.guestTotals[0] = 0;
-    g_ParkState.guestTotals[1] = 0;
+    StartCleanPark();
     bool atSelection = true;
     for (const ScriptLine& line : script.lines) {
         b.line = &line;
