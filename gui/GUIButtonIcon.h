@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gui/GUIButton.h"
+#include "gui/GUIText.h"
 
 class GUIButtonIcon : public GUIButton {
 public:

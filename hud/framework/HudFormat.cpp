@@ -11,47 +11,18 @@
 
 #include "gui/GUIText.h"
 #include "hud/facade/GameManager.h"
+#include "hud/facade/MoneyText.h"
 #include "hud/framework/HudResourceManager.h"
 
 namespace {
-
-const char* Text(const char* key)
-{
-    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
-}
-
 void Write(char* buffer, size_t capacity, const std::string& text)
 {
     if (buffer != nullptr && capacity > 0)
         std::snprintf(buffer, capacity, "%s", text.c_str());
 }
 
-// Money ------------------------------------------------------------------------------
-
-struct Currency {
-    const char* prefix;
-    const char* suffix;
-    bool wholeHundredths;   // the amount shows as whole hundredths (12345 tenths: 123,450)
-};
-
-constexpr std::array<Currency, kCurrencyCount> kCurrencies = {{
-    {"£", "", false},       // 0 pound
-    {"$", "", false},       // 1 dollar
-    {"", "F", false},       // 2 franc
-    {"DM", "", false},      // 3 mark
-    {"Y", "", true},        // 4 yen
-    {"", "Pts", false},     // 5 peseta
-    {"L", "", true},        // 6 lira
-    {"Dfl.", "", false},    // 7 guilder
-    {"", "kr", false},      // 8 krona
-    {"€", "", false},       // 9 euro
-}};
-
-const Currency& CurrencyOf(int currency)
-{
-    static const Currency kNone = {"", "", false};
-    return currency >= 0 && currency < kCurrencyCount ? kCurrencies[static_cast<size_t>(currency)] : kNone;
-}
+// Money: the game's one table of currencies is the core's (facade/MoneyText.h).
+static_assert(kMoneyUndefined == kMoneyUndefinedAmount && kCurrencyCount == kMoneyCurrencyCount);
 
 int CurrentCurrency()
 {
@@ -86,27 +57,7 @@ void FormatMoney(char* buffer, size_t capacity, int64_t money)
 
 void FormatMoneyInCurrency(char* buffer, size_t capacity, int64_t money, int currency)
 {
-    if (money == kMoneyUndefined) {
-        Write(buffer, capacity, "");
-        return;
-    }
-    const Currency& look = CurrencyOf(currency);
-    const long long m = money < 0 ? -static_cast<long long>(money) : static_cast<long long>(money);
-    std::string digits;
-    if (m == 0) {
-        digits = "0.00";
-    } else if (m <= 9) {
-        digits = "0." + std::to_string(m) + "0";
-    } else {
-        char out[64];
-        const std::string hundredths = std::to_string(m) + "0";
-        if (look.wholeHundredths)
-            InsertThousandsSeparators(hundredths.c_str(), out, sizeof out);
-        else
-            InsertDecimalAndThousands(hundredths.c_str(), out, sizeof out);
-        digits = out;
-    }
-    Write(buffer, capacity, std::string(money < 0 ? "-" : "") + look.prefix + digits + look.suffix);
+    MoneyFormat(buffer, capacity, money, currency);
 }
 
 int FormatMoneyWhole(char* buffer, size_t capacity, int64_t money)
@@ -116,48 +67,17 @@ int FormatMoneyWhole(char* buffer, size_t capacity, int64_t money)
 
 int FormatMoneyWholeInCurrency(char* buffer, size_t capacity, int64_t money, int currency)
 {
-    if (money == kMoneyUndefined) {
-        Write(buffer, capacity, "");
-        return 0;
-    }
-    const Currency& look = CurrencyOf(currency);
-    const long long m = money < 0 ? -static_cast<long long>(money) : static_cast<long long>(money);
-    std::string digits = "0";
-    if (m > 9)
-        digits = Separated(std::to_string(m / 10) + (look.wholeHundredths ? "0" : ""));
-    Write(buffer, capacity, std::string(money < 0 ? "-" : "") + look.prefix + digits + look.suffix);
-    return buffer != nullptr && capacity > 0 ? static_cast<int>(std::strlen(buffer)) : 0;
+    return MoneyFormatWhole(buffer, capacity, money, currency);
 }
 
 void InsertThousandsSeparators(const char* digits, char* output, size_t capacity)
 {
-    const std::string in = digits != nullptr ? digits : "";
-    std::string out;
-    for (size_t i = 0; i < in.size(); ++i) {
-        if (i > 0 && (in.size() - i) % 3 == 0)
-            out += ',';
-        out += in[i];
-    }
-    Write(output, capacity, out);
+    MoneyDigitsWithThousands(digits, output, capacity);
 }
 
 void InsertDecimalAndThousands(const char* digits, char* output, size_t capacity)
 {
-    const std::string in = digits != nullptr ? digits : "";
-    std::string reversed;
-    size_t count = 0;
-    for (size_t i = in.size(); i-- > 0;) {
-        reversed += in[i];
-        ++count;
-        const bool more = i > 0;
-        if (!more)
-            break;
-        if (count == 2)
-            reversed += '.';
-        else if (count > 2 && (count - 2) % 3 == 0)
-            reversed += ',';
-    }
-    Write(output, capacity, std::string(reversed.rbegin(), reversed.rend()));
+    MoneyDigitsWithDecimals(digits, output, capacity);
 }
 
 // Units and times -------------------------------------------------------------------------
@@ -212,8 +132,8 @@ void FormatDuration(char* buffer, size_t capacity, uint32_t seconds)
     const uint32_t minutes = seconds / 60;
     const uint32_t rest = seconds % 60;
     char minText[kHudTextBufferSize];
-    std::snprintf(minText, sizeof minText, "%s", Text("HUD_MIN"));
-    const char* secText = Text("HUD_SEC");
+    std::snprintf(minText, sizeof minText, "%s", HudText("HUD_MIN"));
+    const char* secText = HudText("HUD_SEC");
     if (minutes == 0)
         std::snprintf(buffer, capacity, "%u%s", rest, secText);
     else if (rest != 0)
@@ -235,7 +155,7 @@ void GetRatingText(char* buffer, size_t capacity, int level)
                                           "HUD_VERY_HIGH", "HUD_EXTREME", "HUD_ULTRA_EXTREME"};
     // Negative levels are no rating either (they were read as an index before).
     const bool known = level >= 0 && level < static_cast<int>(std::size(kLevels));
-    std::snprintf(buffer, capacity, "%s", Text(known ? kLevels[level] : "HUD_RIDE_UNKNOWN"));
+    std::snprintf(buffer, capacity, "%s", HudText(known ? kLevels[level] : "HUD_RIDE_UNKNOWN"));
 }
 
 namespace {
@@ -294,22 +214,22 @@ void GetGameErrorText(char* buffer, size_t capacity, int code, const char* text)
         return;
     }
     if (const char* key = FindKey(kGameErrors, std::size(kGameErrors), code))
-        std::snprintf(buffer, capacity, "%s", Text(key));
+        std::snprintf(buffer, capacity, "%s", HudText(key));
     else
-        std::snprintf(buffer, capacity, "%s %d", Text("HUD_ERROR_UNKNOWNERROR"), code);
+        std::snprintf(buffer, capacity, "%s %d", HudText("HUD_ERROR_UNKNOWNERROR"), code);
 }
 
 void GetLoadSaveErrorText(char* buffer, size_t capacity, int code, const char* objectName)
 {
     const char* key = FindKey(kLoadSaveErrors, std::size(kLoadSaveErrors), code);
     if (key == nullptr)
-        std::snprintf(buffer, capacity, "%s %d", Text("HUD_ERROR_LOADSAVE_UNKNOWNERROR"), code);
+        std::snprintf(buffer, capacity, "%s %d", HudText("HUD_ERROR_LOADSAVE_UNKNOWNERROR"), code);
     else if (code == -6 || code == -7)
-        std::snprintf(buffer, capacity, "%s: %s", Text(key), objectName != nullptr ? objectName : "");
+        std::snprintf(buffer, capacity, "%s: %s", HudText(key), objectName != nullptr ? objectName : "");
     else if (objectName == nullptr || objectName[0] == '\0')
-        std::snprintf(buffer, capacity, "%s", Text(key));
+        std::snprintf(buffer, capacity, "%s", HudText(key));
     else // ours: the core's reason follows as a sentence of its own ("Read-only file system.")
-        std::snprintf(buffer, capacity, "%s %c%s.", Text(key), std::toupper(static_cast<unsigned char>(objectName[0])),
+        std::snprintf(buffer, capacity, "%s %c%s.", HudText(key), std::toupper(static_cast<unsigned char>(objectName[0])),
                       objectName + 1);
 }
 

@@ -52,11 +52,6 @@ int EntryCount(const HudSelectorList* list)
         return 0;
     return list->count < kHudSelectorEntryCount ? list->count : kHudSelectorEntryCount;
 }
-
-const char* Text(const char* key)
-{
-    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
-}
 } // namespace
 
 int HudLayoutManager::GetColourSelectorIndex(GUIObject* object, const char* prefix)
@@ -155,9 +150,9 @@ void HudLayoutManager::SetListButtonLabel(GUIObject* button, const HudSelectorLi
         return;
     const int count = EntryCount(list);
     const bool chosen = count > 0 && list->selected < count;
-    const char* text = count == 0 ? Text("HUD_LIST_NO_ENTRIES")
+    const char* text = count == 0 ? HudText("HUD_LIST_NO_ENTRIES")
                        : chosen   ? list->entries[list->selected].text
-                                  : Text("HUD_LIST_NO_SELECTED_ENTRY");
+                                  : HudText("HUD_LIST_NO_SELECTED_ENTRY");
     if (GUIText* label = bar->GetLabel())
         label->SetText(text);
     bar->SetEnabled(chosen);

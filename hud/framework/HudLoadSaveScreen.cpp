@@ -51,7 +51,7 @@ GUIText* SpawnCaption(GUIObject* parent, const char* key, float size, float x, f
     text->SetCharSize(size, size);
     text->SetHorzJustify(kTextHorzCenter);
     text->SetVertJustify(kTextVertCenter);
-    text->SetText(g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "");
+    text->SetText(HudText(key));
     text->SetPositionXY(x, y);
     return text;
 }

@@ -19,6 +19,7 @@
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudSelectorList.h"
@@ -71,25 +72,15 @@ constexpr int kInfoScreenTypes[] = {kLayoutInfoBanner, kLayoutInfoSign,    kLayo
                                     kLayoutListStaff,  kLayoutMessageRecent, kLayoutMessage,     kLayoutFinance,
                                     kLayoutFinanceCampaign, kLayoutMap};
 
-const char* Text(const char* key)
-{
-    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
-}
-
 // Keys whose texts are used together are copied before the next lookup.
 void CopyText(char* buffer, size_t capacity, const char* key)
 {
-    std::snprintf(buffer, capacity, "%s", Text(key));
-}
-
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+    std::snprintf(buffer, capacity, "%s", HudText(key));
 }
 
 void RefreshTypes(std::initializer_list<int> types)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         for (int type : types)
             layouts->RefreshType(type);
 }
@@ -166,7 +157,7 @@ void HudManager::ShowKeyboardShort(const char* name, const char* text)
 void HudManager::ShowMailError(int failed)
 {
     if (failed != 0)
-        ShowDialog(Text("HUD_ERROR_EMAIL_1"));
+        ShowDialog(HudText("HUD_ERROR_EMAIL_1"));
 }
 
 void HudManager::OpenSaveTrack(int value)
@@ -206,7 +197,7 @@ void HudManager::OpenTextSelectorOf(GUIObject* view, const char* prefix, float w
         return;
     selector->SetWidth(width);
     for (int i = 0; i < count; ++i)
-        selector->AddSelectorEntry(Text(keys[i]), true, kHudSelectorNone);
+        selector->AddSelectorEntry(HudText(keys[i]), true, kHudSelectorNone);
     selector->ShowAtObject(view, mode, 0.0f);
 }
 
@@ -236,7 +227,7 @@ void HudManager::OpenViewOptionsSelector(GUIObject* view, const char* prefix)
     if (GetPointerSwitch(kPointerHoldViewOptions))
         selector->SetPressAndHold(1);
     for (int flag = 0; flag < kViewFlagCount; ++flag)
-        selector->AddCheckEntry(Text(kViewOptionKeys[flag]),
+        selector->AddCheckEntry(HudText(kViewOptionKeys[flag]),
                                 g_pGameManager != nullptr && g_pGameManager->GetViewFlag(flag));
     selector->ShowAtObject(view, kShowViewOptions, 0.0f);
 }

@@ -164,3 +164,8 @@ void HudResourceManager::OnSystemEvent(int code)
         m_bDeleteBusyScreen = true;
     }
 }
+
+const char* HudText(const char* key)
+{
+    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
+}

@@ -65,3 +65,8 @@ private:
 };
 
 extern HudResourceManager* g_pHudResourceManager;
+
+// The text of a key in the current language, as every screen and HUD part
+// shows it: in the resource manager's shared buffer, so copy or format it
+// before the next look-up; "" while the resources do not exist.
+const char* HudText(const char* key);

@@ -7,6 +7,12 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudManager.h"
+
+bool HudPointerInterface()
+{
+    return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
+}
 
 float HudGUIScale()
 {

@@ -18,6 +18,10 @@ Vector2 HudGetScreenPosition(GUIObject* object);
 // Places an object in screen units (its axes are no longer scaled).
 void HudSetScreenPosition(GUIObject* object, float x, float y);
 int HudGetLayer(GUIObject* object);           // -1 for null or without an engine
+// The pointer interface (mouse, keys, a resting pointer) is on rather than the
+// touch one; every pointer switch of the HUD manager follows it. False without
+// a HUD manager.
+bool HudPointerInterface();
 // Where a map point (world units) stands in the main view, y counted from
 // the bottom as the GUI counts it; (0, 0) without a game manager.
 Vector2 HudMapToScreen(int32_t x, int32_t y, int32_t z);

@@ -46,6 +46,12 @@ enum HudWindowPart : int32_t {
     kWindowContent = 9,
 };
 constexpr int kHudWindowPartCount = 10;
+// The element names of the window frame's controls that the help table names.
+inline constexpr char kNameDragLayoutClose[] = "DragLayoutClose";
+inline constexpr char kNameDragLayoutTitle[] = "DragLayoutTitle";
+inline constexpr char kNameDragLayoutTitleName[] = "DragLayoutTitleName";
+inline constexpr char kNameDragLayoutBack[] = "DragLayoutBack";
+
 struct HudWindowParts {
     GUIObject* parts[kHudWindowPartCount] = {};
     GUIObject* Get(int part) const { return parts[part]; }

@@ -27,11 +27,6 @@ constexpr float kWindowMargin = 34.0f;       // what the clamps keep clear above
 constexpr float kEdgeScrollBand = 32.0f;
 constexpr float kEdgeScrollStep = 0.25f;
 
-bool PointerInterface()
-{
-    return g_pHudManager != nullptr && g_pHudManager->GetPointerSwitch(kPointerHover);
-}
-
 GUIObject* Spawn(int type, int layer)
 {
     GUIManager* gui = GUIManager::FromEngine();
@@ -127,11 +122,11 @@ GUIObject* HudTemplates::CreateWindowFrame(HudWindowParts& parts, int layer, int
     if (frame == nullptr)
         return nullptr;
 
-    const bool pointer = PointerInterface();
+    const bool pointer = HudPointerInterface();
     if (titleBar != nullptr) {
         titleBar->SetCanDrag(true);
         if (!pointer) {
-            titleBar->SetID("DragLayoutTitle");
+            titleBar->SetID(kNameDragLayoutTitle);
             titleBar->SetHasToolTip(true);
         }
         // Placed in screen units.
@@ -167,7 +162,7 @@ GUIObject* HudTemplates::CreateWindowFrame(HudWindowParts& parts, int layer, int
                                           nullptr, 0.0f, -10.0f, width - 4.0f, 18.0f);
     parts.parts[kWindowTitleView] = titleView;
     if (titleView != nullptr && pointer) {
-        titleView->SetID("DragLayoutTitle");
+        titleView->SetID(kNameDragLayoutTitle);
         titleView->SetHasToolTip(true);
         titleView->SetTouchHold(true);
     }
@@ -214,13 +209,13 @@ GUIObject* HudTemplates::CreateWindowFrame(HudWindowParts& parts, int layer, int
         }
         SetCloseButtonStyle();
         parts.parts[kWindowClose] = CreateIconButton(g_pEngine->SpawnGUIButtonIcon(layer), frame, kAnchorRight,
-                                                     kAnchorTop, "DragLayoutClose", -10.0f, -10.0f);
+                                                     kAnchorTop, kNameDragLayoutClose, -10.0f, -10.0f);
     }
     if (backButton) {
         SetActionIconButtonStyle();
         SetIconButtonImages(225, 225, 225, 225, 3, 4, 4, 4);
         GUIButtonIcon* back = CreateIconButton(g_pEngine->SpawnGUIButtonIcon(layer), frame, kAnchorLeft, kAnchorTop,
-                                               "DragLayoutBack", 10.0f, -10.0f);
+                                               kNameDragLayoutBack, 10.0f, -10.0f);
         parts.parts[kWindowBack] = back;
         if (back != nullptr && back->GetIcon() != nullptr)
             back->GetIcon()->SetSize(15.0f, 15.0f);

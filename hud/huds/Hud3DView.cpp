@@ -55,11 +55,6 @@ Hud3DView::~Hud3DView()
     m_pFloating.reset();
 }
 
-bool Hud3DView::IsPointerInterface() const
-{
-    return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
-}
-
 void Hud3DView::StopFling()
 {
     m_vVelocity = Vector2{0.0f, 0.0f};
@@ -81,7 +76,7 @@ void Hud3DView::OnTouchBegan(int slot, const Vector2& position)
     m_pTrails->OnTouchBegan(slot, position);
     m_pFloating->OnTouchBegan(slot, position);
     StopFling();
-    if (IsPointerInterface())
+    if (HudPointerInterface())
         return;
     // A finger that lands on a moving view stops it: that is no tap.
     if (m_bViewDragActive && g_pHudGame != nullptr)
@@ -187,7 +182,7 @@ void Hud3DView::OnSecondaryButtonDown()
 {
     m_pTrails->OnSecondaryButtonDown();
     m_pFloating->OnSecondaryButtonDown();
-    if (!IsPointerInterface())
+    if (!HudPointerInterface())
         return;
     StopFling();
     m_bTouchActive = true;
@@ -210,7 +205,7 @@ void Hud3DView::OnSecondaryButtonUp()
 {
     m_pTrails->OnSecondaryButtonUp();
     m_pFloating->OnSecondaryButtonUp();
-    if (!IsPointerInterface())
+    if (!HudPointerInterface())
         return;
     m_bTouchActive = false;
     m_bButtonHeld = false;
@@ -254,7 +249,7 @@ bool Hud3DView::Update(float dt)
             EndViewDrag();
         }
     }
-    if (!IsPointerInterface())
+    if (!HudPointerInterface())
         return false;
     if (m_bButtonHeld)
         DragWithPointer();

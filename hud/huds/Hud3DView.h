@@ -81,7 +81,6 @@ public:
 private:
     void StopFling();
     void EndViewDrag();
-    bool IsPointerInterface() const;
     // The right-button drag: the pointer's movement drags the view.
     void DragWithPointer();
     // Arrow keys and, out of windowed mode, the screen edges.

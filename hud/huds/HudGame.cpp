@@ -34,16 +34,6 @@ constexpr int kInfoScreenOrder[] = {kLayoutInfoBanner,   kLayoutInfoSign,  kLayo
                                     kLayoutListStaff,    kLayoutMessageRecent, kLayoutMessage,     kLayoutFinance,
                                     kLayoutFinanceCampaign, kLayoutTerraform, kLayoutMap,          kLayoutTutorialHint};
 
-bool PointerInterface()
-{
-    return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
-}
-
-const char* Text(const char* key)
-{
-    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
-}
-
 } // namespace
 
 // Life -------------------------------------------------------------------------------------------------
@@ -328,7 +318,7 @@ bool HudGame::Update(float dt)
     }
     if (state == kTarnelStateParkGame && g_pGameManager->IsParkDataInvalid()) {
         if (g_pHudManager != nullptr)
-            g_pHudManager->ShowDialog(Text("HUD_PARK_INVALID_DATA"));
+            g_pHudManager->ShowDialog(HudText("HUD_PARK_INVALID_DATA"));
         g_pGameManager->ClearParkDataInvalid(0);
     }
 
@@ -361,7 +351,7 @@ bool HudGame::Update(float dt)
             g_pHudManager->LoadSavedPark(name, value);
         return false;
     }
-    if (PointerInterface())
+    if (HudPointerInterface())
         HoverStep();
     return false;
 }
@@ -474,7 +464,7 @@ int HudGame::OpenInfoForPick(const PickResult& pick)
 
 bool HudGame::TouchesIgnored() const
 {
-    return PointerInterface() && g_pHudManager->IsTouchInputEnabled();
+    return HudPointerInterface() && g_pHudManager->IsTouchInputEnabled();
 }
 
 void HudGame::OnTouchBegan(int slot, const Vector2& position)
@@ -541,7 +531,7 @@ void HudGame::OnGUIEvent(GUIObject* object, int eventType)
 
 bool HudGame::HoversWithPointer() const
 {
-    return PointerInterface();
+    return HudPointerInterface();
 }
 
 void HudGame::HoverStep()

@@ -13,17 +13,13 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 
 HudHelp* g_pHudHelp = nullptr;
 
 namespace {
 constexpr size_t kElementNameMax = 514;
 constexpr const char* kNoId = "NO ID SET!";
-
-bool PointerInterface()
-{
-    return g_pHudManager != nullptr && g_pHudManager->GetPointerSwitch(kPointerHover);
-}
 
 bool HasId(GUIObject* object)
 {
@@ -105,14 +101,13 @@ void HudHelp::ShowHelp()
     GUIObject* control = IsLive(m_pElement) ? m_pElement : nullptr;
     CloseHelpBox();
     char text[1024];
-    std::snprintf(text, sizeof text, "%s",
-                  g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(entry->textKey) : "");
+    std::snprintf(text, sizeof text, "%s", HudText(entry->textKey));
     if (HudLayout* box = g_pHudLayoutManager->CreateWithText(kLayoutHelpBox, text, false)) {
         box->PlayInAnim("InstantInAnim");
         box->ShowAtObject(control, entry->mode, static_cast<float>(entry->gap));
     }
     // The long press that asked for help does not also work the control.
-    if (!PointerInterface() && control != nullptr && g_pEngine != nullptr)
+    if (!HudPointerInterface() && control != nullptr && g_pEngine != nullptr)
         g_pEngine->AddGUIEventIgnore(control, kGUIEventReleased);
 }
 
@@ -130,7 +125,7 @@ void HudHelp::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 
 void HudHelp::OnGUIEvent(GUIObject* object, int eventType)
 {
-    if (PointerInterface()) {
+    if (HudPointerInterface()) {
         if (eventType == kGUIEventTouchLeave) {
             CloseHelpBox();
         } else if (eventType == kGUIEventToolTipShow && HasId(object)) {

@@ -9,7 +9,7 @@
 
 #include "hud/framework/HudObject.h"
 
-constexpr int kHudHelpEntryCount = 273;
+constexpr int kHudHelpEntryCount = 266;
 constexpr float kHudHelpHoldSeconds = 0.3f;
 
 struct HudHelpEntry {
@@ -19,6 +19,8 @@ struct HudHelpEntry {
     int32_t gap;
 };
 
+// Every control that has help, by its element name (the screens keep it:
+// screens/common/HudHelpTable.cpp).
 extern const HudHelpEntry g_aHudHelpTable[kHudHelpEntryCount];
 
 class HudHelp : public HudObject {

@@ -1,4 +1,5 @@
 // The tutorial tips.
+#include "hud/framework/HudObject.h"
 #include "hud/huds/HudTutorialManager.h"
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/huds/HudGame.h"
 
 HudTutorialManager* g_pHudTutorialManager = nullptr;
@@ -55,16 +57,6 @@ bool Seen(int hint)
     return g_pGameManager != nullptr && g_pGameManager->IsTutorialHintSeen(hint);
 }
 
-bool PointerInterface()
-{
-    return g_pHudManager != nullptr && g_pHudManager->GetPointerSwitch(0);
-}
-
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool ToolExists(HudGamePart part)
 {
     return g_pHudGame != nullptr && g_pHudGame->GetPart(part) != nullptr;
@@ -104,7 +96,7 @@ void HudTutorialManager::ShowHint(int hint)
 {
     if (!TipsOn() || Seen(hint))
         return;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     layouts->ResetTutorialHints();
@@ -141,7 +133,7 @@ void HudTutorialManager::OnGUIEvent(GUIObject* object, int eventType)
     if (eventType != kGUIEventReleased || object == nullptr || !TipsOn())
         return;
     for (const ButtonTip& tip : kButtonTips)
-        if (std::strcmp(object->GetID(), tip.name) == 0 && !(tip.touchOnly && PointerInterface()))
+        if (std::strcmp(object->GetID(), tip.name) == 0 && !(tip.touchOnly && HudPointerInterface()))
             ShowHint(tip.hint);
 }
 
@@ -153,7 +145,7 @@ void HudTutorialManager::TriggerHint16()
 
 bool HudTutorialManager::IsBlocked() const
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts != nullptr && (layouts->IsTypeOpen(kLayoutTutorialHint) || layouts->IsTypeOpen(kLayoutLoadingHint) ||
                                layouts->IsTypeOpen(kLayoutKeyboard)))
         return true;
@@ -182,7 +174,7 @@ void HudTutorialManager::CheckTimedHints(float dt)
                 return h;
         return -1;
     };
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (int h = firstUnseen({0, 1}); h >= 0) {
         hint = h;
         delay = 2.0f;
@@ -198,7 +190,7 @@ void HudTutorialManager::CheckTimedHints(float dt)
     } else if (!Seen(21) && Seen(20) && ToolExists(kPartPath)) {
         hint = 21;
         delay = 5.0f;
-    } else if (PointerInterface() && ToolExists(kPartScenery)) {
+    } else if (HudPointerInterface() && ToolExists(kPartScenery)) {
         if (!Seen(25) && Seen(23))
             hint = 25;
         else if (!Seen(26) && Seen(25))

@@ -23,11 +23,8 @@ public:
     void OnLayoutOpened(int type);
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void SetHintTarget(int target) { m_iHintTarget = target; }
-    void TriggerHint8() { ShowHint(8); }
-    void TriggerHint12() { ShowHint(12); }
-    void TriggerHint15() { ShowHint(15); }
-    void TriggerHint18() { ShowHint(18); }
-    void TriggerHint19() { ShowHint(19); }
+    // The ride window, once it has settled over a ride whose stations are
+    // complete: tip 16 while the ride construction's last kind was 2.
     void TriggerHint16();
     // The core's request: only tip 10, after ten seconds of asking.
     void RequestHint(int hint);

@@ -1,4 +1,4 @@
-// The small save windows' shared window and chooser.
+// The small save windows' shared window and chooser, and the screens made of them.
 #include "screens/common/FileSaveWindow.h"
 
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/SavedParkFiles.h"
@@ -49,12 +50,12 @@ SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name)
     parts.title = SpawnScreenText(look.layer, parts.frame, kAnchorLeft, kAnchorTop, 4.0f, -10.0f, 0.85f,
                                   ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter);
     if (parts.title != nullptr)
-        parts.title->SetText(ScreenText(look.titleKey));
+        parts.title->SetText(HudText(look.titleKey));
     parts.label = SpawnScreenText(look.layer, parts.frame, kAnchorLeft, kAnchorTop, 4.0f, look.labelY, look.labelScale,
                                   ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextLeft, kTextVertCenter);
     if (parts.label != nullptr) {
         char text[160];
-        std::snprintf(text, sizeof text, "%s:", ScreenText(look.labelKey));
+        std::snprintf(text, sizeof text, "%s:", HudText(look.labelKey));
         parts.label->SetText(text);
     }
     style.Reset();
@@ -69,13 +70,13 @@ SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name)
     parts.edit = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, look.layer), parts.frame, kAnchorRight,
                                         kAnchorTop, Named(look.prefix, look.keyboardName).c_str(), -12.0f, -50.0f);
     parts.save = SpawnSaveButton(look.layer, parts.frame, look.saveWidth, -(look.saveWidth / 2.0f + 2.0f),
-                                 ScreenText("HUD_LOADSAVE_SAVE"), Named(look.prefix, "Save").c_str());
+                                 HudText("HUD_LOADSAVE_SAVE"), Named(look.prefix, "Save").c_str());
     if (look.saveWidth < 176.0f) {
         style.Reset();
         style.SetTextButtonStyle();
         style.SetTextButtonSize(look.saveWidth, 20.0f);
         parts.cancel = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, look.layer), parts.frame,
-                                              kAnchorLeft, kAnchorBottom, ScreenText("HUD_LOADSAVE_CANCEL"),
+                                              kAnchorLeft, kAnchorBottom, HudText("HUD_LOADSAVE_CANCEL"),
                                               Named(look.prefix, "Cancel").c_str(), look.saveWidth / 2.0f + 2.0f,
                                               13.0f);
         CentreButtonLabel(parts.cancel);
@@ -83,7 +84,8 @@ SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name)
     return parts;
 }
 
-FileChooserParts BuildFileChooser(int layer, float x, const char* kindKey)
+FileChooserParts BuildFileChooser(int layer, int horzAnchor, float x, const char* kindKey, float rowHeight,
+                                  bool rowsOnLayer)
 {
     FileChooserParts parts;
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
@@ -92,15 +94,15 @@ FileChooserParts BuildFileChooser(int layer, float x, const char* kindKey)
     parts.cover = SpawnScreenShade(layer, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f});
     style.Reset();
     style.SetFrameImage(1);
-    parts.window = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), nullptr, kAnchorRight,
+    parts.window = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), nullptr, horzAnchor,
                                          kAnchorVertCenter, nullptr, x, 0.0f, 256.0f, 256.0f);
     if (parts.window == nullptr)
         return parts;
     if (GUIText* title = SpawnScreenText(layer, parts.window, kAnchorLeft, kAnchorTop, 4.0f, -8.0f, 0.85f,
                                          ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter)) {
         char text[200];
-        const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
-        std::snprintf(text, sizeof text, "%s %s", select.c_str(), ScreenText(kindKey));
+        const std::string select = HudText("HUD_LOADSAVE_SELECT_AN_EXISTING");
+        std::snprintf(text, sizeof text, "%s %s", select.c_str(), HudText(kindKey));
         title->SetText(text);
     }
     style.Reset();
@@ -108,8 +110,8 @@ FileChooserParts BuildFileChooser(int layer, float x, const char* kindKey)
     GUIFrameView* listFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), parts.window,
                                                     kAnchorHorzCenter, kAnchorBottom, nullptr, 0.0f, 118.0f, 252.0f,
                                                     232.0f);
-    parts.list = SpawnFileList(layer, listFrame, 248.0f, 228.0f, 0.25f, 24.0f, kChooserRowHeight);
-    if (parts.list != nullptr && parts.list->GetContentView() != nullptr && g_pEngine != nullptr)
+    parts.list = SpawnFileList(layer, listFrame, 248.0f, 228.0f, 0.25f, 24.0f, rowHeight);
+    if (rowsOnLayer && parts.list != nullptr && parts.list->GetContentView() != nullptr && g_pEngine != nullptr)
         g_pEngine->MoveGUIObjectToLayer(parts.list->GetContentView(), layer);
     return parts;
 }
@@ -119,4 +121,78 @@ void DestroyFileChooser(FileChooserParts& parts)
     parts.list = nullptr;
     DestroyScreenObject(parts.window);
     DestroyScreenObject(parts.cover);
+}
+
+// ---- The save screens --------------------------------------------------------------------------------
+
+GUIObject* FileSaveScreen::GetRootObject()
+{
+    return m_Window.frame;
+}
+
+bool FileSaveScreen::HitTest(const Vector2& point)
+{
+    return IsDrawnAndHit(m_Window.frame, point) || IsDrawnAndHit(m_Chooser.cover, point);
+}
+
+void FileSaveScreen::OnScrollWheel(float dx, float dy)
+{
+    if (g_pHudTemplates != nullptr && m_Chooser.list != nullptr)
+        g_pHudTemplates->ScrollListOnWheelY(m_Chooser.list, dx, dy, 1.0f);
+}
+
+void FileSaveScreen::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
+{
+    m_Press.CancelIfDragged(from, to);
+}
+
+void FileSaveScreen::OnScreenResized()
+{
+    FitScreenShade(m_Chooser.cover);
+}
+
+void FileSaveScreen::SetName(const char* name)
+{
+    std::snprintf(m_szName, sizeof m_szName, "%s", name != nullptr ? name : "");
+    if (g_pHudTemplates != nullptr && m_Window.nameBar != nullptr)
+        g_pHudTemplates->SetBarButtonText(m_Window.nameBar, m_szName);
+}
+
+void FileSaveScreen::EnableSave()
+{
+    // An empty name is never saved: Save waits for one.
+    if (m_Window.save != nullptr)
+        m_Window.save->SetEnabled(m_szName[0] != '\0');
+}
+
+bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
+{
+    const bool button = object == m_Window.nameBar || object == m_Window.edit || object == m_Window.save ||
+                        (object == m_Window.cancel && object != nullptr);
+    if (eventType == kGUIEventPressed) {
+        if (button)
+            PlayHudSound(&HudManager::PlayButtonPressSound);
+        return button;
+    }
+    if (eventType != kGUIEventReleased)
+        return false;
+    if (object == m_Window.nameBar) {
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        CloseChooser();
+        OpenChooser();
+        return true;
+    }
+    if (object == m_Window.edit) {
+        PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ShowKeyboardShort(m_pKeyboardName, m_szName);
+        return true;
+    }
+    if (object == m_Chooser.cover) {
+        CloseChooser();
+        if (g_pHudManager != nullptr)
+            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+        return true;
+    }
+    return false;
 }

@@ -1,8 +1,12 @@
 // What the small save windows share: the window with its title, the
 // "saved as" line, the name bar, the keyboard button, Save (and Cancel),
 // and the chooser that the name bar opens over the screen, listing the
-// files whose names can be taken, deleted or renamed.
+// files whose names can be taken, deleted or renamed; and FileSaveScreen,
+// the base of the screens made of them.
 #pragma once
+
+#include "hud/framework/HudLayout.h"
+#include "screens/common/SavedParkFiles.h"
 
 class GUIButtonBar;
 class GUIButtonFrame;
@@ -39,9 +43,12 @@ struct SaveWindowParts {
 };
 SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name);
 
-// The chooser: a clear cover over the screen that closes it on a tap, its
-// window titled "%s %s" of "HUD_LOADSAVE_SELECT_AN_EXISTING" and the kind's
-// key, and the list whose rows the screen adds.
+// The chooser a save window opens from its name bar: a clear cover over
+// the whole screen (a tap beside the chooser closes it), its window, 256
+// square, at its place, titled "%s %s" of "HUD_LOADSAVE_SELECT_AN_EXISTING"
+// and the kind's key, and the list whose rows of the height the screen adds,
+// with a scroll bar and arrows, its rows on the chooser's layer or not.
+// Nothing (null parts) without the templates or an engine.
 struct FileChooserParts {
     GUIView* cover = nullptr;
     GUIFrameView* window = nullptr;
@@ -49,5 +56,50 @@ struct FileChooserParts {
 };
 constexpr float kChooserRowWidth = 246.0f;
 constexpr float kChooserRowHeight = 24.0f;
-FileChooserParts BuildFileChooser(int layer, float x, const char* kindKey);
+FileChooserParts BuildFileChooser(int layer, int horzAnchor, float x, const char* kindKey, float rowHeight,
+                                  bool rowsOnLayer);
 void DestroyFileChooser(FileChooserParts& parts);
+
+// The base of the save screens made of the small save window and its
+// chooser (the workspace's, the ride design's): the window is the root and,
+// with the chooser's cover, what a point must hit; the wheel scrolls the
+// chooser's list; a drag ends a long press on a row; Save waits for a name.
+// The events of the window's own buttons are answered here: the name bar
+// opens the chooser anew, the keyboard button asks for a name under the
+// screen's key, and the chooser's cover closes it.
+class FileSaveScreen : public HudLayout {
+public:
+    bool IsFullScreen() override { return true; }
+    GUIObject* GetRootObject() override;
+    bool HitTest(const Vector2& point) override;
+    void OnScrollWheel(float dx, float dy) override;
+    void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
+    void OnScreenResized() override;
+
+    const char* GetSaveName() const { return m_szName; }
+    const SaveWindowParts& GetParts() const { return m_Window; }
+    bool IsChooserOpen() const { return m_Chooser.window != nullptr; }
+    const char* GetPressedName() const { return m_szPressedName; }
+
+protected:
+    explicit FileSaveScreen(const char* keyboardName) : m_pKeyboardName(keyboardName) {}
+
+    virtual void OpenChooser() = 0;
+    virtual void CloseChooser() = 0;
+
+    // The name shown in the name bar.
+    void SetName(const char* name);
+    // Every frame: Save is enabled only with a name.
+    void EnableSave();
+    // An event on the window's own buttons or the chooser's cover; true when it was one.
+    bool WindowEvent(GUIObject* object, int eventType);
+
+    SaveWindowParts m_Window;
+    FileChooserParts m_Chooser;
+    FileLongPress m_Press;
+    char m_szName[64] = {};
+    char m_szPressedName[64] = {};
+
+private:
+    const char* m_pKeyboardName;   // the keyboard's name for the save name
+};

@@ -22,8 +22,8 @@ int ListFirstVisible(GUIMultiView* list, float rowHeight)
     return static_cast<int>(offset / rowHeight);
 }
 
-int ListFirstBuilt(int firstVisible, int rows, int count)
+int ListFirstBuilt(int firstVisible, int rows, int count, int lead)
 {
-    const int first = firstVisible < 2 ? 0 : firstVisible - 2;
+    const int first = firstVisible < lead ? 0 : firstVisible - lead;
     return std::max(0, std::min(first, count - rows));
 }

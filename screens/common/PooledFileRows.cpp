@@ -8,7 +8,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
-#include "hud/framework/HudScreen.h"
+#include "screens/common/ListRows.h"
 #include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
 
@@ -23,9 +23,7 @@ void PooledFileRows::Build(GUIMultiView* list, int count, int firstVisible,
     m_iCount = std::max(count, 0);
     list->SetContentSize(list->GetWidth(), static_cast<float>(m_iCount) * m_Look.height);
     const int rows = std::min(m_Look.poolSize, m_iCount);
-    int first = std::max(firstVisible - 2, 0);
-    if (first + rows > m_iCount)
-        first = m_iCount - rows;
+    const int first = ListFirstBuilt(firstVisible, rows, m_iCount, m_Look.lead);
     const FileRowLook look{m_Look.layer, m_Look.width, m_Look.height, m_Look.idFormat, m_Look.textColour};
     for (int i = 0; i < rows; ++i) {
         const int entry = first + i;
@@ -43,7 +41,7 @@ void PooledFileRows::Build(GUIMultiView* list, int count, int firstVisible,
         if (row != nullptr) {
             row->SetPositionXY(0.0f, -m_Look.height / 2.0f - m_Look.height * static_cast<float>(entry));
             char id[48];
-            std::snprintf(id, sizeof id, m_Look.idFormat, i);
+            std::snprintf(id, sizeof id, m_Look.idFormat, m_Look.idByEntry ? entry : i);
             row->SetID(id);
         }
         if (GUIText* text = m_Texts[static_cast<size_t>(i)])
@@ -109,20 +107,4 @@ int PooledFileRows::RowShowing(int entry) const
 void PooledFileRows::Highlight(int row)
 {
     HighlightFileRows(m_Rows.data(), m_Texts.data(), InUse(), row, m_Look.textColour, m_Look.selectedTextColour);
-}
-
-int FirstVisibleRow(GUIMultiView* list, float rowHeight)
-{
-    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
-    if (content == nullptr || rowHeight <= 0.0f)
-        return 0;
-    // How far the content's top stands above the list's top: the scroll offset.
-    Vector2 contentMin;
-    Vector2 contentMax;
-    content->GetBounds(contentMin, contentMax, false);
-    Vector2 listMin;
-    Vector2 listMax;
-    list->GetBounds(listMin, listMax, false);
-    const float offset = std::max(contentMax.y - listMax.y, 0.0f) / HudGUIScale();
-    return static_cast<int>(offset / rowHeight);
 }

@@ -1,7 +1,7 @@
 // A list of names that may run to thousands, shown through a small pool of
 // row views: the content is sized for every entry, and the pooled rows are
-// moved and relabelled to stand around the visible part (from two rows above
-// it) whenever the list scrolls by a whole row.
+// moved and relabelled to stand around the visible part (from a row or two
+// above it) whenever the list scrolls by a whole row.
 #pragma once
 
 #include <functional>
@@ -21,6 +21,8 @@ struct PooledRowLook {
     const char* textId;         // null: the texts keep no name
     const float* textColour;
     const float* selectedTextColour;
+    int lead = 2;               // the rows kept above the first visible one
+    bool idByEntry = false;     // the row is named by the entry it shows, not by its place in the pool
 };
 
 class PooledFileRows {
@@ -50,6 +52,3 @@ private:
     std::vector<int> m_Entries;
     int m_iCount = 0;
 };
-
-// The whole rows a list's content has been scrolled by.
-int FirstVisibleRow(GUIMultiView* list, float rowHeight);

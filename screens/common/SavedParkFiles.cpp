@@ -35,7 +35,7 @@ std::string MonthName(int month)
 {
     char key[32];
     std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", month);
-    return ScreenText(key);
+    return HudText(key);
 }
 } // namespace
 
@@ -92,8 +92,8 @@ void AskToDeleteSavedPark(const char* name, const char* savedOn, const char* ele
     if (g_pHudManager == nullptr)
         return;
     // The text lookups share one buffer: each is copied before the next.
-    const std::string del = ScreenText("HUD_DELETE");
-    const std::string sure = ScreenText("HUD_ARE_YOU_SURE");
+    const std::string del = HudText("HUD_DELETE");
+    const std::string sure = HudText("HUD_ARE_YOU_SURE");
     char question[512];
     std::snprintf(question, sizeof question, "%s \"%s\"\n(%s)\n%s", del.c_str(), name, savedOn, sure.c_str());
     g_pHudManager->CloseDialogs();
@@ -106,7 +106,7 @@ void AskToReplaceFile(const char* name, const char* element)
     if (g_pHudManager == nullptr)
         return;
     char question[256];
-    const std::string replace = ScreenText("HUD_LOADSAVE_REPLACE_EXISTING_FILE");
+    const std::string replace = HudText("HUD_LOADSAVE_REPLACE_EXISTING_FILE");
     std::snprintf(question, sizeof question, "%s \"%s\"?", replace.c_str(), name);
     g_pHudManager->CloseDialogs();
     g_pHudManager->ShowYesNoDialog(question, element, kReplaceQuestion);
@@ -116,10 +116,10 @@ void SayNameTaken(const char* name)
 {
     if (g_pHudManager == nullptr)
         return;
-    const std::string refused = ScreenText("HUD_RIDE_UNABLE_TO_RENAME_TO");
+    const std::string refused = HudText("HUD_RIDE_UNABLE_TO_RENAME_TO");
     char message[512];
     std::snprintf(message, sizeof message, "%s %s\n%s", refused.c_str(), name != nullptr ? name : "",
-                  ScreenText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
+                  HudText("HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"));
     g_pHudManager->CloseDialogs();
     g_pHudManager->ShowDialog(message);
 }
@@ -142,8 +142,8 @@ void AskToDeleteFile(const char* name, const char* element)
 {
     if (g_pHudManager == nullptr)
         return;
-    const std::string del = ScreenText("HUD_DELETE");
-    const std::string sure = ScreenText("HUD_ARE_YOU_SURE");
+    const std::string del = HudText("HUD_DELETE");
+    const std::string sure = HudText("HUD_ARE_YOU_SURE");
     char question[512];
     std::snprintf(question, sizeof question, "%s \"%s\"\n%s", del.c_str(), name != nullptr ? name : "", sure.c_str());
     g_pHudManager->CloseDialogs();
@@ -249,7 +249,7 @@ float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry,
                                          kRowText, kTextLeft, kTextTop);
         if (label != nullptr) {
             char text[160];
-            std::snprintf(text, sizeof text, "%s:", ScreenText(key));
+            std::snprintf(text, sizeof text, "%s:", HudText(key));
             label->SetAutoScale(true, 0.5f);
             label->SetText(text);
             if (GUIText* shown = SpawnScreenText(layer, label, kAnchorRight, kAnchorVertCenter, 2.0f,
@@ -266,7 +266,7 @@ float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry,
     char value[96];
     if (date) {
         const std::string month = MonthName(info.month);
-        std::snprintf(value, sizeof value, "%s %d, %s %d", month.c_str(), info.day + 1, ScreenText("HUD_DATE_YEAR"),
+        std::snprintf(value, sizeof value, "%s %d, %s %d", month.c_str(), info.day + 1, HudText("HUD_DATE_YEAR"),
                       info.year);
         addRow("HUD_LOADSAVE_GAME_DATE", value);
     }
@@ -298,7 +298,7 @@ float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry,
                                                : nullptr;
         if (GUIText* objective = SpawnScreenText(layer, content, kAnchorLeft, kAnchorTop, 2.0f,
                                                  y - 6.0f, 0.65f, kRowText, kTextLeft, kTextBottom))
-            objective->SetText(key != nullptr ? ScreenText(key) : "");
+            objective->SetText(key != nullptr ? HudText(key) : "");
     }
     const float height = people ? static_cast<float>(rows + 1) * kStatStep + 6.0f
                                 : static_cast<float>(rows) * kStatStep;
@@ -317,7 +317,7 @@ GUIText* AddParkFiguresUnavailable(int layer, GUIObject* frame, float width)
     if (none == nullptr)
         return nullptr;
     char text[160];
-    std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
+    std::snprintf(text, sizeof text, "(%s)", HudText("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
     none->SetMaxWidth(width, true);
     none->SetAutoScale(true, 0.2f);
     none->SetText(text);
@@ -359,7 +359,7 @@ FilePreviewTexts AddFilePreviewTexts(int layer, GUIObject* parent, float d, floa
                                         kTextHorzCenter, kTextVertCenter, true);
     if (texts.unavailable != nullptr) {
         char text[160];
-        std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
+        std::snprintf(text, sizeof text, "(%s)", HudText("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
         texts.unavailable->SetText(text);
         texts.unavailable->SetCanDraw(false);
     }
@@ -382,7 +382,7 @@ bool ShowFilePreview(GUIPreviewView* preview, GUIText* unavailable, const char* 
 std::string FileSavedOnLine(const std::string& when)
 {
     // The text lookups share one buffer: the key's text is copied at once.
-    return std::string(ScreenText("HUD_LOADSAVE_FILE_SAVED_ON")) + " " + when;
+    return std::string(HudText("HUD_LOADSAVE_FILE_SAVED_ON")) + " " + when;
 }
 
 GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
@@ -406,42 +406,6 @@ GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor
     if (button != nullptr)
         button->SetEnabled(false);
     return button;
-}
-
-FileChooser SpawnFileChooser(int layer, int horzAnchor, float x, const char* title, float rowHeight)
-{
-    FileChooser chooser;
-    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
-        return chooser;
-    HudTemplates& style = *g_pHudTemplates;
-    chooser.catcher = SpawnScreenShade(layer, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f});
-    style.Reset();
-    style.SetFrameImage(1);
-    chooser.frame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), nullptr, horzAnchor,
-                                          kAnchorVertCenter, nullptr, x, 0.0f, 256.0f, 256.0f);
-    if (chooser.frame == nullptr)
-        return chooser;
-    if (GUIText* text = SpawnScreenText(layer, chooser.frame, kAnchorLeft, kAnchorTop, 4.0f, -8.0f, 0.85f,
-                                        ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter))
-        text->SetText(title);
-    style.Reset();
-    style.SetFrameImage(13);
-    GUIFrameView* listFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), chooser.frame,
-                                                    kAnchorHorzCenter, kAnchorBottom, nullptr, 0.0f, 118.0f, 252.0f,
-                                                    232.0f);
-    chooser.list = GUIMultiView::Cast(SpawnScreenObject(kGUITypeMultiView, layer));
-    if (chooser.list == nullptr || listFrame == nullptr)
-        return chooser;
-    chooser.list->SetParent(listFrame);
-    chooser.list->SetHorzAnchor(kAnchorHorzCenter);
-    chooser.list->SetVertAnchor(kAnchorVertCenter);
-    chooser.list->SetSize(248.0f, 228.0f);
-    chooser.list->SetOrderType(1);
-    if (GUIContentView* content = chooser.list->GetContentView())
-        content->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.25f);
-    chooser.list->AddVertScrollBar(0.85f, 0.8f, 0.75f, 0.75f, kAnchorRight, 4.0f, -5.0f);
-    chooser.list->AddVertScrollArrows(ScreenSet(kHudSetUI), 84, 0.2f, 0.15f, 0.1f, 24.0f, 0.0f, rowHeight);
-    return chooser;
 }
 
 GUIButtonFrame* SpawnSaveButton(int layer, GUIObject* window, float width, float x, const char* label,

@@ -129,17 +129,6 @@ std::string FileSavedOnLine(const std::string& when);
 // The green button that acts on the chosen file, off until a file is chosen.
 GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
                                     float x, float y, float width);
-// The chooser a save window opens from its name bar: a clear catcher over
-// the whole screen (a tap beside the pop-up closes it), the pop-up's frame,
-// 256 square, at its place with its title, and the list of rows of the
-// height in its inner frame, with a scroll bar and arrows. Nothing (null
-// parts) without the templates or an engine.
-struct FileChooser {
-    GUIView* catcher = nullptr;
-    GUIFrameView* frame = nullptr;
-    GUIMultiView* list = nullptr;
-};
-FileChooser SpawnFileChooser(int layer, int horzAnchor, float x, const char* title, float rowHeight);
 // A file list under the pop-ups it opens: it scrolls only while no selector
 // is open, and takes touches only while no selector and no dialog is.
 void FileListFollowPopUps(GUIMultiView* list);

@@ -23,11 +23,6 @@ void PlayHudSound(void (HudManager::*play)())
         (g_pHudManager->*play)();
 }
 
-const char* ScreenText(const char* key)
-{
-    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
-}
-
 DataTexture* ScreenSet(int set)
 {
     return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(set) : nullptr;

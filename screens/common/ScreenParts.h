@@ -23,9 +23,6 @@ struct ScreenRgba {
     const float* Data() const { return &r; }
 };
 
-// The text of a key, in the resource manager's shared buffer: copy it before
-// the next lookup. "" without resources.
-const char* ScreenText(const char* key);
 class HudManager;
 // Plays one of the HUD manager's interface sounds (PlayButtonPressSound and
 // its kin), when there is a HUD manager.

@@ -16,19 +16,9 @@
 #include "hud/huds/HudTutorialManager.h"
 #include "screens/construction/HudScenery.h"
 
-bool ToolPointerInterface()
-{
-    return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
-}
-
-const char* ToolText(const char* key)
-{
-    return g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString(key) : "";
-}
-
 void ToolParenthesised(char* buffer, size_t capacity, const char* key)
 {
-    std::snprintf(buffer, capacity, "(%s)", ToolText(key));
+    std::snprintf(buffer, capacity, "(%s)", HudText(key));
 }
 
 int ToolViewRotation()

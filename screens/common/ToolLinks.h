@@ -19,10 +19,6 @@ class GUIText;
 constexpr float kToolWarningSeconds = 2.0f;     // a refusal of the game stays this long
 constexpr int kToolMainView = 0;                 // the park view every tool works on
 
-// The pointer interface (the touch-screen option off): hover, click and keys.
-bool ToolPointerInterface();
-// The text of a key in the shared buffer of the resources: copy or format it at once.
-const char* ToolText(const char* key);
 // "(%s)" of a key's text, into buffer.
 void ToolParenthesised(char* buffer, size_t capacity, const char* key);
 int ToolViewRotation();                          // the main view's rotation, 0 without a game

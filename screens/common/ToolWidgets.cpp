@@ -225,7 +225,7 @@ void ToolButtonLabel(GUIObject* button, const char* text, bool left)
 void ToolPricedLabel(GUIObject* button, const char* key, bool withPrice)
 {
     char text[kToolTextSize];
-    std::snprintf(text, sizeof text, withPrice ? "%s:" : "%s", ToolText(key));
+    std::snprintf(text, sizeof text, withPrice ? "%s:" : "%s", HudText(key));
     ToolButtonLabel(button, text, withPrice);
 }
 

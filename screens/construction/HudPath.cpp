@@ -9,6 +9,7 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudScreen.h"
 #include "screens/common/ToolLinks.h"
 
 HudPath* g_pHudPath = nullptr;
@@ -129,7 +130,7 @@ bool HudPath::UpdateTool(const Vector2& point)
 
 void HudPath::OnTouchBegan(int /*slot*/, const Vector2& position)
 {
-    if (ToolPointerInterface() || ToolLayoutOpen(kLayoutTerraform))
+    if (HudPointerInterface() || ToolLayoutOpen(kLayoutTerraform))
         return;
     // A second finger, or a touch on a screen, is no tap.
     m_bTap = g_pEngine != nullptr && g_pEngine->TouchGetCount() == 1 && !ToolPointOverScreen(position);
@@ -137,7 +138,7 @@ void HudPath::OnTouchBegan(int /*slot*/, const Vector2& position)
 
 void HudPath::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (ToolPointerInterface() || ToolLayoutOpen(kLayoutTerraform))
+    if (HudPointerInterface() || ToolLayoutOpen(kLayoutTerraform))
         return;
     if (g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
         m_bTap = false;
@@ -145,7 +146,7 @@ void HudPath::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 
 void HudPath::OnTouchEnded(int /*slot*/, const Vector2& position)
 {
-    if (ToolPointerInterface() || ToolPointOverScreen(position) || ToolLayoutOpen(kLayoutTerraform) || !m_bTap)
+    if (HudPointerInterface() || ToolPointOverScreen(position) || ToolLayoutOpen(kLayoutTerraform) || !m_bTap)
         return;
     m_bCursorValid = false;
     m_bCursorValid = UpdateTool(position);

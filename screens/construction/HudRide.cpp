@@ -9,6 +9,7 @@
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudScreen.h"
 #include "screens/common/ToolLinks.h"
 
 HudRide* g_pHudRide = nullptr;
@@ -83,7 +84,7 @@ void HudRide::ReopenRideWindow()
 
 void HudRide::OnTouchBegan(int /*slot*/, const Vector2& position)
 {
-    if (ToolPointerInterface())
+    if (HudPointerInterface())
         return;
     if (g_pEngine != nullptr && g_pEngine->TouchGetCount() == 1 && !ToolPointOverScreen(position))
         m_bTapCandidate = true;
@@ -91,7 +92,7 @@ void HudRide::OnTouchBegan(int /*slot*/, const Vector2& position)
 
 void HudRide::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (ToolPointerInterface())
+    if (HudPointerInterface())
         return;
     if (g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
         m_bTapCandidate = false;
@@ -99,7 +100,7 @@ void HudRide::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 
 void HudRide::OnTouchEnded(int /*slot*/, const Vector2& position)
 {
-    if (ToolPointerInterface())
+    if (HudPointerInterface())
         return;
     const bool tap = m_bTapCandidate;
     m_bTapCandidate = false;
@@ -283,7 +284,7 @@ bool HudRide::TakePlacement(const RideConstructionStatus* record)
     if (record->result >= 0)
         return true;
     // A hovering pointer would warn at every step: only a tap warns.
-    if (!ToolPointerInterface())
+    if (!HudPointerInterface())
         ToolShowError(record->errorTitle, record->errorText);
     return false;
 }
@@ -333,7 +334,7 @@ bool HudRide::PlaceDesignAtPoint(const Vector2& point, uint32_t pickFlags)
         return true;
     }
     m_iDesignPrice = 0;
-    if (record != nullptr && !ToolPointerInterface())
+    if (record != nullptr && !HudPointerInterface())
         ToolShowError(record->code, record->text);
     return false;
 }

@@ -11,6 +11,7 @@
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudScreen.h"
 #include "screens/common/ToolLinks.h"
 
 HudScenery* g_pHudScenery = nullptr;
@@ -117,7 +118,7 @@ void HudScenery::SetRepairMode(bool on)
 void HudScenery::RotateForward()
 {
     m_iRotation = (m_iRotation + 1) & 3;
-    if (ToolPointerInterface())
+    if (HudPointerInterface())
         m_bSuppressError = true;
     PreviewPlacement(false);
 }
@@ -125,7 +126,7 @@ void HudScenery::RotateForward()
 void HudScenery::RotateBack()
 {
     m_iRotation = (m_iRotation + 3) & 3;
-    if (ToolPointerInterface())
+    if (HudPointerInterface())
         m_bSuppressError = true;
     PreviewPlacement(false);
 }
@@ -153,7 +154,7 @@ int32_t HudScenery::EffectiveOffset() const
 uint8_t HudScenery::PlacementFlags(uint8_t flags) const
 {
     bool player = m_bGround;
-    if (ToolPointerInterface())
+    if (HudPointerInterface())
         player = player || ToolKeyDown(kKeyShiftDown);
     else
         player = player || m_bHeightLock;
@@ -343,7 +344,7 @@ bool HudScenery::OnDrag(const Vector2& point, uint32_t mask, bool keep)
     if (m_bGround)
         m_iOffset = 0;
     int32_t at = m_iZ + EffectiveOffset();
-    if (ToolPointerInterface() && ToolKeyDown(kKeyControlDown))
+    if (HudPointerInterface() && ToolKeyDown(kKeyControlDown))
         at = m_iPointerHeight;
     const SceneryPlacementStatus* record = Place(at, flags);
     if (!Refused(record) || keep) {
@@ -554,7 +555,7 @@ void HudScenery::EndHeightDrag()
 
 void HudScenery::OnTouchBegan(int /*slot*/, const Vector2& position)
 {
-    if (ToolPointerInterface())
+    if (HudPointerInterface())
         return;
     const bool one = g_pEngine != nullptr && g_pEngine->TouchGetCount() == 1;
     if (!one || ToolPointOverScreen(position))
@@ -572,7 +573,7 @@ void HudScenery::OnTouchBegan(int /*slot*/, const Vector2& position)
 
 void HudScenery::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (ToolPointerInterface())
+    if (HudPointerInterface())
         return;
     DragHeight(to.y);
     if (g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
@@ -581,7 +582,7 @@ void HudScenery::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& 
 
 void HudScenery::OnTouchEnded(int /*slot*/, const Vector2& position)
 {
-    if (ToolPointerInterface())
+    if (HudPointerInterface())
         return;
     EndHeightDrag();
     if (ToolPointOverScreen(position))

@@ -21,9 +21,11 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudPath.h"
 
 namespace {
@@ -61,9 +63,9 @@ struct SlopeButton {
     float x;
 };
 constexpr SlopeButton kSlopes[3] = {
-    {"PathConsSlopeDown", kPathInputSlopeDown, 100, -20.0f},
-    {"PathConsSlopeLevel", kPathInputLevel, 101, 0.0f},
-    {"PathConsSlopeUp", kPathInputSlopeUp, 102, 20.0f},
+    {kNamePathConsSlopeDown, kPathInputSlopeDown, 100, -20.0f},
+    {kNamePathConsSlopeLevel, kPathInputLevel, 101, 0.0f},
+    {kNamePathConsSlopeUp, kPathInputSlopeUp, 102, 20.0f},
 };
 
 GUIView* HitView(int layer, GUIObject* parent, const char* name, float x, float y)
@@ -127,22 +129,12 @@ LoPathConstruction::~LoPathConstruction()
     DestroyObjects();
 }
 
-void LoPathConstruction::DestroyObjects()
-{
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
-}
-
 void LoPathConstruction::BuildFrame()
 {
     HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, kWidth,
-                             kTab0TouchHeight);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, kWidth, kTab0TouchHeight);
     GUIObject* frame = m_Frame.parts[kWindowFrame];
     GUIObject* content = m_Frame.parts[kWindowContent];
     for (int tab = 0; tab < 2; ++tab) {
@@ -151,7 +143,7 @@ void LoPathConstruction::BuildFrame()
         style->SetIconButtonImages(122 + tab, 122 + tab, 122 + tab, 122 + tab, 15, 11, 11, 11);
         GUIButtonIcon* button = style->CreateIconButtonNoDownState(
             g_pEngine->SpawnGUIButtonIcon(m_iWindowLayer), frame, kAnchorLeft, kAnchorTop,
-            tab == 0 ? "PathConsTab0" : "PathConsTab1", 14.0f + 22.0f * static_cast<float>(tab), -30.0f);
+            tab == 0 ? kNamePathConsTab0 : kNamePathConsTab1, 14.0f + 22.0f * static_cast<float>(tab), -30.0f);
         if (button != nullptr)
             button->SetCanToggle(true);
         m_apSlots[kPathSlotTab0 + tab] = button;
@@ -163,7 +155,7 @@ void LoPathConstruction::BuildFrame()
             break;
         const ToolFace made = ToolFaceOnBacking(m_iWindowLayer, content, kAnchorHorzCenter, kAnchorTop,
                                                 kind == 0 ? -20.0f : 20.0f, -14.0f, 0.0f, kind == 0 ? 124 : 1,
-                                                kind == 0 ? "PathConsTypePath" : "PathConsTypeQueue",
+                                                kind == 0 ? kNamePathConsTypePath : kNamePathConsTypeQueue,
                                                 kind == 0 ? &m_aPathIcons[0] : &m_aQueueIcons[0]);
         m_apSlots[kPathSlotPathHighlight + kind] = made.backing;
         m_apSlots[kPathSlotPathType + kind] = made.face;
@@ -173,7 +165,7 @@ void LoPathConstruction::BuildFrame()
 void LoPathConstruction::SetTitle()
 {
     if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitTitleText(ToolText(m_bFootpathKind ? "HUD_PATH_FOOTPATH" : "HUD_PATH_QUEUE_LINE"),
+        g_pHudTemplates->FitTitleText(HudText(m_bFootpathKind ? "HUD_PATH_FOOTPATH" : "HUD_PATH_QUEUE_LINE"),
                                       m_Frame.parts[kWindowTitleText], kWidth);
 }
 
@@ -198,7 +190,7 @@ void LoPathConstruction::BuildTab()
         return;
     }
     GUIObject* content = m_Frame.parts[kWindowContent];
-    const bool pointer = ToolPointerInterface();
+    const bool pointer = HudPointerInterface();
     if (m_iTab == 0) {
         ToolCloseLayout(kLayoutTerraform);
         struct {
@@ -207,9 +199,9 @@ void LoPathConstruction::BuildTab()
             int preset;
             float y;
         } const buttons[] = {
-            {kPathSlotBuild, "PathConsContBuild", 0, 12.0f},
+            {kPathSlotBuild, kNamePathConsContBuild, 0, 12.0f},
             {kPathSlotChange, "", 1, 12.0f},
-            {kPathSlotRemove, "PathConsContDelete", 2, pointer ? kOffScreen : 32.0f},
+            {kPathSlotRemove, kNamePathConsContDelete, 2, pointer ? kOffScreen : 32.0f},
         };
         for (const auto& row : buttons) {
             ToolStyle();
@@ -237,12 +229,12 @@ void LoPathConstruction::BuildTab()
             ToolStyle();
             style->SetIconButtonSize(20.0f, 20.0f);
             GUIButtonIcon* button = ToolIconButton(m_iWindowLayer, content, kAnchorHorzCenter, kAnchorTop,
-                                                   "PathConsDirection", row.x, row.y, row.icon,
+                                                   kNamePathConsDirection, row.x, row.y, row.icon,
                                                    {row.back, row.back, row.stateFourBack, row.back}, false);
             if (button != nullptr && button->GetIcon() != nullptr)
                 button->GetIcon()->SetSize(30.0f, 30.0f);
             m_apSlots[kPathSlotDirection0 + d] = button;
-            m_apSlots[kPathSlotDirectionHit0 + d] = HitView(m_iWindowLayer, content, "PathConsDirection", row.x, row.y);
+            m_apSlots[kPathSlotDirectionHit0 + d] = HitView(m_iWindowLayer, content, kNamePathConsDirection, row.x, row.y);
         }
         for (int s = 0; s < 3; ++s) {
             ToolStyle();
@@ -255,7 +247,7 @@ void LoPathConstruction::BuildTab()
         style->SetBuildButtonStyle();
         style->SetTextButtonSize(86.0f, 65.0f);
         GUIButtonFrame* build = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), content,
-                                                        kAnchorHorzCenter, kAnchorBottom, "", "PathConsContBuild",
+                                                        kAnchorHorzCenter, kAnchorBottom, "", kNamePathConsContBuild,
                                                         0.0f, 34.5f);
         m_apSlots[kPathSlotBuild] = build;
         if (build != nullptr) {
@@ -288,7 +280,7 @@ void LoPathConstruction::BuildTab()
         style->SetActionIconButtonStyle();
         style->SetIconButtonGlyphColorUp(1.0f, 0.0f, 0.0f, 1.0f);
         m_apSlots[kPathSlotRemove] = ToolIconButton(m_iWindowLayer, content, kAnchorLeft, kAnchorTop,
-                                                    "PathConsContDelete", 14.0f, -46.0f, 87, {3, 4, 4, 4}, false);
+                                                    kNamePathConsContDelete, 14.0f, -46.0f, 87, {3, 4, 4, 4}, false);
         m_apSlots[kPathSlotBuildCost] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom, -5.0f,
                                                        12.0f, kCostSize, kToolBlack, kTextRight, kTextVertCenter);
         m_fHeight = kTab1Height;
@@ -550,7 +542,7 @@ void LoPathConstruction::OnGUIEvent(GUIObject* object, int eventType)
         return;
     GUIObject* close = m_apSlots[kWindowClose];
     GUIObject* closeArea = m_apSlots[kWindowCloseArea];
-    const bool pointer = ToolPointerInterface();
+    const bool pointer = HudPointerInterface();
     const int input = InputOf(object);
     const bool kind = object == m_apSlots[kPathSlotPathType] || object == m_apSlots[kPathSlotQueueType];
     const int tab = object == m_apSlots[kPathSlotTab0] ? 0 : object == m_apSlots[kPathSlotTab1] ? 1 : -1;
@@ -645,7 +637,7 @@ void LoPathConstruction::ForgetTouchedPick()
 
 void LoPathConstruction::OnTouchBegan(int /*slot*/, const Vector2& position)
 {
-    if (!ToolPointerInterface())
+    if (!HudPointerInterface())
         return;
     m_bPrimaryHeld = true;
     if (!ToolPointOverScreen(position))
@@ -657,7 +649,7 @@ void LoPathConstruction::OnTouchEnded(int /*slot*/, const Vector2& position)
     if (g_pHudPath == nullptr || g_pGameManager == nullptr)
         return;
     HudPath& path = *g_pHudPath;
-    if (ToolPointerInterface()) {
+    if (HudPointerInterface()) {
         m_bPrimaryHeld = false;
         if (ToolPointOverScreen(position) || ToolLayoutOpen(kLayoutTerraform))
             return;
@@ -814,14 +806,14 @@ bool LoPathConstruction::Update(float dt)
         RefreshControls();
     }
     if (record != nullptr && record->newError != 0 && record->errorText[0] != '\0') {
-        if (!ToolPointerInterface()) {
+        if (!HudPointerInterface()) {
             char text[kToolTextSize];
             GetGameErrorText(text, sizeof text, record->result, record->errorText);
             path.ShowResult(text, record->errorX, record->errorY, record->errorZ);
         }
         g_pGameManager->ClearPathMessage();
     }
-    if (ToolPointerInterface()) {
+    if (HudPointerInterface()) {
         TrackPointer();
         if (g_pHudManager != nullptr && !ToolPointOverScreen(ToolPointerPosition()) &&
             !(m_iTab == 1 && m_bPointerRun))
@@ -833,16 +825,6 @@ bool LoPathConstruction::Update(float dt)
 void LoPathConstruction::Refresh()
 {
     Step(kPathInputRefresh);
-}
-
-bool LoPathConstruction::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
-}
-
-bool LoPathConstruction::OwnsObject(GUIObject* object)
-{
-    return ToolWindowOwns(m_apSlots, object);
 }
 
 bool LoPathConstruction::CancelTool()

@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudSelectorList.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/ToolWindow.h"
 
 class GUIObject;
 
@@ -43,19 +43,13 @@ enum PathSlot : int {
     kPathSlotCount,
 };
 
-class LoPathConstruction : public HudLayout {
+class LoPathConstruction : public ToolWindow<kPathSlotCount> {
 public:
     LoPathConstruction();
     ~LoPathConstruction() override;
 
-    void DestroyObjects() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override { return m_apSlots[kWindowTitleBar]; }
-    GUIObject* GetFrameObject() override { return m_apSlots[kWindowFrame]; }
-    GUIObject* GetWindowBar() override { return m_apSlots[kWindowTitleView]; }
-    bool OwnsObject(GUIObject* object) override;
     bool CancelTool() override;
     void OnScreenResized() override;
     void OnTouchBegan(int slot, const Vector2& position) override;
@@ -74,7 +68,6 @@ public:
     // The tab's button: the tab's objects are built anew and the game told the mode.
     void SwitchTab(int tab);
 
-    GUIObject* GetSlot(int slot) const { return slot >= 0 && slot < kPathSlotCount ? m_apSlots[slot] : nullptr; }
     int GetTab() const { return m_iTab; }
     bool IsFootpathKind() const { return m_bFootpathKind; }
     float GetContentHeight() const { return m_fHeight; }
@@ -95,8 +88,6 @@ private:
     void ForgetTouchedPick();
     void SetFace(int slot, const GameIcon* icon);
 
-    GUIObject* m_apSlots[kPathSlotCount] = {};
-    HudWindowParts m_Frame;
     int32_t m_iRotation = 0;
     bool m_bDirectional = false;
     bool m_bRepeatTap = false;

@@ -22,8 +22,10 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudRide.h"
 
 // ---- The layout tables ------------------------------------------------------------------------------------
@@ -67,27 +69,27 @@ struct RowButton {
 };
 
 constexpr RowButton kDirectionRow[] = {
-    {kConsLeft0, "RideConsDirectionL0", 95, -80.0f},
-    {kConsLeft1, "RideConsDirectionL1", 95, -60.0f},
-    {kConsLeft2, "RideConsDirectionL2", 94, -40.0f},
-    {kConsLeft3, "RideConsDirectionL3", 93, -20.0f},
-    {kConsStraight, "RideConsDirectionST", 92, 0.0f},
-    {kConsRight3, "RideConsDirectionR3", 96, 20.0f},
-    {kConsRight2, "RideConsDirectionR2", 97, 40.0f},
-    {kConsRight1, "RideConsDirectionR1", 98, 60.0f},
-    {kConsRight0, "RideConsDirectionR0", 98, 80.0f},
+    {kConsLeft0, kNameRideConsDirectionL0, 95, -80.0f},
+    {kConsLeft1, kNameRideConsDirectionL1, 95, -60.0f},
+    {kConsLeft2, kNameRideConsDirectionL2, 94, -40.0f},
+    {kConsLeft3, kNameRideConsDirectionL3, 93, -20.0f},
+    {kConsStraight, kNameRideConsDirectionST, 92, 0.0f},
+    {kConsRight3, kNameRideConsDirectionR3, 96, 20.0f},
+    {kConsRight2, kNameRideConsDirectionR2, 97, 40.0f},
+    {kConsRight1, kNameRideConsDirectionR1, 98, 60.0f},
+    {kConsRight0, kNameRideConsDirectionR0, 98, 80.0f},
 };
 constexpr float kDirectionRowY = -34.0f;
 
 constexpr RowButton kSlopeRow[] = {
-    {kConsDown3, "RideConsSlopeD3", 224, -60.0f},
-    {kConsDown2, "RideConsSlopeD2", 172, -40.0f},
-    {kConsDown1, "RideConsSlopeD1", 100, -20.0f},
-    {kConsFlat, "RideConsSlopeFL", 101, 0.0f},
-    {kConsUp1, "RideConsSlopeU1", 102, 20.0f},
-    {kConsUp2, "RideConsSlopeU2", 173, 40.0f},
-    {kConsUp3, "RideConsSlopeU3", 223, 60.0f},
-    {kConsChain, "RideConsSlopeChain", 117, 60.0f},
+    {kConsDown3, kNameRideConsSlopeD3, 224, -60.0f},
+    {kConsDown2, kNameRideConsSlopeD2, 172, -40.0f},
+    {kConsDown1, kNameRideConsSlopeD1, 100, -20.0f},
+    {kConsFlat, kNameRideConsSlopeFL, 101, 0.0f},
+    {kConsUp1, kNameRideConsSlopeU1, 102, 20.0f},
+    {kConsUp2, kNameRideConsSlopeU2, 173, 40.0f},
+    {kConsUp3, kNameRideConsSlopeU3, 223, 60.0f},
+    {kConsChain, kNameRideConsSlopeChain, 117, 60.0f},
 };
 constexpr float kSlopeRowY = -78.0f;
 constexpr float kChainX = 60.0f;
@@ -171,26 +173,9 @@ LoRideConstruction::~LoRideConstruction()
     ToolSetViewDragging(true);
 }
 
-void LoRideConstruction::DestroyObjects()
-{
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
-}
-
 GUIObject* LoRideConstruction::GetControl(int control) const
 {
     return control >= 0 && control < kConsControlCount ? m_apSlots[ConsSlot(control)] : nullptr;
-}
-
-GUIObject* LoRideConstruction::GetSlot(int slot) const
-{
-    return slot >= 0 && slot < kConsSlotCount ? m_apSlots[slot] : nullptr;
-}
-
-bool LoRideConstruction::OwnsObject(GUIObject* object)
-{
-    return ToolWindowOwns(m_apSlots, object);
 }
 
 void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
@@ -202,12 +187,9 @@ void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
     HudTemplates* style = ToolStyle();
     if (style == nullptr)
         return;
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, m_bBackButton, m_fWidth,
-                             kInitialHeight);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, m_bBackButton, m_fWidth, kInitialHeight);
     char title[kToolTextSize];
-    std::snprintf(title, sizeof title, "%s %s", record.rideName, ToolText("HUD_RIDE_CONSTRUCTION"));
+    std::snprintf(title, sizeof title, "%s %s", record.rideName, HudText("HUD_RIDE_CONSTRUCTION"));
     // The fitting only shortens what the title already shows.
     if (GUIText* text = GUIText::Cast(m_Frame.parts[kWindowTitleText])) {
         text->SetText(title);
@@ -287,16 +269,16 @@ void LoRideConstruction::BuildEntranceExit(float width, float x)
         int anchor;
         float x;
     } buttons[] = {
-        {kConsEntrance, "RideConsEntrance", "HUD_RIDE_ENTRANCE", kAnchorLeft, x},
-        {kConsExit, "RideConsExit", "HUD_RIDE_EXIT", kAnchorRight, -x},
+        {kConsEntrance, kNameRideConsEntrance, "HUD_RIDE_ENTRANCE", kAnchorLeft, x},
+        {kConsExit, kNameRideConsExit, "HUD_RIDE_EXIT", kAnchorRight, -x},
     };
     for (const auto& row : buttons) {
         GUIButtonFrame* button = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), content,
-                                                         row.anchor, kAnchorTop, ToolText(row.label), row.name,
+                                                         row.anchor, kAnchorTop, HudText(row.label), row.name,
                                                          row.x, -12.0f);
         if (button != nullptr) {
             button->SetCanToggle(true);
-            ToolButtonLabel(button, ToolText(row.label), false);
+            ToolButtonLabel(button, HudText(row.label), false);
         }
         m_apSlots[ConsSlot(row.control)] = button;
     }
@@ -355,32 +337,32 @@ void LoRideConstruction::BuildLowerPart(int kind)
     const float w = m_fWidth + 2.0f;
     if (kind >= kLayoutKindSingleWithEntrance)
         BuildEntranceExit((w - 6.0f) / 2.0f, (w - 6.0f) / 4.0f + 2.0f);
-    BuildBuildButton(w - 46.0f, m_fBuildAreaHeight, 0.0f, 56.0f, "RideConsPlace", true);
+    BuildBuildButton(w - 46.0f, m_fBuildAreaHeight, 0.0f, 56.0f, kNameRideConsPlace, true);
     ActionStyle();
-    AddIcon(ConsSlot(kConsRotate), "RotateRight90", kAnchorRight, kAnchorBottom, -12.0f, 100.0f, 45,
+    AddIcon(ConsSlot(kConsRotate), kNameRotateRight90, kAnchorRight, kAnchorBottom, -12.0f, 100.0f, 45,
             kActionBack, false);
     ToolStyle();
-    AddIcon(ConsSlot(kConsHeightUp), "RideConsHeightUp", kAnchorRight, kAnchorBottom, -12.0f, 78.0f, 250,
+    AddIcon(ConsSlot(kConsHeightUp), kNameRideConsHeightUp, kAnchorRight, kAnchorBottom, -12.0f, 78.0f, 250,
             kRowBack, false);
-    AddIcon(ConsSlot(kConsHeightDown), "RideConsHeightDown", kAnchorRight, kAnchorBottom, -12.0f, 58.0f, 251,
+    AddIcon(ConsSlot(kConsHeightDown), kNameRideConsHeightDown, kAnchorRight, kAnchorBottom, -12.0f, 58.0f, 251,
             kRowBack, false);
     const bool altTrack = g_pHudRide != nullptr && g_pHudRide->Status().altTrack != 0;
     if (kind >= kLayoutKindSpecialOnly) {
         if (altTrack) {
             ToolStyle();
-            AddIcon(ConsSlot(kConsNormal), "RideConsNormal", kAnchorHorzCenter, kAnchorBottom, -10.0f,
+            AddIcon(ConsSlot(kConsNormal), kNameRideConsNormal, kAnchorHorzCenter, kAnchorBottom, -10.0f,
                     124.0f, 243, kToggleBack, true);
-            AddIcon(ConsSlot(kConsAlt), "RideConsAlt", kAnchorHorzCenter, kAnchorBottom, 10.0f, 124.0f, 242,
+            AddIcon(ConsSlot(kConsAlt), kNameRideConsAlt, kAnchorHorzCenter, kAnchorBottom, 10.0f, 124.0f, 242,
                     kToggleBack, true);
         }
         ActionStyle();
-        AddIcon(ConsSlot(kConsBackward), "RideConsBackward", kAnchorLeft, kAnchorBottom, 12.0f, 100.0f, 111,
+        AddIcon(ConsSlot(kConsBackward), kNameRideConsBackward, kAnchorLeft, kAnchorBottom, 12.0f, 100.0f, 111,
                 {127, 127, 127, 128}, false);
-        AddIcon(ConsSlot(kConsForward), "RideConsForward", kAnchorRight, kAnchorBottom, -12.0f, 100.0f, 112,
+        AddIcon(ConsSlot(kConsForward), kNameRideConsForward, kAnchorRight, kAnchorBottom, -12.0f, 100.0f, 112,
                 {131, 131, 131, 132}, false);
     }
     DeleteStyle();
-    AddIcon(ConsSlot(kConsDelete), kind >= kLayoutKindSpecialOnly ? "RideConsDelete" : nullptr, kAnchorLeft,
+    AddIcon(ConsSlot(kConsDelete), kind >= kLayoutKindSpecialOnly ? kNameRideConsDelete : nullptr, kAnchorLeft,
             kAnchorBottom, 12.0f, 12.0f, 87, kActionBack, false);
 }
 
@@ -388,14 +370,14 @@ void LoRideConstruction::BuildSinglePiece()
 {
     BuildBuildButton(100.0f, m_fBuildAreaHeight, 0.0f, 56.0f, nullptr, true);
     ActionStyle();
-    AddIcon(ConsSlot(kConsRotate), "RotateRight90", kAnchorRight, kAnchorTop, -12.0f, -12.0f, 45,
+    AddIcon(ConsSlot(kConsRotate), kNameRotateRight90, kAnchorRight, kAnchorTop, -12.0f, -12.0f, 45,
             kActionBack, false);
     DeleteStyle();
     AddIcon(ConsSlot(kConsDelete), nullptr, kAnchorLeft, kAnchorBottom, 12.0f, 12.0f, 87, kActionBack, false);
     ToolStyle();
-    AddIcon(ConsSlot(kConsHeightUp), "RideConsHeightUp", kAnchorRight, kAnchorTop, -12.0f, -32.0f, 250,
+    AddIcon(ConsSlot(kConsHeightUp), kNameRideConsHeightUp, kAnchorRight, kAnchorTop, -12.0f, -32.0f, 250,
             kRowBack, false);
-    AddIcon(ConsSlot(kConsHeightDown), "RideConsHeightDown", kAnchorRight, kAnchorTop, -12.0f, -52.0f, 251,
+    AddIcon(ConsSlot(kConsHeightDown), kNameRideConsHeightDown, kAnchorRight, kAnchorTop, -12.0f, -52.0f, 251,
             kRowBack, false);
 }
 
@@ -419,29 +401,29 @@ void LoRideConstruction::BuildRollRow(int kind)
 {
     const float y = kind == kLayoutKindLevelTrack ? -78.0f : -100.0f;
     RowStyle();
-    AddIcon(ConsSlot(kConsRollLeft), "RideConsRollL1", kAnchorHorzCenter, kAnchorTop, -20.0f, y, 119,
+    AddIcon(ConsSlot(kConsRollLeft), kNameRideConsRollL1, kAnchorHorzCenter, kAnchorTop, -20.0f, y, 119,
             kRowBack, true);
-    AddIcon(ConsSlot(kConsRollNone), "RideConsRollST", kAnchorHorzCenter, kAnchorTop, 0.0f, y, 118, kRowBack,
+    AddIcon(ConsSlot(kConsRollNone), kNameRideConsRollST, kAnchorHorzCenter, kAnchorTop, 0.0f, y, 118, kRowBack,
             true);
-    AddIcon(ConsSlot(kConsRollRight), "RideConsRollR1", kAnchorHorzCenter, kAnchorTop, 20.0f, y, 120,
+    AddIcon(ConsSlot(kConsRollRight), kNameRideConsRollR1, kAnchorHorzCenter, kAnchorTop, 20.0f, y, 120,
             kRowBack, true);
     const bool altTrack = g_pHudRide != nullptr && g_pHudRide->Status().altTrack != 0;
     if (!altTrack) {
         RowStyle();
-        AddIcon(ConsSlot(kConsNormal), "RideConsStandard", kAnchorHorzCenter, kAnchorTop, -42.0f, y, 270,
+        AddIcon(ConsSlot(kConsNormal), kNameRideConsStandard, kAnchorHorzCenter, kAnchorTop, -42.0f, y, 270,
                 kToggleBack, true);
-        AddIcon(ConsSlot(kConsAlt), "RideConsSubmerged", kAnchorHorzCenter, kAnchorTop, 42.0f, y, 271,
+        AddIcon(ConsSlot(kConsAlt), kNameRideConsSubmerged, kAnchorHorzCenter, kAnchorTop, 42.0f, y, 271,
                 kToggleBack, true);
     }
     RowStyle();
-    AddIcon(ConsSlot(kConsSeatDown), "RideConsSeatPos", kAnchorHorzCenter, kAnchorTop, 10.0f, y, 113,
+    AddIcon(ConsSlot(kConsSeatDown), kNameRideConsSeatPos, kAnchorHorzCenter, kAnchorTop, 10.0f, y, 113,
             kRowBack, false);
     m_apSlots[kConsSlotSeatText] = ToolTextObject(m_iWindowLayer, m_Frame.parts[kWindowContent], kAnchorHorzCenter,
                                                   kAnchorTop, 35.0f, y, kPriceCharSize, kSeatText, kTextHorzCenter,
                                                   kTextVertCenter);
     if (GUIText* seat = GUIText::Cast(m_apSlots[kConsSlotSeatText]))
         seat->SetMaxWidth(30.0f, true);
-    AddIcon(ConsSlot(kConsSeatUp), "RideConsSeatPos", kAnchorHorzCenter, kAnchorTop, 60.0f, y, 114,
+    AddIcon(ConsSlot(kConsSeatUp), kNameRideConsSeatPos, kAnchorHorzCenter, kAnchorTop, 60.0f, y, 114,
             kRowBack, false);
 }
 
@@ -472,26 +454,26 @@ void LoRideConstruction::BuildSpecialBar(int kind)
     const bool narrow = kind == kLayoutKindSpecialOnly;
     style->SetBarButtonSize(narrow ? 120.0f : 140.0f, 20.0f);
     GUIButtonBar* bar = style->CreateBarButton(ToolSpawn(kGUITypeButtonBar, m_iWindowLayer), m_Frame.parts[kWindowContent],
-                                               kAnchorHorzCenter, kAnchorTop, ToolText("HUD_RIDE_SPECIAL"), nullptr,
+                                               kAnchorHorzCenter, kAnchorTop, HudText("HUD_RIDE_SPECIAL"), nullptr,
                                                false, 0.0f, narrow ? -34.0f : -56.0f);
     m_apSlots[kConsSlotSpecialBar] = bar;
     if (bar != nullptr)
-        ToolButtonLabel(bar, ToolText("HUD_RIDE_SPECIAL"), false);
+        ToolButtonLabel(bar, HudText("HUD_RIDE_SPECIAL"), false);
 }
 
 void LoRideConstruction::BuildMaze()
 {
     BuildEntranceExit(59.0f, 31.5f);
     ToolStyle();
-    AddIcon(ConsSlot(kConsMazeBuild), "MazeConsBuild", kAnchorHorzCenter, kAnchorTop, -20.0f, -34.0f, 231,
+    AddIcon(ConsSlot(kConsMazeBuild), kNameMazeConsBuild, kAnchorHorzCenter, kAnchorTop, -20.0f, -34.0f, 231,
             {1, 2, 1, 124}, true);
-    AddIcon(ConsSlot(kConsMazeMove), "MazeConsMove", kAnchorHorzCenter, kAnchorTop, 0.0f, -34.0f, 230,
+    AddIcon(ConsSlot(kConsMazeMove), kNameMazeConsMove, kAnchorHorzCenter, kAnchorTop, 0.0f, -34.0f, 230,
             {1, 2, 1, 124}, true);
-    AddIcon(ConsSlot(kConsMazeFill), "MazeConsFillIn", kAnchorHorzCenter, kAnchorTop, 20.0f, -34.0f, 232,
+    AddIcon(ConsSlot(kConsMazeFill), kNameMazeConsFillIn, kAnchorHorzCenter, kAnchorTop, 20.0f, -34.0f, 232,
             {1, 2, 1, 124}, true);
     for (const MazeDirection& row : kMazeDirections) {
         ToolStyle();
-        GUIButtonIcon* button = AddIcon(ConsSlot(row.control), "MazeConsBuildDir", kAnchorHorzCenter,
+        GUIButtonIcon* button = AddIcon(ConsSlot(row.control), kNameMazeConsBuildDir, kAnchorHorzCenter,
                                         kAnchorTop, row.x, row.y, row.icon, {row.back, row.back, row.back, row.back},
                                         false);
         if (button != nullptr && button->GetIcon() != nullptr)
@@ -499,9 +481,9 @@ void LoRideConstruction::BuildMaze()
     }
     BuildBuildButton(m_fBuildAreaWidth, m_fBuildAreaHeight, 0.0f, m_fBuildAreaHeight / 2.0f + 2.0f, nullptr, false);
     ToolStyle();
-    AddIcon(ConsSlot(kConsHeightUp), "RideConsHeightUp", kAnchorRight, kAnchorTop, -12.0f, -12.0f, 250,
+    AddIcon(ConsSlot(kConsHeightUp), kNameRideConsHeightUp, kAnchorRight, kAnchorTop, -12.0f, -12.0f, 250,
             kRowBack, false);
-    AddIcon(ConsSlot(kConsHeightDown), "RideConsHeightDown", kAnchorRight, kAnchorTop, -12.0f, -32.0f, 251,
+    AddIcon(ConsSlot(kConsHeightDown), kNameRideConsHeightDown, kAnchorRight, kAnchorTop, -12.0f, -32.0f, 251,
             kRowBack, false);
 }
 
@@ -564,7 +546,7 @@ void LoRideConstruction::RefreshControls()
     if (GUIObject* bar = m_apSlots[kConsSlotSpecialBar]) {
         const SpecialPieceList& list = ride.Status().specialPieces;
         const bool chosen = list.selected < list.count;
-        ToolButtonLabel(bar, chosen ? list.entries[list.selected].name : ToolText("HUD_RIDE_SPECIAL"), false);
+        ToolButtonLabel(bar, chosen ? list.entries[list.selected].name : HudText("HUD_RIDE_SPECIAL"), false);
         ToolShow(bar, list.count > 0);
         if (GUIButtonBar* button = GUIButtonBar::Cast(bar)) {
             const int image = ride.IsSelected(kConsSpecialPiece) ? 269 : 65;
@@ -752,9 +734,9 @@ void LoRideConstruction::RefreshSpeedRow()
     FormatSpeed(text, sizeof text, status.speed);
     if (speed != nullptr)
         speed->SetText(text);
-    const char* name = status.isBrakes != 0 ? "RideConsBreakSpeed"
-                       : status.isLsm != 0  ? "RideConsLSMSpeed"
-                                            : "RideConsBoostSpeed";
+    const char* name = status.isBrakes != 0 ? kNameRideConsBreakSpeed
+                       : status.isLsm != 0  ? kNameRideConsLSMSpeed
+                                            : kNameRideConsBoostSpeed;
     for (int slot : {kConsSlotSpeedDown, kConsSlotSpeedUp})
         if (GUIObject* button = m_apSlots[slot]) {
             button->SetID(name);
@@ -848,11 +830,11 @@ void LoRideConstruction::RefreshIcons()
     ToolSetIcon(GetControl(kConsRight1), curves ? 97 : 98);
     const bool helix = status.isHelix != 0;
     if (GUIObject* down = GetControl(kConsDown2)) {
-        down->SetID(helix ? "RideConsHelixDown" : "RideConsSlopeD2");
+        down->SetID(helix ? kNameRideConsHelixDown : kNameRideConsSlopeD2);
         ToolSetIcon(down, helix ? 267 : 172);
     }
     if (GUIObject* up = GetControl(kConsUp2)) {
-        up->SetID(helix ? "RideConsHelixUp" : "RideConsSlopeU2");
+        up->SetID(helix ? kNameRideConsHelixUp : kNameRideConsSlopeU2);
         ToolSetIcon(up, helix ? 268 : 173);
     }
 }

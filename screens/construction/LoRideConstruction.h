@@ -14,9 +14,9 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/common/ToolWindow.h"
 
 class GUIButtonIcon;
 class GUIObject;
@@ -86,20 +86,14 @@ constexpr uint32_t kConsPickHeightLock = 0x81775; // the map under the pointer f
 constexpr int kConsTextSelectorPrefixSize = 32;
 constexpr const char* kConsSelectorPrefix = "RideConstruction";
 
-class LoRideConstruction : public HudLayout {
+class LoRideConstruction : public ToolWindow<kConsSlotCount> {
 public:
     explicit LoRideConstruction(const RideConstructionStatus& record);
     ~LoRideConstruction() override;
 
     // HudLayout ---------------------------------------------------------------------------------
-    void DestroyObjects() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override { return m_apSlots[kWindowTitleBar]; }
-    GUIObject* GetFrameObject() override { return m_apSlots[kWindowFrame]; }
-    GUIObject* GetWindowBar() override { return m_apSlots[kWindowTitleView]; }
-    bool OwnsObject(GUIObject* object) override;
     void OnTextEntered(int type, const char* name, const char* text) override;
     bool CancelTool() override;
     void OnScreenResized() override;
@@ -123,7 +117,6 @@ public:
     bool ShowControlResult(const RideConstructionStatus* record, bool withSound);
 
     GUIObject* GetControl(int control) const;
-    GUIObject* GetSlot(int slot) const;
     int GetLayoutKind() const { return m_uLayoutKind; }
     float GetBaseHeight() const { return m_fBaseHeight; }
     float GetContentHeight() const { return m_fHeight; }
@@ -162,7 +155,6 @@ private:
     void SetWindowHeight(float height);
 
     // Events and placement (LoRideConstructionInput.cpp).
-    bool PointerMode() const;
     void ClickBuild();
     void PressControl(int control);
     void OnBack();
@@ -174,8 +166,6 @@ private:
     bool OffEveryWindow(const Vector2& point) const;
     bool PlacedByPosition() const;
 
-    GUIObject* m_apSlots[kConsSlotCount] = {};
-    HudWindowParts m_Frame;                // the frame's parts, mirrored into the first slots
     int32_t m_iWindowLayer = 0;
     int32_t m_iPreviewView = -1;
     float m_fWidth = -1.0f;

@@ -14,6 +14,7 @@
 #include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudSelectorList.h"
 #include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
@@ -38,11 +39,6 @@ bool IsPick(const PickResult* pick)
 
 // ---- The frame ------------------------------------------------------------------------------------------
 
-bool LoRideConstruction::PointerMode() const
-{
-    return ToolPointerInterface();
-}
-
 bool LoRideConstruction::OffEveryWindow(const Vector2& point) const
 {
     return !ToolPointOverScreen(point);
@@ -57,7 +53,7 @@ bool LoRideConstruction::PlacedByPosition() const
 bool LoRideConstruction::Update(float dt)
 {
     const bool closed = HudLayout::Update(dt);
-    if (PointerMode()) {
+    if (HudPointerInterface()) {
         if (m_pBarFocus != nullptr && g_pHudManager != nullptr)
             g_pHudManager->ToggleOffButtonBar(m_pBarFocus);
         UpdatePointer();
@@ -90,7 +86,7 @@ void LoRideConstruction::OnGUIEvent(GUIObject* object, int eventType)
             g_pHudManager->PlayButtonPressSound();
         if (object == closeArea && g_pHudManager != nullptr)
             g_pHudManager->SelectIconButton(close);
-        if (object == bar && PointerMode()) {
+        if (object == bar && HudPointerInterface()) {
             m_pBarFocus = bar;
             OpenSpecialSelector();
         }
@@ -111,7 +107,7 @@ void LoRideConstruction::OnGUIEvent(GUIObject* object, int eventType)
     if (object == bar) {
         if (g_pHudManager != nullptr)
             g_pHudManager->PlayButtonReleaseSound();
-        if (PointerMode()) {
+        if (HudPointerInterface()) {
             if (g_pHudLayoutManager != nullptr)
                 g_pHudLayoutManager->CloseTextSelector();
         } else {
@@ -195,7 +191,7 @@ void LoRideConstruction::OpenSpecialSelector()
         list.entries[i].disabled = pieces.entries[i].unavailable == 1 ? 1 : 0;
     }
     g_pHudLayoutManager->OpenTextSelector(m_apSlots[kConsSlotSpecialBar], kConsSelectorPrefix, &list,
-                                          PointerMode() ? 1 : 0);
+                                          HudPointerInterface() ? 1 : 0);
 }
 
 void LoRideConstruction::OnSelectorEntry(GUIObject* object)
@@ -278,7 +274,7 @@ void LoRideConstruction::OnTouchBegan(int /*slot*/, const Vector2& position)
 {
     if (g_pHudRide == nullptr)
         return;
-    if (PointerMode()) {
+    if (HudPointerInterface()) {
         // A press on the park while a position is chosen builds there.
         if (IsActive() && g_pHudRide->IsChoosingPosition() && OffEveryWindow(position) &&
             ToolEnabled(GetControl(kConsBuild)))
@@ -301,7 +297,7 @@ void LoRideConstruction::OnTouchBegan(int /*slot*/, const Vector2& position)
 
 void LoRideConstruction::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
 {
-    if (PointerMode() || g_pGameManager == nullptr)
+    if (HudPointerInterface() || g_pGameManager == nullptr)
         return;
     if (g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
         m_bTapCandidate = false;
@@ -327,7 +323,7 @@ void LoRideConstruction::OnTouchEnded(int /*slot*/, const Vector2& position)
     // While a map point is being chosen (the first piece, the entrance, the
     // exit) the ride tool takes the tap; the ghost it has just placed there
     // is no piece of the ride to continue from.
-    if (PointerMode() || !OffEveryWindow(position) || g_pHudRide == nullptr || !tap || IsClosed() ||
+    if (HudPointerInterface() || !OffEveryWindow(position) || g_pHudRide == nullptr || !tap || IsClosed() ||
         g_pHudRide->IsChoosingPosition())
         return;
     ContinueAtPick(position, false);
@@ -368,7 +364,7 @@ void LoRideConstruction::OnKeyDown(int key, int /*extra*/)
         CancelTool();
         return;
     }
-    if (!PointerMode() || g_pGameManager == nullptr)
+    if (!HudPointerInterface() || g_pGameManager == nullptr)
         return;
     const Vector2 pointer = ToolPointerPosition();
     if (key == kEngineKeyControl && OffEveryWindow(pointer) && PlacedByPosition()) {
@@ -393,7 +389,7 @@ void LoRideConstruction::OnKeyDown(int key, int /*extra*/)
 
 void LoRideConstruction::OnKeyUp(int key, int /*extra*/)
 {
-    if (!PointerMode())
+    if (!HudPointerInterface())
         return;
     if (key == kEngineKeyControl)
         m_bHeightLock = false;
@@ -475,9 +471,4 @@ int LoRideConstruction::GetConstructionState()
 bool LoRideConstruction::IsConstructionBusy()
 {
     return g_pHudRide != nullptr && g_pHudRide->IsPlacingEntranceOrExit();
-}
-
-bool LoRideConstruction::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
 }

@@ -14,9 +14,12 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudRide.h"
 
 namespace {
@@ -51,10 +54,7 @@ LoRideDesignPlace::LoRideDesignPlace(const char* designName)
     HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, true, m_fWidth,
-                             m_fHeight);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, true, m_fWidth, m_fHeight);
     if (GUIText* title = GUIText::Cast(m_Frame.parts[kWindowTitleText]))
         style->FitTitleText(designName != nullptr ? designName : "", title, m_fWidth);
     GUIObject* content = m_Frame.parts[kWindowContent];
@@ -79,12 +79,12 @@ LoRideDesignPlace::LoRideDesignPlace(const char* designName)
     }
     style->Reset();
     style->SetActionIconButtonStyle();
-    m_apSlots[kDesignSlotRotate] = ToolIconButton(m_iWindowLayer, frame, kAnchorRight, kAnchorTop, "RotateRight90",
+    m_apSlots[kDesignSlotRotate] = ToolIconButton(m_iWindowLayer, frame, kAnchorRight, kAnchorTop, kNameRotateRight90,
                                                   -12.0f, -12.0f, 45, kActionBack, false);
     if (!noMirror)
-        m_apSlots[kDesignSlotMirror] = ToolIconButton(m_iWindowLayer, frame, kAnchorRight, kAnchorTop, "MirrorImage",
+        m_apSlots[kDesignSlotMirror] = ToolIconButton(m_iWindowLayer, frame, kAnchorRight, kAnchorTop, kNameMirrorImage,
                                                       -12.0f, -34.0f, 105, kActionBack, false);
-    if (!ToolPointerInterface()) {
+    if (!HudPointerInterface()) {
         style->Reset();
         style->SetBuildButtonStyle();
         style->SetTextButtonSize(196.0f, 20.0f);
@@ -105,13 +105,6 @@ LoRideDesignPlace::~LoRideDesignPlace()
         g_pGameManager->EndTrackDesignPlacement();
     m_bPlacementActive = false;
     DestroyObjects();
-}
-
-void LoRideDesignPlace::DestroyObjects()
-{
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
 }
 
 void LoRideDesignPlace::FitPreview()
@@ -244,7 +237,7 @@ void LoRideDesignPlace::OnGUIEvent(GUIObject* object, int eventType)
 
 void LoRideDesignPlace::OnTouchBegan(int /*slot*/, const Vector2& position)
 {
-    if (!ToolPointerInterface() || g_pHudRide == nullptr || !IsActive() || ToolPointOverScreen(position))
+    if (!HudPointerInterface() || g_pHudRide == nullptr || !IsActive() || ToolPointOverScreen(position))
         return;
     Confirm();
 }
@@ -294,7 +287,7 @@ bool LoRideDesignPlace::Update(float dt)
     if (g_pHudRide == nullptr)
         return closed;
     UpdateLabels();
-    if (ToolPointerInterface()) {
+    if (HudPointerInterface()) {
         HoverPlacement();
         if (g_pHudManager != nullptr && !ToolPointOverScreen(ToolPointerPosition()))
             g_pHudManager->SetCursor(kCursorPlace);
@@ -309,13 +302,13 @@ void LoRideDesignPlace::UpdateLabels()
     char money[kHudTextBufferSize];
     FormatMoneyWhole(money, sizeof money, tool.GetDesignPrice());
     char text[kToolTextSize];
-    if (ToolPointerInterface()) {
+    if (HudPointerInterface()) {
         if (!tool.IsPlaced())
             ToolParenthesised(text, sizeof text, "HUD_SCENERY_SELECT_POSITION");
         else if (ToolMoneyHidden())
-            std::snprintf(text, sizeof text, "%s", ToolText("HUD_SCENERY_BUILD"));
+            std::snprintf(text, sizeof text, "%s", HudText("HUD_SCENERY_BUILD"));
         else
-            std::snprintf(text, sizeof text, "%s: %s", ToolText("HUD_SCENERY_BUILD"), money);
+            std::snprintf(text, sizeof text, "%s: %s", HudText("HUD_SCENERY_BUILD"), money);
         if (cost != nullptr)
             cost->SetText(text);
         return;
@@ -350,16 +343,6 @@ void LoRideDesignPlace::HoverPlacement()
     tool.SetPlaced(tool.PlaceDesignAtPoint(pointer, kRidePickTap));
     for (int i = 0; i < 3; ++i)
         m_aiLastPick[i] = at[i];
-}
-
-bool LoRideDesignPlace::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
-}
-
-bool LoRideDesignPlace::OwnsObject(GUIObject* object)
-{
-    return ToolWindowOwns(m_apSlots, object);
 }
 
 bool LoRideDesignPlace::CancelTool()

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/ToolWindow.h"
 
 class GUIObject;
 
@@ -25,18 +25,12 @@ enum DesignPlaceSlot : int {
     kDesignSlotCount,
 };
 
-class LoRideDesignPlace : public HudLayout {
+class LoRideDesignPlace : public ToolWindow<kDesignSlotCount> {
 public:
     explicit LoRideDesignPlace(const char* designName);
     ~LoRideDesignPlace() override;
 
-    void DestroyObjects() override;
     bool Update(float dt) override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override { return m_apSlots[kWindowTitleBar]; }
-    GUIObject* GetFrameObject() override { return m_apSlots[kWindowFrame]; }
-    GUIObject* GetWindowBar() override { return m_apSlots[kWindowTitleView]; }
-    bool OwnsObject(GUIObject* object) override;
     bool CancelTool() override;
     void OnScreenResized() override;
     int GetConstructionState() override;
@@ -48,7 +42,6 @@ public:
 
     // Builds the design where it stands.
     void Confirm();
-    GUIObject* GetSlot(int slot) const { return slot >= 0 && slot < kDesignSlotCount ? m_apSlots[slot] : nullptr; }
     bool IsPlacementActive() const { return m_bPlacementActive; }
 
 private:
@@ -60,8 +53,6 @@ private:
     void HoverPlacement();
     void FitPreview();
 
-    GUIObject* m_apSlots[kDesignSlotCount] = {};
-    HudWindowParts m_Frame;
     int32_t m_iWindowLayer = 0;
     bool m_bPlacementActive = false;
     float m_fWidth = 199.0f;

@@ -22,10 +22,12 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudRide.h"
 
 namespace {
@@ -101,25 +103,20 @@ LoRideSelector::~LoRideSelector()
 void LoRideSelector::DestroyObjects()
 {
     DestroyEntries();
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
+    DestroySlots();
 }
 
 void LoRideSelector::Build()
 {
     m_pList = g_pGameManager != nullptr ? g_pGameManager->BuildRideDesignList() : nullptr;
     m_iWindowLayer = RegisterAsWindow();
-    m_bPointerLayout = ToolPointerInterface();
+    m_bPointerLayout = HudPointerInterface();
     m_fWidth = m_bPointerLayout ? kPointerWidth : kTouchWidth;
     m_fListWidth = m_fWidth - 6.0f;
     HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, m_fWidth,
-                             kSelectorRestingHeight);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, m_fWidth, kSelectorRestingHeight);
     GUIObject* content = m_Frame.parts[kWindowContent];
     style->Reset();
     style->SetFrameImage(13);
@@ -237,13 +234,11 @@ void LoRideSelector::BuildTabs()
         icon.set.imagesPerFrame = 1;
         icon.set.ignoreSpriteOffsets = 1;
         icon.set.aImageIds[0] = header.image;
-        char name[32];
-        std::snprintf(name, sizeof name, "RideSelectorTab%d", k);
         ToolStyle();
         g_pHudTemplates->SetIconButtonSize(20.0f, 20.0f);
         m_apSlots[kSelSlotTab0 + k] =
             g_pHudTemplates->CreateTabButton(ToolSpawn(kGUITypeButtonTarnelDraw, m_iWindowLayer),
-                                             m_Frame.parts[kWindowFrame], kAnchorLeft, kAnchorTop, &icon, name,
+                                             m_Frame.parts[kWindowFrame], kAnchorLeft, kAnchorTop, &icon, kNamesRideSelectorTab[k],
                                              14.0f + 22.0f * static_cast<float>(k), -30.0f);
         m_aiTabOfButton[k] = tab;
         ++m_iTabButtons;
@@ -406,13 +401,13 @@ void LoRideSelector::RefreshInformation(bool pressed)
     if (!m_bPointerLayout)
         std::snprintf(cost, sizeof cost, "%s", amount);
     else if (!ToolMoneyHidden() && amount[0] != '\0')
-        std::snprintf(cost, sizeof cost, "%s: %s", ToolText("HUD_COST"), amount);
+        std::snprintf(cost, sizeof cost, "%s: %s", HudText("HUD_COST"), amount);
     set(kSelSlotCost, cost);
     char designs[kToolTextSize] = "";
     if (entry.designCount > 0)
-        std::snprintf(designs, sizeof designs, "%d %s", entry.designCount, ToolText("HUD_RIDE_DESIGNS_AVAILABLE"));
+        std::snprintf(designs, sizeof designs, "%d %s", entry.designCount, HudText("HUD_RIDE_DESIGNS_AVAILABLE"));
     else if (entry.flags[1] != 0)
-        std::snprintf(designs, sizeof designs, "%s", ToolText("HUD_RIDE_CUSTOM_DESIGNED_LAYOUT"));
+        std::snprintf(designs, sizeof designs, "%s", HudText("HUD_RIDE_CUSTOM_DESIGNED_LAYOUT"));
     set(kSelSlotDesigns, designs);
 }
 
@@ -428,7 +423,7 @@ void LoRideSelector::RefreshBuildState()
     }
     if (g_pHudRide->GetSelectorItem() < 0 || g_pHudRide->GetSelectorItem() >= m_iEntryCount) {
         ToolEnable(build, false);
-        ToolButtonLabel(build, ToolText("HUD_RIDE_SELECT_RIDE"), false);
+        ToolButtonLabel(build, HudText("HUD_RIDE_SELECT_RIDE"), false);
         return;
     }
     ToolEnable(build, true);
@@ -498,13 +493,13 @@ void LoRideSelector::BuildResearchPage()
         page[slot] = text;
         if (text != nullptr) {
             char fitted[kToolTextSize];
-            std::snprintf(fitted, sizeof fitted, "%s", ToolText(key));
+            std::snprintf(fitted, sizeof fitted, "%s", HudText(key));
             FitTextToWidth(fitted, sizeof fitted, text, m_fWidth - 4.0f, 0.8f, 0.8f);
         }
     };
     auto row = [&](int slot, const char* key, const char* value, float y) {
         char label[kToolTextSize];
-        std::snprintf(label, sizeof label, "%s:", ToolText(key));
+        std::snprintf(label, sizeof label, "%s:", HudText(key));
         GUIText* pair[2] = {};
         style->CreateLabelWithValue(pair, m_iWindowLayer, content, label, 4.0f, y, m_fWidth - 40.0f, 0.65f);
         page[slot] = pair[0];
@@ -518,13 +513,13 @@ void LoRideSelector::BuildResearchPage()
     row(kResearchExpectedLabel, "HUD_RIDE_EXPECTED", research->expected, -47.0f);
     if (!ToolMoneyHidden()) {
         style->Reset();
-        page[kResearchFinance] = ToolIconButton(m_iWindowLayer, content, kAnchorRight, kAnchorTop, "FinanceTab5",
+        page[kResearchFinance] = ToolIconButton(m_iWindowLayer, content, kAnchorRight, kAnchorTop, kNamesFinanceTab[5],
                                                 -12.0f, -41.0f, 50, {3, 4, 4, 4}, false);
     }
     heading(kResearchLastHeading, "HUD_RIDE_LAST_DEVELOPMENT", -64.0f);
     const bool developed = m_uLastKind == 1 || m_uLastKind == 2;
     row(kResearchLastLabel, developed ? "HUD_RIDE_TYPE" : "HUD_NONE",
-        developed ? ToolText(m_uLastKind == 2 ? "HUD_RIDE_TREE_SCENERY" : "HUD_RIDE_RIDE_ATTRACTION") : "", -79.0f);
+        developed ? HudText(m_uLastKind == 2 ? "HUD_RIDE_TREE_SCENERY" : "HUD_RIDE_RIDE_ATTRACTION") : "", -79.0f);
     page[kResearchLastName] = ToolTextObject(m_iWindowLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -93.0f, 0.65f,
                                              kToolDark, kTextLeft, kTextVertCenter);
     if (GUIText* name = GUIText::Cast(page[kResearchLastName]))
@@ -532,7 +527,7 @@ void LoRideSelector::BuildResearchPage()
     if (developed) {
         style->Reset();
         page[kResearchInvention] = ToolIconButton(m_iWindowLayer, content, kAnchorRight, kAnchorTop,
-                                                  "RideSelectorInvention", -12.0f, -81.0f,
+                                                  kNameRideSelectorInvention, -12.0f, -81.0f,
                                                   m_uLastKind == 2 ? 64 : 104, {1, 2, 2, 2}, false);
     }
 }
@@ -753,11 +748,6 @@ void LoRideSelector::Refresh()
 {
     if (CurrentTabIndex() == kSelectorResearchTab)
         BuildResearchPage();
-}
-
-bool LoRideSelector::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
 }
 
 GUIObject* LoRideSelector::GetFocusObject()

@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/ToolWindow.h"
 
 class GUIObject;
 
@@ -36,7 +36,7 @@ enum RideSelectorSlot : int {
     kSelSlotCount = kSelSlotResearch0 + kSelectorResearchObjects,
 };
 
-class LoRideSelector : public HudLayout {
+class LoRideSelector : public ToolWindow<kSelSlotCount> {
 public:
     LoRideSelector();
     ~LoRideSelector() override;
@@ -45,10 +45,6 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override { return m_apSlots[kWindowTitleBar]; }
-    GUIObject* GetFrameObject() override { return m_apSlots[kWindowFrame]; }
-    GUIObject* GetWindowBar() override { return m_apSlots[kWindowTitleView]; }
     GUIObject* GetFocusObject() override;
     bool OwnsObject(GUIObject* object) override;
     // Selects the entry of that vehicle and ride type, in any tab; else the first of the ride type.
@@ -65,7 +61,6 @@ public:
     // Confirms the chosen entry: the ride is created, or its design list opens.
     void Choose();
 
-    GUIObject* GetSlot(int slot) const { return slot >= 0 && slot < kSelSlotCount ? m_apSlots[slot] : nullptr; }
     GUIObject* GetEntryButton(int entry) const;
     GUIObject* GetEntryFrame(int entry) const;
     int GetEntryCount() const { return m_iEntryCount; }
@@ -92,8 +87,6 @@ private:
     void OnFinanceTab();
     void SetHeight(float height);
 
-    GUIObject* m_apSlots[kSelSlotCount] = {};
-    HudWindowParts m_Frame;
     GUIObject* m_apEntryFrames[kPickerTabEntries] = {};
     GUIObject* m_apEntryButtons[kPickerTabEntries] = {};
     GameIcon m_aTabIcons[kSelectorTabButtons] = {};

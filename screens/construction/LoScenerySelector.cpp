@@ -27,6 +27,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudScenery.h"
 
 namespace {
@@ -90,7 +91,7 @@ LoScenerySelector::LoScenerySelector()
     if (g_pGameManager != nullptr)
         m_pList = g_pGameManager->GetSceneryItemList();
     m_iWindowLayer = RegisterAsWindow();
-    m_bPointerLayout = ToolPointerInterface();
+    m_bPointerLayout = HudPointerInterface();
     const int tabs = m_pList != nullptr ? std::clamp(m_pList->tabCount, 0, kSceneryTabButtons) : 0;
     m_fWidth = m_bPointerLayout ? kPointerWidth : std::max(22.0f * static_cast<float>(tabs) + 8.0f, 344.0f);
     // A screen narrower than the window (a window of 4:3) takes it whole, less a margin.
@@ -115,9 +116,7 @@ LoScenerySelector::~LoScenerySelector()
 void LoScenerySelector::DestroyObjects()
 {
     DestroyItems();
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
+    DestroySlots();
 }
 
 void LoScenerySelector::SetHeight(float height)
@@ -132,10 +131,7 @@ void LoScenerySelector::BuildFrame()
     HudTemplates* style = ToolStyle();
     if (style == nullptr || g_pEngine == nullptr)
         return;
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, m_fWidth,
-                             kSceneryFoldedHeight);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, true, false, true, false, m_fWidth, kSceneryFoldedHeight);
     BuildTabButtons();
 }
 
@@ -207,15 +203,15 @@ void LoScenerySelector::BuildControls()
         float pointerX, pointerY;
     };
     const IconRow rows[] = {
-        {kScenerySlotRotate, "SceneryConsRotate", 45, false, false, -112.0f, 12.0f, -12.0f, -32.0f},
-        {kScenerySlotRepair, "SceneryConsRepair", 274, true, false, -112.0f, 12.0f, -12.0f, -32.0f},
-        {kScenerySlotCluster, "SceneryConsCluster", 258, true, false, -132.0f, 12.0f, -12.0f, -52.0f},
-        {kScenerySlotRemove, "SceneryConsDelete", 87, true, true, 12.0f, 12.0f, 0.0f, 0.0f},
-        {kScenerySlotRepaint, "SceneryConsRePaint", 24, true, false, 32.0f, 12.0f, -12.0f, -12.0f},
-        {kScenerySlotRaise, "SceneryConsRaise", 250, true, true, -12.0f, -12.0f, 0.0f, 0.0f},
-        {kScenerySlotLower, "SceneryConsLower", 251, true, true, -12.0f, -52.0f, 0.0f, 0.0f},
-        {kScenerySlotGround, "SceneryConsGround", 252, true, true, -12.0f, -32.0f, 0.0f, 0.0f},
-        {kScenerySlotMatch, "SceneryConsMatch", 253, true, true, -12.0f, -32.0f, 0.0f, 0.0f},
+        {kScenerySlotRotate, kNameSceneryConsRotate, 45, false, false, -112.0f, 12.0f, -12.0f, -32.0f},
+        {kScenerySlotRepair, kNameSceneryConsRepair, 274, true, false, -112.0f, 12.0f, -12.0f, -32.0f},
+        {kScenerySlotCluster, kNameSceneryConsCluster, 258, true, false, -132.0f, 12.0f, -12.0f, -52.0f},
+        {kScenerySlotRemove, kNameSceneryConsDelete, 87, true, true, 12.0f, 12.0f, 0.0f, 0.0f},
+        {kScenerySlotRepaint, kNameSceneryConsRePaint, 24, true, false, 32.0f, 12.0f, -12.0f, -12.0f},
+        {kScenerySlotRaise, kNameSceneryConsRaise, 250, true, true, -12.0f, -12.0f, 0.0f, 0.0f},
+        {kScenerySlotLower, kNameSceneryConsLower, 251, true, true, -12.0f, -52.0f, 0.0f, 0.0f},
+        {kScenerySlotGround, kNameSceneryConsGround, 252, true, true, -12.0f, -32.0f, 0.0f, 0.0f},
+        {kScenerySlotMatch, kNameSceneryConsMatch, 253, true, true, -12.0f, -32.0f, 0.0f, 0.0f},
     };
     for (const IconRow& row : rows) {
         if (row.touchOnly && pointer)
@@ -232,7 +228,7 @@ void LoScenerySelector::BuildControls()
                                              row.name, row.touchX, row.touchY, row.icon, {1, 2, 2, 124}, row.toggle);
     }
     // The colours.
-    static const char* const kColourNames[3] = {"SceneryConsColor1", "SceneryConsColor2", "SceneryConsColor3"};
+    static const char* const kColourNames[3] = {kNameSceneryConsColor1, kNameSceneryConsColor2, kNameSceneryConsColor3};
     for (int c = 0; c < 3; ++c) {
         ToolStyle();
         style->SetColourButtonStyle();
@@ -266,7 +262,7 @@ void LoScenerySelector::BuildControls()
     for (int slot : {kScenerySlotName, kScenerySlotRemovalName, kScenerySlotRepairName, kScenerySlotMatchHint})
         m_apSlots[slot] = ToolTextObject(m_iWindowLayer, content, kAnchorLeft, kAnchorBottom, textX, 12.0f, kTextSize,
                                          kToolLight, kTextLeft, kTextVertCenter);
-    SetText(m_apSlots[kScenerySlotMatchHint], ToolText("HUD_SCENERY_TAP_TO_MATCH_HEIGHT"));
+    SetText(m_apSlots[kScenerySlotMatchHint], HudText("HUD_SCENERY_TAP_TO_MATCH_HEIGHT"));
     ToolShow(m_apSlots[kScenerySlotMatchHint], false);
     for (int slot : {kScenerySlotCost, kScenerySlotRemovalCost, kScenerySlotRepairCost})
         m_apSlots[slot] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom, -5.0f, 12.0f, kTextSize,
@@ -499,15 +495,15 @@ void LoScenerySelector::ShowCostText(int64_t cost)
     }
     char line[2 * kHudTextBufferSize];
     if (tool.m_bRepaint)
-        std::snprintf(line, sizeof line, "%s", ToolText("HUD_SCENERY_REPAINT"));
+        std::snprintf(line, sizeof line, "%s", HudText("HUD_SCENERY_REPAINT"));
     else if (tool.m_bRepair)
-        std::snprintf(line, sizeof line, "%s", ToolText("HUD_SCENERY_REPAIR"));
+        std::snprintf(line, sizeof line, "%s", HudText("HUD_SCENERY_REPAIR"));
     else if (MoneyOn() && amount[0] != '\0')
-        std::snprintf(line, sizeof line, "%s: %s", ToolText("HUD_COST"), amount);
+        std::snprintf(line, sizeof line, "%s: %s", HudText("HUD_COST"), amount);
     else if (tool.m_bRemove)
-        std::snprintf(line, sizeof line, "%s", ToolText("HUD_SCENERY_REMOVE"));
+        std::snprintf(line, sizeof line, "%s", HudText("HUD_SCENERY_REMOVE"));
     else
-        std::snprintf(line, sizeof line, "%s", ToolText("HUD_SCENERY_BUILD"));
+        std::snprintf(line, sizeof line, "%s", HudText("HUD_SCENERY_BUILD"));
     text->SetText(line);
 }
 
@@ -839,7 +835,7 @@ bool LoScenerySelector::Update(float dt)
         if (tool.m_bValid && tool.m_bBuildAvailable) {
             ToolPricedLabel(build, "HUD_SCENERY_BUILD", money);
         } else if (tool.m_bRepaint) {
-            ToolButtonLabel(build, ToolText("HUD_SCENERY_TAP_SCENERY_TO_REPAINT"), true);
+            ToolButtonLabel(build, HudText("HUD_SCENERY_TAP_SCENERY_TO_REPAINT"), true);
         } else {
             char text[kHudTextBufferSize];
             ToolParenthesised(text, sizeof text, "HUD_SCENERY_SELECT_POSITION");
@@ -887,7 +883,7 @@ bool LoScenerySelector::Update(float dt)
         ToolShow(repair, tool.m_bRepair);
         ToolEnable(repair, tool.m_bRepairTarget);
         if (tool.m_bRepairTarget) {
-            ToolButtonLabel(repair, ToolText("HUD_SCENERY_FIX"), false);
+            ToolButtonLabel(repair, HudText("HUD_SCENERY_FIX"), false);
         } else {
             char text[kHudTextBufferSize];
             ToolParenthesised(text, sizeof text, "HUD_SCENERY_SELECT_ITEM_TO_REPAIR");
@@ -908,9 +904,9 @@ bool LoScenerySelector::Update(float dt)
         ToolMoneyText(amount, sizeof amount, tool.m_bRemovalTarget ? tool.m_iRemovalCost : 0);
         char line[2 * kHudTextBufferSize];
         if (!tool.m_bRemovalTarget)
-            std::snprintf(line, sizeof line, "%s", pointer ? ToolText("HUD_SCENERY_TAP_SCENERY") : "");
+            std::snprintf(line, sizeof line, "%s", pointer ? HudText("HUD_SCENERY_TAP_SCENERY") : "");
         else if (pointer)
-            std::snprintf(line, sizeof line, "%s: %s", ToolText("HUD_SCENERY_REMOVE"), amount);
+            std::snprintf(line, sizeof line, "%s: %s", HudText("HUD_SCENERY_REMOVE"), amount);
         else
             std::snprintf(line, sizeof line, "%s", amount);
         SetText(m_apSlots[kScenerySlotRemovalCost], line);
@@ -1155,11 +1151,6 @@ void LoScenerySelector::Refresh()
         m_pList = g_pGameManager->GetSceneryItemList();
     BuildTabButtons();
     RefreshTabs();
-}
-
-bool LoScenerySelector::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
 }
 
 GUIObject* LoScenerySelector::GetFocusObject()

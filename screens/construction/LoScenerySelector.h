@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/ToolWindow.h"
 
 class GUIObject;
 
@@ -51,7 +51,7 @@ enum ScenerySlot : int {
     kScenerySlotCount,
 };
 
-class LoScenerySelector : public HudLayout {
+class LoScenerySelector : public ToolWindow<kScenerySlotCount> {
 public:
     LoScenerySelector();
     ~LoScenerySelector() override;
@@ -59,10 +59,6 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override { return m_apSlots[kWindowTitleBar]; }
-    GUIObject* GetFrameObject() override { return m_apSlots[kWindowFrame]; }
-    GUIObject* GetWindowBar() override { return m_apSlots[kWindowTitleView]; }
     GUIObject* GetFocusObject() override;
     bool OwnsObject(GUIObject* object) override;
     void SetTab(int group, int a, int b) override;
@@ -80,7 +76,6 @@ public:
     void OnSecondaryButtonUp() override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
 
-    GUIObject* GetSlot(int slot) const { return slot >= 0 && slot < kScenerySlotCount ? m_apSlots[slot] : nullptr; }
     GUIObject* GetItem(int item) const;
     GUIObject* GetCell(int item) const;
     int GetItemCount() const { return m_iItemCount; }
@@ -114,14 +109,12 @@ private:
     int TabOf(GUIObject* object) const;
     void SetHeight(float height);
 
-    GUIObject* m_apSlots[kScenerySlotCount] = {};
     GUIObject* m_apCells[kPickerTabEntries] = {};
     GUIObject* m_apItems[kPickerTabEntries] = {};
     GameIcon m_aItemIcons[kPickerTabEntries] = {};
     GameIcon m_aTabIcons[kSceneryTabButtons] = {};
     int m_aiTabOfButton[kSceneryTabButtons] = {};
     int m_iTabButtons = 0;
-    HudWindowParts m_Frame;
     int32_t m_iTab = 0;
     int32_t m_iWindowLayer = 0;
     int32_t m_iItemCount = 0;

@@ -27,6 +27,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudPath.h"
 #include "screens/construction/HudRide.h"
 
@@ -121,7 +122,7 @@ LoTerraform::LoTerraform()
     }
     if (m_iTab < kTerraLand || m_iTab > kTerraClear)
         m_iTab = kTerraLand;
-    m_bPointer = ToolPointerInterface();
+    m_bPointer = HudPointerInterface();
     m_bNoMoney = ToolMoneyHidden();
     m_iRotation = ToolViewRotation();
     m_bSavedDragScroll = ToolViewDragScrollOn();
@@ -158,9 +159,7 @@ void LoTerraform::DestroyObjects()
     for (GUIObject*& cell : m_apPreviewCells)
         ToolDestroy(cell);
     m_iPreviewCells = 0;
-    for (GUIObject*& object : m_apSlots)
-        ToolDestroy(object);
-    m_Frame = HudWindowParts{};
+    DestroySlots();
 }
 
 void LoTerraform::BuildWindow()
@@ -194,9 +193,7 @@ void LoTerraform::BuildWindow()
             placement = kPlaceAtTouch;
         }
     }
-    style->CreateWindowFrame(m_Frame, m_iWindowLayer, placement, true, false, true, false, 120.0f, 126.0f);
-    for (int part = 0; part < kHudWindowPartCount; ++part)
-        m_apSlots[part] = m_Frame.parts[part];
+    CreateFrame(style, m_iWindowLayer, placement, true, false, true, false, 120.0f, 126.0f);
     for (int tab = 0; tab < 3; ++tab) {
         Style();
         style->SetIconButtonGlyphColorUp(1.0f, 1.0f, 1.0f, 1.0f);
@@ -204,10 +201,8 @@ void LoTerraform::BuildWindow()
         style->SetIconButtonBodyColorDown(0.55f, 0.5f, 0.45f, 1.0f);
         style->SetIconButtonBodyColorState4(0.55f, 0.5f, 0.45f, 1.0f);
         style->SetIconButtonBodyColorOff(0.55f, 0.5f, 0.45f, 1.0f);
-        char name[16];
-        std::snprintf(name, sizeof name, "TerraTab%d", tab);
         m_apSlots[kTerraSlotTab0 + tab] =
-            ToolIconButton(m_iWindowLayer, m_Frame.parts[kWindowFrame], kAnchorLeft, kAnchorTop, name,
+            ToolIconButton(m_iWindowLayer, m_Frame.parts[kWindowFrame], kAnchorLeft, kAnchorTop, kNamesTerraTab[tab],
                            14.0f + 22.0f * static_cast<float>(tab), -30.0f, 85 + tab, {15, 11, 11, 11}, true);
     }
 }
@@ -321,7 +316,7 @@ void LoTerraform::SizeButtons(const char* larger, const char* smaller, float lar
 
 void LoTerraform::BuildLandTab()
 {
-    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_LAND", "TerraLandLarger", "TerraLandSmaller", 22.0f, 42.0f))
+    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_LAND", kNameTerraLandLarger, kNameTerraLandSmaller, 22.0f, 42.0f))
         return;
     GUIObject* content = m_Frame.parts[kWindowContent];
     // The two style buttons on their backings.
@@ -332,7 +327,7 @@ void LoTerraform::BuildLandTab()
             m_aEdgeIcon[0].set = m_Styles.edgeIcons[std::clamp(m_Styles.edgeStyle, 0, kLandEdgeIcons - 1)];
         const ToolFace made = ToolFaceOnBacking(m_iWindowLayer, content, kAnchorLeft, kAnchorVertCenter, 18.0f,
                                                 s == 0 ? 44.0f : 20.0f, 2.0f, 1,
-                                                s == 0 ? "TerraBaseStyle" : "TerraSideStyle",
+                                                s == 0 ? kNameTerraBaseStyle : kNameTerraSideStyle,
                                                 s == 0 ? m_aSurfaceIcon : m_aEdgeIcon);
         m_apSlots[kTerraSlotSurfaceBacking + s] = made.backing;
         m_apSlots[kTerraSlotSurfaceStyle + s] = made.face;
@@ -348,13 +343,13 @@ void LoTerraform::BuildLandTab()
         style->SetIconButtonGlyphColorState4(1.0f, 0.85f, 0.25f, 1.0f);
         style->SetIconButtonBodyColorState4(0.75f, 0.7f, 0.65f, 1.0f);
         m_apSlots[kTerraSlotCorner0 + corner.corner] =
-            ToolIconButton(m_iWindowLayer, content, kAnchorLeft, kAnchorVertCenter, "TerraLandCorner", corner.x,
+            ToolIconButton(m_iWindowLayer, content, kAnchorLeft, kAnchorVertCenter, kNameTerraLandCorner, corner.x,
                            corner.y, corner.icon, {3, 4, 125, 125}, false);
     }
     // The actions.
-    m_apSlots[kTerraSlotRaise] = TextButton("TerraLandRaise", 0, 116.0f, 52.0f);
-    m_apSlots[kTerraSlotLower] = TextButton("TerraLandLower", 0, 116.0f, 12.0f);
-    m_apSlots[kTerraSlotChange] = TextButton("TerraLandChange", 1, 116.0f, 32.0f);
+    m_apSlots[kTerraSlotRaise] = TextButton(kNameTerraLandRaise, 0, 116.0f, 52.0f);
+    m_apSlots[kTerraSlotLower] = TextButton(kNameTerraLandLower, 0, 116.0f, 12.0f);
+    m_apSlots[kTerraSlotChange] = TextButton(kNameTerraLandChange, 1, 116.0f, 32.0f);
     m_apSlots[kTerraSlotRaiseCost] = CostText(m_apSlots[kTerraSlotRaise]);
     m_apSlots[kTerraSlotLowerCost] = CostText(m_apSlots[kTerraSlotLower]);
     m_apSlots[kTerraSlotChangeCost] = CostText(m_apSlots[kTerraSlotChange]);
@@ -364,10 +359,10 @@ void LoTerraform::BuildLandTab()
 
 void LoTerraform::BuildWaterTab()
 {
-    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_WATER", "TerraWaterLarger", "TerraWaterSmaller", 11.0f, 31.0f))
+    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_WATER", kNameTerraWaterLarger, kNameTerraWaterSmaller, 11.0f, 31.0f))
         return;
-    m_apSlots[kTerraSlotRaise] = TextButton("TerraWaterRaise", 0, 84.0f, 32.0f);
-    m_apSlots[kTerraSlotLower] = TextButton("TerraWaterLower", 0, 84.0f, 12.0f);
+    m_apSlots[kTerraSlotRaise] = TextButton(kNameTerraWaterRaise, 0, 84.0f, 32.0f);
+    m_apSlots[kTerraSlotLower] = TextButton(kNameTerraWaterLower, 0, 84.0f, 12.0f);
     m_apSlots[kTerraSlotRaiseCost] = CostText(m_apSlots[kTerraSlotRaise]);
     m_apSlots[kTerraSlotLowerCost] = CostText(m_apSlots[kTerraSlotLower]);
     SetWindowWidth(kTabSizes[kTerraWater].width);
@@ -376,9 +371,9 @@ void LoTerraform::BuildWaterTab()
 
 void LoTerraform::BuildClearTab()
 {
-    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_CLEAR", "TerraClearLarger", "TerraClearSmaller", 1.0f, 21.0f))
+    if (!BeginTabContent("HUD_TERRAFORM_ADJUST_CLEAR", kNameTerraClearLarger, kNameTerraClearSmaller, 1.0f, 21.0f))
         return;
-    m_apSlots[kTerraSlotClear] = TextButton("TerraClearClear", 2, 84.0f, 12.0f);
+    m_apSlots[kTerraSlotClear] = TextButton(kNameTerraClearClear, 2, 84.0f, 12.0f);
     m_apSlots[kTerraSlotClearCost] = CostText(m_apSlots[kTerraSlotClear]);
     SetWindowWidth(kTabSizes[kTerraClear].width);
     SetContentHeight(kTabSizes[kTerraClear].height);
@@ -400,7 +395,7 @@ bool LoTerraform::BeginTabContent(const char* titleKey, const char* larger, cons
     if (style == nullptr || g_pEngine == nullptr)
         return false;
     const float width = kTabSizes[m_iTab].width;
-    style->FitTitleText(ToolText(titleKey), m_Frame.parts[kWindowTitleText], width);
+    style->FitTitleText(HudText(titleKey), m_Frame.parts[kWindowTitleText], width);
     SizeButtons(larger, smaller, largerY, smallerY);
     GUIObject* hint = TextButton("", 0, width - 4.0f, 12.0f);
     m_apSlots[kTerraSlotHint] = hint;
@@ -1294,16 +1289,6 @@ bool LoTerraform::Update(float dt)
 void LoTerraform::Refresh()
 {
     ReadToolState();
-}
-
-bool LoTerraform::HitTest(const Vector2& point)
-{
-    return ToolWindowHit(m_apSlots, point);
-}
-
-bool LoTerraform::OwnsObject(GUIObject* object)
-{
-    return ToolWindowOwns(m_apSlots, object);
 }
 
 bool LoTerraform::CancelTool()

@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/ToolWindow.h"
 
 class GUIObject;
 
@@ -51,7 +51,7 @@ enum TerraSlot : int {
     kTerraSlotCount,
 };
 
-class LoTerraform : public HudLayout {
+class LoTerraform : public ToolWindow<kTerraSlotCount> {
 public:
     LoTerraform();
     ~LoTerraform() override;
@@ -59,11 +59,6 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override { return m_apSlots[kWindowTitleBar]; }
-    GUIObject* GetFrameObject() override { return m_apSlots[kWindowFrame]; }
-    GUIObject* GetWindowBar() override { return m_apSlots[kWindowTitleView]; }
-    bool OwnsObject(GUIObject* object) override;
     void SetTab(int tab, int a, int b) override;
     void OnClosing() override;
     bool CancelTool() override;
@@ -88,7 +83,6 @@ public:
     void SetCorner(int corner);
     void RefreshTab();
 
-    GUIObject* GetSlot(int slot) const { return slot >= 0 && slot < kTerraSlotCount ? m_apSlots[slot] : nullptr; }
     GUIObject* GetTabButton(int tab) const { return tab >= 0 && tab < 3 ? m_apSlots[kTerraSlotTab0 + tab] : nullptr; }
     int GetTab() const { return m_iTab; }
     int GetToolSize() const { return m_iSize; }
@@ -150,11 +144,9 @@ private:
     void SetWindowWidth(float width);
     void SetContentHeight(float height);
 
-    GUIObject* m_apSlots[kTerraSlotCount] = {};
     GUIObject* m_apPreviewCells[kTerraLandMaxSize * kTerraLandMaxSize] = {};
     int m_iPreviewCells = 0;
     int m_iPreviewKey = -1;        // what the grid shows: tab, size and drag mode
-    HudWindowParts m_Frame;
     int32_t m_iWindowLayer = 0;
     bool m_bRepeatTap = false;
     int32_t m_aiLastTap[3] = {-1, -1, -1};

@@ -10,19 +10,15 @@
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 
 HudPause* g_pHudPause = nullptr;
 
 namespace {
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 void CloseTypes(std::initializer_list<int> types)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         for (int type : types)
             layouts->CloseType(type);
 }
@@ -36,7 +32,7 @@ HudObject* MakeHudPause(int /*value*/)
 HudPause::HudPause()
 {
     g_pHudPause = this;
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->Create(kLayoutPause, false);
     if (g_pGameManager != nullptr)
         g_pGameManager->SetGamePaused(true);
@@ -58,28 +54,28 @@ HudPause::~HudPause()
 
 void HudPause::OpenOptions()
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->Create(kLayoutOptions, false);
     m_uState = kPauseOptions;
 }
 
 void HudPause::OpenScreenshot()
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->Create(kLayoutScreenshot, false);
     m_uState = kPauseScreenshot;
 }
 
 void HudPause::OpenLoadGame()
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->CreateWithArg(kLayoutLoadGame, 0, false);
     m_uState = kPauseLoad;
 }
 
 void HudPause::OpenSaveGame()
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->Create(kLayoutSaveGame, false);
     m_uState = kPauseSave;
 }
@@ -123,7 +119,7 @@ bool HudPause::SaveAs(const char* name)
         DebugLogWarning("HudPause: the save name is longer than %d characters", kPauseSaveNameSize - 1);
         return false;
     }
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts != nullptr)
         if (HudLayout* bar = layouts->FindType(kLayoutMain01))
             bar->SetTab(0, 0, 0);
@@ -139,7 +135,7 @@ bool HudPause::SaveAs(const char* name)
 
 bool HudPause::Update(float /*dt*/)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     const bool saveScreenGone = layouts == nullptr || layouts->FindType(kLayoutSaveGame) == nullptr;
     if (m_uState != kPauseSaving || !saveScreenGone) {
         // The speed pop-up of the paused game stays usable beside the bare

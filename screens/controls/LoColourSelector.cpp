@@ -9,6 +9,7 @@
 #include "gui/GUIView.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ScreenParts.h"
 
@@ -56,7 +57,7 @@ void LoColourSelector::Build(int current)
                                      static_cast<float>(mode.rows) * kCell + 4.0f);
     if (m_pFrame == nullptr)
         return;
-    if (IsPointerInterface()) {
+    if (HudPointerInterface()) {
         style.SetFrameImage(133);
         style.SetFrameColor(1.0f, 0.95f, 0.9f, 1.0f);
         m_pHoverFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLayer), m_pFrame, kAnchorLeft,

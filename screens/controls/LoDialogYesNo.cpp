@@ -73,8 +73,8 @@ void LoDialogYesNo::Build(const char* text, const char* name)
     const DialogKind& kind = KindOf(m_iKind);
     char confirm[kHudTextBufferSize];
     char cancel[kHudTextBufferSize];
-    std::snprintf(confirm, sizeof confirm, "%s", ScreenText(kind.confirm));
-    std::snprintf(cancel, sizeof cancel, "%s", ScreenText(kind.cancel));
+    std::snprintf(confirm, sizeof confirm, "%s", HudText(kind.confirm));
+    std::snprintf(cancel, sizeof cancel, "%s", HudText(kind.cancel));
     m_pBackground = SpawnScreenShade(kLayer, kShade);
     if (g_pHudTemplates == nullptr)
         return;

@@ -168,9 +168,9 @@ void LoMag::Refresh()
     if (pick != nullptr && pick->state >= 0) {
         const int kind = pick->subjectKind;
         if (kind == kThingBanner) {
-            std::snprintf(title, sizeof title, "%s", ScreenText("HUD_BANNER"));
+            std::snprintf(title, sizeof title, "%s", HudText("HUD_BANNER"));
         } else if (kind == kThingSign) {
-            std::snprintf(title, sizeof title, "%s", ScreenText("HUD_SIGN"));
+            std::snprintf(title, sizeof title, "%s", HudText("HUD_SIGN"));
         } else if (kind == kThingRide || kind == kThingPerson || kind == kThingPark) {
             m_Info = ObjectInfoRecord{};
             g_pGameManager->GetObjectInfo(FacadeThingFromPick(*pick), &m_Info, -1);
@@ -179,7 +179,7 @@ void LoMag::Refresh()
                 if (kind == kThingRide) {
                     const int status = m_Info.ride.status;
                     if (status >= 0 && status <= kRideStatusBrokenDown)
-                        std::snprintf(detail, sizeof detail, "%s", ScreenText(kRideStatusKeys[status]));
+                        std::snprintf(detail, sizeof detail, "%s", HudText(kRideStatusKeys[status]));
                     if (status == kRideStatusBrokenDown)
                         colour = kRed;
                     g_pGameManager->ReleaseObjectInfo(&m_Info);

@@ -21,11 +21,13 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/controls/ControlNames.h"
 #include "screens/controls/HudPause.h"
 
 namespace {
@@ -59,20 +61,10 @@ constexpr int kPauseBack[4] = {3, 4, 125, 125};
 constexpr int kMapBack[4] = {44, 44, 44, 44};
 constexpr int kActivitiesBack[4] = {3, 4, 4, 125};
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool IsOpen(int type)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     return layouts != nullptr && layouts->FindType(type) != nullptr;
-}
-
-bool PointerStyle()
-{
-    return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
 }
 
 bool IsPaused()
@@ -208,20 +200,20 @@ void LoMain01::BuildBar()
     }
 
     style.Reset();
-    m_pParkButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, "Main01Park", 12.0f, 0.0f, 38, kParkBack,
+    m_pParkButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, kNameMain01Park, 12.0f, 0.0f, 38, kParkBack,
                              24.0f, 24.0f);
     MakeArea(m_pBacking, kAnchorLeft, kAnchorVertCenter, 2.0f, 10.0f, 48.0f, 40.0f, m_pParkButton);
-    m_pGuestsButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, "Main01Guests", 128.0f, 0.0f, 77,
+    m_pGuestsButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, kNameMain01Guests, 128.0f, 0.0f, 77,
                                kGuestsBack, 25.0f, 25.0f);
     MakeArea(m_pBacking, kAnchorLeft, kAnchorVertCenter, 126.0f, 10.0f, 24.0f, 40.0f, m_pGuestsButton);
-    m_pStaffButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, "Main01Staff", 148.0f, 0.0f, 46, kStaffBack,
+    m_pStaffButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, kNameMain01Staff, 148.0f, 0.0f, 46, kStaffBack,
                               30.0f, 30.0f);
     MakeArea(m_pBacking, kAnchorLeft, kAnchorVertCenter, 148.0f, 10.0f, 20.0f, 40.0f, m_pStaffButton);
     m_apUniforms[0] = SpawnScreenView(kBarLayer, m_pStaffButton, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 1.0f,
                                       30.0f, 30.0f, ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f}, false, 226);
     m_apUniforms[1] = SpawnScreenView(kBarLayer, m_pStaffButton, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 1.0f,
                                       30.0f, 30.0f, ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f}, false, 227);
-    m_pRidesButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, "Main01Rides", 168.0f, 0.0f, 47, kRidesBack,
+    m_pRidesButton = MakeIcon(m_pBacking, kAnchorLeft, kAnchorVertCenter, kNameMain01Rides, 168.0f, 0.0f, 47, kRidesBack,
                               30.0f, 25.0f);
     MakeArea(m_pBacking, kAnchorLeft, kAnchorVertCenter, 170.0f, 10.0f, 24.0f, 40.0f, m_pRidesButton);
     if (!m_bWithMoney)
@@ -237,7 +229,7 @@ void LoMain01::BuildBar()
         return;
     m_pFinancePart->SetEnabled(false);
     style.Reset();
-    m_pFinanceButton = MakeIcon(m_pFinancePart, kAnchorRight, kAnchorVertCenter, "Main01Finance", -12.0f, 0.0f, 50,
+    m_pFinanceButton = MakeIcon(m_pFinancePart, kAnchorRight, kAnchorVertCenter, kNameMain01Finance, -12.0f, 0.0f, 50,
                                 kParkBack, 20.0f, 20.0f);
     MakeArea(m_pFinancePart, kAnchorRight, kAnchorVertCenter, -12.0f, 10.0f, 28.0f, 40.0f, m_pFinanceButton);
     m_pCash = SpawnScreenText(kBarLayer, m_pFinancePart, kAnchorRight, kAnchorVertCenter, -24.0f, 0.0f, 0.75f,
@@ -263,7 +255,7 @@ void LoMain01::BuildDetailPanels()
     if (m_pParkPanel != nullptr) {
         m_pRatingLabel = MakeFigure(kBarLayer, m_pParkPanel, 0.0f, 6.0f, 0.65f, kLabelColour, 76.0f, 0.5f);
         m_pRatingValue = MakeFigure(kBarLayer, m_pParkPanel, 0.0f, -6.0f, 0.65f, kFigureColour, 76.0f, 0.5f);
-        std::snprintf(label, sizeof label, "%s:", ScreenText("HUD_MAIN_PARK_RATING"));
+        std::snprintf(label, sizeof label, "%s:", HudText("HUD_MAIN_PARK_RATING"));
         SetTextOf(m_pRatingLabel, label);
         m_pParkPanel->SetMasterAlpha(0.0f);
     }
@@ -277,9 +269,9 @@ void LoMain01::BuildDetailPanels()
     m_pProfit = MakeFigure(kBarLayer, m_pFinancePanel, 0.0f, 4.0f, 0.65f, kFigureColour, 76.0f, 0.1f);
     m_pValueLabel = MakeFigure(kBarLayer, m_pFinancePanel, 0.0f, -6.0f, 0.65f, kLabelColour, 76.0f, 0.5f);
     m_pParkValue = MakeFigure(kBarLayer, m_pFinancePanel, 0.0f, -16.0f, 0.65f, kFigureColour, 76.0f, 0.5f);
-    std::snprintf(label, sizeof label, "%s:", ScreenText("HUD_MAIN_PROFIT"));
+    std::snprintf(label, sizeof label, "%s:", HudText("HUD_MAIN_PROFIT"));
     SetTextOf(m_pProfitLabel, label);
-    std::snprintf(label, sizeof label, "%s:", ScreenText("HUD_MAIN_PARK_VALUE"));
+    std::snprintf(label, sizeof label, "%s:", HudText("HUD_MAIN_PARK_VALUE"));
     SetTextOf(m_pValueLabel, label);
     m_pFinancePanel->SetMasterAlpha(0.0f);
 }
@@ -352,9 +344,9 @@ void LoMain01::BuildCorner()
     style.SetIconButtonBodyColorDown(1.0f, 1.0f, 1.0f, 0.0f);
     const int rightBack[4] = {200, 200, 200, 200};
     const int leftBack[4] = {201, 201, 201, 201};
-    m_pRotateRight = MakeIcon(nullptr, kAnchorRight, kAnchorTop, "Main01RotateRight", -44.0f, -18.0f, 200, rightBack,
+    m_pRotateRight = MakeIcon(nullptr, kAnchorRight, kAnchorTop, kNameMain01RotateRight, -44.0f, -18.0f, 200, rightBack,
                               36.0f, 36.0f);
-    m_pRotateLeft = MakeIcon(nullptr, kAnchorRight, kAnchorTop, "Main01RotateLeft", -18.0f, -46.0f, 201, leftBack,
+    m_pRotateLeft = MakeIcon(nullptr, kAnchorRight, kAnchorTop, kNameMain01RotateLeft, -18.0f, -46.0f, 201, leftBack,
                              36.0f, 36.0f);
     style.Reset();
     m_pMapButton = MakeIcon(nullptr, kAnchorRight, kAnchorTop, "Main01Map", -18.0f, -18.0f, 39, kMapBack, 30.0f,
@@ -386,16 +378,16 @@ void LoMain01::BuildFollowBar()
     style.SetIconButtonGlyphColorDown(1.0f, 1.0f, 1.0f, 1.0f);
     style.SetIconButtonGlyphColorState4(1.0f, 1.0f, 1.0f, 1.0f);
     style.SetIconButtonGlyphColorOff(1.0f, 1.0f, 1.0f, 1.0f);
-    m_pActivities = MakeIcon(m_pFollowBar, kAnchorRight, kAnchorVertCenter, "GuestInfoActivities", -12.0f, 0.0f, 265,
+    m_pActivities = MakeIcon(m_pFollowBar, kAnchorRight, kAnchorVertCenter, kNameGuestInfoActivities, -12.0f, 0.0f, 265,
                              kActivitiesBack, 16.0f, 16.0f);
     if (m_pActivities != nullptr)
         m_pActivities->SetCanToggle(true);
     m_pActivitiesArea = SpawnScreenView(kBarLayer, m_pFollowBar, kAnchorLeft, kAnchorVertCenter, 22.0f, 0.0f, 40.0f,
                                         20.0f, kClear, true);
     style.Reset();
-    m_pTrailBack = MakeIcon(m_pFollowBar, kAnchorLeft, kAnchorVertCenter, "GuestInfoActivitiesPrev", 12.0f, 0.0f, 111,
+    m_pTrailBack = MakeIcon(m_pFollowBar, kAnchorLeft, kAnchorVertCenter, kNameGuestInfoActivitiesPrev, 12.0f, 0.0f, 111,
                             kGuestsBack, 20.0f, 20.0f);
-    m_pTrailForward = MakeIcon(m_pFollowBar, kAnchorLeft, kAnchorVertCenter, "GuestInfoActivitiesNext", 32.0f, 0.0f,
+    m_pTrailForward = MakeIcon(m_pFollowBar, kAnchorLeft, kAnchorVertCenter, kNameGuestInfoActivitiesNext, 32.0f, 0.0f,
                                112, kRidesBack, 20.0f, 20.0f);
     m_pFollowText = SpawnScreenText(kFollowLayer, m_pFollowBar, kAnchorHorzCenter, kAnchorTop, 0.0f, -2.0f, 0.65f,
                                     ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextHorzCenter, kTextBottom, true);
@@ -507,7 +499,7 @@ void LoMain01::ShowFigures()
     }
     if (m_pProfit != nullptr) {
         FormatMoney(money, sizeof money, status.weeklyProfit);
-        std::snprintf(text, sizeof text, "%s %s", money, ScreenText("HUD_MAIN_PER_WEEK"));
+        std::snprintf(text, sizeof text, "%s %s", money, HudText("HUD_MAIN_PER_WEEK"));
         m_pProfit->SetText(text);
         SetSignColour(m_pProfit, status.weeklyProfit, kFigureColour);
     }
@@ -526,7 +518,7 @@ void LoMain01::ShowFigures()
         char grouped[48];
         std::snprintf(digits, sizeof digits, "%d", status.guestsInPark);
         InsertThousandsSeparators(digits, grouped, sizeof grouped);
-        std::snprintf(text, sizeof text, "%s %s", grouped, ScreenText("HUD_MAIN_GUESTS"));
+        std::snprintf(text, sizeof text, "%s %s", grouped, HudText("HUD_MAIN_GUESTS"));
         m_pGuests->SetText(text);
     }
     if (m_pGuestTrend != nullptr) {
@@ -550,8 +542,8 @@ void LoMain01::ShowDateAndWeather()
     char text[kHudTextBufferSize * 2 + 32];
     if (m_pDate != nullptr) {
         std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", status.month);
-        std::snprintf(month, sizeof month, "%s", ScreenText(key));
-        std::snprintf(text, sizeof text, "%s, %s %d", month, ScreenText("HUD_DATE_YEAR"), status.year);
+        std::snprintf(month, sizeof month, "%s", HudText(key));
+        std::snprintf(text, sizeof text, "%s, %s %d", month, HudText("HUD_DATE_YEAR"), status.year);
         m_pDate->SetText(text);
     }
     if (m_pTemperature != nullptr) {
@@ -657,7 +649,7 @@ void LoMain01::ShowFollowBar()
 
 void LoMain01::RunDetailPanels(float dt)
 {
-    if (!PointerStyle())
+    if (!HudPointerInterface())
         return;
     struct Panel {
         GUIFrameView* view;
@@ -735,7 +727,7 @@ void LoMain01::OnPressed(GUIObject* object, GUIObject* button)
     if (button == m_pSpeedIndicator) {
         m_pSpeedIndicator->SetColourRGBA(kIndicatorPressed.r, kIndicatorPressed.g, kIndicatorPressed.b, 1.0f);
         g_pHudManager->PlayButtonPressSound();
-        if (PointerStyle() && !paused)
+        if (HudPointerInterface() && !paused)
             OpenSpeedPopUp(true);
         return;
     }
@@ -777,7 +769,7 @@ void LoMain01::OnLeft(GUIObject* object, GUIObject* button)
         m_pPauseButton->SetToggleState(g_pHudPause == nullptr);
     if (button == m_pSpeedIndicator && m_pSpeedIndicator != nullptr)
         m_pSpeedIndicator->SetColourRGBA(1.0f, 1.0f, 1.0f, 1.0f);
-    if (PointerStyle() && (IsNamed(button, "Main01FinanceText") || IsNamed(button, "Main01ParkInfoBar"))) {
+    if (HudPointerInterface() && (IsNamed(button, "Main01FinanceText") || IsNamed(button, "Main01ParkInfoBar"))) {
         m_bFinanceHover = m_bParkHover = false;
         m_fHoverTimer = 0.0f;
     }
@@ -785,7 +777,7 @@ void LoMain01::OnLeft(GUIObject* object, GUIObject* button)
 
 void LoMain01::OnEntered(GUIObject* button)
 {
-    if (!PointerStyle() || button == nullptr)
+    if (!HudPointerInterface() || button == nullptr)
         return;
     if (IsNamed(button, "Main01FinanceText"))
         m_bFinanceHover = true;
@@ -820,10 +812,10 @@ void LoMain01::OnReleased(GUIObject* /*object*/, GUIObject* button)
         hud.PlayButtonReleaseSound();
         m_bSpeedArmed = false;
         m_pSpeedPressed = nullptr;
-        if (HudLayout* recent = Layouts() != nullptr ? Layouts()->FindType(kLayoutMessageRecent) : nullptr)
+        if (HudLayout* recent = HudLayouts() != nullptr ? HudLayouts()->FindType(kLayoutMessageRecent) : nullptr)
             recent->Highlight();
-        else if (Layouts() != nullptr &&
-                 (Layouts()->CountClass(kLayoutClassInfo) < kHudInfoWindowLimit || Layouts()->MakeRoomForInfoWindow()))
+        else if (HudLayouts() != nullptr &&
+                 (HudLayouts()->CountClass(kLayoutClassInfo) < kHudInfoWindowLimit || HudLayouts()->MakeRoomForInfoWindow()))
             g_pHudGame->OpenRecentMessages();
     } else if (button == m_pMapButton) {
         hud.PlayButtonReleaseSound();
@@ -842,7 +834,7 @@ void LoMain01::OnReleased(GUIObject* /*object*/, GUIObject* button)
         hud.PlayButtonReleaseSound();
         Rotate(255);
     } else if (button == m_pSpeedIndicator) {
-        if (!PointerStyle() && !IsPaused()) {
+        if (!HudPointerInterface() && !IsPaused()) {
             hud.PlayButtonReleaseSound();
             OpenSpeedPopUp(true);
         }
@@ -886,7 +878,7 @@ void LoMain01::OnPopUpChoice(GUIObject* object)
     if (option >= 0 && option < kViewOptionCount) {
         const bool on = !g_pGameManager->GetViewFlag(option);
         g_pGameManager->SetViewFlag(option, on);
-        if (HudLayout* options = Layouts() != nullptr ? Layouts()->FindType(kLayoutOptions) : nullptr)
+        if (HudLayout* options = HudLayouts() != nullptr ? HudLayouts()->FindType(kLayoutOptions) : nullptr)
             options->RefreshState();
     }
 }
@@ -1001,7 +993,7 @@ void LoMain01::OnScreenResized()
 
 void LoMain01::OpenWindow(int type)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     if (HudLayout* window = layouts->FindType(type))
@@ -1012,7 +1004,7 @@ void LoMain01::OpenWindow(int type)
 
 void LoMain01::OpenParkWindow()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pGameManager == nullptr || g_pHudGame == nullptr)
         return;
     const PickResult* park = g_pGameManager->GetMapElementInfo(kThingPark, 0);
@@ -1027,7 +1019,7 @@ void LoMain01::OpenParkWindow()
 
 void LoMain01::OpenFollowedWindow()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pGameManager == nullptr || g_pHudGame == nullptr)
         return;
     const ViewportTargetInfo* target = g_pGameManager->GetViewportTargetInfo(0, false);
@@ -1068,7 +1060,7 @@ void LoMain01::TogglePause()
     g_pHudGame->OpenPause();
     g_pHudManager->OpenSpeedSelector(m_pDateButton, kSpeedPopUpPrefix, kSpeedPopUpPaused);
     if (g_pHudManager->GetToolMode() == kToolModeNone)
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             layouts->UndockInfoWindows();
 }
 
@@ -1078,8 +1070,8 @@ void LoMain01::OpenSpeedPopUp(bool withDismiss)
         return;
     g_pHudManager->OpenSpeedSelector(m_pDateButton, kSpeedPopUpPrefix,
                                      withDismiss ? kSpeedPopUpWithDismiss : kSpeedPopUpPaused);
-    if (PointerStyle())
-        if (HudLayout* selector = Layouts() != nullptr ? Layouts()->FindType(kLayoutSpeedSelector) : nullptr)
+    if (HudPointerInterface())
+        if (HudLayout* selector = HudLayouts() != nullptr ? HudLayouts()->FindType(kLayoutSpeedSelector) : nullptr)
             selector->SetPressAndHold(1);
 }
 
@@ -1088,7 +1080,7 @@ void LoMain01::Rotate(int steps)
     if (g_pGameManager == nullptr)
         return;
     g_pGameManager->RotateViewport(0, steps);
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->RefreshMiniViews();
 }
 

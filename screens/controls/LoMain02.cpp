@@ -7,10 +7,12 @@
 #include "gui/GUIView.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/controls/ControlNames.h"
 
 namespace {
 constexpr int kLayer = 15;
@@ -24,10 +26,10 @@ struct ToolButton {
     int screen;      // the tool's screen, looked for first
 };
 constexpr ToolButton kButtons[kToolBarButtonCount] = {
-    {"Main02Terraform", 67, 127, 12.0f, 2.0f, kLayoutTerraform},     // terraform
-    {"Main02Scenery", 64, 129, 36.0f, 2.0f, kLayoutScenerySelector}, // scenery
-    {"Main02Path", 68, 129, 60.0f, 1.0f, kLayoutPathConstruction},   // footpath
-    {"Main02Rides", 104, 131, 84.0f, 2.0f, kLayoutRideSelector},     // rides
+    {kNameMain02Terraform, 67, 127, 12.0f, 2.0f, kLayoutTerraform},     // terraform
+    {kNameMain02Scenery, 64, 129, 36.0f, 2.0f, kLayoutScenerySelector}, // scenery
+    {kNameMain02Path, 68, 129, 60.0f, 1.0f, kLayoutPathConstruction},   // footpath
+    {kNameMain02Rides, 104, 131, 84.0f, 2.0f, kLayoutRideSelector},     // rides
 };
 // The rides button looks for the first of these that is open.
 constexpr int kRideScreens[] = {kLayoutRideSelector, kLayoutRideDesign, kLayoutRideDesignPlace,
@@ -48,11 +50,6 @@ constexpr Shortcut kShortcuts[] = {
     {7, kToolBarRides, -1},
     {25, kToolBarRides, 6},      // the ride selector on its sixth category
 };
-
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
 } // namespace
 
 LoMain02::LoMain02()
@@ -169,7 +166,7 @@ void LoMain02::OnGUIEvent(GUIObject* object, int eventType)
 void LoMain02::Release(int button)
 {
     HudManager& hud = *g_pHudManager;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     hud.PlayButtonReleaseSound();
@@ -210,7 +207,7 @@ void LoMain02::OnKeyDown(int key, int /*extra*/)
             continue;
         Release(shortcut.button);
         if (shortcut.tab >= 0)
-            if (HudLayoutManager* layouts = Layouts()) {
+            if (HudLayoutManager* layouts = HudLayouts()) {
                 if (shortcut.button == kToolBarTerraform) {
                     if (HudLayout* land = layouts->FindType(kLayoutTerraform))
                         land->SetTab(shortcut.tab, 0, 0);

@@ -13,7 +13,9 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/ControlNames.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/controls/ControlNames.h"
 #include "screens/controls/NewsButtons.h"
 
 namespace {
@@ -65,7 +67,7 @@ void LoMessage::Build()
         style.SetInfoIconButtonStyle();
         style.SetIconButtonImages(buttons.icon, buttons.icon, buttons.icon, buttons.icon, 6, 7, 7, 7);
         m_pInfoButton = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), m_pStrip, kAnchorRight,
-                                               kAnchorVertCenter, "MessageShowInfo", buttons.locate ? -32.0f : -12.0f,
+                                               kAnchorVertCenter, kNameMessageShowInfo, buttons.locate ? -32.0f : -12.0f,
                                                0.0f);
     }
     if (buttons.locate) {
@@ -74,7 +76,7 @@ void LoMessage::Build()
         const int back = buttons.action != kNewsActionNone ? 8 : 1;
         style.SetIconButtonImages(60, 60, 60, 60, back, back + 1, back + 1, back + 1);
         m_pLocateButton = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), m_pStrip,
-                                                 kAnchorRight, kAnchorVertCenter, "InfoLocate", -12.0f, 0.0f);
+                                                 kAnchorRight, kAnchorVertCenter, kNameInfoLocate, -12.0f, 0.0f);
     }
     if (gone)
         HideButtons();

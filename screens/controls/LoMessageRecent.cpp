@@ -69,7 +69,7 @@ void LoMessageRecent::Build()
     if (style.CreateWindowFrame(m_Parts, m_iLayer, kPlaceAtTouch, false, false, true, false, kWidth, kHeight) ==
         nullptr)
         return;
-    style.FitTitleText(ScreenText("HUD_MESSAGES_RECENT_MESSAGES"), m_Parts.Get(kWindowTitleText), kWidth);
+    style.FitTitleText(HudText("HUD_MESSAGES_RECENT_MESSAGES"), m_Parts.Get(kWindowTitleText), kWidth);
     GUIObject* body = m_Parts.Get(kWindowContent);
     style.Reset();
     style.SetFrameImage(2);
@@ -121,7 +121,7 @@ void LoMessageRecent::BuildRows()
         GUIText* month = SpawnScreenText(m_iLayer, row, kAnchorLeft, kAnchorTop, 9.5f, -5.0f, 0.5f, kDateColour,
                                          kTextHorzCenter, kTextVertCenter);
         if (month != nullptr)
-            month->SetText(ScreenText(key));
+            month->SetText(HudText(key));
         GUIText* day = SpawnScreenText(m_iLayer, row, kAnchorLeft, kAnchorBottom, 9.5f, 5.0f, 0.75f, kDateColour,
                                        kTextHorzCenter, kTextVertCenter);
         if (day != nullptr) {
@@ -190,16 +190,6 @@ GUIButtonIcon* LoMessageRecent::GetRowButton(int row, int which) const
     return row >= 0 && row < m_iRowCount && which >= 0 && which < 2 ? m_apButtons[row][which] : nullptr;
 }
 
-GUIObject* LoMessageRecent::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoMessageRecent::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
-}
-
 GUIObject* LoMessageRecent::GetFocusObject()
 {
     return m_pList != nullptr ? m_pList->GetContentView() : nullptr;
@@ -248,10 +238,10 @@ bool LoMessageRecent::Update(float dt)
         char month[kHudTextBufferSize];
         char text[kHudTextBufferSize * 3 + 32];
         std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_PREFIX", status.day + 1);
-        std::snprintf(prefix, sizeof prefix, "%s", ScreenText(key));
+        std::snprintf(prefix, sizeof prefix, "%s", HudText(key));
         std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", status.month);
-        std::snprintf(month, sizeof month, "%s", ScreenText(key));
-        std::snprintf(text, sizeof text, "%s %s, %s %d", prefix, month, ScreenText("HUD_DATE_YEAR"), status.year);
+        std::snprintf(month, sizeof month, "%s", HudText(key));
+        std::snprintf(text, sizeof text, "%s %s, %s %d", prefix, month, HudText("HUD_DATE_YEAR"), status.year);
         m_pDate->SetText(text);
     }
     return closed;
@@ -327,10 +317,4 @@ void LoMessageRecent::OnScrollWheel(float dx, float dy)
 {
     if (g_pHudTemplates != nullptr && m_pList != nullptr)
         g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-void LoMessageRecent::OnScreenResized()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreenAlt(m_Parts);
 }

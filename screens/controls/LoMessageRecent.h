@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/FramedWindow.h"
 
 class GUIButtonIcon;
 class GUIFrameView;
@@ -18,7 +18,7 @@ class GUIView;
 
 constexpr int kRecentRowCount = static_cast<int>(kNewsArchiveSlots);
 
-class LoMessageRecent : public HudLayout {
+class LoMessageRecent : public FramedWindow {
 public:
     LoMessageRecent();
     ~LoMessageRecent() override;
@@ -30,9 +30,6 @@ public:
     bool HitTest(const Vector2& point) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnScrollWheel(float dx, float dy) override;
-    void OnScreenResized() override;
-    GUIObject* GetRootObject() override;
-    GUIObject* GetFrameObject() override;
     GUIObject* GetFocusObject() override;
     bool OwnsObject(GUIObject* object) override;
 
@@ -41,14 +38,12 @@ public:
     GUIButtonIcon* GetRowButton(int row, int which) const;   // 0 the first button, 1 locate
     GUIText* GetDateText() const { return m_pDate; }
     GUIMultiView* GetList() const { return m_pList; }
-    const HudWindowParts& GetParts() const { return m_Parts; }
 
 private:
     void BuildRows();
     void DestroyRows();
     int RowOf(GUIObject* object, int* which) const;
 
-    HudWindowParts m_Parts;
     GUIFrameView* m_pDateBox = nullptr;
     GUIText* m_pDate = nullptr;
     GUIMultiView* m_pList = nullptr;

@@ -13,6 +13,8 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudGame.h"
@@ -60,20 +62,15 @@ constexpr Toggle kEditorToggles[] = {{kPauseButtonOptions, kPauseEditorOptions},
                                      {kPauseButtonLoadWorkspace, kPauseEditorLoadWorkspace},
                                      {kPauseButtonSaveWorkspace, kPauseEditorSaveWorkspace}};
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool IsOpen(int type)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     return layouts != nullptr && layouts->FindType(type) != nullptr;
 }
 
 void CloseTypes(std::initializer_list<int> types)
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         for (int type : types)
             layouts->CloseType(type);
 }
@@ -107,7 +104,7 @@ GUIFrameView* BuildMenu(int layer, float height, int vertAnchor, std::span<const
         if (!row.built)
             continue;
         GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), panel,
-                                                        kAnchorHorzCenter, vertAnchor, ScreenText(row.label), row.name,
+                                                        kAnchorHorzCenter, vertAnchor, HudText(row.label), row.name,
                                                         0.0f, row.y);
         buttons[row.button] = button;
         if (button == nullptr || button->GetLabel() == nullptr)
@@ -221,7 +218,7 @@ void LoPause::RefreshToggles()
         m_uEditorState = kPauseEditorNone;
     for (const Toggle& toggle : kEditorToggles)
         SetOffLook(m_apButtons[toggle.button], m_uEditorState == toggle.state);
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         if (HudLayout* speed = layouts->FindType(kLayoutSpeedSelector))
             if (GUIObject* root = speed->GetRootObject())
                 root->SetCanDraw(m_uEditorState == kPauseEditorNone);
@@ -286,7 +283,7 @@ void LoPause::OnGameRelease(GUIObject* object)
             g_pHudManager->CloseDialogs();
             CloseTypes({kLayoutLoadScenarioProgression, kLayoutOptions});
             char text[kHudTextBufferSize];
-            std::snprintf(text, sizeof text, "%s", ScreenText("HUD_PAUSE_QUIT_GAME_YOUR_CURRENT"));
+            std::snprintf(text, sizeof text, "%s", HudText("HUD_PAUSE_QUIT_GAME_YOUR_CURRENT"));
             g_pHudManager->ShowYesNoDialog(text, "QuitGame", kQuitDialogKind);
         }
         return;
@@ -324,7 +321,7 @@ void LoPause::OnGameRelease(GUIObject* object)
 // An editor screen's button opens it, or closes it when it is open.
 void LoPause::ToggleEditorScreen(int type, uint8_t state, std::initializer_list<int> closing)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     CloseTypes(closing);
@@ -342,7 +339,7 @@ void LoPause::ToggleEditorScreen(int type, uint8_t state, std::initializer_list<
 
 void LoPause::OnEditorRelease(GUIObject* object)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (IsNamed(object, "QuitEditorDialogYes")) {
         if (g_pGameManager != nullptr)
             g_pGameManager->SetGamePaused(false);
@@ -376,7 +373,7 @@ void LoPause::OnEditorRelease(GUIObject* object)
     case kPauseButtonSave:
         if (g_pGameManager != nullptr && !g_pGameManager->CanSaveLandscape()) {
             char text[kHudTextBufferSize];
-            std::snprintf(text, sizeof text, "%s", ScreenText("HUD_LOADSAVE_CANT_SAVE_LANDSCAPE_STAGE"));
+            std::snprintf(text, sizeof text, "%s", HudText("HUD_LOADSAVE_CANT_SAVE_LANDSCAPE_STAGE"));
             if (g_pHudManager != nullptr)
                 g_pHudManager->ShowWarning(text, kWarningSeconds);
             return;
@@ -403,7 +400,7 @@ void LoPause::OnEditorRelease(GUIObject* object)
             CloseTypes({kLayoutEditorSaveLandscape});
         m_uEditorState = kPauseEditorNone;
         char text[kHudTextBufferSize];
-        std::snprintf(text, sizeof text, "%s", ScreenText("HUD_PAUSE_QUIT_YOUR_CURRENT"));
+        std::snprintf(text, sizeof text, "%s", HudText("HUD_PAUSE_QUIT_YOUR_CURRENT"));
         if (g_pHudManager != nullptr) {
             g_pHudManager->CloseDialogs();
             g_pHudManager->ShowYesNoDialog(text, "QuitEditor", kQuitDialogKind);

@@ -12,6 +12,7 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/controls/HudPause.h"
@@ -65,7 +66,7 @@ void LoScreenshot::Build()
     for (const SizeButton& row : kButtons) {
         GUIButtonFrame* button =
             style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kLayer), m_pFrame, kAnchorHorzCenter,
-                                   kAnchorVertCenter, ScreenText(row.label), nullptr, 0.0f, row.y);
+                                   kAnchorVertCenter, HudText(row.label), nullptr, 0.0f, row.y);
         m_apButtons[row.size] = button;
         CentreButtonLabel(button);
     }
@@ -162,7 +163,7 @@ void LoScreenshot::OnGUIEvent(GUIObject* object, int eventType)
     case kActionConfirm: {
         g_pHudManager->PlayButtonReleaseSound();
         char text[kHudTextBufferSize];
-        std::snprintf(text, sizeof text, "%s", ScreenText("HUD_OPTIONS_SCREENSHOT_DOCUMENTS_CONFIRM"));
+        std::snprintf(text, sizeof text, "%s", HudText("HUD_OPTIONS_SCREENSHOT_DOCUMENTS_CONFIRM"));
         g_pHudManager->ShowYesNoDialog(text, "ScreenShotConfirm", kDialogKindScreenshot);
         break;
     }

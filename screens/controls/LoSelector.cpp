@@ -40,11 +40,6 @@ void LoSelector::BuildBackground(int layer, const char* noneFormat)
     m_pBackground->SetID(name);
 }
 
-bool LoSelector::IsPointerInterface() const
-{
-    return g_pHudManager != nullptr && g_pHudManager->GetPointerSwitch(kPointerHoldViewOptions);
-}
-
 void LoSelector::MoveHoverFrame(GUIObject* hoverFrame, GUIObject* entry, float dy)
 {
     if (hoverFrame == nullptr || entry == nullptr)
@@ -186,7 +181,7 @@ void LoSelector::OnGUIEvent(GUIObject* object, int eventType)
     const int index = EntryOf(object);
     if (index == kSelectorOther)
         return;
-    if (eventType == kGUIEventTouchEnter && IsPointerInterface()) {
+    if (eventType == kGUIEventTouchEnter && HudPointerInterface()) {
         if (index == kSelectorNone) {
             m_pHoveredObject = nullptr;
             m_iHoveredIndex = -1;

@@ -73,7 +73,6 @@ protected:
 
     // The transparent background, named "%s<none>" with the prefix.
     void BuildBackground(int layer, const char* noneFormat);
-    bool IsPointerInterface() const;
     // The pointer interface's hover frame: moved onto an entry (dy units
     // lower), and hidden each update while the pointer is over no entry.
     void MoveHoverFrame(GUIObject* hoverFrame, GUIObject* entry, float dy);

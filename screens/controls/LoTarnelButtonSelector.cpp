@@ -8,6 +8,7 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ScreenParts.h"
 
@@ -70,7 +71,7 @@ void LoTarnelButtonSelector::Build(const HudImageTable* table, const HudImageSou
     if (m_pFrame == nullptr)
         return;
     style.SetFrameImage(133);
-    if (IsPointerInterface()) {
+    if (HudPointerInterface()) {
         style.SetFrameColor(1.0f, 0.95f, 0.9f, 0.6f);
         m_pHoverFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLayer), m_pFrame, kAnchorLeft,
                                               kAnchorTop, nullptr, 16.5f, -14.0f, kCellWidth, kCellHeight);

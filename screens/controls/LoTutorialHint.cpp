@@ -11,6 +11,7 @@
 #include "hud/facade/GameManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudTutorialManager.h"
 #include "screens/common/ScreenParts.h"
@@ -63,7 +64,7 @@ void LoTutorialHint::Build()
                 pointerText = pointerText || tip == m_iHint;
         char key[64];
         std::snprintf(key, sizeof key, "%s%d%s", "HUD_TUTORIALHINTS_TIP_", m_iHint, pointerText ? "_DT" : "");
-        m_pText->SetText(ScreenText(key));
+        m_pText->SetText(HudText(key));
     }
     style.Reset();
     style.SetToggleButtonStyle();
@@ -76,7 +77,7 @@ void LoTutorialHint::Build()
     m_pToggleLabel = SpawnScreenText(kLayer, m_pToggle, kAnchorRight, kAnchorVertCenter, 2.0f, 0.0f, 0.75f, kBlack,
                                      kTextLeft, kTextVertCenter);
     if (m_pToggleLabel != nullptr)
-        m_pToggleLabel->SetText(ScreenText("HUD_TUTORIALHINTS_SHOW_HELP"));
+        m_pToggleLabel->SetText(HudText("HUD_TUTORIALHINTS_SHOW_HELP"));
 }
 
 void LoTutorialHint::DestroyObjects()

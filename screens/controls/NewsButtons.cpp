@@ -7,6 +7,7 @@
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/huds/HudGame.h"
 
 namespace {
@@ -36,14 +37,9 @@ constexpr int kNewsColours[kNewsTypeCount] = {
     12,   // a new level
 };
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 void OpenSubjectWindow(const NewsMessageRecord& record)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pHudGame == nullptr)
         return;
     const ThingRecord thing = NewsSubject(record);
@@ -64,7 +60,7 @@ void OpenSubjectWindow(const NewsMessageRecord& record)
 // The ride or scenery selector on the researched item; true when its tool had to open.
 bool ShowInvention(const NewsMessageRecord& record)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pHudGame == nullptr || g_pHudManager == nullptr)
         return false;
     const bool ride = record.researchRideType != 255;
@@ -89,7 +85,7 @@ bool ShowInvention(const NewsMessageRecord& record)
 
 void ShowParkTab(int tab)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pGameManager == nullptr || g_pHudGame == nullptr)
         return;
     const PickResult* park = g_pGameManager->GetMapElementInfo(kThingPark, 0);
@@ -109,7 +105,7 @@ void ShowParkTab(int tab)
 
 void ShowWindowOf(int type, const NewsMessageRecord& record)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     HudLayout* window = layouts->FindType(type);

@@ -14,6 +14,7 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
@@ -78,7 +79,7 @@ GUIText* EditorSetupLabel(int layer, GUIObject* parent, float x, float y, float 
     label->SetAutoScale(true, 0.5f);
     if (key != nullptr) {
         char text[kHudTextBufferSize + 2];
-        std::snprintf(text, sizeof text, colon ? "%s:" : "%s", ScreenText(key));
+        std::snprintf(text, sizeof text, colon ? "%s:" : "%s", HudText(key));
         label->SetText(text);
     }
     return label;
@@ -135,7 +136,7 @@ void EditorSetValueRow(GUIObject* const* row, const char* labelKey, const char* 
         return;
     if (auto* label = GUIText::Cast(row[kEditorRowLabel])) {
         char text[kHudTextBufferSize + 2];
-        std::snprintf(text, sizeof text, "%s:", labelKey != nullptr && labelKey[0] != '\0' ? ScreenText(labelKey) : "");
+        std::snprintf(text, sizeof text, "%s:", labelKey != nullptr && labelKey[0] != '\0' ? HudText(labelKey) : "");
         // A row without a label of its own (an objective the game added later) shows none.
         label->SetText(labelKey != nullptr && labelKey[0] != '\0' ? text : "");
     }
@@ -200,8 +201,8 @@ void EditorListCaption(GUIObject* selector, const ListModel& list)
     if (bar == nullptr || g_pHudTemplates == nullptr)
         return;
     const bool chosen = list.count != 0 && list.selected != kHudSelectorNone && list.selected < list.count;
-    const char* caption = list.count == 0 ? ScreenText("HUD_EDITOR_NO_ENTRIES")
-                          : !chosen       ? ScreenText("HUD_EDITOR_NO_SELECTED_ENTRY")
+    const char* caption = list.count == 0 ? HudText("HUD_EDITOR_NO_ENTRIES")
+                          : !chosen       ? HudText("HUD_EDITOR_NO_SELECTED_ENTRY")
                                           : list.entries[list.selected].text;
     char text[sizeof list.entries[0].text + kHudTextBufferSize];
     std::snprintf(text, sizeof text, "%s", caption);

@@ -38,7 +38,7 @@ bool EditorSetupWindow::Update(float dt)
     HudLayout::Update(dt);
     if (!IsActive())
         return IsClosed();
-    if (ToolPointerInterface() && m_iHeldSelector >= 0 && g_pHudManager != nullptr)
+    if (HudPointerInterface() && m_iHeldSelector >= 0 && g_pHudManager != nullptr)
         g_pHudManager->ToggleOffButtonBar(GetSlot(m_iHeldSelector));
     if (m_Hold.Tick(dt))
         StepRows(m_Hold.object);
@@ -74,7 +74,7 @@ bool EditorSetupWindow::SelectorEvent(GUIObject* object, int eventType, int slot
     if (object == nullptr || object != GetSlot(slot) || g_pHudManager == nullptr)
         return false;
     HudLayoutManager* layouts = g_pHudManager->GetLayoutManager();
-    const bool pointer = ToolPointerInterface();
+    const bool pointer = HudPointerInterface();
     if (eventType == kGUIEventPressed) {
         g_pHudManager->PlayButtonPressSound();
         if (pointer && layouts != nullptr) {

@@ -174,9 +174,9 @@ void HudImportFileDialog::Update(float dt)
     } else if (m_bProcessing) {
         const ImportRefresh* refresh = g_pGameManager->StepImportRefresh();
         char text[256];
-        const std::string processing = ScreenText("HUD_IMPORT_PROCESSING_FILES");
+        const std::string processing = HudText("HUD_IMPORT_PROCESSING_FILES");
         std::snprintf(text, sizeof text, "%s: %d%%\n%s", processing.c_str(), refresh->progress,
-                      ScreenText("HUD_IMPORT_PLEASE_WAIT"));
+                      HudText("HUD_IMPORT_PLEASE_WAIT"));
         ShowMessage(text);
         if (refresh->done != 0) {
             m_bProcessing = false;
@@ -198,7 +198,7 @@ void HudImportFileDialog::Step()
         std::snprintf(row, sizeof row, "\"%s\"", status->proposedName);
         std::string text = row;
         if (kind >= 0 && kind < static_cast<int>(kKindTexts.size()))
-            text += std::string(" (") + ScreenText(kKindTexts[static_cast<size_t>(kind)]) + ")";
+            text += std::string(" (") + HudText(kKindTexts[static_cast<size_t>(kind)]) + ")";
         AddRow(text.c_str());
         m_pStatus = g_pGameManager->AcceptImportFile();
         ++m_iImported;
@@ -250,9 +250,9 @@ void HudImportFileDialog::Watch(float dt)
     if (g_pHudManager == nullptr)
         return;
     char text[256];
-    const std::string waiting = ScreenText("HUD_IMPORT_FILES_WAITING");
+    const std::string waiting = HudText("HUD_IMPORT_FILES_WAITING");
     std::snprintf(text, sizeof text, g_pHudFrontend != nullptr ? "%d %s\n%s" : "%d %s %s", count, waiting.c_str(),
-                  ScreenText("HUD_IMPORT_THEY_WILL_BE_IMPORTED"));
+                  HudText("HUD_IMPORT_THEY_WILL_BE_IMPORTED"));
     g_pHudManager->ShowDialog(text);
 }
 
@@ -267,7 +267,7 @@ void HudImportFileDialog::ShowFileMessage(const char* fileName)
     if (m_pMessage != nullptr)
         FitTextToWidth(name, sizeof name, m_pMessage, kMessageWidth, kMessageSize, kMessageSize);
     char text[320];
-    const std::string importing = ScreenText("HUD_IMPORT_IMPORTING_FILE");
+    const std::string importing = HudText("HUD_IMPORT_IMPORTING_FILE");
     std::snprintf(text, sizeof text, "%s\n\"%s\"", importing.c_str(), name);
     ShowMessage(text);
 }
@@ -318,7 +318,7 @@ void HudImportFileDialog::ShowMessage(const char* text)
         style.SetTextButtonStyle();
         style.SetTextButtonSize(60.0f, 20.0f);
         m_pOk = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kImportDialogLayer), m_pFrame,
-                                       kAnchorHorzCenter, kAnchorBottom, ScreenText("HUD_OK"), "ImportFileOK", 0.0f,
+                                       kAnchorHorzCenter, kAnchorBottom, HudText("HUD_OK"), "ImportFileOK", 0.0f,
                                        10.0f);
         CentreButtonLabel(m_pOk);
         if (m_pOk != nullptr)
@@ -354,7 +354,7 @@ void HudImportFileDialog::AddRow(const char* text)
 void HudImportFileDialog::ShowResult()
 {
     char text[128];
-    std::snprintf(text, sizeof text, "%d %s", m_iImported, ScreenText("HUD_IMPORT_FILES_IMPORTED"));
+    std::snprintf(text, sizeof text, "%d %s", m_iImported, HudText("HUD_IMPORT_FILES_IMPORTED"));
     ShowMessage(text);
     if (m_pListFrame != nullptr)
         m_pListFrame->SetCanDraw(true);

@@ -28,6 +28,7 @@
 #include "hud/framework/HudScreen.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/editors/ControlNames.h"
 #include "screens/editors/EditorSetupParts.h"
 
 namespace {
@@ -130,7 +131,7 @@ void LoEditorInvention::Build()
     HudTemplates& style = *g_pHudTemplates;
     HudWindowParts parts = WindowPartsOf(m_apSlots);
     if (auto* title = GUIText::Cast(m_apSlots[kWindowTitleText])) {
-        title->SetText(ScreenText("HUD_EDITOR_INVENTION_LIST"));
+        title->SetText(HudText("HUD_EDITOR_INVENTION_LIST"));
         style.FitTitleText(title->GetText(), title, kWidth);
     }
     GUIObject* content = m_apSlots[kWindowContent];
@@ -141,7 +142,7 @@ void LoEditorInvention::Build()
     if (GUIText* label = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -10.0f, 0.65f, kLabelColour,
                                          kTextLeft, kTextVertCenter)) {
         label->SetMaxWidth(210.0f, true);
-        std::snprintf(text, sizeof text, "%s:", ScreenText("HUD_EDITOR_ITEMS_PRE_INVENTED"));
+        std::snprintf(text, sizeof text, "%s:", HudText("HUD_EDITOR_ITEMS_PRE_INVENTED"));
         label->SetText(text);
         m_apSlots[kInventionTopLabel] = label;
     }
@@ -149,22 +150,22 @@ void LoEditorInvention::Build()
 
     style.Reset();
     style.SetInfoIconButtonStyle();
-    m_apSlots[kInventionDown] = ArrowButton(m_iLayer, content, kAnchorLeft, "EdtInventionListDown", false, 109.0f, -108.0f);
-    m_apSlots[kInventionUp] = ArrowButton(m_iLayer, content, kAnchorLeft, "EdtInventionListUp", true, 109.0f, -108.0f);
+    m_apSlots[kInventionDown] = ArrowButton(m_iLayer, content, kAnchorLeft, kNameEdtInventionListDown, false, 109.0f, -108.0f);
+    m_apSlots[kInventionUp] = ArrowButton(m_iLayer, content, kAnchorLeft, kNameEdtInventionListUp, true, 109.0f, -108.0f);
 
     if (GUIText* label = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -124.0f, 0.65f,
                                          kLabelColour, kTextLeft, kTextVertCenter)) {
         label->SetMaxWidth(210.0f, true);
-        std::snprintf(text, sizeof text, "%s:", ScreenText("HUD_EDITOR_ITEMS_INVENTED_DURING_GAME"));
+        std::snprintf(text, sizeof text, "%s:", HudText("HUD_EDITOR_ITEMS_INVENTED_DURING_GAME"));
         label->SetText(text);
         m_apSlots[kInventionBottomLabel] = label;
     }
     style.Reset();
     style.SetInfoIconButtonStyle();
     m_apSlots[kInventionMoveUp] =
-        ArrowButton(m_iLayer, content, kAnchorRight, "EdtInventionOrder", true, -12.0f, kBottomListY + 10.0f);
+        ArrowButton(m_iLayer, content, kAnchorRight, kNameEdtInventionOrder, true, -12.0f, kBottomListY + 10.0f);
     m_apSlots[kInventionMoveDown] =
-        ArrowButton(m_iLayer, content, kAnchorRight, "EdtInventionOrder", false, -12.0f, kBottomListY - 10.0f);
+        ArrowButton(m_iLayer, content, kAnchorRight, kNameEdtInventionOrder, false, -12.0f, kBottomListY - 10.0f);
     BuildList(m_Bottom, kInventionBottomList, kInventionBottomFrame, kBottomListY);
 
     style.Reset();
@@ -172,7 +173,7 @@ void LoEditorInvention::Build()
     style.SetTextButtonSize(107.0f, 20.0f);
     if (GUIButtonFrame* shuffle = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), content,
                                                          kAnchorLeft, kAnchorBottom,
-                                                         ScreenText("HUD_EDITOR_RANDOM_SHUFFLE"), "EdtInventionRandom",
+                                                         HudText("HUD_EDITOR_RANDOM_SHUFFLE"), kNameEdtInventionRandom,
                                                          109.0f, 12.0f)) {
         CentreButtonLabel(shuffle);
         m_apSlots[kInventionShuffle] = shuffle;
@@ -370,10 +371,10 @@ void LoEditorInvention::RefreshPreview()
     SetText(m_apSlots[kInventionItemName], chosen ? setup->inventionName : "");
     SetText(m_apSlots[kInventionGroup], chosen ? setup->inventionCategory : "");
     char text[kHudTextBufferSize + 4];
-    std::snprintf(text, sizeof text, "%s:", ScreenText("HUD_EDITOR_RESEARCH_GROUP"));
+    std::snprintf(text, sizeof text, "%s:", HudText("HUD_EDITOR_RESEARCH_GROUP"));
     SetText(m_apSlots[kInventionGroupLabel], chosen ? text : "");
     const bool picture = setup != nullptr && setup->previewEmpty == 0 && setup->previewViewport != -1 && chosen;
-    std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_EDITOR_NO_IMAGE"));
+    std::snprintf(text, sizeof text, "(%s)", HudText("HUD_EDITOR_NO_IMAGE"));
     SetText(m_apSlots[kInventionNoImage], picture ? "" : text);
     if (auto* view = GUISimpleMiniView::Cast(m_apSlots[kInventionPreview])) {
         view->SetDrawView(picture ? setup->previewViewport : -1);

@@ -13,6 +13,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
@@ -20,6 +21,7 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/construction/HudPath.h"
 #include "screens/construction/HudScenery.h"
+#include "screens/controls/ControlNames.h"
 
 namespace {
 constexpr int kLayer = 15;
@@ -35,9 +37,9 @@ struct ToolLook {
     int screen;
 };
 constexpr ToolLook kTools[kLandscapeToolCount] = {
-    {"Main02Terraform", 67, {127, 128, 128, 128}, 12.0f, 2.0f, kLayoutTerraform},
-    {"Main02Scenery", 64, {129, 130, 130, 130}, 36.0f, 2.0f, kLayoutScenerySelector},
-    {"Main02Path", 68, {131, 132, 132, 132}, 60.0f, 1.0f, kLayoutPathConstruction},
+    {kNameMain02Terraform, 67, {127, 128, 128, 128}, 12.0f, 2.0f, kLayoutTerraform},
+    {kNameMain02Scenery, 64, {129, 130, 130, 130}, 36.0f, 2.0f, kLayoutScenerySelector},
+    {kNameMain02Path, 68, {131, 132, 132, 132}, 60.0f, 1.0f, kLayoutPathConstruction},
 };
 
 // The shortcuts, in the order they are tested: the tool (or -1 for the map)
@@ -57,11 +59,6 @@ constexpr Shortcut kShortcuts[] = {
     {31, kMapShortcut, -1},
 };
 constexpr int kRotateShortcut = 12;
-
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
 } // namespace
 
 // Building ----------------------------------------------------------------------------------------------
@@ -99,11 +96,11 @@ void LoEditorLandscape::BuildCorner()
     style.SetIconButtonSize(36.0f, 36.0f);
     style.SetIconButtonImages(200, 200, 200, 200, 200, 200, 200, 200);
     m_pRight = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), nullptr, kAnchorRight, kAnchorTop,
-                                      "Main01RotateRight", -44.0f, -18.0f);
+                                      kNameMain01RotateRight, -44.0f, -18.0f);
     m_pLeftArea = SpawnCornerTouchArea(kLayer, -14.0f, -46.0f, 38.0f, 30.0f, ScreenRgba{0.0f, 0.0f, 1.0f, 0.0f});
     style.SetIconButtonImages(201, 201, 201, 201, 201, 201, 201, 201);
     m_pLeft = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), nullptr, kAnchorRight, kAnchorTop,
-                                     "Main01RotateLeft", -18.0f, -44.0f);
+                                     kNameMain01RotateLeft, -18.0f, -44.0f);
     m_pMapArea = SpawnCornerTouchArea(kLayer, -3.0f, -3.0f, 60.0f, 60.0f, ScreenRgba{1.0f, 0.0f, 0.0f, 0.0f});
     style.Reset();
     style.SetIconButtonSize(30.0f, 30.0f);
@@ -150,7 +147,7 @@ bool LoEditorLandscape::Update(float dt)
     const bool closed = HudLayout::Update(dt);
     if (g_pHudEditor == nullptr)
         return closed;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (m_bFirstFrame) {
         // The step opens with the park map, whose new window places itself from the right edge.
         m_bFirstFrame = false;
@@ -252,7 +249,7 @@ void LoEditorLandscape::OnKeyDown(int key, int /*extra*/)
         hud.PlayKeySound();
         if (g_pGameManager != nullptr)
             g_pGameManager->RotateViewport(0, kRotateBack);
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             layouts->RefreshMiniViews();
         if (g_pHudScenery != nullptr)
             g_pHudScenery->RotateBack();
@@ -267,7 +264,7 @@ void LoEditorLandscape::OnKeyDown(int key, int /*extra*/)
         }
         UseTool(shortcut.tool);
         if (shortcut.tab >= 0)
-            if (HudLayout* land = Layouts() != nullptr ? Layouts()->FindType(kLayoutTerraform) : nullptr)
+            if (HudLayout* land = HudLayouts() != nullptr ? HudLayouts()->FindType(kLayoutTerraform) : nullptr)
                 land->SetTab(shortcut.tab, 0, 0);
         return;
     }
@@ -277,7 +274,7 @@ void LoEditorLandscape::OnKeyDown(int key, int /*extra*/)
 
 void LoEditorLandscape::UseTool(int tool)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pHudManager == nullptr)
         return;
     HudManager& hud = *g_pHudManager;
@@ -308,7 +305,7 @@ void LoEditorLandscape::UseTool(int tool)
 
 void LoEditorLandscape::OpenMap()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (g_pHudManager != nullptr)
         g_pHudManager->PlayButtonReleaseSound();
     EndHold();
@@ -326,7 +323,7 @@ void LoEditorLandscape::Rotate(bool forward)
         g_pHudManager->PlayButtonReleaseSound();
     if (g_pGameManager != nullptr)
         g_pGameManager->RotateViewport(0, forward ? 1 : kRotateBack);
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->RefreshMiniViews();
     // The scenery item in hand turns with the view.
     if (g_pHudScenery != nullptr) {
@@ -343,6 +340,6 @@ void LoEditorLandscape::OnViewOption(GUIObject* object)
     if (option < 0 || option >= kShortcutViewOptionCount || g_pGameManager == nullptr)
         return;
     g_pGameManager->SetViewFlag(option, !g_pGameManager->GetViewFlag(option));
-    if (HudLayout* options = Layouts() != nullptr ? Layouts()->FindType(kLayoutOptions) : nullptr)
+    if (HudLayout* options = HudLayouts() != nullptr ? HudLayouts()->FindType(kLayoutOptions) : nullptr)
         options->RefreshState();
 }

@@ -106,11 +106,6 @@ LoEditorLoadLandscape::~LoEditorLoadLandscape()
     DestroyObjects();
 }
 
-GUIObject* LoEditorLoadLandscape::GetRootObject()
-{
-    return m_pRoot;
-}
-
 GUIView* LoEditorLoadLandscape::GetRow(int row) const
 {
     return row >= 0 && row < static_cast<int>(m_Rows.size()) ? m_Rows[static_cast<size_t>(row)] : nullptr;
@@ -180,7 +175,7 @@ void LoEditorLoadLandscape::DestroyObjects()
 {
     DestroyPanel();
     DestroyScreenObject(m_pCaptionStrip);
-    DestroyScreenObject(m_pRoot);
+    DestroyScreenObject(m_pFrame);
     m_pBody = nullptr;
     m_pListFrame = nullptr;
     m_pList = nullptr;
@@ -208,11 +203,11 @@ void LoEditorLoadLandscape::Build()
     const Sizes s = Measure(m_bWorkspace);
     const float bodyCut = m_bWorkspace ? 21.0f : 31.0f;
     m_fPreviewSide = s.p;
-    m_pRoot = SpawnFrame(nullptr, 13, ScreenRgba{0.375f, 0.35f, 0.325f, 1.0f}, kAnchorRight, kAnchorVertCenter,
+    m_pFrame = SpawnFrame(nullptr, 13, ScreenRgba{0.375f, 0.35f, 0.325f, 1.0f}, kAnchorRight, kAnchorVertCenter,
                          -(s.a / 2.0f + 68.0f), 0.0f, s.a, s.b);
-    if (m_pRoot == nullptr)
+    if (m_pFrame == nullptr)
         return;
-    m_pBody = SpawnFrame(m_pRoot, 12, kPanelColour, kAnchorHorzCenter, kAnchorBottom, 0.0f, (s.b - bodyCut) / 2.0f,
+    m_pBody = SpawnFrame(m_pFrame, 12, kPanelColour, kAnchorHorzCenter, kAnchorBottom, 0.0f, (s.b - bodyCut) / 2.0f,
                          s.a, s.b - bodyCut);
     const float wt = (s.a - 4.0f) / 4.0f;
     for (int k = 0; k < (m_bWorkspace ? 1 : kEditorLoadTabs); ++k) {
@@ -231,8 +226,8 @@ void LoEditorLoadLandscape::Build()
         style.SetBarButtonTextScale(0.75f, 0.75f);
         char name[48];
         std::snprintf(name, sizeof name, "%sTab%d", m_bWorkspace ? "EditorLoad" : "EditorLoadLandscape", k);
-        m_apTabs[k] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, kEditorLoadLayer), m_pRoot,
-                                            kAnchorLeft, kAnchorTop, ScreenText(kTabs[k].label), name, false,
+        m_apTabs[k] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, kEditorLoadLayer), m_pFrame,
+                                            kAnchorLeft, kAnchorTop, HudText(kTabs[k].label), name, false,
                                             wt / 2.0f + 2.0f + static_cast<float>(k) * wt,
                                             m_bWorkspace ? -12.0f : -17.0f);
         if (m_apTabs[k] != nullptr) {
@@ -246,9 +241,9 @@ void LoEditorLoadLandscape::Build()
             }
         }
     }
-    m_pListFrame = SpawnFrame(m_pRoot, 13, kPanelColour, kAnchorLeft, kAnchorBottom, s.l / 2.0f + 2.0f,
+    m_pListFrame = SpawnFrame(m_pFrame, 13, kPanelColour, kAnchorLeft, kAnchorBottom, s.l / 2.0f + 2.0f,
                               s.hl / 2.0f + 2.0f, s.l, s.hl);
-    m_pPreviewFrame = SpawnFrame(m_pRoot, 13, kPanelColour, kAnchorRight, kAnchorTop, -(s.p / 2.0f + 6.0f),
+    m_pPreviewFrame = SpawnFrame(m_pFrame, 13, kPanelColour, kAnchorRight, kAnchorTop, -(s.p / 2.0f + 6.0f),
                                  -(s.p / 2.0f + (m_bWorkspace ? 27.0f : 37.0f)), s.p + 6.0f, s.p + 6.0f);
     m_pPreview = GUIPreviewView::Cast(SpawnScreenObject(kGUITypePreviewView, kEditorLoadLayer));
     if (m_pPreview != nullptr) {
@@ -267,7 +262,7 @@ void LoEditorLoadLandscape::Build()
     if (m_pCaption != nullptr) {
         m_pCaption->SetMaxWidth(s.p - 8.0f, true);
         m_pCaption->SetAutoScale(true, 0.2f);
-        m_pCaption->SetText(ScreenText(m_bWorkspace ? kWorkspacePrompt : "HUD_EXPORT_SELECT_A_SAVED_PARK"));
+        m_pCaption->SetText(HudText(m_bWorkspace ? kWorkspacePrompt : "HUD_EXPORT_SELECT_A_SAVED_PARK"));
     }
     m_pDate = SpawnScreenText(kEditorLoadLayer, m_pPreviewFrame, kAnchorHorzCenter, kAnchorBottom, 0.0f, 4.0f, 0.85f,
                               kLight, kTextHorzCenter, kTextTop, true);
@@ -278,7 +273,7 @@ void LoEditorLoadLandscape::Build()
                                          0.0f, 0.0f, 0.85f, kLight, kTextHorzCenter, kTextVertCenter, true);
         if (m_pUnavailable != nullptr) {
             char text[160];
-            std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
+            std::snprintf(text, sizeof text, "(%s)", HudText("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
             m_pUnavailable->SetText(text);
             m_pUnavailable->SetCanDraw(false);
         }
@@ -291,8 +286,8 @@ void LoEditorLoadLandscape::Build()
     style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
     style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
     style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    m_pLoad = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kEditorLoadLayer), m_pRoot, kAnchorRight,
-                                     kAnchorBottom, ScreenText("HUD_LOAD_1"), Element("Load"),
+    m_pLoad = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kEditorLoadLayer), m_pFrame, kAnchorRight,
+                                     kAnchorBottom, HudText("HUD_LOAD_1"), Element("Load"),
                                      -((s.p + 6.0f) / 2.0f + 3.0f), 13.0f);
     CentreButtonLabel(m_pLoad);
     if (m_pLoad != nullptr)
@@ -330,7 +325,7 @@ void LoEditorLoadLandscape::BuildList()
         m_pEmpty = SpawnScreenText(kEditorLoadLayer, m_pList, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.85f,
                                    kRowText, kTextHorzCenter, kTextVertCenter);
         if (m_pEmpty != nullptr)
-            m_pEmpty->SetText(ScreenText("HUD_LOADSAVE_NO_SAVES"));
+            m_pEmpty->SetText(HudText("HUD_LOADSAVE_NO_SAVES"));
     }
 }
 
@@ -339,11 +334,11 @@ void LoEditorLoadLandscape::ResetTexts()
     if (m_pDate != nullptr)
         m_pDate->SetText("");
     if (m_pCaption != nullptr)
-        m_pCaption->SetText(ScreenText(m_bWorkspace ? kWorkspacePrompt : kTabs[m_iTab].prompt));
+        m_pCaption->SetText(HudText(m_bWorkspace ? kWorkspacePrompt : kTabs[m_iTab].prompt));
     if (m_pCaptionStrip != nullptr)
         m_pCaptionStrip->SetCanDraw(true);
     if (m_pLoad != nullptr && m_pLoad->GetLabel() != nullptr)
-        m_pLoad->GetLabel()->SetText(ScreenText(m_bWorkspace ? "HUD_LOAD_1" : kTabs[m_iTab].loadLabel));
+        m_pLoad->GetLabel()->SetText(HudText(m_bWorkspace ? "HUD_LOAD_1" : kTabs[m_iTab].loadLabel));
     if (m_pPreview != nullptr)
         m_pPreview->SetPreview(false, 0, 0);
     for (int k = 0; k < kEditorLoadTabs; ++k) {
@@ -425,7 +420,7 @@ void LoEditorLoadLandscape::BuildPanel(const PickedFile& file)
 {
     DestroyPanel();
     const Sizes s = Measure(m_bWorkspace);
-    m_pPanelFrame = SpawnFrame(m_pRoot, 13, kPanelColour, kAnchorRight, kAnchorBottom, -((s.p + 6.0f) / 2.0f + 3.0f),
+    m_pPanelFrame = SpawnFrame(m_pFrame, 13, kPanelColour, kAnchorRight, kAnchorBottom, -((s.p + 6.0f) / 2.0f + 3.0f),
                                s.s / 2.0f + 24.0f, s.p + 6.0f, s.s);
     if (m_pPanelFrame == nullptr)
         return;
@@ -497,11 +492,6 @@ void LoEditorLoadLandscape::TakeTarget(int position)
     m_Target.park = nullptr;
 }
 
-void LoEditorLoadLandscape::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
-{
-    m_Press.CancelIfDragged(from, to);
-}
-
 void LoEditorLoadLandscape::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
 {
     if (m_Press.pending)
@@ -516,11 +506,6 @@ void LoEditorLoadLandscape::OnScrollWheel(float dx, float dy)
         g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
     if (m_pPanelList != nullptr)
         g_pHudTemplates->ScrollListOnWheelY(m_pPanelList, dx, dy, 1.0f);
-}
-
-bool LoEditorLoadLandscape::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pRoot, point);
 }
 
 int LoEditorLoadLandscape::RowOf(GUIObject* object) const
@@ -612,14 +597,14 @@ void LoEditorLoadLandscape::AskToLoad()
         return;
     g_pHudManager->CloseDialogs();
     if (!m_bWorkspace && m_iTab == 3) {
-        g_pHudManager->ShowYesNoDialog(ScreenText("HUD_LOADSAVE_CONVERT_GAME_YOUR_CURRENT_PROGRESS"), Element(""),
+        g_pHudManager->ShowYesNoDialog(HudText("HUD_LOADSAVE_CONVERT_GAME_YOUR_CURRENT_PROGRESS"), Element(""),
                                        kConvertQuestion);
         return;
     }
-    const std::string load = ScreenText("HUD_LOAD");
+    const std::string load = HudText("HUD_LOAD");
     char question[512];
     std::snprintf(question, sizeof question, "%s %s? %s", load.c_str(), m_Selection.display.c_str(),
-                  ScreenText("HUD_LOADSAVE_YOUR_CURRENT_PROGRESS"));
+                  HudText("HUD_LOADSAVE_YOUR_CURRENT_PROGRESS"));
     g_pHudManager->ShowYesNoDialog(question, Element(""), kLoadQuestion);
 }
 

@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "hud/framework/HudLayout.h"
 #include "screens/common/SavedParkFiles.h"
+#include "screens/common/ListScreen.h"
 
 class GUIButtonBar;
 class GUIButtonFrame;
-class GUIFrameView;
-class GUIMultiView;
 class GUIPreviewView;
 class GUIText;
 class GUIView;
@@ -25,7 +23,7 @@ constexpr int kEditorLoadLayer = 15;
 constexpr int kEditorLoadCaptionLayer = 17;
 constexpr int kEditorLoadTabs = 4;
 
-class LoEditorLoadLandscape : public HudLayout {
+class LoEditorLoadLandscape : public FileListScreen {
 public:
     LoEditorLoadLandscape();
     ~LoEditorLoadLandscape() override;
@@ -35,12 +33,8 @@ public:
     bool Update(float dt) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnTextEntered(int type, const char* name, const char* text) override;
-    void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
     void OnTouchEnded(int slot, const Vector2& position) override;
     void OnScrollWheel(float dx, float dy) override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    bool IsFullScreen() override { return true; }
 
     int GetTab() const { return m_iTab; }
     int GetRowCount() const { return m_iRowCount; }
@@ -104,10 +98,8 @@ private:
     int TabOf(GUIObject* object) const;
 
     bool m_bWorkspace = false;
-    GUIFrameView* m_pRoot = nullptr;
     GUIFrameView* m_pBody = nullptr;
     GUIFrameView* m_pListFrame = nullptr;
-    GUIMultiView* m_pList = nullptr;
     GUIView* m_pCaptionStrip = nullptr;
     GUIText* m_pCaption = nullptr;
     GUIText* m_pDate = nullptr;
@@ -132,5 +124,4 @@ private:
     int m_iTab = 0;
     PickedFile m_Selection;
     PickedFile m_Target;     // the held row's file, for delete and rename
-    FileLongPress m_Press;
 };

@@ -18,11 +18,13 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/editors/ControlNames.h"
 
 namespace {
 constexpr int kBarLayer = 15;
@@ -39,24 +41,19 @@ constexpr ScreenRgba kTitleColour{1.0f, 0.95f, 0.9f, 1.0f};
 
 // The step buttons' names by step (the scenario editor's, then the track designer's and manager's).
 constexpr EditorBarStep kSteps[kEditorStepCount] = {
-    {nullptr, nullptr, "EditObjectNext"},
-    {nullptr, "EditLandscapeBack", "EditLandscapeNext"},
-    {nullptr, "EditInventionBack", "EditInventionNext"},
-    {nullptr, "EditOptionsBack", "EditOptionsNext"},
-    {nullptr, "EditObjectiveBack", "EditObjectiveNext"},
-    {nullptr, "EditSaveScenarioBack", nullptr},
-    {nullptr, "EditLandscapeBack", nullptr},
+    {nullptr, nullptr, kNameEditObjectNext},
+    {nullptr, kNameEditLandscapeBack, kNameEditLandscapeNext},
+    {nullptr, kNameEditInventionBack, kNameEditInventionNext},
+    {nullptr, kNameEditOptionsBack, kNameEditOptionsNext},
+    {nullptr, kNameEditObjectiveBack, kNameEditObjectiveNext},
+    {nullptr, kNameEditSaveScenarioBack, nullptr},
+    {nullptr, kNameEditLandscapeBack, nullptr},
     {nullptr, nullptr, nullptr},
 };
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool IsOpen(int type)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     return layouts != nullptr && layouts->IsTypeOpen(type);
 }
 
@@ -88,7 +85,7 @@ EditorBarStep EditorBarStepOf(int step, bool trackDesigner)
     EditorBarStep names = kSteps[step];
     names.titleKey = kEditorStepKeys[step];
     if (step == kEditorStepObjectSelection && trackDesigner)
-        names.nextName = "EditObjectTrackNext";
+        names.nextName = kNameEditObjectTrackNext;
     return names;
 }
 
@@ -203,10 +200,10 @@ bool LoEditorMain01::Update(float dt)
     const EditorBarStep names = EditorBarStepOf(step, InTrackDesigner());
     if (m_pTitle != nullptr) {
         if (names.titleKey[0] != '\0') {
-            m_pTitle->SetText(ScreenText(names.titleKey));
+            m_pTitle->SetText(HudText(names.titleKey));
         } else {
             char title[128];
-            std::snprintf(title, sizeof title, ScreenText("HUD_EDITOR_UNKNOWN_STAGE"), step);
+            std::snprintf(title, sizeof title, HudText("HUD_EDITOR_UNKNOWN_STAGE"), step);
             m_pTitle->SetText(title);
         }
     }
@@ -367,7 +364,7 @@ void LoEditorMain01::OnReleased(GUIObject* object)
 
 void LoEditorMain01::TogglePause()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pHudManager == nullptr)
         return;
     if (IsOpen(kLayoutPause)) {

@@ -140,7 +140,7 @@ void LoEditorObject::Build()
         m_pAdvancedLabel = SpawnScreenText(m_iLayer, body, kAnchorRight, kAnchorTop, -24.0f, -30.0f, 0.65f,
                                            kTextColour, kTextRight, kTextVertCenter);
         if (m_pAdvancedLabel != nullptr)
-            m_pAdvancedLabel->SetText(ScreenText("HUD_EDITOR_ADVANCED"));
+            m_pAdvancedLabel->SetText(HudText("HUD_EDITOR_ADVANCED"));
     }
     BuildTabs();
 
@@ -165,9 +165,9 @@ void LoEditorObject::Build()
     }
 
     char label[128];
-    std::snprintf(label, sizeof label, "%s:", ScreenText("HUD_EDITOR_SELECTED"));
+    std::snprintf(label, sizeof label, "%s:", HudText("HUD_EDITOR_SELECTED"));
     style.CreateLabelWithValue(&m_apCounts[0], m_iLayer, content, label, 4.0f, 14.0f, 392.0f, 0.6f);
-    std::snprintf(label, sizeof label, "%s:", ScreenText("HUD_EDITOR_MAXIMUM"));
+    std::snprintf(label, sizeof label, "%s:", HudText("HUD_EDITOR_MAXIMUM"));
     style.CreateLabelWithValue(&m_apCounts[2], m_iLayer, content, label, 4.0f, 5.0f, 392.0f, 0.6f);
     for (int i : {0, 2})
         if (m_apCounts[i] != nullptr)
@@ -463,7 +463,7 @@ void LoEditorObject::RefreshPreview()
     const bool picture = record->previewEmpty == 0 && record->previewViewport != -1;
     if (m_pNoImage != nullptr) {
         char text[128];
-        std::snprintf(text, sizeof text, "(%s)", ScreenText("HUD_EDITOR_NO_IMAGE"));
+        std::snprintf(text, sizeof text, "(%s)", HudText("HUD_EDITOR_NO_IMAGE"));
         m_pNoImage->SetText(picture ? "" : text);
     }
     if (m_pMiniView != nullptr) {

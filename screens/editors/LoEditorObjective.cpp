@@ -15,8 +15,10 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/editors/ControlNames.h"
 
 namespace {
 constexpr float kWidth = 320.0f;
@@ -116,8 +118,8 @@ void FormatRow(char* out, size_t size, RowFormat format, int32_t value)
     case RowFormat::Money: FormatMoney(out, size, value); break;
     case RowFormat::Date: {
         char month[64];
-        std::snprintf(month, sizeof month, "%s", ScreenText("HUD_DATE_MONTHLONG9"));
-        std::snprintf(out, size, "%s, %.64s %d", month, ScreenText("HUD_DATE_YEAR"), value);
+        std::snprintf(month, sizeof month, "%s", HudText("HUD_DATE_MONTHLONG9"));
+        std::snprintf(out, size, "%s, %.64s %d", month, HudText("HUD_DATE_YEAR"), value);
         break;
     }
     case RowFormat::Distance: FormatDistance(out, size, value & 0xFFFF); break;
@@ -177,7 +179,7 @@ void LoEditorObjective::Build()
     if (!BuildFrame(kWidth, kHeight, false, 93.0f))
         return;
     if (auto* title = GUIText::Cast(m_apSlots[kWindowTitleText])) {
-        title->SetText(ScreenText("HUD_EDITOR_OBJECTIVE_SELECTION"));
+        title->SetText(HudText("HUD_EDITOR_OBJECTIVE_SELECTION"));
         g_pHudTemplates->FitTitleText(title->GetText(), title, kWidth);
     }
 }
@@ -195,7 +197,7 @@ void LoEditorObjective::BuildContent()
     m_apSlots[kObjectiveLabel] = EditorSetupLabel(m_iLayer, content, 4.0f, -14.0f, kShortLabel,
                                                   "HUD_EDITOR_OBJECTIVE", true);
     m_apSlots[kObjectiveSelector] =
-        EditorSelectorBar(m_iLayer, content, kSelectorWidth, kSelectorX, -14.0f, "EdtObjectiveObjective");
+        EditorSelectorBar(m_iLayer, content, kSelectorWidth, kSelectorX, -14.0f, kNameEdtObjectiveObjective);
 
     // The rows the objective has, one below the other.
     const float w = kWidth - 4.0f;
@@ -213,30 +215,30 @@ void LoEditorObjective::BuildContent()
     m_apSlots[kObjectiveClimateLabel] = EditorSetupLabel(m_iLayer, content, 4.0f, b, kShortLabel,
                                                          "HUD_EDITOR_CLIMATE", true);
     m_apSlots[kObjectiveClimate] =
-        EditorSelectorBar(m_iLayer, content, kSelectorWidth, kSelectorX, b, "EdtObjectiveClimate");
+        EditorSelectorBar(m_iLayer, content, kSelectorWidth, kSelectorX, b, kNameEdtObjectiveClimate);
 
     m_apSlots[kObjectiveParkNameLabel] = EditorSetupLabel(m_iLayer, content, 4.0f, b - 20.0f, kWidth - 30.0f,
                                                           "HUD_EDITOR_PARK_NAME", true);
     m_apSlots[kObjectiveParkName] = NameText(m_iLayer, content, b - 20.0f);
     if (setup != nullptr && setup->parkNameEditable != 0)
-        m_apSlots[kObjectiveParkNameButton] = TextButton(m_iLayer, content, "EdtObjectiveParkName", b - 20.0f);
+        m_apSlots[kObjectiveParkNameButton] = TextButton(m_iLayer, content, kNameEdtObjectiveParkName, b - 20.0f);
 
     m_apSlots[kObjectiveScenarioNameLabel] = EditorSetupLabel(m_iLayer, content, 4.0f, b - 40.0f, kWidth - 30.0f,
                                                               "HUD_EDITOR_SCENARIO_NAME", true);
     m_apSlots[kObjectiveScenarioName] = NameText(m_iLayer, content, b - 40.0f);
     if (setup != nullptr && setup->scenarioNameEditable != 0)
         m_apSlots[kObjectiveScenarioNameButton] =
-            TextButton(m_iLayer, content, "EdtObjectiveScenarioName", b - 40.0f);
+            TextButton(m_iLayer, content, kNameEdtObjectiveScenarioName, b - 40.0f);
 
     m_apSlots[kObjectiveGroupLabel] = EditorSetupLabel(m_iLayer, content, 4.0f, b - 60.0f, kShortLabel,
                                                        "HUD_EDITOR_SCENARIO_GROUP", true);
     m_apSlots[kObjectiveGroup] =
-        EditorSelectorBar(m_iLayer, content, kSelectorWidth, kSelectorX, b - 60.0f, "EdtObjectiveGroup");
+        EditorSelectorBar(m_iLayer, content, kSelectorWidth, kSelectorX, b - 60.0f, kNameEdtObjectiveGroup);
 
     m_apSlots[kObjectiveDetailsLabel] = EditorSetupLabel(m_iLayer, content, 4.0f, b - 80.0f, kWidth - 30.0f,
                                                          "HUD_EDITOR_PARK_SCENARIO_DETAILS", true);
     if (setup != nullptr && setup->detailsEditable != 0)
-        m_apSlots[kObjectiveDetailsButton] = TextButton(m_iLayer, content, "EdtObjectiveDetail", b - 80.0f);
+        m_apSlots[kObjectiveDetailsButton] = TextButton(m_iLayer, content, kNameEdtObjectiveDetail, b - 80.0f);
     if (GUIText* details = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, b - 88.0f, 0.65f,
                                            kNameColour, kTextLeft, kTextTop)) {
         details->SetMaxWidth(kWidth - 12.0f, false);

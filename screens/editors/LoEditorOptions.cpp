@@ -22,7 +22,9 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/editors/ControlNames.h"
 
 namespace {
 constexpr float kWidth = 320.0f;
@@ -78,23 +80,23 @@ struct OptionsBox {
     const char* key;
 };
 constexpr OptionsBox kBoxes[] = {
-    {0, kOptionsNoMoney, &EditorOptions::noMoney, kEditorOptionNoMoney, "EdtOptionsNoMoney",
+    {0, kOptionsNoMoney, &EditorOptions::noMoney, kEditorOptionNoMoney, kNameEdtOptionsNoMoney,
      "HUD_EDITOR_OPTIONS_NO_MONEY"},
     {0, kOptionsForbidMarketing, &EditorOptions::forbidMarketing, kEditorOptionForbidMarketing,
-     "EdtOptionsForbibMarketing", "HUD_EDITOR_FORBID_MARKETING"},
+     kNameEdtOptionsForbibMarketing, "HUD_EDITOR_FORBID_MARKETING"},
     {1, kOptionsLessIntense, &EditorOptions::preferLessIntense, kEditorOptionPreferLessIntense,
-     "EdtOptionsLessIntense", "HUD_EDITOR_GUESTS_PREFER_LESS"},
+     kNameEdtOptionsLessIntense, "HUD_EDITOR_GUESTS_PREFER_LESS"},
     {1, kOptionsMoreIntense, &EditorOptions::preferMoreIntense, kEditorOptionPreferMoreIntense,
-     "EdtOptionsMoreIntense", "HUD_EDITOR_GUESTS_PREFER_MORE"},
+     kNameEdtOptionsMoreIntense, "HUD_EDITOR_GUESTS_PREFER_MORE"},
     {2, kOptionsForbidTrees, &EditorOptions::forbidTreeRemoval, kEditorOptionForbidTreeRemoval,
-     "EdtOptionsForbidTrees", "HUD_EDITOR_FORBID_TREE_REMOVAL"},
+     kNameEdtOptionsForbidTrees, "HUD_EDITOR_FORBID_TREE_REMOVAL"},
     {2, kOptionsForbidLandscape, &EditorOptions::forbidLandscape, kEditorOptionForbidLandscape,
-     "EdtOptionsForbidCons", "HUD_EDITOR_FORBID_LANDSCAPE_CHANGES"},
+     kNameEdtOptionsForbidCons, "HUD_EDITOR_FORBID_LANDSCAPE_CHANGES"},
     {2, kOptionsForbidTall, &EditorOptions::forbidHighConstruction, kEditorOptionForbidHighConstruction,
-     "EdtOptionsForbidTall", "HUD_EDITOR_FORBID_HIGH_CONSTRUCTION"},
-    {2, kOptionsHarderRating, &EditorOptions::harderRating, kEditorOptionHarderRating, "EdtOptionsHighRating",
+     kNameEdtOptionsForbidTall, "HUD_EDITOR_FORBID_HIGH_CONSTRUCTION"},
+    {2, kOptionsHarderRating, &EditorOptions::harderRating, kEditorOptionHarderRating, kNameEdtOptionsHighRating,
      "HUD_EDITOR_PARK_RATING_HIGHER"},
-    {2, kOptionsHarderGuests, &EditorOptions::harderGuests, kEditorOptionHarderGuests, "EdtOptionsHighGuest",
+    {2, kOptionsHarderGuests, &EditorOptions::harderGuests, kEditorOptionHarderGuests, kNameEdtOptionsHighGuest,
      "HUD_EDITOR_GUEST_GENERATION_HIGHER"},
 };
 constexpr int kParkBoxFirst = 4;   // the park page's boxes in kBoxes
@@ -146,11 +148,9 @@ void LoEditorOptions::BuildFrame()
         m_aTabIcons[i].set.frameCount = 1;
         m_aTabIcons[i].set.imagesPerFrame = 1;
         m_aTabIcons[i].set.aImageIds[0] = setup != nullptr ? setup->optionTabImages[i] : 0;
-        char name[32];
-        std::snprintf(name, sizeof name, "EdtOptionsTab%d", i);
         m_apSlots[kOptionsTab0 + i] =
             style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), m_apSlots[kWindowFrame],
-                                  kAnchorLeft, kAnchorTop, &m_aTabIcons[i], name, 14.0f + 22.0f * static_cast<float>(i),
+                                  kAnchorLeft, kAnchorTop, &m_aTabIcons[i], kNamesEdtOptionsTab[i], 14.0f + 22.0f * static_cast<float>(i),
                                   -30.0f);
     }
 }
@@ -183,7 +183,7 @@ GUIObject* LoEditorOptions::AddCheckBox(int slot, const char* name, const char* 
                                          kBoxLabelColour, kTextLeft, kTextVertCenter)) {
         label->SetMaxWidth(m_fContentWidth - 28.0f, true);
         label->SetAutoScale(true, 0.5f);
-        label->SetText(ScreenText(key));
+        label->SetText(HudText(key));
         m_apSlots[slot + 1] = label;
     }
     return box;
@@ -207,7 +207,7 @@ void LoEditorOptions::BuildTab()
         return;
     }
     if (auto* title = GUIText::Cast(m_apSlots[kWindowTitleText])) {
-        title->SetText(ScreenText(kPageTitles[m_iTab]));
+        title->SetText(HudText(kPageTitles[m_iTab]));
         if (g_pHudTemplates != nullptr)
             g_pHudTemplates->FitTitleText(title->GetText(), title, kWidth);
     }
@@ -269,7 +269,7 @@ void LoEditorOptions::BuildPark()
         AddRow(kOptionsRowLandPrice, 8.0f, -4.0f, 316.0f);
         AddRow(kOptionsRowRightsPrice, 8.0f, -26.0f, 316.0f);
         m_apSlots[kOptionsCharges] = EditorSelectorBar(m_iLayer, m_apSlots[kWindowContent], w / 2.0f, w / 4.0f + 4.0f,
-                                                       -58.0f, "EdtOptionsParkCharges");
+                                                       -58.0f, kNameEdtOptionsParkCharges);
         AddRow(kOptionsRowEntryPrice, w / 2.0f + 8.0f, -48.0f, w - 4.0f - w / 2.0f);
         page = 68.0f;
         y = -70.0f;

@@ -41,7 +41,7 @@ bool IsSaving()
 }
 } // namespace
 
-LoEditorSave::LoEditorSave()
+LoEditorSave::LoEditorSave() : FileSaveScreen("EditorSaveChangeName")
 {
     PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
@@ -50,11 +50,6 @@ LoEditorSave::LoEditorSave()
 LoEditorSave::~LoEditorSave()
 {
     DestroyObjects();
-}
-
-GUIObject* LoEditorSave::GetRootObject()
-{
-    return m_Window.frame;
 }
 
 GUIView* LoEditorSave::GetRow(int row) const
@@ -69,30 +64,18 @@ void LoEditorSave::DestroyObjects()
     m_Window = SaveWindowParts{};
 }
 
-void LoEditorSave::SetSaveName(const char* name)
-{
-    std::snprintf(m_szSaveName, sizeof m_szSaveName, "%s", name != nullptr ? name : "");
-    if (g_pHudTemplates != nullptr && m_Window.nameBar != nullptr)
-        g_pHudTemplates->SetBarButtonText(m_Window.nameBar, m_szSaveName);
-}
-
 void LoEditorSave::Build()
 {
     // The editor's file, up to its first "." and at most 63 characters.
     const char* current = g_pGameManager != nullptr ? g_pGameManager->GetCurrentWorkspaceName() : nullptr;
     std::string name = current != nullptr ? current : "";
     name = name.substr(0, std::min(name.find('.'), kNameLimit));
-    std::snprintf(m_szSaveName, sizeof m_szSaveName, "%s", name.c_str());
+    std::snprintf(m_szName, sizeof m_szName, "%s", name.c_str());
     const SaveWindowLook look{kEditorSaveLayer, -158.0f, 176.0f, "HUD_SAVE_1",
                               "HUD_LOADSAVE_WORKSPACE_WILL_BE_SAVED_AS", "EditorSave"};
-    m_Window = BuildSaveWindow(look, m_szSaveName);
+    m_Window = BuildSaveWindow(look, m_szName);
     if (g_pHudLayoutManager != nullptr)
         g_pHudLayoutManager->DisableWindowInput();
-}
-
-void LoEditorSave::OnScreenResized()
-{
-    FitScreenShade(m_Chooser.cover);
 }
 
 // ---- The chooser ------------------------------------------------------------------------------------
@@ -100,7 +83,8 @@ void LoEditorSave::OnScreenResized()
 void LoEditorSave::OpenChooser()
 {
     m_Press.Clear();
-    m_Chooser = BuildFileChooser(kEditorSaveChooserLayer, -196.0f, "HUD_IMPORT_WORKSPACE");
+    m_Chooser = BuildFileChooser(kEditorSaveChooserLayer, kAnchorRight, -196.0f, "HUD_IMPORT_WORKSPACE", kChooserRowHeight,
+                                 true);
     if (m_Chooser.list != nullptr) {
         FillChooser();
         m_Chooser.list->SetAutoContentSize(true);
@@ -170,9 +154,7 @@ int LoEditorSave::RowOf(GUIObject* object) const
 bool LoEditorSave::Update(float dt)
 {
     HudLayout::Update(dt);
-    // An empty name is never saved: Save waits for one.
-    if (m_Window.save != nullptr)
-        m_Window.save->SetEnabled(m_szSaveName[0] != '\0');
+    EnableSave();
     FileListFollowPopUps(m_Chooser.list);
     const int held = m_Press.Step(dt);
     if (held >= 0) {
@@ -186,33 +168,15 @@ bool LoEditorSave::Update(float dt)
     return IsClosed();
 }
 
-void LoEditorSave::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
-{
-    m_Press.CancelIfDragged(from, to);
-}
-
-void LoEditorSave::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates != nullptr && m_Chooser.list != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_Chooser.list, dx, dy, 1.0f);
-}
-
-bool LoEditorSave::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_Window.frame, point) || IsDrawnAndHit(m_Chooser.cover, point);
-}
-
 // ---- GUI events and the keyboard's results ------------------------------------------------------------
 
 void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
 {
     HudLayout::OnGUIEvent(object, eventType);
-    if (!IsActive() || object == nullptr || IsSaving())
+    if (!IsActive() || object == nullptr || IsSaving() || WindowEvent(object, eventType))
         return;
     if (eventType == kGUIEventPressed) {
-        if (object == m_Window.nameBar || object == m_Window.edit || object == m_Window.save) {
-            PlayHudSound(&HudManager::PlayButtonPressSound);
-        } else if (const int row = RowOf(object); row >= 0) {
+        if (const int row = RowOf(object); row >= 0) {
             PlayHudSound(&HudManager::PlayListSelectSound);
             HighlightRow(row);
             m_Press.Start(row);
@@ -222,24 +186,12 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
     if (eventType != kGUIEventReleased)
         return;
     const std::string id = object->GetID();
-    if (object == m_Window.nameBar) {
-        PlayHudSound(&HudManager::PlayButtonReleaseSound);
-        CloseChooser();
-        OpenChooser();
-        return;
-    }
-    if (object == m_Window.edit) {
-        PlayHudSound(&HudManager::PlayButtonReleaseSound);
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ShowKeyboardShort("EditorSaveChangeName", m_szSaveName);
-        return;
-    }
     if (object == m_Window.save) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
-        if (m_szSaveName[0] == '\0')
+        if (m_szName[0] == '\0')
             return;
-        if (g_pGameManager != nullptr && g_pGameManager->EditorFileExists(m_szSaveName)) {
-            AskToReplaceFile(m_szSaveName, "EditorSave");
+        if (g_pGameManager != nullptr && g_pGameManager->EditorFileExists(m_szName)) {
+            AskToReplaceFile(m_szName, "EditorSave");
             return;
         }
         Save();
@@ -254,12 +206,6 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
         if (m_bPressedOwn && g_pGameManager != nullptr)
             g_pGameManager->DeleteEditorFile(m_szPressedName);
         FillChooser();
-        return;
-    }
-    if (object == m_Chooser.cover) {
-        CloseChooser();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
         return;
     }
     const int entry = HudLayoutManager::GetTextSelectorIndex(object, "EditorSavePopUp");
@@ -278,7 +224,7 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
         std::string name;
         bool own = false;
         if (FileOfRow(row, &name, &own))
-            SetSaveName(name.c_str());
+            SetName(name.c_str());
         CloseChooser();
         if (g_pHudManager != nullptr)
             g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
@@ -287,10 +233,10 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
 
 void LoEditorSave::Save()
 {
-    if (m_szSaveName[0] == '\0')
+    if (m_szName[0] == '\0')
         return;
     if (g_pHudEditor != nullptr)
-        g_pHudEditor->RequestSaveWorkspace(m_szSaveName);
+        g_pHudEditor->RequestSaveWorkspace(m_szName);
     CloseNow();
 }
 
@@ -299,7 +245,7 @@ void LoEditorSave::OnTextEntered(int type, const char* name, const char* text)
     if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
         return;
     if (std::strcmp(name, "EditorSaveChangeName") == 0)
-        SetSaveName(g_pGameManager->SanitiseEditorFileName(text != nullptr ? text : ""));
+        SetName(g_pGameManager->SanitiseEditorFileName(text != nullptr ? text : ""));
     else if (std::strcmp(name, "EditorSaveRename") == 0)
         Rename(text);
 }

@@ -24,6 +24,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
@@ -65,20 +66,15 @@ void Sound(void (HudManager::*play)())
         (g_pHudManager->*play)();
 }
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool IsOpen(int type)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     return layouts != nullptr && layouts->IsTypeOpen(type);
 }
 
 void DisableWindowInput()
 {
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->DisableWindowInput();
 }
 } // namespace
@@ -86,7 +82,7 @@ void DisableWindowInput()
 // Life and building ---------------------------------------------------------------------------------------
 
 LoEditorSaveLandscape::LoEditorSaveLandscape(int mode)
-    : m_iMode(mode == kEditorSaveScenarioMode ? kEditorSaveScenarioMode : kEditorSaveLandscapeMode)
+    : FileSaveScreen("LandscapeChangeName"), m_iMode(mode == kEditorSaveScenarioMode ? kEditorSaveScenarioMode : kEditorSaveLandscapeMode)
 {
     Sound(&HudManager::PlayWindowOpenSound);
     Build();
@@ -97,26 +93,11 @@ LoEditorSaveLandscape::~LoEditorSaveLandscape()
     DestroyObjects();
 }
 
-GUIObject* LoEditorSaveLandscape::GetRootObject()
-{
-    return m_pWindow;
-}
-
 void LoEditorSaveLandscape::DestroyObjects()
 {
-    ClosePopUp();
-    DestroyScreenObject(m_pWindow);
-    m_pTitle = m_pLabel = nullptr;
-    m_pNameButton = nullptr;
-    m_pKeyboard = nullptr;
-    m_pSave = nullptr;
-}
-
-void LoEditorSaveLandscape::SetName(const char* name)
-{
-    std::snprintf(m_szName, sizeof m_szName, "%s", name != nullptr ? name : "");
-    if (g_pHudTemplates != nullptr && m_pNameButton != nullptr)
-        g_pHudTemplates->SetBarButtonText(m_pNameButton, m_szName);
+    CloseChooser();
+    DestroyScreenObject(m_Window.frame);
+    m_Window = SaveWindowParts{};
 }
 
 void LoEditorSaveLandscape::Build()
@@ -133,56 +114,35 @@ void LoEditorSaveLandscape::Build()
     look.pencil = false;
     look.centred = scenario;
     look.frameColour = kFrameColour;
-    const SaveWindowParts parts = BuildSaveWindow(look, m_szName);
-    m_pWindow = parts.frame;
-    if (m_pWindow == nullptr)
+    m_Window = BuildSaveWindow(look, m_szName);
+    if (m_Window.frame == nullptr)
         return;
-    m_pTitle = parts.title;
-    m_pLabel = parts.label;
-    m_pNameButton = parts.nameBar;
-    m_pKeyboard = parts.edit;
-    m_pSave = parts.save;
     DisableWindowInput();
-}
-
-void LoEditorSaveLandscape::OnScreenResized()
-{
-    FitScreenShade(m_pCover);
 }
 
 // The pop-up list --------------------------------------------------------------------------------------------
 
-void LoEditorSaveLandscape::OpenPopUp()
+void LoEditorSaveLandscape::OpenChooser()
 {
     m_Press.Clear();
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
     const bool scenario = m_iMode == kEditorSaveScenarioMode;
-    char title[200];
-    const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
-    std::snprintf(title, sizeof title, "%s %s", select.c_str(), ScreenText(kModeTexts[m_iMode].kind));
-    const FileChooser chooser = SpawnFileChooser(kPopUpLayer, scenario ? kAnchorHorzCenter : kAnchorRight,
-                                                 scenario ? 0.0f : -196.0f, title, kEditorSaveRowHeight);
-    m_pCover = chooser.catcher;
-    m_pPopUp = chooser.frame;
-    m_pList = chooser.list;
-    if (m_pList != nullptr) {
-        if (GUIContentView* content = m_pList->GetContentView())
-            g_pEngine->MoveGUIObjectToLayer(content, kPopUpLayer);
+    m_Chooser = BuildFileChooser(kPopUpLayer, scenario ? kAnchorHorzCenter : kAnchorRight, scenario ? 0.0f : -196.0f,
+                                 kModeTexts[m_iMode].kind, kEditorSaveRowHeight, true);
+    if (m_Chooser.list != nullptr) {
         CollectRows();
         FillRows();
     }
     DisableWindowInput();
 }
 
-void LoEditorSaveLandscape::ClosePopUp()
+void LoEditorSaveLandscape::CloseChooser()
 {
     m_Press.Clear();
     for (RowSlot& slot : m_aRows)
         slot = RowSlot{nullptr, nullptr, -1};
-    m_pList = nullptr;
-    DestroyScreenObject(m_pPopUp);
-    DestroyScreenObject(m_pCover);
+    DestroyFileChooser(m_Chooser);
 }
 
 bool LoEditorSaveLandscape::Lists(const ScenarioFileEntry& entry) const
@@ -224,10 +184,10 @@ const ScenarioFileEntry* LoEditorSaveLandscape::EntryAt(int row) const
 // as the list scrolls, serve a list of any length.
 void LoEditorSaveLandscape::FillRows()
 {
-    if (m_pList == nullptr)
+    if (m_Chooser.list == nullptr)
         return;
-    GUIContentView* content = m_pList->GetContentView();
-    m_pList->SetContentSize(kRowWidth, static_cast<float>(m_iRowCount) * kEditorSaveRowHeight);
+    GUIContentView* content = m_Chooser.list->GetContentView();
+    m_Chooser.list->SetContentSize(kRowWidth, static_cast<float>(m_iRowCount) * kEditorSaveRowHeight);
     const int rows = m_iRowCount < kEditorSaveRowSlots ? m_iRowCount : kEditorSaveRowSlots;
     const int first = ListFirstBuilt(m_iFirstVisible, rows, m_iRowCount);
     for (int i = 0; i < kEditorSaveRowSlots; ++i) {
@@ -297,11 +257,10 @@ bool LoEditorSaveLandscape::Update(float dt)
 {
     HudLayout::Update(dt);
     // An empty name is never sent on: it would write ".sc6".
-    if (m_pSave != nullptr)
-        m_pSave->SetEnabled(m_szName[0] != '\0');
-    FileListFollowPopUps(m_pList);
-    if (m_pList != nullptr) {
-        const int first = ListFirstVisible(m_pList, kEditorSaveRowHeight);
+    EnableSave();
+    FileListFollowPopUps(m_Chooser.list);
+    if (m_Chooser.list != nullptr) {
+        const int first = ListFirstVisible(m_Chooser.list, kEditorSaveRowHeight);
         if (first != m_iFirstVisible) {
             m_iFirstVisible = first;
             FillRows();
@@ -326,23 +285,6 @@ void LoEditorSaveLandscape::TakeTarget(int position)
     m_bTargetOwn = entry->folder != kBundledFolder;
 }
 
-void LoEditorSaveLandscape::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
-{
-    if (m_Press.pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
-        m_Press.Clear();
-}
-
-void LoEditorSaveLandscape::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates != nullptr && m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-bool LoEditorSaveLandscape::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pWindow, point) || IsDrawnAndHit(m_pCover, point);
-}
-
 // GUI events -------------------------------------------------------------------------------------------------
 
 void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
@@ -350,13 +292,10 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
     HudLayout::OnGUIEvent(object, eventType);
     if (!IsActive() || object == nullptr)
         return;
-    if (g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown())
+    if ((g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown()) ||
+        WindowEvent(object, eventType))
         return;
     if (eventType == kGUIEventPressed) {
-        if (object == m_pNameButton || object == m_pKeyboard || object == m_pSave) {
-            Sound(&HudManager::PlayButtonPressSound);
-            return;
-        }
         const int position = PositionOf(object);
         if (position >= 0) {
             Sound(&HudManager::PlayListSelectSound);
@@ -380,15 +319,7 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
         FillRows();
         return;
     }
-    if (object == m_pNameButton) {
-        Sound(&HudManager::PlayButtonReleaseSound);
-        ClosePopUp();
-        OpenPopUp();
-    } else if (object == m_pKeyboard) {
-        Sound(&HudManager::PlayButtonReleaseSound);
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ShowKeyboardShort("LandscapeChangeName", m_szName);
-    } else if (object == m_pSave) {
+    if (object == m_Window.save) {
         Sound(&HudManager::PlayButtonReleaseSound);
         if (m_szName[0] == '\0' || g_pGameManager == nullptr)
             return;
@@ -397,19 +328,15 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
         } else {
             Save();
         }
-    } else if (object == m_pCover) {
-        ClosePopUp();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_pNameButton);
     } else {
         const int entry = HudLayoutManager::GetTextSelectorIndex(object, kPopUpName);
         if (entry == kRenameEntry && m_bTargetOwn && g_pHudManager != nullptr) {
             g_pHudManager->ShowKeyboardShort("LandscapeRename", m_szTarget);
         } else if (entry == kDeleteEntry && m_bTargetOwn && g_pHudManager != nullptr) {
             char question[256];
-            const std::string remove = ScreenText("HUD_DELETE");
+            const std::string remove = HudText("HUD_DELETE");
             std::snprintf(question, sizeof question, "%s \"%s\"\n%s", remove.c_str(), m_szTarget,
-                          ScreenText("HUD_ARE_YOU_SURE"));
+                          HudText("HUD_ARE_YOU_SURE"));
             g_pHudManager->CloseDialogs();
             g_pHudManager->ShowYesNoDialog(question, "DeleteLandscape", kDeleteQuestion);
         }
@@ -422,9 +349,9 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
                 SetName(picked->baseName);
             else
                 SetName(m_szName);
-            ClosePopUp();
+            CloseChooser();
             if (g_pHudManager != nullptr)
-                g_pHudManager->ToggleOnButtonBar(m_pNameButton);
+                g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
         }
     }
 }
@@ -472,7 +399,7 @@ void LoEditorSaveLandscape::Save()
     if (IsOpen(kLayoutPause)) {
         if (g_pGameManager != nullptr)
             g_pGameManager->SetGamePaused(false);
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             layouts->CloseType(kLayoutPause);
     }
     CloseNow();

@@ -12,16 +12,8 @@
 #include <vector>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
+#include "screens/common/FileSaveWindow.h"
 #include "screens/common/SavedParkFiles.h"
-
-class GUIButtonBar;
-class GUIButtonFrame;
-class GUIButtonIcon;
-class GUIFrameView;
-class GUIMultiView;
-class GUIText;
-class GUIView;
 
 constexpr int kEditorSaveLandscapeMode = 0;
 constexpr int kEditorSaveScenarioMode = 1;
@@ -29,7 +21,7 @@ constexpr int kEditorSaveNameSize = 64;
 constexpr int kEditorSaveRowSlots = 14;   // the row objects that serve the pop-up list
 constexpr float kEditorSaveRowHeight = 24.0f;
 
-class LoEditorSaveLandscape : public HudLayout {
+class LoEditorSaveLandscape : public FileSaveScreen {
 public:
     explicit LoEditorSaveLandscape(int mode);
     ~LoEditorSaveLandscape() override;
@@ -39,24 +31,17 @@ public:
     bool Update(float dt) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnTextEntered(int type, const char* name, const char* text) override;
-    void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
-    void OnScrollWheel(float dx, float dy) override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    bool IsFullScreen() override { return true; }
     int GetLayoutArgument() const override { return m_iMode; }
-    void OnScreenResized() override;
 
     // What the tests read.
-    const char* GetSaveName() const { return m_szName; }
     const char* GetTargetName() const { return m_szTarget; }
-    GUIButtonBar* GetNameButton() const { return m_pNameButton; }
-    GUIButtonIcon* GetKeyboardButton() const { return m_pKeyboard; }
-    GUIButtonFrame* GetSaveButton() const { return m_pSave; }
-    GUIText* GetTitle() const { return m_pTitle; }
-    GUIView* GetCover() const { return m_pCover; }
-    GUIMultiView* GetList() const { return m_pList; }
-    bool IsPopUpOpen() const { return m_pPopUp != nullptr; }
+    GUIButtonBar* GetNameButton() const { return m_Window.nameBar; }
+    GUIButtonIcon* GetKeyboardButton() const { return m_Window.edit; }
+    GUIButtonFrame* GetSaveButton() const { return m_Window.save; }
+    GUIText* GetTitle() const { return m_Window.title; }
+    GUIView* GetCover() const { return m_Chooser.cover; }
+    GUIMultiView* GetList() const { return m_Chooser.list; }
+    bool IsPopUpOpen() const { return IsChooserOpen(); }
     int GetRowCount() const { return m_iRowCount; }
     // The row object showing a list position, or null when none does.
     GUIView* GetRowAt(int position) const;
@@ -67,8 +52,8 @@ private:
         GUIText* text;
         int position;   // -1 none
     };
-    void OpenPopUp();
-    void ClosePopUp();
+    void OpenChooser() override;
+    void CloseChooser() override;
     void CollectRows();
     void FillRows();
     void ShowPicked();
@@ -76,20 +61,10 @@ private:
     const ScenarioFileEntry* EntryAt(int position) const;
     bool Lists(const ScenarioFileEntry& entry) const;
     int PositionOf(GUIObject* object) const;
-    void SetName(const char* name);
     void TakeTarget(int position);
     void Save();
 
     int m_iMode = kEditorSaveLandscapeMode;
-    GUIFrameView* m_pWindow = nullptr;
-    GUIText* m_pTitle = nullptr;
-    GUIText* m_pLabel = nullptr;
-    GUIButtonBar* m_pNameButton = nullptr;
-    GUIButtonIcon* m_pKeyboard = nullptr;
-    GUIButtonFrame* m_pSave = nullptr;
-    GUIView* m_pCover = nullptr;
-    GUIFrameView* m_pPopUp = nullptr;
-    GUIMultiView* m_pList = nullptr;
     RowSlot m_aRows[kEditorSaveRowSlots] = {};
     // Every entry listed: its place in its category's list, and the category.
     struct Row {
@@ -100,8 +75,6 @@ private:
     int m_iRowCount = 0;
     int m_iFirstVisible = 0;
     int m_iPicked = -1;
-    char m_szName[kEditorSaveNameSize] = {};
     char m_szTarget[kEditorSaveNameSize] = {};
     bool m_bTargetOwn = false;
-    FileLongPress m_Press;
 };

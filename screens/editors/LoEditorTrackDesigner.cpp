@@ -10,10 +10,12 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/construction/HudScenery.h"
+#include "screens/controls/ControlNames.h"
 #include "screens/controls/LoMain01.h"
 
 namespace {
@@ -34,9 +36,9 @@ struct DesignerTool {
     int screens[4];    // the first open of these is brought forward; 0 ends the list
 };
 constexpr DesignerTool kTools[kTrackDesignerTools] = {
-    {"Main02Scenery", 64, {127, 128, 128, 127}, 12.0f, 2.0f, {kLayoutScenerySelector, 0, 0, 0}},   // scenery
-    {"Main02Path", 68, {129, 130, 130, 129}, 36.0f, 1.0f, {kLayoutPathConstruction, 0, 0, 0}},     // footpaths
-    {"Main02Rides", 104, {131, 132, 132, 131}, 60.0f, 2.0f,
+    {kNameMain02Scenery, 64, {127, 128, 128, 127}, 12.0f, 2.0f, {kLayoutScenerySelector, 0, 0, 0}},   // scenery
+    {kNameMain02Path, 68, {129, 130, 130, 129}, 36.0f, 1.0f, {kLayoutPathConstruction, 0, 0, 0}},     // footpaths
+    {kNameMain02Rides, 104, {131, 132, 132, 131}, 60.0f, 2.0f,
      {kLayoutRideSelector, kLayoutRideDesign, kLayoutRideDesignPlace, kLayoutRideConstruction}},   // rides
 };
 
@@ -44,11 +46,6 @@ constexpr DesignerTool kTools[kTrackDesignerTools] = {
 constexpr int kShortcutScenery = 5;
 constexpr int kShortcutPath = 6;
 constexpr int kShortcutRideTool = 7;
-
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
 
 GUIButtonIcon* CornerIcon(const char* name, float x, float y, float size, int icon, int back)
 {
@@ -86,8 +83,8 @@ void LoEditorTrackDesigner::Build()
     style.SetIconButtonGlyphColorDown(0.35f, 0.3f, 0.25f, 1.0f);
     style.SetIconButtonBodyColorUp(1.0f, 1.0f, 1.0f, 0.0f);
     style.SetIconButtonBodyColorDown(1.0f, 1.0f, 1.0f, 0.0f);
-    m_pRotateRight = CornerIcon("Main01RotateRight", -44.0f, -18.0f, 36.0f, 200, 200);
-    m_pRotateLeft = CornerIcon("Main01RotateLeft", -18.0f, -44.0f, 36.0f, 201, 201);
+    m_pRotateRight = CornerIcon(kNameMain01RotateRight, -44.0f, -18.0f, 36.0f, 200, 200);
+    m_pRotateLeft = CornerIcon(kNameMain01RotateLeft, -18.0f, -44.0f, 36.0f, 201, 201);
     style.Reset();
     m_pView = CornerIcon(nullptr, -18.0f, -18.0f, 30.0f, 39, 44);
     m_pBar = SpawnToolBarBack(kTrackDesignerLayer, 72.0f, 40.0f);
@@ -222,7 +219,7 @@ void LoEditorTrackDesigner::OnGUIEvent(GUIObject* object, int eventType)
     } else if (const int option = HudLayoutManager::GetTextSelectorIndex(object, kViewOptionsPopUpPrefix);
                option >= 0 && option < 10 && g_pGameManager != nullptr) {
         g_pGameManager->SetViewFlag(option, !g_pGameManager->GetViewFlag(option));
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             if (HudLayout* options = layouts->FindType(kLayoutOptions))
                 options->RefreshToggles();
     }
@@ -234,7 +231,7 @@ void LoEditorTrackDesigner::Rotate(int steps)
     if (g_pGameManager == nullptr)
         return;
     g_pGameManager->RotateViewport(0, steps);
-    if (HudLayoutManager* layouts = Layouts())
+    if (HudLayoutManager* layouts = HudLayouts())
         layouts->RefreshMiniViews();
     if (g_pHudScenery != nullptr) {
         if (steps == 1)
@@ -246,7 +243,7 @@ void LoEditorTrackDesigner::Rotate(int steps)
 
 void LoEditorTrackDesigner::OpenMap()
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     if (HudLayout* map = layouts->FindType(kLayoutMap))
@@ -257,7 +254,7 @@ void LoEditorTrackDesigner::OpenMap()
 
 void LoEditorTrackDesigner::OpenTool(int tool)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pHudEditor == nullptr || g_pHudManager == nullptr)
         return;
     HudLayout* open = nullptr;

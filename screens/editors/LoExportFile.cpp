@@ -30,6 +30,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "screens/common/SavedParkFiles.h"
+#include "screens/common/ListRows.h"
 #include "screens/common/ScreenParts.h"
 
 namespace {
@@ -103,11 +104,6 @@ LoExportFile::~LoExportFile()
     DestroyObjects();
 }
 
-GUIObject* LoExportFile::GetRootObject()
-{
-    return m_pFrame;
-}
-
 GUIObject* LoExportFile::GetBackButton() const
 {
     return m_pBack;
@@ -120,10 +116,7 @@ GUIObject* LoExportFile::GetPreviewFrame() const
 
 GUIView* LoExportFile::GetRow(int row) const
 {
-    for (const PoolRow& pooled : m_Pool)
-        if (pooled.row == row && row >= 0)
-            return pooled.view;
-    return nullptr;
+    return m_Pool.Row(m_Pool.RowShowing(row));
 }
 
 std::string LoExportFile::GetRowText(int row) const
@@ -164,7 +157,7 @@ void LoExportFile::DestroyObjects()
     m_pUnavailable = nullptr;
     m_pExport = nullptr;
     m_Rows.clear();
-    m_Pool.clear();
+    m_Pool.Clear();
 }
 
 void LoExportFile::Build()
@@ -206,7 +199,7 @@ void LoExportFile::Build()
         std::snprintf(name, sizeof name, "ExportFileTab%d", tab);
         m_apTabs[tab] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, kExportFileLayer), m_pFrame,
                                               kAnchorLeft, kAnchorTop,
-                                              ScreenText(kTabRows[static_cast<size_t>(tab)].button), name, false,
+                                              HudText(kTabRows[static_cast<size_t>(tab)].button), name, false,
                                               22.0f + tabWidth * (static_cast<float>(tab) + 0.5f), -14.0f);
         if (m_apTabs[tab] != nullptr)
             if (GUIText* label = m_apTabs[tab]->GetLabel()) {
@@ -242,7 +235,7 @@ void LoExportFile::Build()
     m_pTitle = texts.title;
     m_pDate = texts.date;
     m_pUnavailable = texts.unavailable;
-    m_pExport = AddFileActionButton(kExportFileLayer, m_pFrame, kAnchorRight, ScreenText("HUD_EXPORT_EXPORT_FILE"),
+    m_pExport = AddFileActionButton(kExportFileLayer, m_pFrame, kAnchorRight, HudText("HUD_EXPORT_EXPORT_FILE"),
                                     "ExportFileExport", -side / 2.0f - 6.0f, 16.0f, side - 20.0f);
     style.Reset();
     BuildList();
@@ -253,7 +246,7 @@ void LoExportFile::Build()
 void LoExportFile::RefreshHeader()
 {
     if (m_pTitle != nullptr)
-        m_pTitle->SetText(ScreenText(kTabRows[static_cast<size_t>(m_iTab)].title));
+        m_pTitle->SetText(HudText(kTabRows[static_cast<size_t>(m_iTab)].title));
     if (m_pDate != nullptr)
         m_pDate->SetText("");
     if (m_pPreview != nullptr)
@@ -272,7 +265,7 @@ void LoExportFile::BuildList()
     m_iSelectedRow = -1;
     m_iFirstPlaced = -1;
     m_Rows.clear();
-    m_Pool.clear();
+    m_Pool.Clear();
     m_pEmpty = nullptr;
     DestroyScreenObject(m_pList);
     if (m_pListFrame == nullptr)
@@ -295,22 +288,15 @@ void LoExportFile::BuildList()
     FillRows();
     // As many row objects as can be seen at once, and one more each side.
     const int inSight = static_cast<int>(height / kRowHeight) + 2;
-    const FileRowLook look{kExportFileLayer, m_fListWidth - 8.0f, kRowHeight, "ExportFileView%d", kRowText.Data()};
-    for (int i = 0; i < std::min(inSight, GetRowCount()); ++i) {
-        PoolRow pooled{nullptr, nullptr, -1};
-        pooled.view = AddFileRow(look, m_pList->GetContentView(), i, m_Rows[static_cast<size_t>(i)].text.c_str(),
-                                 &pooled.text);
-        if (pooled.view != nullptr)
-            m_Pool.push_back(pooled);
-    }
-    m_pList->SetContentSize(m_fListWidth - 6.0f, std::max(height, kRowHeight * static_cast<float>(GetRowCount())));
+    m_Pool = PooledFileRows(PooledRowLook{kExportFileLayer, m_fListWidth - 8.0f, kRowHeight, inSight,
+                                          "ExportFileView%d", nullptr, kRowText.Data(), kBlack, 1, true});
     PlaceRows(true);
     if (m_Rows.empty()) {
         m_pEmpty = SpawnScreenText(kExportFileLayer, m_pList->GetContentView(), kAnchorHorzCenter, kAnchorVertCenter,
                                    0.0f, 0.0f, 0.85f, kRowText, kTextHorzCenter, kTextVertCenter);
         if (m_pEmpty != nullptr) {
             m_pEmpty->SetMaxWidth(m_fListWidth - 12.0f, true);
-            m_pEmpty->SetText(ScreenText("HUD_LOADSAVE_NO_SAVES"));
+            m_pEmpty->SetText(HudText("HUD_LOADSAVE_NO_SAVES"));
         }
     }
 }
@@ -347,50 +333,19 @@ void LoExportFile::AddRow(int position, int wholePosition, const char* text)
     m_Rows.push_back(Row{position, wholePosition, text != nullptr ? text : ""});
 }
 
-// The first row in sight: how far the list's content has moved up.
-int LoExportFile::FirstRowInSight() const
-{
-    GUIContentView* content = m_pList != nullptr ? m_pList->GetContentView() : nullptr;
-    if (content == nullptr)
-        return 0;
-    Vector2 listMin;
-    Vector2 listMax;
-    Vector2 contentMin;
-    Vector2 contentMax;
-    m_pList->GetBounds(listMin, listMax, false);
-    content->GetBounds(contentMin, contentMax, false);
-    const float scrolled = (contentMax.y - listMax.y) / HudGUIScale();
-    const int first = static_cast<int>(scrolled / kRowHeight) - 1;
-    return std::clamp(first, 0, std::max(0, GetRowCount() - static_cast<int>(m_Pool.size())));
-}
-
 void LoExportFile::PlaceRows(bool force)
 {
-    if (m_Pool.empty())
+    if (m_pList == nullptr)
         return;
-    const int first = FirstRowInSight();
+    const int first = ListFirstVisible(m_pList, kRowHeight);
     if (!force && first == m_iFirstPlaced)
         return;
     m_iFirstPlaced = first;
-    std::vector<GUIView*> views;
-    std::vector<GUIText*> texts;
-    int highlighted = -1;
-    for (size_t k = 0; k < m_Pool.size(); ++k) {
-        PoolRow& pooled = m_Pool[k];
-        pooled.row = first + static_cast<int>(k);
-        char name[32];
-        std::snprintf(name, sizeof name, "ExportFileView%d", pooled.row);
-        pooled.view->SetID(name);
-        pooled.view->SetPositionXY(0.0f, -kRowHeight / 2.0f - kRowHeight * static_cast<float>(pooled.row));
-        if (pooled.text != nullptr)
-            pooled.text->SetText(m_Rows[static_cast<size_t>(pooled.row)].text.c_str());
-        if (pooled.row == m_iSelectedRow)
-            highlighted = static_cast<int>(k);
-        views.push_back(pooled.view);
-        texts.push_back(pooled.text);
-    }
-    HighlightFileRows(views.data(), texts.data(), static_cast<int>(views.size()), highlighted, kRowText.Data(),
-                      kBlack);
+    m_Pool.Build(m_pList, GetRowCount(), first,
+                 [this](int row) { return m_Rows[static_cast<size_t>(row)].text; });
+    // The content fills the list even when the files do not.
+    m_pList->SetContentSize(m_fListWidth - 6.0f, std::max(m_fListHeight, kRowHeight * static_cast<float>(GetRowCount())));
+    m_Pool.Highlight(m_Pool.RowShowing(m_iSelectedRow));
 }
 
 void LoExportFile::SelectRow(int row)
@@ -457,7 +412,7 @@ void LoExportFile::ShowSavedPark(int position)
         if (m_pDate != nullptr) {
             const std::string on = SavedParkTime(*entry);
             char text[192];
-            std::snprintf(text, sizeof text, "%s %s", ScreenText("HUD_LOADSAVE_FILE_SAVED_ON"), on.c_str());
+            std::snprintf(text, sizeof text, "%s %s", HudText("HUD_LOADSAVE_FILE_SAVED_ON"), on.c_str());
             m_pDate->SetText(text);
         }
         if (g_pGameManager != nullptr)
@@ -541,7 +496,7 @@ void LoExportFile::ShowRideDesign(int index)
         return;
     char value[96];
     char approx[48];
-    std::snprintf(approx, sizeof approx, "%s", ScreenText("HUD_RIDE_APPROX"));
+    std::snprintf(approx, sizeof approx, "%s", HudText("HUD_RIDE_APPROX"));
     const struct {
         const char* key;
         int value;
@@ -558,7 +513,7 @@ void LoExportFile::ShowRideDesign(int index)
     const uint8_t bits = design->statistics;
     if ((bits & kDesignStatFootprint) != 0) {
         std::snprintf(value, sizeof value, "%d x %d %s", design->footprintX, design->footprintY,
-                      ScreenText("HUD_RIDE_BLOCKS"));
+                      HudText("HUD_RIDE_BLOCKS"));
         AddInfoRow("HUD_RIDE_SPACE_REQUIRED", value, false);
     }
     if ((bits & kDesignStatHoles) != 0) {
@@ -655,7 +610,7 @@ void LoExportFile::AddInfoRow(const char* key, const char* value, bool warned)
     if (label == nullptr)
         return;
     char text[160];
-    std::snprintf(text, sizeof text, "%s:", ScreenText(key));
+    std::snprintf(text, sizeof text, "%s:", HudText(key));
     label->SetText(text);
     GUIText* shown = SpawnScreenText(kExportFileLayer, label, kAnchorRight, kAnchorVertCenter, 2.0f, 0.0f, 0.65f,
                                      warned ? kWarning : kInfoValue, kTextLeft, kTextVertCenter);
@@ -703,23 +658,9 @@ bool LoExportFile::Update(float dt)
     return IsClosed();
 }
 
-void LoExportFile::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates != nullptr && m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-bool LoExportFile::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pFrame, point);
-}
-
 int LoExportFile::RowOf(GUIObject* object) const
 {
-    for (const PoolRow& pooled : m_Pool)
-        if (object != nullptr && object == pooled.view)
-            return pooled.row;
-    return -1;
+    return m_Pool.EntryOf(m_Pool.RowOf(object));
 }
 
 void LoExportFile::AskToExport()
@@ -731,7 +672,7 @@ void LoExportFile::AskToExport()
         return;
     g_pHudManager->CloseDialogs();
     char text[256];
-    const std::string question = ScreenText("HUD_EXPORT_EXPORT");
+    const std::string question = HudText("HUD_EXPORT_EXPORT");
     std::snprintf(text, sizeof text, "%s\n\"%s\"?", question.c_str(), m_szDisplayName);
     g_pHudManager->ShowYesNoDialog(text, "ExportFile", kExportQuestion);
 }
@@ -747,15 +688,15 @@ void LoExportFile::Export()
     if (record->result == kExportReady) {
         DebugLog("Got export name data %s", record->fullPath);
         char subject[192];
-        const std::string header = ScreenText("HUD_EXPORT_EMAIL_HEADER");
+        const std::string header = HudText("HUD_EXPORT_EMAIL_HEADER");
         std::snprintf(subject, sizeof subject, "%s - %s", header.c_str(), m_szDisplayName);
-        const std::string body = ScreenText("HUD_EXPORT_EMAIL_BODY");
+        const std::string body = HudText("HUD_EXPORT_EMAIL_BODY");
         if (g_pEngine != nullptr)
             g_pEngine->OpenEmail(subject, body.c_str(), record->fullPath, type);
     } else {
         DebugLogWarning("LoExportFile: %s cannot be exported (%d)", m_szExportName, record->result);
         if (g_pHudManager != nullptr)
-            g_pHudManager->ShowDialog(ScreenText("HUD_EXPORT_FAILED"));
+            g_pHudManager->ShowDialog(HudText("HUD_EXPORT_FAILED"));
     }
     g_pGameManager->ClearExportFile();
 }

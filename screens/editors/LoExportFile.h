@@ -6,14 +6,12 @@
 
 #include <string>
 #include <vector>
-
-#include "hud/framework/HudLayout.h"
+#include "screens/common/ListScreen.h"
+#include "screens/common/PooledFileRows.h"
 
 class GUIButtonBar;
 class GUIButtonFrame;
 class GUIButtonIcon;
-class GUIFrameView;
-class GUIMultiView;
 class GUIPreviewView;
 class GUISimpleMiniView;
 class GUIText;
@@ -27,7 +25,7 @@ enum ExportTab : int { kExportSavedParks = 0, kExportScenarios = 1, kExportDesig
 // The document type a file of a tab is sent as; the shared type for any other.
 const char* ExportDocumentType(int tab);
 
-class LoExportFile : public HudLayout {
+class LoExportFile : public ListScreen {
 public:
     LoExportFile();
     ~LoExportFile() override;
@@ -36,10 +34,6 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
-    void OnScrollWheel(float dx, float dy) override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    bool IsFullScreen() override { return true; }
 
     void SwitchTab(int tab);
     void RefreshHeader();
@@ -73,18 +67,10 @@ private:
         int wholePosition;    // scenarios: in the game's whole scenario list
         std::string text;
     };
-    // A row object of the list: only the rows in sight have one, moved and
-    // renamed as the list scrolls, so that any number of files is listed.
-    struct PoolRow {
-        GUIView* view;
-        GUIText* text;
-        int row;
-    };
 
     void FillRows();
     void AddRow(int position, int wholePosition, const char* text);
     void PlaceRows(bool force);
-    int FirstRowInSight() const;
     void ShowSavedPark(int position);
     void ShowScenario(int position);
     void ShowRideDesign(int index);
@@ -101,18 +87,18 @@ private:
 
     int m_iTab = kExportSavedParks;
     std::vector<Row> m_Rows;
-    std::vector<PoolRow> m_Pool;
+    // Only the rows in sight have a row object, moved and renamed as the list
+    // scrolls, so that any number of files is listed.
+    PooledFileRows m_Pool{PooledRowLook{}};
     int m_iFirstPlaced = -1;
     int m_iSelectedRow = -1;
     int m_iSelected = -1;
     char m_szExportName[64] = {};
     char m_szDisplayName[64] = {};
     bool m_bPreviewsOpen = false;
-    GUIFrameView* m_pFrame = nullptr;
     GUIButtonIcon* m_pBack = nullptr;
     GUIButtonBar* m_apTabs[kExportTabs] = {};
     GUIFrameView* m_pListFrame = nullptr;
-    GUIMultiView* m_pList = nullptr;
     GUIText* m_pEmpty = nullptr;
     GUIView* m_pPreviewFrame = nullptr;
     GUIPreviewView* m_pPreview = nullptr;

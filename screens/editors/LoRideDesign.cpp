@@ -26,14 +26,18 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudTutorialManager.h"
 #include "screens/common/SavedParkFiles.h"
+#include "screens/common/ListRows.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/construction/ControlNames.h"
 #include "screens/construction/HudRide.h"
+#include "screens/editors/ControlNames.h"
 
 namespace {
 constexpr float kWidth = 390.0f;
@@ -127,10 +131,10 @@ void LoRideDesign::Build()
     style->CreateWindowFrame(m_Frame, m_iLayer, m_bManager ? kPlaceCentre : kPlaceLeftOverBar, false, false,
                              !m_bManager, !m_bManager, kWidth, m_fHeight);
     if (GUIText* title = GUIText::Cast(m_Frame.parts[kWindowTitleText]))
-        title->SetText(ToolText(m_bManager ? "HUD_RIDE_MANAGE_DESIGNS" : "HUD_RIDE_SELECT_DESIGN"));
+        title->SetText(HudText(m_bManager ? "HUD_RIDE_MANAGE_DESIGNS" : "HUD_RIDE_SELECT_DESIGN"));
     GUIObject* body = m_Frame.parts[kWindowContent];
     if (!m_bManager)
-        m_pCustom = TextButton(m_iLayer, body, kAnchorLeft, ToolText("HUD_RIDE_BUILD_CUSTOM_DESIGN"),
+        m_pCustom = TextButton(m_iLayer, body, kAnchorLeft, HudText("HUD_RIDE_BUILD_CUSTOM_DESIGN"),
                                "RideDesignCustom", 66.0f);
     const float listHeight = m_fHeight - (m_bManager ? 8.0f : 30.0f);
     style->Reset();
@@ -275,9 +279,9 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
         m_pName->SetText(m_sQuoted.c_str());
     }
     if (m_bManager) {
-        m_pRename = TextButton(m_iLayer, m_pPreviewArea, kAnchorRight, ToolText("HUD_RENAME"), "RideDesignRename",
+        m_pRename = TextButton(m_iLayer, m_pPreviewArea, kAnchorRight, HudText("HUD_RENAME"), "RideDesignRename",
                                -194.0f);
-        m_pDelete = TextButton(m_iLayer, m_pPreviewArea, kAnchorRight, ToolText("HUD_DELETE"), "RideDesignDelete",
+        m_pDelete = TextButton(m_iLayer, m_pPreviewArea, kAnchorRight, HudText("HUD_DELETE"), "RideDesignDelete",
                                -64.0f);
         ToolEnable(m_pRename, false);
         ToolEnable(m_pDelete, false);
@@ -286,7 +290,7 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
         style->SetActionIconButtonStyle();
         style->SetIconButtonImages(3, 4, 3, 4, 45, 45, 45, 45);
         m_pRotate = style->CreateIconButton(ToolSpawn(kGUITypeButtonIcon, m_iLayer), backdrop, kAnchorRight,
-                                            kAnchorTop, "RotateRight90", -12.0f, -12.0f);
+                                            kAnchorTop, kNameRotateRight90, -12.0f, -12.0f);
         m_pBuild = TextButton(m_iLayer, m_pPreviewArea, kAnchorRight, "", "RideDesignBuild", -64.0f);
         const bool costed = preview->cost > 0;
         ToolPricedLabel(m_pBuild, "HUD_SCENERY_BUILD", costed);
@@ -316,11 +320,11 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
     style->Reset();
     style->SetToggleButtonStyle();
     m_pSceneryToggle = style->CreateToggleButton(ToolSpawn(kGUITypeButtonIcon, m_iLayer), left, kAnchorLeft,
-                                                 kAnchorBottom, "ToggleScenery", 10.0f, 10.0f);
+                                                 kAnchorBottom, kNameToggleScenery, 10.0f, 10.0f);
     ToolToggle(m_pSceneryToggle, m_bScenery);
     if (GUIText* label = SpawnScreenText(m_iLayer, left, kAnchorLeft, kAnchorBottom, 22.0f, 10.0f, 0.55f, kLabel,
                                         kTextLeft, kTextVertCenter))
-        label->SetText(ToolText("HUD_RIDE_INCLUDE_SCENERY"));
+        label->SetText(HudText("HUD_RIDE_INCLUDE_SCENERY"));
     AddFigures(*preview, left, right);
     float noteY = m_fPreviewHeight - 12.0f;
     const auto note = [&](const char* key) {
@@ -330,7 +334,7 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
         if (GUIText* text = SpawnScreenText(m_iLayer, band, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.6f,
                                            ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f}, kTextHorzCenter, kTextVertCenter)) {
             text->SetMaxWidth(249.0f, true);
-            text->SetText(ToolText(key));
+            text->SetText(HudText(key));
         }
         noteY -= 20.0f;
     };
@@ -341,11 +345,11 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
         note("HUD_RIDE_VEHICLE_DESIGN_UNAVAILABLE");
     if (g_pHudRide != nullptr)
         if (GUIText* title = GUIText::Cast(m_Frame.parts[kWindowTitleText])) {
-            const std::string select = ToolText("HUD_RIDE_MAX_SELECT");
+            const std::string select = HudText("HUD_RIDE_MAX_SELECT");
             const std::string chosen = g_pHudRide->GetChosenName();
             char text[256];
             std::snprintf(text, sizeof text, "%s %s %s", select.c_str(), chosen.c_str(),
-                          ToolText("HUD_RIDE_MAX_DESIGN"));
+                          HudText("HUD_RIDE_MAX_DESIGN"));
             title->SetText(text);
         }
 }
@@ -360,7 +364,7 @@ void LoRideDesign::AddFigures(const TrackDesignPreview& preview, GUIObject* left
                                         kTextTop);
         if (label != nullptr) {
             char text[96];
-            std::snprintf(text, sizeof text, "%s:", ToolText(key));
+            std::snprintf(text, sizeof text, "%s:", HudText(key));
             label->SetText(text);
             if (GUIText* shown = SpawnScreenText(m_iLayer, label, kAnchorRight, kAnchorVertCenter, 2.0f, 0.0f, 0.55f,
                                                 red ? kRed : kValue, kTextLeft, kTextVertCenter)) {
@@ -373,7 +377,7 @@ void LoRideDesign::AddFigures(const TrackDesignPreview& preview, GUIObject* left
     };
     char value[64];
     const auto rating = [&](const char* key, int hundredths, bool red) {
-        std::snprintf(value, sizeof value, "%.2f %s", hundredths / 100.0, ToolText("HUD_RIDE_APPROX"));
+        std::snprintf(value, sizeof value, "%.2f %s", hundredths / 100.0, HudText("HUD_RIDE_APPROX"));
         line(left, leftY, key, value, red);
     };
     rating("HUD_RIDE_EXCITEMENT_RATING", preview.excitement, false);
@@ -383,7 +387,7 @@ void LoRideDesign::AddFigures(const TrackDesignPreview& preview, GUIObject* left
     if ((bits & kDesignStatFootprint) != 0) {
         leftY -= 4.0f;
         std::snprintf(value, sizeof value, "%d x %d %s", preview.footprintX, preview.footprintY,
-                      ToolText("HUD_RIDE_BLOCKS"));
+                      HudText("HUD_RIDE_BLOCKS"));
         line(left, leftY, "HUD_RIDE_SPACE_REQUIRED", value, false);
     }
     if ((bits & kDesignStatSpeeds) != 0) {
@@ -443,7 +447,7 @@ bool LoRideDesign::Update(float dt)
     ToolEnable(m_pBuild, selected);
     ToolEnable(m_pRename, selected);
     ToolEnable(m_pDelete, selected);
-    m_iFirstVisible = FirstVisibleRow(m_pList, kRideDesignRowHeight);
+    m_iFirstVisible = ListFirstVisible(m_pList, kRideDesignRowHeight);
     if (m_iFirstVisible != m_iLastFirstVisible) {
         m_iLastFirstVisible = m_iFirstVisible;
         m_Rows.Build(m_pList, m_Rows.Count(), m_iFirstVisible, [](int index) { return Quoted(TrackDesignName(index)); });
@@ -541,10 +545,10 @@ void LoRideDesign::OnGUIEvent(GUIObject* object, int eventType)
     if (object == m_pDelete) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudManager != nullptr) {
-            const std::string del = ToolText("HUD_DELETE");
+            const std::string del = HudText("HUD_DELETE");
             char question[512];
             std::snprintf(question, sizeof question, "%s %s\n%s", del.c_str(), m_sQuoted.c_str(),
-                          ToolText("HUD_ARE_YOU_SURE"));
+                          HudText("HUD_ARE_YOU_SURE"));
             g_pHudManager->CloseDialogs();
             g_pHudManager->ShowYesNoDialog(question, "RideDesignDeleteRide", kDeleteQuestion);
         }
@@ -569,7 +573,7 @@ void LoRideDesign::PlaceDesign()
     ride->CloseRideDesign();
     ride->OpenDesignPlacement(name.c_str());
     if (warn && g_pHudManager != nullptr)
-        g_pHudManager->ShowWarning(ToolText("HUD_RIDE_WARNING_THIS_DESIGN"), 8.0f);
+        g_pHudManager->ShowWarning(HudText("HUD_RIDE_WARNING_THIS_DESIGN"), 8.0f);
 }
 
 void LoRideDesign::BuildCustomRide()
@@ -610,8 +614,8 @@ void LoRideDesign::ShowReason(const char* format, const char* headKey, const cha
 {
     if (g_pHudManager == nullptr)
         return;
-    const std::string head = ToolText(headKey);
-    const std::string reason = reasonKey != nullptr ? ToolText(reasonKey) : "";
+    const std::string head = HudText(headKey);
+    const std::string reason = reasonKey != nullptr ? HudText(reasonKey) : "";
     char message[512];
     std::snprintf(message, sizeof message, format, head.c_str(), name, reason.c_str());
     g_pHudManager->CloseDialogs();

@@ -21,7 +21,9 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/ListRows.h"
 #include "screens/common/ScreenParts.h"
 
 namespace {
@@ -43,7 +45,7 @@ std::string FileNameOf(const std::string& name)
 }
 } // namespace
 
-LoSaveTrack::LoSaveTrack(int withScenery) : m_Rows(kRowLook), m_bWithScenery(withScenery != 0)
+LoSaveTrack::LoSaveTrack(int withScenery) : FileSaveScreen("TrackChangeName"), m_Rows(kRowLook), m_bWithScenery(withScenery != 0)
 {
     PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
@@ -54,24 +56,12 @@ LoSaveTrack::~LoSaveTrack()
     DestroyObjects();
 }
 
-GUIObject* LoSaveTrack::GetRootObject()
-{
-    return m_Window.frame;
-}
-
 void LoSaveTrack::DestroyObjects()
 {
     CloseChooser();
     DestroyScreenObject(m_Window.frame);
     DestroyScreenObject(m_pCover);
     m_Window = SaveWindowParts{};
-}
-
-void LoSaveTrack::SetName(const char* name)
-{
-    std::snprintf(m_szName, sizeof m_szName, "%s", name != nullptr ? name : "");
-    if (g_pHudTemplates != nullptr && m_Window.nameBar != nullptr)
-        g_pHudTemplates->SetBarButtonText(m_Window.nameBar, m_szName);
 }
 
 void LoSaveTrack::Build()
@@ -88,7 +78,7 @@ void LoSaveTrack::Build()
 void LoSaveTrack::OnScreenResized()
 {
     FitScreenShade(m_pCover);
-    FitScreenShade(m_Chooser.cover);
+    FileSaveScreen::OnScreenResized();
 }
 
 // ---- The chooser ------------------------------------------------------------------------------------
@@ -96,7 +86,8 @@ void LoSaveTrack::OnScreenResized()
 void LoSaveTrack::OpenChooser()
 {
     m_Press.Clear();
-    m_Chooser = BuildFileChooser(kSaveTrackChooserLayer, -132.0f, "HUD_IMPORT_RIDE_DESIGN");
+    m_Chooser = BuildFileChooser(kSaveTrackChooserLayer, kAnchorRight, -132.0f, "HUD_IMPORT_RIDE_DESIGN",
+                                 kChooserRowHeight, true);
     BuildRows();
     if (g_pHudLayoutManager != nullptr)
         g_pHudLayoutManager->DisableWindowInput();
@@ -129,9 +120,7 @@ void LoSaveTrack::ReapplyHighlight()
 
 bool LoSaveTrack::Update(float dt)
 {
-    // An empty name is never saved: Save waits for one.
-    if (m_Window.save != nullptr)
-        m_Window.save->SetEnabled(m_szName[0] != '\0');
+    EnableSave();
     if (m_Chooser.list == nullptr)
         return IsClosed();
     FileListFollowPopUps(m_Chooser.list);
@@ -141,7 +130,7 @@ bool LoSaveTrack::Update(float dt)
         std::snprintf(m_szPressedName, sizeof m_szPressedName, "%s", TrackDesignName(m_iPressedDesign).c_str());
         OpenFileMenuAt(m_Rows.Row(held), "SaveTrackPopUp");
     }
-    m_iFirstVisible = FirstVisibleRow(m_Chooser.list, kChooserRowHeight);
+    m_iFirstVisible = ListFirstVisible(m_Chooser.list, kChooserRowHeight);
     if (m_iFirstVisible != m_iLastFirstVisible) {
         m_iLastFirstVisible = m_iFirstVisible;
         BuildRows();
@@ -149,21 +138,9 @@ bool LoSaveTrack::Update(float dt)
     return IsClosed();
 }
 
-void LoSaveTrack::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
-{
-    m_Press.CancelIfDragged(from, to);
-}
-
-void LoSaveTrack::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates != nullptr && m_Chooser.list != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_Chooser.list, dx, dy, 1.0f);
-}
-
 bool LoSaveTrack::HitTest(const Vector2& point)
 {
-    return IsDrawnAndHit(m_Window.frame, point) || IsDrawnAndHit(m_Chooser.cover, point) ||
-           IsDrawnAndHit(m_pCover, point);
+    return FileSaveScreen::HitTest(point) || IsDrawnAndHit(m_pCover, point);
 }
 
 // ---- GUI events and the keyboard's results ------------------------------------------------------------
@@ -171,13 +148,10 @@ bool LoSaveTrack::HitTest(const Vector2& point)
 void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
 {
     HudLayout::OnGUIEvent(object, eventType);
-    if (!IsActive() || object == nullptr)
+    if (!IsActive() || object == nullptr || WindowEvent(object, eventType))
         return;
     if (eventType == kGUIEventPressed) {
-        if (object == m_Window.nameBar || object == m_Window.edit || object == m_Window.save ||
-            object == m_Window.cancel) {
-            PlayHudSound(&HudManager::PlayButtonPressSound);
-        } else if (const int row = m_Rows.RowOf(object); row >= 0) {
+        if (const int row = m_Rows.RowOf(object); row >= 0) {
             PlayHudSound(&HudManager::PlayListSelectSound);
             m_Rows.Highlight(row);
             m_iSelectedRow = row;
@@ -205,18 +179,6 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
         BuildRows();
         return;
     }
-    if (object == m_Window.nameBar) {
-        PlayHudSound(&HudManager::PlayButtonReleaseSound);
-        CloseChooser();
-        OpenChooser();
-        return;
-    }
-    if (object == m_Window.edit) {
-        PlayHudSound(&HudManager::PlayButtonReleaseSound);
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ShowKeyboardShort("TrackChangeName", m_szName);
-        return;
-    }
     if (object == m_Window.cancel) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseNow();
@@ -229,12 +191,6 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
     if (object == m_Window.save) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         TrySave();
-        return;
-    }
-    if (object == m_Chooser.cover) {
-        CloseChooser();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
         return;
     }
     const int entry = HudLayoutManager::GetTextSelectorIndex(object, "SaveTrackPopUp");
@@ -284,7 +240,7 @@ void LoSaveTrack::Save()
     if (result != nullptr && g_pHudManager != nullptr) {
         char message[512];
         if (result[0] != 0)
-            std::snprintf(message, sizeof message, "%s\n%s", m_szName, ScreenText("HUD_RIDE_HAS_BEEN_SAVED"));
+            std::snprintf(message, sizeof message, "%s\n%s", m_szName, HudText("HUD_RIDE_HAS_BEEN_SAVED"));
         else
             std::snprintf(message, sizeof message, "%s", result + 1);   // the game's two-line reason
         g_pHudManager->CloseDialogs();
@@ -300,8 +256,8 @@ void LoSaveTrack::ShowMessage(const char* first, const char* name, const char* r
 {
     if (g_pHudManager == nullptr)
         return;
-    const std::string head = ScreenText(first);
-    const std::string reason = ScreenText(reasonKey);
+    const std::string head = HudText(first);
+    const std::string reason = HudText(reasonKey);
     char message[512];
     if (name != nullptr)
         std::snprintf(message, sizeof message, format, head.c_str(), name, reason.c_str());

@@ -51,11 +51,6 @@ LoAboutPage::~LoAboutPage()
     DestroyObjects();
 }
 
-GUIObject* LoAboutPage::GetRootObject()
-{
-    return m_pFrame;
-}
-
 GUIObject* LoAboutPage::GetCloseButton() const
 {
     return m_pClose;
@@ -99,7 +94,7 @@ GUIText* LoAboutPage::AddListText(const char* key, float x, float y, float size,
     if (text != nullptr) {
         const Vector2 screen = ScreenSizeUnits();
         text->SetMaxWidth(screen.x - 4.0f, true);
-        text->SetText(ScreenText(key));
+        text->SetText(HudText(key));
     }
     return text;
 }
@@ -138,7 +133,7 @@ void LoAboutPage::Build()
     AddImage(m_pFrame, kTopLogo, kAnchorTop, -22.0f, 64.0f, 36.0f);
     if (GUIText* notice = SpawnScreenText(kAboutLayer, m_pFrame, kAnchorHorzCenter, kAnchorTop, 0.0f, -42.0f, 0.6f,
                                           kNotice, kTextHorzCenter, kTextVertCenter)) {
-        notice->SetText(ScreenText("HUD_FRONTEND_CREDITS_COPYRIGHT_1"));
+        notice->SetText(HudText("HUD_FRONTEND_CREDITS_COPYRIGHT_1"));
         Keep(notice);
     }
     style.Reset();
@@ -231,17 +226,6 @@ bool LoAboutPage::Update(float dt)
 {
     HudLayout::Update(dt);
     return IsClosed();
-}
-
-void LoAboutPage::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates != nullptr && m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-bool LoAboutPage::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pFrame, point);
 }
 
 void LoAboutPage::OnGUIEvent(GUIObject* object, int eventType)

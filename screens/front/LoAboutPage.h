@@ -3,11 +3,9 @@
 // drawn while it is open.
 #pragma once
 
-#include "hud/framework/HudLayout.h"
+#include "screens/common/ListScreen.h"
 
 class GUIButtonIcon;
-class GUIFrameView;
-class GUIMultiView;
 class GUIText;
 class GUIView;
 
@@ -16,7 +14,7 @@ constexpr int kAboutCreditLines = 21;
 constexpr int kAboutMusicLines = 45;
 constexpr int kAboutObjectCount = 85;
 
-class LoAboutPage : public HudLayout {
+class LoAboutPage : public ListScreen {
 public:
     LoAboutPage();
     ~LoAboutPage() override;
@@ -25,10 +23,6 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
-    void OnScrollWheel(float dx, float dy) override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    bool IsFullScreen() override { return true; }
 
     float GetContentHeight() const { return m_fContentHeight; }
     GUIText* GetCreditLine(int line) const { return m_apCredits[line]; }
@@ -42,10 +36,8 @@ private:
     GUIObject* Keep(GUIObject* object);
 
     GUIView* m_pBackdrop = nullptr;
-    GUIFrameView* m_pFrame = nullptr;
     GUIButtonIcon* m_pClose = nullptr;
     GUIFrameView* m_pInner = nullptr;
-    GUIMultiView* m_pList = nullptr;
     GUIText* m_apCredits[kAboutCreditLines] = {};
     GUIText* m_pVersion = nullptr;
     GUIObject* m_apOthers[kAboutObjectCount] = {};   // the music lines, images and notices

@@ -126,7 +126,7 @@ void SetShortcutsBlocked(bool blocked)
 std::string KeyActionName(int action)
 {
     if (action >= 0 && action < kKeyDefineActions)
-        return ScreenText(kActionNames[static_cast<size_t>(action)]);
+        return HudText(kActionNames[static_cast<size_t>(action)]);
     char text[64];
     std::snprintf(text, sizeof text, "%s %d", "UNKNOWN KEYDEFINE", action);
     return text;
@@ -150,11 +150,11 @@ std::string KeyCodeName(int code)
     const bool shift = (code & kKeyShift) != 0;
     const bool ctrl = (code & kKeyCtrl) != 0;
     if (shift) {
-        name += ScreenText("HUD_KEY_SHIFT_HELD");
+        name += HudText("HUD_KEY_SHIFT_HELD");
         name += " + ";
     }
     if (ctrl) {
-        name += ScreenText("HUD_KEY_CTRL_HELD");
+        name += HudText("HUD_KEY_CTRL_HELD");
         name += " + ";
     }
     const int key = code & kBindingCode;
@@ -164,7 +164,7 @@ std::string KeyCodeName(int code)
         return name + "F" + std::to_string(key - kF1 + 1);
     for (const NamedKey& named : kNamedKeys)
         if (named.code == key)
-            return name + ScreenText(named.text);
+            return name + HudText(named.text);
     return name;
 }
 
@@ -178,11 +178,6 @@ LoKeyDefine::LoKeyDefine()
 LoKeyDefine::~LoKeyDefine()
 {
     DestroyObjects();
-}
-
-GUIObject* LoKeyDefine::GetRootObject()
-{
-    return m_pFrame;
 }
 
 GUIObject* LoKeyDefine::GetCloseButton() const
@@ -266,7 +261,7 @@ void LoKeyDefine::Build()
     style.SetTextButtonTextScale(0.65f, 0.65f);
     style.SetTextButtonSize(kRowWidth, 20.0f);
     m_pReset = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kKeyDefineLayer), m_pFrame,
-                                      kAnchorHorzCenter, kAnchorBottom, ScreenText("HUD_KEY_RESET_KEYS"),
+                                      kAnchorHorzCenter, kAnchorBottom, HudText("HUD_KEY_RESET_KEYS"),
                                       "KeyDefineReset", 0.0f, 12.0f);
     CentreButtonLabel(m_pReset);
     if (m_pReset != nullptr)
@@ -384,7 +379,7 @@ void LoKeyDefine::OpenCapture(int action)
         return;
     m_pCaptureText->SetMaxWidth(248.0f, true);
     // The lookups share one buffer: the first text is copied before the second.
-    std::string text = ScreenText("HUD_PRESS_NEW_SHORTCUT");
+    std::string text = HudText("HUD_PRESS_NEW_SHORTCUT");
     text += "\n\"" + KeyActionName(action) + "\"";
     m_pCaptureText->SetText(text.c_str());
     const Vector2 size = HudMeasureText(m_pCaptureText);
@@ -429,11 +424,6 @@ void LoKeyDefine::OnScrollWheel(float dx, float dy)
     if (m_pCaptureBack != nullptr || g_pHudTemplates == nullptr || m_pList == nullptr)
         return;
     g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-bool LoKeyDefine::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pFrame, point);
 }
 
 int LoKeyDefine::RowOf(GUIObject* object) const

@@ -4,13 +4,10 @@
 #pragma once
 
 #include <string>
-
-#include "hud/framework/HudLayout.h"
+#include "screens/common/ListScreen.h"
 
 class GUIButtonFrame;
 class GUIButtonIcon;
-class GUIFrameView;
-class GUIMultiView;
 class GUIText;
 class GUIView;
 
@@ -26,7 +23,7 @@ std::string KeyCodeName(int code);
 // True for the keys a shortcut may be bound to (without the modifier bits).
 bool IsShortcutCapable(int key);
 
-class LoKeyDefine : public HudLayout {
+class LoKeyDefine : public ListScreen {
 public:
     LoKeyDefine();
     ~LoKeyDefine() override;
@@ -38,9 +35,6 @@ public:
     void OnScrollWheel(float dx, float dy) override;
     void OnKeyDown(int key, int extra) override;
     void OnKeyUp(int /*key*/, int /*extra*/) override {}
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    bool IsFullScreen() override { return true; }
     bool IsWaitingForKey() override { return m_pCaptureBack != nullptr; }
 
     int GetRowCount() const { return m_iRowCount; }
@@ -65,10 +59,8 @@ private:
     int RowOf(GUIObject* object) const;
 
     GUIView* m_pBackdrop = nullptr;
-    GUIFrameView* m_pFrame = nullptr;
     GUIButtonIcon* m_pClose = nullptr;
     GUIButtonFrame* m_pReset = nullptr;
-    GUIMultiView* m_pList = nullptr;
     GUIView* m_pCaptureBack = nullptr;
     GUIFrameView* m_pCaptureFrame = nullptr;
     GUIText* m_pCaptureText = nullptr;

@@ -67,11 +67,6 @@ LoLoadGame::~LoLoadGame()
     DestroyObjects();
 }
 
-GUIObject* LoLoadGame::GetRootObject()
-{
-    return m_pFrame;
-}
-
 GUIObject* LoLoadGame::GetCloseButton() const
 {
     return m_pClose;
@@ -118,7 +113,7 @@ void LoLoadGame::Build()
     if (GUIText* title = SpawnScreenText(kLoadGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, frontEnd ? 24.0f : 4.0f,
                                          -11.0f, 0.85f, ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft,
                                          kTextVertCenter))
-        title->SetText(ScreenText("HUD_LOADSAVE_LOAD_GAME"));
+        title->SetText(HudText("HUD_LOADSAVE_LOAD_GAME"));
     if (frontEnd) {
         style.Reset();
         style.SetCloseButtonStyle();
@@ -141,7 +136,7 @@ void LoLoadGame::Build()
     m_pDate = texts.date;
     m_pUnavailable = texts.unavailable;
     if (m_pName != nullptr)
-        m_pName->SetText(ScreenText("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
+        m_pName->SetText(HudText("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
     m_fRowWidth = s.e - 10.0f;
     m_pList = SpawnFileList(kLoadGameLayer, m_pListFrame, s.e - 10.0f, s.h - 28.0f, 0.25f, 24.0f, kRowHeight);
     if (m_pList == nullptr)
@@ -175,7 +170,7 @@ void LoLoadGame::FillList()
                                    0.0f, 0.0f, 0.85f, kRowText, kTextHorzCenter, kTextVertCenter);
         if (m_pEmpty != nullptr) {
             m_pEmpty->SetMaxWidth(m_fRowWidth - 4.0f, true);
-            m_pEmpty->SetText(ScreenText("HUD_LOADSAVE_NO_SAVES"));
+            m_pEmpty->SetText(HudText("HUD_LOADSAVE_NO_SAVES"));
         }
     }
 }
@@ -261,14 +256,14 @@ void LoLoadGame::BuildStatistics(const SavedParkEntry& entry)
     if (!ParkHasFigures(entry))
         AddParkFiguresUnavailable(kLoadGameLayer, m_pStatsFrame, q - 8.0f);
     m_pLoad = AddFileActionButton(kLoadGameLayer, m_pStatsFrame, kAnchorHorzCenter,
-                                  ScreenText("HUD_LOADSAVE_LOAD_GAME_BUTTON"), "LoadGameLoad", 0.0f, 12.0f, 120.0f);
+                                  HudText("HUD_LOADSAVE_LOAD_GAME_BUTTON"), "LoadGameLoad", 0.0f, 12.0f, 120.0f);
 }
 
 void LoLoadGame::ClearDetails()
 {
     DestroyStatistics();
     if (m_pName != nullptr)
-        m_pName->SetText(ScreenText("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
+        m_pName->SetText(HudText("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
     if (m_pDate != nullptr)
         m_pDate->SetText("");
     if (m_pUnavailable != nullptr)
@@ -296,11 +291,6 @@ bool LoLoadGame::Update(float dt)
         ShowEntry(held);
     }
     return IsClosed();
-}
-
-void LoLoadGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
-{
-    m_Press.CancelIfDragged(from, to);
 }
 
 void LoLoadGame::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
@@ -391,7 +381,7 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         m_pLoad->SetEnabled(false);
         if (g_pHudManager != nullptr) {
             g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowYesNoDialog(ScreenText("HUD_LOADSAVE_LOAD_GAME_YOUR_CURRENT_PROGRESS"), "LoadGame", 9);
+            g_pHudManager->ShowYesNoDialog(HudText("HUD_LOADSAVE_LOAD_GAME_YOUR_CURRENT_PROGRESS"), "LoadGame", 9);
         }
         return;
     }

@@ -3,13 +3,11 @@
 // held on a row offers deleting or renaming the file.
 #pragma once
 
-#include "hud/framework/HudLayout.h"
 #include "screens/common/SavedParkFiles.h"
+#include "screens/common/ListScreen.h"
 
 class GUIButtonFrame;
 class GUIButtonIcon;
-class GUIFrameView;
-class GUIMultiView;
 class GUIPreviewView;
 class GUIText;
 class GUIView;
@@ -18,7 +16,7 @@ struct SavedParkEntry;
 constexpr int kLoadGameLayer = 15;
 constexpr int kLoadGameRows = 1024;
 
-class LoLoadGame : public HudLayout {
+class LoLoadGame : public FileListScreen {
 public:
     explicit LoLoadGame(int argument);
     ~LoLoadGame() override;
@@ -28,12 +26,9 @@ public:
     bool Update(float dt) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnTextEntered(int type, const char* name, const char* text) override;
-    void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
     void OnTouchEnded(int slot, const Vector2& position) override;
     void OnScrollWheel(float dx, float dy) override;
     bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    bool IsFullScreen() override { return true; }
     int GetLayoutArgument() const override { return m_iArgument; }
 
     int GetRowCount() const { return m_iRowCount; }
@@ -62,9 +57,7 @@ private:
 
     int m_iArgument = 0;
     GUIView* m_pBackdrop = nullptr;
-    GUIFrameView* m_pFrame = nullptr;
     GUIFrameView* m_pListFrame = nullptr;
-    GUIMultiView* m_pList = nullptr;
     GUIView* m_pPreviewFrame = nullptr;
     GUIPreviewView* m_pPreview = nullptr;
     GUIText* m_pName = nullptr;
@@ -85,5 +78,4 @@ private:
     int m_iLocation = 0;
     char m_szPressedName[64] = {};
     char m_szPressedDate[64] = {};
-    FileLongPress m_Press;
 };

@@ -60,7 +60,7 @@ std::string KeyText(const char* prefix, int number)
 {
     char key[48];
     std::snprintf(key, sizeof key, "%s%d", prefix, number);
-    return ScreenText(key);
+    return HudText(key);
 }
 
 GUICircularBar* SpawnRing(GUIObject* parent, float outer, float inner, int segments, float start, float length,
@@ -99,11 +99,6 @@ LoLoadScenarioProgression::~LoLoadScenarioProgression()
     if (g_pHudManager != nullptr)
         g_pHudManager->SetGameDrawEnabled(true);
     DestroyObjects();
-}
-
-GUIObject* LoLoadScenarioProgression::GetRootObject()
-{
-    return m_pFrame;
 }
 
 LoLoadScenarioProgression::Measures LoLoadScenarioProgression::Measure() const
@@ -169,7 +164,7 @@ void LoLoadScenarioProgression::Build()
     m_pTitle = SpawnScreenText(kScenarioLayer, m_pFrame, kAnchorLeft, kAnchorTop, m.l / 2.0f + 2.0f, -m.t, 0.85f,
                                ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextHorzCenter, kTextVertCenter);
     if (m_pTitle != nullptr) {
-        const std::string load = ScreenText("HUD_LOADSAVE_LOAD_SCENARIO");
+        const std::string load = HudText("HUD_LOADSAVE_LOAD_SCENARIO");
         // The packs' names are texts of their own (the pack errors' texts say
         // what is missing, not what it is called).
         const char* pack = m_iArgument == 1   ? "HUD_LOADSAVE_FIRST_PACK"
@@ -177,7 +172,7 @@ void LoLoadScenarioProgression::Build()
                                               : nullptr;
         char text[256];
         if (pack != nullptr)
-            std::snprintf(text, sizeof text, "%s - %s", load.c_str(), ScreenText(pack));
+            std::snprintf(text, sizeof text, "%s - %s", load.c_str(), HudText(pack));
         else
             std::snprintf(text, sizeof text, "%s", load.c_str());
         m_pTitle->SetText(text);
@@ -195,7 +190,7 @@ void LoLoadScenarioProgression::Build()
         style.SetTextButtonImages(1, 2, 124, 124);
         style.SetTextButtonTextScale(0.65f, 0.65f);
         m_pToggle = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kScenarioLayer), m_pFrame,
-                                           kAnchorLeft, kAnchorBottom, ScreenText("HUD_LOADSAVE_OTHER_PARK_SCENARIOS"),
+                                           kAnchorLeft, kAnchorBottom, HudText("HUD_LOADSAVE_OTHER_PARK_SCENARIOS"),
                                            "ScenarioOtherToggle", m.l / 2.0f, m.r / 2.0f + 2.0f);
         CentreButtonLabel(m_pToggle);
         if (m_pToggle != nullptr) {
@@ -244,7 +239,7 @@ void LoLoadScenarioProgression::Build()
                                          0.65f, ScreenRgba{1.0f, 0.95f, 0.9f, 1.0f}, kTextHorzCenter, kTextVertCenter);
         if (m_pDescription != nullptr) {
             m_pDescription->SetMaxWidth(m.p - 8.0f, true);
-            m_pDescription->SetText(ScreenText("HUD_LOADSAVE_SELECT_A_SCENARIO"));
+            m_pDescription->SetText(HudText("HUD_LOADSAVE_SELECT_A_SCENARIO"));
         }
     }
     m_pLock = SpawnImage(m_pDetailFrame, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, m.p / 3.0f, kLock,
@@ -305,7 +300,7 @@ void LoLoadScenarioProgression::Build()
     style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
     style.SetTextButtonTextColorState4(0.5f, 0.5f, 0.5f, 1.0f);
     m_pPlay = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kScenarioLayer), m_pObjectiveFrame,
-                                     kAnchorHorzCenter, kAnchorBottom, ScreenText("HUD_LOADSAVE_PLAY_SCENARIO"),
+                                     kAnchorHorzCenter, kAnchorBottom, HudText("HUD_LOADSAVE_PLAY_SCENARIO"),
                                      "ScenarioPlay", 0.0f, m.r / 2.0f + 2.0f);
     CentreButtonLabel(m_pPlay);
     if (m_pPlay != nullptr)
@@ -677,7 +672,7 @@ void LoLoadScenarioProgression::ShowScenario(int list, int position)
     if (m_pObjectiveHeading != nullptr) {
         char heading[128] = {};
         if (open)
-            std::snprintf(heading, sizeof heading, "%s:", ScreenText("HUD_LOADSAVE_OBJECTIVE"));
+            std::snprintf(heading, sizeof heading, "%s:", HudText("HUD_LOADSAVE_OBJECTIVE"));
         m_pObjectiveHeading->SetText(heading);
     }
     if (m_pObjective != nullptr)
@@ -690,21 +685,21 @@ void LoLoadScenarioProgression::ShowScenario(int list, int position)
     char value[192] = {};
     if (record != nullptr) {
         if (record->playerName[0] != '\0') {
-            const std::string completed = ScreenText("HUD_LOADSAVE_COMPLETED_BY");
+            const std::string completed = HudText("HUD_LOADSAVE_COMPLETED_BY");
             std::snprintf(by, sizeof by, "%s %.*s!", completed.c_str(), static_cast<int>(sizeof record->playerName),
                           record->playerName);
         } else {
-            std::snprintf(by, sizeof by, "%s", ScreenText("HUD_LOADSAVE_COMPLETED"));
+            std::snprintf(by, sizeof by, "%s", HudText("HUD_LOADSAVE_COMPLETED"));
         }
         const std::time_t when = static_cast<std::time_t>(record->completionTime);
         std::tm local{};
         localtime_r(&when, &local);
-        const std::string word = ScreenText("HUD_LOADSAVE_ON");
+        const std::string word = HudText("HUD_LOADSAVE_ON");
         const std::string month = KeyText("HUD_DATE_MONTH", local.tm_mon);
         std::snprintf(on, sizeof on, "%s %d %s %d", word.c_str(), local.tm_mday, month.c_str(), local.tm_year + 1900);
         char money[64];
         FormatMoneyWhole(money, sizeof money, record->score);
-        std::snprintf(value, sizeof value, "%s %s", ScreenText("HUD_LOADSAVE_WITH_COMPANY_VALUE"), money);
+        std::snprintf(value, sizeof value, "%s %s", HudText("HUD_LOADSAVE_WITH_COMPANY_VALUE"), money);
     }
     if (m_pCompletedBy != nullptr)
         m_pCompletedBy->SetText(by);
@@ -737,11 +732,6 @@ void LoLoadScenarioProgression::OnScrollWheel(float dx, float dy)
         g_pHudTemplates->ScrollListOnWheel(m_pGroupView, dx, dy, 1.0f);
     if (m_pCategoryView != nullptr)
         g_pHudTemplates->ScrollListOnWheelY(m_pCategoryView, dx, dy, 1.0f);
-}
-
-bool LoLoadScenarioProgression::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pFrame, point);
 }
 
 void LoLoadScenarioProgression::OnGUIEvent(GUIObject* object, int eventType)

@@ -8,13 +8,11 @@
 #pragma once
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
+#include "screens/common/ListScreen.h"
 
 class GUIButtonFrame;
 class GUIButtonIcon;
 class GUICircularBar;
-class GUIFrameView;
-class GUIMultiView;
 class GUIPellmarkView;
 class GUIPreviewView;
 class GUIText;
@@ -27,7 +25,7 @@ constexpr int kScenarioCategories = 5;
 constexpr int kScenarioViewGroups = 1;       // the view modes
 constexpr int kScenarioViewCategories = 2;
 
-class LoLoadScenarioProgression : public HudLayout {
+class LoLoadScenarioProgression : public ListScreen {
 public:
     explicit LoLoadScenarioProgression(int argument);
     ~LoLoadScenarioProgression() override;
@@ -37,9 +35,6 @@ public:
     bool Update(float dt) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnScrollWheel(float dx, float dy) override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    bool IsFullScreen() override { return true; }
     int GetLayoutArgument() const override { return m_iArgument; }
 
     int GetViewMode() const { return m_iViewMode; }
@@ -94,7 +89,6 @@ private:
 
     int m_iArgument = 0;
     GUIView* m_pBackdrop = nullptr;
-    GUIFrameView* m_pFrame = nullptr;
     GUIText* m_pTitle = nullptr;
     GUIButtonIcon* m_pClose = nullptr;
     GUIButtonFrame* m_pToggle = nullptr;

@@ -88,7 +88,7 @@ void LoLoadingHint::Build()
         if (m_pTitle != nullptr) {
             m_pTitle->SetMaxWidth(w / 3.0f - 8.0f, true);
             m_pTitle->SetAutoScale(false, 1.0f);
-            m_pTitle->SetText(ScreenText(m_bFact ? "HUD_TIPSHINTS_HINTTITLE" : "HUD_TIPSHINTS_TIPTITLE"));
+            m_pTitle->SetText(HudText(m_bFact ? "HUD_TIPSHINTS_HINTTITLE" : "HUD_TIPSHINTS_TIPTITLE"));
         }
         m_pIcon = SpawnScreenView(kLoadingHintLayer, m_pRoot, kAnchorLeft, kAnchorVertCenter, 24.0f, 0.0f, 32.0f,
                                   32.0f, ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f}, false, kHintIconRegion);
@@ -117,7 +117,7 @@ void LoLoadingHint::Build()
                               ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, kTextHorzCenter, kTextBottom);
     if (m_pBody != nullptr) {
         m_pBody->SetMaxWidth(w - 48.0f, true);
-        m_pBody->SetText(ScreenText(m_szKey));
+        m_pBody->SetText(HudText(m_szKey));
     }
 }
 

@@ -208,9 +208,9 @@ void LoMainMenu::Build()
                                          kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 116.0f, 68.0f);
     if (m_pMainFrame != nullptr)
         m_pMainFrame->SetObjectAnimSet(anims);
-    m_pStart = AddBarButton(m_pMainFrame, kAnchorVertCenter, ScreenText("HUD_FRONTEND_START_PROGRESSION"),
+    m_pStart = AddBarButton(m_pMainFrame, kAnchorVertCenter, HudText("HUD_FRONTEND_START_PROGRESSION"),
                             "FEStart", 16.0f, 104.0f);
-    m_pLoad = AddBarButton(m_pMainFrame, kAnchorVertCenter, ScreenText("HUD_FRONTEND_LOAD_PARK"), "FELoadPark",
+    m_pLoad = AddBarButton(m_pMainFrame, kAnchorVertCenter, HudText("HUD_FRONTEND_LOAD_PARK"), "FELoadPark",
                            -16.0f, 104.0f);
 
     m_pColumn = SpawnScreenView(kMainMenuLayer, m_pRoot, kAnchorRight, kAnchorTop, -58.0f, 0.0f, 116.0f, 1.0f,
@@ -234,13 +234,13 @@ void LoMainMenu::Build()
         m_pToolsPanel->SetObjectAnimSet(anims);
         m_pToolsPanel->SetCanDraw(false);
     }
-    m_pDesigner = AddBarButton(m_pToolsPanel, kAnchorTop, ScreenText("HUD_FRONTEND_COASTER_DESIGNER"), "FEDesigner",
+    m_pDesigner = AddBarButton(m_pToolsPanel, kAnchorTop, HudText("HUD_FRONTEND_COASTER_DESIGNER"), "FEDesigner",
                                -18.0f, 108.0f);
-    m_pEditor = AddBarButton(m_pToolsPanel, kAnchorTop, ScreenText("HUD_FRONTEND_PARK_SCENARIO_EDITOR"), "FEEditor",
+    m_pEditor = AddBarButton(m_pToolsPanel, kAnchorTop, HudText("HUD_FRONTEND_PARK_SCENARIO_EDITOR"), "FEEditor",
                              -50.0f, 108.0f);
-    m_pImport = AddBarButton(m_pToolsPanel, kAnchorTop, ScreenText("HUD_FRONTEND_IMPORT"), "FEImport", -82.0f,
+    m_pImport = AddBarButton(m_pToolsPanel, kAnchorTop, HudText("HUD_FRONTEND_IMPORT"), "FEImport", -82.0f,
                              108.0f);
-    m_pExport = AddBarButton(m_pToolsPanel, kAnchorTop, ScreenText("HUD_FRONTEND_EXPORT"), "FEExport", -114.0f,
+    m_pExport = AddBarButton(m_pToolsPanel, kAnchorTop, HudText("HUD_FRONTEND_EXPORT"), "FEExport", -114.0f,
                              108.0f);
 
     const auto corner = [&](int image, const char* name, float x) {
@@ -259,7 +259,7 @@ void LoMainMenu::Build()
                                 kFooterColour, kTextHorzCenter, kTextVertCenter, true);
     if (m_pFooter != nullptr) {
         m_pFooter->SetMaxWidth(256.0f, true);
-        m_pFooter->SetText(ScreenText("HUD_FRONTEND_FOOTER"));
+        m_pFooter->SetText(HudText("HUD_FRONTEND_FOOTER"));
     }
     m_bToolsShown = false;
 }
@@ -340,8 +340,8 @@ bool LoMainMenu::Update(float dt)
         if (!m_bToolsShown)
             ShowTools();
         char text[256];
-        const std::string import = ScreenText("HUD_IMPORT_IMPORT");
-        std::snprintf(text, sizeof text, "%s %d %s", import.c_str(), m_iWaiting, ScreenText("HUD_IMPORT_FILES"));
+        const std::string import = HudText("HUD_IMPORT_IMPORT");
+        std::snprintf(text, sizeof text, "%s %d %s", import.c_str(), m_iWaiting, HudText("HUD_IMPORT_FILES"));
         AskToImport(text);
     }
     return IsClosed();
@@ -440,11 +440,11 @@ void LoMainMenu::OnGUIEvent(GUIObject* object, int eventType)
         CloseOptions();
         if (m_iWaiting > 0) {
             char text[256];
-            const std::string import = ScreenText("HUD_IMPORT_IMPORT");
-            std::snprintf(text, sizeof text, "%s %d %s", import.c_str(), m_iWaiting, ScreenText("HUD_IMPORT_FILES"));
+            const std::string import = HudText("HUD_IMPORT_IMPORT");
+            std::snprintf(text, sizeof text, "%s %d %s", import.c_str(), m_iWaiting, HudText("HUD_IMPORT_FILES"));
             AskToImport(text);
         } else if (g_pHudManager != nullptr) {
-            g_pHudManager->ShowDialog(ScreenText("HUD_EXPORT_HELP"));
+            g_pHudManager->ShowDialog(HudText("HUD_EXPORT_HELP"));
         }
     } else if (object == m_pOptions) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);

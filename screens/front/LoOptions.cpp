@@ -26,6 +26,7 @@
 #include "hud/huds/HudCloudManager.h"
 #include "hud/huds/HudFrontend.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/front/ControlNames.h"
 
 namespace {
 constexpr float kRowWidth = 252.0f;
@@ -72,14 +73,14 @@ const std::array<GameOptionRow, 19> kGameOptions = {{
     VALUE("Distance", "HUD_OPTIONS_DISTANCE", 2, After::Units, GetDistanceUnit, SetDistanceUnit),
     VALUE("Temperature", "HUD_OPTIONS_TEMPERATURE", 2, After::Nothing, GetTemperatureUnit, SetTemperatureUnit),
     VALUE("HeightMarkers", "HUD_OPTIONS_HEIGHTMARKERS", 2, After::Nothing, GetHeightMarkers, SetHeightMarkers),
-    ON_OFF("Smoothing", "HUD_OPTIONS_SMOOTHING", false, After::Nothing, IsSmoothingOn, SetSmoothingOn),
-    VALUE("Gridlines", "HUD_OPTIONS_GRIDLINES", 3, After::Nothing, GetGridlines, SetGridlines),
+    ON_OFF(kOptionSmoothing, "HUD_OPTIONS_SMOOTHING", false, After::Nothing, IsSmoothingOn, SetSmoothingOn),
+    VALUE(kOptionGridlines, "HUD_OPTIONS_GRIDLINES", 3, After::Nothing, GetGridlines, SetGridlines),
     VALUE("ConstructionMarkers", "HUD_OPTIONS_CONSTRUCTIONMARKERS", 2, After::Nothing, GetConstructionMarkers,
           SetConstructionMarkers),
-    ON_OFF("RealNames", "HUD_OPTIONS_REALNAMES", false, After::Nothing, IsRealNamesOn, SetRealNamesOn),
+    ON_OFF(kOptionRealNames, "HUD_OPTIONS_REALNAMES", false, After::Nothing, IsRealNamesOn, SetRealNamesOn),
     ON_OFF("UppercaseBanner", "HUD_OPTIONS_UPPERCASE_BANNERS", false, After::Nothing, IsUppercaseBannersOn,
            SetUppercaseBannersOn),
-    ON_OFF("ExportPlugIns", "HUD_OPTIONS_EXPORT_PLUGIN", false, After::Nothing, IsExportPlugInsOn, SetExportPlugInsOn),
+    ON_OFF(kOptionExportPlugIns, "HUD_OPTIONS_EXPORT_PLUGIN", false, After::Nothing, IsExportPlugInsOn, SetExportPlugInsOn),
     ON_OFF("LoadingTips", "HUD_OPTIONS_TIPS", true, After::Tips, IsLoadingTipsOn, SetLoadingTipsOn),
     ON_OFF("LoadingFacts", "HUD_OPTIONS_FACTS", true, After::Nothing, IsLoadingFactsOn, SetLoadingFactsOn),
     ON_OFF("TutorialHints", "HUD_OPTIONS_TUTORIAL_HINTS", true, After::Tutorial, IsTutorialHintsOn,
@@ -143,11 +144,6 @@ LoOptions::~LoOptions()
     DestroyObjects();
 }
 
-GUIObject* LoOptions::GetRootObject()
-{
-    return m_pFrame;
-}
-
 GUIObject* LoOptions::GetCloseButton() const
 {
     return m_pClose;
@@ -197,7 +193,7 @@ void LoOptions::Build()
         return;
     if (GUIText* title = SpawnScreenText(kOptionsLayer, m_pFrame, kAnchorLeft, kAnchorTop, 4.0f, -4.0f, 0.85f,
                                          ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextBottom))
-        title->SetText(ScreenText("HUD_OPTIONS_TITLE"));
+        title->SetText(HudText("HUD_OPTIONS_TITLE"));
     if (m_bFrontEnd) {
         style.Reset();
         style.SetCloseButtonStyle();
@@ -267,7 +263,7 @@ void LoOptions::AddHeading(const char* key)
                                 kTextLeft, kTextVertCenter);
     if (row.label != nullptr) {
         row.label->SetMaxWidth(248.0f, true);
-        row.label->SetText(ScreenText(key));
+        row.label->SetText(HudText(key));
     }
 }
 
@@ -286,7 +282,7 @@ void LoOptions::AddViewSwitch(int bit)
     if (row.label != nullptr) {
         row.label->SetID(name);
         row.label->SetMaxWidth(226.0f, true);
-        row.label->SetText(ScreenText(kViewSwitches[bit].second));
+        row.label->SetText(HudText(kViewSwitches[bit].second));
     }
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
@@ -311,24 +307,24 @@ void LoOptions::AddOption(int option)
     if (row.label != nullptr) {
         row.label->SetID(name);
         row.label->SetMaxWidth(def.style == Style::OnOff ? 226.0f : 122.0f, true);
-        row.label->SetText(ScreenText(def.label));
+        row.label->SetText(HudText(def.label));
     }
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
     if (def.style == Style::OnOff) {
         style.SetToggleButtonStyle();
-        std::snprintf(name, sizeof name, "%sOnOff", def.name);
+        std::snprintf(name, sizeof name, "%s%s", def.name, kOptionOnOff);
         row.toggle = style.CreateToggleButton(SpawnScreenObject(kGUITypeButtonIcon, kOptionsLayer), view,
                                               kAnchorRight, kAnchorVertCenter, name, -12.0f, 0.0f);
         return;
     }
     style.SetIconButtonSize(20.0f, 20.0f);
     style.SetIconButtonImages(127, 128, 127, 127, 20, 20, 20, 20);
-    std::snprintf(name, sizeof name, "%sDown", def.name);
+    std::snprintf(name, sizeof name, "%s%s", def.name, kOptionDown);
     style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kOptionsLayer), view, kAnchorHorzCenter,
                            kAnchorVertCenter, name, 10.0f, 0.0f);
     style.SetIconButtonImages(131, 132, 131, 131, 21, 21, 21, 21);
-    std::snprintf(name, sizeof name, "%sUp", def.name);
+    std::snprintf(name, sizeof name, "%s%s", def.name, kOptionUp);
     style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kOptionsLayer), view, kAnchorRight,
                            kAnchorVertCenter, name, -12.0f, 0.0f);
     GUIView* box = SpawnScreenView(kOptionsLayer, view, kAnchorHorzCenter, kAnchorVertCenter, kRowWidth / 4.0f + 1.0f,
@@ -357,7 +353,7 @@ void LoOptions::AddKeysButton()
     style.SetTextButtonSize(kRowWidth - 24.0f, 20.0f);
     GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kOptionsLayer), view,
                                                     kAnchorHorzCenter, kAnchorVertCenter,
-                                                    ScreenText("HUD_OPTIONS_KEYS_DEFINE"), "KeysDefineButton", 0.0f,
+                                                    HudText("HUD_OPTIONS_KEYS_DEFINE"), "KeysDefineButton", 0.0f,
                                                     0.0f);
     CentreButtonLabel(button);
     row.label = button != nullptr ? button->GetLabel() : nullptr;
@@ -400,10 +396,10 @@ void LoOptions::RefreshValues()
             continue;
         const GameOptionRow& def = kGameOptions[row.option];
         if (row.label != nullptr)
-            row.label->SetText(ScreenText(def.label));
+            row.label->SetText(HudText(def.label));
         if (row.value != nullptr) {
             std::snprintf(key, sizeof key, "%s_%d", def.label, def.get(*g_pGameManager) + 1);
-            row.value->SetText(ScreenText(key));
+            row.value->SetText(HudText(key));
         }
     }
 }
@@ -428,17 +424,6 @@ bool LoOptions::Update(float dt)
         if (GUIContentView* content = m_pList->GetContentView())
             content->SetCanDrag(!g_pHudLayoutManager->IsTypeOpen(kLayoutTextSelector));
     return IsClosed();
-}
-
-void LoOptions::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates != nullptr && m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-bool LoOptions::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pFrame, point);
 }
 
 void LoOptions::CloseFromFrontEnd()
@@ -503,10 +488,10 @@ bool LoOptions::OnOptionClicked(GUIObject* object)
                 row.toggle->SetToggleState(game.GetViewFlag(row.option));
             return true;
         }
-        if (row.kind == OptionRowKind::Value && (id == name + "Down" || id == name + "Up")) {
+        if (row.kind == OptionRowKind::Value && (id == name + kOptionDown || id == name + kOptionUp)) {
             PlayRelease();
             const GameOptionRow& def = kGameOptions[row.option];
-            const int step = id == name + "Up" ? 1 : def.count - 1;
+            const int step = id == name + kOptionUp ? 1 : def.count - 1;
             def.set(game, (def.get(game) + step) % def.count);
             RefreshValues();
             if (def.after == After::Units) {
@@ -517,7 +502,7 @@ bool LoOptions::OnOptionClicked(GUIObject* object)
             }
             return true;
         }
-        if (row.kind == OptionRowKind::OnOff && id == name + "OnOff") {
+        if (row.kind == OptionRowKind::OnOff && id == name + kOptionOnOff) {
             PlayRelease();
             const GameOptionRow& def = kGameOptions[row.option];
             switch (def.after) {

@@ -4,11 +4,9 @@
 // it is a panel at the right edge with the view switches and every option.
 #pragma once
 
-#include "hud/framework/HudLayout.h"
+#include "screens/common/ListScreen.h"
 
 class GUIButtonIcon;
-class GUIFrameView;
-class GUIMultiView;
 class GUIText;
 class GUIView;
 
@@ -25,7 +23,7 @@ struct OptionRow {
     GUIText* value = nullptr;
 };
 
-class LoOptions : public HudLayout {
+class LoOptions : public ListScreen {
 public:
     LoOptions();
     ~LoOptions() override;
@@ -34,10 +32,6 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
-    void OnScrollWheel(float dx, float dy) override;
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    bool IsFullScreen() override { return true; }
     void RefreshToggles() override;
     // The cloud manager's refresh after it turned cloud saving back off.
     void RefreshState() override { RefreshToggles(); }
@@ -64,10 +58,8 @@ private:
 
     bool m_bFrontEnd = false;
     GUIView* m_pDim = nullptr;
-    GUIFrameView* m_pFrame = nullptr;
     GUIButtonIcon* m_pClose = nullptr;
     GUIFrameView* m_pInner = nullptr;
-    GUIMultiView* m_pList = nullptr;
     OptionRow m_aRows[kOptionRowCount];
     int m_iRowCount = 0;
 };

@@ -40,7 +40,7 @@ constexpr int kKeyboardText = 3;
 
 } // namespace
 
-LoSaveGame::LoSaveGame()
+LoSaveGame::LoSaveGame() : FileSaveScreen("SaveChangeName")
 {
     PlayHudSound(&HudManager::PlayWindowOpenSound);
     Build();
@@ -51,28 +51,11 @@ LoSaveGame::~LoSaveGame()
     DestroyObjects();
 }
 
-GUIObject* LoSaveGame::GetRootObject()
-{
-    return m_pFrame;
-}
-
 void LoSaveGame::DestroyObjects()
 {
     CloseChooser();
-    DestroyScreenObject(m_pFrame);
-    m_pTitle = nullptr;
-    m_pSubtitle = nullptr;
-    m_pNameBar = nullptr;
-    m_pEdit = nullptr;
-    m_pSave = nullptr;
-    m_pCancel = nullptr;
-}
-
-void LoSaveGame::SetSaveName(const char* name)
-{
-    std::snprintf(m_szSaveName, sizeof m_szSaveName, "%s", name != nullptr ? name : "");
-    if (g_pHudTemplates != nullptr && m_pNameBar != nullptr)
-        g_pHudTemplates->SetBarButtonText(m_pNameBar, m_szSaveName);
+    DestroyScreenObject(m_Window.frame);
+    m_Window = SaveWindowParts{};
 }
 
 void LoSaveGame::Build()
@@ -80,25 +63,13 @@ void LoSaveGame::Build()
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
     const char* current = g_pGameManager != nullptr ? g_pGameManager->GetParkFileName() : nullptr;
-    std::snprintf(m_szSaveName, sizeof m_szSaveName, "%s", current != nullptr ? current : "");
+    std::snprintf(m_szName, sizeof m_szName, "%s", current != nullptr ? current : "");
     SaveWindowLook look{kSaveGameLayer, -158.0f, 86.0f, "HUD_LOADSAVE_SAVE_PARK", "HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS",
                         "SaveGame"};
     look.labelY = -24.0f;
     look.labelScale = 0.65f;
     look.keyboardName = "Edit";
-    const SaveWindowParts parts = BuildSaveWindow(look, m_szSaveName);
-    m_pFrame = parts.frame;
-    m_pTitle = parts.title;
-    m_pSubtitle = parts.label;
-    m_pNameBar = parts.nameBar;
-    m_pEdit = parts.edit;
-    m_pSave = parts.save;
-    m_pCancel = parts.cancel;
-}
-
-void LoSaveGame::OnScreenResized()
-{
-    FitScreenShade(m_pCatcher);
+    m_Window = BuildSaveWindow(look, m_szName);
 }
 
 void LoSaveGame::OpenChooser()
@@ -106,16 +77,11 @@ void LoSaveGame::OpenChooser()
     m_Press.Clear();
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
-    char title[200];
-    const std::string select = ScreenText("HUD_LOADSAVE_SELECT_AN_EXISTING");
-    std::snprintf(title, sizeof title, "%s %s", select.c_str(), ScreenText("HUD_IMPORT_PARK"));
-    const FileChooser chooser = SpawnFileChooser(kSaveChooserLayer, kAnchorRight, -196.0f, title, kRowHeight);
-    m_pCatcher = chooser.catcher;
-    m_pChooser = chooser.frame;
-    m_pList = chooser.list;
-    if (m_pList != nullptr) {
+    // The rows stay on the layer they are made on, under the window's.
+    m_Chooser = BuildFileChooser(kSaveChooserLayer, kAnchorRight, -196.0f, "HUD_IMPORT_PARK", kRowHeight, false);
+    if (m_Chooser.list != nullptr) {
         FillChooser();
-        m_pList->SetAutoContentSize(true);
+        m_Chooser.list->SetAutoContentSize(true);
     }
     if (g_pHudLayoutManager != nullptr)
         g_pHudLayoutManager->DisableWindowInput();
@@ -129,9 +95,7 @@ void LoSaveGame::CloseChooser()
         m_apRowTexts[i] = nullptr;
     }
     m_iRowCount = 0;
-    m_pList = nullptr;
-    DestroyScreenObject(m_pChooser);
-    DestroyScreenObject(m_pCatcher);
+    DestroyFileChooser(m_Chooser);
 }
 
 void LoSaveGame::FillChooser()
@@ -151,10 +115,10 @@ void LoSaveGame::FillChooser()
 void LoSaveGame::AddRow(int row, const SavedParkEntry& entry)
 {
     // The list holds at most this many rows; the parks beyond are not shown.
-    if (row >= kSaveGameRows || m_pList == nullptr)
+    if (row >= kSaveGameRows || m_Chooser.list == nullptr)
         return;
     const FileRowLook look{kSaveGameLayer, kRowWidth, kRowHeight, "SaveGameView%d", kRowText.Data()};
-    m_apRows[row] = AddFileRow(look, m_pList->GetContentView(), row, entry.name, &m_apRowTexts[row]);
+    m_apRows[row] = AddFileRow(look, m_Chooser.list->GetContentView(), row, entry.name, &m_apRowTexts[row]);
     if (m_apRows[row] == nullptr)
         return;
     if (m_apRowTexts[row] != nullptr)
@@ -178,7 +142,7 @@ bool LoSaveGame::TakeEntryName(int position)
     }
     const std::string name = SanitisedParkName(entry->name);
     if (!name.empty())
-        SetSaveName(name.c_str());
+        SetName(name.c_str());
     return true;
 }
 
@@ -190,31 +154,14 @@ void LoSaveGame::PrepareFileMenu(int position)
 bool LoSaveGame::Update(float dt)
 {
     HudLayout::Update(dt);
-    if (m_pSave != nullptr)
-        m_pSave->SetEnabled(m_szSaveName[0] != '\0');
-    FileListFollowPopUps(m_pList);
+    EnableSave();
+    FileListFollowPopUps(m_Chooser.list);
     const int held = m_Press.Step(dt);
     if (held >= 0) {
         PrepareFileMenu(held);
         OpenFileMenuAt(GetRow(held), "SaveGamePopUp");
     }
     return IsClosed();
-}
-
-void LoSaveGame::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& to)
-{
-    m_Press.CancelIfDragged(from, to);
-}
-
-void LoSaveGame::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates != nullptr && m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-}
-
-bool LoSaveGame::HitTest(const Vector2& point)
-{
-    return IsDrawnAndHit(m_pFrame, point) || IsDrawnAndHit(m_pCatcher, point);
 }
 
 int LoSaveGame::RowOf(GUIObject* object) const
@@ -230,16 +177,16 @@ void LoSaveGame::ShowLimitDialog()
     if (g_pHudManager == nullptr)
         return;
     g_pHudManager->CloseDialogs();
-    g_pHudManager->ShowDialog(ScreenText("HUD_LOADSAVE_UNABLE_TO_SAVE_PARK_LIMIT"));
+    g_pHudManager->ShowDialog(HudText("HUD_LOADSAVE_UNABLE_TO_SAVE_PARK_LIMIT"));
 }
 
 void LoSaveGame::SaveNow()
 {
     // A name that sanitised to nothing would write ".sv6": never saved.
-    if (m_szSaveName[0] == '\0')
+    if (m_szName[0] == '\0')
         return;
     if (g_pHudPause != nullptr)
-        g_pHudPause->SaveAs(m_szSaveName);
+        g_pHudPause->SaveAs(m_szName);
 }
 
 void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
@@ -247,15 +194,14 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
     HudLayout::OnGUIEvent(object, eventType);
     if (!IsActive() || object == nullptr)
         return;
-    if (g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown())
+    if ((g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown()) ||
+        WindowEvent(object, eventType))
         return;
     if (eventType == kGUIEventPressed) {
-        GUIObject* content = m_pList != nullptr ? m_pList->GetContentView() : nullptr;
+        GUIObject* content = m_Chooser.list != nullptr ? m_Chooser.list->GetContentView() : nullptr;
         if (object == content && content != nullptr) {
             if (g_pHudLayoutManager != nullptr)
                 g_pHudLayoutManager->DisableWindowInput();
-        } else if (object == m_pNameBar || object == m_pEdit || object == m_pCancel || object == m_pSave) {
-            PlayHudSound(&HudManager::PlayButtonPressSound);
         } else {
             const int row = RowOf(object);
             if (row >= 0) {
@@ -280,35 +226,23 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
         FillChooser();
         return;
     }
-    if (object == m_pNameBar) {
-        PlayHudSound(&HudManager::PlayButtonReleaseSound);
-        CloseChooser();
-        OpenChooser();
-    } else if (object == m_pEdit) {
-        PlayHudSound(&HudManager::PlayButtonReleaseSound);
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ShowKeyboardShort("SaveChangeName", m_szSaveName);
-    } else if (object == m_pCancel) {
+    if (object == m_Window.cancel) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudPause != nullptr)
             g_pHudPause->CloseSaveGame();
         else
             CloseNow();
-    } else if (object == m_pSave) {
+    } else if (object == m_Window.save) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
-        if (m_szSaveName[0] == '\0' || g_pGameManager == nullptr)
+        if (m_szName[0] == '\0' || g_pGameManager == nullptr)
             return;
-        if (g_pGameManager->SavedGameExists(m_szSaveName)) {
-            AskToReplaceFile(m_szSaveName, "SaveGame");
+        if (g_pGameManager->SavedGameExists(m_szName)) {
+            AskToReplaceFile(m_szName, "SaveGame");
         } else if (g_pGameManager->HasFreeSavedParkEntry()) {
             SaveNow();
         } else {
             ShowLimitDialog();
         }
-    } else if (object == m_pCatcher) {
-        CloseChooser();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_pNameBar);
     } else {
         const int entry = HudLayoutManager::GetTextSelectorIndex(object, "SaveGamePopUp");
         if (entry == kRenameEntry && g_pHudManager != nullptr) {
@@ -323,7 +257,7 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
             TakeEntryName(row);
             CloseChooser();
             if (g_pHudManager != nullptr)
-                g_pHudManager->ToggleOnButtonBar(m_pNameBar);
+                g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
         }
     }
 }
@@ -336,7 +270,7 @@ void LoSaveGame::OnTextEntered(int type, const char* name, const char* text)
         // A name that sanitises to nothing is refused: the name stays.
         const std::string clean = SanitisedParkName(text);
         if (!clean.empty())
-            SetSaveName(clean.c_str());
+            SetName(clean.c_str());
         return;
     }
     if (std::strcmp(name, "SaveRenameName") != 0)

@@ -9,6 +9,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/framework/HudFormat.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "screens/common/ScreenParts.h"
 
@@ -58,7 +59,7 @@ void MonthLabel(int layer, GUIView* container, int month, float x)
     std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", month);
     if (GUIText* text = SpawnScreenText(layer, container, kAnchorRight, kAnchorTop, x, -2.0f, kLabelSize, kMonthColour,
                                         kTextHorzCenter, kTextBottom))
-        text->SetText(ScreenText(key));
+        text->SetText(HudText(key));
     SpawnScreenView(layer, container, kAnchorRight, kAnchorTop, x, -13.0f, 1.5f, 4.0f, kTickColour, false);
 }
 } // namespace

@@ -27,13 +27,11 @@ bool InfoTabWindow::MakeFrame(int placement, float width, float height)
                                               height) != nullptr;
 }
 
-void InfoTabWindow::AddTab(int tab, uint32_t sprite, const char* nameFormat, int place)
+void InfoTabWindow::AddTab(int tab, uint32_t sprite, const char* name, int place)
 {
     if (tab < 0 || tab >= kMaxTabs)
         return;
     m_aTabIcons[tab] = InfoTabIcon(sprite);
-    char name[48];
-    std::snprintf(name, sizeof name, nameFormat, tab);
     m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, place);
 }
 
@@ -55,27 +53,6 @@ void InfoTabWindow::SetContentHeight(float height)
     m_fHeight = height;
     if (g_pHudTemplates != nullptr)
         g_pHudTemplates->ResizeWindowHeight(m_Parts, height);
-}
-
-bool InfoTabWindow::HitTest(const Vector2& point)
-{
-    return WindowHit(m_Parts, point);
-}
-
-GUIObject* InfoTabWindow::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* InfoTabWindow::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
-}
-
-void InfoTabWindow::OnScreenResized()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreenAlt(m_Parts);
 }
 
 bool InfoTabWindow::OwnsFrameObject(GUIObject* object) const

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/FramedWindow.h"
 
 // What a GUI event on the frame's buttons asks of the window.
 enum class InfoFrameAction { None, Close, Tab };
@@ -17,16 +17,10 @@ struct InfoFrameEvent {
     int tab;   // the tab whose button was released (Tab)
 };
 
-class InfoTabWindow : public HudLayout {
+class InfoTabWindow : public FramedWindow {
 public:
     static constexpr int kMaxTabs = 10;
 
-    bool HitTest(const Vector2& point) override;
-    GUIObject* GetRootObject() override;
-    GUIObject* GetFrameObject() override;
-    void OnScreenResized() override;
-
-    const HudWindowParts& GetParts() const { return m_Parts; }
     GUIObject* GetTabButton(int tab) const { return tab >= 0 && tab < kMaxTabs ? m_apTabs[tab] : nullptr; }
     float GetContentWidth() const { return m_fWidth; }
     float GetContentHeight() const { return m_fHeight; }
@@ -36,8 +30,8 @@ protected:
 
     // The frame with room for the tab row; false without an engine.
     bool MakeFrame(int placement, float width, float height);
-    // Tab button of a tab, at place k of the row, named by the format ("%d" the tab).
-    void AddTab(int tab, uint32_t sprite, const char* nameFormat, int place);
+    // Tab button of a tab, at place k of the row, with its name.
+    void AddTab(int tab, uint32_t sprite, const char* name, int place);
     void ShowTabs(int current);
     void SetContentWidth(float width);
     void SetContentHeight(float height);
@@ -48,7 +42,6 @@ protected:
     void CloseByButton();   // the close button goes grey and the window closes
     void DestroyFrame();    // the window and all in it
 
-    HudWindowParts m_Parts;
     GUIObject* m_apTabs[kMaxTabs] = {};
     GameIcon m_aTabIcons[kMaxTabs] = {};
     int m_iLayer = 0;

@@ -26,10 +26,12 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "screens/common/ControlNames.h"
 #include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kWidth = 320.0f;
@@ -84,7 +86,7 @@ constexpr GraphPage kGraphPages[3] = {
 // "%s:" of a key's text.
 void Labelled(char* buffer, size_t capacity, const char* key)
 {
-    std::snprintf(buffer, capacity, "%s:", ScreenText(key));
+    std::snprintf(buffer, capacity, "%s:", HudText(key));
 }
 
 // A money value coloured by its sign: red when negative.
@@ -155,12 +157,10 @@ void LoFinance::Build()
 
 void LoFinance::BuildTabs()
 {
-    char name[32];
     for (int tab = 0; tab < kFinanceTabCount; ++tab) {
         if (g_pGameManager != nullptr)
             g_pGameManager->GetFinanceTabIcon(tab, &m_aTabIcons[tab]);
-        std::snprintf(name, sizeof name, "FinanceTab%d", tab);
-        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, tab);
+        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], kNamesFinanceTab[tab], tab);
     }
 }
 
@@ -240,12 +240,7 @@ void LoFinance::FinishPage(float height)
 void LoFinance::SetTitle(const char* key)
 {
     if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitTitleText(ScreenText(key), m_Parts.Get(kWindowTitleText), kWidth);
-}
-
-bool LoFinance::PointerMode() const
-{
-    return ToolPointerInterface();
+        g_pHudTemplates->FitTitleText(HudText(key), m_Parts.Get(kWindowTitleText), kWidth);
 }
 
 void LoFinance::DestroyObjects()
@@ -275,7 +270,7 @@ bool LoFinance::Update(float dt)
     if (title != nullptr && m_pMonthList != nullptr && g_pEngine != nullptr)
         if (GUIObject* content = m_pMonthList->GetContentView())
             g_pEngine->MoveGUIObjectToLayer(content, HudGetLayer(title));
-    if (IsActive() && PointerMode() && m_pHeldSelector != nullptr && g_pHudManager != nullptr)
+    if (IsActive() && HudPointerInterface() && m_pHeldSelector != nullptr && g_pHudManager != nullptr)
         g_pHudManager->ToggleOffButtonBar(m_pHeldSelector);
     // A rebuild asked for under a button's own event happens here, never under it.
     if (m_bRebuildPending)
@@ -293,7 +288,7 @@ void LoFinance::Refresh()
     case kFinanceTabMarketing: {
         if (m_bButtonHeld)
             return;
-        if (PointerMode() && g_pEngine != nullptr) {
+        if (HudPointerInterface() && g_pEngine != nullptr) {
             const Vector2 pointer = g_pEngine->GetPointerPosition();
             for (GUIObject* button : m_apStart)
                 if (IsDrawnAndHit(button, pointer))
@@ -306,11 +301,6 @@ void LoFinance::Refresh()
     }
 }
 
-bool LoFinance::HitTest(const Vector2& point)
-{
-    return WindowHit(m_Parts, point);
-}
-
 void LoFinance::OnTouchEnded(int, const Vector2&)
 {
     m_pHeldSelector = nullptr;
@@ -320,22 +310,6 @@ void LoFinance::OnScrollWheel(float dx, float dy)
 {
     if (g_pHudTemplates != nullptr && m_pMonthList != nullptr)
         g_pHudTemplates->ScrollListOnWheel(m_pMonthList, dx, dy, 1.0f);
-}
-
-void LoFinance::OnScreenResized()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreenAlt(m_Parts);
-}
-
-GUIObject* LoFinance::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoFinance::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
 }
 
 GUIObject* LoFinance::GetFocusObject()
@@ -423,7 +397,7 @@ void LoFinance::BuildSummary()
                                                                   -9.0f, 0.65f, kLight, kTextLeft, kTextVertCenter)));
     if (header != nullptr) {
         header->SetMaxWidth(G, true);
-        header->SetText(ScreenText("HUD_FINANCE_EXPENDITURE_INCOME"));
+        header->SetText(HudText("HUD_FINANCE_EXPENDITURE_INCOME"));
     }
     float y = header != nullptr ? -16.0f : -4.0f;
     for (int row = 0; row < kFinanceCategoryRows; ++row) {
@@ -434,14 +408,14 @@ void LoFinance::BuildSummary()
         if (label != nullptr) {
             label->SetMaxWidth(G, true);
             label->SetAutoScale(true, 0.1f);
-            label->SetText(ScreenText(kCategoryKeys[row]));
+            label->SetText(HudText(kCategoryKeys[row]));
         }
         y -= kRowPitch;
     }
     if (GUIText* total = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop,
                                                                       G - 8.0f, y - 5.0f, 0.75f, kLight, kTextRight,
                                                                       kTextVertCenter))))
-        total->SetText(ScreenText("HUD_FINANCE_TOTAL"));
+        total->SetText(HudText("HUD_FINANCE_TOTAL"));
 
     const bool food = m_pRecord->objectiveIsFoodProfit != 0;
     const float F = food ? 8.0f : 0.0f;
@@ -525,7 +499,7 @@ void LoFinance::BuildSummary()
         if (pair[0] != nullptr)
             pair[0]->SetVertAnchor(kAnchorVertCenter);
     }
-    const bool pointer = PointerMode();
+    const bool pointer = HudPointerInterface();
     for (int i = 0; i < m_Page.count; ++i)
         if (GUIText* each = GUIText::Cast(m_Page.slots[i]))
             each->SetPremultipliedAlpha(pointer);
@@ -547,7 +521,7 @@ void LoFinance::UpdateSummary()
     char text[128];
     SetWholeMoney(m_pLoan, m_pRecord->loan);
     if (m_pInterest != nullptr) {
-        std::snprintf(text, sizeof text, "@ %d%% %s", m_pRecord->interestRate, ScreenText("HUD_PER_YEAR"));
+        std::snprintf(text, sizeof text, "@ %d%% %s", m_pRecord->interestRate, HudText("HUD_PER_YEAR"));
         m_pInterest->SetText(text);
     }
     SetSignedMoney(m_pCash, m_pRecord->cash);
@@ -595,7 +569,7 @@ void LoFinance::BuildMonthColumns()
                              kClear, false)));
     if (m_pColumnHolder == nullptr)
         return;
-    const bool pointer = PointerMode();
+    const bool pointer = HudPointerInterface();
     char text[96];
     char key[48];
     for (int i = 0; i < n; ++i) {
@@ -618,7 +592,7 @@ void LoFinance::BuildMonthColumns()
             // A month index the record should not carry names no month.
             if (IsGraphMonth(month.monthNumber)) {
                 std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", month.monthNumber);
-                header->SetText(ScreenText(key));
+                header->SetText(HudText(key));
             }
         }
         float y = -17.0f;
@@ -749,7 +723,7 @@ void LoFinance::BuildGraph()
             months[j] = m_pRecord->months[j].monthNumber;
         LabelMoneyGraph(m_Labels, m_iLayer, m_pGraph, history, page.fromZero, months, shown);
         ApplyGraphScale(m_Labels, m_pGraph, page.offsetFactor, page.fromZero);
-        if (PointerMode())
+        if (HudPointerInterface())
             PremultiplyGraphLabels(m_Labels);
     }
     FinishPage(kGraphPageHeight);

@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/info/GraphLabels.h"
 #include "screens/info/ParkWindowParts.h"
+#include "screens/common/FramedWindow.h"
 
 class GUIButtonBar;
 class GUIButtonIcon;
@@ -33,7 +33,7 @@ enum FinanceTab : int32_t {
     kFinanceTabResearch = 5,
 };
 
-class LoFinance : public HudLayout {
+class LoFinance : public FramedWindow {
 public:
     LoFinance();
     ~LoFinance() override;
@@ -42,20 +42,15 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const Vector2& point) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnTouchEnded(int slot, const Vector2& position) override;
     void OnScrollWheel(float dx, float dy) override;
-    void OnScreenResized() override;
-    GUIObject* GetRootObject() override;
-    GUIObject* GetFrameObject() override;
     GUIObject* GetFocusObject() override;
     bool OwnsObject(GUIObject* object) override;
     void SetTab(int tab, int a, int b) override;
     int GetTabIndex() override { return m_iTab; }
 
     // What the tests read.
-    const HudWindowParts& GetParts() const { return m_Parts; }
     GUIObject* GetTabButton(int tab) const { return tab >= 0 && tab < kFinanceTabCount ? m_apTabs[tab] : nullptr; }
     float GetPageHeight() const { return m_fPageHeight; }
     int GetPageObjectCount() const { return m_Page.count; }
@@ -88,8 +83,6 @@ private:
     void FinishPage(float height);
     GUIObject* Keep(GUIObject* object) { return m_Page.Keep(object); }
     void SetTitle(const char* key);
-    GUIObject* Content() const { return m_Parts.Get(kWindowContent); }
-    bool PointerMode() const;
 
     // The summary page.
     void BuildSummary();
@@ -112,7 +105,6 @@ private:
     void OpenFundingSelector(int mode);
     int ResearchCategoryOf(GUIObject* object) const;
 
-    HudWindowParts m_Parts;
     GUIObject* m_apTabs[kFinanceTabCount] = {};
     GameIcon m_aTabIcons[kFinanceTabCount] = {};
     PageObjects<kFinancePageSlots> m_Page;

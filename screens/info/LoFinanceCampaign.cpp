@@ -15,6 +15,8 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudSelectorList.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
@@ -32,7 +34,7 @@ constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
 
 void Labelled(char* buffer, size_t capacity, const char* key)
 {
-    std::snprintf(buffer, capacity, "%s:", ScreenText(key));
+    std::snprintf(buffer, capacity, "%s:", HudText(key));
 }
 
 // Campaigns that promote a ride choose a ride; the food one an item.
@@ -121,7 +123,7 @@ void LoFinanceCampaign::Build()
     style.SetTextButtonImages(1, 2, 2, 233);
     style.SetTextButtonSize(W - 4.0f, 20.0f);
     m_pStart = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), content, kAnchorHorzCenter,
-                                      kAnchorTop, ScreenText("HUD_FINANCE_START_THIS_MARKETING_CAMPAIGN"),
+                                      kAnchorTop, HudText("HUD_FINANCE_START_THIS_MARKETING_CAMPAIGN"),
                                       "FinanceCampaignStart", 0.0f, y - 60.0f);
     CentreButtonLabel(m_pStart);
     UpdateValues();
@@ -135,7 +137,7 @@ void LoFinanceCampaign::UpdateValues()
     char text[128];
     char money[64];
     if (m_pWeeks != nullptr) {
-        std::snprintf(text, sizeof text, "%d %s", m_pRecord->weeks.current, ScreenText("HUD_FINANCE_WEEKS"));
+        std::snprintf(text, sizeof text, "%d %s", m_pRecord->weeks.current, HudText("HUD_FINANCE_WEEKS"));
         m_pWeeks->SetText(text);
     }
     if (m_apCostRows[1] != nullptr) {
@@ -166,15 +168,10 @@ void LoFinanceCampaign::DestroyObjects()
     m_Parts = HudWindowParts{};
 }
 
-bool LoFinanceCampaign::PointerMode() const
-{
-    return ToolPointerInterface();
-}
-
 bool LoFinanceCampaign::Update(float dt)
 {
     const bool closed = HudLayout::Update(dt);
-    if (!closed && PointerMode() && m_pHeldSelector != nullptr && g_pHudManager != nullptr)
+    if (!closed && HudPointerInterface() && m_pHeldSelector != nullptr && g_pHudManager != nullptr)
         g_pHudManager->ToggleOffButtonBar(m_pHeldSelector);
     return closed;
 }
@@ -186,30 +183,9 @@ void LoFinanceCampaign::Refresh()
     UpdateValues();
 }
 
-bool LoFinanceCampaign::HitTest(const Vector2& point)
-{
-    return WindowHit(m_Parts, point);
-}
-
 void LoFinanceCampaign::OnTouchEnded(int, const Vector2&)
 {
     m_pHeldSelector = nullptr;
-}
-
-void LoFinanceCampaign::OnScreenResized()
-{
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreenAlt(m_Parts);
-}
-
-GUIObject* LoFinanceCampaign::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoFinanceCampaign::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
 }
 
 bool LoFinanceCampaign::OwnsObject(GUIObject* object)
@@ -287,7 +263,7 @@ void LoFinanceCampaign::OnGUIEvent(GUIObject* object, int eventType)
     if (eventType == kGUIEventPressed) {
         if (button) {
             g_pHudManager->PlayButtonPressSound();
-            if (object == m_pChoice && PointerMode()) {
+            if (object == m_pChoice && HudPointerInterface()) {
                 m_pHeldSelector = m_pChoice;
                 OpenChoiceSelector(1);
             }
@@ -298,7 +274,7 @@ void LoFinanceCampaign::OnGUIEvent(GUIObject* object, int eventType)
         return;
     if (object == m_pChoice) {
         g_pHudManager->PlayButtonReleaseSound();
-        if (PointerMode()) {
+        if (HudPointerInterface()) {
             if (HudLayoutManager* layouts = g_pHudManager->GetLayoutManager())
                 layouts->CloseTextSelector();
         } else {

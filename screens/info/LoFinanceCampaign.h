@@ -7,15 +7,15 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/FramedWindow.h"
 
 class GUIButtonBar;
 class GUIButtonFrame;
 class GUIButtonIcon;
 class GUIText;
 
-class LoFinanceCampaign : public HudLayout {
+class LoFinanceCampaign : public FramedWindow {
 public:
     explicit LoFinanceCampaign(int campaignType);
     ~LoFinanceCampaign() override;
@@ -24,17 +24,12 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const Vector2& point) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnTouchEnded(int slot, const Vector2& position) override;
-    void OnScreenResized() override;
-    GUIObject* GetRootObject() override;
-    GUIObject* GetFrameObject() override;
     bool OwnsObject(GUIObject* object) override;
     int GetTabIndex() override { return m_iType; }   // the campaign type it sets up
 
     // What the tests read.
-    const HudWindowParts& GetParts() const { return m_Parts; }
     GUIButtonBar* GetChoiceButton() const { return m_pChoice; }
     GUIButtonIcon* GetDecreaseButton() const { return m_pDecrease; }
     GUIButtonIcon* GetIncreaseButton() const { return m_pIncrease; }
@@ -51,9 +46,7 @@ private:
     void SetWeeks(int weeks);
     void SelectorChoice(GUIObject* object);
     void SelectorName(char* buffer, size_t capacity) const;
-    bool PointerMode() const;
 
-    HudWindowParts m_Parts;
     GUIText* m_pChoiceLabel = nullptr;
     GUIButtonBar* m_pChoice = nullptr;
     GUIText* m_pLengthLabel = nullptr;

@@ -15,10 +15,12 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudSelectorList.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoFinance.h"
 
 namespace {
@@ -39,18 +41,18 @@ struct ResearchRow {
     const char* labelKey;
 };
 constexpr ResearchRow kResearchRows[kFinanceResearchCategories] = {
-    {"FinanceRes1", "HELP_2080"},                        // gentle rides
-    {"FinanceRes2", "HELP_2081"},                        // roller coasters
-    {"FinanceRes3", "HELP_2082"},                        // thrill rides
-    {"FinanceRes4", "HELP_2083"},                        // water rides
-    {"FinanceRes5", "HELP_2084"},                        // transport rides
-    {"FinanceRes6", "HELP_2085"},                        // shops and stalls
-    {"FinanceRes7", "HUD_FINANCE_SCENERY_AND_THEMEING"}, // scenery and theming
+    {kNameFinanceRes1, "HELP_2080"},                        // gentle rides
+    {kNameFinanceRes2, "HELP_2081"},                        // roller coasters
+    {kNameFinanceRes3, "HELP_2082"},                        // thrill rides
+    {kNameFinanceRes4, "HELP_2083"},                        // water rides
+    {kNameFinanceRes5, "HELP_2084"},                        // transport rides
+    {kNameFinanceRes6, "HELP_2085"},                        // shops and stalls
+    {kNameFinanceRes7, "HUD_FINANCE_SCENERY_AND_THEMEING"}, // scenery and theming
 };
 
 void Labelled(char* buffer, size_t capacity, const char* key)
 {
-    std::snprintf(buffer, capacity, "%s:", ScreenText(key));
+    std::snprintf(buffer, capacity, "%s:", HudText(key));
 }
 } // namespace
 
@@ -95,7 +97,7 @@ void LoFinance::BuildMarketing()
         if (line != nullptr) {
             line->SetMaxWidth(W - 4.0f, true);
             line->SetAutoScale(true, 0.2f);
-            std::snprintf(weeks, sizeof weeks, "(%d %s)", row.weeksLeft, ScreenText("HUD_FINANCE_WEEKS_REMAINING"));
+            std::snprintf(weeks, sizeof weeks, "(%d %s)", row.weeksLeft, HudText("HUD_FINANCE_WEEKS_REMAINING"));
             std::snprintf(text, sizeof text, "%s %s", row.text, weeks);
             line->SetText(text);
         }
@@ -106,7 +108,7 @@ void LoFinance::BuildMarketing()
         if (GUIText* none = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop,
                                                                         6.0f, y, 0.6f, kDark, kTextLeft,
                                                                         kTextVertCenter))))
-            none->SetText(ScreenText("HUD_NONE"));
+            none->SetText(HudText("HUD_NONE"));
         y -= kCampaignRow;
     }
     y -= 2.0f;
@@ -127,10 +129,10 @@ void LoFinance::BuildMarketing()
         if (row.running != 0 || row.canStart == 0)
             continue;
         FormatMoney(cost, sizeof cost, row.weeklyPrice);
-        std::snprintf(weeks, sizeof weeks, "(%s %s)", cost, ScreenText("HUD_PER_WEEK"));
+        std::snprintf(weeks, sizeof weeks, "(%s %s)", cost, HudText("HUD_PER_WEEK"));
         std::snprintf(text, sizeof text, "%s %s", row.text, weeks);
         m_apStart[type] = Keep(style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), content,
-                                                      kAnchorLeft, kAnchorTop, text, "FinanceStartCampaign",
+                                                      kAnchorLeft, kAnchorTop, text, kNameFinanceStartCampaign,
                                                       (W - 8.0f) / 2.0f + 4.0f, y - 9.0f));
         y -= kStartButtonRow;
         ++buttons;
@@ -215,7 +217,7 @@ void LoFinance::BuildResearch()
     style.SetBarButtonSize(128.0f, 18.0f);
     m_pFunding = static_cast<GUIButtonBar*>(Keep(style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer),
                                                                        content, kAnchorLeft, kAnchorTop, "",
-                                                                       "FinanceResearchLevel", true, 68.0f, -23.0f)));
+                                                                       kNameFinanceResearchLevel, true, 68.0f, -23.0f)));
     if (GUIText* label = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorRight, kAnchorTop,
                                                                      -128.0f, -23.0f, 0.65f, kLight, kTextRight,
                                                                      kTextVertCenter)))) {
@@ -255,7 +257,7 @@ void LoFinance::BuildResearch()
                                                                          kTextVertCenter)))) {
             label->SetMaxWidth(W - 26.0f, true);
             label->SetAutoScale(true, 0.1f);
-            label->SetText(ScreenText(kResearchRows[k].labelKey));
+            label->SetText(HudText(kResearchRows[k].labelKey));
         }
         y -= kResearchRow;
         ++shown;
@@ -278,7 +280,7 @@ void LoFinance::UpdateResearch()
     char cost[64];
     char text[128];
     FormatMoney(cost, sizeof cost, m_pRecord->fundingCost);
-    std::snprintf(text, sizeof text, "%s %s", cost, ScreenText("HUD_PER_MONTH"));
+    std::snprintf(text, sizeof text, "%s %s", cost, HudText("HUD_PER_MONTH"));
     if (m_pCost != nullptr)
         m_pCost->SetText(text);
     const ListModel& list = m_pRecord->fundingList;
@@ -322,7 +324,7 @@ void LoFinance::ResearchEvent(GUIObject* object, int eventType)
     const int category = ResearchCategoryOf(object);
     if (eventType == kGUIEventPressed && (object == m_pFunding || category >= 0)) {
         g_pHudManager->PlayButtonPressSound();
-        if (object == m_pFunding && PointerMode()) {
+        if (object == m_pFunding && HudPointerInterface()) {
             m_pHeldSelector = m_pFunding;
             OpenFundingSelector(1);
         }
@@ -332,7 +334,7 @@ void LoFinance::ResearchEvent(GUIObject* object, int eventType)
         return;
     if (object == m_pFunding) {
         g_pHudManager->PlayButtonReleaseSound();
-        if (PointerMode()) {
+        if (HudPointerInterface()) {
             if (HudLayoutManager* layouts = g_pHudManager->GetLayoutManager())
                 layouts->CloseTextSelector();
         } else {

@@ -23,10 +23,13 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudTemplates.h"
+#include "screens/common/ControlNames.h"
 #include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kWidth = 200.0f;
@@ -84,11 +87,6 @@ bool LoInfoPark::HasMoney() const
     return g_pGameManager == nullptr || g_pGameManager->GetStatus()->noMoneyOrEditor == 0;
 }
 
-bool LoInfoPark::PointerMode() const
-{
-    return ToolPointerInterface();
-}
-
 void LoInfoPark::Build()
 {
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
@@ -103,9 +101,9 @@ void LoInfoPark::Build()
     if (GUIText* title = GUIText::Cast(m_Parts.Get(kWindowTitleText)))
         title->SetAutoScale(false, 1.0f);
     SetTitleText();
-    GUIObject* titlePart = PointerMode() ? m_Parts.Get(kWindowTitleView) : m_Parts.Get(kWindowTitleBar);
+    GUIObject* titlePart = HudPointerInterface() ? m_Parts.Get(kWindowTitleView) : m_Parts.Get(kWindowTitleBar);
     if (titlePart != nullptr) {
-        titlePart->SetID("DragLayoutTitleName");
+        titlePart->SetID(kNameDragLayoutTitleName);
         titlePart->SetHasToolTip(true);
     }
     BuildTabs();
@@ -130,15 +128,14 @@ const char* LoInfoPark::GetTitle() const
 void LoInfoPark::BuildTabs()
 {
     const bool money = HasMoney();
-    char name[32];
     m_iTabButtons = 0;
     for (int tab = 0; tab < kParkTabCount; ++tab) {
         if (!money && !kTabWithoutMoney[tab])
             continue;
         if (g_pGameManager != nullptr)
             g_pGameManager->GetParkTabIcon(tab, &m_aTabIcons[tab]);
-        std::snprintf(name, sizeof name, "ParkInfoTab%d", tab);
-        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], name, m_iTabButtons++);
+        m_apTabs[tab] = SpawnInfoTab(m_iLayer, m_Parts.Get(kWindowFrame), &m_aTabIcons[tab], kNamesParkInfoTab[tab],
+                                     m_iTabButtons++);
     }
 }
 
@@ -292,11 +289,6 @@ void LoInfoPark::Refresh()
     UpdateValues();
 }
 
-bool LoInfoPark::HitTest(const Vector2& point)
-{
-    return WindowHit(m_Parts, point);
-}
-
 bool LoInfoPark::HitTestMiniView(const Vector2& point)
 {
     if (m_pMiniView == nullptr || !IsDrawnAndHit(m_pMiniView, point))
@@ -306,16 +298,6 @@ bool LoInfoPark::HitTestMiniView(const Vector2& point)
         if (IsDrawnAndHit(button, point))
             return false;
     return true;
-}
-
-GUIObject* LoInfoPark::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoInfoPark::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
 }
 
 GUIObject* LoInfoPark::GetMiniView()
@@ -423,7 +405,7 @@ void LoInfoPark::OnTouchBegan(int, const Vector2& position)
 {
     if (m_iTab != kParkTabView || m_iTool == kParkToolNone)
         return;
-    if (PointerMode())
+    if (HudPointerInterface())
         ApplyTool(position, true);
     else
         m_bTouchPending = true;
@@ -436,7 +418,7 @@ void LoInfoPark::OnTouchMoved(int, const Vector2& from, const Vector2& to)
         m_bTouchPending = false;
     }
     // With the pointer a drag buys every tile it passes, failing ones silently.
-    if (m_iTab == kParkTabView && m_iTool != kParkToolNone && PointerMode())
+    if (m_iTab == kParkTabView && m_iTool != kParkToolNone && HudPointerInterface())
         ApplyTool(to, false);
 }
 
@@ -445,7 +427,7 @@ void LoInfoPark::OnTouchEnded(int, const Vector2& position)
     GUIObject* bar = m_Parts.Get(kWindowTitleBar);
     if (bar == nullptr || !IsDrawnAndHit(bar, position))
         m_bTitlePressed = false;
-    if (m_iTab == kParkTabView && m_iTool != kParkToolNone && !PointerMode() && m_bTouchPending)
+    if (m_iTab == kParkTabView && m_iTool != kParkToolNone && !HudPointerInterface() && m_bTouchPending)
         ApplyTool(position, true);
     m_bTouchPending = false;
 }
@@ -489,17 +471,17 @@ void LoInfoPark::BuildView()
         style.Reset();
         style.SetIconButtonImages(70, 70, 70, 70, 1, 2, 2, 2);
         m_pState = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
-            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, "ParkInfoState",
+            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, kNameParkInfoState,
             -14.0f, -14.0f)));
         style.Reset();
         style.SetInfoIconButtonStyle();
         style.SetIconButtonImages(63, 63, 63, 63, 1, 2, 2, 124);
         m_pBuyLand = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
-            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, "ParkInfoBuyLand",
+            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, kNameParkInfoBuyLand,
             -14.0f, -38.0f)));
         style.SetIconButtonImages(62, 62, 62, 62, 1, 2, 2, 124);
         m_pBuyRights = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
-            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, "ParkInfoBuyRights",
+            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, kNameParkInfoBuyRights,
             -14.0f, -62.0f)));
         for (GUIButtonIcon* button : {m_pBuyLand, m_pBuyRights})
             if (button != nullptr) {
@@ -523,7 +505,7 @@ void LoInfoPark::BuildView()
     style.Reset();
     style.SetLocateButtonStyle();
     m_pLocate = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
-        SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorBottom, "InfoLocate", -14.0f,
+        SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorBottom, kNameInfoLocate, -14.0f,
         14.0f)));
     m_pFocusArea = static_cast<GUIView*>(
         Keep(SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 16.0f, -16.0f, 24.0f, 24.0f, kClear, true)));
@@ -565,7 +547,7 @@ void LoInfoPark::UpdateView()
         m_pState->ShowState(m_pState->GetState());
     }
     if (m_pStatusText != nullptr)
-        m_pStatusText->SetText(ScreenText(open ? "HUD_PARK_PARK_OPEN" : "HUD_PARK_PARK_CLOSED"));
+        m_pStatusText->SetText(HudText(open ? "HUD_PARK_PARK_OPEN" : "HUD_PARK_PARK_CLOSED"));
 }
 
 void LoInfoPark::ViewFrame()

@@ -9,10 +9,10 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/info/GraphLabels.h"
 #include "screens/info/ParkWindowParts.h"
+#include "screens/common/FramedWindow.h"
 
 class GUIButtonIcon;
 class GUIMiniView;
@@ -35,7 +35,7 @@ enum ParkTab : int32_t {
 
 enum ParkLandTool : int32_t { kParkToolNone = 0, kParkToolLand = 1, kParkToolRights = 2 };
 
-class LoInfoPark : public HudLayout {
+class LoInfoPark : public FramedWindow {
 public:
     // The pick of the park (its subject and map point); placed above the
     // bar when placed is set, else at the last touch.
@@ -46,7 +46,6 @@ public:
     void DestroyObjects() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const Vector2& point) override;
     bool HitTestMiniView(const Vector2& point) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnTouchBegan(int slot, const Vector2& position) override;
@@ -54,8 +53,6 @@ public:
     void OnTouchEnded(int slot, const Vector2& position) override;
     void OnTextEntered(int type, const char* name, const char* text) override;
     void OnScreenResized() override;
-    GUIObject* GetRootObject() override;
-    GUIObject* GetFrameObject() override;
     GUIObject* GetMiniView() override;
     bool OwnsObject(GUIObject* object) override;
     void SetTab(int tab, int a, int b) override;
@@ -65,7 +62,6 @@ public:
     bool HasMiniView() override { return m_bFocus; }
 
     // What the tests read.
-    const HudWindowParts& GetParts() const { return m_Parts; }
     GUIObject* GetTabButton(int tab) const;        // null for a tab without a button
     int GetTabButtonCount() const { return m_iTabButtons; }
     float GetTabButtonX(int tab) const;
@@ -89,9 +85,7 @@ private:
     void FinishPage(float height);
     GUIObject* Keep(GUIObject* object) { return m_Page.Keep(object); }
     GUIText* KeepText(GUIText* text);
-    GUIObject* Content() const { return m_Parts.Get(kWindowContent); }
     bool HasMoney() const;
-    bool PointerMode() const;
     void ShowError();
     void SetTitleText();
     void Fill();
@@ -124,7 +118,6 @@ private:
     void BuildAwards();
     void UpdateAwards();
 
-    HudWindowParts m_Parts;
     GUIObject* m_apTabs[kParkTabCount] = {};       // by tab; null without a button
     int m_iTabButtons = 0;
     GameIcon m_aTabIcons[kParkTabCount] = {};

@@ -18,6 +18,7 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoInfoPark.h"
 
 namespace {
@@ -36,7 +37,7 @@ constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
 
 void Labelled(char* buffer, size_t capacity, const char* key)
 {
-    std::snprintf(buffer, capacity, "%s:", ScreenText(key));
+    std::snprintf(buffer, capacity, "%s:", HudText(key));
 }
 
 void Thousands(char* buffer, size_t capacity, long long value)
@@ -77,7 +78,7 @@ void LoInfoPark::BuildGraph()
         LabelByteGraph(m_Labels, m_iLayer, m_pGraph, history, m_Info.park.month);
         // The byte graphs rise from the bottom, offset as their margins.
         ApplyGraphScale(m_Labels, m_pGraph, 1.0f, true);
-        if (PointerMode())
+        if (HudPointerInterface())
             PremultiplyGraphLabels(m_Labels);
     }
     FinishPage(kGraphPageHeight);
@@ -162,7 +163,7 @@ void LoInfoPark::UpdateAdmission()
         }
         if (GUIText* value = GetText(row++)) {
             if (price.current == 0)
-                std::snprintf(text, sizeof text, "%s", ScreenText("HUD_FREE"));
+                std::snprintf(text, sizeof text, "%s", HudText("HUD_FREE"));
             else
                 FormatMoney(text, sizeof text, price.current);
             value->SetText(text);
@@ -270,7 +271,7 @@ void LoInfoPark::UpdateStatistics()
     char text[128];
     const bool metric = g_pGameManager != nullptr && g_pGameManager->GetDistanceUnit() != 0;
     Thousands(number, sizeof number, metric ? park.areaSquareMetres : park.areaSquareFeet);
-    std::snprintf(text, sizeof text, "%s%s", number, ScreenText(metric ? "HUD_PARK_SQMETER" : "HUD_PARK_SQFT"));
+    std::snprintf(text, sizeof text, "%s%s", number, HudText(metric ? "HUD_PARK_SQMETER" : "HUD_PARK_SQFT"));
     if (GUIText* size = GetText(0))
         size->SetText(text);
     if (GUIText* rides = GetText(1)) {
@@ -334,7 +335,7 @@ void LoInfoPark::BuildObjective()
                                                                         y - 6.0f, 0.65f, kLight, kTextLeft,
                                                                         kTextVertCenter)))) {
             line->SetMaxWidth(b, true);
-            line->SetText(ScreenText("HUD_PARK_YOU_HAVE_FAILED_OBJECTIVE"));
+            line->SetText(HudText("HUD_PARK_YOU_HAVE_FAILED_OBJECTIVE"));
         }
         y -= 14.0f;
         h += 14.0f;
@@ -342,13 +343,13 @@ void LoInfoPark::BuildObjective()
         if (GUIText* line = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f,
                                                                         y, 0.65f, kLight, kTextLeft, kTextTop)))) {
             line->SetMaxWidth(b, true);
-            line->SetText(ScreenText("HUD_PARK_CONGRATULATIONS"));
+            line->SetText(HudText("HUD_PARK_CONGRATULATIONS"));
         }
         y -= 12.0f;
         h += 12.0f;
         char value[64];
         char achieved[128];
-        std::snprintf(achieved, sizeof achieved, "%s", ScreenText("HUD_PARK_YOU_ACHIEVED"));
+        std::snprintf(achieved, sizeof achieved, "%s", HudText("HUD_PARK_YOU_ACHIEVED"));
         FormatMoneyWhole(value, sizeof value, park.objectiveStatus);
         std::snprintf(text, sizeof text, "%s %s", achieved, value);
         y = AddMeasuredText(text, 8.0f, y, b - 4.0f, true, &h);
@@ -365,7 +366,7 @@ void LoInfoPark::BuildObjective()
         style.Reset();
         style.SetActionIconButtonStyle();
         m_pEnterName = static_cast<GUIButtonIcon*>(Keep(style.CreateIconButton(
-            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, "ParkInfoEnterName",
+            SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content, kAnchorRight, kAnchorTop, kNameParkInfoEnterName,
             -12.0f, y - 10.0f)));
         h += 20.0f;
     }
@@ -430,5 +431,5 @@ void LoInfoPark::UpdateAwards()
         }
     }
     if (count == 0 && m_apAwardTexts[0] != nullptr)
-        m_apAwardTexts[0]->SetText(ScreenText("HUD_PARK_NO_RECENT_AWARDS"));
+        m_apAwardTexts[0]->SetText(HudText("HUD_PARK_NO_RECENT_AWARDS"));
 }

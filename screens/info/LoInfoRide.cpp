@@ -43,8 +43,10 @@
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudGame.h"
 #include "hud/huds/HudTutorialManager.h"
+#include "screens/common/ControlNames.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/construction/HudRide.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kFrameHeight = 170.0f;
@@ -104,11 +106,6 @@ GUIButton* RideInfoButton(GUIObject* object)
     case kGUITypeButtonFrame: return static_cast<GUIButton*>(object);
     default: return nullptr;
     }
-}
-
-bool RideInfoPointerMode()
-{
-    return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
 }
 
 // ---- Construction and the frame ------------------------------------------------------------
@@ -199,22 +196,20 @@ void LoInfoRide::BuildFrame(bool fromPick)
         title->SetText(m_szName);
         style.FitTitleText(m_szName, title, m_vSize.x);
     }
-    const bool pointer = RideInfoPointerMode();
+    const bool pointer = HudPointerInterface();
     if (GUIObject* drag = m_apSlots[pointer ? kWindowTitleView : kWindowTitleBar]) {
-        drag->SetID("DragLayoutTitleName");
+        drag->SetID(kNameDragLayoutTitleName);
         drag->SetHasToolTip(true);
     }
     style.SetTabButtonStyle();
-    char name[32];
     int placed = 0;
     for (int tab = 0; tab < kRideInfoTabCount; ++tab) {
         if ((m_Info.ride.tabMask >> tab & 1) == 0)
             continue;
         m_aTabIcons[tab].set = m_Info.tabIcons[tab];
-        std::snprintf(name, sizeof name, "RideInfoTab%d", tab);
         GUIButtonTarnelDraw* button = style.CreateTabButton(
             SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), m_apSlots[kWindowFrame], kAnchorLeft, kAnchorTop,
-            &m_aTabIcons[tab], name, 14.0f + 22.0f * static_cast<float>(placed++), -30.0f);
+            &m_aTabIcons[tab], kNamesRideInfoTab[tab], 14.0f + 22.0f * static_cast<float>(placed++), -30.0f);
         m_apSlots[kSlotTabFirst + tab] = button;
         if (button != nullptr && tab == 1)
             button->SetLayoutStyle(4);
@@ -353,14 +348,14 @@ bool LoInfoRide::Update(float dt)
     if (m_iFirstFrames >= 0 && ++m_iFirstFrames > 2) {
         m_iFirstFrames = -1;
         if (g_pHudTutorialManager != nullptr && m_Info.ride.stationsComplete != 0)
-            g_pHudTutorialManager->OnLayoutOpened(kLayoutInfoRide);
+            g_pHudTutorialManager->TriggerHint16();
     }
     if (g_pEngine != nullptr && m_apSlots[kWindowTitleBar] != nullptr)
         if (GUIObject* content = GetFocusObject())
             g_pEngine->MoveGUIObjectToLayer(content, HudGetLayer(m_apSlots[kWindowTitleBar]));
     if (!IsActive())
         return closed;
-    if (RideInfoPointerMode()) {
+    if (HudPointerInterface()) {
         if (m_iHeldBar >= 0)
             g_pHudManager->ToggleOffButtonBar(m_apSlots[m_iHeldBar]);
         if (m_iHeldColour >= 0)
@@ -457,7 +452,7 @@ void LoInfoRide::OnTouchBegan(int slot, const Vector2& position)
                           !g_pHudManager->GetLayoutManager()->IsPointOverLayout(position);
         const bool one = g_pEngine == nullptr || g_pEngine->TouchGetCount() <= 1;
         if (m_iTab == 4 && m_bPainting) {
-            const bool pointer = RideInfoPointerMode();
+            const bool pointer = HudPointerInterface();
             if (pointer) {
                 if (free)
                     PaintAt(position);
@@ -479,7 +474,7 @@ void LoInfoRide::OnTouchMoved(int /*slot*/, const Vector2& from, const Vector2& 
         m_bPaintTap = false;
         m_bSceneryTap = false;
     }
-    const bool pointer = RideInfoPointerMode();
+    const bool pointer = HudPointerInterface();
     if (m_iTab == 4 && m_bPainting && pointer && g_pHudManager->GetLayoutManager() != nullptr &&
         !g_pHudManager->GetLayoutManager()->IsPointOverLayout(to))
         PaintAt(to);
@@ -730,7 +725,7 @@ void LoInfoRide::MakeLabelValue(int slot, const char* key, float x, float y, flo
         return;
     char label[kHudTextBufferSize];
     if (colon)
-        std::snprintf(label, sizeof label, "%s:", ScreenText(key));
+        std::snprintf(label, sizeof label, "%s:", HudText(key));
     else
         std::snprintf(label, sizeof label, "%s", key);
     GUIText* made[2] = {};
@@ -877,8 +872,8 @@ void LoInfoRide::RefreshListBar(int slot, const ListModel& list, const RideListT
     if (bar == nullptr || g_pHudTemplates == nullptr)
         return;
     RideListToSelector(list, texts, &m_Scratch);
-    const char* text = m_Scratch.count == 0                     ? ScreenText("HUD_RIDE_NO_ENTRIES")
-                       : m_Scratch.selected == kHudSelectorNone ? ScreenText("HUD_RIDE_NO_SELECTED_ENTRY")
+    const char* text = m_Scratch.count == 0                     ? HudText("HUD_RIDE_NO_ENTRIES")
+                       : m_Scratch.selected == kHudSelectorNone ? HudText("HUD_RIDE_NO_SELECTED_ENTRY")
                                                                 : m_Scratch.entries[m_Scratch.selected].text;
     char shown[kHudSelectorTextSize + 64];
     std::snprintf(shown, sizeof shown, "%s", text);
@@ -902,7 +897,7 @@ void LoInfoRide::SelectorList(const ListControl& control, HudSelectorList* out) 
         out->selected = m_Info.ride.trackScheme;
         for (int i = 0; i < 4; ++i) {
             std::snprintf(key, sizeof key, "HUD_RIDE_SCHEME_%d", i);
-            std::snprintf(out->entries[i].text, sizeof out->entries[i].text, "%s", ScreenText(key));
+            std::snprintf(out->entries[i].text, sizeof out->entries[i].text, "%s", HudText(key));
         }
         return;
     }
@@ -912,7 +907,7 @@ void LoInfoRide::SelectorList(const ListControl& control, HudSelectorList* out) 
     out->count = static_cast<uint8_t>(std::clamp(count, 1, kHudSelectorEntryCount));
     out->selected = std::min<uint8_t>(m_Info.ride.vehicle, static_cast<uint8_t>(out->count - 1));
     for (int i = 0; i < out->count; ++i)
-        std::snprintf(out->entries[i].text, sizeof out->entries[i].text, "%s %d", ScreenText("HUD_RIDE_TRAIN"), i + 1);
+        std::snprintf(out->entries[i].text, sizeof out->entries[i].text, "%s %d", HudText("HUD_RIDE_TRAIN"), i + 1);
 }
 
 // A press or release on one of the page's list bars; true when it was one.
@@ -923,7 +918,7 @@ bool LoInfoRide::PressListBar(GUIObject* object, int eventType, const ListContro
         const ListControl& control = controls[i];
         if (object != m_apSlots[control.slot] || layouts == nullptr)
             continue;
-        const bool pointer = RideInfoPointerMode();
+        const bool pointer = HudPointerInterface();
         char name[64];
         OwnName(name, sizeof name, control.prefix);
         if (eventType == kGUIEventPressed) {
@@ -1126,7 +1121,7 @@ void LoInfoRide::BuildView()
     if (m_apSlots[kSlotPreviewFrame] != nullptr)
         m_apSlots[kSlotPreviewFrame]->SetCanCollide(false);
     if (GUIButtonBar* bar = GUIButtonBar::Cast(MakeListBar(kSlotViewBar, d - 24.0f, kAnchorLeft, d / 2.0f - 8.0f,
-                                                           -12.0f, "RideInfoViewOptions")))
+                                                           -12.0f, kNameRideInfoViewOptions)))
         (void)bar;
     struct ActionButton {
         int slot;
@@ -1136,9 +1131,9 @@ void LoInfoRide::BuildView()
         float y;
     };
     const ActionButton kActions[] = {
-        {kSlotState, "RideInfoState", kRideInfoPictures.statusImage[0], 2, -14.0f},
-        {kSlotConstruction, "RideInfoConstruction", kRideInfoPictures.construction, 2, -38.0f},
-        {kSlotDemolish, "RideInfoDelete", kRideInfoPictures.demolish, 1, -62.0f},
+        {kSlotState, kNameRideInfoState, kRideInfoPictures.statusImage[0], 2, -14.0f},
+        {kSlotConstruction, kNameRideInfoConstruction, kRideInfoPictures.construction, 2, -38.0f},
+        {kSlotDemolish, kNameRideInfoDelete, kRideInfoPictures.demolish, 1, -62.0f},
     };
     for (const ActionButton& action : kActions) {
         style.Reset();
@@ -1158,7 +1153,7 @@ void LoInfoRide::BuildView()
     style.Reset();
     style.SetLocateButtonStyle();
     m_apSlots[kSlotLocate] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                    kAnchorRight, kAnchorBottom, "InfoLocate", -14.0f, 14.0f);
+                                                    kAnchorRight, kAnchorBottom, kNameInfoLocate, -14.0f, 14.0f);
     m_apSlots[kSlotFocusArea] =
         SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 16.0f, -30.0f, 24.0f, 24.0f, kNone, true);
     m_apSlots[kSlotFocusIndicator] =
@@ -1295,7 +1290,7 @@ void LoInfoRide::EventView(GUIObject* object, int eventType)
         hud.PlayButtonReleaseSound();
         hud.CloseDialogs();
         char question[kHudTextBufferSize];
-        std::snprintf(question, sizeof question, "%s %s?", ScreenText("HUD_RIDE_ARE_YOU_SURE_DEMOLISH"), m_szName);
+        std::snprintf(question, sizeof question, "%s %s?", HudText("HUD_RIDE_ARE_YOU_SURE_DEMOLISH"), m_szName);
         OwnName(name, sizeof name, "DemolishRide");
         hud.ShowYesNoDialog(question, name, 4);
         m_bFocus = false;
@@ -1307,7 +1302,7 @@ void LoInfoRide::EventView(GUIObject* object, int eventType)
             layouts->UpdateFollowedEntity();
         m_bFocus = false;
     } else if (object == m_apSlots[kSlotViewBar]) {
-        if (!RideInfoPointerMode()) {
+        if (!HudPointerInterface()) {
             PressListBar(object, eventType, &kView, 1);
             return;
         }

@@ -32,7 +32,6 @@ struct GameIcon;
 GUIButton* RideInfoButton(GUIObject* object);
 // The pointer interface (the touch-screen option off): selectors open on the
 // press, painting follows the pointer.
-bool RideInfoPointerMode();
 
 // Slots of the frame, the tab bar and the pages' widgets named by more than one place.
 enum RideInfoSlot : int32_t {

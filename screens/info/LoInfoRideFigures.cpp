@@ -24,6 +24,7 @@
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoInfoRide.h"
 #include "screens/info/LoListGuest.h"
 
@@ -113,7 +114,7 @@ void LoInfoRide::BuildGraphs()
             continue;
         // On the window's own layer, so that another window drawn over this one covers them.
         GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), content,
-                                                        kAnchorLeft, kAnchorTop, ScreenText(kRideGraphs[kind].nameKey),
+                                                        kAnchorLeft, kAnchorTop, HudText(kRideGraphs[kind].nameKey),
                                                         kRideGraphs[kind].buttonName, x, -12.0f);
         if (button != nullptr)
             button->SetCanToggle(true);
@@ -303,14 +304,14 @@ void LoInfoRide::UpdateGraphs(float /*dt*/)
     if (logging) {
         // The core does not keep which station the test is logged from.
         char text[kHudTextBufferSize];
-        std::snprintf(text, sizeof text, "%s %s", ScreenText("HUD_RIDE_LOGGING_DATA_FROM"),
-                      ScreenText("HUD_RIDE_GRAPH_STATION"));
+        std::snprintf(text, sizeof text, "%s %s", HudText("HUD_RIDE_LOGGING_DATA_FROM"),
+                      HudText("HUD_RIDE_GRAPH_STATION"));
         SetValue(kSlotStationText, text);
     }
     const int samples = ride.pMeasurement != nullptr
                             ? std::min<int>(ride.pMeasurement->sampleCount, kGraphSampleCapacity)
                             : 0;
-    SetValue(kSlotGraphStatus, !logging || samples == 0 ? ScreenText("HUD_RIDE_GRAPH_NO_DATA") : "");
+    SetValue(kSlotGraphStatus, !logging || samples == 0 ? HudText("HUD_RIDE_GRAPH_NO_DATA") : "");
     if (logging != m_bLastLogging) {
         m_bLastLogging = logging;
         GiveGraphData();
@@ -390,7 +391,7 @@ void LoInfoRide::BuildIncome()
         if (row.stepper)
             MakeStepperRow(row.slot, y, nullptr, false);
         else if (row.toggle)
-            MakeToggleRow(row.slot, 10.0f, y - 8.0f, b - 22.0f, "RideInfoSamePrice");
+            MakeToggleRow(row.slot, 10.0f, y - 8.0f, b - 22.0f, kNameRideInfoSamePrice);
         else
             MakeLabelValue(row.slot, "HUD_RIDE_PROFIT_PER_ITEM_SOLD", 4.0f, y - 6.0f, b - 8.0f);
         y -= 18.0f;
@@ -407,15 +408,15 @@ void LoInfoRide::RefreshIncome()
 {
     const RideInfoPart& ride = m_Info.ride;
     // A ride sells no item: its row is the ride's own price.
-    RefreshStepperRow(kSlotPriceRow, ride.itemName[0] != '\0' ? ride.itemName : ScreenText("HUD_RIDE_RIDE_PRICE"),
+    RefreshStepperRow(kSlotPriceRow, ride.itemName[0] != '\0' ? ride.itemName : HudText("HUD_RIDE_RIDE_PRICE"),
                       kValueMoney, ride.priceRange, kRideInfoFeaturePrice, nullptr, false, 0);
     RefreshStepperRow(kSlotSecondaryPriceRow, ride.secondaryItemName, kValueMoney, ride.secondaryPriceRange,
                       kRideInfoFeatureSecondaryPrice, nullptr, false, 0);
-    const char* same = ScreenText("HUD_RIDE_SAME_PRICE_THROUGHOUT");
+    const char* same = HudText("HUD_RIDE_SAME_PRICE_THROUGHOUT");
     if (m_apSlots[kSlotSamePrice] != nullptr)
         RefreshToggleRow(kSlotSamePrice, same, ride.samePrice, true);
     if (m_apSlots[kSlotSameSecondaryPrice] != nullptr)
-        RefreshToggleRow(kSlotSameSecondaryPrice, ScreenText("HUD_RIDE_SAME_PRICE_THROUGHOUT"),
+        RefreshToggleRow(kSlotSameSecondaryPrice, HudText("HUD_RIDE_SAME_PRICE_THROUGHOUT"),
                          ride.sameSecondaryPrice, true);
     char money[kHudTextBufferSize];
     char text[kHudTextBufferSize * 2];
@@ -424,7 +425,7 @@ void LoInfoRide::RefreshIncome()
     FormatMoney(money, sizeof money, ride.profitPerItem[1]);
     SetValue(kSlotSecondaryProfit + 1, money);
     char perHour[kHudTextBufferSize];
-    std::snprintf(perHour, sizeof perHour, "%s", ScreenText("HUD_RIDE_PER_HOUR"));
+    std::snprintf(perHour, sizeof perHour, "%s", HudText("HUD_RIDE_PER_HOUR"));
     const bool income = ride.incomePerHour != kMoneyNone;
     Show(kSlotIncome, income);
     Show(kSlotIncome + 1, income);
@@ -432,7 +433,7 @@ void LoInfoRide::RefreshIncome()
     std::snprintf(text, sizeof text, "%s %s", money, perHour);
     SetValue(kSlotIncome + 1, income ? text : "");
     if (ride.runningCostPerHour == kMoneyNone) {
-        SetValue(kSlotRunningCost + 1, ScreenText("HUD_RIDE_UNKNOWN"));
+        SetValue(kSlotRunningCost + 1, HudText("HUD_RIDE_UNKNOWN"));
     } else {
         FormatMoney(money, sizeof money, ride.runningCostPerHour);
         std::snprintf(text, sizeof text, "%s %s", money, perHour);
@@ -500,7 +501,7 @@ void LoInfoRide::BuildCustomers()
     for (const auto& item : kItems) {
         if (item.sold >= 0) {
             char label[kHudTextBufferSize];
-            std::snprintf(label, sizeof label, "%s %s:", item.name, ScreenText("HUD_RIDE_SOLD"));
+            std::snprintf(label, sizeof label, "%s %s:", item.name, HudText("HUD_RIDE_SOLD"));
             MakeLabelValue(slot, label, 4.0f, y - 6.0f, b, false);
             y -= 12.0f;
             height += 12.0f;
@@ -528,9 +529,9 @@ void LoInfoRide::BuildCustomers()
         float y;
     };
     const GuestButton kButtons[] = {
-        {kSlotGuestsThoughts, "RideInfoGuestsThoughts", kRideInfoPictures.guestsThinking, -16.0f},
-        {kSlotGuestsOn, "RideInfoGuestsOn", kRideInfoPictures.guestsOnRide, -46.0f},
-        {kSlotGuestsQueue, "RideInfoGuestsQueue", kRideInfoPictures.guestsQueuing, -76.0f},
+        {kSlotGuestsThoughts, kNameRideInfoGuestsThoughts, kRideInfoPictures.guestsThinking, -16.0f},
+        {kSlotGuestsOn, kNameRideInfoGuestsOn, kRideInfoPictures.guestsOnRide, -46.0f},
+        {kSlotGuestsQueue, kNameRideInfoGuestsQueue, kRideInfoPictures.guestsQueuing, -76.0f},
     };
     for (const GuestButton& button : kButtons) {
         if (shop && button.slot != kSlotGuestsThoughts)
@@ -554,32 +555,32 @@ void LoInfoRide::RefreshCustomers()
         InsertThousandsSeparators(digits, number, sizeof number);
         return number;
     };
-    std::snprintf(text, sizeof text, "%s %s", separated(ride.customersPerHour), ScreenText("HUD_RIDE_PER_HOUR"));
+    std::snprintf(text, sizeof text, "%s %s", separated(ride.customersPerHour), HudText("HUD_RIDE_PER_HOUR"));
     SetValue(kSlotCustomerRowsFirst + 1, text);
     const uint8_t percents[2] = {ride.popularity, ride.satisfaction};
     for (int i = 0; i < 2; ++i) {
         if (percents[i] == 255)
-            std::snprintf(text, sizeof text, "%s", ScreenText("HUD_RIDE_UNKNOWN"));
+            std::snprintf(text, sizeof text, "%s", HudText("HUD_RIDE_UNKNOWN"));
         else
             std::snprintf(text, sizeof text, "%d%%", percents[i]);
         SetValue(kSlotCustomerRowsFirst + 3 + 2 * i, text);
     }
     if (ride.queueTime == 0)
-        std::snprintf(text, sizeof text, "%s", ScreenText("HUD_NONE"));
+        std::snprintf(text, sizeof text, "%s", HudText("HUD_NONE"));
     else
-        std::snprintf(text, sizeof text, "%d %s", ride.queueTime, ScreenText("HUD_MINUTES"));
+        std::snprintf(text, sizeof text, "%d %s", ride.queueTime, HudText("HUD_MINUTES"));
     SetValue(kSlotCustomerRowsFirst + 7, text);
     SetValue(kSlotCustomerRowsFirst + 9, separated(ride.itemsSold[0]));
     SetValue(kSlotCustomerRowsFirst + 11, separated(ride.itemsSold[1]));
     SetValue(kSlotCustomerRowsFirst + 13, separated(static_cast<int32_t>(ride.totalCustomers)));
-    std::snprintf(text, sizeof text, "%s %s", separated(ride.favouriteOf), ScreenText("HUD_GUEST_GUESTS"));
+    std::snprintf(text, sizeof text, "%s %s", separated(ride.favouriteOf), HudText("HUD_GUEST_GUESTS"));
     SetValue(kSlotCustomerRowsFirst + 15, text);
     if (ride.age == 0)
-        std::snprintf(text, sizeof text, "%s", ScreenText("HUD_RIDE_THIS_YEAR"));
+        std::snprintf(text, sizeof text, "%s", HudText("HUD_RIDE_THIS_YEAR"));
     else if (ride.age == 1)
-        std::snprintf(text, sizeof text, "%s", ScreenText("HUD_RIDE_LAST_YEAR"));
+        std::snprintf(text, sizeof text, "%s", HudText("HUD_RIDE_LAST_YEAR"));
     else
-        std::snprintf(text, sizeof text, "%d %s", ride.age, ScreenText("HUD_RIDE_YEARS_AGO"));
+        std::snprintf(text, sizeof text, "%d %s", ride.age, HudText("HUD_RIDE_YEARS_AGO"));
     SetValue(kSlotCustomerRowsFirst + 17, text);
 }
 

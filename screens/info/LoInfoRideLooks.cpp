@@ -22,6 +22,7 @@
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoInfoRide.h"
 
 namespace {
@@ -41,15 +42,15 @@ struct ColourButton {
     int index;
 };
 constexpr ColourButton kColourButtons[] = {
-    {kSlotTrackColourFirst, "RideInfoMainColor", "InfoRideSchemeColour0", kRideSettingTrackColourMain, true, 0},
-    {kSlotTrackColourFirst + 1, "RideInfoAdd1Color", "InfoRideSchemeColour1", kRideSettingTrackColourAdditional,
+    {kSlotTrackColourFirst, kNameRideInfoMainColor, "InfoRideSchemeColour0", kRideSettingTrackColourMain, true, 0},
+    {kSlotTrackColourFirst + 1, kNameRideInfoAdd1Color, "InfoRideSchemeColour1", kRideSettingTrackColourAdditional,
      true, 1},
-    {kSlotTrackColourFirst + 2, "RideInfoSupportColor", "InfoRideSchemeColour2", kRideSettingTrackColourSupports,
+    {kSlotTrackColourFirst + 2, kNameRideInfoSupportColor, "InfoRideSchemeColour2", kRideSettingTrackColourSupports,
      true, 2},
-    {kSlotVehicleColourFirst, "RideInfoMainColor", "InfoRideVehicleColour0", kRideSettingVehicleColourMain, false, 0},
-    {kSlotVehicleColourFirst + 1, "RideInfoAdd1Color", "InfoRideVehicleColour1",
+    {kSlotVehicleColourFirst, kNameRideInfoMainColor, "InfoRideVehicleColour0", kRideSettingVehicleColourMain, false, 0},
+    {kSlotVehicleColourFirst + 1, kNameRideInfoAdd1Color, "InfoRideVehicleColour1",
      kRideSettingVehicleColourAdditional1, false, 1},
-    {kSlotVehicleColourFirst + 2, "RideInfoAdd2Color", "InfoRideVehicleColour2",
+    {kSlotVehicleColourFirst + 2, kNameRideInfoAdd2Color, "InfoRideVehicleColour2",
      kRideSettingVehicleColourAdditional2, false, 2},
 };
 } // namespace
@@ -105,14 +106,14 @@ void LoInfoRide::BuildColours()
     }
     if ((features & kRideInfoFeatureTrackColours) != 0) {
         MakeListBar(kSlotSchemeBar, width, kAnchorLeft, offset + width / 2.0f + 2.0f, -10.0f,
-                    "RideInfoMainColorScheme");
+                    kNameRideInfoMainColorScheme);
         style.Reset();
         style.SetActionIconButtonStyle();
         const int paintImage = kRideInfoPictures.paint;
         style.SetIconButtonImages(paintImage, paintImage, paintImage, paintImage, 1, 2, 2, 2);
         // A toggle with the paint picture (the toggle builder would put its own looks on it).
         if (GUIButtonIcon* paint = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                          kAnchorRight, kAnchorTop, "RideInfoPaint", -14.0f, -30.0f)) {
+                                                          kAnchorRight, kAnchorTop, kNameRideInfoPaint, -14.0f, -30.0f)) {
             paint->SetCanToggle(true);
             paint->SetToggleState(true);
             m_apSlots[kSlotPaint] = paint;
@@ -121,7 +122,7 @@ void LoInfoRide::BuildColours()
                                         kTextLeft, kTextBottom);
         if (hint != nullptr) {
             hint->SetMaxWidth(c, true);
-            hint->SetText(ScreenText("HUD_RIDE_SELECT_SECTIONS_RIDE"));
+            hint->SetText(HudText("HUD_RIDE_SELECT_SECTIONS_RIDE"));
         }
         m_apSlots[kSlotPaintHint] = hint;
         Show(kSlotPaintHint, false);
@@ -160,7 +161,7 @@ void LoInfoRide::BuildColours()
         const bool picture = (features & 0x40000000u) != 0;
         const float barWidth = picture ? narrow : c;
         MakeListBar(kSlotEntranceBar, barWidth, kAnchorLeft, barWidth / 2.0f + 2.0f, y - 8.0f,
-                    "RideInfoEntranceScheme");
+                    kNameRideInfoEntranceScheme);
         if (picture) {
             drawing(kSlotEntranceDrawing, kAnchorRight, -28.0f, y - 19.0f, 3);
             advance(22.0f);
@@ -176,7 +177,7 @@ void LoInfoRide::BuildColours()
     }
     if ((features & kRideInfoFeatureVehicleColourMethod) != 0) {
         MakeListBar(kSlotColourMethodBar, width, kAnchorLeft, offset + width / 2.0f + 2.0f, y - 8.0f,
-                    "RideInfoVehicleColor");
+                    kNameRideInfoVehicleColor);
         advance(18.0f);
     }
     style.Reset();
@@ -276,7 +277,7 @@ void LoInfoRide::UpdateColours(float dt)
 {
     if (g_pGameManager != nullptr)
         g_pGameManager->UpdateRidePreview(&m_Info, 4, dt);
-    if (!m_bPainting || g_pHudManager == nullptr || !RideInfoPointerMode() || g_pEngine == nullptr)
+    if (!m_bPainting || g_pHudManager == nullptr || !HudPointerInterface() || g_pEngine == nullptr)
         return;
     HudLayoutManager* layouts = g_pHudManager->GetLayoutManager();
     const Vector2 pointer = g_pEngine->GetPointerPosition();
@@ -328,7 +329,7 @@ bool LoInfoRide::ColourEvent(GUIObject* object, int eventType)
     if (layouts == nullptr)
         return false;
     char name[64];
-    const bool pointer = RideInfoPointerMode();
+    const bool pointer = HudPointerInterface();
     for (const ColourButton& button : kColourButtons) {
         OwnName(name, sizeof name, button.prefix);
         const ColourControl control{button.slot, button.prefix, button.setting, button.track};
@@ -456,8 +457,8 @@ void LoInfoRide::BuildRatings()
         style.SetTextButtonSize(a / 2.0f - 4.0f, 20.0f);
         GUIButtonFrame* save = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), content,
                                                       kAnchorRight, kAnchorBottom,
-                                                      ScreenText("HUD_RIDE_SAVE_WITH_SCENERY"),
-                                                      "RideInfoSaveRideDesign", -a / 4.0f - 2.0f, 14.0f);
+                                                      HudText("HUD_RIDE_SAVE_WITH_SCENERY"),
+                                                      kNameRideInfoSaveRideDesign, -a / 4.0f - 2.0f, 14.0f);
         CentreButtonLabel(save);
         m_apSlots[kSlotSaveDesign] = save;
     }
@@ -472,7 +473,7 @@ void LoInfoRide::RefreshRatings()
 {
     const RideInfoPart& ride = m_Info.ride;
     if ((ride.features & kRideInfoFeatureTestResults) == 0) {
-        SetValue(kSlotNoResults, ScreenText("HUD_RIDE_NO_TEST_RESULTS_YET"));
+        SetValue(kSlotNoResults, HudText("HUD_RIDE_NO_TEST_RESULTS_YET"));
         return;
     }
     SetValue(kSlotNoResults, "");
@@ -494,7 +495,7 @@ void LoInfoRide::RefreshRatings()
                                                                     : ride.nausea;
             hundredths = rating;
             if (rating == -1) {
-                std::snprintf(text, sizeof text, "%s", ScreenText("HUD_RIDE_NOT_YET_AVAILABLE"));
+                std::snprintf(text, sizeof text, "%s", HudText("HUD_RIDE_NOT_YET_AVAILABLE"));
             } else {
                 GetRatingText(level, sizeof level, std::min(rating / 256, 5));
                 std::snprintf(text, sizeof text, "%.2f (%s)", static_cast<double>(rating) / 100.0, level);
@@ -573,7 +574,7 @@ void LoInfoRide::BuildScenerySelection()
     if (text != nullptr) {
         text->SetMaxWidth(a - 4.0f, true);
         text->SetMaxHeight(24.0f, true);
-        text->SetText(ScreenText("HUD_RIDE_CHOOSE_ITEMS_OF_SCENERY"));
+        text->SetText(HudText("HUD_RIDE_CHOOSE_ITEMS_OF_SCENERY"));
     }
     m_apSlots[kSlotSceneryText] = text;
     const float y0 = text != nullptr ? -28.0f : -4.0f;
@@ -598,7 +599,7 @@ void LoInfoRide::BuildScenerySelection()
             style.SetBuildButtonStyle();
         style.SetTextButtonSize(half, 20.0f);
         GUIButtonFrame* made = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), content,
-                                                      kAnchorHorzCenter, kAnchorTop, ScreenText(button.key),
+                                                      kAnchorHorzCenter, kAnchorTop, HudText(button.key),
                                                       button.key, button.x, button.y);
         CentreButtonLabel(made);
         m_apSlots[button.slot] = made;
@@ -616,7 +617,7 @@ void LoInfoRide::StartDesignSave()
         return;
     m_bSceneryWithScenery = true;
     if (m_Info.ride.brand != 0) {
-        hud.ShowWarning(ScreenText("HUD_RIDE_PELLMARK_RIDE_CANT_SAVE"), kWarningSeconds);
+        hud.ShowWarning(HudText("HUD_RIDE_PELLMARK_RIDE_CANT_SAVE"), kWarningSeconds);
         return;
     }
     g_pGameManager->SetTrackDesignRide(m_Info.ride.rideIndex);
@@ -678,7 +679,7 @@ void LoInfoRide::EventRatings(GUIObject* object, int eventType)
     case kSlotSaveSelection:
         hud.PlayButtonReleaseSound();
         if (m_Info.ride.brand != 0) {
-            hud.ShowWarning(ScreenText("HUD_RIDE_PELLMARK_RIDE_CANT_SAVE"), kWarningSeconds);
+            hud.ShowWarning(HudText("HUD_RIDE_PELLMARK_RIDE_CANT_SAVE"), kWarningSeconds);
             return;
         }
         g_pGameManager->SetTrackDesignRide(m_Info.ride.rideIndex);

@@ -20,6 +20,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoInfoRide.h"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr float kWarningSeconds = 2.0f;
 
 const char* Key(const char* key)
 {
-    return ScreenText(key);
+    return HudText(key);
 }
 } // namespace
 
@@ -178,7 +179,7 @@ void LoInfoRide::BuildOperation()
     g_pHudTemplates->Reset();
     const float a = kRideInfoWidth;
     const uint32_t features = m_Info.ride.features;
-    MakeListBar(kSlotModeBar, a - 4.0f, kAnchorHorzCenter, 0.0f, -10.0f, "RideInfoOperatingMode");
+    MakeListBar(kSlotModeBar, a - 4.0f, kAnchorHorzCenter, 0.0f, -10.0f, kNameRideInfoOperatingMode);
     float y = -20.0f;
     float b = 18.0f;
     if ((features & kRideInfoFeatureOption) != 0) {
@@ -187,12 +188,12 @@ void LoInfoRide::BuildOperation()
         b = 36.0f;
     }
     if ((features & kRideInfoFeatureCircuits) != 0) {
-        MakeStepperRow(kSlotCircuitsRow, y, "RideInfoCircuits", false);
+        MakeStepperRow(kSlotCircuitsRow, y, kNameRideInfoCircuits, false);
         y -= 18.0f;
         b += 18.0f;
     }
     if ((features & kRideInfoFeatureLiftSpeed) != 0) {
-        MakeStepperRow(kSlotLiftRow, y, "RideInfoLiftHillSpeed", false);
+        MakeStepperRow(kSlotLiftRow, y, kNameRideInfoLiftHillSpeed, false);
         y -= 18.0f;
         b += 18.0f;
     }
@@ -203,24 +204,24 @@ void LoInfoRide::BuildOperation()
     }
     if ((features & kRideInfoFeatureWaiting) != 0) {
         const float e = a / 1.8f;
-        MakeToggleRow(kSlotWaitForToggle, 10.0f, y - 8.0f, a - 24.0f - e, "RideInfoWaitFor");
-        MakeListBar(kSlotLoadBar, e, kAnchorRight, -e / 2.0f - 2.0f, y - 8.0f, "RideInfoWaitFor");
+        MakeToggleRow(kSlotWaitForToggle, 10.0f, y - 8.0f, a - 24.0f - e, kNameRideInfoWaitFor);
+        MakeListBar(kSlotLoadBar, e, kAnchorRight, -e / 2.0f - 2.0f, y - 8.0f, kNameRideInfoWaitFor);
         y -= 18.0f;
         b += 18.0f;
     }
     if ((features & kRideInfoFeatureLeaveIfAnother) != 0) {
-        MakeToggleRow(kSlotLeaveIfToggle, 10.0f, y - 8.0f, a - 22.0f, "RideInfoLeaveIfAnother");
+        MakeToggleRow(kSlotLeaveIfToggle, 10.0f, y - 8.0f, a - 22.0f, kNameRideInfoLeaveIfAnother);
         y -= 18.0f;
         b += 18.0f;
     }
     if ((features & kRideInfoFeatureWaiting) != 0) {
-        MakeStepperRow(kSlotMinimumWaitRow, y, "RideInfoMinWaitTime", true);
-        MakeStepperRow(kSlotMaximumWaitRow, y - 20.0f, "RideInfoMaxWaitTime", true);
+        MakeStepperRow(kSlotMinimumWaitRow, y, kNameRideInfoMinWaitTime, true);
+        MakeStepperRow(kSlotMaximumWaitRow, y - 20.0f, kNameRideInfoMaxWaitTime, true);
         y -= 38.0f;
         b += 38.0f;
     }
     if ((features & kRideInfoFeatureSynchronise) != 0) {
-        MakeToggleRow(kSlotSyncToggle, 10.0f, y - 8.0f, a - 22.0f, "RideInfoSyncStation");
+        MakeToggleRow(kSlotSyncToggle, 10.0f, y - 8.0f, a - 22.0f, kNameRideInfoSyncStation);
         b += 18.0f;
     }
     FinishPage(b + 2.0f);
@@ -344,7 +345,7 @@ void LoInfoRide::BuildMaintenance()
     }
     MakeLabelValue(kSlotInspectionAge, "HUD_RIDE_TIME_SINCE_LAST_INSPECTION", 4.0f, -32.0f, a - 8.0f);
     label(kSlotInspectionLabel, -46.0f, 16.0f);
-    MakeListBar(kSlotInspectionBar, d, kAnchorRight, -d / 2.0f - 24.0f, -46.0f, "RideInfoMechanic");
+    MakeListBar(kSlotInspectionBar, d, kAnchorRight, -d / 2.0f - 24.0f, -46.0f, kNameRideInfoMechanic);
     if (g_pHudManager == nullptr || g_pHudManager->GetEditorHud() == nullptr) {
         style.Reset();
         style.SetActionIconButtonStyle();
@@ -353,7 +354,7 @@ void LoInfoRide::BuildMaintenance()
         style.SetIconButtonImages(call, call, call, call, 3, 4, 4, 4);
         m_apSlots[kSlotCallMechanic] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer),
                                                               content, kAnchorRight, kAnchorTop,
-                                                              "RideInfoCallMechanic", -12.0f, -46.0f);
+                                                              kNameRideInfoCallMechanic, -12.0f, -46.0f);
         m_apSlots[kSlotMechanicImage] =
             SpawnScreenView(m_iLayer, m_apSlots[kSlotCallMechanic], kAnchorHorzCenter, kAnchorVertCenter, -4.0f, 0.0f,
                             25.0f, 25.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, false, kRideInfoPictures.mechanicBadge);
@@ -485,7 +486,7 @@ void LoInfoRide::BuildMusic()
     const float a = kRideInfoWidth;
     GUIObject* content = m_apSlots[kWindowContent];
     m_apSlots[kSlotMusicToggle] = style.CreateToggleButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                           kAnchorLeft, kAnchorTop, "RideInfoMusic", 12.0f, -12.0f);
+                                                           kAnchorLeft, kAnchorTop, kNameRideInfoMusic, 12.0f, -12.0f);
     GUIText* text = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 24.0f, -12.0f, 0.8f, kLight,
                                     kTextLeft, kTextVertCenter);
     if (text != nullptr) {

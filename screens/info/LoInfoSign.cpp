@@ -18,9 +18,12 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
+#include "hud/framework/HudTemplates.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/ParkWindowParts.h"
 
 namespace {
@@ -77,11 +80,6 @@ LoSignWindow::~LoSignWindow()
     DestroyObjects();
 }
 
-bool LoSignWindow::PointerMode() const
-{
-    return ToolPointerInterface();
-}
-
 void LoSignWindow::Build()
 {
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
@@ -94,9 +92,9 @@ void LoSignWindow::Build()
         return;
     if (GUIText* title = GUIText::Cast(m_Parts.Get(kWindowTitleText)))
         title->SetAutoScale(false, 1.0f);
-    GUIObject* titlePart = PointerMode() ? m_Parts.Get(kWindowTitleBar) : m_Parts.Get(kWindowTitleView);
+    GUIObject* titlePart = HudPointerInterface() ? m_Parts.Get(kWindowTitleBar) : m_Parts.Get(kWindowTitleView);
     if (titlePart != nullptr) {
-        titlePart->SetID("DragLayoutTitleName");
+        titlePart->SetID(kNameDragLayoutTitleName);
         titlePart->SetHasToolTip(true);
     }
     GUIObject* body = m_Parts.Get(kWindowContent);
@@ -130,7 +128,7 @@ void LoSignWindow::Build()
     const int order[2] = {m_bBanner ? kSignTextColour : kSignMainColour,
                           m_bBanner ? kSignMainColour : kSignTextColour};
     float y = -14.0f;
-    const char* names[2] = {"SignInfoMainColor", "SignInfoTextColor"};
+    const char* names[2] = {kNameSignInfoMainColor, kNameSignInfoTextColor};
     for (int which : order) {
         // A banner always has its text colour; the others only where the object has the colour.
         const bool made = (m_bBanner && which == kSignTextColour) || m_aiShown[which] != kNoColour;
@@ -151,7 +149,7 @@ void LoSignWindow::Build()
         style.SetIconButtonImages(80, 80, 80, 80, 1, 2, 1, 124);
         style.SetIconButtonBodyColorOff(kOffBack[0], kOffBack[1], kOffBack[2], kOffBack[3]);
         m_pNoEntry = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), body, kAnchorRight,
-                                            kAnchorTop, "BannerInfoNoEntry", kColumnX, y);
+                                            kAnchorTop, kNameBannerInfoNoEntry, kColumnX, y);
         if (m_pNoEntry != nullptr) {
             m_pNoEntry->SetCanToggle(true);
             m_pNoEntry->SetToggleState(m_Info.sign.noEntry == 0);
@@ -161,7 +159,7 @@ void LoSignWindow::Build()
     style.Reset();
     style.SetIconButtonImages(69, 69, 69, 69, 1, 2, 1, 2);
     m_pDelete = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), body, kAnchorRight,
-                                       kAnchorTop, m_bBanner ? "BannerInfoDelete" : "SignInfoDelete", kColumnX, y);
+                                       kAnchorTop, m_bBanner ? kNameBannerInfoDelete : kNameSignInfoDelete, kColumnX, y);
     if (m_bBanner)
         Update(0.0f);
     SetTitle();
@@ -177,11 +175,11 @@ void LoSignWindow::SetTitle()
     const SignKind& kind = m_bBanner ? kBanner : kSign;
     char prefix[128];
     char title[256];
-    std::snprintf(prefix, sizeof prefix, "%s", ScreenText(kind.titleKey));
+    std::snprintf(prefix, sizeof prefix, "%s", HudText(kind.titleKey));
     if (TextEditable())
         std::snprintf(title, sizeof title, "%s: '%s'", prefix, m_szText);
     else
-        std::snprintf(title, sizeof title, "%s: %s", prefix, ScreenText("HUD_SIGN_BANNER_NOENTRY"));
+        std::snprintf(title, sizeof title, "%s: %s", prefix, HudText("HUD_SIGN_BANNER_NOENTRY"));
     if (g_pHudTemplates != nullptr)
         g_pHudTemplates->FitTitleText(title, m_Parts.Get(kWindowTitleText), kWidth);
 }
@@ -346,11 +344,6 @@ void LoSignWindow::Refresh()
         }
 }
 
-bool LoSignWindow::HitTest(const Vector2& point)
-{
-    return WindowHit(m_Parts, point);
-}
-
 bool LoSignWindow::HitTestMiniView(const Vector2& point)
 {
     if (m_pMiniView == nullptr || !IsDrawnAndHit(m_pMiniView, point))
@@ -360,16 +353,6 @@ bool LoSignWindow::HitTestMiniView(const Vector2& point)
         if (IsDrawnAndHit(button, point))
             return false;
     return true;
-}
-
-GUIObject* LoSignWindow::GetRootObject()
-{
-    return m_Parts.Get(kWindowTitleBar);
-}
-
-GUIObject* LoSignWindow::GetFrameObject()
-{
-    return m_Parts.Get(kWindowFrame);
 }
 
 GUIObject* LoSignWindow::GetMiniView()
@@ -438,14 +421,14 @@ void LoSignWindow::OnGUIEvent(GUIObject* object, int eventType)
     case CloseEvent::Handled: return;
     case CloseEvent::None: break;
     }
-    GUIObject* title = PointerMode() ? m_Parts.Get(kWindowTitleBar) : m_Parts.Get(kWindowTitleView);
+    GUIObject* title = HudPointerInterface() ? m_Parts.Get(kWindowTitleBar) : m_Parts.Get(kWindowTitleView);
     const int colour = ColourButtonOf(object);
     if (eventType == kGUIEventPressed) {
         if (object == title) {
             m_bTap = true;
         } else if (colour >= 0 || object == m_pNoEntry || object == m_pDelete) {
             g_pHudManager->PlayButtonPressSound();
-            if (colour >= 0 && PointerMode()) {
+            if (colour >= 0 && HudPointerInterface()) {
                 m_iOpenSelector = colour;
                 OpenSelector(colour, 1);
             }
@@ -464,7 +447,7 @@ void LoSignWindow::OnGUIEvent(GUIObject* object, int eventType)
         m_bTap = false;
     } else if (colour >= 0) {
         g_pHudManager->PlayButtonReleaseSound();
-        if (PointerMode()) {
+        if (HudPointerInterface()) {
             if (HudLayoutManager* layouts = g_pHudManager->GetLayoutManager())
                 layouts->CloseColourSelector();
         } else {

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
-#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudTemplates.h"
+#include "screens/common/FramedWindow.h"
 
 class GUIButtonIcon;
 class GUIMiniView;
@@ -17,27 +17,23 @@ class GUIMiniView;
 // The window's colour buttons: the main colour and the text (second) colour.
 enum SignColour : int32_t { kSignMainColour = 0, kSignTextColour = 1 };
 
-class LoSignWindow : public HudLayout {
+class LoSignWindow : public FramedWindow {
 public:
     ~LoSignWindow() override;
 
     void DestroyObjects() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const Vector2& point) override;
     bool HitTestMiniView(const Vector2& point) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
     void OnTouchEnded(int slot, const Vector2& position) override;
     void OnTextEntered(int type, const char* name, const char* text) override;
     void OnScreenResized() override;
-    GUIObject* GetRootObject() override;
-    GUIObject* GetFrameObject() override;
     GUIObject* GetMiniView() override;
     bool OwnsObject(GUIObject* object) override;
 
     // What the tests read.
-    const HudWindowParts& GetParts() const { return m_Parts; }
     GUIButtonIcon* GetColourButton(int which) const { return m_apColour[which]; }
     GUIButtonIcon* GetNoEntryButton() const { return m_pNoEntry; }
     GUIButtonIcon* GetDeleteButton() const { return m_pDelete; }
@@ -60,11 +56,9 @@ private:
     void SetColour(int which, int colour);
     void Delete();
     bool TextEditable() const;
-    bool PointerMode() const;
     int ColourButtonOf(GUIObject* object) const;
 
     bool m_bBanner;
-    HudWindowParts m_Parts;
     GUIMiniView* m_pMiniView = nullptr;
     GUIObject* m_pMiniFrame = nullptr;
     GUIButtonIcon* m_apColour[2] = {};

@@ -31,13 +31,17 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudTemplates.h"
 #include "hud/huds/Hud3DView.h"
 #include "hud/huds/HudGame.h"
+#include "screens/common/ControlNames.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kTitleMaxName = 32;
@@ -48,11 +52,6 @@ constexpr int kSackDialogKind = 5;
 constexpr ScreenRgba kStatusColour{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float kLocateIcon[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float kLocateText[4] = {0.75f, 0.7f, 0.65f, 1.0f};
-
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
 
 GUIButton* AsButton(GUIObject* object)
 {
@@ -140,9 +139,9 @@ void LoInfoStaff::BuildFrame()
         title->SetText(m_szName);
         style.FitTitleText(m_szName, title, m_fWidth);
     }
-    GUIObject* titleTouch = ToolPointerInterface() ? m_apSlots[kWindowTitleView] : m_apSlots[kWindowTitleBar];
+    GUIObject* titleTouch = HudPointerInterface() ? m_apSlots[kWindowTitleView] : m_apSlots[kWindowTitleBar];
     if (titleTouch != nullptr) {
-        titleTouch->SetID("DragLayoutTitleName");
+        titleTouch->SetID(kNameDragLayoutTitleName);
         titleTouch->SetHasToolTip(true);
     }
     int placed = 0;
@@ -154,11 +153,9 @@ void LoInfoStaff::BuildFrame()
         m_aTabIcons[i] = GameIcon{};
         if (i < kInfoTabCount)
             m_aTabIcons[i].set = m_Info.tabIcons[i];
-        char name[32];
-        std::snprintf(name, sizeof name, "StaffInfoTab%d", i);
         m_apSlots[kStaffSlotTab0 + i] =
             style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), m_apSlots[kWindowFrame],
-                                  kAnchorLeft, kAnchorTop, &m_aTabIcons[i], name,
+                                  kAnchorLeft, kAnchorTop, &m_aTabIcons[i], kNamesStaffInfoTab[i],
                                   14.0f + 22.0f * static_cast<float>(placed), -30.0f);
         ++placed;
     }
@@ -347,7 +344,7 @@ bool LoInfoStaff::Update(float dt)
     if (closed)
         return closed;
     if (IsActive()) {
-        if (ToolPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
+        if (HudPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
             g_pHudManager->ToggleOffButtonBar(m_apSlots[m_iSelectorDisable]);
         if (m_iTab == 0) {
             UpdateViewPage();
@@ -364,8 +361,8 @@ bool LoInfoStaff::Update(float dt)
             }
         }
     }
-    HudLayoutManager* layouts = Layouts();
-    if (ToolPointerInterface() && m_bPatrol && layouts != nullptr && g_pHudManager != nullptr &&
+    HudLayoutManager* layouts = HudLayouts();
+    if (HudPointerInterface() && m_bPatrol && layouts != nullptr && g_pHudManager != nullptr &&
         !layouts->IsPointOverLayout(ToolPointerPosition()))
         g_pHudManager->SetCursor(kCursorPatrol);
     return closed;
@@ -473,7 +470,7 @@ void LoInfoStaff::BuildViewPage()
     style.SetIconButtonBodyColorUp(0.25f, 0.5f, 1.0f, 1.0f);
     style.SetIconButtonBodyColorOff(0.25f, 0.5f, 1.0f, 1.0f);
     if (GUIButtonIcon* patrol = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                       kAnchorRight, kAnchorTop, "StaffInfoPatrolArea", -14.0f,
+                                                       kAnchorRight, kAnchorTop, kNameStaffInfoPatrolArea, -14.0f,
                                                        -14.0f)) {
         patrol->SetCanToggle(true);
         m_apSlots[kStaffSlotPatrol] = patrol;
@@ -482,7 +479,7 @@ void LoInfoStaff::BuildViewPage()
     style.SetActionIconButtonStyle();
     style.SetIconButtonImages(69, 69, 69, 69, 1, 2, 1, 2);
     m_apSlots[kStaffSlotSack] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                       kAnchorRight, kAnchorTop, "StaffInfoSack", -14.0f, -38.0f);
+                                                       kAnchorRight, kAnchorTop, kNameStaffInfoSack, -14.0f, -38.0f);
     m_apSlots[kStaffSlotStatusStrip] = SpawnScreenView(m_iLayer, content, kAnchorHorzCenter, kAnchorBottom, 0.0f,
                                                        14.0f, m_fMiniWidth, 20.0f,
                                                        ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false);
@@ -498,14 +495,14 @@ void LoInfoStaff::BuildViewPage()
     style.SetIconButtonBodyColorState4(0.75f, 0.7f, 0.65f, 0.0f);
     style.SetIconButtonImages(73, 73, 73, 73, 3, 4, 125, 125);
     if (GUIButtonIcon* move = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                     kAnchorLeft, kAnchorBottom, "InfoMovePerson", 14.0f, 14.0f)) {
+                                                     kAnchorLeft, kAnchorBottom, kNameInfoMovePerson, 14.0f, 14.0f)) {
         move->SetCanToggle(true);
         m_apSlots[kStaffSlotMove] = move;
     }
     style.Reset();
     style.SetLocateButtonStyle();
     m_apSlots[kStaffSlotLocate] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), content,
-                                                         kAnchorRight, kAnchorBottom, "InfoLocate", -14.0f, 14.0f);
+                                                         kAnchorRight, kAnchorBottom, kNameInfoLocate, -14.0f, 14.0f);
     m_apSlots[kStaffSlotFocusArea] = SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 16.0f, -16.0f,
                                                      24.0f, 24.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, true);
     m_apSlots[kStaffSlotFocusIcon] = SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 14.0f, -14.0f,
@@ -572,7 +569,7 @@ void LoInfoStaff::UpdateViewPage()
         }
         m_bMiniSetup = false;
     }
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (m_bFollow && layouts != nullptr && layouts->GetTopMiniViewDrawView() != m_iViewport) {
         m_bFollow = false;
         ShowFocusIcon(false);
@@ -591,7 +588,7 @@ void LoInfoStaff::UpdateViewPage()
         locate->ShowState(0);
     }
     const PersonInfoRecord& person = m_Info.person;
-    if (ToolPointerInterface() && layouts != nullptr && g_pGameManager != nullptr) {
+    if (HudPointerInterface() && layouts != nullptr && g_pGameManager != nullptr) {
         const Vector2 pointer = ToolPointerPosition();
         if (!layouts->IsPointOverLayout(pointer) && person.canBePickedUp != 0 && person.isCarried != 0) {
             g_pGameManager->DropPersonAtScreenPoint(static_cast<float>(static_cast<int>(pointer.x)),
@@ -612,7 +609,7 @@ void LoInfoStaff::PressMove()
     if (person.canBePickedUp == 0)
         return;
     if (person.isCarried != 0) {
-        if (ToolPointerInterface()) {
+        if (HudPointerInterface()) {
             g_pGameManager->CancelPersonPickUp();
         } else if (m_bDropAttempted) {
             ConfirmDrop();
@@ -668,7 +665,7 @@ void LoInfoStaff::ViewPageEvent(GUIObject* object, int eventType)
     }
     if (object == m_apSlots[kStaffSlotMiniView]) {
         GUIMiniView* mini = GUIMiniView::Cast(object);
-        HudLayoutManager* layouts = Layouts();
+        HudLayoutManager* layouts = HudLayouts();
         if (mini != nullptr && mini->IsActive() && layouts != nullptr && !layouts->GetWindowInputBlocked() &&
             !m_bPatrol) {
             g_pHudManager->OpenInfoWindowAtPoint(g_pHudManager->GetLastTouchPosition(), m_iViewport);
@@ -692,7 +689,7 @@ void LoInfoStaff::ViewPageEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_apSlots[kStaffSlotLocate]) {
-        HudLayoutManager* layouts = Layouts();
+        HudLayoutManager* layouts = HudLayouts();
         if (HudLayout* bar = layouts != nullptr ? layouts->FindType(kLayoutMain01) : nullptr)
             bar->SetTab(0, 0, 0);
         g_pHudManager->PlayButtonReleaseSound();
@@ -712,7 +709,7 @@ void LoInfoStaff::ViewPageEvent(GUIObject* object, int eventType)
         g_pHudManager->PlayButtonReleaseSound();
         g_pHudManager->CloseDialogs();
         char text[kHudTextBufferSize + 64];
-        std::snprintf(text, sizeof text, "%s %s?", ScreenText("HUD_STAFF_ARE_YOU_SURE_YOU_WANT_TO_SACK"), m_szName);
+        std::snprintf(text, sizeof text, "%s %s?", HudText("HUD_STAFF_ARE_YOU_SURE_YOU_WANT_TO_SACK"), m_szName);
         OwnName(name, sizeof name, "DeleteStaff");
         g_pHudManager->ShowYesNoDialog(text, name, kSackDialogKind);
         m_bFocus = false;
@@ -722,7 +719,7 @@ void LoInfoStaff::ViewPageEvent(GUIObject* object, int eventType)
         g_pHudManager->PlayButtonReleaseSound();
         m_bFollow = !m_bFollow;
         ShowFocusIcon(m_bFollow);
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             layouts->UpdateFollowedEntity();
         m_bFocus = false;
     }
@@ -732,7 +729,7 @@ void LoInfoStaff::ViewPageEvent(GUIObject* object, int eventType)
 // park, or in the mini view of the info window under the point.
 void LoInfoStaff::PatrolTap(const Vector2& point)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pGameManager == nullptr)
         return;
     int view = kToolMainView;
@@ -752,12 +749,12 @@ void LoInfoStaff::PatrolTap(const Vector2& point)
 
 void LoInfoStaff::ViewPageTouchEnded(const Vector2& point)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr || g_pGameManager == nullptr || g_pHudManager == nullptr)
         return;
     const PersonInfoRecord& person = m_Info.person;
     const bool overWindow = layouts->IsPointOverLayout(point);
-    if (ToolPointerInterface()) {
+    if (HudPointerInterface()) {
         if (!overWindow && person.canBePickedUp != 0 && person.isCarried != 0) {
             if (m_bDropAttempted) {
                 ConfirmDrop();

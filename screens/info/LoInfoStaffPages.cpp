@@ -16,8 +16,10 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoInfoStaff.h"
 
 namespace {
@@ -62,7 +64,7 @@ constexpr StatRow kStats[kStaffStatRows] = {
 
 bool IsPointer()
 {
-    return ToolPointerInterface();
+    return HudPointerInterface();
 }
 } // namespace
 
@@ -99,7 +101,7 @@ void LoInfoStaff::BuildOrdersPage()
         style.SetSelectorButtonStyle();
         style.SetBarButtonSize(m_fWidth - 2.0f, 16.0f);
         m_apSlots[kStaffSlotCostume] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer), content,
-                                                             kAnchorHorzCenter, kAnchorTop, "", "StaffInfoCostume",
+                                                             kAnchorHorzCenter, kAnchorTop, "", kNameStaffInfoCostume,
                                                              false, 0.0f, -10.0f);
         height = 18.0f;
         y = -20.0f;
@@ -130,7 +132,7 @@ void LoInfoStaff::BuildOrdersPage()
                                              kDutyTextColour, kTextLeft, kTextVertCenter)) {
             label->SetMaxWidth(m_fWidth - 36.0f, true);
             label->SetAutoScale(true, 0.6f);
-            label->SetText(ScreenText(kDuties[duty].key));
+            label->SetText(HudText(kDuties[duty].key));
             m_apSlots[slot + 2] = label;
         }
     }
@@ -219,7 +221,7 @@ void LoInfoStaff::BuildStatsPage()
     float y = -2.0f;
     auto row = [&](int stat, float at) {
         char label[kHudTextBufferSize];
-        std::snprintf(label, sizeof label, "%s:", ScreenText(kStats[stat].key));
+        std::snprintf(label, sizeof label, "%s:", HudText(kStats[stat].key));
         GUIText* out[2] = {};
         style.Reset();
         style.CreateLabelWithValue(out, m_iLayer, content, label, 4.0f, at, kRowWidth, 0.65f);
@@ -257,7 +259,7 @@ void LoInfoStaff::RefreshStatsPage()
     if (GUIText* wages = GetStatValue(kStaffStatWages)) {
         char money[kHudTextBufferSize];
         FormatMoney(money, sizeof money, person.wage);
-        std::snprintf(text, sizeof text, "%s %s", money, ScreenText("HUD_PER_MONTH"));
+        std::snprintf(text, sizeof text, "%s %s", money, HudText("HUD_PER_MONTH"));
         wages->SetText(text);
     }
     if (GUIText* employed = GetStatValue(kStaffStatEmployed)) {
@@ -266,13 +268,13 @@ void LoInfoStaff::RefreshStatsPage()
         if (person.hireMonth >= kFirstMonthKey && person.hireMonth <= kLastMonthKey) {
             char key[48];
             std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", person.hireMonth);
-            std::snprintf(month, sizeof month, "%s, ", ScreenText(key));
+            std::snprintf(month, sizeof month, "%s, ", HudText(key));
         }
         char year[kHudTextBufferSize];
         if (person.hireYear == 0xFFFF)
-            std::snprintf(year, sizeof year, "%s", ScreenText("HUD_RIDE_THIS_YEAR"));
+            std::snprintf(year, sizeof year, "%s", HudText("HUD_RIDE_THIS_YEAR"));
         else
-            std::snprintf(year, sizeof year, "%s %d", ScreenText("HUD_DATE_YEAR"), person.hireYear + 1);
+            std::snprintf(year, sizeof year, "%s %d", HudText("HUD_DATE_YEAR"), person.hireYear + 1);
         std::snprintf(text, sizeof text, "%s%s", month, year);
         employed->SetText(text);
     }

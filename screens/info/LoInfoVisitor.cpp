@@ -34,9 +34,12 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudGame.h"
+#include "screens/common/ControlNames.h"
 #include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kBaseWidth = 180.0f;
@@ -89,7 +92,7 @@ void SetText(GUIText* text, const char* value)
 void LabelText(GUIText* text, const char* key)
 {
     char label[kHudTextBufferSize];
-    std::snprintf(label, sizeof label, "%s:", ScreenText(key));
+    std::snprintf(label, sizeof label, "%s:", HudText(key));
     SetText(text, label);
 }
 
@@ -173,27 +176,22 @@ void LoInfoVisitor::BuildFrame(int placement)
     if (GUIText* title = GUIText::Cast(m_Parts.Get(kWindowTitleText)))
         title->SetAutoScale(false, 1.0f);
     FitTitle();
-    GUIObject* named = PointerMode() ? m_Parts.Get(kWindowTitleView) : m_Parts.Get(kWindowTitleBar);
+    GUIObject* named = HudPointerInterface() ? m_Parts.Get(kWindowTitleView) : m_Parts.Get(kWindowTitleBar);
     if (named != nullptr) {
-        named->SetID("DragLayoutTitleName");
+        named->SetID(kNameDragLayoutTitleName);
         named->SetHasToolTip(true);
     }
     // A tab the guest lacks (money in a park without it) leaves no gap.
     int placed = 0;
     for (int tab = 0; tab < kGuestTabCount; ++tab)
         if ((m_Info.person.tabMask >> (tab + kGuestTabMaskShift) & 1u) != 0)
-            AddTab(tab, kTabPictures[tab], "GuestInfoTab%d", placed++);
+            AddTab(tab, kTabPictures[tab], kNamesGuestInfoTab[tab], placed++);
 }
 
 void LoInfoVisitor::FitTitle()
 {
     if (g_pHudTemplates != nullptr && m_Parts.Get(kWindowTitleText) != nullptr)
         g_pHudTemplates->FitTitleText(m_szName, m_Parts.Get(kWindowTitleText), m_fWidth);
-}
-
-bool LoInfoVisitor::PointerMode() const
-{
-    return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
 }
 
 char* LoInfoVisitor::OwnerName(char* buffer, size_t capacity, const char* format) const
@@ -391,7 +389,7 @@ void LoInfoVisitor::OnTouchEnded(int, const Vector2& position)
         return;
     // A tap on the park: the touch interface chooses the place (the move
     // button puts the guest there); a click of the pointer puts them down.
-    if (!PointerMode()) {
+    if (!HudPointerInterface()) {
         g_pGameManager->DropPersonAtScreenPoint(static_cast<float>(static_cast<int>(position.x)),
                                                 static_cast<float>(static_cast<int>(position.y)));
         m_bDropTarget = true;
@@ -513,7 +511,7 @@ void LoInfoVisitor::BuildOverview()
     style.Reset();
     style.SetActionIconButtonStyle();
     style.SetIconButtonImages(74, 74, 74, 74, 1, 2, 124, 124);
-    m_Page.tracking = IconButton(m_iLayer, content, kAnchorRight, kAnchorTop, "GuestInfoTracking", -14.0f, -14.0f);
+    m_Page.tracking = IconButton(m_iLayer, content, kAnchorRight, kAnchorTop, kNameGuestInfoTracking, -14.0f, -14.0f);
     Own(m_Page.tracking);
     if (m_Page.tracking != nullptr)
         m_Page.tracking->SetCanToggle(true);
@@ -530,14 +528,14 @@ void LoInfoVisitor::BuildOverview()
     style.Reset();
     style.SetActionIconButtonStyle();
     style.SetIconButtonImages(73, 73, 73, 73, 3, 4, 125, 125);
-    m_Page.move = IconButton(m_iLayer, content, kAnchorLeft, kAnchorBottom, "InfoMovePerson", 14.0f, 14.0f);
+    m_Page.move = IconButton(m_iLayer, content, kAnchorLeft, kAnchorBottom, kNameInfoMovePerson, 14.0f, 14.0f);
     Own(m_Page.move);
     if (m_Page.move != nullptr)
         m_Page.move->SetCanToggle(true);
 
     style.Reset();
     style.SetLocateButtonStyle();
-    m_Page.locate = IconButton(m_iLayer, content, kAnchorRight, kAnchorBottom, "InfoLocate", -14.0f, 14.0f);
+    m_Page.locate = IconButton(m_iLayer, content, kAnchorRight, kAnchorBottom, kNameInfoLocate, -14.0f, 14.0f);
     Own(m_Page.locate);
 
     m_Page.focusArea = SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, 16.0f, -16.0f, 24.0f, 24.0f, kClear,
@@ -605,7 +603,7 @@ void LoInfoVisitor::StepOverview(float dt)
     RefreshOverview();
     StepTicker(dt);
     ShowLocateLook();
-    if (PointerMode() && CanCarry() && layouts != nullptr && g_pEngine != nullptr && g_pGameManager != nullptr) {
+    if (HudPointerInterface() && CanCarry() && layouts != nullptr && g_pEngine != nullptr && g_pGameManager != nullptr) {
         const Vector2 pointer = g_pEngine->GetPointerPosition();
         if (!layouts->IsPointOverLayout(pointer)) {
             g_pGameManager->DropPersonAtScreenPoint(static_cast<float>(static_cast<int>(pointer.x)),
@@ -688,7 +686,7 @@ void LoInfoVisitor::MovePressed()
     if (m_Info.person.isCarried == 0) {
         g_pGameManager->PickUpPerson(m_Thing);
         m_bDropTarget = false;
-    } else if (PointerMode() || !m_bDropTarget) {
+    } else if (HudPointerInterface() || !m_bDropTarget) {
         g_pGameManager->CancelPersonPickUp();
     } else {
         CommitDrop();
@@ -810,7 +808,7 @@ void LoInfoVisitor::BuildNeeds()
     constexpr float kRowY[3] = {-80.0f, -94.0f, -106.0f};
     for (int row = 0; row < 3; ++row) {
         char label[kHudTextBufferSize];
-        std::snprintf(label, sizeof label, "%s:", ScreenText(kRowKeys[row]));
+        std::snprintf(label, sizeof label, "%s:", HudText(kRowKeys[row]));
         g_pHudTemplates->CreateLabelWithValue(m_Page.needsRows[row], m_iLayer, content, label, 4.0f, kRowY[row],
                                               m_fWidth - 8.0f, 0.65f);
         Own(m_Page.needsRows[row][0]);
@@ -830,9 +828,9 @@ void LoInfoVisitor::RefreshNeeds()
     const int hours = guest.timeInPark / 60;
     const int minutes = guest.timeInPark % 60;
     char minuteWord[kHudTextBufferSize];
-    std::snprintf(minuteWord, sizeof minuteWord, "%s", ScreenText(minutes == 1 ? "HUD_MIN" : "HUD_MINS"));
+    std::snprintf(minuteWord, sizeof minuteWord, "%s", HudText(minutes == 1 ? "HUD_MIN" : "HUD_MINS"));
     if (hours > 0)
-        std::snprintf(text, sizeof text, "%d %s %d %s", hours, ScreenText(hours == 1 ? "HUD_HOUR" : "HUD_HOURS"),
+        std::snprintf(text, sizeof text, "%d %s %d %s", hours, HudText(hours == 1 ? "HUD_HOUR" : "HUD_HOURS"),
                       minutes, minuteWord);
     else
         std::snprintf(text, sizeof text, "%d %s", minutes, minuteWord);
@@ -845,9 +843,9 @@ void LoInfoVisitor::RefreshNeeds()
     else if (high == 15)
         std::snprintf(text, sizeof text, "> %d", low);
     else
-        std::snprintf(text, sizeof text, "%d %s %d", low, ScreenText("HUD_GUEST_TO"), high);
+        std::snprintf(text, sizeof text, "%d %s %d", low, HudText("HUD_GUEST_TO"), high);
     SetText(m_Page.needsRows[1][1], text);
-    SetText(m_Page.needsRows[2][1], ScreenText(kToleranceKeys[std::min<int>(guest.nauseaTolerance, 3)]));
+    SetText(m_Page.needsRows[2][1], HudText(kToleranceKeys[std::min<int>(guest.nauseaTolerance, 3)]));
 }
 
 // The bars follow the record every frame; a warning bar is hidden a quarter
@@ -887,7 +885,7 @@ void LoInfoVisitor::BuildMoney()
     constexpr const char* kKeys[2] = {"HUD_GUEST_CASH_IN_POCKET", "HUD_GUEST_CASH_SPENT"};
     for (int row = 0; row < 2; ++row) {
         char label[kHudTextBufferSize];
-        std::snprintf(label, sizeof label, "%s:", ScreenText(kKeys[row]));
+        std::snprintf(label, sizeof label, "%s:", HudText(kKeys[row]));
         g_pHudTemplates->CreateLabelWithValue(m_Page.moneyRows[row], m_iLayer, content, label, 4.0f,
                                               -8.0f - 12.0f * static_cast<float>(row), m_fWidth - 8.0f, 0.65f);
         Own(m_Page.moneyRows[row][0]);
@@ -919,7 +917,7 @@ void LoInfoVisitor::RefreshMoney()
     SetText(m_Page.moneyRows[1][1], amount);
     char text[kHudTextBufferSize * 3];
     FormatMoney(amount, sizeof amount, guest.paidToEnter);
-    std::snprintf(text, sizeof text, "%s %s", amount, ScreenText("HUD_GUEST_PAID_TO_ENTER_PARK"));
+    std::snprintf(text, sizeof text, "%s %s", amount, HudText("HUD_GUEST_PAID_TO_ENTER_PARK"));
     SetText(m_Page.moneyTexts[0], text);
     struct Spending {
         uint16_t money;
@@ -933,8 +931,8 @@ void LoInfoVisitor::RefreshMoney()
     for (int i = 0; i < 4; ++i) {
         FormatMoney(amount, sizeof amount, rows[i].money);
         char spentOn[kHudTextBufferSize];
-        std::snprintf(spentOn, sizeof spentOn, "%s", ScreenText("HUD_GUEST_SPENT_ON"));
-        std::snprintf(text, sizeof text, "%s %s %d %s", amount, spentOn, rows[i].count, ScreenText(rows[i].key));
+        std::snprintf(spentOn, sizeof spentOn, "%s", HudText("HUD_GUEST_SPENT_ON"));
+        std::snprintf(text, sizeof text, "%s %s %d %s", amount, spentOn, rows[i].count, HudText(rows[i].key));
         SetText(m_Page.moneyTexts[1 + i], text);
     }
 }
@@ -1148,7 +1146,7 @@ void LoInfoVisitor::RefreshCarrying()
         total += std::strlen(item);
     }
     if (total == 0) {
-        SetText(m_Page.itemTexts[0], ScreenText("HUD_INFO_CARRYING_NOTHING"));
+        SetText(m_Page.itemTexts[0], HudText("HUD_INFO_CARRYING_NOTHING"));
         ShowScreenObject(m_Page.itemTexts[0], true);
         height += kRowHeight;
     }

@@ -133,7 +133,6 @@ private:
     void FetchInfo(int flags);
     void FitTitle();
     char* OwnerName(char* buffer, size_t capacity, const char* format) const;
-    bool PointerMode() const;
 
     // Overview.
     void BuildOverview();

@@ -31,6 +31,7 @@
 #include "hud/huds/HudGame.h"
 #include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kBaseWidth = 240.0f;
@@ -99,12 +100,7 @@ void LoListGuest::BuildFrame(bool placed)
     if (!MakeFrame(placed ? kPlaceAtTouch : kPlaceAboveBar, kBaseWidth, kBaseHeight))
         return;
     for (int tab = 0; tab < kGuestListTabCount; ++tab)
-        AddTab(tab, kTabSprites[tab], "GuestListTab%d", tab);
-}
-
-bool LoListGuest::PointerMode() const
-{
-    return g_pHudManager != nullptr && !g_pHudManager->IsTouchUI();
+        AddTab(tab, kTabSprites[tab], kNamesGuestListTab[tab], tab);
 }
 
 void LoListGuest::ClearPage()
@@ -142,11 +138,11 @@ void LoListGuest::BuildPage()
     // The title: the filter, or all guests.
     char title[kHudTextBufferSize * 2];
     if (!guests)
-        std::snprintf(title, sizeof title, "%s", ScreenText("HUD_GUEST_ALL_GUESTS_SUMMARIZED"));
+        std::snprintf(title, sizeof title, "%s", HudText("HUD_GUEST_ALL_GUESTS_SUMMARIZED"));
     else if (m_pRecord != nullptr && m_pRecord->filterTitle[0] != '\0')
         std::snprintf(title, sizeof title, " %s%s", m_szPrefix, m_pRecord->filterTitle);
     else
-        std::snprintf(title, sizeof title, "%s", ScreenText("HUD_GUEST_ALL_GUESTS"));
+        std::snprintf(title, sizeof title, "%s", HudText("HUD_GUEST_ALL_GUESTS"));
     if (g_pHudTemplates != nullptr && m_Parts.Get(kWindowTitleText) != nullptr)
         g_pHudTemplates->FitTitleText(title, m_Parts.Get(kWindowTitleText), kBaseWidth);
     BuildTypeButton();
@@ -172,7 +168,7 @@ void LoListGuest::BuildTypeButton()
     style.SetSelectorButtonStyle();
     style.SetBarButtonSize(80.0f, 20.0f);
     m_pTypeButton = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer), m_Parts.Get(kWindowContent),
-                                          kAnchorRight, kAnchorTop, "", "GuestListInfoType", false, -42.0f, 10.0f);
+                                          kAnchorRight, kAnchorTop, "", kNameGuestListInfoType, false, -42.0f, 10.0f);
     if (m_pTypeButton != nullptr)
         m_pTypeButton->SetCheckParentCollision(false);
 }
@@ -211,7 +207,7 @@ void LoListGuest::SetTab(int kind, int value, int)
 
 void LoListGuest::FilterListByThought(int thought)
 {
-    std::snprintf(m_szPrefix, sizeof m_szPrefix, "%s ", ScreenText("HUD_GUEST_THINKING"));
+    std::snprintf(m_szPrefix, sizeof m_szPrefix, "%s ", HudText("HUD_GUEST_THINKING"));
     if (g_pGameManager != nullptr) {
         g_pGameManager->BuildGuestList(kSearchThoughts);
         m_pRecord = g_pGameManager->SelectGuestThought(thought);
@@ -224,7 +220,7 @@ void LoListGuest::ValueUpdate()
     const int searchType = m_pRecord != nullptr ? m_pRecord->summaryKind : kSearchActions;
     if (g_pHudTemplates != nullptr && m_pTypeButton != nullptr)
         g_pHudTemplates->SetBarButtonText(m_pTypeButton,
-                                          ScreenText(searchType == kSearchThoughts ? "HUD_GUEST_THOUGHTS"
+                                          HudText(searchType == kSearchThoughts ? "HUD_GUEST_THOUGHTS"
                                                                                    : "HUD_GUEST_ACTIONS"));
     if (m_iTab != kGuestListTabGuests || m_pCount == nullptr)
         return;
@@ -234,7 +230,7 @@ void LoListGuest::ValueUpdate()
     std::snprintf(digits, sizeof digits, "%d", total);
     InsertThousandsSeparators(digits, separated, sizeof separated);
     char text[kHudTextBufferSize + 32];
-    std::snprintf(text, sizeof text, "%s %s", separated, ScreenText(total == 1 ? "HUD_GUEST_GUEST" : "HUD_GUEST_GUESTS"));
+    std::snprintf(text, sizeof text, "%s %s", separated, HudText(total == 1 ? "HUD_GUEST_GUEST" : "HUD_GUEST_GUESTS"));
     m_pCount->SetText(text);
 }
 
@@ -263,7 +259,7 @@ bool LoListGuest::Update(float dt)
         g_pEngine->MoveGUIObjectToLayer(content, HudGetLayer(root));
     if (!IsActive())
         return closed;
-    if (PointerMode() && m_bTypeHeld && g_pHudManager != nullptr)
+    if (HudPointerInterface() && m_bTypeHeld && g_pHudManager != nullptr)
         g_pHudManager->ToggleOffButtonBar(m_pTypeButton);
     if (!IsBlocked() && g_pGameManager != nullptr) {
         m_pRecord = g_pGameManager->GetGuestList();
@@ -354,8 +350,8 @@ void LoListGuest::OpenTypeChoice(int hold)
         return;
     HudSelectorList list;
     list.count = 2;
-    std::snprintf(list.entries[0].text, sizeof list.entries[0].text, "%s", ScreenText("HUD_GUEST_ACTIONS"));
-    std::snprintf(list.entries[1].text, sizeof list.entries[1].text, "%s", ScreenText("HUD_GUEST_THOUGHTS"));
+    std::snprintf(list.entries[0].text, sizeof list.entries[0].text, "%s", HudText("HUD_GUEST_ACTIONS"));
+    std::snprintf(list.entries[1].text, sizeof list.entries[1].text, "%s", HudText("HUD_GUEST_THOUGHTS"));
     list.selected = static_cast<uint8_t>(m_pRecord != nullptr ? m_pRecord->summaryKind : 0);
     char name[64];
     layouts->OpenTextSelector(m_pTypeButton, ChoiceName(name, sizeof name), &list, hold);
@@ -381,13 +377,13 @@ void LoListGuest::OnGUIEvent(GUIObject* object, int eventType)
         m_bRowHeld = eventType == kGUIEventTouchEnter;
     } else if (object == m_pTypeButton && eventType == kGUIEventPressed) {
         g_pHudManager->PlayButtonPressSound();
-        if (PointerMode()) {
+        if (HudPointerInterface()) {
             m_bTypeHeld = true;
             OpenTypeChoice(1);
         }
     } else if (object == m_pTypeButton && eventType == kGUIEventReleased) {
         g_pHudManager->PlayButtonReleaseSound();
-        if (PointerMode()) {
+        if (HudPointerInterface()) {
             if (layouts != nullptr)
                 layouts->CloseTextSelector();
         } else {
@@ -437,7 +433,7 @@ void LoListGuest::RowReleased(int slot)
     if (m_iTab == kGuestListTabSummary) {
         const int searchType = m_pRecord != nullptr ? m_pRecord->summaryKind : kSearchActions;
         std::snprintf(m_szPrefix, sizeof m_szPrefix, "%s ",
-                      ScreenText(searchType == kSearchThoughts ? "HUD_GUEST_THINKING" : "HUD_GUEST_GUESTS_C"));
+                      HudText(searchType == kSearchThoughts ? "HUD_GUEST_THINKING" : "HUD_GUEST_GUESTS_C"));
         m_pRecord = g_pGameManager->SelectGuestRow(m_aiRowKeys[slot]);
         ChangeTab(kGuestListTabGuests);
         if (GUIButton* button = dynamic_cast<GUIButton*>(m_apTabs[kGuestListTabGuests]))

@@ -77,7 +77,6 @@ private:
     const char* ChoiceName(char* buffer, size_t capacity) const;
     int RowOf(GUIObject* object) const;
     void RowReleased(int slot);
-    bool PointerMode() const;
 
     GUIButtonBar* m_pTypeButton = nullptr;
     GUIText* m_pCount = nullptr;

@@ -20,10 +20,13 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr int kInfoProfit = 3;
@@ -46,11 +49,6 @@ constexpr const char* kInfoTypeKeys[kRideInfoTypes] = {
 constexpr const char* kTabTitles[kRideListTabs] = {"HUD_RIDE_RIDES", "HUD_RIDE_SHOPS_AND_STALLS",
                                                    "HUD_RIDE_GUEST_FACILITIES"};
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 // The information types a tab offers, in menu order; the count.
 int OfferedTypes(int tab, bool noMoney, int types[kRideInfoTypes])
 {
@@ -66,7 +64,7 @@ int OfferedTypes(int tab, bool noMoney, int types[kRideInfoTypes])
 }
 } // namespace
 
-LoListRide::LoListRide()
+LoListRide::LoListRide() : GameListWindow({&GameManager::GetRideList, &GameManager::MarkRideRows, &GameManager::ClearRideListMarks, &GameManager::SelectRideListTab})
 {
     SetLayoutClass(kLayoutClassInfo);
     if (g_pHudManager != nullptr)
@@ -78,14 +76,11 @@ LoListRide::LoListRide()
     if (g_pGameManager != nullptr) {
         g_pGameManager->ResetRideList();
         g_pGameManager->SelectRideListTab(m_iTab);
-        m_pRides = g_pGameManager->BuildRideList(0);
-        if (m_pRides != nullptr)
-            m_pRides = g_pGameManager->SetRideListSecondarySort(m_pRides->infoColumn);
+        m_pRecord = g_pGameManager->BuildRideList(0);
+        if (m_pRecord != nullptr)
+            m_pRecord = g_pGameManager->SetRideListSecondarySort(m_pRecord->infoColumn);
     }
-    BuildFrame();
-    BuildPage();
-    SetTabLooks();
-    PlaceNewInfoWindow(*this, m_Parts, false);
+    BuildWindow();
 }
 
 LoListRide::~LoListRide()
@@ -119,45 +114,27 @@ bool LoListRide::NoMoney() const
 
 void LoListRide::BuildFrame()
 {
-    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
-        return;
-    HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    m_iLayer = RegisterAsWindow();
     m_fWidth = kRideListWidth;
     m_fHeight = kRideListHeight;
-    if (style.CreateWindowFrame(m_Parts, m_iLayer, kPlaceAboveBar, true, true, true, false, kRideListWidth,
-                                kRideListFrameHeight) == nullptr)
+    if (!BuildTabbedFrame(m_apSlots, kRideListWidth, kRideListFrameHeight, true, kRideListTab0, m_aTabIcons, kRideListTabs, kNamesRideListTab))
         return;
-    std::memcpy(m_apSlots, m_Parts.parts, sizeof m_Parts.parts);
+    HudTemplates& style = *g_pHudTemplates;
     if (GUIText* title = dynamic_cast<GUIText*>(m_Parts.parts[kWindowTitleText]))
-        title->SetText(ScreenText(kTabTitles[0]));
+        title->SetText(HudText(kTabTitles[0]));
     GUIObject* body = m_Parts.parts[kWindowFrame];
-    for (int i = 0; i < kRideListTabs; ++i) {
-        style.Reset();
-        style.SetTabButtonStyle();
-        m_aTabIcons[i] = GameIcon{};
-        if (m_pRides != nullptr)
-            m_aTabIcons[i].set = m_pRides->tabs[i].icon;
-        char name[32];
-        std::snprintf(name, sizeof name, "RideListTab%d", i);
-        m_apSlots[kRideListTab0 + i] =
-            style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), body, kAnchorLeft, kAnchorTop,
-                                  &m_aTabIcons[i], name, 14.0f + 22.0f * static_cast<float>(i), -30.0f);
-    }
     style.Reset();
     style.SetInfoIconButtonStyle();
     style.SetSelectorButtonStyle();
     style.SetBarButtonSize(94.0f, 20.0f);
     m_apSlots[kRideListInfoType] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer), body,
-                                                         kAnchorRight, kAnchorTop, "", "RideListInfoType", false,
+                                                         kAnchorRight, kAnchorTop, "", kNameRideListInfoType, false,
                                                          -49.0f, -50.0f);
     style.Reset();
     style.SetTextButtonStyle();
     style.SetTextButtonSize(46.0f, 20.0f);
     if (GUIButtonFrame* sort = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), body,
-                                                      kAnchorLeft, kAnchorTop, ScreenText("HUD_RIDE_SORT"),
-                                                      "RideListSort", 23.0f, -50.0f)) {
+                                                      kAnchorLeft, kAnchorTop, HudText("HUD_RIDE_SORT"),
+                                                      kNameRideListSort, 23.0f, -50.0f)) {
         m_apSlots[kRideListSort] = sort;
         if (GUIText* label = sort->GetLabel()) {
             label->SetPositionXY(0.0f, 0.0f);
@@ -168,8 +145,8 @@ void LoListRide::BuildFrame()
     style.SetSelectorButtonStyle();
     style.SetBarButtonSize(94.0f, 20.0f);
     m_apSlots[kRideListOpenClose] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer), body,
-                                                          kAnchorLeft, kAnchorTop, ScreenText("HUD_RIDE_OPEN_CLOSE"),
-                                                          "RideListOpenCloseAll", false, 95.0f, -50.0f);
+                                                          kAnchorLeft, kAnchorTop, HudText("HUD_RIDE_OPEN_CLOSE"),
+                                                          kNameRideListOpenCloseAll, false, 95.0f, -50.0f);
 }
 
 void LoListRide::BuildPage()
@@ -183,8 +160,8 @@ void LoListRide::BuildPage()
         DebugLog("LoListRide Error : Unknown tab");
         return;
     }
-    if (m_iTab != 0 && NoMoney() && m_pRides != nullptr && m_pRides->infoColumn > kInfoShownWithoutMoney)
-        m_pRides = g_pGameManager->BuildRideList(kInfoShownWithoutMoney);
+    if (m_iTab != 0 && NoMoney() && m_pRecord != nullptr && m_pRecord->infoColumn > kInfoShownWithoutMoney)
+        m_pRecord = g_pGameManager->BuildRideList(kInfoShownWithoutMoney);
     m_iRowsBuilt = 0;
     m_iFirstVisible = m_iLastFirstVisible = 0;
     const float height = m_fHeight - 5.0f;
@@ -193,7 +170,7 @@ void LoListRide::BuildPage()
     ApplySelection();
     ShowInfoTypeLabel();
     if (GUIText* title = dynamic_cast<GUIText*>(m_Parts.parts[kWindowTitleText])) {
-        title->SetText(ScreenText(kTabTitles[m_iTab]));
+        title->SetText(HudText(kTabTitles[m_iTab]));
         if (g_pHudTemplates != nullptr)
             g_pHudTemplates->FitTitleText(title->GetText(), title, m_fWidth);
     }
@@ -212,38 +189,19 @@ void LoListRide::SetTabLooks()
 
 void LoListRide::ShowInfoTypeLabel()
 {
-    const int type = m_pRides != nullptr ? m_pRides->infoColumn : -1;
-    const char* text = type >= 0 && type < kRideInfoTypes ? ScreenText(kInfoTypeKeys[type]) : "Unknown state";
+    const int type = m_pRecord != nullptr ? m_pRecord->infoColumn : -1;
+    const char* text = type >= 0 && type < kRideInfoTypes ? HudText(kInfoTypeKeys[type]) : "Unknown state";
     if (g_pHudTemplates != nullptr && m_apSlots[kRideListInfoType] != nullptr)
         g_pHudTemplates->SetBarButtonText(m_apSlots[kRideListInfoType], text);
 }
 
 // ---- Rows -------------------------------------------------------------------------------------------------
 
-int LoListRide::ListCount()
-{
-    if (g_pGameManager != nullptr)
-        m_pRides = g_pGameManager->GetRideList();
-    return m_pRides != nullptr ? m_pRides->count : 0;
-}
-
-void LoListRide::FetchRange(int first, int count)
-{
-    if (g_pGameManager != nullptr)
-        m_pRides = g_pGameManager->MarkRideRows(first, count);
-}
-
-void LoListRide::ClearListMarks()
-{
-    if (g_pGameManager != nullptr)
-        m_pRides = g_pGameManager->ClearRideListMarks();
-}
-
 void LoListRide::BuildRowContent(int slot, GUIView* row, int entry)
 {
-    if (m_pRides == nullptr || entry < 0 || entry >= kListVisibleEntries)
+    if (m_pRecord == nullptr || entry < 0 || entry >= kListVisibleEntries)
         return;
-    const RideListEntry& e = m_pRides->entries[entry];
+    const RideListEntry& e = m_pRecord->entries[entry];
     const float w = m_fWidth;
     const float half = (w - 4.0f) / 2.0f;
     m_aiSubject[slot] = e.ride;
@@ -253,7 +211,7 @@ void LoListRide::BuildRowContent(int slot, GUIView* row, int entry)
         value->SetAutoScale(true, 0.1f);
         value->SetText(e.info);
     }
-    m_abRed[slot] = m_pRides->infoColumn == 0 && (e.lifecycleBits & 3) != 0;
+    m_abRed[slot] = m_pRecord->infoColumn == 0 && (e.lifecycleBits & 3) != 0;
 }
 
 // ---- Per frame and refresh ---------------------------------------------------------------------------------
@@ -263,22 +221,11 @@ bool LoListRide::Update(float dt)
     const bool closed = HudLayout::Update(dt);
     if (closed)
         return closed;
-    if (RefreshAllowed() && g_pGameManager != nullptr) {
-        m_pRides = g_pGameManager->GetRideList();
-        if (m_pRides != nullptr && (m_pRides->refresh != 0 || m_pRides->entriesUpdated != 0)) {
-            Refresh();
-            m_pRides = g_pGameManager->ClearRideListMarks();
-        }
-    }
-    if (IsActive() && ToolPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
+    RefreshWhenChanged();
+    if (IsActive() && HudPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
         g_pHudManager->ToggleOffButtonBar(m_apSlots[m_iSelectorDisable]);
     UpdateList();
     return closed;
-}
-
-void LoListRide::Refresh()
-{
-    RefreshList();
 }
 
 void LoListRide::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
@@ -297,16 +244,16 @@ int LoListRide::InfoTypeOfEntry(int entry) const
 
 void LoListRide::OpenInfoTypeMenu(int hold)
 {
-    HudLayoutManager* layouts = Layouts();
-    if (layouts == nullptr || m_pRides == nullptr)
+    HudLayoutManager* layouts = HudLayouts();
+    if (layouts == nullptr || m_pRecord == nullptr)
         return;
     int types[kRideInfoTypes];
     const int count = OfferedTypes(m_iTab, NoMoney(), types);
     m_Menu = HudSelectorList{};
     m_Menu.count = static_cast<uint8_t>(count);
     for (int i = 0; i < count; ++i) {
-        std::snprintf(m_Menu.entries[i].text, sizeof m_Menu.entries[i].text, "%s", ScreenText(kInfoTypeKeys[types[i]]));
-        if (types[i] == m_pRides->infoColumn)
+        std::snprintf(m_Menu.entries[i].text, sizeof m_Menu.entries[i].text, "%s", HudText(kInfoTypeKeys[types[i]]));
+        if (types[i] == m_pRecord->infoColumn)
             m_Menu.selected = static_cast<uint8_t>(i);
     }
     char name[64];
@@ -316,13 +263,13 @@ void LoListRide::OpenInfoTypeMenu(int hold)
 
 void LoListRide::OpenOpenCloseMenu(int hold)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     HudSelectorList menu;
     menu.count = 2;
-    std::snprintf(menu.entries[0].text, sizeof menu.entries[0].text, "%s", ScreenText("HUD_RIDE_OPEN_ALL"));
-    std::snprintf(menu.entries[1].text, sizeof menu.entries[1].text, "%s", ScreenText("HUD_RIDE_CLOSE_ALL"));
+    std::snprintf(menu.entries[0].text, sizeof menu.entries[0].text, "%s", HudText("HUD_RIDE_OPEN_ALL"));
+    std::snprintf(menu.entries[1].text, sizeof menu.entries[1].text, "%s", HudText("HUD_RIDE_CLOSE_ALL"));
     char name[64];
     std::snprintf(name, sizeof name, "RideListOpenClose%" PRIX64, GetOwnerData());
     layouts->OpenTextSelector(m_apSlots[kRideListOpenClose], name, &menu, hold);
@@ -338,7 +285,7 @@ void LoListRide::MenuReply(GUIObject* object)
     if (entry >= 0) {
         const int type = InfoTypeOfEntry(entry);
         if (type >= 0)
-            m_pRides = g_pGameManager->BuildRideList(type);
+            m_pRecord = g_pGameManager->BuildRideList(type);
         ClearSelection();
         ShowInfoTypeLabel();
         RebuildRows();
@@ -352,15 +299,15 @@ void LoListRide::MenuReply(GUIObject* object)
     std::snprintf(name, sizeof name, "RideListOpenClose%" PRIX64, GetOwnerData());
     const int choice = HudLayoutManager::GetTextSelectorIndex(object, name);
     if (choice >= 0) {
-        m_pRides = g_pGameManager->SetMarkedRidesStatus(choice == 0 ? 1 : 0);
+        m_pRecord = g_pGameManager->SetMarkedRidesStatus(choice == 0 ? 1 : 0);
         // The rides that refused keep their state: the player hears why, and how many.
-        if (m_pRides != nullptr && m_pRides->openCloseRefused > 0) {
+        if (m_pRecord != nullptr && m_pRecord->openCloseRefused > 0) {
             char text[kListTextSize + kHudTextBufferSize];
-            if (m_pRides->openCloseRefused == 1)
-                std::snprintf(text, sizeof text, "%s", m_pRides->openCloseError);
+            if (m_pRecord->openCloseRefused == 1)
+                std::snprintf(text, sizeof text, "%s", m_pRecord->openCloseError);
             else
-                std::snprintf(text, sizeof text, "%s\n%d %s", m_pRides->openCloseError, m_pRides->openCloseRefused,
-                              ScreenText("HUD_RIDE_LIST_KEPT_STATE"));
+                std::snprintf(text, sizeof text, "%s\n%d %s", m_pRecord->openCloseError, m_pRecord->openCloseRefused,
+                              HudText("HUD_RIDE_LIST_KEPT_STATE"));
             g_pHudManager->ShowWarning(text, 2.0f);
         }
         ClearSelection();
@@ -380,13 +327,13 @@ void LoListRide::OnGUIEvent(GUIObject* object, int eventType)
     HudLayout::OnGUIEvent(object, eventType);
     if (!IsActive() || object == nullptr || g_pHudManager == nullptr)
         return;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     const int row = RowSlotOf(object);
     int tab = -1;
     for (int i = 0; i < kRideListTabs; ++i)
         if (m_apSlots[kRideListTab0 + i] == object)
             tab = i;
-    const bool pointer = ToolPointerInterface();
+    const bool pointer = HudPointerInterface();
     if (eventType == kGUIEventPressed) {
         if (object == m_apSlots[kRideListSort]) {
             g_pHudManager->PlayButtonPressSound();
@@ -406,9 +353,7 @@ void LoListRide::OnGUIEvent(GUIObject* object, int eventType)
             return;
         }
     }
-    if (FrameAndRowEvent(object, eventType, tab, m_iTab))
-        return;
-    if (eventType != kGUIEventReleased)
+    if (FrameAndRowEvent(object, eventType, tab))
         return;
     if (object == m_apSlots[kRideListInfoType] || object == m_apSlots[kRideListOpenClose]) {
         g_pHudManager->PlayButtonReleaseSound();
@@ -423,31 +368,16 @@ void LoListRide::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_apSlots[kRideListSort]) {
-        if (g_pGameManager != nullptr && m_pRides != nullptr)
-            m_pRides = g_pGameManager->SetRideListSecondarySort(m_pRides->infoColumn);
+        if (g_pGameManager != nullptr && m_pRecord != nullptr)
+            m_pRecord = g_pGameManager->SetRideListSecondarySort(m_pRecord->infoColumn);
         ClearSelection();
         RebuildRows();
         ApplySelection();
         return;
     }
-    if (tab >= 0) {
-        if (tab != m_iTab) {
-            g_pHudManager->PlayButtonReleaseSound();
-            m_iTab = tab;
-            if (g_pGameManager != nullptr)
-                m_pRides = g_pGameManager->SelectRideListTab(tab);
-            SetTabLooks();
-            TearDownPage();
-            BuildPage();
-        } else {
-            SetTabLooks();
-        }
+    if (ChooseTab(tab))
         return;
-    }
-    if (row >= 0) {
-        g_pHudManager->PlayButtonUpSound();
-        SelectSlot(row);
-        m_bListTouched = false;
+    if (ReleaseRow(row)) {
         const PickResult* pick =
             g_pGameManager != nullptr ? g_pGameManager->GetMapElementInfo(kThingRide, m_aiSubject[row]) : nullptr;
         if (pick == nullptr || pick->state < 0 || layouts == nullptr)

@@ -25,14 +25,13 @@ enum RideListSlot : int {
     kRideListSlotCount = 22,
 };
 
-class LoListRide : public LoListWindow {
+class LoListRide : public GameListWindow<RideList> {
 public:
     LoListRide();
     ~LoListRide() override;
 
     void DestroyObjects() override;
     bool Update(float dt) override;
-    void Refresh() override;
     bool OwnsObject(GUIObject* object) override;
     void OnTouchEnded(int slot, const Vector2& position) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
@@ -40,23 +39,19 @@ public:
     GUIObject* GetSlot(int slot) const;
     int GetTab() const { return m_iTab; }
     int GetRowCapacity() const { return m_iRowCapacity; }
-    const RideList* GetRecord() const { return m_pRides; }
     const HudSelectorList& GetMenu() const { return m_Menu; }
     // The information type a menu entry stands for, as the menu was last offered.
     int InfoTypeOfEntry(int entry) const;
 
 protected:
-    int ListCount() override;
-    void FetchRange(int first, int count) override;
     void BuildRowContent(int slot, GUIView* row, int entry) override;
-    void ClearListMarks() override;
     const char* RowFormat() const override { return "RideListView%d"; }
 
 private:
-    void BuildFrame();
-    void BuildPage();
-    void TearDownPage();
-    void SetTabLooks();
+    void BuildFrame() override;
+    void BuildPage() override;
+    void TearDownPage() override;
+    void SetTabLooks() override;
     void ShowInfoTypeLabel();
     void OpenInfoTypeMenu(int hold);
     void OpenOpenCloseMenu(int hold);
@@ -65,8 +60,6 @@ private:
 
     GUIObject* m_apSlots[kRideListSlotCount] = {};
     GameIcon m_aTabIcons[kRideListTabs] = {};
-    const RideList* m_pRides = nullptr;
     HudSelectorList m_Menu;
-    int m_iTab = 0;
     int m_iSelectorDisable = -1;
 };

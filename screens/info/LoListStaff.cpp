@@ -20,10 +20,13 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr uint32_t kPickPatrol = 0x81001;
@@ -48,16 +51,11 @@ constexpr StaffTab kStaffTabs[kStaffListTabs] = {
 };
 constexpr const char* kWorkNames[4] = {"ListWork1", "ListWork2", "ListWork3", "ListWork4"};
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 // An info window of the thing already open comes forward; else one opens
 // when there is room. True when there was room (or the window existed).
 bool RoomForWindow(int64_t code)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return false;
     if (HudLayout* open = layouts->FindWindowByOwner(kLayoutClassInfo, static_cast<uint32_t>(code))) {
@@ -68,7 +66,7 @@ bool RoomForWindow(int64_t code)
 }
 } // namespace
 
-LoListStaff::LoListStaff()
+LoListStaff::LoListStaff() : GameListWindow({&GameManager::GetStaffList, &GameManager::MarkStaffRows, &GameManager::ClearStaffListMarks, &GameManager::BuildStaffList})
 {
     SetLayoutClass(kLayoutClassInfo);
     if (g_pHudManager != nullptr)
@@ -77,12 +75,9 @@ LoListStaff::LoListStaff()
     m_iRowCapacity = kStaffListRowCapacity;
     if (g_pGameManager != nullptr) {
         g_pGameManager->ResetStaffList();
-        m_pStaff = g_pGameManager->BuildStaffList(m_iTab);
+        m_pRecord = g_pGameManager->BuildStaffList(m_iTab);
     }
-    BuildFrame();
-    BuildPage();
-    SetTabLooks();
-    PlaceNewInfoWindow(*this, m_Parts, false);
+    BuildWindow();
 }
 
 LoListStaff::~LoListStaff()
@@ -137,37 +132,19 @@ bool LoListStaff::OwnsObject(GUIObject* object)
 
 void LoListStaff::BuildFrame()
 {
-    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
-        return;
-    HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    m_iLayer = RegisterAsWindow();
     m_fWidth = kStaffListWidth;
     m_fHeight = 120.0f;
-    if (style.CreateWindowFrame(m_Parts, m_iLayer, kPlaceAboveBar, true, false, true, false, kStaffListWidth,
-                                kStaffListHeight) == nullptr)
+    if (!BuildTabbedFrame(m_apSlots, kStaffListWidth, kStaffListHeight, false, kStaffListTab0, m_aTabIcons, kStaffListTabs, kNamesStaffListTab))
         return;
-    std::memcpy(m_apSlots, m_Parts.parts, sizeof m_Parts.parts);
+    HudTemplates& style = *g_pHudTemplates;
     GUIObject* body = m_Parts.parts[kWindowFrame];
-    for (int i = 0; i < kStaffListTabs; ++i) {
-        style.Reset();
-        style.SetTabButtonStyle();
-        m_aTabIcons[i] = GameIcon{};
-        if (m_pStaff != nullptr)
-            m_aTabIcons[i].set = m_pStaff->tabs[i].icon;
-        char name[32];
-        std::snprintf(name, sizeof name, "StaffListTab%d", i);
-        m_apSlots[kStaffListTab0 + i] =
-            style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), body, kAnchorLeft, kAnchorTop,
-                                  &m_aTabIcons[i], name, 14.0f + 22.0f * static_cast<float>(i), -30.0f);
-    }
     style.Reset();
     style.SetInfoIconButtonStyle();
     style.SetIconButtonImages(72, 72, 72, 72, 1, 2, 2, 124);
     style.SetIconButtonBodyColorUp(0.25f, 0.5f, 1.0f, 1.0f);
     style.SetIconButtonBodyColorOff(0.25f, 0.5f, 1.0f, 1.0f);
     if (GUIButtonIcon* patrol = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), body,
-                                                       kAnchorRight, kAnchorTop, "StaffListPatrol", -32.0f, -30.0f)) {
+                                                       kAnchorRight, kAnchorTop, kNameStaffListPatrol, -32.0f, -30.0f)) {
         patrol->SetCanToggle(true);
         m_apSlots[kStaffListPatrol] = patrol;
     }
@@ -176,7 +153,7 @@ void LoListStaff::BuildFrame()
     style.SetTextButtonTextScale(0.65f, 0.65f);
     style.SetTextButtonSize(126.0f, 20.0f);
     if (GUIButtonFrame* hire = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), body,
-                                                      kAnchorRight, kAnchorTop, "", "StaffListHire", -105.0f, -30.0f)) {
+                                                      kAnchorRight, kAnchorTop, "", kNameStaffListHire, -105.0f, -30.0f)) {
         m_apSlots[kStaffListHire] = hire;
         if (GUIText* label = hire->GetLabel()) {
             label->SetMaxWidth(118.0f, true);
@@ -190,10 +167,10 @@ void LoListStaff::BuildFrame()
 void LoListStaff::SetColourLooks()
 {
     auto* button = dynamic_cast<GUIButtonIcon*>(ColourButton());
-    if (button == nullptr || m_pStaff == nullptr)
+    if (button == nullptr || m_pRecord == nullptr)
         return;
     // A colour outside the remap table shows as the first one.
-    const int colour = m_pStaff->uniformColour < kColourCount ? m_pStaff->uniformColour : 0;
+    const int colour = m_pRecord->uniformColour < kColourCount ? m_pRecord->uniformColour : 0;
     float rgba[4];
     GetRemapColourRgba(colour, rgba);
     const float text[4] = {0.75f, 0.7f, 0.65f, 1.0f};
@@ -218,26 +195,26 @@ void LoListStaff::BuildPage()
     const StaffTab& tab = kStaffTabs[m_iTab];
     const GameFrameStatus* status = g_pGameManager != nullptr ? g_pGameManager->GetStatus() : nullptr;
     if (g_pGameManager != nullptr)
-        m_pStaff = g_pGameManager->BuildStaffList(m_iTab);
+        m_pRecord = g_pGameManager->BuildStaffList(m_iTab);
     m_iFirstVisible = m_iLastFirstVisible = 0;
     m_fWidth = kStaffListWidth;
     m_iRowCapacity = kStaffListRowCapacity;
     if (auto* hire = dynamic_cast<GUIButtonFrame*>(m_apSlots[kStaffListHire])) {
         char text[kHudTextBufferSize * 3];
         if (status != nullptr && status->noMoneyOrEditor != 0) {
-            std::snprintf(text, sizeof text, "%s", ScreenText("HUD_STAFF_HIRE"));
+            std::snprintf(text, sizeof text, "%s", HudText("HUD_STAFF_HIRE"));
         } else {
             char hireText[kHudTextBufferSize];
-            std::snprintf(hireText, sizeof hireText, "%s", ScreenText("HUD_STAFF_HIRE"));
+            std::snprintf(hireText, sizeof hireText, "%s", HudText("HUD_STAFF_HIRE"));
             char money[kHudTextBufferSize];
             FormatMoney(money, sizeof money, g_pGameManager != nullptr ? g_pGameManager->GetStaffWage(m_iTab) : 0);
-            std::snprintf(text, sizeof text, "%s (%s %s)", hireText, money, ScreenText("HUD_PER_MONTH"));
+            std::snprintf(text, sizeof text, "%s (%s %s)", hireText, money, HudText("HUD_PER_MONTH"));
         }
         if (GUIText* label = hire->GetLabel())
             label->SetText(text);
     }
     if (GUIText* title = dynamic_cast<GUIText*>(m_Parts.parts[kWindowTitleText])) {
-        title->SetText(ScreenText(tab.titleKey));
+        title->SetText(HudText(tab.titleKey));
         if (g_pHudTemplates != nullptr)
             g_pHudTemplates->FitTitleText(title->GetText(), title, m_fWidth);
     }
@@ -286,30 +263,11 @@ void LoListStaff::PatrolViewOff(bool endTool)
 
 // ---- Rows ------------------------------------------------------------------------------------------
 
-int LoListStaff::ListCount()
-{
-    if (g_pGameManager != nullptr)
-        m_pStaff = g_pGameManager->GetStaffList();
-    return m_pStaff != nullptr ? m_pStaff->count : 0;
-}
-
-void LoListStaff::FetchRange(int first, int count)
-{
-    if (g_pGameManager != nullptr)
-        m_pStaff = g_pGameManager->MarkStaffRows(first, count);
-}
-
-void LoListStaff::ClearListMarks()
-{
-    if (g_pGameManager != nullptr)
-        m_pStaff = g_pGameManager->ClearStaffListMarks();
-}
-
 void LoListStaff::BuildRowContent(int slot, GUIView* row, int entry)
 {
-    if (m_pStaff == nullptr || entry < 0 || entry >= kListVisibleEntries || m_iTab < 0 || m_iTab >= kStaffListTabs)
+    if (m_pRecord == nullptr || entry < 0 || entry >= kListVisibleEntries || m_iTab < 0 || m_iTab >= kStaffListTabs)
         return;
-    const StaffListEntry& e = m_pStaff->entries[entry];
+    const StaffListEntry& e = m_pRecord->entries[entry];
     const StaffTab& tab = kStaffTabs[m_iTab];
     const float w = m_fWidth;
     const float h = kListRowHeight;
@@ -346,28 +304,15 @@ bool LoListStaff::Update(float dt)
     const bool closed = HudLayout::Update(dt);
     if (closed)
         return closed;
-    if (ToolPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
+    if (HudPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
         g_pHudManager->ToggleOffIconButton(m_apSlots[m_iSelectorDisable]);
-    if (RefreshAllowed() && g_pGameManager != nullptr) {
-        m_pStaff = g_pGameManager->GetStaffList();
-        if (m_pStaff != nullptr &&
-            (m_pStaff->refresh != 0 || m_pStaff->entriesUpdated != 0 || m_pStaff->placement != 0 ||
-             m_pStaff->hireFailed != 0)) {
-            Refresh();
-            m_pStaff = g_pGameManager->ClearStaffListMarks();
-        }
-    }
+    RefreshWhenChanged();
     UpdateList();
-    HudLayoutManager* layouts = Layouts();
-    if (ToolPointerInterface() && m_bPatrolView && layouts != nullptr && g_pHudManager != nullptr &&
+    HudLayoutManager* layouts = HudLayouts();
+    if (HudPointerInterface() && m_bPatrolView && layouts != nullptr && g_pHudManager != nullptr &&
         !layouts->IsPointOverLayout(ToolPointerPosition()))
         g_pHudManager->SetCursor(kCursorPatrolView);
     return closed;
-}
-
-void LoListStaff::Refresh()
-{
-    RefreshList();
 }
 
 void LoListStaff::OnTextEntered(int type, const char* name, const char* /*text*/)
@@ -396,7 +341,7 @@ void LoListStaff::OnTouchEnded(int /*slot*/, const Vector2& position)
     m_iSelectorDisable = -1;
     const bool tap = m_bTapCandidate;
     m_bTapCandidate = false;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (!m_bPatrolView || !tap || layouts == nullptr || g_pGameManager == nullptr || IsClosed() ||
         layouts->IsPointOverLayout(position))
         return;
@@ -423,20 +368,20 @@ void LoListStaff::Hire()
 {
     if (g_pGameManager == nullptr || g_pHudManager == nullptr)
         return;
-    m_pStaff = g_pGameManager->HireStaff(m_iTab);
-    if (m_pStaff == nullptr)
+    m_pRecord = g_pGameManager->HireStaff(m_iTab);
+    if (m_pRecord == nullptr)
         return;
-    if (m_pStaff->hireFailed != 0) {
-        g_pHudManager->ShowWarning(m_pStaff->failureText, 2.0f);
+    if (m_pRecord->hireFailed != 0) {
+        g_pHudManager->ShowWarning(m_pRecord->failureText, 2.0f);
         return;
     }
-    if (m_pStaff->placement == 0)
+    if (m_pRecord->placement == 0)
         return;
     ThingRecord hired;
-    hired.code = static_cast<int64_t>(m_pStaff->tool.toolValue);
-    hired.x = m_pStaff->tool.x;
-    hired.pRecord = m_pStaff->tool.pEntity;
-    m_pStaff = g_pGameManager->ClearStaffListMarks();
+    hired.code = static_cast<int64_t>(m_pRecord->tool.toolValue);
+    hired.x = m_pRecord->tool.x;
+    hired.pRecord = m_pRecord->tool.pEntity;
+    m_pRecord = g_pGameManager->ClearStaffListMarks();
     RebuildRows();
     ApplySelection();
     if (RoomForWindow(hired.code) && g_pHudGame != nullptr)
@@ -456,18 +401,18 @@ void LoListStaff::OnGUIEvent(GUIObject* object, int eventType)
     HudLayout::OnGUIEvent(object, eventType);
     if (!IsActive() || object == nullptr || g_pHudManager == nullptr)
         return;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     GUIObject* colour = ColourButton();
     const int row = RowSlotOf(object);
     int tab = -1;
     for (int i = 0; i < kStaffListTabs; ++i)
         if (m_apSlots[kStaffListTab0 + i] == object)
             tab = i;
-    const int uniform = m_pStaff != nullptr ? m_pStaff->uniformColour : 0;
+    const int uniform = m_pRecord != nullptr ? m_pRecord->uniformColour : 0;
     if (eventType == kGUIEventPressed) {
         if (object == colour && colour != nullptr) {
             g_pHudManager->PlayButtonPressSound();
-            if (ToolPointerInterface() && layouts != nullptr) {
+            if (HudPointerInterface() && layouts != nullptr) {
                 m_iSelectorDisable = kStaffListColour0 + m_iTab;
                 layouts->OpenColourSelector(colour, kStaffUniformPrefix, uniform, 1);
             }
@@ -478,15 +423,13 @@ void LoListStaff::OnGUIEvent(GUIObject* object, int eventType)
             return;
         }
     }
-    if (FrameAndRowEvent(object, eventType, tab, m_iTab))
-        return;
-    if (eventType != kGUIEventReleased)
+    if (FrameAndRowEvent(object, eventType, tab))
         return;
     if (object == colour && colour != nullptr) {
         g_pHudManager->PlayButtonReleaseSound();
         if (layouts == nullptr)
             return;
-        if (ToolPointerInterface()) {
+        if (HudPointerInterface()) {
             layouts->CloseColourSelector();
         } else {
             layouts->OpenColourSelector(colour, kStaffUniformPrefix, uniform, 0);
@@ -514,24 +457,9 @@ void LoListStaff::OnGUIEvent(GUIObject* object, int eventType)
         }
         return;
     }
-    if (tab >= 0) {
-        if (tab != m_iTab) {
-            g_pHudManager->PlayButtonReleaseSound();
-            m_iTab = tab;
-            if (g_pGameManager != nullptr)
-                m_pStaff = g_pGameManager->BuildStaffList(m_iTab);
-            SetTabLooks();
-            TearDownPage();
-            BuildPage();
-        } else {
-            SetTabLooks();
-        }
+    if (ChooseTab(tab))
         return;
-    }
-    if (row >= 0) {
-        g_pHudManager->PlayButtonUpSound();
-        SelectSlot(row);
-        m_bListTouched = false;
+    if (ReleaseRow(row)) {
         if (g_pGameManager != nullptr)
             OpenMemberWindow(g_pGameManager->GetMapElementInfo(kThingPerson, m_aiSubject[row]));
         return;
@@ -541,7 +469,7 @@ void LoListStaff::OnGUIEvent(GUIObject* object, int eventType)
         return;   // the entertainers have no uniform: a reply changes nothing
     }
     if (index >= 0 && g_pGameManager != nullptr) {
-        m_pStaff = g_pGameManager->SetStaffUniformColour(m_iTab, static_cast<uint8_t>(index));
+        m_pRecord = g_pGameManager->SetStaffUniformColour(m_iTab, static_cast<uint8_t>(index));
         SetColourLooks();
     } else if (index == -2) {
         if (auto* button = dynamic_cast<GUIButton*>(colour))

@@ -10,13 +10,14 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoListWindow.h"
 
 constexpr int kStaffListTabs = 4;
 constexpr float kStaffListWidth = 260.0f;
 constexpr float kStaffListHeight = 162.0f;
 constexpr int kStaffListRowCapacity = 12;
-constexpr const char* kStaffUniformPrefix = "StaffListUniformColor";
+constexpr const char* kStaffUniformPrefix = kNameStaffListUniformColor;
 
 // The window's objects after the frame's parts, as its table numbers them.
 enum StaffListSlot : int {
@@ -27,14 +28,13 @@ enum StaffListSlot : int {
     kStaffListSlotCount = 25,
 };
 
-class LoListStaff : public LoListWindow {
+class LoListStaff : public GameListWindow<StaffList> {
 public:
     LoListStaff();
     ~LoListStaff() override;
 
     void DestroyObjects() override;
     bool Update(float dt) override;
-    void Refresh() override;
     bool OwnsObject(GUIObject* object) override;
     bool IsInputBlocking() override { return m_bPatrolView && m_apSlots[kStaffListPatrol] != nullptr; }
     void OnTextEntered(int type, const char* name, const char* text) override;
@@ -51,17 +51,19 @@ public:
     GUIObject* GetRowIcon(int slot, const char* name) const;
 
 protected:
-    int ListCount() override;
-    void FetchRange(int first, int count) override;
     void BuildRowContent(int slot, GUIView* row, int entry) override;
-    void ClearListMarks() override;
     const char* RowFormat() const override { return "StaffListView%d"; }
+    // A placed or refused hire changes the list too.
+    bool Changed(const StaffList& list) const override
+    {
+        return GameListWindow::Changed(list) || list.placement != 0 || list.hireFailed != 0;
+    }
 
 private:
-    void BuildFrame();
-    void BuildPage();
-    void TearDownPage();
-    void SetTabLooks();
+    void BuildFrame() override;
+    void BuildPage() override;
+    void TearDownPage() override;
+    void SetTabLooks() override;
     void SetColourLooks();
     void Hire();
     void OpenMemberWindow(const PickResult* pick);
@@ -70,8 +72,6 @@ private:
 
     GUIObject* m_apSlots[kStaffListSlotCount] = {};
     GameIcon m_aTabIcons[kStaffListTabs] = {};
-    const StaffList* m_pStaff = nullptr;
-    int m_iTab = 0;
     bool m_bPatrolView = false;
     bool m_bTapCandidate = false;
     int m_iSelectorDisable = -1;

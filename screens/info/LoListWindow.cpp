@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonTarnelDraw.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
@@ -16,6 +18,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
 
 namespace {
@@ -141,7 +144,7 @@ GUIText* LoListWindow::AddRowName(int slot, GUIView* row, const char* name, floa
     return text;
 }
 
-bool LoListWindow::FrameAndRowEvent(GUIObject* object, int eventType, int tab, int currentTab)
+bool LoListWindow::FrameAndRowEvent(GUIObject* object, int eventType, int tab)
 {
     GUIObject* close = m_Parts.parts[kWindowClose];
     GUIObject* closeArea = m_Parts.parts[kWindowCloseArea];
@@ -158,7 +161,7 @@ bool LoListWindow::FrameAndRowEvent(GUIObject* object, int eventType, int tab, i
             g_pHudManager->DeselectIconButton(close);
         return true;
     case kGUIEventPressed:
-        if (object == close || (tab >= 0 && tab != currentTab)) {
+        if (object == close || (tab >= 0 && tab != m_iTab)) {
             g_pHudManager->PlayButtonPressSound();
         } else if (object == closeArea) {
             g_pHudManager->SelectIconButton(close);
@@ -167,8 +170,6 @@ bool LoListWindow::FrameAndRowEvent(GUIObject* object, int eventType, int tab, i
             SelectSlot(row);
             m_bListTouched = true;
             BringToTop();
-        } else {
-            return false;
         }
         return true;
     case kGUIEventReleased:
@@ -181,6 +182,48 @@ bool LoListWindow::FrameAndRowEvent(GUIObject* object, int eventType, int tab, i
         return true;
     default: return true;
     }
+}
+
+void LoListWindow::BuildWindow()
+{
+    BuildFrame();
+    BuildPage();
+    SetTabLooks();
+    PlaceNewInfoWindow(*this, m_Parts, false);
+}
+
+bool LoListWindow::ReleaseRow(int row)
+{
+    if (row < 0)
+        return false;
+    if (g_pHudManager != nullptr)
+        g_pHudManager->PlayButtonUpSound();
+    SelectSlot(row);
+    m_bListTouched = false;
+    return true;
+}
+
+bool LoListWindow::BuildListFrame(GUIObject** slots, float width, float frameHeight, bool upperPanel, int firstTabSlot,
+                                  GameIcon* icons, int tabs, const char* const* tabNames)
+{
+    if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
+        return false;
+    HudTemplates& style = *g_pHudTemplates;
+    style.Reset();
+    m_iLayer = RegisterAsWindow();
+    if (style.CreateWindowFrame(m_Parts, m_iLayer, kPlaceAboveBar, true, upperPanel, true, false, width,
+                                frameHeight) == nullptr)
+        return false;
+    std::memcpy(slots, m_Parts.parts, sizeof m_Parts.parts);
+    GUIObject* body = m_Parts.parts[kWindowFrame];
+    for (int i = 0; i < tabs; ++i) {
+        style.Reset();
+        style.SetTabButtonStyle();
+        slots[firstTabSlot + i] =
+            style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), body, kAnchorLeft, kAnchorTop,
+                                  &icons[i], tabNames[i], 14.0f + 22.0f * static_cast<float>(i), -30.0f);
+    }
+    return true;
 }
 
 void LoListWindow::DestroyWindow(GUIObject** slots, int count)

@@ -25,6 +25,7 @@
 #include "hud/huds/HudEditor.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
+#include "screens/info/ControlNames.h"
 
 namespace {
 constexpr float kFrameHeight = 162.0f;
@@ -127,18 +128,16 @@ void LoMap::BuildFrame()
         return;
     std::memcpy(m_apSlots, parts.parts, sizeof parts.parts);
     if (GUIText* title = dynamic_cast<GUIText*>(m_apSlots[kWindowTitleText]))
-        title->SetText(ScreenText("HUD_MAP_MAP"));
+        title->SetText(HudText("HUD_MAP_MAP"));
     for (int i = 0; i < kMapTabs; ++i) {
         style.Reset();
         style.SetTabButtonStyle();
         m_aTabIcons[i] = GameIcon{};
         if (m_pMap != nullptr)
             m_aTabIcons[i].set = m_pMap->tabIcons[i];
-        char name[16];
-        std::snprintf(name, sizeof name, "MapTab%d", i);
         m_apSlots[kMapSlotTab0 + i] =
             style.CreateTabButton(SpawnScreenObject(kGUITypeButtonTarnelDraw, m_iLayer), m_apSlots[kWindowFrame],
-                                  kAnchorLeft, kAnchorTop, &m_aTabIcons[i], name, 14.0f + 22.0f * static_cast<float>(i),
+                                  kAnchorLeft, kAnchorTop, &m_aTabIcons[i], kNamesMapTab[i], 14.0f + 22.0f * static_cast<float>(i),
                                   -30.0f);
     }
     SetTabLooks();
@@ -202,7 +201,7 @@ void LoMap::BuildTab()
                                                  0.6f, kLegendText, kTextLeft, kTextVertCenter)) {
                 label->SetMaxWidth(m_fWidth / 2.0f - 6.0f, true);
                 label->SetAutoScale(true, 0.5f);
-                label->SetText(ScreenText(entry.key));
+                label->SetText(HudText(entry.key));
                 m_apSlots[kMapSlotLegend + 2 * i + 1] = label;
             }
         }
@@ -277,7 +276,7 @@ bool LoMap::Update(float dt)
     const bool closed = HudLayout::Update(dt);
     if (closed || !IsActive())
         return closed;
-    if (ToolPointerInterface() && m_iOpenSelector >= 0 && g_pHudManager != nullptr)
+    if (HudPointerInterface() && m_iOpenSelector >= 0 && g_pHudManager != nullptr)
         g_pHudManager->ToggleOffButtonBar(m_apSlots[m_iOpenSelector]);
     if (ToolsTakeTouches())
         ToolUpdate(dt);

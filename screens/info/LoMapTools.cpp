@@ -21,12 +21,16 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
+#include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudSelectorList.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
+#include "screens/info/ControlNames.h"
 #include "screens/info/LoMap.h"
 
 namespace {
@@ -52,20 +56,15 @@ struct ToolButton {
     const char* name;
 };
 constexpr ToolButton kToolButtons[3] = {
-    {kMapSlotToolLand, "HUD_MAP_LAND", "MapTabLand"},
-    {kMapSlotToolEntrance, "HUD_MAP_ENTRANCE", "MapTabEntrance"},
-    {kMapSlotToolGuests, "HUD_MAP_GUESTS", "MapTabGuest"},
+    {kMapSlotToolLand, "HUD_MAP_LAND", kNameMapTabLand},
+    {kMapSlotToolEntrance, "HUD_MAP_ENTRANCE", kNameMapTabEntrance},
+    {kMapSlotToolGuests, "HUD_MAP_GUESTS", kNameMapTabGuest},
 };
 constexpr float kPanelHeights[4] = {-2.0f, 64.0f, 20.0f, 20.0f};   // by sub-tool
 
-HudLayoutManager* Layouts()
-{
-    return g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
-}
-
 bool OverWindow(const Vector2& point)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     return layouts != nullptr && layouts->IsPointOverLayout(point);
 }
 
@@ -74,7 +73,7 @@ void PositionLabel(GUIObject* button, bool has, const char* key, const char* mis
 {
     char text[kToolTextSize];
     if (has)
-        std::snprintf(text, sizeof text, "%s", ToolText(key));
+        std::snprintf(text, sizeof text, "%s", HudText(key));
     else
         ToolParenthesised(text, sizeof text, missingKey);
     ToolButtonLabel(button, text, false);
@@ -105,7 +104,7 @@ void LoMap::BuildToolRow()
         style.SetTextButtonFrameColorOff(0.55f, 0.5f, 0.45f, 1.0f);
         GUIButtonFrame* button = style.CreateTextButton(
             SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), m_apSlots[kWindowFrame], kAnchorHorzCenter, kAnchorTop,
-            ToolText(kToolButtons[i].key), kToolButtons[i].name, width * static_cast<float>(i - 1),
+            HudText(kToolButtons[i].key), kToolButtons[i].name, width * static_cast<float>(i - 1),
             -(m_fViewHeight + 44.5f));
         if (button != nullptr) {
             button->SetCanToggle(true);
@@ -144,7 +143,7 @@ void LoMap::BuildPanel()
     m_apSlots[kMapSlotPanel] = panel;
     if (panel == nullptr)
         return;
-    const bool pointer = ToolPointerInterface();
+    const bool pointer = HudPointerInterface();
     const float wide = panelWidth - 22.0f;
     // A button of the build (or remove) style, right-aligned in the panel.
     auto actionButton = [&](int slot, bool remove, float buttonWidth, int vertAnchor, float y, const char* name) {
@@ -199,7 +198,7 @@ void LoMap::BuildPanel()
     case kMapToolEntrance:
         actionButton(kMapSlotPlaceEntrance, false, wide, kAnchorBottom, 10.0f, "MapPlaceEntrance");
         actionButton(kMapSlotRemoveEntrance, true, wide, kAnchorBottom, 10.0f, "MapRemoveEntrance");
-        ToolButtonLabel(m_apSlots[kMapSlotRemoveEntrance], ToolText("HUD_SCENERY_REMOVE"), false);
+        ToolButtonLabel(m_apSlots[kMapSlotRemoveEntrance], HudText("HUD_SCENERY_REMOVE"), false);
         iconButton(kMapSlotEntranceRotate, 45, 1, 2, kAnchorLeft, kAnchorBottom, 10.0f, 10.0f, "MapEntranceRotate",
                    false);
         break;
@@ -250,7 +249,7 @@ void LoMap::RefreshTools()
     const EditorOptions* state = m_pState;
     char text[kToolTextSize];
     if (GUIText* label = dynamic_cast<GUIText*>(m_apSlots[kMapSlotSizeLabel])) {
-        std::snprintf(text, sizeof text, "%s:", ToolText("HUD_MAP_MAP_SIZE"));
+        std::snprintf(text, sizeof text, "%s:", HudText("HUD_MAP_MAP_SIZE"));
         label->SetText(text);
     }
     if (GUIObject* box = m_apSlots[kMapSlotSizeValue])
@@ -261,7 +260,7 @@ void LoMap::RefreshTools()
         }
     if (GUIObject* bar = m_apSlots[kMapSlotOwnership]) {
         const int kind = state != nullptr ? state->landRightsKind : -1;
-        const char* label = kind >= 0 && kind < kOwnershipValues ? ToolText(kOwnershipKeys[kind]) : "Unknown";
+        const char* label = kind >= 0 && kind < kOwnershipValues ? HudText(kOwnershipKeys[kind]) : "Unknown";
         if (g_pHudTemplates != nullptr)
             g_pHudTemplates->SetBarButtonText(bar, label);
     }
@@ -335,7 +334,7 @@ void LoMap::SelectSubTool(int tool)
     switch (g_pHudManager->GetToolMode()) {
     case kToolModeLand:
         g_pHudManager->SetToolMode(kToolModeNone);
-        if (HudLayoutManager* layouts = Layouts())
+        if (HudLayoutManager* layouts = HudLayouts())
             layouts->CloseType(kLayoutTerraform);
         break;
     case kToolModePath:
@@ -388,13 +387,13 @@ void LoMap::Position(const Vector2& point, bool warn)
     case kMapToolGuests: {
         const PickResult* pick =
             g_pGameManager->PickAtScreenPoint(kToolMainView, point.x, point.y,
-                                              ToolPointerInterface() ? kPickGuestsPointer : kPickGuestsTouch);
+                                              HudPointerInterface() ? kPickGuestsPointer : kPickGuestsTouch);
         if (pick == nullptr || pick->state < 0)
             pick = g_pGameManager->PickAtScreenPoint(kToolMainView, point.x, point.y, kPickTile);
         if (pick == nullptr || pick->state < 0)
             return;
         int direction = m_iGuestsDirection;
-        if (ToolPointerInterface())
+        if (HudPointerInterface())
             direction = pick->pointBytes[2] > 3 ? 3 : pick->pointBytes[2];
         Store(g_pGameManager->MoveGuestStartMarker(pick->x, pick->y, pick->z, direction));
         if (Succeeded() && m_pState->spawnGhostX != kNoGhost)
@@ -436,8 +435,8 @@ void LoMap::ToolTouchBegan(const Vector2& position)
     m_bActed = false;
     if (m_iSubTool == kMapToolNone || OverWindow(position) || g_pGameManager == nullptr)
         return;
-    if (ToolPointerInterface()) {
-        HudLayoutManager* layouts = Layouts();
+    if (HudPointerInterface()) {
+        HudLayoutManager* layouts = HudLayouts();
         if ((layouts != nullptr && layouts->GetWindowInputBlocked()) || !m_bHasPosition)
             return;
         Act();
@@ -465,10 +464,10 @@ void LoMap::ToolTouchMoved(const Vector2& /*from*/, const Vector2& to)
     if (g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(m_vToolTouchStart, to))
         m_bToolTap = false;
     // With the pointer a drag paints ownership.
-    if (!ToolPointerInterface() || m_iSubTool != kMapToolLand || OverWindow(to) || !m_bHasPosition ||
+    if (!HudPointerInterface() || m_iSubTool != kMapToolLand || OverWindow(to) || !m_bHasPosition ||
         g_pGameManager == nullptr)
         return;
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts != nullptr && layouts->GetWindowInputBlocked())
         return;
     Store(g_pGameManager->ApplyLandOwnership());
@@ -481,7 +480,7 @@ void LoMap::ToolTouchMoved(const Vector2& /*from*/, const Vector2& to)
 
 void LoMap::ToolTouchEnded(const Vector2& position)
 {
-    if (!ToolPointerInterface() && m_bToolTap && !m_bActed && m_iSubTool != kMapToolNone && !OverWindow(position)) {
+    if (!HudPointerInterface() && m_bToolTap && !m_bActed && m_iSubTool != kMapToolNone && !OverWindow(position)) {
         Position(position, true);
         RefreshTools();
     }
@@ -514,7 +513,7 @@ void LoMap::ToolUpdate(float dt)
         RebuildPanel();
         return;
     }
-    if (ToolPointerInterface() && !m_bSecondaryDown && m_iSubTool != kMapToolNone) {
+    if (HudPointerInterface() && !m_bSecondaryDown && m_iSubTool != kMapToolNone) {
         const Vector2 pointer = ToolPointerPosition();
         if (!OverWindow(pointer)) {
             Position(pointer, false);
@@ -549,13 +548,13 @@ void LoMap::MapSizeStep()
 
 void LoMap::OpenOwnershipMenu(int hold)
 {
-    HudLayoutManager* layouts = Layouts();
+    HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)
         return;
     HudSelectorList menu;
     menu.count = kOwnershipValues;
     for (int i = 0; i < kOwnershipValues; ++i)
-        std::snprintf(menu.entries[i].text, sizeof menu.entries[i].text, "%s", ToolText(kOwnershipKeys[i]));
+        std::snprintf(menu.entries[i].text, sizeof menu.entries[i].text, "%s", HudText(kOwnershipKeys[i]));
     menu.selected = m_pState != nullptr && m_pState->landRightsKind < kOwnershipValues ? m_pState->landRightsKind
                                                                                         : kHudSelectorNone;
     char name[32];
@@ -569,7 +568,7 @@ bool LoMap::ToolEvent(GUIObject* object, int eventType)
 {
     if (g_pHudManager == nullptr || g_pGameManager == nullptr)
         return false;
-    const bool pointer = ToolPointerInterface();
+    const bool pointer = HudPointerInterface();
     int tool = -1;
     for (int i = 0; i < 3; ++i)
         if (object == m_apSlots[kToolButtons[i].slot])
@@ -685,7 +684,7 @@ bool LoMap::ToolEvent(GUIObject* object, int eventType)
     }
     if (object == m_apSlots[kMapSlotOwnership]) {
         g_pHudManager->PlayButtonReleaseSound();
-        if (HudLayoutManager* layouts = Layouts()) {
+        if (HudLayoutManager* layouts = HudLayouts()) {
             if (pointer)
                 layouts->CloseTextSelector();
             else

@@ -6,8 +6,10 @@
 #include <iterator>
 
 #include "hud/framework/HudFormat.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudSelectorList.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/info/ControlNames.h"
 
 const RideListTexts kRideModeTexts = {"HUD_RIDE_MODE_", 37, "HUD_RIDE_MODE_OTHER"};
 const RideListTexts kRideLoadTexts = {"HUD_RIDE_LOAD_", 5, "HUD_RIDE_LOAD_OTHER"};
@@ -19,13 +21,13 @@ const RideListTexts kRideMusicTexts = {"HUD_RIDE_MUSIC_STYLE_", 24, "HUD_RIDE_MU
 
 namespace {
 constexpr RideOptionRow kOptionRows[] = {
-    {kRideOptionRotations, "HUD_RIDE_NUMBER_OF_ROTATIONS", "RideInfoRotations", kValuePlain},       // 0
-    {kRideOptionSwings, "HUD_RIDE_NUMBER_OF_SWINGS", "RideInfoSwings", kValuePlain},                // 1
-    {kRideOptionSpeed, "HUD_RIDE_SPEED", "RideInfoRideSpeed", kValueSpeedScaled},                   // 2
-    {kRideOptionLaunchSpeed, "HUD_RIDE_LAUNCH_SPEED", "RideInfoMaxLaunchSpeed", kValueSpeedScaled}, // 3
-    {kRideOptionTimeLimit, "HUD_RIDE_TIME_LIMIT", "RideInfoTimeLimit", kValueMinutesSeconds},       // 4
-    {kRideOptionLaps, "HUD_RIDE_NUMBER_OF_LAPS", "RideInfoCircuits", kValuePlain},                  // 5
-    {kRideOptionGuests, "HUD_RIDE_MAX_GUESTS_ON_RIDE", "RideInfoMaxPeopleOnRide", kValuePlain},     // 6
+    {kRideOptionRotations, "HUD_RIDE_NUMBER_OF_ROTATIONS", kNameRideInfoRotations, kValuePlain},       // 0
+    {kRideOptionSwings, "HUD_RIDE_NUMBER_OF_SWINGS", kNameRideInfoSwings, kValuePlain},                // 1
+    {kRideOptionSpeed, "HUD_RIDE_SPEED", kNameRideInfoRideSpeed, kValueSpeedScaled},                   // 2
+    {kRideOptionLaunchSpeed, "HUD_RIDE_LAUNCH_SPEED", kNameRideInfoMaxLaunchSpeed, kValueSpeedScaled}, // 3
+    {kRideOptionTimeLimit, "HUD_RIDE_TIME_LIMIT", kNameRideInfoTimeLimit, kValueMinutesSeconds},       // 4
+    {kRideOptionLaps, "HUD_RIDE_NUMBER_OF_LAPS", kNameRideInfoCircuits, kValuePlain},                  // 5
+    {kRideOptionGuests, "HUD_RIDE_MAX_GUESTS_ON_RIDE", kNameRideInfoMaxPeopleOnRide, kValuePlain},     // 6
 };
 static_assert(std::size(kOptionRows) == 7);
 constexpr RideOptionRow kUnknownOption = {-1, "HUD_RIDE_OPTION_UNKNOWN", nullptr, kValuePlain};
@@ -49,10 +51,10 @@ const RideInfoPictures kRideInfoPictures = {
 };
 
 const RideGraphRow kRideGraphs[kRideGraphCount] = {
-    {"RideInfoGrpah1", "HUD_RIDE_GRAPH_VELOCITY", 2.0f, 10, false},   // velocity
-    {"RideInfoGrpah2", "HUD_RIDE_GRAPH_ALTITUDE", 1.5f, 10, false},   // altitude
-    {"RideInfoGrpah3", "HUD_RIDE_GRAPH_VERTICAL_G", 1.5f, 12, true},  // vertical G
-    {"RideInfoGrpah4", "HUD_RIDE_GRAPH_LATERAL_G", 1.5f, 12, true},   // lateral G
+    {kNameRideInfoGrpah1, "HUD_RIDE_GRAPH_VELOCITY", 2.0f, 10, false},   // velocity
+    {kNameRideInfoGrpah2, "HUD_RIDE_GRAPH_ALTITUDE", 1.5f, 10, false},   // altitude
+    {kNameRideInfoGrpah3, "HUD_RIDE_GRAPH_VERTICAL_G", 1.5f, 12, true},  // vertical G
+    {kNameRideInfoGrpah4, "HUD_RIDE_GRAPH_LATERAL_G", 1.5f, 12, true},   // lateral G
 };
 
 const RideFigureRow kRideFigures[kFigureCount] = {
@@ -97,20 +99,20 @@ void FormatRideValue(char* buffer, size_t capacity, int format, int32_t value)
     case kValueSpeed: FormatSpeed(buffer, capacity, value); return;
     case kValueMoney:
         if (value == 0)
-            std::snprintf(buffer, capacity, "%s", ScreenText("HUD_FREE"));
+            std::snprintf(buffer, capacity, "%s", HudText("HUD_FREE"));
         else
             FormatMoney(buffer, capacity, value);
         return;
     case kValueSeconds:
-        std::snprintf(buffer, capacity, "%d %s", value, ScreenText(value == 1 ? "HUD_SEC" : "HUD_SECS"));
+        std::snprintf(buffer, capacity, "%d %s", value, HudText(value == 1 ? "HUD_SEC" : "HUD_SECS"));
         return;
     case kValueMinutesSeconds:
         if (value > 59 || value < -59) {
             char minutes[kHudTextBufferSize];
-            std::snprintf(minutes, sizeof minutes, "%s", ScreenText("HUD_MIN"));
-            std::snprintf(buffer, capacity, "%d%s:%d%s", value / 60, minutes, value % 60, ScreenText("HUD_SECS"));
+            std::snprintf(minutes, sizeof minutes, "%s", HudText("HUD_MIN"));
+            std::snprintf(buffer, capacity, "%d%s:%d%s", value / 60, minutes, value % 60, HudText("HUD_SECS"));
         } else {
-            std::snprintf(buffer, capacity, "%d%s", value, ScreenText("HUD_SEC"));
+            std::snprintf(buffer, capacity, "%d%s", value, HudText("HUD_SEC"));
         }
         return;
     default: std::snprintf(buffer, capacity, "%d", value); return;
@@ -139,9 +141,9 @@ void RideListToSelector(const ListModel& list, const RideListTexts* texts, HudSe
             std::snprintf(shown.text, sizeof shown.text, "%s", entry.text);
         } else if (entry.value < texts->keyCount) {
             std::snprintf(key, sizeof key, "%s%u", texts->prefix, entry.value);
-            std::snprintf(shown.text, sizeof shown.text, "%s", ScreenText(key));
+            std::snprintf(shown.text, sizeof shown.text, "%s", HudText(key));
         } else {
-            std::snprintf(shown.text, sizeof shown.text, "%s %u", ScreenText(texts->fallback), entry.value);
+            std::snprintf(shown.text, sizeof shown.text, "%s %u", HudText(texts->fallback), entry.value);
         }
     }
 }

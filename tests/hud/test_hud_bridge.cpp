@@ -1,3 +1,6 @@
+// The core-to-HUD bridge: neutral answers while no HUD or sound manager
+// exists, a new handle at each creation, and sounds that reach the sound
+// manager.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui/GUIManager.h"
+#include "gui/GUIText.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "screen_test_env.h"

@@ -9,6 +9,7 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "hud/facade/TarnelState.h"
 #include "hud/huds/HudEditor.h"
 #include "screen_test_env.h"
@@ -277,4 +278,24 @@ TEST_F(EditorBarTest, ThePauseShortcutActsAsTheButton)
     Frame();
     EXPECT_NE(Open(kLayoutPause), nullptr);
     EXPECT_TRUE(facade->paused);
+}
+
+// Every help row of the editor's bar names one of its buttons: every step
+// of the scenario editor, and the track designer's first step.
+TEST_F(EditorBarTest, HelpRowsOfTheEditorsBarNameItsButtons)
+{
+    std::set<std::string> seen;
+    StartEditor(0);
+    for (int step = 0; step <= 5; ++step) {
+        facade->editor.step = step;
+        Frames(20);
+        CollectNames(gui(), seen);
+    }
+    StartEditor(0, kTarnelStateDesignWorkspace);
+    Frames(20);
+    CollectNames(gui(), seen);
+    EXPECT_EQ(ListedNames(MissingHelpRows({"EditObject", "EditLandscape", "EditInvention", "EditOptions",
+                                           "EditObjective", "EditSaveScenario"},
+                                          seen)),
+              "");
 }

@@ -10,6 +10,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "hud/framework/HudScreen.h"
 #include "screens/common/ToolWidgets.h"
 #include "screens/editors/LoEditorInvention.h"
@@ -216,3 +217,12 @@ TEST_F(EditorInventionTest, EveryItemOfALongListIsReachable)
 }
 
 } // namespace
+
+// Every help row of the research set-up window names one of its controls.
+TEST_F(EditorInventionTest, HelpRowsOfTheResearchWindowNameItsControls)
+{
+    std::set<std::string> seen;
+    ASSERT_NE(Enter(), nullptr);
+    CollectNames(gui(), seen);
+    EXPECT_EQ(ListedNames(MissingHelpRows({"EdtInvention"}, seen)), "");
+}

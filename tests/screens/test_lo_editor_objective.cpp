@@ -11,6 +11,7 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "hud/framework/HudEventManager.h"
 #include "screens/controls/LoTextSelector.h"
 #include "screens/editors/LoEditorObjective.h"
@@ -278,3 +279,13 @@ TEST_F(EditorObjectiveTest, TheWindowGoesWhenTheEditorStepsOn)
 }
 
 } // namespace
+
+// Every help row of the objective window names one of its controls.
+TEST_F(EditorObjectiveTest, HelpRowsOfTheObjectiveWindowNameItsControls)
+{
+    std::set<std::string> seen;
+    EnterEditor(4);
+    ASSERT_NE(Open<LoEditorObjective>(kLayoutEditorObjective), nullptr);
+    CollectNames(gui(), seen);
+    EXPECT_EQ(ListedNames(MissingHelpRows({"EdtObjective"}, seen)), "");
+}

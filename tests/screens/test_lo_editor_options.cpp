@@ -11,6 +11,7 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "hud/framework/HudFormat.h"
 #include "screens/common/ToolWidgets.h"
 #include "screens/controls/LoTextSelector.h"
@@ -212,3 +213,17 @@ TEST_F(EditorOptionsTest, AValueTheGameRefusesShowsItsTextAndTheStoredValue)
 }
 
 } // namespace
+
+// Every help row of the editor's options names one of its controls: its
+// three pages built in turn.
+TEST_F(EditorOptionsTest, HelpRowsOfTheEditorsOptionsNameTheirControls)
+{
+    std::set<std::string> seen;
+    ASSERT_NE(Enter(), nullptr);
+    for (int tab = 0; tab < kEditorOptionsTabs; ++tab) {
+        ToTab(tab);
+        Frame();
+        CollectNames(gui(), seen);
+    }
+    EXPECT_EQ(ListedNames(MissingHelpRows({"EdtOptions"}, seen)), "");
+}

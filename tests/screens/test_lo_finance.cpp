@@ -15,6 +15,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "screens/controls/LoTextSelector.h"
 #include "screens/info/GraphLabels.h"
 #include "screens/info/LoFinance.h"
@@ -611,4 +612,18 @@ TEST_F(LoFinanceTest, TheCurrentTabDoesNotRebuildAndEveryTabHasItsTitle)
     }
     window->SetTab(9, 0, 0);
     EXPECT_TRUE(log.Contains("LoFinance Error : Unknown tab"));
+}
+
+// Every help row of the finance window names one of its controls: its six
+// pages built in turn.
+TEST_F(LoFinanceTest, HelpRowsOfTheFinanceWindowNameItsControls)
+{
+    std::set<std::string> seen;
+    for (int tab = 0; tab < kFinanceTabCount; ++tab) {
+        ASSERT_NE(OpenWindow(tab), nullptr);
+        CollectNames(gui(), seen);
+        layouts().CloseType(kLayoutFinance);
+        Frame();
+    }
+    EXPECT_EQ(ListedNames(MissingHelpRows({"Finance"}, seen)), "");
 }

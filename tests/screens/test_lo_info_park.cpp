@@ -11,6 +11,7 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "hud/framework/HudEventManager.h"
 #include "screens/info/LoInfoPark.h"
 #include "window_test_env.h"
@@ -388,4 +389,21 @@ TEST_F(LoInfoParkTest, TappingTheTitleRenamesTheParkButADragDoesNot)
     EXPECT_STREQ(window->GetTitle(), "Brackenholt");
     Frame();
     EXPECT_NE(Open(kLayoutWarning), nullptr);
+}
+
+// Every help row of the park window names one of its controls: its seven
+// pages built in turn.
+TEST_F(LoInfoParkTest, HelpRowsOfTheParkWindowNameItsControls)
+{
+    std::set<std::string> seen;
+    // A scenario won, whose winner's name is asked for.
+    park->info.park.objectiveStatus = 25000;
+    park->info.park.namePending = 1;
+    for (int tab = 0; tab < kParkTabCount; ++tab) {
+        ASSERT_NE(OpenWindow(tab), nullptr);
+        CollectNames(gui(), seen);
+        layouts().CloseType(kLayoutInfoPark);
+        Frame();
+    }
+    EXPECT_EQ(ListedNames(MissingHelpRows({"ParkInfo"}, seen)), "");
 }

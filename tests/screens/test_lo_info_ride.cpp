@@ -17,6 +17,7 @@
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudSelectorList.h"
+#include "hud/huds/HudTutorialManager.h"
 #include "ride_info_fake.h"
 #include "screens/info/LoInfoRide.h"
 #include "screens/info/RideInfoTables.h"
@@ -786,6 +787,28 @@ TEST_F(RideInfoTest, TheQueueButtonRefiltersAnOpenGuestList)
     ASSERT_FALSE(list->calls.empty());
     EXPECT_EQ(list->calls.back(), "tab 4");
     EXPECT_EQ(OpenCount(kLayoutListGuest), 1);
+}
+
+// The window opened for a ride by its id (the ride list, the news) over a
+// ride whose stations are complete shows tip 16 on its third update, while
+// the ride construction last built kind 2, and only then.
+TEST_F(RideInfoTest, TipSixteenFollowsARideOfTheSecondKind)
+{
+    HudTutorialManager tips;
+    for (int target : {1, 2}) {
+        tips.SetHintTarget(target);
+        ThingRecord thing;
+        thing.code = MakeThingRef(kThingRide, 3);
+        HudLayout* window = layouts().CreateInfoWindowById(kLayoutInfoRide, &thing, false);
+        ASSERT_NE(window, nullptr);
+        Frames(2);
+        EXPECT_FALSE(ride->IsTutorialHintSeen(16)) << "kind " << target;
+        Frame();
+        EXPECT_EQ(ride->IsTutorialHintSeen(16), target == 2) << "kind " << target;
+        EXPECT_EQ(OpenCount(kLayoutTutorialHint), target == 2 ? 1 : 0) << "kind " << target;
+        window->CloseNow();
+        Frame();
+    }
 }
 
 } // namespace

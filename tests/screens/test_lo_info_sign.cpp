@@ -9,6 +9,7 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "hud/framework/HudEventManager.h"
 #include "screens/info/LoInfoSign.h"
 #include "window_test_env.h"
@@ -246,4 +247,17 @@ TEST_F(LoInfoSignTest, ARefreshFollowsOtherChangesAndClosesForAThingGoneOrReplac
     window->Refresh();
     Frame();
     EXPECT_EQ(Open(kLayoutInfoSign), nullptr);
+}
+
+// Every help row of the sign and banner windows names one of their controls.
+TEST_F(LoInfoSignTest, HelpRowsOfTheSignAndBannerWindowsNameTheirControls)
+{
+    std::set<std::string> seen;
+    for (bool banner : {false, true}) {
+        ASSERT_NE(OpenWindow(banner), nullptr);
+        CollectNames(gui(), seen);
+        layouts().CloseType(banner ? kLayoutInfoBanner : kLayoutInfoSign);
+        Frame();
+    }
+    EXPECT_EQ(ListedNames(MissingHelpRows({"SignInfo", "BannerInfo"}, seen)), "");
 }

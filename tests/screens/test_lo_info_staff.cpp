@@ -10,6 +10,7 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIText.h"
+#include "help_rows.h"
 #include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "park_windows_fake.h"
@@ -380,3 +381,24 @@ TEST_F(InfoStaffTest, ATabChangeTearsTheViewPageDown)
 }
 
 } // namespace
+
+// Every help row of the staff window names one of its controls: a handyman's
+// and an entertainer's pages built in turn.
+TEST_F(InfoStaffTest, HelpRowsOfTheStaffWindowNameItsControls)
+{
+    std::set<std::string> seen;
+    for (uint8_t kind : {1, 4}) {   // a handyman, an entertainer
+        park->info.person.staffKindBits = kind;
+        LoInfoStaff* window = OpenStaff(8);
+        ASSERT_NE(window, nullptr);
+        for (int tab = 0; tab < 3; ++tab) {
+            if (GUIObject* button = window->GetSlot(kStaffSlotTab0 + tab))
+                Release(button);
+            Frame();
+            CollectNames(gui(), seen);
+        }
+        window->CloseNow();
+        Frame();
+    }
+    EXPECT_EQ(ListedNames(MissingHelpRows({"StaffInfo"}, seen)), "");
+}

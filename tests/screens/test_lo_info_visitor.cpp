@@ -14,6 +14,7 @@
 #include "gui/GUIMiniView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
@@ -609,4 +610,19 @@ TEST_F(LoInfoVisitorTest, CarryingNothingSaysSoAndItemsShowWithTheirPictures)
     EXPECT_TRUE(window->GetItemView(1)->GetCanDraw());
     EXPECT_FALSE(window->GetItemView(2)->GetCanDraw());
     EXPECT_EQ(window->GetContentHeight(), 18.0f + 24.0f);
+}
+
+// Every help row of the guest window names one of its controls: its pages
+// built in turn.
+TEST_F(LoInfoVisitorTest, HelpRowsOfTheGuestWindowNameItsControls)
+{
+    std::set<std::string> seen;
+    for (int tab = 0; tab < kGuestTabCount; ++tab) {
+        LoInfoVisitor* window = OpenOnTab(tab);
+        ASSERT_NE(window, nullptr);
+        CollectNames(gui(), seen);
+        window->CloseNow();
+        Frame();
+    }
+    EXPECT_EQ(ListedNames(MissingHelpRows({"GuestInfo", "InfoMovePerson"}, seen)), "");
 }

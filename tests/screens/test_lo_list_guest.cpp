@@ -13,6 +13,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/huds/HudGame.h"
@@ -365,4 +366,17 @@ TEST_F(LoListGuestTest, AOneRowScrollDropsTheSummarySelectionARefreshKeepsIt)
     ScrollTo(list, 24.0f * 4.0f);
     EXPECT_EQ(list->GetSelectedSlot(), -1);
     EXPECT_LE(list->CountRowViews(), kGuestListGroupRows);
+}
+
+// Every help row of the guest list names one of its controls: both tabs.
+TEST_F(LoListGuestTest, HelpRowsOfTheGuestListNameItsControls)
+{
+    std::set<std::string> seen;
+    LoListGuest* list = OpenList(20);
+    ASSERT_NE(list, nullptr);
+    CollectNames(gui(), seen);
+    Tap(list, list->GetTabButton(1));
+    Frame();
+    CollectNames(gui(), seen);
+    EXPECT_EQ(ListedNames(MissingHelpRows({"GuestList"}, seen)), "");
 }

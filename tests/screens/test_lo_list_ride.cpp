@@ -8,6 +8,7 @@
 #include "gui/GUIButtonText.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "park_windows_fake.h"
 #include "screens/common/ToolWidgets.h"
@@ -182,3 +183,13 @@ TEST_F(ListRideTest, AnUnknownFigureReadsAsSuchAndClosingReleasesTheList)
 }
 
 } // namespace
+
+// Every help row of the ride list names one of its controls.
+TEST_F(ListRideTest, HelpRowsOfTheRideListNameItsControls)
+{
+    std::set<std::string> seen;
+    AddRides(0, 3);
+    ASSERT_NE(OpenList(), nullptr);
+    CollectNames(gui(), seen);
+    EXPECT_EQ(ListedNames(MissingHelpRows({"RideList"}, seen)), "");
+}

@@ -8,6 +8,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutTypes.h"
@@ -265,3 +266,17 @@ TEST_F(ListStaffTest, ARefreshAtTheEndFollowsANewMember)
 }
 
 } // namespace
+
+// Every help row of the staff list names one of its controls: its four tabs.
+TEST_F(ListStaffTest, HelpRowsOfTheStaffListNameItsControls)
+{
+    std::set<std::string> seen;
+    LoListStaff* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    for (int tab = 0; tab < kStaffListTabs; ++tab) {
+        Release(list->GetSlot(kStaffListTab0 + tab));
+        Frame();
+        CollectNames(gui(), seen);
+    }
+    EXPECT_EQ(ListedNames(MissingHelpRows({"StaffList"}, seen)), "");
+}

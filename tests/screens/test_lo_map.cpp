@@ -6,6 +6,7 @@
 
 #include "gui/GUIButton.h"
 #include "gui/GUIText.h"
+#include "help_rows.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/huds/HudEditor.h"
@@ -289,3 +290,17 @@ TEST_F(MapToolsTest, AnExistingEntranceIsRemovedInsteadOfBuilt)
 }
 
 } // namespace
+
+// Every help row of the park map names one of its controls: both tabs, and
+// the editor's tools.
+TEST_F(MapToolsTest, HelpRowsOfTheParkMapNameItsControls)
+{
+    std::set<std::string> seen;
+    LoMap* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    CollectNames(gui(), seen);
+    Release(map->GetSlot(kMapSlotTab0 + 1));
+    Frame();
+    CollectNames(gui(), seen);
+    EXPECT_EQ(ListedNames(MissingHelpRows({"MapTab"}, seen)), "");
+}

@@ -5,6 +5,7 @@
 #include "front_test_env.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
+#include "help_rows.h"
 #include "hud/huds/HudFrontend.h"
 #include "screens/controls/LoDialog.h"
 #include "screens/front/LoOptions.h"
@@ -208,4 +209,17 @@ TEST_F(LoOptionsTest, CloudSavingWithoutAStoreSaysSoAndFallsBackOff)
     auto* dialog = Open<LoDialog>(kLayoutDialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(std::string(dialog->GetText()->GetText()), Text("HUD_CLOUD_CONNECTION_ERROR_IOS"));
+}
+
+// Every help row of the options names one of its controls: the game's list
+// of rows.
+TEST_F(LoOptionsTest, HelpRowsOfTheOptionsNameTheirControls)
+{
+    std::set<std::string> seen;
+    ASSERT_NE(OpenOptions(false), nullptr);
+    CollectNames(gui(), seen);
+    EXPECT_EQ(ListedNames(MissingHelpRows({"SmoothingOnOff", "GridlinesDown", "GridlinesUp", "RealNamesOnOff",
+                                           "ExportPlugInsOnOff"},
+                                          seen)),
+              "");
 }

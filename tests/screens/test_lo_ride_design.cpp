@@ -13,6 +13,7 @@
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "help_rows.h"
 #include "screens/controls/LoDialog.h"
 #include "screens/controls/LoDialogYesNo.h"
 #include "screens/controls/LoKeyboard.h"
@@ -221,4 +222,14 @@ TEST_F(LoRideDesignTest, TheSelectModesRotateButtonCyclesAndTheSceneryToggleChan
     EXPECT_NE(std::string(window->GetCostText()->GetText()), withScenery);
     Post(window->GetSceneryToggle());
     EXPECT_EQ(std::string(window->GetCostText()->GetText()), withScenery);
+}
+
+// Every help row of the ride designs names one of their controls.
+TEST_F(LoRideDesignTest, HelpRowsOfTheRideDesignsNameTheirControls)
+{
+    std::set<std::string> seen;
+    Designs(2);
+    ASSERT_NE(OpenDesigns(), nullptr);
+    CollectNames(gui(), seen);
+    EXPECT_EQ(ListedNames(MissingHelpRows({"ToggleScenery"}, seen)), "");
 }

@@ -2,6 +2,7 @@
 // its scenery, footpath and rides buttons make their tools through the
 // in-game HUD, and each tool's window ends its tool there again.
 #include "construction_test_env.h"
+#include "gui/GUIView.h"
 #include "hud/facade/TarnelState.h"
 #include "hud/huds/HudGame.h"
 #include "screens/construction/HudPath.h"

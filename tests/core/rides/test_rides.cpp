@@ -43,11 +43,15 @@ TEST(RideTypes, ClassesStallsAndThrills)
     EXPECT_EQ(RideTypeGuestCapacity(-1), 0);
 }
 
-TEST_F(Rides, InventionCopiesTheTypesDefaultPrices)
+TEST_F(Rides, InventionCopiesTheTypesDefaultFeatures)
 {
-    RideTypeCopyDefaultValues(kTypeFoodStall);
-    EXPECT_EQ(g_ParkState.rideTypeValues[kTypeFoodStall][0], RideTypeRowGet(kTypeFoodStall).defaultPrice);
+    RideTypeCopyDefaultValues(kTypeMine);
+    for (int word = 0; word < 2; ++word)
+        EXPECT_EQ(static_cast<uint32_t>(g_ParkState.rideTypeValues[kTypeMine][word]),
+                  RideTypeDefaultFeatures(kTypeMine, word));
+    EXPECT_NE(RideTypeDefaultFeatures(kTypeMine, 0), 0u);
     RideTypeCopyDefaultValues(91); // ignored
+    EXPECT_EQ(RideTypeDefaultFeatures(91, 0), 0u);
 }
 
 // ---- One ride ---------------------------------------------------------------------------------
@@ -145,7 +149,7 @@ TEST_F(Rides, ValueFromTheRatingsFallsWithAge)
     struct Case {
         uint16_t built;
         uint16_t value;
-    } cases[] = {{100, 83}, {96, 83}, {95, 75}, {87, 63}, {60, 41}};
+    } cases[] = {{100, 166}, {88, 166}, {87, 150}, {61, 150}, {60, 125}, {13, 125}, {12, 83}};
     for (const Case& c : cases) {
         ride.buildMonth = c.built;
         EXPECT_EQ(RideComputeValue(ride), c.value) << c.built;

@@ -1,0 +1,86 @@
+// The element names of the information windows' controls that have help: the
+// screens name their controls with these, and the help table
+// (screens/common/HudHelpTable.cpp) reads the same constants, so that a
+// renamed control keeps its help.
+#pragma once
+
+#include "screens/common/ControlNames.h"
+
+inline constexpr char kNameRideInfoViewOptions[] = "RideInfoViewOptions";
+inline constexpr char kNameRideInfoConstruction[] = "RideInfoConstruction";
+inline constexpr char kNameRideInfoDelete[] = "RideInfoDelete";
+inline constexpr char kNameRideInfoState[] = "RideInfoState";
+inline constexpr char kNameRideInfoMainColorScheme[] = "RideInfoMainColorScheme";
+inline constexpr char kNameRideInfoPaint[] = "RideInfoPaint";
+inline constexpr char kNameRideInfoEntranceScheme[] = "RideInfoEntranceScheme";
+inline constexpr char kNameRideInfoVehicleColor[] = "RideInfoVehicleColor";
+inline constexpr char kNameRideInfoMainColor[] = "RideInfoMainColor";
+inline constexpr char kNameRideInfoAdd1Color[] = "RideInfoAdd1Color";
+inline constexpr char kNameRideInfoAdd2Color[] = "RideInfoAdd2Color";
+inline constexpr char kNameRideInfoSupportColor[] = "RideInfoSupportColor";
+inline constexpr char kNameRideInfoOperatingMode[] = "RideInfoOperatingMode";
+inline constexpr char kNameRideInfoLiftHillSpeed[] = "RideInfoLiftHillSpeed";
+inline constexpr char kNameRideInfoWaitFor[] = "RideInfoWaitFor";
+inline constexpr char kNameRideInfoLeaveIfAnother[] = "RideInfoLeaveIfAnother";
+inline constexpr char kNameRideInfoMinWaitTime[] = "RideInfoMinWaitTime";
+inline constexpr char kNameRideInfoMaxWaitTime[] = "RideInfoMaxWaitTime";
+inline constexpr char kNameRideInfoSyncStation[] = "RideInfoSyncStation";
+inline constexpr char kNameRideInfoCircuits[] = "RideInfoCircuits";
+inline constexpr char kNameRideInfoMaxLaunchSpeed[] = "RideInfoMaxLaunchSpeed";
+inline constexpr char kNameRideInfoRideSpeed[] = "RideInfoRideSpeed";
+inline constexpr char kNameRideInfoMaxPeopleOnRide[] = "RideInfoMaxPeopleOnRide";
+inline constexpr char kNameRideInfoTimeLimit[] = "RideInfoTimeLimit";
+inline constexpr char kNameRideInfoSwings[] = "RideInfoSwings";
+inline constexpr char kNameRideInfoRotations[] = "RideInfoRotations";
+inline constexpr char kNameRideInfoGuestsThoughts[] = "RideInfoGuestsThoughts";
+inline constexpr char kNameRideInfoGuestsOn[] = "RideInfoGuestsOn";
+inline constexpr char kNameRideInfoGuestsQueue[] = "RideInfoGuestsQueue";
+inline constexpr char kNameRideInfoMusic[] = "RideInfoMusic";
+inline constexpr char kNameRideInfoMechanic[] = "RideInfoMechanic";
+inline constexpr char kNameRideInfoGrpah1[] = "RideInfoGrpah1";
+inline constexpr char kNameRideInfoGrpah2[] = "RideInfoGrpah2";
+inline constexpr char kNameRideInfoGrpah3[] = "RideInfoGrpah3";
+inline constexpr char kNameRideInfoGrpah4[] = "RideInfoGrpah4";
+inline constexpr char kNameRideInfoCallMechanic[] = "RideInfoCallMechanic";
+inline constexpr char kNameRideInfoSamePrice[] = "RideInfoSamePrice";
+inline constexpr char kNameRideInfoSaveRideDesign[] = "RideInfoSaveRideDesign";
+inline constexpr char kNameBannerInfoNoEntry[] = "BannerInfoNoEntry";
+inline constexpr char kNameBannerInfoDelete[] = "BannerInfoDelete";
+inline constexpr char kNameSignInfoMainColor[] = "SignInfoMainColor";
+inline constexpr char kNameSignInfoTextColor[] = "SignInfoTextColor";
+inline constexpr char kNameSignInfoDelete[] = "SignInfoDelete";
+inline constexpr char kNameParkInfoState[] = "ParkInfoState";
+inline constexpr char kNameParkInfoBuyLand[] = "ParkInfoBuyLand";
+inline constexpr char kNameParkInfoBuyRights[] = "ParkInfoBuyRights";
+inline constexpr char kNameParkInfoEnterName[] = "ParkInfoEnterName";
+inline constexpr char kNameGuestInfoTracking[] = "GuestInfoTracking";
+inline constexpr char kNameRideListOpenCloseAll[] = "RideListOpenCloseAll";
+inline constexpr char kNameRideListInfoType[] = "RideListInfoType";
+inline constexpr char kNameRideListSort[] = "RideListSort";
+inline constexpr char kNameGuestListInfoType[] = "GuestListInfoType";
+inline constexpr char kNameStaffInfoSack[] = "StaffInfoSack";
+inline constexpr char kNameStaffInfoPatrolArea[] = "StaffInfoPatrolArea";
+inline constexpr char kNameStaffInfoCostume[] = "StaffInfoCostume";
+inline constexpr char kNameStaffListUniformColor[] = "StaffListUniformColor";
+inline constexpr char kNameStaffListPatrol[] = "StaffListPatrol";
+inline constexpr char kNameStaffListHire[] = "StaffListHire";
+inline constexpr char kNameFinanceResearchLevel[] = "FinanceResearchLevel";
+inline constexpr char kNameFinanceStartCampaign[] = "FinanceStartCampaign";
+inline constexpr char kNameFinanceRes1[] = "FinanceRes1";
+inline constexpr char kNameFinanceRes2[] = "FinanceRes2";
+inline constexpr char kNameFinanceRes3[] = "FinanceRes3";
+inline constexpr char kNameFinanceRes4[] = "FinanceRes4";
+inline constexpr char kNameFinanceRes5[] = "FinanceRes5";
+inline constexpr char kNameFinanceRes6[] = "FinanceRes6";
+inline constexpr char kNameFinanceRes7[] = "FinanceRes7";
+inline constexpr char kNameMapTabLand[] = "MapTabLand";
+inline constexpr char kNameMapTabEntrance[] = "MapTabEntrance";
+inline constexpr char kNameMapTabGuest[] = "MapTabGuest";
+inline constexpr auto kNamesRideInfoTab = NumberedNames<10>("RideInfoTab");
+inline constexpr auto kNamesParkInfoTab = NumberedNames<7>("ParkInfoTab");
+inline constexpr auto kNamesGuestInfoTab = NumberedNames<6>("GuestInfoTab");
+inline constexpr auto kNamesGuestListTab = NumberedNames<2>("GuestListTab");
+inline constexpr auto kNamesStaffInfoTab = NumberedNames<6>("StaffInfoTab");
+inline constexpr auto kNamesRideListTab = NumberedNames<3>("RideListTab");
+inline constexpr auto kNamesStaffListTab = NumberedNames<4>("StaffListTab");
+inline constexpr auto kNamesMapTab = NumberedNames<2>("MapTab");
