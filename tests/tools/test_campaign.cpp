@@ -27,6 +27,7 @@
 #include "core/rides/track_tables.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
+#include "core/text/text.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "tools/tool_core.h"
@@ -234,7 +235,10 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
     ASSERT_EQ(ScenarioReadInfo(Name(), CoreFolderGameData), 1) << Name();
     char objective[256];
     ScenarioObjectiveFormat(g_ScenarioInfo, objective, sizeof objective);
-    const std::string details = g_ScenarioInfo.details;
+    // As the lists show the details: the game's text codes read out (UTF-8).
+    char plain[256];
+    TextToPlain(g_ScenarioInfo.details, plain, sizeof plain);
+    const std::string details = plain;
     const std::string stated = std::string(objective) + ".";
     ASSERT_GE(details.size(), stated.size()) << Name();
     EXPECT_EQ(details.substr(details.size() - stated.size()), stated) << Name() << ": " << details;
