@@ -475,17 +475,18 @@ bool SelectObject(Builder& b, const std::string& name)
     return true;
 }
 
-// select NAME...: objects the park uses beyond the editor's defaults (with
-// what they need, and a scenery group with its members).
-bool VerbSelect(Builder& b)
+template <typename Names>
+bool SelectObjects(Builder& b, const Names& names)
 {
-    if (!b.Arity(1, 32))
-        return false;
-    for (const std::string& name : b.line->args)
+    for (const auto& name : names)
         if (!SelectObject(b, name))
             return false;
     return true;
 }
+
+// select NAME...: objects the park uses beyond the editor's defaults (with
+// what they need, and a scenery group with its members).
+bool VerbSelect(Builder& b) { return b.Arity(1, 32) && SelectObjects(b, b.line->args); }
 
 // rides NAME...: the park's ride objects, in place of the editor's default
 // rides: the invention list is made of these.
@@ -501,10 +502,7 @@ bool VerbRides(Builder& b)
         if (ObjectIndexEntryRead(entry, &view) && ObjectHeaderType(*view.header) == kObjectTypeRide)
             ObjectSelectionSet(*view.header, 0, 0);
     }
-    for (const std::string& name : b.line->args)
-        if (!SelectObject(b, name))
-            return false;
-    return true;
+    return SelectObjects(b, b.line->args);
 }
 
 // theme NAME: the park's look (kThemes); selects the theme's scenery.
@@ -515,15 +513,8 @@ bool VerbTheme(Builder& b)
     for (const Theme& theme : kThemes)
         if (b.line->args[0] == theme.name) {
             b.theme = &theme;
-            if (!SelectObject(b, "SGGARDEN") || !SelectObject(b, theme.path))
-                return false;
-            for (const char* name : theme.trees)
-                if (!SelectObject(b, name))
-                    return false;
-            for (const char* name : theme.garden)
-                if (!SelectObject(b, name))
-                    return false;
-            return true;
+            return SelectObject(b, "SGGARDEN") && SelectObject(b, theme.path) && SelectObjects(b, theme.trees) &&
+                   SelectObjects(b, theme.garden);
         }
     std::string known;
     for (const Theme& theme : kThemes)
@@ -598,17 +589,20 @@ bool VerbWaterLevel(Builder& b)
     return true;
 }
 
-// mere SEED X Y RADIUS DEPTH: a lake of natural shape round a tile.
-bool VerbMere(Builder& b)
+// SEED X Y RADIUS STEPS: a shape of the land round a tile, its size in steps.
+bool RoundShape(Builder& b, long mostSteps, void (Terrain::*shape)(uint32_t, float, float, float, int))
 {
-    long seed, x, y, radius, depth;
+    long seed, x, y, radius, steps;
     if (!NeedTerrain(b) || !b.Arity(5, 5) || !b.Number(0, 0, 1000000, &seed) || !b.Tile(1, &x, &y) ||
-        !b.Number(3, 2, 60, &radius) || !b.Number(4, 1, 6, &depth))
+        !b.Number(3, 2, 60, &radius) || !b.Number(4, 1, mostSteps, &steps))
         return false;
-    b.terrain->Lake(static_cast<uint32_t>(seed), static_cast<float>(x), static_cast<float>(y), static_cast<float>(radius),
-                    static_cast<int>(depth));
+    (b.terrain.get()->*shape)(static_cast<uint32_t>(seed), static_cast<float>(x), static_cast<float>(y),
+                              static_cast<float>(radius), static_cast<int>(steps));
     return true;
 }
+
+// mere SEED X Y RADIUS DEPTH: a lake of natural shape round a tile.
+bool VerbMere(Builder& b) { return RoundShape(b, 6, &Terrain::Lake); }
 
 // river SEED X1 Y1 X2 Y2 WIDTH DEPTH: a meandering river between two tiles
 // (a map edge's tile lets it run off the map).
@@ -636,16 +630,7 @@ bool VerbSea(Builder& b)
 }
 
 // plateau SEED X Y RADIUS STEPS: land raised behind cliffs round a tile.
-bool VerbPlateau(Builder& b)
-{
-    long seed, x, y, radius, steps;
-    if (!NeedTerrain(b) || !b.Arity(5, 5) || !b.Number(0, 0, 1000000, &seed) || !b.Tile(1, &x, &y) ||
-        !b.Number(3, 2, 60, &radius) || !b.Number(4, 1, 8, &steps))
-        return false;
-    b.terrain->Plateau(static_cast<uint32_t>(seed), static_cast<float>(x), static_cast<float>(y),
-                       static_cast<float>(radius), static_cast<int>(steps));
-    return true;
-}
+bool VerbPlateau(Builder& b) { return RoundShape(b, 8, &Terrain::Plateau); }
 
 void KeepOpen(Builder& b, long x1, long y1, long x2, long y2)
 {
