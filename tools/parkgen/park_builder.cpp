@@ -58,13 +58,15 @@ constexpr int kChainLift = 0x10000;        // track place extra word: a chain li
 constexpr int kMaxTicks = 200000;          // what a script may run before saving
 constexpr float kTickSeconds = 0.025f;     // one tick of the game clock
 constexpr long kTestCheckTicks = 40;       // a run looks for finished test runs once a second
+constexpr int32_t kViewWidth = 1024;       // the main view a park is saved with, in pixels
+constexpr int32_t kViewHeight = 768;
 
 // A park's look: the land's styles by where a tile lies, its cliffs' faces,
 // the climate, the paths, and the trees, shrubs and flowers of its woods and
 // gardens (objects of the theme's scenery, selected with it).
 struct Theme {
     const char* name;
-    int ground, patches, shore, high, top; // terrain styles: most land, its patches, by water, upland, summits
+    int ground, floor, shore, high, top;   // terrain styles: most land, under the woods, by water, upland, summits
     int edge;                              // cliff and bank faces
     int climate;                           // the editor's climates, 0 cool and wet - 3 cold
     const char* path;
@@ -72,20 +74,19 @@ struct Theme {
     std::array<const char*, 3> garden;     // gardens: the beds, then their rims
 };
 constexpr std::array<Theme, 10> kThemes = {{
-    {"green", 0, 0, 0, 0, 6, 0, 0, "PATHSTN1", {"TREEOAK1", "TREEPOP1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
-    {"coast", 0, 0, 1, 6, 3, 0, 1, "PATHBRD1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
-    {"woodland", 6, 0, 2, 6, 3, 3, 0, "PATHSTN1", {"TREEOAK1", "TREEPIN1", "TREEOAK1"}, {"FLOWER1", "SHRUB1", "SHRUB1"}},
+    {"green", 0, 6, 0, 0, 6, 0, 0, "PATHSTN1", {"TREEOAK1", "TREEPOP1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
+    {"coast", 0, 6, 1, 6, 3, 0, 1, "PATHBRD1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
+    {"woodland", 0, 6, 2, 6, 3, 3, 0, "PATHSTN1", {"TREEOAK1", "TREEPIN1", "TREEOAK1"}, {"FLOWER1", "SHRUB1", "SHRUB1"}},
     {"quarry", 0, 2, 3, 3, 3, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
     {"desert", 1, 13, 12, 12, 3, 0, 2, "PATHSTN1", {"SHRUB1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
     {"snow", 7, 3, 3, 7, 7, 0, 3, "PATHSTN1", {"TREEPIN1", "TREEPIN1", "SHRUB1"}, {"FLOWER1", "SHRUB1", "TREEPIN1"}},
-    {"town", 0, 0, 3, 0, 6, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
-    {"tropics", 6, 0, 1, 6, 2, 3, 1, "PATHBRD1", {"TREEOAK1", "SHRUB1", "TREEPOP1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
+    {"town", 0, 6, 3, 0, 6, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
+    {"tropics", 0, 6, 1, 6, 2, 3, 1, "PATHBRD1", {"TREEOAK1", "SHRUB1", "TREEPOP1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
     {"fire", 4, 3, 3, 3, 2, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
-    {"heights", 0, 0, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
+    {"heights", 0, 6, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
 }};
 constexpr int kThemeHighSteps = 7;         // upland styles from this many steps above the water
 constexpr int kThemeTopSteps = 12;         // summits
-constexpr float kThemePatches = 0.5f;      // the noise above which the lowland's patches lie: small and few
 
 struct Builder {
     const ParkScript& script;
@@ -654,7 +655,7 @@ bool VerbLevel(Builder& b)
 }
 
 // The terrain style of a tile by the theme: by the water, on the heights,
-// on the summits, in the patches of the lowland, or the ground.
+// on the summits, or the ground (the woods lay their own floor).
 int ThemeStyle(const Theme& theme, const std::vector<TerrainTile>& tiles, int size, int waterSteps, int x, int y)
 {
     const TerrainTile& tile = tiles[static_cast<size_t>(y * size + x)];
@@ -672,7 +673,7 @@ int ThemeStyle(const Theme& theme, const std::vector<TerrainTile>& tiles, int si
         return theme.top;
     if (steps >= waterSteps + kThemeHighSteps)
         return theme.high;
-    return TerrainFractal(0x7A7C4u, x / 5.0f, y / 5.0f, 2) > kThemePatches ? theme.patches : theme.ground;
+    return theme.ground;
 }
 
 // Lays the shaped land through the land and water commands and paints it
@@ -805,12 +806,10 @@ bool PlaceSpawn(Builder& b, long tx, long ty, int direction)
 
 void SetView(long tx, long ty)
 {
-    constexpr int32_t kWidth = 1024;
-    constexpr int32_t kHeight = 768;
     int32_t sx = 0;
     int32_t sy = 0;
     ViewMapToScreen(T(tx) + kMapTileUnits / 2, T(ty) + kMapTileUnits / 2, GroundHeight(tx, ty) * 8, &sx, &sy, 0);
-    const ViewRecord record = {sx - kWidth / 2, sy - kHeight / 2, kWidth, kHeight, 0};
+    const ViewRecord record = {sx - kViewWidth / 2, sy - kViewHeight / 2, kViewWidth, kViewHeight, 0};
     ViewSetView(0, &record);
 }
 
@@ -828,13 +827,16 @@ bool VerbSpawn(Builder& b)
     return b.Arity(3, 3) && b.Tile(0, &tx, &ty) && b.Direction(2, &direction) && PlaceSpawn(b, tx, ty, direction);
 }
 
-// view X Y: where the park's main view looks when it is opened.
+// view X Y [ZOOM]: where the park's main view looks when it is opened, and
+// how near (0 nearest, 3 furthest; one step out unless given, to show the
+// park round the gate).
 bool VerbView(Builder& b)
 {
-    long tx, ty;
-    if (!b.Arity(2, 2) || !b.Tile(0, &tx, &ty))
+    long tx, ty, zoom = b.output.viewZoom;
+    if (!b.Arity(2, 3) || !b.Tile(0, &tx, &ty) || (b.line->args.size() == 3 && !b.Number(2, 0, 3, &zoom)))
         return false;
     SetView(tx, ty);
+    b.output.viewZoom = static_cast<int>(zoom);
     return true;
 }
 
@@ -1020,7 +1022,13 @@ bool VerbWoods(Builder& b)
             // Kinds in stands: the first kind most, the others where a second noise says.
             const float stand = TerrainFractal(seedWord + 11u, x / 6.0f, y / 6.0f, 2);
             const int kind = stand < 0.15f ? 0 : stand < 0.45f ? 1 : 2;
-            placed += PlaceOnLand(trees[kind], x, y, static_cast<int>(h >> 20) & 3) ? 1 : 0;
+            if (PlaceOnLand(trees[kind], x, y, static_cast<int>(h >> 20) & 3)) {
+                ++placed;
+                // The wood's own floor under its trees, where the land is the theme's ground.
+                const MapElement* surface = MapGetSurfaceElement(T(x), T(y));
+                if (surface != nullptr && SurfaceTerrainStyle(*surface) == b.theme->ground)
+                    Command(kCommandSetLandStyle, T(x), T(y), T(x), T(y), b.theme->floor, -1);
+            }
         }
     return placed > 0 || b.Fail("not a tree found room in the area");
 }
@@ -1604,5 +1612,13 @@ bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* e
 
 bool ParkSave(const ParkBuildOutput& output, std::string* error)
 {
-    return ToolCoreSaveScenario(output.savedName, error);
+    // The writer keeps the zoom of the main view as the game's views hold it.
+    ViewportSet views(1, kViewWidth, kViewHeight, kViewWidth, kViewHeight);
+    views.Open(0, true);
+    views.SetZoom(0, output.viewZoom, 0);
+    ViewportSet* const previous = g_pViewportSet;
+    g_pViewportSet = &views;
+    const bool saved = ToolCoreSaveScenario(output.savedName, error);
+    g_pViewportSet = previous;
+    return saved;
 }

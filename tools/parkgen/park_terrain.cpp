@@ -15,7 +15,7 @@ constexpr int kLowestStep = 1;     // the land tool's floor: height 2
 constexpr int kHighestStep = 28;   // well under the land's ceiling (62) with a plateau on top
 constexpr float kShoreBelow = 0.6f; // a lake's shore lies this far under its water
 constexpr float kTierSteps = 3.0f;  // the rise from one tier of the hills to the next
-constexpr int kTierCell = 4;        // tiles of a run of a tier's edge
+constexpr int kTierCell = 6;        // tiles of a run of a tier's edge
 
 // ---- 1. Noise ------------------------------------------------------------------------
 
