@@ -39,11 +39,6 @@ int Brightness(const std::vector<int>& pixel)
     return pixel[0] + pixel[1] + pixel[2];
 }
 
-bool LooksLikeGrass(const std::vector<int>& pixel)
-{
-    return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40;
-}
-
 // A digest of the page's area: its pixels summed by rows of 8.
 std::vector<long> PageDigest(const WindowPicture& picture)
 {
@@ -93,7 +88,7 @@ TEST(WindowRideInfo, AClickOnARideOpensItsWindowAndEachTabShowsItsPage)
         WindowPicture picture;
         ASSERT_TRUE(ReadWindowPicture((work / ("tab" + std::to_string(tab) + ".png")).string(), picture)) << tab;
         // The title band over the park.
-        EXPECT_FALSE(LooksLikeGrass(picture.At(kFrameLeft + 100.0f, 320.0f))) << tab;
+        EXPECT_FALSE(IsGrass(picture.At(kFrameLeft + 100.0f, 320.0f))) << tab;
         // The clicked tab is drawn raised: lighter than every other.
         const int shown = Brightness(picture.At(TabX(tab), kTabRowY));
         for (int other = 0; other < kTabs; ++other) {
