@@ -2,8 +2,11 @@
 // (data/parks), through the core's own editor, game commands and writer.
 //   parkgen DATA_FOLDER SCRIPT...
 // Reads the object files and "English.lng" of the data folder and writes
-// each script's file into it. The same sources give the same bytes.
+// each script's file into it. The same sources give the same bytes, whatever
+// scripts share a run: the build runs several at once, each over a few parks
+// and in a scratch folder of its own, named for its first script.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tools/parkgen/park_builder.h"
@@ -17,7 +20,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: parkgen DATA_FOLDER SCRIPT...\n");
         return 2;
     }
-    ToolCore core(argv[1], "parkgen");
+    const std::filesystem::path data(argv[1]);
+    ToolCore core(data, "parkgen", data.parent_path() / ("parkgen-" + std::filesystem::path(argv[2]).stem().string()));
     std::string error;
     if (!core.Start(&error)) {
         std::fprintf(stderr, "parkgen: %s\n", error.c_str());
