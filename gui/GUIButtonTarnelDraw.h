@@ -23,6 +23,7 @@ public:
         m_pIcon = icon;
         m_bFit = fit;
     }
+    const GameIcon* GetImageList() const { return m_pIcon; }
     void SetImageIndex(int index) { m_iImageIndex = index < 0 ? 0 : index; }
     void SetSelected(bool on) { m_bSelected = on; }
     void SetLayoutStyle(int style) { m_iLayoutStyle = style; }

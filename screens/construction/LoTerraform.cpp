@@ -895,9 +895,20 @@ void LoTerraform::OpenStyleSelector(bool surface, bool hold)
     if (const LandToolStatus* status = g_pGameManager->GetLandToolStatus())
         m_Styles = *status;
     g_pHudLayoutManager->CloseType(kLayoutTarnelButtonSelector);
+    // The selector reads an image source: the surfaces in its first list, the edges in its second.
+    m_StyleSource = HudImageSource{};
+    m_StyleSource.count = surface ? kLandStyleIcons : kLandEdgeIcons;
+    for (int i = 0; i < kLandStyleIcons; ++i) {
+        m_aSurfaceIcons[i].set = m_Styles.surfaceIcons[i];
+        m_StyleSource.lists[0][i] = &m_aSurfaceIcons[i];
+    }
+    for (int i = 0; i < kLandEdgeIcons; ++i) {
+        m_aEdgeIcons[i].set = m_Styles.edgeIcons[i];
+        m_StyleSource.lists[1][i] = &m_aEdgeIcons[i];
+    }
     HudLayout* selector = g_pHudLayoutManager->CreateTarnelSelectorFromSource(
-        kLayoutTarnelButtonSelector, surface ? kTerraSurfacePrefix : kTerraEdgePrefix, &m_Styles, surface ? 0 : 1,
-        surface ? m_Styles.surfaceStyle : m_Styles.edgeStyle, false);
+        kLayoutTarnelButtonSelector, surface ? kTerraSurfacePrefix : kTerraEdgePrefix, &m_StyleSource,
+        surface ? 0 : 1, surface ? m_Styles.surfaceStyle : m_Styles.edgeStyle, false);
     if (selector == nullptr)
         return;
     selector->ShowAtObject(m_apSlots[surface ? kTerraSlotSurfaceStyle : kTerraSlotEdgeStyle], kSelectorPlacement,
