@@ -319,6 +319,17 @@ bool DrawRole(cairo_t* cr, double s, const RegionRole& role, const SymbolFont& f
         DrawTab(cr, s, role.arg);
     } else if (k == "arrow") {
         DrawArrow(cr, s, role.arg);
+    } else if (k == "shade") {
+        // A list's scroll hint, stretched along the list's edge: a shadow
+        // darkest at the bottom edge, fading out upwards, the same at every
+        // width it is stretched to.
+        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, s, 0, 0);
+        cairo_pattern_add_color_stop_rgba(gradient, 0, 1, 1, 1, 0.7);
+        cairo_pattern_add_color_stop_rgba(gradient, 1, 1, 1, 1, 0.0);
+        cairo_rectangle(cr, 0, 0, s, s);
+        cairo_set_source(cr, gradient);
+        cairo_fill(cr);
+        cairo_pattern_destroy(gradient);
     } else if (k == "plus" || k == "minus") {
         DrawStepper(cr, s, k == "plus");
     } else if (k == "tick" || k == "cross") {
