@@ -8,6 +8,7 @@
 struct GameIcon;
 
 constexpr float kIconMaxFrameStep = 0.05f;   // seconds an animation advances per frame at most
+constexpr float kUnchosenTabPictureAlpha = 0.45f;   // a tab other than the chosen one shows its picture faded
 
 class GUIButtonTarnelDraw : public GUIButton {
 public:
