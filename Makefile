@@ -52,10 +52,16 @@ $(ASAN_BUILD)/build.ninja: | deps
 	  -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
 	  -DQUARNBY_ASAN=ON -DQUARNBY_FUZZ=ON -DQUARNBY_BENCH=OFF >/dev/null
 
+# The suites run in an order shuffled anew each time (TEST_SEED=N runs the
+# order of seed N again), and the seed is printed before and after.
+TEST_SEED ?=
 test-asan: $(ASAN_BUILD)/build.ninja
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gl || scripts/test-failures $(ASAN_BUILD)
+	@seed=$(TEST_SEED); seed=$${seed:-$$(( $$(od -An -N2 -tu2 /dev/urandom) % 99999 + 1 ))}; \
+	  echo "test-asan: the suites run shuffled with seed $$seed (make test-asan TEST_SEED=$$seed runs this order again)"; \
+	  GTEST_RANDOM_SEED=$$seed ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gl \
+	  || { echo "test-asan: failed with the order of seed $$seed"; scripts/test-failures $(ASAN_BUILD); }
 
 # The engine's tests under ThreadSanitizer: the data-load thread hands
 # textures to the main thread without a lock on their load state; and the
@@ -71,13 +77,15 @@ test-tsan: $(TSAN_BUILD)/build.ninja
 
 # The file readers' libFuzzer targets (in the instrumented build), each run
 # for FUZZ_SECONDS from its committed seeds, JOBS at a time (scripts/fuzz-run
-# tells where what they find goes).
+# tells where what they find goes); an input that runs longer than
+# FUZZ_TIMEOUT seconds fails the run as a hang.
 FUZZ_BUILD := $(ASAN_BUILD)
 FUZZ_SECONDS ?= 20
+FUZZ_TIMEOUT ?= 10
 
 fuzz: $(FUZZ_BUILD)/build.ninja
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quarnby_fuzz_targets
-	@scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+	@FUZZ_TIMEOUT=$(FUZZ_TIMEOUT) scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 # The window benchmark's display: the desktop's, else a virtual one.
 WINDOW_DISPLAY = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 2048x1152x24")

@@ -55,6 +55,10 @@ constexpr uint32_t kCashScrambleMask = 0x6A09E667u;
 // game load (compared with the start of the park's scenario file name).
 constexpr char kScenarioFixTitle1[] = "Harbour Heights";      // 15 characters
 constexpr char kScenarioFixTitle2[] = "Lakeside Landmarks";   // 18 characters
+// Stamped into the park state before every save: the per-ride-type values
+// hold the track feature words. A park saved before they did (it held prices
+// there) lacks it, and takes its words from the ride types' defaults on load.
+constexpr uint32_t kRideTypeFeaturesStamp = 0x46454154u;
 
 // --- Quick saves ---------------------------------------------------------------------
 // Check value = rotl(sum + kQuickSaveCheckAdd, kQuickSaveCheckRotation)

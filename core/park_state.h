@@ -7,7 +7,8 @@
 // Places that are our own choice (every other named field sits where the
 // file format puts it; `reservedN` and `further...` bytes are kept as read):
 //   rest of the state: rideTypeValues and the research progress fields at
-//     5,412,956; guestTotals at 5,414,944; inventedScenery at 5,414,952;
+//     5,412,956; rideTypeFeaturesStamp at 5,413,700; guestTotals at
+//     5,414,944; inventedScenery at 5,414,952;
 //     inventedRideTypes and inventedRideObjects at 5,415,178; within the
 //     1,082-byte region everything but newGuestCash; dayIncome and
 //     weeklyProfit of the finance totals; the three finance histories in the
@@ -180,7 +181,7 @@ struct ParkState {
     EntityBlockTail tail;                   // 5,412,884
 
     // Rest of the park state.
-    int32_t rideTypeValues[kRideTypeCount][2]; // 5,412,956: the per-ride-type values copied at invention
+    int32_t rideTypeValues[kRideTypeCount][2]; // 5,412,956: the ride types' track feature words, copied at invention
     int32_t researchCurrentItem;            // 5,413,684
     int32_t researchLastInventedItem;       // -1 none
     uint16_t researchProgress;              // wraps past 65,535 at the end of a phase
@@ -189,7 +190,8 @@ struct ParkState {
     uint8_t researchCurrentCategory;
     uint8_t researchExpectedDay;            // 255 none
     uint8_t researchExpectedMonth;
-    uint8_t furtherState[344];              // 5,413,700
+    uint32_t rideTypeFeaturesStamp;         // 5,413,700: kRideTypeFeaturesStamp before every save
+    uint8_t furtherState[340];              // 5,413,704
     uint16_t guestsInPark;                  // 5,414,044
     uint16_t guestsHeadingForPark;          // 5,414,046
     ParkMoney expenditure[kExpenditureMonths][kExpenditureCategories]; // 5,414,048: month 0 current
@@ -269,6 +271,7 @@ static_assert(offsetof(ParkState, tail.guestSpawnPoints) == kParkStateTailOffset
 static_assert(offsetof(ParkState, tail.furtherParkBytes) == kParkStateTailOffset + 66);
 
 static_assert(offsetof(ParkState, rideTypeValues) == 5412956);
+static_assert(offsetof(ParkState, rideTypeFeaturesStamp) == 5413700);
 static_assert(offsetof(ParkState, guestsInPark) == 5414044);
 static_assert(offsetof(ParkState, expenditure) == 5414048);
 static_assert(offsetof(ParkState, guestTotals) == 5414944);

@@ -167,5 +167,6 @@ void DrawSeamFill()
         PaintTrackPiece,
         ParkMapImageClear,
         ParkMapTextureRelease,
+        TrackPaintTableDraws,
     };
 }

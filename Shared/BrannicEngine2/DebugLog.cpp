@@ -5,6 +5,9 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+
+#include "Shared/BrannicEngine2/StringUtil.h"
 
 namespace {
 std::atomic<DebugLogSink> s_sink{nullptr};
@@ -19,17 +22,26 @@ void Deliver(DebugLogLevel level, const char* format, va_list args)
     int written = std::vsnprintf(buffer, sizeof buffer, format, args);
     if (written < 0)
         buffer[0] = '\0';
+    // A line may carry names from files (an object's, a park's, a file's
+    // own): what a terminal would take for a command, or a line break that
+    // would forge a line of its own, is written escaped.
+    std::string escaped;
+    const char* line = buffer;
+    if (!TextIsTerminalSafe(buffer)) {
+        escaped = TextEscapeForTerminal(buffer);
+        line = escaped.c_str();
+    }
 
     if (DebugLogLevelSink sink = s_levelSink.load()) {
-        sink(level, buffer, s_sinkUser.load());
+        sink(level, line, s_sinkUser.load());
         return;
     }
     if (DebugLogSink sink = s_sink.load()) {
-        sink(buffer, s_sinkUser.load());
+        sink(line, s_sinkUser.load());
         return;
     }
     std::FILE* out = level == DebugLogLevel::Warning ? stderr : stdout;
-    std::fputs(buffer, out);
+    std::fputs(line, out);
     std::fputc('\n', out);
     std::fflush(out);
 }

@@ -4,7 +4,9 @@
 constexpr int kDebugLogBufferSize = 2048; // longer messages are cut to 2,047 characters
 
 // Formats the message and writes it with a newline to standard output.
-// A null format does nothing. These are the developer's lines ("Module: ...").
+// A null format does nothing. What a terminal would take for a command (a
+// control character, a byte that is no UTF-8) is written escaped
+// (TextEscapeForTerminal), a line break within the message too. These are the developer's lines ("Module: ...").
 void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A line the player must see (a warning or an error): as DebugLog, but to
 // standard error when no sink is set, and marked as such for a level sink.

@@ -94,8 +94,28 @@ void* MemoryManager::Realloc(void* pointer, int32_t size)
     return block;
 }
 
+namespace {
+MemoryManager::ReleaseHook s_aReleaseHooks[MemoryManager::kReleaseHookCount] = {};
+} // namespace
+
+bool MemoryManager::AddReleaseHook(ReleaseHook hook)
+{
+    for (ReleaseHook& place : s_aReleaseHooks) {
+        if (place == hook)
+            return true;
+        if (place == nullptr) {
+            place = hook;
+            return true;
+        }
+    }
+    return false;
+}
+
 void MemoryManager::FreeAll()
 {
+    for (ReleaseHook hook : s_aReleaseHooks)
+        if (hook != nullptr)
+            hook();
     for (MemoryBlockEntry& entry : m_aBlocks) {
         std::free(entry.pointer);
         entry = {nullptr, 0};

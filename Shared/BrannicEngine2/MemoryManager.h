@@ -20,6 +20,15 @@ public:
     static void Create();   // replaces any existing manager (freeing its blocks)
     static void Destroy();  // frees everything and clears g_pMemoryManager
 
+    // Whoever keeps pointers into the blocks (the core's object slots) adds
+    // a hook that forgets them: FreeAll (and so Destroy, and a Create that
+    // replaces a manager) runs every hook before any block goes, so that
+    // nothing points into freed memory afterwards, whoever frees it. A hook
+    // added again is kept once; hooks stay for every later manager.
+    using ReleaseHook = void (*)();
+    static constexpr int kReleaseHookCount = 8;
+    static bool AddReleaseHook(ReleaseHook hook);   // false when every place is taken
+
     void* Alloc(int32_t size);                  // null when the table is full, size <= 0 or out of memory
     void Free(void* pointer);                   // untracked pointers are left alone
     void* Realloc(void* pointer, int32_t size); // null (nothing changed) when untracked or out of memory

@@ -2,6 +2,7 @@
 #include "Shared/BrannicEngine2/SpriteAnimController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -69,37 +70,55 @@ void SpriteAnimController::ShowFrame()
         m_pSprite->AnimationSetDisplayedRegion(GetRegionFromFrameID(m_iFrame), false);
 }
 
+// The frame steps that are due are worked out at once, not one by one: a
+// damaged set's run of two thousand million regions, or a duration of a
+// hair, then costs an update no more than any other animation.
+void SpriteAnimController::Advance(int64_t steps)
+{
+    const int64_t total = static_cast<int64_t>(m_iFrame) + steps;
+    if (total < m_iFrameCount) {
+        m_iFrame = static_cast<int32_t>(total);
+        return;
+    }
+    const int64_t passes = total / m_iFrameCount;   // passes that came to their end
+    const bool once = m_Anim.loopCount == 0 || m_Anim.loopCount == 1;
+    int64_t finishing = std::numeric_limits<int64_t>::max();   // the pass end that finishes it
+    if (once)
+        finishing = 1;
+    else if (m_Anim.loopCount > 0)
+        finishing = std::max<int64_t>(1, static_cast<int64_t>(m_Anim.loopCount) - m_iLoopsDone);
+    const int64_t counted = once ? 0 : std::min(passes, finishing);
+    m_iLoopsDone = static_cast<int32_t>(std::min<int64_t>(m_iLoopsDone + counted, std::numeric_limits<int32_t>::max()));
+    if (passes >= finishing) {
+        m_iFrame = m_Anim.resetOnFinish ? 0 : m_iFrameCount - 1;
+        m_bPlaying = false;
+        return;
+    }
+    m_iFrame = static_cast<int32_t>(total % m_iFrameCount);
+}
+
 bool SpriteAnimController::Update(float dt)
 {
     if (!m_bPlaying)
         return true;
     m_fFrameTime += dt;
     m_fTotalTime += dt;
-    // A frame duration of 0 or less would never let the loop end.
-    const float duration = m_Anim.frameDuration > 0.0f ? m_Anim.frameDuration : 0.0f;
-    while (m_bPlaying && m_fFrameTime > duration) {
-        m_fFrameTime -= duration;
-        ++m_iFrame;
-        if (m_iFrame < m_iFrameCount)
-            continue;
-        bool finished = m_Anim.loopCount == 0 || m_Anim.loopCount == 1;
-        if (!finished) {
-            ++m_iLoopsDone;
-            finished = m_Anim.loopCount >= 0 && m_iLoopsDone >= m_Anim.loopCount;
+    if (m_Anim.frameDuration > 0.0f) {
+        // A frame is left once its time is passed, not when it is reached.
+        const double duration = m_Anim.frameDuration;
+        const double due = std::ceil(static_cast<double>(m_fFrameTime) / duration) - 1.0;
+        if (due >= 1.0) {
+            const int64_t steps = due < kStepsMax ? static_cast<int64_t>(due) : static_cast<int64_t>(kStepsMax);
+            m_fFrameTime = static_cast<float>(m_fFrameTime - static_cast<double>(steps) * duration);
+            Advance(steps);
         }
-        if (finished) {
-            m_iFrame = m_Anim.resetOnFinish ? 0 : m_iFrameCount - 1;
-            ShowFrame();
-            m_bPlaying = false;
-        } else {
-            m_iFrame -= m_iFrameCount;
-        }
-        if (duration == 0.0f)
-            m_fFrameTime = 0.0f;
+    } else {
+        // An animation without length (a frame duration of 0 or less, as a
+        // damaged set may give) has nothing to step through: it ends at its
+        // first update, loops or not, on the frame it ends on.
+        m_iFrame = m_Anim.resetOnFinish ? 0 : m_iFrameCount - 1;
+        m_bPlaying = false;
     }
-    if (m_bPlaying) {
-        ShowFrame();
-        return true;
-    }
-    return !m_bDestroyWhenDone;
+    ShowFrame();
+    return m_bPlaying || !m_bDestroyWhenDone;
 }

@@ -23,7 +23,12 @@ public:
     int GetFrameCount() const { return m_iFrameCount; }
 
 private:
+    // Steps beyond which a single update need not count: far more than any
+    // run of regions has frames, and within an int64 with a frame added.
+    static constexpr double kStepsMax = 4.0e18;
+
     void ShowFrame();
+    void Advance(int64_t steps);   // moves on by that many frame steps, through passes and loops
 
     GameObjectSprite* m_pSprite;
     DataAnimSet* m_pAnimSet = nullptr;

@@ -1,6 +1,7 @@
 // Engine text helpers.
 #include "Shared/BrannicEngine2/StringUtil.h"
 
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -49,6 +50,71 @@ uint32_t Utf8DecodeChar(const char* text, int& length)
         length = i + 1;
     }
     return value;
+}
+
+namespace {
+// The length of the character at the start of text when it is one a
+// terminal shows as a character (printable ASCII, or a well-formed UTF-8
+// sequence of a code point that is neither a control nor a direction
+// mark), else 0.
+size_t ShownCharacterLength(std::string_view text)
+{
+    const auto first = static_cast<uint8_t>(text[0]);
+    if (first < 0x80)
+        return first >= 0x20 && first != 0x7F ? 1 : 0;
+    const int length = Utf8ByteClass(first);
+    if (length < 2 || length > 4 || text.size() < static_cast<size_t>(length))
+        return 0;
+    uint32_t value = first & (0x7Fu >> length);
+    for (int i = 1; i < length; ++i) {
+        const auto byte = static_cast<uint8_t>(text[static_cast<size_t>(i)]);
+        if (Utf8ByteClass(byte) != 6)
+            return 0;
+        value = value << 6 | (byte & 0x3Fu);
+    }
+    constexpr uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool overlong = value < kShortest[length];
+    const bool control = value <= 0x9F;                        // the C1 controls
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    const bool direction = (value >= 0x200E && value <= 0x200F) || (value >= 0x202A && value <= 0x202E)
+                           || (value >= 0x2066 && value <= 0x2069);
+    const bool separator = value == 0x2028 || value == 0x2029;  // line breaks of their own
+    if (overlong || control || surrogate || direction || separator || value > 0x10FFFF)
+        return 0;
+    return static_cast<size_t>(length);
+}
+} // namespace
+
+bool TextIsTerminalSafe(std::string_view text)
+{
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = ShownCharacterLength(text.substr(at));
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+std::string TextEscapeForTerminal(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = ShownCharacterLength(text.substr(at));
+        if (length > 0) {
+            shown.append(text.substr(at, length));
+            at += length;
+            continue;
+        }
+        // One byte at a time: the bytes after a bad one are looked at again,
+        // so a broken sequence cannot take a good character along.
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<uint8_t>(text[at]));
+        shown += escaped;
+        ++at;
+    }
+    return shown;
 }
 
 void StringReplaceAll(std::string& text, std::string_view find, std::string_view replacement)

@@ -18,6 +18,15 @@ int Utf8ByteClass(uint8_t byte);
 // sequence. length receives the number of valid bytes consumed (at least 1).
 uint32_t Utf8DecodeChar(const char* text, int& length);
 
+// Text that came from a file or the system (an object's name, a file name)
+// as it may reach a terminal or a log: control characters (C0, DEL and the
+// C1 range, which a terminal takes for commands), the characters that turn
+// the writing direction and bytes that are no UTF-8 become "\xNN" per byte;
+// letters of any script stay.
+std::string TextEscapeForTerminal(std::string_view text);
+// Whether it would change nothing.
+bool TextIsTerminalSafe(std::string_view text);
+
 // Replaces every occurrence of find; the replacement is never searched again.
 // An empty find changes nothing.
 void StringReplaceAll(std::string& text, std::string_view find, std::string_view replacement);

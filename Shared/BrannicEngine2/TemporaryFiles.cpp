@@ -2,6 +2,7 @@
 // stale ones swept at start.
 #include "Shared/BrannicEngine2/TemporaryFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -9,13 +10,17 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
+#include <mutex>
 #include <string>
+#include <vector>
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
 
 namespace {
 
@@ -82,6 +87,100 @@ void Install(int signal, struct sigaction* previous)
     ::sigaction(signal, &ours, nullptr);
 }
 
+// The list of temporary files held outside the documents folder.
+struct ListedFiles {
+    std::recursive_mutex lock;          // the list's own write holds a temporary file too
+    std::string folder;                 // the documents folder, "" when nothing is listed
+    std::string paths[kTemporaryFileSlots];   // by slot, "" when that slot is not listed
+};
+ListedFiles& Listed()
+{
+    static ListedFiles s_Listed;
+    return s_Listed;
+}
+
+std::string ListPath(const std::string& folder) { return folder + "/" + kTemporaryListName; }
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+bool SameFolder(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
+           && first.st_ino == second.st_ino;
+}
+
+// Writes the list of folder whole, one path a line (through a temporary of
+// its own, in the folder itself, so never listed); no list when empty.
+void WriteList(const std::string& folder, const std::vector<std::string>& paths)
+{
+    std::string text;
+    for (const std::string& path : paths)
+        text += path + '\n';
+    const std::string list = ListPath(folder);
+    if (text.empty())
+        ::unlink(list.c_str());
+    else
+        FileReplaceBytes(list.c_str(), "TemporaryFiles", text.data(), text.size());
+}
+
+bool HeldByAWriter(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+    ::close(descriptor);
+    return held;
+}
+
+// The files this process holds outside the documents folder, and those of
+// the list that another run of the game still holds. Called with the lock held.
+void WriteHeldList(const ListedFiles& listed)
+{
+    std::vector<std::string> paths;
+    for (const std::string& path : listed.paths)
+        if (!path.empty())
+            paths.push_back(path);
+    std::ifstream in(ListPath(listed.folder));
+    for (std::string path; std::getline(in, path);)
+        if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end() && HeldByAWriter(path))
+            paths.push_back(path);
+    in.close();
+    WriteList(listed.folder, paths);
+}
+
+// Whether the file at path is a stale temporary of ours: a plain file of our
+// names that no writer holds. Removes it then.
+bool RemoveIfStale(const std::string& path, bool* held)
+{
+    *held = false;
+    const size_t slash = path.find_last_of('/');
+    if (!TemporaryFileNameIsOurs(path.c_str() + (slash == std::string::npos ? 0 : slash + 1)))
+        return false;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat info {};
+    bool removed = false;
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+        // A writer that still runs holds its lock: its file is not stale.
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+            *held = true;
+        else
+            removed = ::unlink(path.c_str()) == 0;
+    }
+    ::close(descriptor);
+    if (removed)
+        DebugLog("TemporaryFiles: removed %s, left by a run that was stopped", path.c_str());
+    return removed;
+}
+
 } // namespace
 
 int TemporaryFileHold(const char* path, int descriptor)
@@ -96,6 +195,12 @@ int TemporaryFileHold(const char* path, int descriptor)
             continue;
         std::memcpy(s_aPaths[slot], path, std::strlen(path) + 1);
         s_aState[slot].store(kSlotHeld, std::memory_order_release);
+        ListedFiles& listed = Listed();
+        std::lock_guard<std::recursive_mutex> guard(listed.lock);
+        if (!listed.folder.empty() && !SameFolder(FolderOf(path), listed.folder)) {
+            listed.paths[slot] = path;
+            WriteHeldList(listed);
+        }
         return slot;
     }
     return -1;
@@ -103,8 +208,50 @@ int TemporaryFileHold(const char* path, int descriptor)
 
 void TemporaryFileRelease(int slot)
 {
-    if (slot >= 0 && slot < kTemporaryFileSlots)
-        s_aState[slot].store(kSlotFree, std::memory_order_release);
+    if (slot < 0 || slot >= kTemporaryFileSlots)
+        return;
+    {
+        ListedFiles& listed = Listed();
+        std::lock_guard<std::recursive_mutex> guard(listed.lock);
+        if (!listed.paths[slot].empty()) {
+            listed.paths[slot].clear();
+            WriteHeldList(listed);
+        }
+    }
+    s_aState[slot].store(kSlotFree, std::memory_order_release);
+}
+
+void TemporaryFilesListIn(const char* folder)
+{
+    ListedFiles& listed = Listed();
+    std::lock_guard<std::recursive_mutex> guard(listed.lock);
+    listed.folder = folder != nullptr ? folder : "";
+    while (listed.folder.size() > 1 && listed.folder.back() == '/')
+        listed.folder.pop_back();
+}
+
+int TemporaryFilesSweepListed(const char* folder)
+{
+    if (folder == nullptr || folder[0] == '\0')
+        return 0;
+    std::lock_guard<std::recursive_mutex> guard(Listed().lock);
+    std::ifstream in(ListPath(folder));
+    if (!in)
+        return 0;
+    std::vector<std::string> kept;
+    int removed = 0;
+    for (std::string path; std::getline(in, path);) {
+        bool held = false;
+        if (path.empty() || path[0] != '/')
+            continue;
+        if (RemoveIfStale(path, &held))
+            ++removed;
+        else if (held)
+            kept.push_back(path);   // another run of the game is writing it
+    }
+    in.close();
+    WriteList(folder, kept);
+    return removed;
 }
 
 void TemporaryFilesRemoveOnSignals()
@@ -140,18 +287,9 @@ int TemporaryFilesSweep(const char* folder)
     while (const dirent* entry = ::readdir(directory)) {
         if (!TemporaryFileNameIsOurs(entry->d_name))
             continue;
-        const std::string path = std::string(folder) + "/" + entry->d_name;
-        const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0)
-            continue;
-        struct stat info {};
-        // A writer that still runs holds its lock: its file is not stale.
-        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0
-            && ::unlink(path.c_str()) == 0) {
-            DebugLog("TemporaryFiles: removed %s, left by a run that was stopped", path.c_str());
+        bool held = false;
+        if (RemoveIfStale(std::string(folder) + "/" + entry->d_name, &held))
             ++removed;
-        }
-        ::close(descriptor);
     }
     ::closedir(directory);
     return removed;

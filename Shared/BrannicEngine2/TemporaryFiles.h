@@ -2,7 +2,10 @@
 // over it. While one is being written it is held here: a SIGINT or SIGTERM
 // removes it before the process ends (the file it would replace is never
 // touched), and it carries a lock, so that the sweep at the next start
-// removes only those that no running writer still holds.
+// removes only those that no running writer still holds. One written outside
+// the documents folder (a save named on the command line) is listed in the
+// documents folder while it is held, so that the next start finds it there
+// even after a kill that no handler hears.
 #pragma once
 
 #include <cstddef>
@@ -29,3 +32,13 @@ bool TemporaryFileNameIsOurs(const char* name);
 // names that no writer holds: those a stopped run left behind. Returns the
 // count removed.
 int TemporaryFilesSweep(const char* folder);
+
+// The list of the temporary files held outside the documents folder, kept in it.
+constexpr const char* kTemporaryListName = "temporary-files.txt";
+// From now on a temporary file held outside folder is listed in folder's
+// list while it is held (null or "" stops the listing).
+void TemporaryFilesListIn(const char* folder);
+// Removes the listed files that no writer holds (those of a run that was
+// stopped, killed even) and keeps on the list those still held. Returns the
+// count removed.
+int TemporaryFilesSweepListed(const char* folder);

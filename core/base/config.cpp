@@ -219,7 +219,7 @@ int ConfigSave()
 {
     if (g_bConfigLoaded == 0) {
         DebugLog("Config: %s is not written before it is read", kConfigFileName);
-        return 0;
+        return kConfigNotWritten;
     }
     ConfigRecord copy = g_ConfigRecord;
     std::memset(reinterpret_cast<uint8_t*>(&copy) + kRunTimeStart, 0, kRunTimeSize);
@@ -229,15 +229,15 @@ int ConfigSave()
     CoreFileStream* file = FileOpenTemporary(g_pCoreFileSystem, kConfigTempName, CoreFolderDocuments);
     if (file == nullptr) {
         DebugLogWarning("Config: cannot write %s: %s", kConfigFileName, FileErrorWords(FileLastError(g_pCoreFileSystem)));
-        return -1;
+        return kConfigWriteFailed;
     }
     const bool written = FileWrite(g_pCoreFileSystem, file, kConfigRecordSize, &copy) == kConfigRecordSize;
     if (FileCloseAndReplace(g_pCoreFileSystem, file, written, kConfigTempName, kConfigFileName, CoreFolderDocuments,
                             false) != 0) {
         DebugLogWarning("Config: cannot write %s: %s", kConfigFileName, FileErrorWords(FileLastError(g_pCoreFileSystem)));
-        return -1;
+        return kConfigWriteFailed;
     }
-    return 0;
+    return kConfigSaved;
 }
 
 // ---- 2. Options ----------------------------------------------------------------------

@@ -95,7 +95,11 @@ constexpr int kConfigLoaded = 0;
 constexpr int kConfigNoFile = -3;
 constexpr int kConfigBadFile = -4;    // short, or of an unknown version: defaults used
 int ConfigLoad();
-int ConfigSave();                     // 0, or -1 when the file could not be written
+// Results of ConfigSave.
+constexpr int kConfigSaved = 0;
+constexpr int kConfigWriteFailed = -1;
+constexpr int kConfigNotWritten = -2;  // the file is not read yet: nothing written (see ConfigMarkUnread)
+int ConfigSave();
 // Distance unit, temperature unit and currency that a language starts with.
 void ConfigUnitsForLanguage(int language, uint8_t* distance, uint8_t* temperature, uint8_t* currency);
 

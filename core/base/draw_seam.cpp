@@ -21,4 +21,5 @@ constinit DrawSeam g_DrawSeam = {
     [](DrawTarget*, int32_t, int32_t, int32_t, int, int, int, uint32_t) {},
     [] {},
     [] {},
+    [](int, int, bool) { return true; },
 };

@@ -4,7 +4,7 @@
 // includes draw/: it loads the sprite file, measures and draws images, hands
 // the images of loaded objects over, and renders views and picks through
 // these calls. Until the table is filled each call does nothing and answers
-// the neutral value (0, false, or nothing drawn).
+// the neutral value (0, false, or nothing drawn; a track piece counts as drawn).
 #pragma once
 
 #include <cstddef>
@@ -139,6 +139,11 @@ struct DrawSeam {
     // the map closed.
     void (*parkMapClear)();
     void (*parkMapRelease)();
+
+    // Whether a ride type's painters draw a track type, in its inverted form
+    // or upright (TrackPaintTableDraws). Before the table is filled every
+    // piece counts as drawn: without the painters nothing holds construction back.
+    bool (*trackPieceDrawn)(int rideType, int trackType, bool inverted);
 };
 
 extern DrawSeam g_DrawSeam;

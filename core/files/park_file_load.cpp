@@ -618,6 +618,7 @@ void ReadTrails()
         ParkChunkReadWhole(stream, bytes + done, piece); // checked at the header step
         done += piece;
     }
+    PeepTrailClearEmpty();
 }
 
 void TakeParkNameAsSaveName()
@@ -827,6 +828,7 @@ void FinishEditorQuick()
 
 void ParkFileRepairAfterLoad()
 {
+    ResearchFeaturesAfterLoad();
     RideCheckOptionsAfterLoad();
     TrackRepairAfterLoad();
     RideRecountSpecialPieces();

@@ -198,6 +198,7 @@ void ParkFilePrepareState()
     EntityFreeListClear();
     g_ParkState.park.formatStamp = kParkFileVersion2;
     g_ParkState.park.clearedStamp = 0;
+    g_ParkState.rideTypeFeaturesStamp = kRideTypeFeaturesStamp;
     RecordMainView();
     // A load recounts the persons queuing at each station; the file holds
     // the same counts, so that a park saved, loaded and saved again gives
@@ -446,7 +447,6 @@ bool WriteFooterBlocks(bool trails)
     if (!WriteChunk(&s_Save.summary, sizeof s_Save.summary, ParkChunkRunLength))
         return false;
     if (trails) {
-        PeepTrailClearEmpty();
         s_Save.trailStart = Position();
         const uint32_t marker = kParkFileTrailMarker;
         if (!WriteRaw(&marker, sizeof marker))

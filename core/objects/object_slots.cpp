@@ -83,8 +83,11 @@ int ObjectFirstFreeSlot(int type)
     return -1;
 }
 
+void ObjectsWatchMemory() { MemoryManager::AddReleaseHook(&ObjectsReset); }
+
 void ObjectSlotStore(int type, int slot, const ObjectHeader& header, uint8_t* data, uint32_t length)
 {
+    ObjectsWatchMemory();
     const int index = ObjectSlotBase(type) + slot;
     g_aObjectSlots[index] = {header, length};
     g_apObjectData[index] = data;

@@ -127,6 +127,10 @@ bool ObjectTypeIsSupported(int type);
 
 // --- Slots as a whole -------------------------------------------------------------------------
 void ObjectsReset();        // start-up: every slot empty, image counter 62,125
+// The slots and the object index point into the memory manager's blocks:
+// from the first object kept there on, ObjectsReset runs whenever those
+// blocks all go (the memory manager's release hook), whoever frees them.
+void ObjectsWatchMemory();
 void ObjectsReloadAll();    // fixes up every loaded object again, in slot order
 void ObjectsUnloadAll();
 void ObjectUnload(const ObjectHeader& header);

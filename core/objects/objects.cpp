@@ -383,6 +383,7 @@ bool IndexReserve(uint32_t more)
             return false;
         s_Index.pBlock = static_cast<uint8_t*>(grown);
         s_Index.capacity = capacity;
+        ObjectsWatchMemory();
     }
     return true;
 }
@@ -503,6 +504,7 @@ void ObjectIndexRebuildBegin()
     if (g_pMemoryManager != nullptr) {
         s_Index.pBlock = static_cast<uint8_t*>(g_pMemoryManager->Alloc(static_cast<int32_t>(kIndexBlockStep)));
         s_Index.capacity = s_Index.pBlock != nullptr ? kIndexBlockStep : 0;
+        ObjectsWatchMemory();
     }
     if (g_pCoreFileSystem != nullptr)
         s_Rebuild.files = ListObjectFiles();

@@ -11,6 +11,7 @@
 #include "core/base/hud_bridge.h"
 #include "core/base/invalidate.h"
 #include "core/base/random.h"
+#include "core/base/screen_mode.h"
 #include "core/base/tick_trace.h"
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
@@ -121,7 +122,10 @@ bool ObjectiveReached(uint8_t kind)
 
 void ObjectiveCheck()
 {
-    if (g_ParkState.park.objectiveStatus != kObjectiveStatusInProgress)
+    // Ours: the title park plays behind the menus with no one to win or
+    // lose it; its objective (the file may have one) is never decided, so
+    // that no park window opens over the menu after a long idle.
+    if (g_ParkState.park.objectiveStatus != kObjectiveStatusInProgress || g_bScreenMode == kScreenModeTitle)
         return;
     uint8_t kind = g_ParkState.objectiveType;
     // A deadline reached by a park that was already past it still decides.
@@ -214,7 +218,7 @@ void ObjectiveRecordName(const char* name)
 void RatingWarningDaily()
 {
     int32_t status = g_ParkState.park.objectiveStatus;
-    if (g_ParkState.objectiveType == kObjectiveGuestsAndRating) {
+    if (g_ParkState.objectiveType == kObjectiveGuestsAndRating && g_bScreenMode != kScreenModeTitle) {
         uint16_t& count = g_ParkState.ratingWarningCount;
         if (status == kObjectiveStatusInProgress && g_ParkState.parkRating < kRatingWarningLimit &&
             g_GameDate.monthCounter != 0) {

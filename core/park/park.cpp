@@ -341,6 +341,7 @@ void ParkReset()
     FinanceReset();
     std::fill(std::begin(g_ParkState.inventedRideTypes), std::end(g_ParkState.inventedRideTypes), uint8_t{0});
     std::fill(std::begin(g_ParkState.inventedRideObjects), std::end(g_ParkState.inventedRideObjects), uint8_t{0});
+    ResearchFeaturesClear();
     std::fill(std::begin(g_ParkState.inventedScenery), std::end(g_ParkState.inventedScenery), 0u);
     std::fill(std::begin(g_ParkState.tail.guestSpawnPoints), std::end(g_ParkState.tail.guestSpawnPoints),
               kGuestSpawnPointUnset);

@@ -13,13 +13,16 @@
 #include "core/base/invalidate.h"
 #include "core/base/random.h"
 #include "core/base/screen_mode.h"
+#include "core/constants.h"
 #include "core/objects/object_slots.h"
 #include "core/park/date.h"
 #include "core/park/finance.h"
 #include "core/park/news.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_tables.h"
 #include "core/text/text_format.h"
 #include "core/world/large_scenery.h"
 #include "core/world/path_tool.h"
@@ -172,6 +175,16 @@ void InventSceneryGroup(int group, uint32_t flags)
     FlushSpriteCache();
 }
 
+// A type's default feature words into the park's values, and those of the
+// type whose pieces its inverted variant builds with.
+void CopyFeatureDefaults(int rideType)
+{
+    RideTypeCopyDefaultValues(rideType);
+    const RideTypeInfo& info = RideTypeInfoOf(rideType);
+    if ((info.flags & kRideTypeInfoInverted) != 0 && info.alternativeType != 255)
+        RideTypeCopyDefaultValues(info.alternativeType);
+}
+
 void InventRide(int32_t item)
 {
     int rideType = RideItemType(item);
@@ -179,7 +192,7 @@ void InventRide(int32_t item)
     if (!RideObjectIsLoaded(slot))
         return;
     SetBit(g_ParkState.inventedRideTypes, rideType);
-    RideTypeCopyDefaultValues(rideType);
+    CopyFeatureDefaults(rideType);
     SetBit(g_ParkState.inventedRideObjects, slot);
     uint32_t flags = RideObjectFlags(slot);
     if ((flags & kRideObjectFlagSeparate) == 0) {
@@ -258,9 +271,28 @@ bool ResearchRideTypeIsInvented(int rideType)
 
 uint32_t RideTypeResearchedFeatures(int rideType, int word)
 {
-    if (word < 0 || word > 1)
+    if (word < 0 || word > 1 || rideType < 0 || rideType >= static_cast<int>(kRideTypeCount))
         return 0;
-    return IsEditorMode() || ResearchRideTypeIsInvented(rideType) ? 0xFFFFFFFFu : 0;
+    if (IsEditorMode())
+        return RideTypeDefaultFeatures(rideType, word);
+    return static_cast<uint32_t>(g_ParkState.rideTypeValues[rideType][word]);
+}
+
+void ResearchFeaturesClear()
+{
+    for (auto& words : g_ParkState.rideTypeValues)
+        words[0] = words[1] = 0;
+    g_ParkState.rideTypeFeaturesStamp = kRideTypeFeaturesStamp;
+}
+
+void ResearchFeaturesAfterLoad()
+{
+    if (g_ParkState.rideTypeFeaturesStamp == kRideTypeFeaturesStamp)
+        return;
+    ResearchFeaturesClear();
+    for (int type = 0; type < static_cast<int>(kRideTypeCount); ++type)
+        if (ResearchRideTypeIsInvented(type))
+            CopyFeatureDefaults(type);
 }
 
 bool ResearchRideObjectIsInvented(int objectSlot)
@@ -281,6 +313,9 @@ void ResearchReset(uint32_t flags)
 
     std::fill(std::begin(g_ParkState.inventedRideTypes), std::end(g_ParkState.inventedRideTypes), uint8_t{0});
     std::fill(std::begin(g_ParkState.inventedRideObjects), std::end(g_ParkState.inventedRideObjects), uint8_t{0});
+    // A type not invented has no features: a ride of it already in the park
+    // is not built on until research invents the type again.
+    ResearchFeaturesClear();
     std::fill(std::begin(g_ParkState.inventedScenery), std::end(g_ParkState.inventedScenery), 0xFFFFFFFFu);
     for (int group = 0; group < kResearchSceneryGroupCount; ++group) {
         int count = SceneryGroupItemCount(group);

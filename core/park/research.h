@@ -49,10 +49,16 @@ uint16_t ResearchItemNameId(int32_t item);
 
 bool ResearchRideTypeIsInvented(int rideType);
 // Track feature word 0 or 1 of a ride type as research has given it to the
-// park. Research opens a type whole: an invented type (every type in the
-// editors) has every feature, one not yet invented none. Construction ANDs
-// the words with the vehicle object's.
+// park: the park's per-ride-type value, the type's defaults from the day it
+// was invented and 0 before (in the editors every type has its defaults).
+// Construction ANDs the words with the vehicle object's.
 uint32_t RideTypeResearchedFeatures(int rideType, int word);
+// After a park is loaded: a park saved before the per-ride-type values held
+// the feature words (they held prices then) takes its invented types' words
+// from their defaults. The save's stamp tells (kRideTypeFeaturesStamp).
+void ResearchFeaturesAfterLoad();
+// No ride type has features yet (nothing is invented): every value 0, stamped.
+void ResearchFeaturesClear();
 bool ResearchRideObjectIsInvented(int objectSlot);
 bool ResearchSceneryIsInvented(int sceneryId);
 

@@ -49,6 +49,13 @@ PeepTrailRecord& TrailOf(const Entity& e)
     const uint16_t index = e.index;
     return g_aPeepTrails[index < kPeepTrailRecords ? index : kPeepTrailRecords];
 }
+
+void TrailEmpty(PeepTrailRecord& trail)
+{
+    trail.readIndex = 0;
+    trail.writeIndex = 0;
+    std::memset(trail.positions, 0xFF, sizeof trail.positions);
+}
 } // namespace
 
 // ---- Creation -------------------------------------------------------------------------------
@@ -84,9 +91,7 @@ void PersonInitCommon(Entity& e, uint8_t personType, int32_t x, int32_t y, int32
     p.happiness = kHappyAbove;
     EntityMoveTo(&e, x, y, z);
     EntityMoveToList(&e, EntityList::Persons);
-    PeepTrailRecord& trail = TrailOf(e);
-    trail.readIndex = 0;
-    trail.writeIndex = 0;
+    TrailEmpty(TrailOf(e));
 }
 
 Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
@@ -344,7 +349,8 @@ void PersonSideRecordClear(Entity* entity)
     if (entity == nullptr)
         return;
     PeepTrailRecord& trail = TrailOf(*entity);
-    std::memset(&trail, 0, 4);
+    TrailEmpty(trail);
+    std::memset(trail.reserved, 0, sizeof trail.reserved);
     if (s_uSelectedPerson == entity->index)
         s_uSelectedPerson = kEntityIndexNull;
 }
@@ -457,9 +463,7 @@ void PeepTrailStartAll()
     EntityListForEach(EntityList::Persons, [&](const Entity& e) {
         if (!IsGuest(e))
             return;
-        PeepTrailRecord& trail = TrailOf(e);
-        trail.readIndex = 0;
-        trail.writeIndex = 0;
+        TrailEmpty(TrailOf(e));
     });
 }
 

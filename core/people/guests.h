@@ -143,6 +143,10 @@ constexpr size_t kPeepTrailRecords = 15000;
 constexpr size_t kPeepTrailBufferSize = kPeepTrailRecords * kPeepTrailRecordSize; // saved with the park
 extern PeepTrailRecord g_aPeepTrails[kPeepTrailRecords + 1];
 
+// An empty trail (its two indexes equal) holds 255 in every position: a
+// trail that empties is filled so at once, so that a save writes the buffer
+// as it stands and leaves it so, and a park saved and played on, or loaded
+// and played on, runs on as one played straight through.
 void PeepTrailClearAll();   // every record and the spare one filled with 255
 void PeepTrailStartAll();   // after a park's entities were read: fresh trails for every guest
-void PeepTrailClearEmpty(); // before saving: empty trails hold 255 in every position
+void PeepTrailClearEmpty(); // after trails were read from a file: its empty trails made so

@@ -9,6 +9,7 @@
 #include "core/people/people_internal.h"
 #include "core/people/person_info.h"
 #include "core/park/finance.h"
+#include "core/park/news.h"
 #include "core/park_state.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
@@ -141,8 +142,10 @@ void StaffFire(int32_t, int32_t, GameCommandFlags flags, int32_t index, int32_t,
         PeepPickupClear();
     if (StaffPatrolEdited() == e->index)
         StaffPatrolEnd();
-    // The member's window goes with the member.
+    // The member's window goes with the member, and its news no longer lead
+    // to whoever takes its entity next.
     HudBridgeCloseInfoForItem(g_pHudBridgeHandle, e->index << 8 | kSubjectPerson);
+    NewsItemDisableSubject(kNewsTypePerson, e->index);
     EntityInvalidate(*e);
     EntityRemove(e);
     ScreenRefreshRequest(kRefreshStaffList, 0);

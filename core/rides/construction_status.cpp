@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/base/draw_seam.h"
 #include "core/base/invalidate.h"
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
@@ -34,8 +35,20 @@ void ShowEnable(ConstructionStatus& s, std::initializer_list<int> which)
 bool Bit(uint32_t word, int bit) { return (word >> bit) & 1u; }
 
 bool IsTurn(uint16_t curve) { return curve >= 1 && curve <= 8; }
+
 bool IsLeftTurn(uint16_t curve) { return IsTurn(curve) && (curve & 1); }
 bool IsVertical(uint8_t slope) { return slope == 10 || slope == 18; }
+
+// The turns onto and off the diagonal (controls 15 and 19) come with the
+// ride type, not with a feature word: our own rule shows them only where the
+// ride type's painters draw one of those pieces.
+bool DrawsDiagonalTurns(int type)
+{
+    for (int piece = 133; piece <= 140; ++piece)
+        if (g_DrawSeam.trackPieceDrawn(type, piece, false))
+            return true;
+    return false;
+}
 
 void FormatRideName(int rideIndex, char* out, size_t capacity)
 {
@@ -99,7 +112,7 @@ void TrackConstructionResetStatus(ConstructionStatus& s, int ride)
     if (Bit(f1, 14)) ShowEnable(s, {12, 16});
     if (Bit(f1, 15)) ShowEnable(s, {13, 17});
     if (Bit(f1, 16)) ShowEnable(s, {14, 18});
-    if (Bit(typeFlags, 30)) ShowEnable(s, {15, 19});
+    if (Bit(typeFlags, 30) && DrawsDiagonalTurns(type)) ShowEnable(s, {15, 19});
     if (Bit(f1, 8)) ShowEnable(s, {20, 23, 24});
     if (Bit(f1, 9)) {
         ShowEnable(s, {21, 25});
@@ -389,7 +402,7 @@ void TrackConstructionRefreshStatus()
     s.helixAvailable = 0;
     if (c.state != kConstructionEntrance && ride != nullptr) {
         if (Bit(f1, 1)) Set(s.enabled, {11});
-        if (Bit(typeFlags, 30)) Set(s.enabled, {15, 19});
+        if (Bit(typeFlags, 30) && DrawsDiagonalTurns(type)) Set(s.enabled, {15, 19});
         if (Bit(f2, 9) || Bit(f1, 15)) Set(s.enabled, {13, 17});
         if (Bit(f1, 16)) Set(s.enabled, {14, 18});
         if (Bit(f1, 14)) Set(s.enabled, {12, 16});

@@ -3,7 +3,9 @@
 // helper the construction screens call. Every setting is free; the commands
 // check in the query pass and change the ride only in the apply pass.
 //
-// Rules that are our own: a new ride's name, colours, waits and price; the
+// Rules that are our own: a new ride's name, colours, waits and price (its
+// item's price throughout the park when the item has one, as the rides that
+// sell it ask, else the ride type's); the
 // settings' ranges (waits 0-250 seconds, circuits 1-20, inspection 0-6,
 // prices 0-200 tenths); vehicles and the operating mode change only while
 // the ride is closed; a new mode or vehicle forgets the test results.
@@ -15,7 +17,9 @@
 #include "core/base/screen_mode.h"
 #include "core/byte_order.h"
 #include "core/park/finance.h"
+#include "core/park/news.h"
 #include "core/park_state.h"
+#include "core/rides/ride_figures.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
@@ -29,6 +33,34 @@
 namespace {
 
 constexpr uint16_t kTextCloseRideFirst = 1006;
+
+// The on-ride photos sell at one price: their same-price bits go together.
+constexpr uint8_t kPhotoItems[] = {3, 32, 33, 34};
+bool IsPhoto(uint8_t item)
+{
+    return std::find(std::begin(kPhotoItems), std::end(kPhotoItems), item) != std::end(kPhotoItems);
+}
+bool SameParkPrice(uint8_t a, uint8_t b)
+{
+    return a != kRideObjectNone && (a == b || (IsPhoto(a) && IsPhoto(b)));
+}
+
+// A new ride's price of an item: the price the item has throughout the park,
+// as another ride that sells it asks, else the ride type's.
+uint16_t ParkPriceOr(uint8_t item, uint16_t fallback, int self)
+{
+    if (!RideItemPricedThroughoutPark(item))
+        return fallback;
+    for (int i = 0; i < static_cast<int>(kRideCapacity); ++i) {
+        const RideRecord& other = g_ParkState.park.rides[i];
+        if (i == self || !RideExists(other))
+            continue;
+        for (int w = 0; w < 2; ++w)
+            if (SameParkPrice(RideItem(other, w), item))
+                return w == 0 ? other.price : other.secondaryPrice;
+    }
+    return fallback;
+}
 constexpr uint16_t kTextDefaultRideName = 175; // ride type name and number
 constexpr int kMaxWait = 250;
 constexpr int kMaxCircuits = 20;
@@ -135,9 +167,8 @@ void InitialiseRide(int index, uint8_t rideType, uint8_t objectSlot)
     ride.profit = static_cast<int32_t>(0x80000000u);
     ride.buildMonth = ride.dateWord = g_GameDate.monthCounter;
     ride.awardRating = 255;
-    const int32_t parkPrice = g_ParkState.rideTypeValues[rideType][0];
-    ride.price = static_cast<uint16_t>(parkPrice > 0 && parkPrice <= kRidePriceMaximum ? parkPrice : row.defaultPrice);
-    ride.secondaryPrice = row.defaultSecondaryPrice;
+    ride.price = ParkPriceOr(RideItem(ride, 0), row.defaultPrice, index);
+    ride.secondaryPrice = ParkPriceOr(RideItem(ride, 1), row.defaultSecondaryPrice, index);
     std::fill(std::begin(ride.trackColourMain), std::end(ride.trackColourMain), uint8_t{7});
     std::fill(std::begin(ride.trackColourAdditional), std::end(ride.trackColourAdditional), uint8_t{0});
     std::fill(std::begin(ride.trackColourSupports), std::end(ride.trackColourSupports), uint8_t{24});
@@ -250,6 +281,8 @@ void GameCommandDemolishRide(int32_t, int32_t, GameCommandFlags flags, int32_t r
     for (uint8_t& target : g_ParkState.campaignTargets)
         if (target == ride)
             target = kRideObjectNone;
+    // Its news no longer lead to it (nor to the next ride of its slot).
+    NewsItemDisableSubject(kNewsTypeRide, static_cast<uint32_t>(ride));
     record->type = kRideTypeNull;
     ScreenRefreshRequest(kRefreshRideList, 0);
     ScreenRefreshRequest(kRefreshRide, ride);
@@ -387,20 +420,39 @@ void GameCommandSetRidePrice(int32_t, int32_t, GameCommandFlags flags, int32_t r
     if (!Apply(flags))
         return;
     const uint16_t value = static_cast<uint16_t>(price);
-    const uint8_t item = which == 0 ? RideObjectSoldItem(record->objectIndex) : kRideObjectNone;
-    const bool parkWide = item < 64 && (g_ParkState.itemPriceFlags[item / 32] >> (item % 32) & 1) != 0;
-    if (!parkWide) {
+    const uint8_t item = RideItem(*record, which);
+    if (!RideItemPricedThroughoutPark(item)) {
         (which == 0 ? record->price : record->secondaryPrice) = value;
         RefreshRide(ride);
         return;
     }
-    // The item sells at one price throughout the park.
     for (int i = 0; i < static_cast<int>(kRideCapacity); ++i) {
         RideRecord& other = g_ParkState.park.rides[i];
-        if (RideExists(other) && RideObjectSoldItem(other.objectIndex) == item) {
-            other.price = value;
+        if (!RideExists(other))
+            continue;
+        for (int w = 0; w < 2; ++w) {
+            if (!SameParkPrice(RideItem(other, w), item))
+                continue;
+            (w == 0 ? other.price : other.secondaryPrice) = value;
             RefreshRide(i);
         }
+    }
+}
+
+// ---- Prices throughout the park ---------------------------------------------------------------------
+
+bool RideItemPricedThroughoutPark(uint8_t item)
+{
+    return item < 64 && (g_ParkState.itemPriceFlags[item / 32] >> (item % 32) & 1) != 0;
+}
+
+void RideItemPriceFlagsWith(uint8_t item, bool throughoutPark, uint32_t words[2])
+{
+    for (int bit = 0; bit < 64; ++bit) {
+        if (!SameParkPrice(static_cast<uint8_t>(bit), item))
+            continue;
+        const uint32_t mask = 1u << (bit % 32);
+        words[bit / 32] = throughoutPark ? words[bit / 32] | mask : words[bit / 32] & ~mask;
     }
 }
 

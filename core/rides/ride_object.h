@@ -54,11 +54,6 @@ constexpr uint32_t kRideObjectFlagOwnName = 0x1000;         // byte 9 bit 4: nam
 constexpr uint32_t kRideObjectFlagSeparate = 0x2000;        // byte 9 bit 5: invented alone, own designs only
 constexpr uint32_t kRideObjectFlagNoDoorWall = 0x10000;     // byte 10 bit 0: no door wall across the track
 
-// The track feature words of an object that names none of its own: every
-// feature but the long steep transitions (word 1 bit 8), which replace the
-// ordinary ones only for a vehicle that asks for them.
-constexpr uint32_t kRideObjectDefaultFeatures[2] = {0xFFFFFFFFu, 0xFFFFFEFFu};
-
 // A car's seats, and the seat rows its art draws them in (two riders a row).
 constexpr uint8_t kRideDefaultCarSeats = 2; // an object that gives none
 constexpr int kRideCarSeatsPerRow = 2;

@@ -1,7 +1,8 @@
 // What ride management knows of each of the 91 ride types beyond the track
 // tables: its class (ride, shop or facility), the guests it adds to the
 // park's capacity, its flag bytes, its place in the display order, its
-// prices, its lift hill speeds and its operating modes.
+// prices, its lift hill speeds, its operating modes and the track features
+// it can build and draw.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +54,7 @@ struct RideTypeRow {
     uint16_t priceFactor;    // price of the ride relative to 256
     uint8_t defaultMode;
     uint64_t modes;          // bit m: mode m is offered
-    uint16_t defaultPrice;   // tenths; copied into the park's per-type values at invention
+    uint16_t defaultPrice;   // tenths: a new ride's price, unless its item has one price throughout the park
     uint16_t defaultSecondaryPrice;
 };
 
@@ -71,6 +72,11 @@ const RideTypeLiftSpeeds& RideTypeLiftSpeedsGet(int rideType);
 
 // The ride types in the order the new-ride lists show them, ended by 255.
 extern const uint8_t kRideTypeDisplayOrder[kRideTypeTotal + 1];
+
+// The two track feature words a ride type can build and draw: the defaults
+// research copies into the park's per-ride-type values when it invents the
+// type (0 outside 0-90).
+uint32_t RideTypeDefaultFeatures(int rideType, int word);
 
 bool RideTypeIsShopOrFacility(int rideType);
 bool RideTypeNeedsEntrances(int rideType); // rides have entrances and exits; shops and facilities none

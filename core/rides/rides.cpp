@@ -63,9 +63,8 @@ void RideTypeCopyDefaultValues(int rideType)
 {
     if (!TypeValid(rideType))
         return;
-    const RideTypeRow& row = RideTypeRowGet(rideType);
-    g_ParkState.rideTypeValues[rideType][0] = row.defaultPrice;
-    g_ParkState.rideTypeValues[rideType][1] = row.defaultSecondaryPrice;
+    for (int word = 0; word < 2; ++word)
+        g_ParkState.rideTypeValues[rideType][word] = static_cast<int32_t>(RideTypeDefaultFeatures(rideType, word));
 }
 
 // ---- Ride objects and their lists -------------------------------------------------------------

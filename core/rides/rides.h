@@ -44,8 +44,8 @@ uint8_t RideTypeClass(int rideType);
 // car counts give (its number of trains); every other ride runs trains of
 // the object's cars.
 bool RideTypeCarsAreTrains(int rideType);
-// Copies the type's two default values (the prices) into the park's
-// per-ride-type values, when the type is invented.
+// Copies the type's two default values (the track feature words it can build
+// and draw) into the park's per-ride-type values, when the type is invented.
 void RideTypeCopyDefaultValues(int rideType);
 
 // ---- Loaded ride objects (object type 0), by slot -----------------------------------------
@@ -164,9 +164,19 @@ void GameCommandRideSetVehicles(int32_t x, int32_t y, GameCommandFlags flags, in
 // 11: a ride; b setting; c value.
 void GameCommandRideSetOperating(int32_t x, int32_t y, GameCommandFlags flags, int32_t ride, int32_t setting,
                                  int32_t value, int32_t, int32_t* cost, int32_t*, int32_t*);
-// 21: a ride; b 0 price, 1 secondary price; c the price in tenths.
+// 21: a ride; b 0 price, 1 secondary price; c the price in tenths. An item
+// sold at one price throughout the park takes the price at every ride that
+// sells it.
 void GameCommandSetRidePrice(int32_t x, int32_t y, GameCommandFlags flags, int32_t ride, int32_t which,
                              int32_t price, int32_t, int32_t* cost, int32_t*, int32_t*);
+
+// Prices throughout the park: a ride's price lives in its record; an item
+// whose bit is set in the park's two item-flag words sells at one price at
+// every ride that sells it. The on-ride photos (items 3, 32, 33 and 34) share
+// one price and their bits go together.
+bool RideItemPricedThroughoutPark(uint8_t item);
+// The item-flag words with the item's bits (a photo's: all four) set or cleared.
+void RideItemPriceFlagsWith(uint8_t item, bool throughoutPark, uint32_t words[2]);
 
 // A ride through command 6 (error title 988); object 255 takes the first
 // usable object of the type. The new ride's index, or 255 when refused.

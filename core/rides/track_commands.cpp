@@ -4,6 +4,8 @@
 //   shared helpers | stations | place | remove | load repairs
 #include "core/rides/track_commands.h"
 
+#include "Shared/BrannicEngine2/DebugLog.h"
+#include "core/base/draw_seam.h"
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
 #include "core/park/finance.h"
@@ -416,6 +418,8 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
         fail(kTextIdNone);
         return;
     }
+    if (!g_DrawSeam.trackPieceDrawn(rideType, trackType, inverted))
+        return fail(kTrackErrorPieceNotDrawn);
     if (trackType == 1 && (record.lifecycleFlags & kRideStationsFixed) != 0)
         return fail(kTrackErrorStationsFixed);
     if (!MapElementsEnsureSpace())
@@ -728,11 +732,20 @@ void GameCommandRemoveTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_
 
 void TrackRepairAfterLoad()
 {
+    // A park may hold pieces its rides' types draw nothing for (a damaged or
+    // foreign file): they stay, unseen, and the rest draws; one warning a ride.
+    int undrawn[kRideCapacity] = {};
+    int firstUndrawn[kRideCapacity] = {};
     for (int32_t x = 0; x < kMapUnitsEnd; x += kMapTileUnits) {
         for (int32_t y = 0; y < kMapUnitsEnd; y += kMapTileUnits) {
             MapTileWalkWithRemovals(x, y, [&](MapElement* e, int) {
                 if (e->GetType() != MapElementType::Track)
                     return false;
+                const int ride = e->track.rideIndex;
+                if (ride < static_cast<int>(kRideCapacity) && RideExists(Ride(ride)) && e->track.Sequence() == 0
+                    && !g_DrawSeam.trackPieceDrawn(Ride(ride).type, e->track.trackType, e->track.IsInverted())
+                    && undrawn[ride]++ == 0)
+                    firstUndrawn[ride] = e->track.trackType;
                 if (!e->IsLastOfTile()) {
                     const MapElement& n = e[1];
                     if (n.GetType() == MapElementType::Track && n.baseHeight == e->baseHeight
@@ -757,6 +770,10 @@ void TrackRepairAfterLoad()
             });
         }
     }
+    for (int ride = 0; ride < static_cast<int>(kRideCapacity); ++ride)
+        if (undrawn[ride] > 0)
+            DebugLogWarning("Track: ride %d holds %d pieces its ride type %d draws nothing for (the first of track type %d)",
+                            ride, undrawn[ride], Ride(ride).type, firstUndrawn[ride]);
 }
 
 void RideRecountSpecialPieces()

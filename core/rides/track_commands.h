@@ -25,6 +25,9 @@ constexpr uint16_t kTrackErrorOneCableLift = 1774;
 constexpr uint16_t kTrackErrorPaused = 2214;
 constexpr uint16_t kTrackErrorCannotRemove = 3093;
 constexpr uint16_t kTrackErrorStationsFixed = 3094;
+// Our own: the ride type's painters draw nothing for the piece (a damaged
+// park or design asks for it; construction never offers one).
+constexpr uint16_t kTrackErrorPieceNotDrawn = 3491;
 
 // 3: place one track piece. a z (units), b direction 0-3, c ride, d track
 // type; *extra1 bits 16-23 speed setting, 24-27 colour scheme, 28-31

@@ -501,7 +501,6 @@ void TrackConstructionDeriveParameters()
     const RideTypeInfo& info = RideTypeInfoOf(type);
     TrackSetCurrentRide(c.ride);
     MapElement* element = nullptr;
-    bool forwards = false;
     if (c.state == kConstructionBackwards) {
         int32_t x = c.x;
         int32_t y = c.y;
@@ -511,7 +510,6 @@ void TrackConstructionDeriveParameters()
         int32_t y = c.y;
         int32_t ox = 0, oy = 0;
         element = TrackFindPieceEndingAt(&x, &y, c.z, c.direction, &ox, &oy);
-        forwards = true;
     }
     if (element == nullptr) {
         if ((flags & kRideTypeFlatRide) && RideHasStation(c.ride)) {
@@ -522,11 +520,23 @@ void TrackConstructionDeriveParameters()
         p.curveChoice = static_cast<uint16_t>(kCurveSpecial + kRideTypeBuildInfo[type < kRideTypeTotal ? type : 0].startPiece);
         p.jointSlope = p.chosenSlope = p.jointBank = p.chosenBank = 0;
         p.chainLift = 0;
-        p.modifiers = static_cast<uint8_t>((p.modifiers & ~kModifierInverted) | ((info.flags & 0x8000) ? kModifierInverted : 0));
+        const bool startsInverted = (info.flags & kRideTypeInfoStartsInverted) != 0;
+        p.modifiers = static_cast<uint8_t>((p.modifiers & ~kModifierInverted) | (startsInverted ? kModifierInverted : 0));
         return;
     }
-    const int trackType = element->track.trackType;
-    const TrackPieceShape* shape = TrackPieceShapeOf(type, trackType);
+    TrackConstructionParamsAtJoint(c.ride, element->track.trackType, c.state, c.direction,
+                                   element->track.IsInverted(), element->TrackHasChainLift(), p);
+}
+
+void TrackConstructionParamsAtJoint(int ride, int trackType, int state, int direction, bool inverted,
+                                    bool chainLift, TrackConstructionParams& p)
+{
+    const int rideType = RideTypeOf(ride);
+    const bool forwards = state != kConstructionBackwards;
+    const RideTypeInfo& info = RideTypeInfoOf(rideType);
+    const TrackPieceShape* shape = TrackPieceShapeOf(rideType, trackType);
+    if (shape == nullptr)
+        return;
     if (forwards) {
         p.curveChoice = kTrackPieceNextChoice[trackType].forward;
         p.jointBank = p.chosenBank = shape->endBank;
@@ -538,8 +548,7 @@ void TrackConstructionDeriveParameters()
         p.jointBank = p.chosenBank = shape->startBank;
         p.jointSlope = p.chosenSlope = shape->startSlope;
     }
-    if (info.flags & 0x0008) {
-        const bool inverted = element->track.IsInverted();
+    if (info.flags & kRideTypeInfoInverted) {
         p.modifiers = static_cast<uint8_t>((p.modifiers & ~kModifierInverted) | (inverted ? kModifierInverted : 0));
         if (p.jointBank == 15) {
             p.jointBank = p.chosenBank = 0;
@@ -547,10 +556,16 @@ void TrackConstructionDeriveParameters()
         }
     }
     const bool downward = p.jointSlope == 6 || p.jointSlope == 8;
-    if (!(forwards && downward))
-        p.chainLift = element->TrackHasChainLift() ? 1 : 0;
-    else
-        p.chainLift = 0;
+    p.chainLift = !(forwards && downward) && chainLift ? 1 : 0;
+    // Our own rule: a suggestion the painters cannot draw gives way to straight track.
+    if (p.curveChoice != kCurveStraight) {
+        uint32_t features[2];
+        TrackConstructionFeaturesOf(ride, p.modifiers, features);
+        const int suggested = TrackConstructionPieceFor(state, direction, p, rideType, features[1]);
+        const bool inverse = (p.modifiers & kModifierInverted) != 0;
+        if (suggested >= 0 && !g_DrawSeam.trackPieceDrawn(rideType, suggested, inverse))
+            p.curveChoice = kCurveStraight;
+    }
 }
 
 // ---- Building ---------------------------------------------------------------------------------

@@ -242,6 +242,13 @@ void TrackConstructionRefresh(bool restoreState);
 void TrackConstructionReset();
 void TrackConstructionBeginAt(int32_t x, int32_t y, MapElement* element, int* result);
 void TrackConstructionDeriveParameters();
+// The parameters construction takes on at a joint of a ride's piece of
+// trackType, building on in state (forwards at its end, backwards at its
+// start) with the joint's direction: the joint's slope and bank, the next
+// curve the piece suggests (straight instead where the suggested piece is
+// one the ride type draws nothing for), the inverted variant and the chain lift.
+void TrackConstructionParamsAtJoint(int ride, int trackType, int state, int direction, bool inverted,
+                                    bool chainLift, TrackConstructionParams& params);
 void TrackConstructionNext();
 void TrackConstructionPrevious();
 // Status code and message of a failed command, from g_szCommandError.
@@ -257,7 +264,9 @@ bool TrackConstructionChoosePiece();
 // -1 none); for tests and the screen.
 int TrackConstructionPieceFor(int state, int direction, const TrackConstructionParams& params, int rideType,
                               uint32_t feature2);
-void TrackConstructionLoadFeatures();
+void TrackConstructionLoadFeatures(); // the words of the ride under construction
+// The feature words of a ride with the construction modifiers.
+void TrackConstructionFeaturesOf(int ride, uint8_t modifiers, uint32_t features[2]);
 void TrackConstructionFaceFootpath();
 void TrackConstructionParameterAction(int action); // 11-34
 void TrackConstructionBuildSpecialList(ConstructionStatus& status);

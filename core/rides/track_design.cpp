@@ -9,6 +9,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/FileReplace.h"
+#include "core/base/draw_seam.h"
 #include "core/base/file_system.h"
 #include "core/base/park_chunks.h"
 #include "core/rides/track_tables.h"
@@ -104,6 +105,30 @@ constexpr uint32_t kOldBlockSize = 140;
 
 bool ReadInto(uint8_t* out, uint32_t length) { return TrackDesignReadBytes(out, length) == length; }
 
+// A design may hold pieces its ride type draws nothing for (a damaged or
+// foreign file): it loads, and its preview draws the others; the pieces are
+// refused when it is built.
+void WarnOfUndrawnPieces(const TrackDesign& design, const char* fileName)
+{
+    if (IsMaze(design))
+        return;
+    const size_t end = PieceListEnd(design);
+    int undrawn = 0;
+    int first = -1;
+    for (size_t at = kTrackDesignAreaOffset; at < end; at += sizeof(TrackDesignPieceEntry)) {
+        const int stored = Bytes(design)[at];
+        const int trackType = stored == kTrackDesignStoredType255 ? 255 : stored;
+        const bool inverted = (Bytes(design)[at + 1] & kTrackDesignPieceInverted) != 0;
+        if (!g_DrawSeam.trackPieceDrawn(design.rideType, trackType, inverted)) {
+            first = first < 0 ? trackType : first;
+            ++undrawn;
+        }
+    }
+    if (undrawn > 0)
+        DebugLogWarning("TrackDesign: %s holds %d pieces its ride type %d draws nothing for (the first of track type %d)",
+                        fileName, undrawn, design.rideType, first);
+}
+
 // Decodes the loaded body into design. False, with a log line, for a body
 // that ends early, runs on past the record, or holds what no design holds.
 bool Decode(TrackDesign* design, const char* fileName)
@@ -155,6 +180,7 @@ bool Decode(TrackDesign* design, const char* fileName)
     const uint8_t highestOption = RideTypeHighestOperationValue(design->rideType);
     if (design->operationOption > highestOption)
         design->operationOption = highestOption;
+    WarnOfUndrawnPieces(*design, fileName);
     return true;
 }
 

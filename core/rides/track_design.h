@@ -134,6 +134,7 @@ struct TrackDesignPieceEntry {
     uint8_t flags;       // bits 0-3 byte 6 >> 4 (speed pieces: byte 5 >> 4), 4-5 colour scheme, 6 inverted, 7 chain lift
 };
 static_assert(sizeof(TrackDesignPieceEntry) == 2);
+constexpr uint8_t kTrackDesignPieceInverted = 0x40;
 
 // A ride entrance or exit after the piece list (entrances of every station, then the exits).
 struct TrackDesignEntranceEntry {

@@ -237,7 +237,7 @@ bool TrackWalk(int32_t* cost, int32_t* last)
             int32_t extra2 = trackType << 8 | r.ride;
             if ((pieceFlags & 0x80) != 0)
                 extra2 |= 0x10000;
-            if ((pieceFlags & 0x40) != 0)
+            if ((pieceFlags & kTrackDesignPieceInverted) != 0)
                 extra2 |= 0x20000;
             const int32_t result = RunCommand(kCommandPlaceTrack, kTitleTrack, r.x, r.y, flags, pieceZ, direction,
                                               r.ride, trackType, &extra1, &extra2);

@@ -5,6 +5,7 @@
 // Index: feature words; the piece by parameters; the computed piece; facing a
 // footpath; parameter actions; the special-piece list.
 
+#include "core/base/draw_seam.h"
 #include "core/byte_order.h"
 #include "core/park/research.h"
 #include "core/rides/rides.h"
@@ -283,22 +284,27 @@ int SpecialPiece(int trackType, bool forwards, const TrackConstructionParams& c,
 
 // The ride type's words as research has given them (the inverted variant's
 // type while the inverted modifier is on), ANDed with the vehicle object's.
-void TrackConstructionLoadFeatures()
+void TrackConstructionFeaturesOf(int rideIndex, uint8_t modifiers, uint32_t features[2])
 {
-    TrackConstructionState& c = g_TrackConstruction;
-    c.features[0] = 0;
-    c.features[1] = 0;
-    const RideRecord* ride = RideGet(c.ride);
+    features[0] = 0;
+    features[1] = 0;
+    const RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr)
         return;
     int rideType = ride->type;
     const uint8_t alternative = RideTypeInfoOf(rideType).alternativeType;
-    if ((c.params.modifiers & kModifierInverted) != 0 && alternative != 255)
+    if ((modifiers & kModifierInverted) != 0 && alternative != 255)
         rideType = alternative;
     const RideObjectData* object = RideObjectGet(ride->objectIndex);
     for (int w = 0; w < 2; ++w)
-        c.features[w] = RideTypeResearchedFeatures(rideType, w)
-                      & (object != nullptr ? LoadLe32(object->trackFeatures[w]) : 0xFFFFFFFFu);
+        features[w] = RideTypeResearchedFeatures(rideType, w)
+                    & (object != nullptr ? LoadLe32(object->trackFeatures[w]) : 0xFFFFFFFFu);
+}
+
+void TrackConstructionLoadFeatures()
+{
+    TrackConstructionState& c = g_TrackConstruction;
+    TrackConstructionFeaturesOf(c.ride, c.params.modifiers, c.features);
 }
 
 // ---- The piece by parameters --------------------------------------------------------------------
@@ -358,7 +364,11 @@ bool TrackConstructionChoosePiece()
         return false;
     const int rideType = ride->type;
     const int d = TrackConstructionPieceFor(c.state, c.direction, c.params, rideType, c.features[1]);
-    if (d < 0)
+    // Our own rule: the painter table is the last word on what may be built
+    // (a maze is laid with a command of its own, whatever the piece).
+    const bool maze = kRideTypeBuildInfo[rideType < kRideTypeTableSize ? rideType : 0].constructionKind == 0;
+    const bool inverted = (c.params.modifiers & kModifierInverted) != 0;
+    if (d < 0 || (!maze && !g_DrawSeam.trackPieceDrawn(rideType, d, inverted)))
         return false;
     const TrackPieceEnds* ends = TrackPieceEndsOf(rideType, d);
     if (ends == nullptr)
@@ -389,7 +399,6 @@ bool TrackConstructionChoosePiece()
     }
     if (d == 209 || d == 210)
         chain = true;
-    const bool inverted = (c.params.modifiers & kModifierInverted) != 0;
     c.pieceX = x;
     c.pieceY = y;
     c.pieceDirection = static_cast<uint8_t>(direction);
@@ -619,7 +628,8 @@ void TrackConstructionBuildSpecialList(ConstructionStatus& status)
     const int computed = TrackConstructionChoosePiece() ? static_cast<int>(c.pieceWord >> 8 & 0xFF) : -1;
     for (int t = 0; t < kTrackTypeCount && list.count < kListModelCapacity; ++t) {
         const TrackPieceShape* shape = TrackPieceShapeOf(type, t);
-        if (shape == nullptr || shape->key == 0)
+        if (shape == nullptr || shape->key == 0
+            || !g_DrawSeam.trackPieceDrawn(type, t, (c.params.modifiers & kModifierInverted) != 0))
             continue;
         const uint8_t key = shape->key;
         if (key & 0x80) {

@@ -112,6 +112,8 @@ static_assert(sizeof(RideTypePriceRow) == 4);
 
 // RideTypeFlags bits read by the track code.
 constexpr uint16_t kRideTypeInfoDoors = 1u << 0; // RideTypeInfo: walls with doors may stand across the track
+constexpr uint16_t kRideTypeInfoInverted = 1u << 3; // RideTypeInfo: an inverted variant on the alternative type's pieces
+constexpr uint16_t kRideTypeInfoStartsInverted = 1u << 15; // RideTypeInfo: a new ride starts on the inverted variant
 constexpr uint16_t kRideTypeInfoAirtime = 1u << 7; // RideTypeInfo: the ratings adjust for airtime
 constexpr uint8_t kRideTypeInfoSpeedPiece = 1u << 1; // RideTypeInfo flag byte: track type 100 is a speed piece
 constexpr uint32_t kRideTypeOneTileStations = 1u << 3;

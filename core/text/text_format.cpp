@@ -10,6 +10,7 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/config.h"
 #include "core/base/hud_bridge.h"
+#include "core/text/money.h"
 
 constinit thread_local TextFormatArgs g_aTextArgs = {};
 char g_szTextBuffer[kTextBufferSize] = {};
@@ -129,14 +130,26 @@ void ExpandText(const char* text, size_t limit, TextOutput& out, TextArgCursor& 
         case kTextCodeUInt16:
             PutNumber(out, args.ReadUInt16(), false);
             break;
-        case kTextCodeMoneyDecimals:
-            HudBridgeFormatValue(g_pHudBridgeHandle, static_cast<int32_t>(args.ReadUInt32()), hud, sizeof hud);
+        case kTextCodeMoneyDecimals: {
+            const int32_t money = static_cast<int32_t>(args.ReadUInt32());
+            HudBridgeFormatValue(g_pHudBridgeHandle, money, hud, sizeof hud);
+            // Ours: without a HUD to answer (a headless run, the data tools,
+            // a park before its HUD exists) the amount is written here, in
+            // the same currency, rather than left out of the text (and out of
+            // a news item saved with the park).
+            if (hud[0] == '\0')
+                MoneyFormat(hud, sizeof hud, money, ConfigGetCurrency());
             PutFromHud(out, hud);
             break;
-        case kTextCodeMoney:
-            HudBridgeFormatCurrency(g_pHudBridgeHandle, static_cast<int32_t>(args.ReadUInt32()), hud, sizeof hud);
+        }
+        case kTextCodeMoney: {
+            const int32_t money = static_cast<int32_t>(args.ReadUInt32());
+            HudBridgeFormatCurrency(g_pHudBridgeHandle, money, hud, sizeof hud);
+            if (hud[0] == '\0')
+                MoneyFormatWhole(hud, sizeof hud, money, ConfigGetCurrency());
             PutFromHud(out, hud);
             break;
+        }
         case kTextCodeStringId:
             ExpandId(args.ReadUInt16(), out, args, depth + 1);
             break;

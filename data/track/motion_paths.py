@@ -45,33 +45,136 @@ def unit(v):
     return (v[0] / length, v[1] / length)
 
 
-def piece_path(p):
-    """Entries (x, y, z, heading, pitch, bank) of a piece in direction 0.
+VERTICAL = (tp.UP_VERT, tp.DOWN_VERT)
 
-    The curve is a Hermite spline between the piece's two joints with unit
-    tangents scaled by the span, so a diagonal end leaves at the same rate as
-    a straight one; the entries are spaced evenly along it (by arc length), so
-    a car keeps its pace through the piece and its steps on either side of a
-    joint are the two pieces' own even steps: no piece ends in a stretched or
-    squeezed step."""
-    n = max(1, p.length)
+
+def loop_at(shift, half):
+    """The vertical loop (half: only up to its top) over its tiles: up the far
+    side over the tile two ahead, over the top 152 up running backwards, down
+    the near side over the tile behind, out shifted `shift` across; the way
+    in and out as gentle as the slopes it meets."""
+    reach, height, rise = 62.0, 152.0, 226.0
+
+    def at(t):
+        f = t * (0.5 if half else 1.0)
+        w = 2 * math.pi * f
+        z = height / 2 * (1 - math.cos(w)) + rise * f * (1 - f) ** 8
+        if not half:
+            z += rise * f ** 8 * (1 - f)
+        return (16 - 64 * f - reach * math.sin(w), shift * (f - math.sin(w) / (2 * math.pi)), z)
+    return at
+
+
+def helix_at(r, z0, z1, left):
+    """A half helix: half a tile straight, half a circle of radius r turning
+    right (toward +y), half a tile straight, climbing evenly from z0 to z1;
+    mirrored when left."""
+    straight, arc = 16.0, math.pi * r
+    total = 2 * straight + arc
+
+    def at(t):
+        s = total * t
+        if s < straight:
+            x, y = 32 - s, 16.0
+        elif s < straight + arc:
+            a = (s - straight) / r
+            x, y = 16 - r * math.sin(a), 16 + r - r * math.cos(a)
+        else:
+            x, y = 16 + (s - straight - arc), 16 + 2 * r
+        return (x - 16, (32 - y if left else y) - 16, z0 + (z1 - z0) * t)
+    return at
+
+
+def end_tangent(direction, slope):
+    """The way a piece runs at one end: its heading, tilted by its slope (a
+    diagonal rises as much a tile as a straight piece, over a longer way);
+    straight up or down at a vertical end."""
+    if slope == tp.UP_VERT:
+        return (0.0, 0.0, 1.0)
+    if slope == tp.DOWN_VERT:
+        return (0.0, 0.0, -1.0)
+    h = unit(STEP[direction])
+    rise = SLOPE_RISE.get(slope, 0.0) / (math.sqrt(2) if direction & 4 else 1.0)
+    k = 1 / math.sqrt(1 + rise * rise)
+    return (h[0] * k, h[1] * k, rise * k)
+
+
+# The shapes of our own where a piece's curve between its ends would stray
+# from its tiles: the loops and half loops climb and fall over tiles ahead
+# and behind, the half helices turn on a wider circle than their ends give.
+OWN_SHAPES = {
+    40: lambda: loop_at(-32, False),
+    41: lambda: loop_at(32, False),
+    56: lambda: loop_at(0, True),
+    87: lambda: helix_at(48, 0, 16, True),
+    88: lambda: helix_at(48, 0, 16, False),
+    89: lambda: helix_at(48, 16, 0, True),
+    90: lambda: helix_at(48, 16, 0, False),
+    91: lambda: helix_at(80, 0, 16, True),
+    92: lambda: helix_at(80, 0, 16, False),
+    93: lambda: helix_at(80, 16, 0, True),
+    94: lambda: helix_at(80, 16, 0, False),
+}
+
+
+def piece_curve(t_type, p):
+    """The curve of a piece in direction 0, from its way in (t = 0) to its way
+    out (t = 1), in map units from the origin tile's centre.
+
+    A shape of our own (OWN_SHAPES; the half loop down is the half loop up
+    travelled back), else a Hermite spline between the piece's two joints
+    with unit tangents scaled by the span, so a diagonal end leaves at the
+    same rate as a straight one, lifted over the piece's highest tile. A
+    piece with a vertical end, or a diagonal slope, takes its tangents as its
+    slopes tilt them (end_tangent); one vertical at both ends (but for the
+    vertical quarter turns, which move across their tile) stands straight up
+    its shaft."""
+    if t_type in OWN_SHAPES:
+        return OWN_SHAPES[t_type]()
+    if t_type == 57:
+        up = loop_at(0, True)
+        return lambda t: (lambda q: (q[0] + 32, q[1], q[2]))(up(1 - t))
     sd, ed = STEP[p.start_dir], STEP[p.end_dir]
     sx, sy = -16 * sd[0], -16 * sd[1]
     ex, ey = p.end[0] + 16 * ed[0], p.end[1] + 16 * ed[1]
+    z0, z1 = p.start_z, p.end_z
+    top = max(t[2] for t in p.tiles)
+    bump = max(0, top - max(z0, z1))
+    # The towers a ride type keeps for itself (its key's bit 7) keep the curve
+    # between their ends that their cars climb.
+    vertical = (p.start_slope in VERTICAL or p.end_slope in VERTICAL) and not p.key & 0x80
+    quarter = p.start_slope in VERTICAL and p.end_slope in VERTICAL and p.start_dir != p.end_dir
+    diagonal_slope = p.start_dir & 4 and p.end_dir & 4 and (p.start_slope != tp.FLAT or p.end_slope != tp.FLAT)
+    both = p.start_slope in VERTICAL and p.end_slope in VERTICAL
+    # (A vertical piece whose ends lie at one height keeps the plain curve.)
+    if ((vertical and not quarter) or diagonal_slope) and not (both and z0 == z1):
+        if both:
+            ex, ey = sx, sy
+        span = math.dist((sx, sy, z0), (ex, ey, z1))
+        m0 = [c * span for c in end_tangent(p.start_dir, p.start_slope)]
+        m1 = [c * span for c in end_tangent(p.end_dir, p.end_slope)]
+        return lambda t: (hermite(sx, m0[0], ex, m1[0], t), hermite(sy, m0[1], ey, m1[1], t),
+                          hermite(z0, m0[2], z1, m1[2], t) + bump * math.sin(math.pi * t))
     span = max(32.0, math.hypot(ex - sx, ey - sy))
     su, eu = unit(sd), unit(ed)
     m0 = (su[0] * span, su[1] * span)
     m1 = (eu[0] * span, eu[1] * span)
-    z0, z1 = p.start_z, p.end_z
     zm0 = SLOPE_RISE.get(p.start_slope, 0.0) * span
     zm1 = SLOPE_RISE.get(p.end_slope, 0.0) * span
-    top = max(t[2] for t in p.tiles)
-    bump = max(0, top - max(z0, z1))
-    inverts = p.flags & tp.TF_INVERTS
+    return lambda t: (hermite(sx, m0[0], ex, m1[0], t), hermite(sy, m0[1], ey, m1[1], t),
+                      hermite(z0, zm0, z1, zm1, t) + bump * math.sin(math.pi * t))
 
-    def at(t):
-        return (hermite(sx, m0[0], ex, m1[0], t), hermite(sy, m0[1], ey, m1[1], t),
-                hermite(z0, zm0, z1, zm1, t) + bump * math.sin(math.pi * t))
+
+def piece_path(t_type, p):
+    """Entries (x, y, z, heading, pitch, bank) of a piece in direction 0: one
+    entry per map unit of its length, spaced evenly along its curve (by arc
+    length), so a car keeps its pace through the piece and its steps on
+    either side of a joint are the two pieces' own even steps: no piece ends
+    in a stretched or squeezed step."""
+    n = max(1, p.length)
+    sd = STEP[p.start_dir]
+    inverts = p.flags & tp.TF_INVERTS
+    at = piece_curve(t_type, p)
 
     # A dense run along the curve and the distance covered at each point.
     dense = 16 * n
@@ -138,7 +241,7 @@ def build_blob():
     for g in range(17):
         struct.pack_into("<I", blob, group_table + 4 * g, key_tables[g])
     for t in range(257):
-        entries = circle_path() if t == 256 else piece_path(tp.T[t])
+        entries = circle_path() if t == 256 else piece_path(t, tp.T[t])
         blob += struct.pack("<H", len(entries))
         struct.pack_into("<I", blob, key_tables[t >> 4] + 4 * (t & 15), len(blob))
         for (x, y, z, h, pt, b) in entries:

@@ -2,6 +2,8 @@
 #include "draw/track/track_paint.h"
 
 #include <array>
+#include <mutex>
+#include <thread>
 
 #include "core/base/config.h"
 #include "core/base/screen_mode.h"
@@ -11,6 +13,7 @@
 #include "core/world/map.h"
 #include "draw/draw_target.h"
 #include "draw/element_paint.h"
+#include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
 #include "draw/supports.h"
 #include "draw/tile_paint.h"
@@ -152,7 +155,92 @@ void PaintHeightMarker(const MapElement* element, int height)
                          kPaintKeepBox);
 }
 
+// The ride type's piece table (the test's in its place when it sets one); null draws nothing.
+const TrackPieceTable* TableOf(int rideType)
+{
+    if (rideType < 0 || rideType >= kRideTypePaintTableSize)
+        return nullptr;
+    const TrackPieceTable* table = RideTypePaintTable[rideType];
+    return table != nullptr && g_pTrackPaintTableOverride != nullptr ? g_pTrackPaintTableOverride : table;
+}
+
+bool EntryHasPainters(const TrackPaintEntry& entry)
+{
+    if (entry.group == nullptr)
+        return false;
+    for (TrackPiecePainter painter : entry.group->painters)
+        if (painter != TrackPaintEmpty)
+            return true;
+    return false;
+}
+
+// Whether the entry draws anything in one form, in any direction, on any tile
+// of the piece; run on the calling thread's own paint session.
+bool FormDraws(int rideType, int trackType, const TrackPaintEntry& entry, bool inverted)
+{
+    const TrackBlock* blocks = TrackBlocksOf(rideType, trackType);
+    for (int direction = 0; direction < 4; ++direction) {
+        for (const TrackBlock* b = blocks; b != nullptr && b->sequence != 0xFF; ++b) {
+            MapElement tile[2] = {};
+            tile[0].SetType(MapElementType::Track);
+            tile[0].baseHeight = tile[0].clearanceHeight = 6;
+            tile[0].track.trackType = static_cast<uint8_t>(trackType);
+            tile[0].track.sequence = b->sequence;
+            tile[0].track.colour = inverted ? 4 : 0;
+            tile[1].flags = kMapElementFlagLastOfTile;
+            PaintSessionReset();
+            PaintSessionBeginTile(64, 64);
+            g_aSupportSlots[kSupportSlotGeneral].flags = kSupportFlagSurface;
+            g_pTrackCurrentElement = &tile[0];
+            TrackPaintEntryRun(entry, &tile[0], direction, tile[0].BaseZ(), b->sequence);
+            const bool drew = PaintArenaUsed() > 0;
+            PaintSessionReset();
+            if (drew)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The forms of each piece of a ride type with an inverted variant: bit 0 the
+// upright form draws, bit 1 the inverted one. Tried once per ride type.
+struct TrackForms {
+    std::once_flag once;
+    std::array<uint8_t, kTrackTypeCount> forms{};
+};
+std::array<TrackForms, kRideTypePaintTableSize> s_aTrackForms;
+
+void TryForms(int rideType, const TrackPieceTable& table, std::array<uint8_t, kTrackTypeCount>& forms)
+{
+    // A recorder installed by the caller hears nothing of the trial (the
+    // caller waits meanwhile).
+    PaintRecorder* const recorder = g_pPaintRecorder;
+    g_pPaintRecorder = nullptr;
+    for (int t = 0; t < table.count && t < kTrackTypeCount; ++t)
+        if (EntryHasPainters(table.entries[t]))
+            forms[t] = static_cast<uint8_t>((FormDraws(rideType, t, table.entries[t], false) ? 1 : 0)
+                                            | (FormDraws(rideType, t, table.entries[t], true) ? 2 : 0));
+    g_pPaintRecorder = recorder;
+}
+
 } // namespace
+
+bool TrackPaintTableDraws(int rideType, int trackType, bool inverted)
+{
+    const TrackPieceTable* table = TableOf(rideType);
+    if (table == nullptr || trackType < 0 || trackType >= table->count
+        || !EntryHasPainters(table->entries[trackType]))
+        return false;
+    const uint16_t forms = RideTypeInfoOf(rideType).flags;
+    if ((forms & (kRideTypeInfoInverted | kRideTypeInfoStartsInverted)) == 0 || g_pTrackPaintTableOverride != nullptr)
+        return true;
+    TrackForms& tried = s_aTrackForms[static_cast<size_t>(rideType)];
+    std::call_once(tried.once, [&] { std::thread(TryForms, rideType, std::cref(*table), std::ref(tried.forms)).join(); });
+    const uint8_t drawn = tried.forms[static_cast<size_t>(trackType)];
+    // A piece drawn in neither form here (its painters read what a real ride
+    // holds) is left to the table.
+    return drawn == 0 || (drawn & (inverted ? 2 : 1)) != 0;
+}
 
 void TrackPaintElement(const MapElement* element, int direction, int height)
 {
@@ -172,12 +260,7 @@ void TrackPaintElement(const MapElement* element, int direction, int height)
     g_PaintSession.interaction.kind = kInteractionRide;
     SetColourWords(element);
 
-    const int rideType = g_ParkState.park.rides[element->track.rideIndex].type;
-    if (rideType >= kRideTypePaintTableSize)
-        return;
-    const TrackPieceTable* table = RideTypePaintTable[rideType];
-    if (table != nullptr && g_pTrackPaintTableOverride != nullptr)
-        table = g_pTrackPaintTableOverride;
+    const TrackPieceTable* table = TableOf(g_ParkState.park.rides[element->track.rideIndex].type);
     if (table == nullptr || trackType >= table->count)
         return;
     g_pTrackCurrentElement = element;

@@ -70,6 +70,13 @@ constexpr uint32_t kTrackHeightMarkerImage = 0x203816AC;
 
 // The element painter of map elements of type 2.
 void TrackPaintElement(const MapElement* element, int direction, int height);
+// Whether a ride type's painters draw a track type: false where its piece
+// table leaves the track type empty (or ends before it), and for the ride
+// types that draw nothing. A ride type with an inverted variant may draw a
+// piece in one of its two forms only: its painters are tried once in both
+// (on a thread of their own, so that no paint in progress is disturbed), and
+// a form that draws nothing where the other draws counts as not drawn.
+bool TrackPaintTableDraws(int rideType, int trackType, bool inverted);
 // Draws every block of a piece of trackType with its origin at (x, y, z)
 // for ride in direction into the current target, then sorts and draws the
 // paint. flags bit 16: chain lift; bit 17: the inverted variant.

@@ -304,6 +304,11 @@ bool GameManager::FinishFileOperation()
     return true;
 }
 
+bool GameManager::IsTitleParkLoad() const
+{
+    return m_pTarnel != nullptr && m_pTarnel->GetMode() == kTarnelModeLoadTitlePark;
+}
+
 // ---- Input mode ---------------------------------------------------------------------------
 
 void GameManager::SetTool(FacadeTool tool, bool on)

@@ -133,6 +133,9 @@ public:
     // In state 18 or 19, or after a failed save (22), the requested mode
     // becomes the request's target; true when it did.
     virtual bool FinishFileOperation();
+    // Whether the load under way, or the one that just failed, is the title
+    // park's: the park the HUD falls back to cannot be fallen back to.
+    virtual bool IsTitleParkLoad() const;
 
     // ---- Input mode and key map ---------------------------------------------------------
     virtual uint16_t UpdateInputMode(bool clearWhenIdle);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Shared/BrannicEngine2/FileReplace.h"
+#include "Shared/BrannicEngine2/StringUtil.h"
 #include "core/files/park_file_save.h"
 
 namespace {
@@ -36,7 +37,8 @@ std::string ParkFileFailureWords()
     if (IsFileError(failure.error) && failure.systemError != 0)
         return FileErrorWords(failure.systemError);
     if (IsObjectError(failure.error) && failure.objectName[0] != '\0')
-        return std::string("it uses the object \"") + failure.objectName + "\", which could not be loaded";
+        return std::string("it uses the object \"") + TextEscapeForTerminal(failure.objectName)
+               + "\", which could not be loaded";
     return ParkFileErrorText(failure.error);
 }
 

@@ -9,6 +9,7 @@
 #include "core/base/screen_mode.h"
 #include "core/park/date.h"
 #include "core/park/finance.h"
+#include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/rides/maze.h"
 #include "core/rides/items.h"
@@ -75,15 +76,17 @@ void SetError(ObjectInfoRecord* info, uint16_t id)
     TextFormatToBuffer(info->ride.errorText, sizeof info->ride.errorText, id, nullptr);
 }
 
-// A ride command: the refusal's text in the record.
-void Run(ObjectInfoRecord* info, int command, int32_t a, int32_t b, int32_t c, int32_t d = 0)
+// A ride command: the refusal's text in the record. False when refused.
+bool Run(ObjectInfoRecord* info, int command, int32_t a, int32_t b, int32_t c, int32_t d = 0,
+         int32_t* extra = nullptr)
 {
-    if (GameCommandExecute(command, 0, 0, kCommandFlagApply, a, b, c, d) == g_iMoneyNone) {
+    if (GameCommandExecute(command, 0, 0, kCommandFlagApply, a, b, c, d, extra) == g_iMoneyNone) {
         info->ride.errorId = g_uErrorMessageId;
         std::snprintf(info->ride.errorText, sizeof info->ride.errorText, "%s", g_szCommandError);
-    } else {
-        SetError(info, 0);
+        return false;
     }
+    SetError(info, 0);
+    return true;
 }
 
 ValueRange Range(int32_t value, int32_t minimum, int32_t maximum, int32_t step)
@@ -328,10 +331,14 @@ void FillIncome(const RideRecord& r, RideInfoPart& part)
         char* name;
         size_t size;
         uint32_t profitFeature;
+        uint32_t samePriceFeature;
+        uint8_t* samePrice;
     };
-    const ItemRow rows[2] = {{part.itemName, sizeof part.itemName, kRideInfoFeatureProfitPerItem},
+    const ItemRow rows[2] = {{part.itemName, sizeof part.itemName, kRideInfoFeatureProfitPerItem,
+                              kRideInfoFeatureSamePrice, &part.samePrice},
                              {part.secondaryItemName, sizeof part.secondaryItemName,
-                              kRideInfoFeatureSecondaryProfitPerItem}};
+                              kRideInfoFeatureSecondaryProfitPerItem, kRideInfoFeatureSameSecondaryPrice,
+                              &part.sameSecondaryPrice}};
     for (int which = 0; which < 2; ++which) {
         const uint8_t item = RideItem(r, which);
         part.itemsSold[which] = RideItemsSold(r, which);
@@ -339,7 +346,9 @@ void FillIncome(const RideRecord& r, RideInfoPart& part)
             continue;
         TextFormatToBuffer(rows[which].name, rows[which].size, ItemNameId(item), nullptr);
         part.profitPerItem[which] = RideProfitPerItem(r, which);
-        part.features |= rows[which].profitFeature | (which == 1 ? kRideInfoFeatureSecondaryPrice : 0);
+        part.features |= rows[which].profitFeature | rows[which].samePriceFeature
+                       | (which == 1 ? kRideInfoFeatureSecondaryPrice : 0);
+        *rows[which].samePrice = RideItemPricedThroughoutPark(item) ? 1 : 0;
     }
     part.incomePerHour = RideIncomePerHour(r);
     part.runningCostPerHour = RideRunningCostPerHour(r);
@@ -506,6 +515,29 @@ void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t
     SetError(info, kTextSettingRefused);
 }
 
+namespace {
+// The item of the ride's price (which 0) or secondary price (1) sells at one
+// price throughout the park, or not: the park's option command sets the
+// item-flag words with the item's bits, then the price command sets the
+// ride's price again, which every ride that sells the item then asks.
+void SetSamePrice(int ride, const RideRecord& r, int which, bool throughoutPark, ObjectInfoRecord* info)
+{
+    const uint8_t item = RideItem(r, which);
+    if (item == kRideObjectNone) {
+        SetError(info, kTextSettingRefused);
+        return;
+    }
+    uint32_t words[2] = {g_ParkState.itemPriceFlags[0], g_ParkState.itemPriceFlags[1]};
+    RideItemPriceFlagsWith(item, throughoutPark, words);
+    for (int w = 0; w < 2; ++w) {
+        int32_t word = static_cast<int32_t>(words[w]);
+        if (!Run(info, kCommandParkSetOption, 0, kParkOptionItemPricesLow + w, 0, 0, &word))
+            return;
+    }
+    Run(info, kCommandSetRidePrice, ride, which, which == 0 ? r.price : r.secondaryPrice);
+}
+} // namespace
+
 void RideInfoApplyCommand(int ride, ObjectInfoRecord* info, int setting, int32_t value)
 {
     const RideRecord* r = RideGet(ride);
@@ -523,6 +555,10 @@ void RideInfoApplyCommand(int ride, ObjectInfoRecord* info, int setting, int32_t
     }
     if (setting == kRideSettingMusic) {
         Run(info, kCommandRideOperatingSetting, ride, kRideOperatingMusic, value != 0 ? 1 : 0);
+        return;
+    }
+    if (setting == kRideSettingSamePrice || setting == kRideSettingSameSecondaryPrice) {
+        SetSamePrice(ride, *r, setting == kRideSettingSamePrice ? 0 : 1, value != 0, info);
         return;
     }
     SetError(info, kTextSettingRefused);

@@ -153,12 +153,11 @@ TarnelInterface::~TarnelInterface()
     ParkFileSystemClose();
     FileSystemDestroy();
     GameViewPresenter::Destroy();
-    if (m_bOwnMemory) {
-        // The loaded objects live in this memory: no slot may go on pointing
-        // at them for whatever runs next in the process.
-        ObjectsReset();
+    // The loaded objects live in the memory manager's blocks: when they go,
+    // the slots are emptied (the core's release hook), so that nothing that
+    // runs next in the process finds them pointing at freed memory.
+    if (m_bOwnMemory)
         MemoryManager::Destroy();
-    }
     if (g_pTarnelInterface == this)
         g_pTarnelInterface = nullptr;
 }

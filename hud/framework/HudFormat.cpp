@@ -11,6 +11,7 @@
 
 #include "gui/GUIText.h"
 #include "hud/facade/GameManager.h"
+#include "hud/facade/MoneyText.h"
 #include "hud/framework/HudResourceManager.h"
 
 namespace {
@@ -20,32 +21,8 @@ void Write(char* buffer, size_t capacity, const std::string& text)
         std::snprintf(buffer, capacity, "%s", text.c_str());
 }
 
-// Money ------------------------------------------------------------------------------
-
-struct Currency {
-    const char* prefix;
-    const char* suffix;
-    bool wholeHundredths;   // the amount shows as whole hundredths (12345 tenths: 123,450)
-};
-
-constexpr std::array<Currency, kCurrencyCount> kCurrencies = {{
-    {"£", "", false},       // 0 pound
-    {"$", "", false},       // 1 dollar
-    {"", "F", false},       // 2 franc
-    {"DM", "", false},      // 3 mark
-    {"Y", "", true},        // 4 yen
-    {"", "Pts", false},     // 5 peseta
-    {"L", "", true},        // 6 lira
-    {"Dfl.", "", false},    // 7 guilder
-    {"", "kr", false},      // 8 krona
-    {"€", "", false},       // 9 euro
-}};
-
-const Currency& CurrencyOf(int currency)
-{
-    static const Currency kNone = {"", "", false};
-    return currency >= 0 && currency < kCurrencyCount ? kCurrencies[static_cast<size_t>(currency)] : kNone;
-}
+// Money: the game's one table of currencies is the core's (facade/MoneyText.h).
+static_assert(kMoneyUndefined == kMoneyUndefinedAmount && kCurrencyCount == kMoneyCurrencyCount);
 
 int CurrentCurrency()
 {
@@ -80,27 +57,7 @@ void FormatMoney(char* buffer, size_t capacity, int64_t money)
 
 void FormatMoneyInCurrency(char* buffer, size_t capacity, int64_t money, int currency)
 {
-    if (money == kMoneyUndefined) {
-        Write(buffer, capacity, "");
-        return;
-    }
-    const Currency& look = CurrencyOf(currency);
-    const long long m = money < 0 ? -static_cast<long long>(money) : static_cast<long long>(money);
-    std::string digits;
-    if (m == 0) {
-        digits = "0.00";
-    } else if (m <= 9) {
-        digits = "0." + std::to_string(m) + "0";
-    } else {
-        char out[64];
-        const std::string hundredths = std::to_string(m) + "0";
-        if (look.wholeHundredths)
-            InsertThousandsSeparators(hundredths.c_str(), out, sizeof out);
-        else
-            InsertDecimalAndThousands(hundredths.c_str(), out, sizeof out);
-        digits = out;
-    }
-    Write(buffer, capacity, std::string(money < 0 ? "-" : "") + look.prefix + digits + look.suffix);
+    MoneyFormat(buffer, capacity, money, currency);
 }
 
 int FormatMoneyWhole(char* buffer, size_t capacity, int64_t money)
@@ -110,48 +67,17 @@ int FormatMoneyWhole(char* buffer, size_t capacity, int64_t money)
 
 int FormatMoneyWholeInCurrency(char* buffer, size_t capacity, int64_t money, int currency)
 {
-    if (money == kMoneyUndefined) {
-        Write(buffer, capacity, "");
-        return 0;
-    }
-    const Currency& look = CurrencyOf(currency);
-    const long long m = money < 0 ? -static_cast<long long>(money) : static_cast<long long>(money);
-    std::string digits = "0";
-    if (m > 9)
-        digits = Separated(std::to_string(m / 10) + (look.wholeHundredths ? "0" : ""));
-    Write(buffer, capacity, std::string(money < 0 ? "-" : "") + look.prefix + digits + look.suffix);
-    return buffer != nullptr && capacity > 0 ? static_cast<int>(std::strlen(buffer)) : 0;
+    return MoneyFormatWhole(buffer, capacity, money, currency);
 }
 
 void InsertThousandsSeparators(const char* digits, char* output, size_t capacity)
 {
-    const std::string in = digits != nullptr ? digits : "";
-    std::string out;
-    for (size_t i = 0; i < in.size(); ++i) {
-        if (i > 0 && (in.size() - i) % 3 == 0)
-            out += ',';
-        out += in[i];
-    }
-    Write(output, capacity, out);
+    MoneyDigitsWithThousands(digits, output, capacity);
 }
 
 void InsertDecimalAndThousands(const char* digits, char* output, size_t capacity)
 {
-    const std::string in = digits != nullptr ? digits : "";
-    std::string reversed;
-    size_t count = 0;
-    for (size_t i = in.size(); i-- > 0;) {
-        reversed += in[i];
-        ++count;
-        const bool more = i > 0;
-        if (!more)
-            break;
-        if (count == 2)
-            reversed += '.';
-        else if (count > 2 && (count - 2) % 3 == 0)
-            reversed += ',';
-    }
-    Write(output, capacity, std::string(reversed.rbegin(), reversed.rend()));
+    MoneyDigitsWithDecimals(digits, output, capacity);
 }
 
 // Units and times -------------------------------------------------------------------------

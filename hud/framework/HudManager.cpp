@@ -356,6 +356,8 @@ void HudManager::OnStartupState()
         return;
     const GameFrameStatus& status = *g_pGameManager->GetStatus();
     const StartupRequest& request = *g_pGameManager->GetStartupRequest();
+    if (status.state != kTarnelStateScenarioLoadFailed && status.state != kTarnelStateSavedParkLoadFailed)
+        m_bTitleParkFailureShown = false;   // a new request: its failure is told anew
     switch (status.state) {
     case kTarnelStateStartupDone:
         m_bImportActive = true;
@@ -407,8 +409,8 @@ void HudManager::OnStartupState()
         break;
     case kTarnelStateSaveFailed: {
         // A save that failed ends like one that went well (the screens take
-        // input again, the busy screen goes, the editor hears the end), and
-        // the player is told why.
+        // input again, the busy screen goes), and the player is told why;
+        // the editor keeps the player where they were.
         char text[kHudTextBufferSize];
         GetLoadSaveErrorText(text, sizeof text, status.result, status.errorText);
         ShowDialog(text);
@@ -417,38 +419,77 @@ void HudManager::OnStartupState()
         if (m_pEventManager != nullptr)
             m_pEventManager->PushSystemEvent(kSystemEventFileDone);
         if (m_pHudEditor != nullptr)
-            m_pHudEditor->OnSaveFinished();
+            m_pHudEditor->OnSaveFailed();
         break;
     }
     case kTarnelStateScenarioLoadFailed:
     case kTarnelStateSavedParkLoadFailed:
-        m_bLoadError = true;
-        m_LoadError.result = status.result;
-        m_LoadError.startupError = status.startupError;
-        m_LoadError.errorDetail = status.errorDetail;
-        {
-            const size_t length = strnlen(status.errorText, sizeof m_LoadError.errorText - 1);
-            std::memcpy(m_LoadError.errorText, status.errorText, length);
-            m_LoadError.errorText[length] = '\0';
+        // Ours: the title park itself failing is told once and left there
+        // (falling back to it again would fail again, for ever); the front
+        // end stays, from which a scenario or a saved park may still start.
+        if (g_pGameManager->IsTitleParkLoad()) {
+            if (!m_bTitleParkFailureShown)
+                ShowTitleParkFailure(status);
+            m_bTitleParkFailureShown = true;
+            break;
         }
+        KeepLoadError(status);
         // The editor HUD goes too: the title park comes back under the front end.
         DeleteHuds(true, true, true);
         g_pGameManager->StartTitlePark();
         break;
     case kTarnelStateQuickSaveLoadFailed:
-        m_bLoadError = false;
-        DeleteHuds(true, true, false);
-        if (request.type == kStartupQuickSavePark || request.type == kStartupBackgroundSavePark) {
-            m_pResourceManager->SetBusyScreenSaving(true);
-            g_pGameManager->LoadSavedPark(request.fileName, request.location);
-        } else {
-            m_pResourceManager->SetBusyScreenSaving(false);
-            g_pGameManager->StartTitlePark();
+        // Ours: a quick save that failed to load is not loaded again (it
+        // would fail again, for ever): the title park comes, and then the
+        // reason, once, as after any failed load.
+        KeepLoadError(status);
+        {
+            char reason[kHudTextBufferSize];
+            GetLoadSaveErrorText(reason, sizeof reason, status.result, status.errorText);
+            DebugLogWarning("HudManager: the quick save %s could not be resumed (%s); the title park starts",
+                            request.fileName, reason);
         }
+        *g_pGameManager->GetStartupRequest() = {};
+        DeleteHuds(true, true, true);
+        m_pResourceManager->SetBusyScreenSaving(false);
+        g_pGameManager->StartTitlePark();
         break;
     default:
         break;
     }
+}
+
+void HudManager::KeepLoadError(const GameFrameStatus& status)
+{
+    m_bLoadError = true;
+    m_LoadError.result = status.result;
+    m_LoadError.startupError = status.startupError;
+    m_LoadError.errorDetail = status.errorDetail;
+    const size_t length = strnlen(status.errorText, sizeof m_LoadError.errorText - 1);
+    std::memcpy(m_LoadError.errorText, status.errorText, length);
+    m_LoadError.errorText[length] = '\0';
+}
+
+void HudManager::ShowTitleParkFailure(const GameFrameStatus& status)
+{
+    char reason[kHudTextBufferSize];
+    GetLoadSaveErrorText(reason, sizeof reason, status.result, status.errorText);
+    DebugLogWarning("HudManager: the title park could not be loaded: %s", reason);
+    // What failed before (the park the title park was to replace) is told too.
+    char before[kHudTextBufferSize] = {};
+    if (m_bLoadError)
+        GetLoadSaveErrorText(before, sizeof before, m_LoadError.result, m_LoadError.errorText);
+    m_bLoadError = false;
+    DeleteHuds(true, false, true);
+    if (m_pHudFrontend == nullptr)
+        ShowFrontend();
+    if (m_pResourceManager != nullptr)
+        m_pResourceManager->OnSystemEvent(kSystemEventFileDone);
+    char text[3 * kHudTextBufferSize];
+    std::snprintf(text, sizeof text, "%s%s%s %s", before, before[0] != '\0' ? "\n" : "",
+                  m_pResourceManager != nullptr ? m_pResourceManager->GetMLTString("HUD_ERROR_LOADSAVE_TITLEPARK") : "",
+                  reason);
+    ShowDialog(text);
 }
 
 void HudManager::OnSystemEvent(int type)

@@ -333,6 +333,10 @@ public:
 
 private:
     void DeleteHuds(bool game, bool frontend, bool editor);
+    // A failed load's record, for the message shown once the title park is back.
+    void KeepLoadError(const GameFrameStatus& status);
+    // The title park itself failed: the front end with the reason, once.
+    void ShowTitleParkFailure(const GameFrameStatus& status);
     // Input to the in-game HUD, the front end and the editor HUD (and help), in that order.
     template <typename Call> void ForEachHudObject(bool withHelp, Call call);
     // The busy screen with its start hint, then the request; the front end
@@ -370,6 +374,7 @@ private:
     std::unique_ptr<HudObject> m_pModalObject;    // nothing in the HUD makes one
     bool m_bLoadError = false;
     HudLoadError m_LoadError;
+    bool m_bTitleParkFailureShown = false;        // ours: its failure is told once, not retried
     float m_fFrameTime = 0.0f;
     bool m_bImportActive = false;
     bool m_bResized = false;

@@ -369,6 +369,16 @@ void HudEditor::OnSaveFinished()
         m_iFileState = kEditorLeaving;
 }
 
+void HudEditor::OnSaveFailed()
+{
+    // The marked save closed the editor's screens and tools to leave: the
+    // next update opens those of the current step again.
+    if (m_iFileState == kEditorMarkedSaveRunning) {
+        m_iFileState = kEditorIdle;
+        m_bEntered = false;
+    }
+}
+
 void HudEditor::BeginQuit()
 {
     if (m_iFileState != kEditorIdle)

@@ -94,6 +94,9 @@ public:
     void RequestLoadWorkspace(const char* name, int location);
     void OnLoadFinished();
     void OnSaveFinished();
+    // Ours: a save that failed leaves the player in the editor, at the step
+    // and with the park as they were (a marked save and leave does not leave).
+    void OnSaveFailed();
     void BeginQuit();
     int GetFileState() const { return m_iFileState; }
     const char* GetSaveName() const { return m_sSaveName; }

@@ -330,45 +330,136 @@ std::string BrannicEngineLinux::GetSavePath()
 // The identifier is made once and kept in the documents folder, the way the
 // phone keeps it in its user defaults. Quick saves are bound to it, so a file
 // that holds no identifier is never replaced without a word: it is kept
-// beside the new one for whoever wants the old identifier back.
-std::string LinuxDeviceIdFromFile(const std::string& path)
+// beside the new one (numbered, each damaged file of its own) for whoever
+// wants the old identifier back, and it goes aside only once the new file is
+// on the disk.
+//
+// Ours: a new identifier is made from what names this player's documents
+// on this machine (the machine's id, the user, the folder), so that a start
+// that cannot write the file (a full disk, a folder without rights) makes the
+// same identifier as the start before, and the quick saves keep loading.
+namespace {
+constexpr int kDamagedCopiesMax = 100;
+// The name space of our identifiers (a name-based UUID needs one).
+constexpr uuid_t kDeviceIdNamespace = {0x5b, 0x0e, 0x4f, 0x3a, 0x9c, 0x71, 0x4d, 0x2e,
+                                       0xa6, 0x18, 0x73, 0xc2, 0x05, 0xd9, 0x4e, 0x61};
+
+std::string FirstLineOf(const char* path)
+{
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+std::string MadeDeviceId(const std::string& path)
+{
+    std::string machine = FirstLineOf("/etc/machine-id");
+    if (machine.empty())
+        machine = FirstLineOf("/var/lib/dbus/machine-id");
+    if (machine.empty()) {
+        char host[256] = {};
+        if (gethostname(host, sizeof host - 1) == 0)
+            machine = host;
+    }
+    std::error_code error;
+    const std::filesystem::path where = std::filesystem::absolute(path, error);
+    const std::string name = machine + '\n' + std::to_string(getuid()) + '\n' + (error ? path : where.string());
+    uuid_t uuid;
+    uuid_generate_sha1(uuid, kDeviceIdNamespace, name.data(), name.size());
+    char text[37];
+    uuid_unparse_upper(uuid, text);
+    return text;
+}
+
+enum class IdFile { Missing, Unreadable, Good, Damaged };
+
+IdFile ReadIdFile(const std::string& path, std::string& id)
 {
     std::error_code error;
-    const bool present = std::filesystem::exists(path, error);
-    if (present) {
-        std::ifstream in(path);
-        std::string line;
-        std::getline(in, line);
-        // Trailing spaces or a carriage return (an edit by hand) are forgiven;
-        // the id itself is taken as it stands, as the quick saves hash it.
-        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
-            line.pop_back();
-        uuid_t uuid;
-        if (line.size() == 36 && uuid_parse(line.c_str(), uuid) == 0)
-            return line;
-    }
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return IdFile::Missing;
+    std::ifstream in(path, std::ios::binary);
+    if (error || !std::filesystem::is_regular_file(status) || !in)
+        return IdFile::Unreadable;
+    std::string line;
+    std::getline(in, line);
+    if (in.bad())
+        return IdFile::Unreadable;
+    // Trailing spaces or a carriage return (an edit by hand) are forgiven;
+    // the id itself is taken as it stands, as the quick saves hash it.
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.pop_back();
     uuid_t uuid;
-    char text[37];
-    uuid_generate(uuid);
-    uuid_unparse_upper(uuid, text);
-    const std::string id = text;
-    if (present) {
-        const std::string kept = path + ".damaged";
-        std::filesystem::rename(path, kept, error);
-        if (error) {
-            DebugLogWarning("BrannicEngineLinux: the device id file %s is damaged and cannot be moved aside; "
-                            "this run uses an id of its own",
-                            path.c_str());
+    if (line.size() != 36 || uuid_parse(line.c_str(), uuid) != 0)
+        return IdFile::Damaged;
+    id = line;
+    return IdFile::Good;
+}
+
+// "<path>.damaged", then "<path>.damaged.2", ".3", ...: the first name not taken.
+std::string FreeDamagedName(const std::string& path)
+{
+    for (int number = 1; number <= kDamagedCopiesMax; ++number) {
+        const std::string name = path + ".damaged" + (number == 1 ? "" : "." + std::to_string(number));
+        std::error_code error;
+        if (std::filesystem::symlink_status(name, error).type() == std::filesystem::file_type::not_found)
+            return name;
+    }
+    return {};
+}
+} // namespace
+
+std::string LinuxDeviceIdFromFile(const std::string& path)
+{
+    std::string id;
+    const IdFile found = ReadIdFile(path, id);
+    if (found == IdFile::Good)
+        return id;
+    id = MadeDeviceId(path);
+    if (found == IdFile::Unreadable) {
+        DebugLogWarning("BrannicEngineLinux: the device id file %s cannot be read; it is left as it is and this run "
+                        "uses the id the machine gives",
+                        path.c_str());
+        return id;
+    }
+    std::string kept;
+    if (found == IdFile::Damaged) {
+        kept = FreeDamagedName(path);
+        if (kept.empty()) {
+            DebugLogWarning("BrannicEngineLinux: the device id file %s is damaged and %d damaged copies are kept "
+                            "already; it is left as it is",
+                            path.c_str(), kDamagedCopiesMax);
             return id;
         }
+    }
+    // The new file is written whole first; the damaged one goes aside only
+    // then, and the new one takes its name.
+    const std::string line = id + '\n';
+    bool movedAside = false;
+    const bool written = FileReplace(path.c_str(), "BrannicEngineLinux", [&](std::FILE* file) {
+        if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || !FileFlushWritten(file, true))
+            return false;
+        if (kept.empty())
+            return true;
+        movedAside = std::rename(path.c_str(), kept.c_str()) == 0;
+        return movedAside;
+    });
+    if (!written) {
+        // The damaged file was put back where it was when only the last rename failed.
+        if (movedAside)
+            std::rename(kept.c_str(), path.c_str());
+        DebugLogWarning("BrannicEngineLinux: the device id file %s cannot be written%s; this run uses the id the "
+                        "machine gives, as the next will",
+                        path.c_str(), found == IdFile::Damaged ? " (the damaged one is left as it is)" : "");
+        return id;
+    }
+    FileSyncFolderOf(path.c_str());
+    if (found == IdFile::Damaged)
         DebugLogWarning("BrannicEngineLinux: the device id file %s is damaged; it is kept as %s and a new id is made "
                         "(quick saves of the old id will not load)",
                         path.c_str(), kept.c_str());
-    }
-    const std::string line = id + '\n';
-    if (!FileReplaceBytes(path.c_str(), "BrannicEngineLinux", line.data(), line.size()))
-        DebugLogWarning("BrannicEngineLinux: the device id file %s cannot be written; the id lasts this run only",
-                        path.c_str());
     return id;
 }
 

@@ -44,7 +44,8 @@ BEConfig LinuxLaunchConfig();
 int LinuxLanguageFromLocale(const char* locale);
 // The device's identifier from the file at path ("device.id" of the
 // documents): its first line when that is an id, else a new id written in its
-// place, the damaged file kept as "<path>.damaged".
+// place, a damaged file kept as "<path>.damaged" (".damaged.2", ".3" for the
+// next ones). The new id is the same at every start that cannot write it.
 std::string LinuxDeviceIdFromFile(const std::string& path);
 // The graphics level of a device name ("x86_64", "iPhone9,1"): 5 for a
 // name of one part; -1 when there is no name.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
+#include "Shared/BrannicEngine2/StringUtil.h"
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
@@ -32,6 +33,9 @@ namespace {
 constexpr int kStartupFrameLimit = 1000000;
 
 namespace fs = std::filesystem;
+
+// A name as the terminal shows it (a file's name may hold anything).
+std::string Shown(const std::string& name) { return TextEscapeForTerminal(name); }
 
 enum class OpenKind { None, Scenario, SavedPark, BuiltinScenario, Unsupported };
 
@@ -114,7 +118,7 @@ bool LanguageFileGood(std::FILE* err)
     if (LanguageLoad())
         return true;
     const std::string path = g_pEngine->GetResourcePath(LanguageFileName(), "");
-    std::fprintf(err, "quarnby: the language file %s %s; pass --data DIR with the game data folder\n", path.c_str(),
+    std::fprintf(err, "quarnby: the language file %s %s; pass --data DIR with the game data folder\n", Shown(path).c_str(),
                  Exists(path) ? "is damaged" : "does not exist");
     return false;
 }
@@ -150,7 +154,7 @@ bool RunStartup(std::FILE* out, std::FILE* err)
                 std::fprintf(err,
                              "quarnby: start-up failed: the sprite file \"g1.dat\" could not be read: %s %s; "
                              "pass --data DIR with the game data folder\n",
-                             path.c_str(), Exists(path) ? "is damaged" : "does not exist");
+                             Shown(path).c_str(), Exists(path) ? "is damaged" : "does not exist");
             } else {
                 std::fprintf(err, "quarnby: start-up failed at stage %d (the log file tells more)\n",
                              status.startupError);
@@ -223,11 +227,13 @@ bool RunUntilRunning()
 // the game view's device and, in a window, the HUD with its sound.
 class AppSession {
 public:
+    // start: what the run starts once the start-up has finished; null leaves
+    // the choice to the application (the newest quick save, else the title park).
     AppSession(const LinuxRunSetup& setup, RunStart* start)
     {
         AppManagerConfig config;
         config.createHud = setup.hud ? &HudManagerCreate : nullptr;
-        config.startup = StartRequested;
+        config.startup = start != nullptr ? StartRequested : nullptr;
         config.startupContext = start;
         m_pApp = std::make_unique<AppManager>(config);
         if (g_pGameViewPresenter != nullptr) {
@@ -261,7 +267,7 @@ bool OpenPark(const LinuxOptions& options, RunStart& start, std::FILE* err, int*
         std::fprintf(err,
                      "quarnby: %s: a headless run opens only parks (.sv6), scenarios (.sc6) and the built-in "
                      "scenarios by name\n",
-                     options.openFile.c_str());
+                     Shown(options.openFile).c_str());
         *status = kHeadlessCannotOpen;
         return false;
     }
@@ -272,21 +278,26 @@ bool OpenPark(const LinuxOptions& options, RunStart& start, std::FILE* err, int*
     return true;
 }
 
-// The load's end in words.
+std::string TitleParkPath() { return g_pEngine->GetResourcePath(CoreFileName(kCoreFileTitlePark), ""); }
+
+// The load's end in words. The title park is named by its path in the game
+// data folder (the command line named no file).
 void ReportFailedLoad(const LinuxOptions& options, const RunStart& start, std::FILE* err)
 {
     const GameFrameStatus& status = Status();
-    const std::string shown = start.kind == OpenKind::BuiltinScenario ? start.name : options.openFile;
+    std::string shown = start.kind == OpenKind::BuiltinScenario ? start.name : options.openFile;
+    if (start.kind == OpenKind::None)
+        shown = TitleParkPath();
     if (start.kind == OpenKind::BuiltinScenario && status.result == kTarnelResultLoadNotStarted) {
-        std::fprintf(err, "quarnby: the built-in scenario %s is not in the game data folder\n", start.name.c_str());
+        std::fprintf(err, "quarnby: the built-in scenario %s is not in the game data folder\n", Shown(start.name).c_str());
         return;
     }
     if (status.result == kTarnelResultLoadNotStarted || status.result == kTarnelResultParkNotStarted) {
-        std::fprintf(err, "quarnby: %s could not be opened: %s\n", shown.c_str(),
+        std::fprintf(err, "quarnby: %s could not be opened: %s\n", Shown(shown).c_str(),
                      Exists(shown) ? ParkFileFailureWords().c_str() : "there is no such file");
         return;
     }
-    std::fprintf(err, "quarnby: %s could not be loaded: %s\n", shown.c_str(), ParkFileFailureWords().c_str());
+    std::fprintf(err, "quarnby: %s could not be loaded: %s\n", Shown(shown).c_str(), ParkFileFailureWords().c_str());
 }
 
 void RunFrames(const LinuxOptions& options, std::FILE* out)
@@ -308,7 +319,8 @@ bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
     std::error_code ec;
     const fs::file_status target = fs::status(options.save, ec);
     if (!ec && fs::exists(target) && !fs::is_regular_file(target)) {
-        std::fprintf(err, "quarnby: the park could not be saved to %s: it is not a plain file\n", options.save.c_str());
+        std::fprintf(err, "quarnby: the park could not be saved to %s: it is not a plain file\n",
+                     Shown(options.save).c_str());
         return false;
     }
     const FileInFolder file(options.save);
@@ -318,13 +330,13 @@ bool SavePark(const LinuxOptions& options, std::FILE* out, std::FILE* err)
         saved = RunUntilRunning() && Status().result == kTarnelResultOk;
     }
     if (!saved) {
-        std::fprintf(err, "quarnby: the park could not be saved to %s: %s\n", options.save.c_str(),
+        std::fprintf(err, "quarnby: the park could not be saved to %s: %s\n", Shown(options.save).c_str(),
                      file.IsValid() ? ParkFileFailureWords().c_str() : "the folder cannot be used");
         // Back to the park from the failed save.
         RunUntilRunning();
         return false;
     }
-    std::fprintf(out, "Saved %s\n", options.save.c_str());
+    std::fprintf(out, "Saved %s\n", Shown(options.save).c_str());
     return true;
 }
 } // namespace
@@ -379,7 +391,12 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
     RunStart start;
     if (!OpenPark(options, start, err, &status))
         return status;
-    AppSession session(setup, &start);
+    // A window started without a file starts as the game does: the park the
+    // player left comes back (the newest usable quick save, with the busy
+    // screen's resuming caption), else the title park. A headless run, and
+    // a data folder without the title park, start their own park.
+    const bool chosen = setup.hud && start.kind == OpenKind::None && Exists(TitleParkPath());
+    AppSession session(setup, chosen ? nullptr : &start);
     if (!RunStartup(out, err))
         return kHeadlessFailed;
     // A file named on the command line is reached through the folder it lies in.
@@ -394,7 +411,8 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
         FileExists(g_pCoreFileSystem, CoreFileName(kCoreFileTitlePark), CoreFolderGameData) == 0)
         start.titlePark = false;
     // The start-up's last frame requested the title park: the run's own start replaces it.
-    StartRequested(&start);
+    if (!chosen)
+        StartRequested(&start);
     if (!RunUntilRunning()) {
         ReportFailedLoad(options, start, err);
         return kHeadlessFailed;
@@ -408,13 +426,15 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
     }
     switch (start.kind) {
     case OpenKind::None:
-        if (start.titlePark)
+        if (chosen && Status().state != kTarnelStateTitlePark)
+            std::fprintf(out, "Resumed %s\n", g_pGameManager->GetStartupRequest()->fileName);
+        else if (start.titlePark)
             std::fprintf(out, "Title park %s\n", CoreFileName(kCoreFileTitlePark));
         else
             std::fprintf(out, "New park\n");
         break;
-    case OpenKind::BuiltinScenario: std::fprintf(out, "Scenario %s\n", options.openFile.c_str()); break;
-    default: std::fprintf(out, "Opened %s\n", options.openFile.c_str()); break;
+    case OpenKind::BuiltinScenario: std::fprintf(out, "Scenario %s\n", Shown(options.openFile).c_str()); break;
+    default: std::fprintf(out, "Opened %s\n", Shown(options.openFile).c_str()); break;
     }
     return play(options, out, err);
 }
@@ -429,9 +449,10 @@ int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err)
             status = kHeadlessFailed;
         if (!run.screenshot.empty()) {
             if (HeadlessScreenshotWrite(run.screenshot.c_str())) {
-                std::fprintf(output, "Screenshot written to %s\n", run.screenshot.c_str());
+                std::fprintf(output, "Screenshot written to %s\n", Shown(run.screenshot).c_str());
             } else {
-                std::fprintf(errors, "quarnby: the screenshot could not be written to %s\n", run.screenshot.c_str());
+                std::fprintf(errors, "quarnby: the screenshot could not be written to %s\n",
+                             Shown(run.screenshot).c_str());
                 status = kHeadlessFailed;
             }
         }

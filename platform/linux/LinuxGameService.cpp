@@ -124,12 +124,19 @@ LinuxGameService::LinuxGameService(std::string storePath, std::string playerID, 
         DebugLogWarning("LinuxGameService: %d damaged line(s) in %s skipped", bad, m_sStorePath.c_str());
 }
 
-void LinuxGameService::Save()
+int LinuxGameService::Change(const std::function<void(GameServiceStore&)>& change)
 {
-    if (m_sStorePath.empty())
-        return;
-    const std::string text = GameServiceStoreText(m_Store);
-    FileReplaceBytes(m_sStorePath.c_str(), "LinuxGameService", text.data(), text.size());
+    GameServiceStore changed = m_Store;
+    change(changed);
+    if (!m_sStorePath.empty()) {
+        // Like a service whose server refused the write: the player's
+        // progress stays where the file has it, and the caller asks again.
+        const std::string text = GameServiceStoreText(changed);
+        if (!FileReplaceBytes(m_sStorePath.c_str(), "LinuxGameService", text.data(), text.size()))
+            return kGameServiceErrorNotStored;
+    }
+    m_Store = std::move(changed);
+    return 0;
 }
 
 void LinuxGameService::InjectFailures(GameServiceRequest kind, int count, int error)
@@ -167,7 +174,7 @@ void LinuxGameService::Authenticate(Done done)
     Ask(GameServiceRequest::Authenticate, [this, done](int error) {
         // A player without an id or a name cannot be signed in.
         if (error == 0 && (!IsToken(m_sPlayerID) || m_sAlias.empty()))
-            error = 1;
+            error = kGameServiceErrorFailed;
         m_bAuthenticated = error == 0;
         done(error);
     });
@@ -176,10 +183,10 @@ void LinuxGameService::Authenticate(Done done)
 void LinuxGameService::ResetAchievements(Done done)
 {
     Ask(GameServiceRequest::ResetAchievements, [this, done](int error) {
-        if (error == 0) {
-            std::erase_if(m_Store.achievements, [this](const auto& a) { return a.playerID == m_sPlayerID; });
-            Save();
-        }
+        if (error == 0)
+            error = Change([this](GameServiceStore& store) {
+                std::erase_if(store.achievements, [this](const auto& a) { return a.playerID == m_sPlayerID; });
+            });
         done(error);
     });
 }
@@ -230,19 +237,19 @@ void LinuxGameService::ReportAchievement(const std::string& identifier, double p
 {
     Ask(GameServiceRequest::ReportAchievement, [this, identifier, percent, done](int error) {
         if (error == 0 && !IsToken(identifier))
-            error = 2;
-        if (error == 0) {
-            // The service keeps the best progress a player ever reported.
-            const double value = std::clamp(percent, 0.0, 100.0);
-            auto entry = std::find_if(m_Store.achievements.begin(), m_Store.achievements.end(), [&](const auto& a) {
-                return a.playerID == m_sPlayerID && a.identifier == identifier;
+            error = kGameServiceErrorBadName;
+        if (error == 0)
+            error = Change([&](GameServiceStore& store) {
+                // The service keeps the best progress a player ever reported.
+                const double value = std::clamp(percent, 0.0, 100.0);
+                auto entry = std::find_if(store.achievements.begin(), store.achievements.end(), [&](const auto& a) {
+                    return a.playerID == m_sPlayerID && a.identifier == identifier;
+                });
+                if (entry == store.achievements.end())
+                    store.achievements.push_back({m_sPlayerID, identifier, value});
+                else
+                    entry->percentComplete = std::max(entry->percentComplete, value);
             });
-            if (entry == m_Store.achievements.end())
-                m_Store.achievements.push_back({m_sPlayerID, identifier, value});
-            else
-                entry->percentComplete = std::max(entry->percentComplete, value);
-            Save();
-        }
         done(error);
     });
 }
@@ -251,11 +258,9 @@ void LinuxGameService::ReportScore(const std::string& leaderboard, int64_t value
 {
     Ask(GameServiceRequest::ReportScore, [this, leaderboard, value, done](int error) {
         if (error == 0 && !IsToken(leaderboard))
-            error = 2;
-        if (error == 0) {
-            m_Store.scores.push_back({leaderboard, m_sPlayerID, value, m_sAlias});
-            Save();
-        }
+            error = kGameServiceErrorBadName;
+        if (error == 0)
+            error = Change([&](GameServiceStore& store) { store.scores.push_back({leaderboard, m_sPlayerID, value, m_sAlias}); });
         done(error);
     });
 }

@@ -63,6 +63,11 @@ struct GameServiceStore {
 int GameServiceStoreParse(const std::string& text, GameServiceStore& store);
 std::string GameServiceStoreText(const GameServiceStore& store);
 
+// The errors a request may end with (0: success).
+constexpr int kGameServiceErrorFailed = 1;      // not signed in, or a failure a test injected
+constexpr int kGameServiceErrorBadName = 2;     // an identifier or board name the store cannot hold
+constexpr int kGameServiceErrorNotStored = 3;   // the store file could not be written: nothing changed
+
 class LinuxGameService {
 public:
     using Done = std::function<void(int error)>;     // error 0: success
@@ -90,7 +95,7 @@ public:
     int GetPendingCount() const { return static_cast<int>(m_Pending.size()); }
 
     // The next count requests of that kind fail with the error.
-    void InjectFailures(GameServiceRequest kind, int count, int error = 1);
+    void InjectFailures(GameServiceRequest kind, int count, int error = kGameServiceErrorFailed);
     const GameServiceStore& GetStore() const { return m_Store; }
 
 private:
@@ -99,7 +104,9 @@ private:
         std::function<void(int)> run;      // given 0 or the injected error
     };
     void Ask(GameServiceRequest kind, std::function<void(int)> run);
-    void Save();
+    // Applies a change to the store and writes the file; when the file
+    // cannot be written the store is as before and the request fails.
+    int Change(const std::function<void(GameServiceStore&)>& change);
 
     std::string m_sStorePath;
     std::string m_sPlayerID;

@@ -1,7 +1,7 @@
 // What the command line asks that the run cannot do, found before anything
 // starts: a data folder without the game's data, a built-in scenario name
-// that no scenario has, a save asked of a window run. One line each, and the
-// run does not start.
+// that no scenario has, a save asked of a window run or under a name that is
+// not a park's (.sv6). One line each, and the run does not start.
 #pragma once
 
 #include <cstdio>

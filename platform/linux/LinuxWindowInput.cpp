@@ -2,6 +2,7 @@
 #include "platform/linux/LinuxWindowInput.h"
 
 #include "draw/presenter.h"
+#include "hud/framework/AppManager.h"
 #include "hud/framework/HudManager.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/LinuxEAGLView.h"
@@ -12,7 +13,9 @@
 bool LinuxWindowInput::Handle(const SDL_Event& event, int width, int height)
 {
     switch (event.type) {
-    case SDL_QUIT: return false;
+    case SDL_QUIT:
+        Close();
+        return false;
     case SDL_WINDOWEVENT: HandleWindow(event.window.event, width, height); break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID)
@@ -65,14 +68,30 @@ bool LinuxWindowInput::Handle(const SDL_Event& event, int width, int height)
     return true;
 }
 
-// Leaving and coming back: the engine pauses while minimised, and the
-// frame step starts again from the moment it is back.
+// Leaving and coming back: minimised, the application resigns and goes to
+// the background (the engine pauses); restored from there, it comes to the
+// foreground and becomes active again (a restore after a maximise is none of
+// these), and the frame step starts again from the moment it is back.
 void LinuxWindowInput::HandleWindow(int what, int width, int height)
 {
     switch (what) {
-    case SDL_WINDOWEVENT_MINIMIZED: m_Engine.OnPause(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (m_bInBackground)
+            break;
+        m_bInBackground = true;
+        if (g_pAppManager != nullptr)
+            g_pAppManager->OnEnterBackground();
+        else
+            m_Engine.OnPause();
+        break;
     case SDL_WINDOWEVENT_RESTORED:
-        m_Engine.OnResume();
+        if (m_bInBackground) {
+            m_bInBackground = false;
+            if (g_pAppManager != nullptr)
+                g_pAppManager->OnBecomeActive();
+            else
+                m_Engine.OnResume();
+        }
         m_Engine.ResetFrameTimer();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: m_Engine.ResetFrameTimer(); break;
@@ -85,6 +104,15 @@ void LinuxWindowInput::HandleWindow(int what, int width, int height)
         break;
     default: break;
     }
+}
+
+void LinuxWindowInput::Close()
+{
+    if (m_bClosed)
+        return;
+    m_bClosed = true;
+    if (!m_bInBackground && g_pAppManager != nullptr)
+        g_pAppManager->OnWillResignActive();
 }
 
 void LinuxWindowInput::HandleKey(int key, bool down, bool repeat)

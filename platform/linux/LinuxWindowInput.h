@@ -1,6 +1,9 @@
 // The window's input: SDL's events become the GL view's touches (the left
 // button and fingers), the HUD's keys, wheel and right button, the engine's
-// key state and pointer, and the window's own life (minimised, resized).
+// key state and pointer, and the window's own life: minimised, it goes to
+// the background as a phone's application does (the game pauses and writes
+// its background quick save), and back when restored; closed, it resigns
+// first; resized, it lays out again.
 // The park view is moved by the HUD (its park view overlay), not here.
 #pragma once
 
@@ -15,6 +18,9 @@ public:
     // One event; the window's size in points for the fingers and resizes.
     // False when the window is closed.
     bool Handle(const SDL_Event& event, int windowWidth, int windowHeight);
+    // The window closes (asked by the player, or the run ends): the
+    // application resigns active, unless it is in the background already.
+    void Close();
 
 private:
     void HandleWindow(int what, int windowWidth, int windowHeight);
@@ -23,4 +29,6 @@ private:
 
     BrannicEngineLinux& m_Engine;
     LinuxEAGLView& m_View;
+    bool m_bInBackground = false;   // minimised: the application went to the background
+    bool m_bClosed = false;
 };

@@ -11,6 +11,7 @@
 
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/StringUtil.h"
 #include "draw/png_writer.h"
 #include "draw/presenter.h"
 #include "gui/GUIManager.h"
@@ -73,6 +74,9 @@ public:
         : m_Window(window), m_Input(engine, view)
     {
     }
+
+    // The window closes: the application resigns first.
+    void Close() { m_Input.Close(); }
 
     // False when the window is closed.
     bool HandleEvents()
@@ -199,14 +203,14 @@ bool ReadInputScript(const std::string& path, std::vector<LinuxInputStep>& steps
         return true;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(err, "quarnby: the input script %s cannot be read\n", path.c_str());
+        std::fprintf(err, "quarnby: the input script %s cannot be read\n", TextEscapeForTerminal(path).c_str());
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
     std::string error;
     if (!LinuxInputScriptParse(text.str(), steps, error)) {
-        std::fprintf(err, "quarnby: %s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(err, "quarnby: %s: %s\n", TextEscapeForTerminal(path).c_str(), TextEscapeForTerminal(error).c_str());
         return false;
     }
     return true;
@@ -297,9 +301,10 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     if (!launch.openFile.empty() && !LinuxOpensDirectly(launch.openFile)) {
         const std::string copy = LinuxImportFile(launch.openFile, engine.GetDocumentPath());
         if (copy.empty())
-            std::fprintf(err, "quarnby: %s could not be imported\n", launch.openFile.c_str());
+            std::fprintf(err, "quarnby: %s could not be imported\n", TextEscapeForTerminal(launch.openFile).c_str());
         else
-            std::fprintf(out, "Imported %s as %s\n", launch.openFile.c_str(), copy.c_str());
+            std::fprintf(out, "Imported %s as %s\n", TextEscapeForTerminal(launch.openFile).c_str(),
+                         TextEscapeForTerminal(copy).c_str());
         launch.openFile.clear();
     }
     std::vector<LinuxInputStep> steps;
@@ -316,13 +321,14 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     });
     const int status = LinuxRunGame(launch, out, err, setup, [&](const LinuxOptions& run, std::FILE* output, std::FILE* errors) {
         // Without a park named the window opens on the main menu over the
-        // title park; a named park plays under the in-game HUD.
+        // title park, or on the park (or editor) a quick save brought back;
+        // a named park plays under the in-game HUD.
         HudFrontend* frontEnd = g_pHudManager != nullptr ? g_pHudManager->GetFrontend() : nullptr;
-        if (run.openFile.empty() && frontEnd != nullptr &&
-            g_pGameManager->GetStatus()->state == kTarnelStateTitlePark) {
+        const uint8_t state = g_pGameManager->GetStatus()->state;
+        if (run.openFile.empty() && frontEnd != nullptr && state == kTarnelStateTitlePark) {
             frontEnd->ResetTitle();
-        } else {
-            if (g_pGameManager->GetStatus()->state != kTarnelStateParkGame)
+        } else if (state < kTarnelStateScenarioEditor || state > kTarnelStateWorkspaceVariant) {
+            if (state != kTarnelStateParkGame)
                 g_pGameManager->ContinueCurrentPark();
             if (g_pHudManager != nullptr)
                 g_pHudManager->PlayCurrentPark();
@@ -352,18 +358,24 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
             if (!scripted && rest > 0.0)
                 SDL_Delay(static_cast<uint32_t>(rest * 1000.0));
         }
+        // The run's end closes the window as the player would.
+        loop.Close();
         std::fprintf(output, "Ran %d frames in the window\n", frames);
+        const uint8_t end = g_pGameManager->GetStatus()->state;
+        if (end == kTarnelStateTitlePark || end == kTarnelStateParkGame)
+            std::fprintf(output, "%s\n", HeadlessFiguresText(HeadlessFiguresRead(0)).c_str());
         for (const std::string& picture : unwritten)
-            std::fprintf(errors, "quarnby: the picture %s could not be written\n", picture.c_str());
+            std::fprintf(errors, "quarnby: the picture %s could not be written\n", TextEscapeForTerminal(picture).c_str());
         if (g_pSoundManager != nullptr)
             std::fprintf(output, "Sounds started: %u effects, %u music streams\n", g_pSoundManager->GetEffectsStarted(),
                          g_pSoundManager->GetMusicStarted());
         if (!run.screenshot.empty()) {
             if (!pictureWritten) {
-                std::fprintf(errors, "quarnby: the screenshot could not be written to %s\n", run.screenshot.c_str());
+                std::fprintf(errors, "quarnby: the screenshot could not be written to %s\n",
+                             TextEscapeForTerminal(run.screenshot).c_str());
                 return kHeadlessFailed;
             }
-            std::fprintf(output, "Screenshot written to %s\n", run.screenshot.c_str());
+            std::fprintf(output, "Screenshot written to %s\n", TextEscapeForTerminal(run.screenshot).c_str());
         }
         return kHeadlessOk;
     });

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/StringUtil.h"
 #include "Shared/BrannicEngine2/TemporaryFiles.h"
 #include "Shared/BrannicEngine2/Audio/AudioOutput.h"
 #include "platform/linux/BrannicEngineLinux.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
 {
     LinuxOptions options;
     if (!LinuxOptionsParse(argc, argv, options)) {
-        std::fprintf(stderr, "quarnby: %s\n%s", options.error.c_str(), LinuxOptionsUsage());
+        std::fprintf(stderr, "quarnby: %s\n%s", TextEscapeForTerminal(options.error).c_str(), LinuxOptionsUsage());
         return 2;
     }
     if (options.help) {
@@ -76,6 +77,10 @@ int main(int argc, char** argv)
     TemporaryFilesSweep(engine->GetDocumentPath().c_str());
     if (engine->GetSavePath() != engine->GetDocumentPath())
         TemporaryFilesSweep(engine->GetSavePath().c_str());
+    // Those it wrote elsewhere (a save named on the command line) it listed
+    // here, so that even a kill leaves none behind for long.
+    TemporaryFilesSweepListed(engine->GetDocumentPath().c_str());
+    TemporaryFilesListIn(engine->GetDocumentPath().c_str());
     if (!window)
         TemporaryFilesRemoveOnSignals();
     int status = -1;

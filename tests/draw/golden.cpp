@@ -26,6 +26,11 @@ bool GoldenWrite(const std::string& path, const uint8_t* pPixels, int width, int
 
 } // namespace
 
+bool GoldenWriteView(const std::string& path, const uint8_t* pPixels, int width, int height)
+{
+    return GoldenWrite(path, pPixels, width, height);
+}
+
 void ExpectGolden(const std::string& name, const uint8_t* pPixels, int width, int height)
 {
     std::string path = QUARNBY_TEST_FIXTURES "/draw/golden/";

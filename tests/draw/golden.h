@@ -67,3 +67,5 @@ inline bool PngRead(const std::string& path, PngPicture* pOut)
 
 // Compares with (or, when updating, writes) tests/draw/golden/<name>.png.
 void ExpectGolden(const std::string& name, const uint8_t* pPixels, int width, int height);
+// Writes a picture as the golden pictures are written, to a path of its own.
+bool GoldenWriteView(const std::string& path, const uint8_t* pPixels, int width, int height);

@@ -1,14 +1,36 @@
 // Track and ride images of the sprite generator: every id the painters draw
-// gets a prism, shaped by the box its painter records.
+// gets a picture: a piece's track its path swept with its ride type's style,
+// the part near the image's box; anything else a prism of the box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 
+#include "draw/sprite_file.h"
+#include "draw/supports.h"
 #include "tools/spritegen/spritegen.h"
 
 namespace {
 
-TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
+// The pixels a run-length image draws: the lengths of its runs, row by row.
+int OpaquePixels(const SpriteImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        size_t at = image.data[4 * y] | image.data[4 * y + 1] << 8 | image.data[4 * y + 2] << 16
+                  | static_cast<size_t>(image.data[4 * y + 3]) << 24;
+        for (bool last = false; !last;) {
+            const uint8_t header = image.data[at];
+            const int length = header & (kSpriteRunLast - 1);
+            last = (header & kSpriteRunLast) != 0;
+            count += length;
+            at += 3 + static_cast<size_t>(length);
+        }
+    }
+    return count;
+}
+
+TEST(SpritegenTrack, EveryIdThePaintersDrawIsDrawnNotAPlaceholder)
 {
     const std::vector<uint32_t> ids = TrackPainterImageIds();
     // One image of each kind of this set of painters: flat track, a slope's
@@ -93,11 +115,44 @@ TEST(SpritegenTrack, EveryIdThePaintersDrawIsAPrismNotAPlaceholder)
     DrawTrackPieces(images);
     for (uint32_t id : ids)
         EXPECT_TRUE(images.Drawn(id)) << id;
-    const SpriteImage& flat = images.Images()[28870];
-    const SpriteImage& wall = images.Images()[28892];   // 32 long, 1 wide, 24 high
-    EXPECT_EQ(flat.width, 32 + 20);     // across the iso diamond
-    EXPECT_LT(flat.height, 32);
-    EXPECT_GT(wall.height, 36);         // half the length plus the height
+}
+
+// Ride type 19's images, direction 0.
+constexpr uint32_t kLevel = 16259, kGentle = 16321, kSteep = 16337, kGentleOnChain = 16349, kBrakes = 16265;
+constexpr uint32_t kLoopFarSide = 16599;
+
+// The pictures follow the pieces: level track lies across its tile on its
+// anchor (no higher, nothing floats over it); a steep slope stands taller
+// than a gentle one, a loop's upright side taller than both; a lift's chain
+// and brakes' fins mark their pieces.
+TEST(SpritegenTrack, TrackImagesAreTheirPiecesSwept)
+{
+    ImageList images;
+    DrawTrackPieces(images);
+    const auto& all = images.Images();
+    const SpriteImage& level = all[kLevel];
+    // Across the diamond: the tile's length and the width of its ties; from
+    // the anchor's row (a few units high) to the row of the tile's near edge.
+    EXPECT_NEAR(level.width, 32 + 12, 3);
+    EXPECT_NEAR(level.yOffset, 3, 3);
+    EXPECT_NEAR(level.yOffset + level.height, 28, 3);
+    EXPECT_GT(all[kSteep].height, all[kGentle].height + 20);
+    EXPECT_GT(all[kLoopFarSide].height, all[kSteep].height);
+    EXPECT_GT(all[kLoopFarSide].height, 90);      // most of the way up its 152
+    EXPECT_NE(all[kGentleOnChain].data, all[kGentle].data);
+    EXPECT_NE(all[kBrakes].data, all[kLevel].data);
+}
+
+// Supports: posts are slender columns; a block of the trestle family is an
+// open frame through which the ground shows, not a solid block.
+TEST(SpritegenTrack, SupportsAreColumnsAndOpenFrames)
+{
+    ImageList images;
+    DrawSupports(images);
+    const auto& all = images.Images();
+    EXPECT_LE(all[kSupportPostBase + 15].width, 5);
+    const SpriteImage& block = all[kSupportBlockStyles[0].block32];
+    EXPECT_LT(OpaquePixels(block), block.width * block.height * 2 / 3);
 }
 
 } // namespace

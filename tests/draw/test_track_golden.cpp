@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -303,6 +304,17 @@ const std::vector<RideTypeScene>& Scenes()
                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
                          {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
                      })},
+        {17, "ride17", StationAndHill({
+                          {17, 9, 5, 0}, {23, 4, 5, 0}, {38, 3, 8, 0},     // the turns, banked, and a shift
+                          {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
+                          {133, 9, 9, 0}, {142, 5, 8, 0},                  // onto the diagonal, a diagonal
+                          {99, 6, 1, 0}, {114, 8, 1, 0},                   // brakes, the trackside device
+                      }, true)},
+        {54, "ride54", StationAndHill({
+                          {43, 9, 5, 0}, {42, 6, 5, 0}, {50, 4, 5, 0},     // the small turns, a one-tile turn
+                          {51, 3, 6, 0}, {7, 8, 8, 0}, {5, 7, 8, 4},       // and the other; up the steep slope
+                          {8, 6, 8, 12}, {216, 3, 8, 0}, {99, 2, 8, 0},    // the block brakes, brakes
+                      }, true)},
         {7, "ride7", StationAndHill({
                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
                          {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
@@ -626,13 +638,15 @@ protected:
         }
     }
 
-    std::vector<uint8_t> Render(int rotation)
+    // The scene's picture; zoomed out (zoom 1) the same part of the view at half the size.
+    std::vector<uint8_t> Render(int rotation, int zoom = 0)
     {
         int32_t cx, cy;
         ViewMapToScreen(kSceneTiles * 16, kSceneTiles * 16, kGround * 8, &cx, &cy, rotation);
-        std::vector<uint8_t> pixels(static_cast<size_t>(kSceneWidth) * kSceneHeight, 0);
-        DrawTarget target{pixels.data(), cx - kSceneWidth / 2, cy - kSceneHeight / 2 - 24, kSceneWidth, kSceneHeight,
-                          0, 0};
+        std::vector<uint8_t> pixels(static_cast<size_t>(kSceneWidth >> zoom) * (kSceneHeight >> zoom), 0);
+        DrawTarget target{pixels.data(), (cx - kSceneWidth / 2) & -(1 << zoom),
+                          (cy - kSceneHeight / 2 - 24) & -(1 << zoom), kSceneWidth, kSceneHeight, 0,
+                          static_cast<uint8_t>(zoom)};
         g_aViews[0].rotation = static_cast<uint8_t>(rotation);
         ViewRequestFullRedraw(0);
         ViewportRender(&target, 0, rotation, 0);
@@ -645,6 +659,8 @@ protected:
 
 } // namespace
 
+// With QUARNBY_GOLDEN_VIEWS naming a folder, every scene is written there
+// too in all four rotations at zooms 0 and 1 (NAME_rR_zZ.png), to be looked at.
 TEST_P(RideTypeGolden, ASceneOfItsPiecesInTwoRotations)
 {
     const RideTypeScene& scene = Scenes()[GetParam()];
@@ -654,6 +670,14 @@ TEST_P(RideTypeGolden, ASceneOfItsPiecesInTwoRotations)
         ExpectGolden(std::string(scene.name) + "_r" + std::to_string(rotation), pixels.data(), kSceneWidth,
                      kSceneHeight);
     }
+    if (const char* folder = std::getenv("QUARNBY_GOLDEN_VIEWS"); folder != nullptr)
+        for (int zoom : {0, 1})
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                const std::vector<uint8_t> pixels = Render(rotation, zoom);
+                const std::string path = std::string(folder) + "/" + scene.name + "_r" + std::to_string(rotation)
+                                       + "_z" + std::to_string(zoom) + ".png";
+                EXPECT_TRUE(GoldenWriteView(path, pixels.data(), kSceneWidth >> zoom, kSceneHeight >> zoom)) << path;
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(RideTypes, RideTypeGolden, ::testing::Range<size_t>(0, Scenes().size()),

@@ -97,6 +97,55 @@ TEST_F(SpriteAnimTest, AFrameTimeOfExactlyTheDurationDoesNotAdvance)
     EXPECT_FALSE(sprite->GetSpriteAnim()->IsPlaying());
 }
 
+// An animation without length ends at its first update, however many
+// regions its run names and whether it loops; one of a hair's duration over
+// such a run steps through it in one update, not one frame at a time.
+TEST_F(SpriteAnimTest, AnAnimationWithoutLengthEndsAtOnce)
+{
+    struct Case {
+        const char* what;
+        float duration;
+        int loops;
+        bool reset;
+        float dt;
+        int frame;       // the frame after the update (-1: any)
+        bool playing;
+    };
+    constexpr int kEnd = 2000000000;
+    const Case cases[] = {
+        {"zero, once", 0.0f, 0, false, 0.0f, kEnd, false},
+        {"zero, for ever", 0.0f, -1, false, 0.016f, kEnd, false},
+        {"zero, reset", 0.0f, 3, true, 0.016f, 0, false},
+        {"below zero", -1.0f, 2, false, 0.016f, kEnd, false},
+        {"a hair, once", 1e-30f, 0, false, 1.0f, kEnd, false},
+        {"a hair, for ever", 1e-30f, -1, false, 1.0f, -1, true},
+    };
+    LogCapture log;   // the sprite's texture has no region that far
+    for (const Case& c : cases) {
+        BEAnimDefinition anim = Anim(0, kEnd, kAnimNormal, c.loops, c.reset);
+        anim.frameDuration = c.duration;
+        sprite->GetSpriteAnim()->Play(&anim, false);
+        sprite->GetSpriteAnim()->Update(c.dt);
+        if (c.frame >= 0) {
+            EXPECT_EQ(sprite->GetSpriteAnim()->GetFrame(), c.frame) << c.what;
+        }
+        EXPECT_EQ(sprite->GetSpriteAnim()->IsPlaying(), c.playing) << c.what;
+    }
+}
+
+// Many passes in one update count as many loops, as frame by frame.
+TEST_F(SpriteAnimTest, ALongUpdateCountsTheLoopsItPasses)
+{
+    BEAnimDefinition anim = Anim(4, 5, kAnimNormal, 3);
+    sprite->GetSpriteAnim()->Play(&anim, false);
+    sprite->GetSpriteAnim()->Update(0.45f);   // four steps: two passes
+    EXPECT_EQ(sprite->GetDisplayedRegion(), 4);
+    EXPECT_TRUE(sprite->GetSpriteAnim()->IsPlaying());
+    sprite->GetSpriteAnim()->Update(0.2f);    // the third pass ends
+    EXPECT_EQ(sprite->GetDisplayedRegion(), 5);
+    EXPECT_FALSE(sprite->GetSpriteAnim()->IsPlaying());
+}
+
 TEST_F(SpriteAnimTest, PlayedToDestroyTheSpriteRemovesItAtTheEnd)
 {
     auto* set = engine->DataCreateAnimSet();

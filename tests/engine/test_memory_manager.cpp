@@ -103,3 +103,26 @@ TEST_F(MemoryManagerTest, CreateReplacesManager)
     MemoryManager::Create();
     EXPECT_EQ(mm().GetEntry(1).pointer, nullptr);
 }
+
+namespace {
+int s_iReleases = 0;
+void CountRelease() { ++s_iReleases; }
+} // namespace
+
+// Whoever keeps pointers into the blocks hears before they go, by whichever
+// way they go, once per hook however often it was added.
+TEST_F(MemoryManagerTest, ReleaseHooksRunBeforeTheBlocksGo)
+{
+    EXPECT_TRUE(MemoryManager::AddReleaseHook(&CountRelease));
+    EXPECT_TRUE(MemoryManager::AddReleaseHook(&CountRelease));
+    s_iReleases = 0;
+    mm().FreeAll();
+    EXPECT_EQ(s_iReleases, 1);
+    MemoryManager::Create();   // replaces the manager: its blocks go
+    EXPECT_EQ(s_iReleases, 2);
+    MemoryManager::Destroy();
+    EXPECT_EQ(s_iReleases, 3);
+    MemoryManager::Destroy();  // no manager: nothing goes
+    EXPECT_EQ(s_iReleases, 3);
+    MemoryManager::Create();
+}

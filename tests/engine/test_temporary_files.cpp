@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -196,4 +197,51 @@ TEST(TemporaryFiles, FileReplaceHoldsItsTemporaryFileWhileWriting)
         testing::KilledBySignal(SIGINT), "");
     EXPECT_FALSE(fs::exists(folder / "config.dat.tmp"));
     EXPECT_EQ(Read(folder / "config.dat"), "old options");
+}
+
+// A save named on the command line writes its temporary file beside its
+// target, outside the documents folder: while it is held it stands on the
+// documents' list, so that the next start removes it even after a kill,
+// which no handler hears. A file another writer still holds stays listed.
+TEST(TemporaryFiles, OneHeldOutsideTheDocumentsIsRemovedAtTheNextStartEvenAfterAKill)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const fs::path docs = Folder("listed-docs");
+    const fs::path elsewhere = Folder("listed-elsewhere");
+    Touch(elsewhere / "Park.sv6", "the old park");
+    EXPECT_EXIT(
+        {
+            TemporaryFilesListIn(docs.c_str());
+            std::FILE* file = std::fopen((elsewhere / "Park.sv6.tmp").c_str(), "wb");
+            TemporaryFileHold((elsewhere / "Park.sv6.tmp").c_str(), ::fileno(file));
+            std::fputs("half a park", file);
+            std::fflush(file);
+            // A file of the documents is not listed; one let go leaves the list.
+            Touch(docs / "config.dat.tmp");
+            TemporaryFileRelease(TemporaryFileHold((docs / "config.dat.tmp").c_str(), -1));
+            Touch(elsewhere / "Done.sv6.tmp");
+            TemporaryFileRelease(TemporaryFileHold((elsewhere / "Done.sv6.tmp").c_str(), -1));
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(fs::exists(elsewhere / "Park.sv6.tmp"));
+    EXPECT_EQ(Read(docs / kTemporaryListName), (elsewhere / "Park.sv6.tmp").string() + "\n");
+
+    // Another run writes there now, and holds its file.
+    const int writing = ::open((elsewhere / "Other.sv6.tmp").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(writing, 0);
+    ASSERT_EQ(::flock(writing, LOCK_EX | LOCK_NB), 0);
+    std::ofstream(docs / kTemporaryListName, std::ios::app) << (elsewhere / "Other.sv6.tmp").string() << "\n"
+                                                             << "/etc/passwd\n" << "relative/Park.sv6.tmp\n";
+
+    EXPECT_EQ(TemporaryFilesSweepListed(docs.c_str()), 1);
+    EXPECT_FALSE(fs::exists(elsewhere / "Park.sv6.tmp"));
+    EXPECT_EQ(Read(elsewhere / "Park.sv6"), "the old park");
+    EXPECT_TRUE(fs::exists(elsewhere / "Done.sv6.tmp")) << "not listed: never ours to remove";
+    EXPECT_TRUE(fs::exists("/etc/passwd"));
+    EXPECT_EQ(Read(docs / kTemporaryListName), (elsewhere / "Other.sv6.tmp").string() + "\n");
+    ::close(writing);
+    EXPECT_EQ(TemporaryFilesSweepListed(docs.c_str()), 1);
+    EXPECT_FALSE(fs::exists(docs / kTemporaryListName)) << "an empty list goes";
+    EXPECT_EQ(TemporaryFilesSweepListed(docs.c_str()), 0);
 }

@@ -48,6 +48,7 @@ public:
         *displayY = static_cast<float>(y);
     }
     bool SaveKeyMap() override { return true; }   // nothing is written
+    bool IsTitleParkLoad() const override { return titleParkLoad; }
     bool AreButtonSoundsOn() override { return buttonSounds; }
     bool SetButtonSoundsOn(bool on) override { return buttonSounds = on; }
     bool AreMessageSoundsOn() override { return messageSounds; }
@@ -249,6 +250,7 @@ public:
     int openList = 0;
     int speed = 0;
     bool paused = false;
+    bool titleParkLoad = false;          // the failing load is the title park's
     uint32_t viewFlags = 0;
     int focusViewport = 0;
     const PickResult* info = nullptr;

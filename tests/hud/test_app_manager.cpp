@@ -3,9 +3,13 @@
 // defaults and lists.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "core/base/hud_bridge.h"
+#include "core/files/quick_save.h"
+#include "core/park/date.h"
 #include "gui/GUIGameFacade.h"
 #include "hud/facade/GameManager.h"
 #include "hud/framework/AppManager.h"
@@ -143,6 +147,30 @@ TEST_F(AppManagerRun, TheHudSeesTheStatesAndEndsTheRequests)
     EXPECT_EQ(Status().state, kTarnelStateTitlePark);
     m_app->Draw();
     EXPECT_EQ(s_pFake->overlays, 1);
+}
+
+// A start without a request of its own resumes the park the player left:
+// the newest quick save, loaded under the busy screen's resuming caption.
+TEST_F(AppManagerRun, TheNextStartResumesTheQuickSaveUnderTheResumingCaption)
+{
+    StartToScenario();
+    ASSERT_EQ(ParkFileQuickSaveBegin(0), 1);
+    ASSERT_TRUE(std::filesystem::exists(Docs() / "gtbg.qds"));
+    const GameDate left = g_GameDate;
+    m_app.reset();
+
+    AppManagerConfig config;
+    config.createHud = MakeFake;
+    Start(config);
+    ASSERT_TRUE(RunUntilState(kTarnelStateLoadDone)) << "state " << int(Status().state);
+    EXPECT_EQ(g_pGameManager->GetStartupRequest()->type, kStartupBackgroundSavePark);
+    EXPECT_STREQ(g_pGameManager->GetStartupRequest()->fileName, "gtbg.qds");
+    EXPECT_EQ(s_pFake->lastCaption, 1) << "the resuming caption";
+    EXPECT_TRUE(g_pGameManager->FinishFileOperation());
+    Frame();
+    EXPECT_EQ(Status().state, kTarnelStateParkGame);
+    EXPECT_EQ(g_GameDate.monthCounter, left.monthCounter);
+    EXPECT_EQ(g_GameDate.monthProgress, left.monthProgress);
 }
 
 TEST_F(AppManagerRun, AFinishedHudIsDeleted)

@@ -202,6 +202,48 @@ TEST_F(FacadeRideInfo, TheIncomeAndCustomersPagesShowTheRidesFigures)
     g_pGameManager->ReleaseObjectInfo(&info);
 }
 
+// "Same price throughout the park" for a shop's item: the toggle gives every
+// stall that sells the item the stall's price, a price set at one is then
+// the other's, and the toggle turned off lets each ask its own again. A ride
+// that sells no item has no such toggle.
+TEST_F(FacadeRideInfo, OnePriceThroughoutTheParkForAShopsItem)
+{
+    StartToTitlePark();
+    const int shop = FindRide(ShopSellingAnItem);
+    ASSERT_GE(shop, 0) << "the title park has a stall";
+    const int other = RideCreate(RideGet(shop)->objectIndex, RideGet(shop)->type);
+    ASSERT_NE(other, 255);
+    ObjectInfoRecord info;
+    g_pGameManager->ApplyRideInfoChange(RideThing(shop), &info, kRideSettingPrice, 12);
+    g_pGameManager->GetObjectInfo(RideThing(other), &info, -1);
+    g_pGameManager->ApplyRideInfoChange(RideThing(other), &info, kRideSettingPrice, 18);
+    g_pGameManager->ReleaseObjectInfo(&info);
+    g_pGameManager->GetObjectInfo(RideThing(shop), &info, -1);
+    EXPECT_NE(info.ride.features & kRideInfoFeatureSamePrice, 0u);
+    EXPECT_EQ(info.ride.samePrice, 0);
+
+    g_pGameManager->ApplyRideInfoCommand(RideThing(shop), &info, kRideSettingSamePrice, 1);
+    EXPECT_STREQ(info.ride.errorText, "");
+    EXPECT_EQ(info.ride.samePrice, 1);
+    EXPECT_EQ(RideGet(other)->price, 12) << "the stall's price holds throughout the park";
+    g_pGameManager->ApplyRideInfoChange(RideThing(shop), &info, kRideSettingPrice, 25);
+    EXPECT_EQ(RideGet(other)->price, 25);
+
+    g_pGameManager->ApplyRideInfoCommand(RideThing(shop), &info, kRideSettingSamePrice, 0);
+    EXPECT_EQ(info.ride.samePrice, 0);
+    g_pGameManager->ApplyRideInfoChange(RideThing(shop), &info, kRideSettingPrice, 14);
+    EXPECT_EQ(RideGet(other)->price, 25) << "each stall its own price again";
+    g_pGameManager->ReleaseObjectInfo(&info);
+
+    const int coaster = FindRide(TestedTrackRide);
+    ASSERT_GE(coaster, 0);
+    g_pGameManager->GetObjectInfo(RideThing(coaster), &info, -1);
+    EXPECT_EQ(info.ride.features & kRideInfoFeatureSamePrice, 0u);
+    g_pGameManager->ApplyRideInfoCommand(RideThing(coaster), &info, kRideSettingSamePrice, 1);
+    EXPECT_EQ(info.ride.errorId, 3359) << "a ride that sells no item";
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
 TEST_F(FacadeRideInfo, ABreakdownShowsItsNameTheMechanicAndARedStatus)
 {
     StartToTitlePark();

@@ -106,6 +106,47 @@ TEST_F(HudEditorTest, LeavingWaitsForTheBarEveryWindowAndTheSavingIndicator)
     EXPECT_EQ(game->files, std::vector<std::string>{"title park"});
 }
 
+// Save and leave: when the save fails the player stays in the editor, at the
+// step they were at, with its screens open again and the reason shown; when
+// it ends well the editor is left.
+TEST_F(HudEditorTest, AFailedSaveAndLeaveKeepsThePlayerInTheEditor)
+{
+    for (const bool fails : {true, false}) {
+        game->files.clear();
+        game->editor.step = 5;
+        Frame();
+        ASSERT_EQ(OpenCount(kLayoutEditorMain01), 1);
+        ASSERT_EQ(OpenCount(kLayoutEditorSaveLandscape), 1);
+        Editor().RequestSaveLandscapeAndQuit("Heathrow Dell");
+        EXPECT_EQ(OpenCount(kLayoutEditorMain01), 0) << "the screens close for leaving";
+        EXPECT_EQ(OpenCount(kLayoutEditorSaveLandscape), 0);
+        Frames(3);
+        ASSERT_EQ(game->files, std::vector<std::string>{"save marked Heathrow Dell"});
+        ASSERT_EQ(Editor().GetFileState(), kEditorMarkedSaveRunning);
+        game->GetStatus()->state = fails ? kTarnelStateSaveFailed : kTarnelStateSaveDone;
+        game->GetStatus()->result = fails ? kTarnelResultSaveFailed : kTarnelResultOk;
+        hud->OnStartupState();
+        game->GetStatus()->state = kTarnelStateScenarioEditor;   // the facade is back in the editor
+        Frames(3);
+        if (fails) {
+            ASSERT_NE(hud->GetEditorHud(), nullptr);
+            EXPECT_EQ(Editor().GetFileState(), kEditorIdle);
+            EXPECT_EQ(OpenCount(kLayoutEditorMain01), 1) << "the editor's screens are back";
+            EXPECT_EQ(OpenCount(kLayoutEditorSaveLandscape), 1) << "at the step it was at";
+            EXPECT_NE(Editor().GetView(), nullptr);
+            EXPECT_EQ(layouts().CountType(kLayoutDialog), 1) << "the reason";
+            layouts().CloseType(kLayoutDialog);
+            layouts().CloseType(kLayoutEditorMain01);
+            layouts().CloseType(kLayoutEditorSaveLandscape);
+            Frame();
+            hud->ShowEditorHud();
+        } else {
+            EXPECT_EQ(hud->GetEditorHud(), nullptr) << "the editor is left";
+            EXPECT_NE(hud->GetFrontend(), nullptr);
+        }
+    }
+}
+
 TEST_F(HudEditorTest, ARequestWaitsForTheLoadUnderWayToEnd)
 {
     Frame();

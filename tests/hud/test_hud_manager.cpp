@@ -173,18 +173,62 @@ TEST_F(HudManagerTest, AFailedLoadReturnsToTheTitleParkAndTellsWhy)
     }
 }
 
-TEST_F(HudManagerTest, AQuickSaveThatFailsLoadsTheRequestsParkOrTheTitlePark)
+// A quick save that fails to load is not loaded again (it would fail again,
+// and again): the title park comes with the resumed caption off, and the
+// reason follows once it has loaded, as after any failed load.
+TEST_F(HudManagerTest, AQuickSaveThatFailsFallsBackToTheTitleParkWithTheReason)
 {
-    std::snprintf(game->GetStartupRequest()->fileName, 256, "%s", "auto.qds");
-    game->GetStartupRequest()->location = 1;
-    State(23, 3);
-    EXPECT_EQ(game->GetStatus()->state, 11);
-    EXPECT_EQ(game->loaded, "auto.qds");
-    EXPECT_EQ(game->loadedLocation, 1);
-    EXPECT_FALSE(g_pHudResourceManager->GetBusyScreen()->IsResumingCaptionOff());
-    State(23, 6);
-    EXPECT_EQ(game->GetStatus()->state, 9);
-    EXPECT_TRUE(g_pHudResourceManager->GetBusyScreen()->IsResumingCaptionOff());
+    for (uint32_t request : {3u, 4u}) {
+        std::snprintf(game->GetStartupRequest()->fileName, 256, "%s", "gtbg.qds");
+        game->GetStartupRequest()->location = 1;
+        hud->ShowInGameHud();
+        g_pHudResourceManager->ShowBusyScreen(true, 0);
+        g_pHudResourceManager->SetBusyScreenSaving(true);
+        game->loaded.clear();
+        game->GetStatus()->result = -9;
+        State(23, request);
+        EXPECT_EQ(game->GetStatus()->state, 9) << "the title park is asked for";
+        EXPECT_TRUE(game->loaded.empty()) << "the quick save is not loaded again";
+        EXPECT_EQ(game->GetStartupRequest()->type, 0u);
+        EXPECT_TRUE(g_pHudResourceManager->GetBusyScreen()->IsResumingCaptionOff());
+        EXPECT_TRUE(Huds(false, false, false));
+        State(18);
+        EXPECT_TRUE(Huds(false, true, false));
+        EXPECT_EQ(layouts().CountType(kLayoutDialog), 1) << "the reason";
+        layouts().CloseType(kLayoutDialog);
+        Frame();
+    }
+}
+
+// The title park itself failing is told once, over the front end, with what
+// failed before it; nothing is asked again until the player asks, and the
+// next request's failure is told anew.
+TEST_F(HudManagerTest, ATitleParkThatFailsIsToldOnceAndNotAskedAgain)
+{
+    hud->ShowInGameHud();
+    game->GetStatus()->result = -7;
+    State(21);                       // a saved park failed: back to the title park
+    ASSERT_EQ(game->GetStatus()->state, 9);
+    game->titleParkLoad = true;
+    game->GetStatus()->result = -2;
+    log.Clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        State(20);                   // it reports its failure every frame
+        EXPECT_EQ(game->GetStatus()->state, 20) << "not asked for again";
+    }
+    EXPECT_TRUE(Huds(false, true, false));
+    EXPECT_EQ(layouts().CountType(kLayoutDialog), 1);
+    EXPECT_TRUE(log.Contains("HudManager: the title park could not be loaded"));
+    layouts().CloseType(kLayoutDialog);
+    Frame();
+    State(20);
+    EXPECT_EQ(layouts().CountType(kLayoutDialog), 0) << "told once";
+    State(10);                       // the player starts a scenario
+    State(20);
+    EXPECT_EQ(layouts().CountType(kLayoutDialog), 1) << "a new failure is told";
+    layouts().CloseType(kLayoutDialog);
+    Frame();
+    game->titleParkLoad = false;
 }
 
 TEST_F(HudManagerTest, ASaveThatEndsWellOrBadlyGivesTheScreensTheirInputBack)

@@ -38,6 +38,13 @@ run 2 'no built-in scenario named "Quarnby Commons"; the built-in scenarios are:
 run 2 'no built-in scenario named "Quarnby Commons"; the built-in scenarios are:' ':99' -- 'Quarnby Commons'
 run 2 '--save saves the park of a headless run' ':99' -- --save out.sv6
 run 1 "$work/missing.sv6 could not be opened: there is no such file" '' -- --headless --frames 1 "$work/missing.sv6"
+# A park is saved under a park's name only.
+for name in x.png park park.sc6 "saves/"; do
+  run 2 "--save $work/$name: a park is saved as a .sv6 file" '' -- --headless --frames 1 --save "$work/$name"
+done
+[[ -e "$work/x.png" || -e "$work/park" ]] && { echo "FAILED: a park was written under another name"; failures=$((failures + 1)); }
+# A name from a file (here the command line's) reaches the terminal escaped.
+run 1 'quarnby: '"$work"'/\x1B[31mred.sv6 could not be opened' '' -- --headless --frames 1 "$work/"$'\e'"[31mred.sv6"
 run 1 "the park could not be saved to $work/none/park.sv6: no such file or folder" '' -- \
   --headless --frames 1 --save "$work/none/park.sv6"
 run 1 "the park could not be saved to $work/a-file/park.sv6: a part of the path is not a folder" '' -- \
@@ -59,6 +66,16 @@ if [[ -e "$work/docs/Stopped.sv6.tmp" || ! -e "$work/docs/notes.tmp" ]]; then
   failures=$((failures + 1))
 fi
 [[ -z $(find "$work" -name '*.sv6.tmp') ]] || { echo "FAILED: a temporary file was left"; failures=$((failures + 1)); }
+
+# A save outside the documents folder that was killed left its temporary file
+# beside its target, listed in the documents folder: the next start removes it.
+printf 'half a park' >"$work/saves/Killed.sv6.tmp"
+printf '%s\n' "$(cd "$work/saves" && pwd)/Killed.sv6.tmp" >"$work/docs/temporary-files.txt"
+run 0 'Title park' '' -- --headless --frames 1
+if [[ -e "$work/saves/Killed.sv6.tmp" || -e "$work/docs/temporary-files.txt" ]]; then
+  echo "FAILED: the start's sweep of the listed temporary files"; ls -la "$work/saves" "$work/docs"
+  failures=$((failures + 1))
+fi
 
 [[ $failures == 0 ]] && echo "All command-line cases passed"
 exit $((failures > 0))

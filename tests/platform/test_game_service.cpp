@@ -354,3 +354,31 @@ TEST(GameServiceEngine, TheEnginesOwnServiceLogsInAtStart)
     EXPECT_TRUE(own.SocialIsAvailable(1));
     EXPECT_FALSE(own.SocialPost(0, "text", nullptr, nullptr));
 }
+
+// A store file that cannot be written fails the request and changes nothing,
+// so that the report is asked again rather than lost with the next start.
+TEST_F(GameServiceTest, AStoreThatCannotBeWrittenFailsTheRequestAndKeepsTheOldStore)
+{
+    const fs::path folder = Docs() / "later";
+    LinuxGameService local((folder / "gameservice.txt").string(), "p1", "Robin");
+    std::vector<int> errors;
+    const auto note = [&errors](int error) { errors.push_back(error); };
+    local.ReportAchievement("qztc_a", 50.0, note);
+    local.ReportScore("board", 12, note);
+    local.ResetAchievements(note);
+    local.Update();
+    EXPECT_EQ(errors, (std::vector<int>{kGameServiceErrorNotStored, kGameServiceErrorNotStored,
+                                        kGameServiceErrorNotStored}));
+    EXPECT_TRUE(local.GetStore().achievements.empty());
+    EXPECT_TRUE(local.GetStore().scores.empty());
+    EXPECT_EQ(log.Count("LinuxGameService: cannot write"), 3);
+
+    fs::create_directories(folder);
+    errors.clear();
+    local.ReportAchievement("qztc_a", 50.0, note);
+    local.Update();
+    EXPECT_EQ(errors, std::vector<int>{0});
+    LinuxGameService reread((folder / "gameservice.txt").string(), "p1", "Robin");
+    ASSERT_EQ(reread.GetStore().achievements.size(), 1u);
+    EXPECT_EQ(reread.GetStore().achievements[0].percentComplete, 50.0);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/park_state.h"
+#include "core/objects/object_slots.h"
+#include "core/people/guests.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
 #include "core/text/text.h"
@@ -29,8 +32,10 @@
 #include "platform/linux/HeadlessRunner.h"
 #include "platform/linux/LinuxEAGLView.h"
 #include "platform/linux/LinuxOptions.h"
+#include "platform/linux/LinuxScreenshot.h"
 #include "platform/linux/LinuxSDL.h"
 #include "platform/linux/LinuxWindowInput.h"
+#include "tests/engine/log_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -179,6 +184,40 @@ TEST_F(HeadlessRunner, StartsTheCoreAndRunsANewParkAtTopSpeed)
     EXPECT_LE(ticks, 1340u);
     EXPECT_TRUE(fs::exists(m_root / "park.png"));
     EXPECT_TRUE(m_sErr.empty()) << m_sErr;
+}
+
+// A damaged title park ends the run with a line that names it (the command
+// line named no file), headless or under the HUD, which tries it once (it
+// once fell back to it again and again).
+TEST_F(HeadlessRunner, ADamagedTitleParkIsNamedWhenTheRunEnds)
+{
+    const fs::path data = DataFolderWithout(m_root / "data", "Quarnby Vale.sc6");
+    WriteText(data / "Quarnby Vale.sc6", std::string(5000, 'v'));
+    const std::string named = "quarnby: " + (data / "Quarnby Vale.sc6").string() + " could not be ";
+    LinuxOptions options;
+    options.frames = 10;
+    EXPECT_EQ(Run(options, data), kHeadlessFailed);
+    EXPECT_NE(m_sErr.find(named), std::string::npos) << m_sErr;
+    EXPECT_EQ(m_sOut.find("Ran "), std::string::npos);
+
+    BrannicEngineLinux engine(data.string(), (m_root / "docs").string());
+    g_pEngine = &engine;
+    std::FILE* err = std::tmpfile();
+    LogCapture log;
+    bool played = false;
+    EXPECT_EQ(LinuxRunGame(LinuxOptions(), err, err, {320, 240, false, true},
+                           [&played](const LinuxOptions&, std::FILE*, std::FILE*) {
+                               played = true;
+                               return kHeadlessOk;
+                           }),
+              kHeadlessFailed);
+    m_sErr = ReadAll(err);
+    std::fclose(err);
+    g_pEngine = nullptr;
+    EXPECT_FALSE(played);
+    EXPECT_NE(m_sErr.find(named), std::string::npos) << m_sErr;
+    EXPECT_EQ(log.Count("ParkFile: Quarnby Vale.sc6 is refused"), 1) << "tried once";
+    EXPECT_EQ(log.Count("HudManager: the title park could not be loaded"), 1) << "told once";
 }
 
 // The printed ticks are those that ran: a frame without a due tick runs none,
@@ -575,4 +614,156 @@ TEST_F(HeadlessRunner, UnderTheHudAFailedLoadIsToldAndTheTitleParkPlays)
         << m_sErr;
     EXPECT_EQ(m_sOut.find("Opened"), std::string::npos) << m_sOut;
     EXPECT_NE(m_sOut.find("Title park"), std::string::npos) << m_sOut;
+}
+
+namespace {
+// The park as it runs: the state block and the person trails.
+struct ParkBytes {
+    std::vector<uint8_t> state;
+    std::vector<uint8_t> trails;
+};
+
+ParkBytes LiveParkBytes()
+{
+    const auto* state = reinterpret_cast<const uint8_t*>(&g_ParkState);
+    const auto* trails = reinterpret_cast<const uint8_t*>(g_aPeepTrails);
+    return {{state, state + sizeof g_ParkState}, {trails, trails + kPeepTrailBufferSize}};
+}
+
+// How many bytes differ, and where the first does.
+std::string Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    if (a.size() != b.size())
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    size_t count = 0;
+    size_t first = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && count++ == 0)
+            first = i;
+    return count == 0 ? "none" : std::to_string(count) + " bytes, the first at " + std::to_string(first);
+}
+
+// Frames of play at the top speed: 1,500 frames of 1/60 s bring 1,000 due
+// ticks, 10,000 ticks at speed 3.
+constexpr int kFramesPer10000Ticks = 1500;
+
+void PlayFrames(int frames)
+{
+    g_pGameManager->SetGameSpeed(3);
+    for (int frame = 0; frame < frames; ++frame)
+        g_pAppManager->Update(kHeadlessFrameSeconds);
+}
+
+// A save into the documents folder from the running game, as its menu asks.
+bool SaveInGame(const char* name)
+{
+    g_pGameManager->SaveParkTo(name, CoreFolderDocuments);
+    for (int frame = 0; frame < 1000; ++frame) {
+        const uint8_t state = g_pGameManager->GetStatus()->state;
+        if (state >= kTarnelStateRunningFirst && state <= kTarnelStateRunningLast)
+            return g_pGameManager->GetStatus()->result == kTarnelResultOk;
+        g_pAppManager->Update(0.0f);
+    }
+    return false;
+}
+} // namespace
+
+// The title park at speed 3: saved at 30,000 ticks and played on, or saved,
+// loaded and played on, for 10,000 ticks more, it is the park played
+// straight through 40,000 ticks, byte for byte in its state, its person
+// trails and the file its last save writes. (A save once filled the empty
+// person trails of the running park, which then differed from then on.)
+TEST_F(HeadlessRunner, ASavedParkPlaysOnAsOnePlayedStraightThrough)
+{
+    LinuxOptions straight;
+    straight.frames = 4 * kFramesPer10000Ticks;
+    straight.speed = 3;
+    straight.save = (m_root / "straight.sv6").string();
+    ASSERT_EQ(Run(straight), kHeadlessOk) << m_sErr;
+    ASSERT_NE(m_sOut.find("40000 ticks"), std::string::npos) << m_sOut;
+    const ParkBytes once = LiveParkBytes();
+
+    LinuxOptions first;
+    first.frames = 3 * kFramesPer10000Ticks;
+    first.speed = 3;
+    first.save = (m_root / "at30000.sv6").string();
+    ASSERT_EQ(Run(first), kHeadlessOk) << m_sErr;
+    LinuxOptions loaded;
+    loaded.frames = kFramesPer10000Ticks;
+    loaded.speed = 3;
+    loaded.openFile = first.save;
+    loaded.save = (m_root / "loaded.sv6").string();
+    ASSERT_EQ(Run(loaded), kHeadlessOk) << m_sErr;
+    const ParkBytes reloaded = LiveParkBytes();
+
+    // Saved and played on in one run.
+    BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+    g_pEngine = &engine;
+    std::FILE* out = std::tmpfile();
+    const LinuxRunSetup setup = {kHeadlessDeviceWidth, kHeadlessDeviceHeight, false};
+    EXPECT_EQ(LinuxRunGame(LinuxOptions(), out, out, setup,
+                           [](const LinuxOptions&, std::FILE*, std::FILE*) {
+                               PlayFrames(3 * kFramesPer10000Ticks);
+                               if (!SaveInGame("at30000.sv6"))
+                                   return kHeadlessFailed;
+                               PlayFrames(kFramesPer10000Ticks);
+                               return SaveInGame("played-on.sv6") ? kHeadlessOk : kHeadlessFailed;
+                           }),
+              kHeadlessOk);
+    std::fclose(out);
+    const ParkBytes playedOn = LiveParkBytes();
+
+    EXPECT_EQ(Differences(once.state, reloaded.state), "none") << "loaded and played on";
+    EXPECT_EQ(Differences(once.trails, reloaded.trails), "none") << "loaded and played on";
+    EXPECT_EQ(Differences(once.state, playedOn.state), "none") << "saved and played on";
+    EXPECT_EQ(Differences(once.trails, playedOn.trails), "none") << "saved and played on";
+    const std::string file = FileBytes(straight.save);
+    ASSERT_FALSE(file.empty());
+    EXPECT_TRUE(file == FileBytes(loaded.save)) << "loaded and played on";
+    EXPECT_TRUE(file == FileBytes(m_root / "docs" / "played-on.sv6")) << "saved and played on";
+}
+
+// Under the HUD (a window's start without a file) a quick save that cannot
+// be loaded is tried once: the title park comes, with the reason, and the
+// quick save is not loaded again and again.
+TEST_F(HeadlessRunner, AQuickSaveThatFailsToLoadIsTriedOnceAndTheTitleParkPlays)
+{
+    BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+    g_pEngine = &engine;
+    std::FILE* out = std::tmpfile();
+    const LinuxRunSetup hud = {320, 240, false, true};
+    LinuxOptions scenario;
+    scenario.openFile = "Quarnby Common";
+    // The park is left with an object the data folder does not have: its
+    // quick save, written as the window goes, names it.
+    ASSERT_EQ(LinuxRunGame(scenario, out, out, hud,
+                           [](const LinuxOptions&, std::FILE*, std::FILE*) {
+                               PlayFrames(60);
+                               for (int slot = 0; slot < kObjectSlotTotal; ++slot)
+                                   if (g_apObjectData[slot] != nullptr) {
+                                       std::memcpy(g_aObjectSlots[slot].header.name, "GHOSTQS ", 8);
+                                       break;
+                                   }
+                               g_pAppManager->OnWillResignActive();
+                               return kHeadlessOk;
+                           }),
+              kHeadlessOk);
+    const fs::path quick = m_root / "docs" / "gtbg.qds";
+    ASSERT_TRUE(fs::exists(quick));
+
+    uint8_t played = 0;
+    LogCapture log;
+    EXPECT_EQ(LinuxRunGame(LinuxOptions(), out, out, hud,
+                           [&played](const LinuxOptions&, std::FILE*, std::FILE*) {
+                               played = g_pGameManager->GetStatus()->state;
+                               return kHeadlessOk;
+                           }),
+              kHeadlessOk);
+    std::fclose(out);
+    g_pEngine = nullptr;
+    EXPECT_EQ(played, kTarnelStateTitlePark);
+    EXPECT_EQ(log.Count("ParkFile: gtbg.qds is refused"), 1) << "loaded once, not again and again";
+    EXPECT_EQ(log.Count("the quick save gtbg.qds could not be resumed"), 1);
+    EXPECT_TRUE(log.Contains("GHOSTQS")) << "the reason names the object";
+    EXPECT_FALSE(fs::exists(quick)) << "the title park, once it runs, puts the quick saves away";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
@@ -126,6 +128,86 @@ TEST(BrannicEngineLinux, DamagedDeviceIdIsReportedAndKeptAside)
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.content) << c.what;
         EXPECT_EQ(BrannicEngineLinux("/data", docs.string()).GetDeviceID(), read) << c.what << ": the new id stays";
     }
+}
+
+// Each damaged file is kept under a name of its own: a second one does not
+// replace the first copy.
+TEST(BrannicEngineLinux, DamagedDeviceIdsAreKeptNumbered)
+{
+    const fs::path docs = FreshFolder("device-numbered");
+    fs::create_directories(docs);
+    const std::string contents[] = {"first damage\n", "second damage\n", "third damage\n"};
+    for (const std::string& content : contents) {
+        std::ofstream(docs / "device.id", std::ios::binary) << content;
+        LogCapture log;
+        EXPECT_EQ(LinuxDeviceIdFromFile((docs / "device.id").string()).size(), 36u);
+    }
+    const struct {
+        const char* name;
+        const std::string& content;
+    } kept[] = {{"device.id.damaged", contents[0]}, {"device.id.damaged.2", contents[1]}, {"device.id.damaged.3", contents[2]}};
+    for (const auto& k : kept) {
+        std::ifstream aside(docs / k.name, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), k.content) << k.name;
+    }
+}
+
+// A documents folder that cannot take the file (a full disk, here a file
+// size limit) keeps what it has, and every start uses the same id, so that
+// the quick saves of one start load at the next.
+TEST(BrannicEngineLinux, ADeviceIdThatCannotBeWrittenIsTheSameAtEveryStart)
+{
+    const fs::path docs = FreshFolder("device-full");
+    fs::create_directories(docs);
+    const std::string path = (docs / "device.id").string();
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const auto full = [&saved] {
+        struct rlimit none = saved;
+        none.rlim_cur = 0;
+        return setrlimit(RLIMIT_FSIZE, &none) == 0;
+    };
+    struct Case {
+        const char* what;
+        const char* content;   // null: no file
+    };
+    const Case cases[] = {{"no file yet", nullptr}, {"a damaged file", "damaged\n"}};
+    for (const Case& c : cases) {
+        fs::remove(path);
+        fs::remove(path + ".damaged");
+        if (c.content != nullptr)
+            std::ofstream(path, std::ios::binary) << c.content;
+        ASSERT_TRUE(full());
+        std::string first;
+        std::string second;
+        {
+            LogCapture log;
+            first = LinuxDeviceIdFromFile(path);
+            second = LinuxDeviceIdFromFile(path);
+            EXPECT_TRUE(log.Contains("device.id cannot be written")) << c.what;
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(first.size(), 36u) << c.what;
+        EXPECT_EQ(first, second) << c.what;
+        EXPECT_EQ(fs::exists(path), c.content != nullptr) << c.what;
+        EXPECT_FALSE(fs::exists(path + ".damaged")) << c.what << ": nothing goes aside before the new file is written";
+        EXPECT_FALSE(fs::exists(path + ".tmp")) << c.what;
+        // With room again the same id is written.
+        LogCapture log;
+        EXPECT_EQ(LinuxDeviceIdFromFile(path), first) << c.what;
+        EXPECT_EQ(LinuxDeviceIdFromFile(path), first) << c.what;
+        EXPECT_EQ(fs::exists(path + ".damaged"), c.content != nullptr) << c.what;
+    }
+    std::signal(SIGXFSZ, previous);
+
+    // A file that cannot be read (here a folder of that name) is left as it is.
+    fs::remove(path);
+    fs::create_directories(path);
+    LogCapture log;
+    EXPECT_EQ(LinuxDeviceIdFromFile(path).size(), 36u);
+    EXPECT_TRUE(log.Contains("cannot be read"));
+    EXPECT_TRUE(fs::is_directory(path));
 }
 
 namespace {

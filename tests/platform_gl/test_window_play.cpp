@@ -93,7 +93,7 @@ constexpr Point kFirstRide{66, 270};
 constexpr Point kCustomDesign{156, 652};
 constexpr Point kConsBuild{172, 530};
 constexpr Point kConsStraight{173, 206};
-constexpr Point kConsRightTurn{247, 206};   // the medium right turn
+constexpr Point kConsRightTurn{268, 206};   // the turn over two tiles to the right (the ride draws no wider one)
 constexpr Point kConsEntrance{86, 153};
 constexpr Point kConsClose{321, 100};
 constexpr Point kRideState{513, 253};
@@ -207,8 +207,11 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     finishRide(nullptr);
 
     // A small coaster south of the walk: the station running west from
-    // (52, 72), two straights, a U-turn of two right turns, six straights
-    // back and a U-turn home; its entrance and exit between it and the walk.
+    // (52, 72), two straights, a U-turn of two right turns over two tiles
+    // each, six straights back and a U-turn home; its entrance and exit
+    // between it and the walk. After a turn construction suggests the wider
+    // turn, which this ride type does not draw, so straight track: each turn
+    // is chosen again.
     chooseRide(kRideTabs[0]);
     s.Click(kCustomDesign, 30);
     s.Click(Tile(52, 72));
@@ -220,9 +223,11 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     };
     build({0, 0}, 3);
     build(kConsStraight, 2);
-    build(kConsRightTurn, 2);
+    build(kConsRightTurn, 1);
+    build(kConsRightTurn, 1);
     build(kConsStraight, 6);
-    build(kConsRightTurn, 2);
+    build(kConsRightTurn, 1);
+    build(kConsRightTurn, 1);
     s.Click(kConsEntrance);
     s.Click(Tile(52, 71));
     s.Click(Tile(50, 71));

@@ -6,6 +6,7 @@
 // fixed dt.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,7 +16,10 @@
 #include <vector>
 
 #include "../hud/hud_test_env.h"
+#include "core/base/draw_seam.h"
 #include "core/base/file_system.h"
+#include "core/objects/object_slots.h"
+#include "core/objects/objects.h"
 #include "core/park/research.h"
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
@@ -469,7 +473,8 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     ASSERT_NE(TrackOn(kStationX, kStationY, kTrackStationFront, true), nullptr);
     ASSERT_EQ(TrackOn(kStationX, kStationY, -1), nullptr) << "only a ghost so far";
     // Three platform pieces, a chained lift over one tile's rise, the drop,
-    // two turns to the north, the straight back and two turns home.
+    // two turns to the north (the ride type's turns over two tiles: it draws
+    // no turn within one), the straight back and two turns home.
     Build(3);
     Press(kConsStraight);
     Press(kConsUp1);
@@ -481,11 +486,11 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     Build();
     Press(kConsFlat);
     Build();
-    Press(kConsLeft0);
+    Press(kConsLeft1);
     Build(2);
     Press(kConsStraight);
     Build(7);
-    Press(kConsLeft0);
+    Press(kConsLeft1);
     Build(2);
     EXPECT_NE(TrackOn(kStationX, kStationY, kTrackStationRear), nullptr);
     EXPECT_NE(TrackOn(kStationX - 1, kStationY, kTrackStationMiddle), nullptr);
@@ -536,8 +541,8 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     ASSERT_NE(paths, nullptr);
     std::vector<std::pair<int32_t, int32_t>> walk;
     for (int32_t y = 71; y <= kStationY + 2; ++y)
-        walk.emplace_back(52, y);
-    for (int32_t x = 53; x < kStationX; ++x)
+        walk.emplace_back(51, y);
+    for (int32_t x = 52; x < kStationX; ++x)
         walk.emplace_back(x, kStationY + 2);
     ASSERT_NO_FATAL_FAILURE(LayPath(walk));
     g_pHudManager->OnGUIEvent(paths->GetSlot(kPathSlotQueueType), kGUIEventPressed);
@@ -561,6 +566,60 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     g_pGameManager->ApplyParkInfoCommand(park, &parkInfo, kParkSettingOpen, 1);
     g_pGameManager->ReleaseObjectInfo(&parkInfo);
     EXPECT_TRUE(RunUntil([&] { return RideGet(ride)->totalCustomers > 0; })) << "nobody rode the coaster";
+}
+
+// The construction window of a ride type with few pieces offers those alone:
+// the direction and slope controls its painters draw pieces for, and special
+// pieces that it draws.
+TEST_F(CoasterOnARealCore, TheConstructionWindowOffersOnlyThePiecesItsRideTypeDraws)
+{
+    struct Row {
+        int rideType;
+        std::set<int> shown; // of the direction and slope controls and the chain lift
+    };
+    // Their ride objects are not among the scenario's: loaded as a scenario
+    // maker's selection would have them, then invented.
+    for (const char* name : {"STEEPLE1", "SUBMRN1 ", "REEDRFT1"}) {
+        const ObjectHeader* header = nullptr;
+        for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr && header == nullptr;
+             entry = ObjectIndexNext(entry)) {
+            ObjectIndexEntryView view{};
+            if (ObjectIndexEntryRead(entry, &view) && std::memcmp(view.header->name, name, 8) == 0)
+                header = view.header;
+        }
+        ASSERT_NE(header, nullptr) << name;
+        g_ObjectLoad.requestedSlot = -1; // the type's first free slot
+        ASSERT_TRUE(ObjectLoad(*header)) << name;
+    }
+    ObjectsReloadAll();
+    for (const int type : {42, 78, 79})
+        for (const uint8_t* slot = RideTypeObjectList(type); *slot != 255; ++slot)
+            ResearchMarkInvented(ResearchRideItem(type, *slot), 0);
+    const Row rows[] = {
+        {42, {}}, // the launched shuttle's tower, and its tower sections from the special list
+        {78, {kConsStraight, kConsLeft0, kConsLeft1, kConsRight0, kConsRight1}}, // the submarines' turns
+        {79, {kConsStraight, kConsLeft2, kConsRight2}},                          // the rafts' wide turns
+    };
+    for (const Row& row : rows) {
+        g_pHudGame->OpenRide(1);
+        Frame();
+        ASSERT_NO_FATAL_FAILURE(ChooseRideType(row.rideType));
+        Release(static_cast<LoRideSelector*>(Open(kLayoutRideSelector))->GetSlot(kSelSlotBuild));
+        if (auto* designs = static_cast<LoRideDesign*>(Open(kLayoutRideDesign)))
+            Release(designs->GetCustomButton());
+        LoRideConstruction* window = Construction();
+        ASSERT_NE(window, nullptr) << row.rideType;
+        for (int control = kConsStraight; control <= kConsChain; ++control)
+            EXPECT_EQ(ToolShown(window->GetControl(control)), row.shown.count(control) == 1)
+                << "ride type " << row.rideType << ", control " << control;
+        const SpecialPieceList& specials = g_pHudRide->Status().specialPieces;
+        for (int i = 0; i < specials.count; ++i)
+            EXPECT_TRUE(g_DrawSeam.trackPieceDrawn(row.rideType, specials.entries[i].pieceType, false))
+                << "ride type " << row.rideType << ", special piece " << specials.entries[i].pieceType;
+        Release(window->GetSlot(kWindowClose));
+        Frames(2);
+        ASSERT_EQ(g_pHudRide, nullptr);
+    }
 }
 
 TEST_F(CoasterOnARealCore, ABuiltInDesignIsPlacedThroughTheDesignPlacementScreen)

@@ -1,6 +1,7 @@
 // A coaster as a player builds one, through the park script's statements
 // over the construction commands of a real core: a wooden coaster with a
-// chain lift of 33.6 m, a steep drop, a hill to lift its riders from their
+// chain lift of 33.6 m up a gentle slope (its painters draw no chain on a
+// steep one, so construction builds none there), a steep drop, a hill to lift its riders from their
 // seats, an S-bend and four large turns. Its test run measures a length,
 // speeds and forces of such a ride, and its excitement lands where the
 // formulas put a ride that passes every check of its type.
@@ -32,24 +33,25 @@ std::string Repeat(const char* piece, int times)
     return out;
 }
 
-// The station beside the walk heading -x; the lift (up 336 units: 8 + 32 +
-// 4 x 64 + 32 + 8) and the drop straight after its crest, the hill, a U-turn
-// to the north, the back stretch east with its S-bend, a U-turn south and
-// the run home.
+// The station beside the walk heading -x; the lift (up 336 units: 8 +
+// 20 x 16 + 8) and the drop straight after its crest, the hill, a U-turn to
+// the north, the back stretch east with its S-bend, a U-turn south and the
+// run home.
 std::string Script()
 {
     const std::string track =
-        "track 68 66 0 station-start station station-end up-start+lift steep-start+lift" + Repeat("steep+lift", 4) +
-        " steep-end+lift up-end down-start steep-down-start" + Repeat("steep-down", 3) + " steep-down-end" +
+        "track 68 66 0 station-start station station-end up-start+lift" + Repeat("up+lift", 20) +
+        " up-end down-start steep-down-start" + Repeat("steep-down", 3) + " steep-down-end" +
         Repeat("down", 4) + " down-end up-start" + Repeat("up", 3) + " up-end down-start" + Repeat("down", 3) +
         " down-end left-large left-large\n"
-        "more flat flat left right right left" + Repeat("flat", 45) + " left-large left-large\n"
+        "more flat flat left right right left" + Repeat("flat", 30) + "\n"
+        "more" + Repeat("flat", 29) + " left-large left-large\n"
         "more" + Repeat("flat", 21) + "\n";
     return "select TIMBRJK1\n"
            "scenario \"Coaster Test\" \"Coaster Test.sc6\"\n"
            "park \"Coaster Test\"\n"
            "money 50000 0 100000\n"
-           "land-rights 30 30 109 109\n"
+           "land-rights 10 30 109 109\n"
            "park-entrance 40 70 0\n"
            "spawn 2 70 2\n"
            "path PATHSTN1 1 70 39 70\n"

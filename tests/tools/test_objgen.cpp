@@ -176,3 +176,34 @@ TEST(ObjgenTest, RideImageRunsHaveTheCountsThePaintersRead)
     EXPECT_FALSE(ObjectImagesDraw(nlohmann::json::parse(R"([{"flat_ride": "roundabout"}])"), &images, &error));
     EXPECT_FALSE(error.empty());
 }
+
+// A car is drawn as a model of its kind: every kind draws a picture at every
+// heading and attitude; a car that hangs has its arm up to the rail over it,
+// taller than the open car of the same size, except upside down; a kind the
+// compiler does not know is refused.
+TEST(ObjgenTest, CarsAreDrawnAsModelsOfTheirKind)
+{
+    const auto draw = [](const std::string& kind, std::vector<SpriteImage>* images, std::string* error) {
+        const std::string json =
+            R"([{"vehicle": {"kind": ")" + kind + R"(", "length": 16, "width": 12, "rows": 1}}])";
+        return ObjectImagesDraw(nlohmann::json::parse(json), images, error);
+    };
+    for (const char* kind : {"open", "hanging", "mine", "train", "boat", "log", "raft", "kart", "monorail", "bobsleigh"}) {
+        std::vector<SpriteImage> images;
+        std::string error;
+        ASSERT_TRUE(draw(kind, &images, &error)) << kind << error;
+        ASSERT_EQ(images.size(), 2u * 8 * 32) << kind;
+        for (size_t i = 0; i < 8 * 32; ++i)
+            EXPECT_GT(images[i].width, 4) << kind << " image " << i;
+    }
+    std::vector<SpriteImage> open, hanging;
+    std::string error;
+    ASSERT_TRUE(draw("open", &open, &error));
+    ASSERT_TRUE(draw("hanging", &hanging, &error));
+    constexpr size_t kUpsideDown = 7 * 32;
+    EXPECT_GT(hanging[0].height, open[0].height + 10);
+    EXPECT_EQ(hanging[kUpsideDown].height, open[kUpsideDown].height);
+    std::vector<SpriteImage> images;
+    EXPECT_FALSE(draw("balloon", &images, &error));
+    EXPECT_NE(error.find("kind"), std::string::npos);
+}

@@ -9,6 +9,7 @@
 
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
+#include "tools/spritegen/art_colours.h"
 #include "tools/spritegen/person_model.h"
 #include "tools/spritegen/raster.h"
 #include "tools/spritegen/sculpt.h"
@@ -270,65 +271,176 @@ Point3 CarPoint(int heading, const Attitude& attitude, double u, double across, 
     return Point3{fx * along + sx * v, fy * along + sy * v, u * sp + z * cp};
 }
 
-// A box of the car's own frame: its faces toward the viewer, then its top
-// (upside down, what is on top of the car is drawn under it).
-void CarBox(Raster& raster, int heading, const Attitude& attitude, double u0, double v0, double u1, double v1,
-            double z0, double z1, const uint8_t* ramp)
+// The kinds of car (the vehicle's "kind"), each a small model of solids in
+// the car's own frame.
+enum class CarKind { Open, Hanging, Mine, Train, Boat, Log, Raft, Kart, Monorail, Bobsleigh };
+struct CarKindName {
+    const char* name;
+    CarKind kind;
+    double seat;   // the riders' seat height over the car's base
+};
+constexpr CarKindName kCarKinds[] = {
+    {"open", CarKind::Open, 8},         {"hanging", CarKind::Hanging, 8},   {"mine", CarKind::Mine, 8},
+    {"train", CarKind::Train, 8},       {"boat", CarKind::Boat, 6},         {"log", CarKind::Log, 6},
+    {"raft", CarKind::Raft, 6},         {"kart", CarKind::Kart, 5},         {"monorail", CarKind::Monorail, 8},
+    {"bobsleigh", CarKind::Bobsleigh, 6},
+};
+
+// A car at one heading and attitude: points and directions of its own frame
+// (u along it, across, up, from its centre on the track) in the map.
+struct CarFrame {
+    int heading;
+    Attitude attitude;
+    Vec3 At(double u, double across, double up) const
+    {
+        const Point3 p = CarPoint(heading, attitude, u, across, up);
+        return {p.x, p.y, p.z};
+    }
+    // A box of the car's frame from (u0, v0, z0) to (u1, v1, z1).
+    int Box(Sculpt& s, double u0, double v0, double z0, double u1, double v1, double z1, const Surface& paint) const
+    {
+        const Vec3 c = At((u0 + u1) / 2, (v0 + v1) / 2, (z0 + z1) / 2);
+        return s.OrientedBox(c, At((u0 + u1) / 2 + (u1 - u0) / 2, (v0 + v1) / 2, (z0 + z1) / 2) - c,
+                             At((u0 + u1) / 2, (v0 + v1) / 2 + (v1 - v0) / 2, (z0 + z1) / 2) - c,
+                             At((u0 + u1) / 2, (v0 + v1) / 2, (z0 + z1) / 2 + (z1 - z0) / 2) - c, paint);
+    }
+    int Ellipsoid(Sculpt& s, double u, double v, double z, double a, double b, double c, const Surface& paint) const
+    {
+        const Vec3 o = At(u, v, z);
+        return s.Ellipsoid(o, At(u + a, v, z) - o, At(u, v + b, z) - o, At(u, v, z + c) - o, paint);
+    }
+    // A wheel or drum across the car at (u, z).
+    int Drum(Sculpt& s, double u, double v0, double v1, double z, double r, const Surface& paint) const
+    {
+        return s.Cylinder(At(u, v0, z), At(u, v1, z), r, paint);
+    }
+    int Rod(Sculpt& s, Vec3 a, Vec3 b, double r, const Surface& paint) const
+    {
+        return s.Capsule(At(a.x, a.y, a.z), At(b.x, b.y, b.z), r, paint);
+    }
+    // Keeps of a solid what lies below the car's height z.
+    void CutAbove(Sculpt& s, int solid, double z) const
+    {
+        const Vec3 up = At(0, 0, 1) - At(0, 0, 0);
+        s.Cut(solid, -up, -Dot(up, At(0, 0, z)));
+    }
+};
+
+// The colours of a car's parts; when `hidden`, the body and seats only hide
+// what lies behind them (in front of the riders' legs) and the small parts
+// are left out.
+struct CarPaints {
+    Surface body, trim, dark, seat, metal;
+    bool hidden = false;
+};
+
+CarPaints PaintsOf(const uint8_t* seat, bool hidden)
 {
-    if (attitude.inverted) {
-        const double top = z1;
-        z1 = -z0;
-        z0 = -top;
+    if (hidden) {
+        CarPaints p;
+        p.hidden = true;
+        return p;
     }
-    Attitude upright = attitude;
-    upright.inverted = false;
-    auto at = [&](double u, double across, double up) { return CarPoint(heading, upright, u, across, up); };
-    const std::array<std::array<double, 2>, 4> corners = {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
-    for (int i = 0; i < 4; i++) {
-        const auto& p = corners[i];
-        const auto& q = corners[(i + 1) % 4];
-        const Point3 a0 = at(p[0], p[1], z0), b0 = at(q[0], q[1], z0);
-        // Outward normal of the side from p to q (the corners run anticlockwise in u, v).
-        const double nx = (b0.y - a0.y), ny = -(b0.x - a0.x);
-        if (nx + ny <= 0)
-            continue;
-        raster.FillPolygon({a0, b0, at(q[0], q[1], z1), at(p[0], p[1], z1)}, ramp[nx > ny ? 7 : 4]);
-    }
-    raster.FillPolygon({at(u0, v0, z1), at(u1, v0, z1), at(u1, v1, z1), at(u0, v1, z1)}, ramp[10]);
+    return {Paint(RemapRamp()), Paint(SecondaryRemapRamp()), Paint(ColourRamp(0), 2), Paint(seat), Paint(ColourRamp(1), 1)};
 }
 
-// A box of the car's frame that hides what lies behind it without being
-// drawn (the car's body in front of its riders' legs).
-void CarOccluder(Sculpt& sculpt, int heading, const Attitude& attitude, double u0, double v0, double z0, double u1,
-                 double v1, double z1)
+// The solids of a car of a kind, hl and hw its half length and width, in rows of seats.
+void CarModel(Sculpt& s, const CarFrame& f, CarKind kind, double hl, double hw, int rows, const CarPaints& p)
 {
-    const auto at = [&](double a, double b, double c) {
-        const Point3 p = CarPoint(heading, attitude, a, b, c);
-        return Vec3{p.x, p.y, p.z};
+    const double row = 2 * hl / rows;
+    const auto wheels = [&](double z, double r, double inset) {
+        if (!p.hidden)
+            for (double u : {-hl + inset, hl - inset})
+                f.Drum(s, u, -hw + 0.5, hw - 0.5, z, r, p.dark);
     };
-    const Vec3 centre = at((u0 + u1) / 2, (v0 + v1) / 2, (z0 + z1) / 2);
-    sculpt.OrientedBox(centre, at((u1 + u0) / 2 + (u1 - u0) / 2, (v0 + v1) / 2, (z0 + z1) / 2) - centre,
-                       at((u0 + u1) / 2, (v0 + v1) / 2 + (v1 - v0) / 2, (z0 + z1) / 2) - centre,
-                       at((u0 + u1) / 2, (v0 + v1) / 2, (z0 + z1) / 2 + (z1 - z0) / 2) - centre, Surface{});
-}
-
-// A rider seated at (u, across) of the car on a seat at the given height,
-// facing the way the car runs, hands on the bar in front.
-void Rider(Sculpt& sculpt, int heading, const Attitude& attitude, double u, double across, double seat,
-           const uint8_t* skin, const uint8_t* hair)
-{
-    const auto at = [&](double a, double b, double c) {
-        const Point3 p = CarPoint(heading, attitude, a, b, c);
-        return Vec3{p.x, p.y, p.z};
+    const auto seats = [&](double z0, double z1) {
+        for (int r = 0; r < rows; ++r) {
+            const double back = -hl + r * row;
+            f.Box(s, back + 0.6, -hw + 1.2, z0, back + 2, hw - 1.2, z1, p.seat);
+        }
     };
-    const double floor = seat - kRiderHipHeight;
-    const Vec3 origin = at(u, across, floor);
-    BodyFrame frame;
-    frame.origin = origin;
-    frame.forward = at(u + 1, across, floor) - origin;
-    frame.left = at(u, across + 1, floor) - origin;
-    frame.up = at(u, across, floor + 1) - origin;
-    PersonBuild(sculpt, frame, RiderPose(), RiderLook(RemapRamp(), skin, hair));
+    switch (kind) {
+    case CarKind::Open:
+    case CarKind::Hanging:
+        f.Box(s, -hl + 0.5, -hw + 1, 0.3, hl - 0.5, hw - 1, 2.3, p.dark);
+        wheels(1.3, 1.2, 2.5);
+        f.Box(s, -hl, -hw, 2.3, hl - 2, hw, 6.5, p.body);
+        f.Ellipsoid(s, hl - 2, 0, 4.4, 3, hw, 2.4, p.body);
+        seats(6.5, 10.5);
+        for (int r = 0; r < rows && !p.hidden; ++r) {
+            const double bar = -hl + (r + 1) * row - 1.8;
+            f.Rod(s, {bar, -hw + 1.5, 9}, {bar, hw - 1.5, 9}, 0.5, p.trim);
+        }
+        if (kind == CarKind::Hanging && !f.attitude.inverted && !p.hidden) {
+            f.Rod(s, {0, 0, 10}, {0, 0, 23}, 0.9, p.metal);
+            f.Box(s, -3, -1.5, 22, 3, 1.5, 25, p.dark);
+        }
+        break;
+    case CarKind::Mine:
+        f.Box(s, -hl + 0.5, -hw + 1, 0.3, hl - 0.5, hw - 1, 2, p.dark);
+        wheels(1.3, 1.3, 3);
+        f.Box(s, -hl, -hw, 2, hl, hw, 7.5, p.body);
+        f.Box(s, -hl - 0.3, -hw - 0.3, 7, hl + 0.3, hw + 0.3, 7.8, p.trim);
+        seats(7.5, 10);
+        break;
+    case CarKind::Train:
+        f.Box(s, -hl, -hw + 1, 0.3, hl, hw - 1, 2, p.dark);
+        wheels(1.3, 1.3, 3);
+        f.Box(s, -hl, -hw, 2, hl, hw, 6.5, p.body);
+        for (double u : {-hl + 1, hl - 1})
+            for (double v : {-hw + 1, hw - 1})
+                f.Rod(s, {u, v, 6.5}, {u, v, 13}, 0.5, p.metal);
+        f.Box(s, -hl - 0.5, -hw - 0.5, 13, hl + 0.5, hw + 0.5, 14, p.trim);
+        seats(6.5, 9.5);
+        break;
+    case CarKind::Boat: {
+        const int hull = f.Ellipsoid(s, 0, 0, 4.5, hl, hw, 4.5, p.body);
+        f.CutAbove(s, hull, 5.5);
+        for (int r = 0; r < rows; ++r) {
+            const double u = -hl + (r + 0.5) * row;
+            f.Box(s, u - 0.8, -hw + 1.5, 3.5, u + 0.8, hw - 1.5, 4.8, p.trim);
+        }
+        break;
+    }
+    case CarKind::Log: {
+        const int body = s.Cylinder(f.At(-hl, 0, 3.6), f.At(hl, 0, 3.6), hw * 0.95, p.body);
+        f.CutAbove(s, body, 5.5);
+        f.Ellipsoid(s, hl - 1, 0, 3.6, 2, hw * 0.95, hw * 0.95, p.trim);
+        break;
+    }
+    case CarKind::Raft: {
+        const double r = std::min(hl, hw);
+        s.Cylinder(f.At(0, 0, 0.3), f.At(0, 0, 4.5), r, p.body);
+        s.Cylinder(f.At(0, 0, 4.5), f.At(0, 0, 5.2), r - 1, p.trim);
+        break;
+    }
+    case CarKind::Kart:
+        f.Box(s, -hl + 1, -hw + 1.8, 0.8, hl - 2, hw - 1.8, 3.5, p.body);
+        f.Ellipsoid(s, hl - 2, 0, 2, 3, hw - 2, 1.8, p.body);
+        for (double u : {-hl + 2.5, hl - 3})
+            for (double v : {-hw + 1, hw - 1})
+                f.Drum(s, u, v - 0.8, v + 0.8, 1.5, 1.5, p.dark);
+        f.Box(s, -hl + 1, -hw + 2, 3.5, -hl + 2.5, hw - 2, 7, p.seat);
+        f.Box(s, -hl, -hw + 0.5, 5, -hl + 1, hw - 0.5, 6, p.trim);
+        break;
+    case CarKind::Monorail:
+        f.Box(s, -hl + 1.5, -hw, 1, hl - 1.5, hw, 11, p.body);
+        f.Ellipsoid(s, hl - 1.5, 0, 6, 2.5, hw, 5, p.body);
+        f.Ellipsoid(s, -hl + 1.5, 0, 6, 2.5, hw, 5, p.body);
+        for (int r = 0; r < rows; ++r) {
+            const double u = -hl + (r + 0.5) * row;
+            f.Box(s, u - row / 3, -hw - 0.2, 6.5, u + row / 3, hw + 0.2, 9.5, p.dark);
+        }
+        f.Box(s, -hl + 1.5, -hw - 0.3, 11, hl - 1.5, hw + 0.3, 12, p.trim);
+        break;
+    case CarKind::Bobsleigh:
+        for (double v : {-hw * 0.6, hw * 0.6})
+            f.Box(s, -hl, v - 0.5, 0, hl, v + 0.5, 1.2, p.metal);
+        f.Box(s, -hl, -hw * 0.8, 1.2, hl - 3, hw * 0.8, 5, p.body);
+        f.Ellipsoid(s, hl - 3, 0, 3.5, 3.5, hw * 0.8, 4, p.body);
+        f.Box(s, -hl, -hw * 0.8 - 0.3, 4.5, hl - 3, hw * 0.8 + 0.3, 5.3, p.trim);
+        break;
+    }
 }
 
 // The attitudes drawn: level, gentle and steep climbs, gentle and steep falls
@@ -339,10 +451,26 @@ constexpr Attitude kVehicleAttitudes[8] = {
     {-1.1071487, 0, false}, {0, 0.3926991, false}, {0, -0.3926991, false}, {0, 0, true},
 };
 
-// For each attitude a car at every heading (body in the remap colour on a
-// dark chassis, with its seat rows), then for each seat row and attitude the
-// row's two riders at every heading (in the remap colour, so the painter
-// gives each row its riders' colour).
+// A rider seated at (u, across) of the car on a seat at the given height,
+// facing the way the car runs, hands on the bar in front.
+void Rider(Sculpt& sculpt, const CarFrame& f, double u, double across, double seat, const uint8_t* skin,
+           const uint8_t* hair)
+{
+    const double floor = seat - kRiderHipHeight;
+    const Vec3 origin = f.At(u, across, floor);
+    BodyFrame frame;
+    frame.origin = origin;
+    frame.forward = f.At(u + 1, across, floor) - origin;
+    frame.left = f.At(u, across + 1, floor) - origin;
+    frame.up = f.At(u, across, floor + 1) - origin;
+    PersonBuild(sculpt, frame, RiderPose(), RiderLook(RemapRamp(), skin, hair));
+}
+
+// For each attitude a car at every heading (its kind's model: body in the
+// remap colour, trim in the second remap colour, dark chassis and wheels,
+// seats), then for each seat row and attitude the row's two riders at every
+// heading (in the remap colour, so the painter gives each row its riders'
+// colour), hidden where the car stands in front of them.
 bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::string* error)
 {
     const double length = vehicle.value("length", 20.0);
@@ -352,50 +480,36 @@ bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::stri
         *error = "a vehicle needs length 4-48, width 4-24 and 1-4 rows";
         return false;
     }
+    const std::string kindName = vehicle.value("kind", std::string("open"));
+    const CarKindName* kind = nullptr;
+    for (const CarKindName& k : kCarKinds)
+        if (kindName == k.name)
+            kind = &k;
+    if (kind == nullptr) {
+        *error = "a vehicle's kind is none of open, hanging, mine, train, boat, log, raft, kart, monorail, bobsleigh";
+        return false;
+    }
     const double hl = length / 2, hw = width / 2, row = length / rows;
-    const uint8_t* chassis = ColourRamp(0);
     const uint8_t* seat = ColourRamp(vehicle.value("seat_colour", 2));
     const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));
-    // The boxes of one image from the bottom up; a car upside down has them
-    // drawn the other way round, its chassis now the highest part.
-    struct Part {
-        double u0, v0, u1, v1, z0, z1;
-        const uint8_t* ramp;
-    };
-    auto draw = [&](const std::vector<Part>& parts, const Attitude& attitude, int h) {
-        Raster raster;
-        for (size_t i = 0; i < parts.size(); i++) {
-            const Part& p = parts[attitude.inverted ? parts.size() - 1 - i : i];
-            CarBox(raster, h, attitude, p.u0, p.v0, p.u1, p.v1, p.z0, p.z1, p.ramp);
-        }
-        out->push_back(raster.ToSprite());
-    };
-    std::vector<Part> car = {{-hl, -hw, hl, hw, 0, 3, chassis}, {-hl, -hw, hl, hw, 3, 9, RemapRamp()}};
-    for (int r = 0; r < rows; r++) {
-        const double back = -hl + r * row;
-        car.push_back({back + 1, -hw + 1, back + 3, hw - 1, 9, 14, seat});
-        car.push_back({back + 3, -hw + 1, back + row - 1, hw - 1, 9, 10, seat});
-    }
-    car.push_back({hl - 2, -hw, hl, hw, 9, 12, RemapRamp()});
     for (const Attitude& attitude : kVehicleAttitudes)
-        for (int h = 0; h < kVehicleHeadings; h++)
-            draw(car, attitude, h);
+        for (int h = 0; h < kVehicleHeadings; h++) {
+            Sculpt sculpt;
+            CarModel(sculpt, {h, attitude}, kind->kind, hl, hw, rows, PaintsOf(seat, false));
+            out->push_back(sculpt.Render());
+        }
     // The riders of a row: two people seated side by side, one dark-haired
     // and one fair, in the remap colour's shirts.
     const uint8_t* hair[2] = {ColourRamp(24), ColourRamp(18)};
     for (int r = 0; r < rows; r++) {
-        const double mid = -hl + r * row + 2.0; // just before the row's seat back
+        const double mid = -hl + r * row + 2.6; // just before the row's seat back
         for (const Attitude& attitude : kVehicleAttitudes)
             for (int h = 0; h < kVehicleHeadings; h++) {
                 Sculpt sculpt;
-                CarOccluder(sculpt, h, attitude, -hl, -hw, 0, hl, hw, 9);
-                for (int k = 0; k < rows; k++) {
-                    const double back = -hl + k * row;
-                    CarOccluder(sculpt, h, attitude, back + 1, -hw + 1, 9, back + 3, hw - 1, 14);
-                }
-                CarOccluder(sculpt, h, attitude, hl - 2, -hw, 9, hl, hw, 12);
-                Rider(sculpt, h, attitude, mid, -hw / 2, 10, skin, hair[0]);
-                Rider(sculpt, h, attitude, mid, hw / 2, 10, skin, hair[1]);
+                const CarFrame frame{h, attitude};
+                CarModel(sculpt, frame, kind->kind, hl, hw, rows, PaintsOf(seat, true));
+                Rider(sculpt, frame, mid, -hw / 2, kind->seat, skin, hair[0]);
+                Rider(sculpt, frame, mid, hw / 2, kind->seat, skin, hair[1]);
                 out->push_back(sculpt.Render());
             }
     }

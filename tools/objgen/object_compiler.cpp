@@ -16,6 +16,7 @@
 #include "core/rides/items.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
+#include "core/rides/track_tables.h"
 #include "core/text/text.h"
 #include "core/world/banner.h"
 #include "core/world/paths.h"
@@ -108,8 +109,20 @@ bool RideFixedPart(const json& fields, std::vector<uint8_t>* data, std::string* 
     StoreLe32(bytes + offsetof(RideObjectData, flags), flags);
     StoreLe16(bytes + offsetof(RideObjectData, vehicleFlags),
               fields.value("vehicle_images", true) ? kRideVehicleFlagHasImages : 0);
-    const std::vector<uint32_t> features = fields.value(
-        "track_features", std::vector<uint32_t>{kRideObjectDefaultFeatures[0], kRideObjectDefaultFeatures[1]});
+    // Unless the definition names its own, an object's feature words are
+    // those of its ride types (and of the types their inverted variants build
+    // with): what the types' painters draw.
+    std::vector<uint32_t> derived(2, 0);
+    for (const int type : types) {
+        if (type == 255)
+            continue;
+        const RideTypeInfo& info = RideTypeInfoOf(type);
+        const bool inverts = (info.flags & kRideTypeInfoInverted) != 0 && info.alternativeType != 255;
+        for (size_t w = 0; w < 2; ++w)
+            derived[w] |= RideTypeDefaultFeatures(type, static_cast<int>(w))
+                        | (inverts ? RideTypeDefaultFeatures(info.alternativeType, static_cast<int>(w)) : 0);
+    }
+    const std::vector<uint32_t> features = fields.value("track_features", derived);
     if (features.size() != 2)
         return Fail(error, "\"track_features\" needs 2 words");
     for (size_t i = 0; i < 2; ++i)

@@ -51,7 +51,8 @@ void DrawEffects(ImageList& images);
 bool DrawGlyphs(ImageList& images, const char* regularFont, const char* boldFont);
 // The frames and swinging arms of ride 77, drawn before the prisms would be.
 void DrawSwingRide(ImageList& images);
-// Track and ride images as prisms from the boxes the track painters record.
+// Track and ride images from the track painters: each piece's track swept along
+// its path in its ride type's style, anything else a prism of the box recorded.
 void DrawTrackPieces(ImageList& images);
 // The sprite ids the track painters draw (sprite-file ids only), ascending.
 std::vector<uint32_t> TrackPainterImageIds();

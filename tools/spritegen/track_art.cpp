@@ -1,12 +1,21 @@
 // Track and ride images drawn from the painters themselves: every painter of
 // every ride type runs, for each direction and sequence, on a recording
-// session; the first box recorded for a sprite id becomes a shaded prism in
-// the ramp of its colour word, so that a piece looks like what it is.
+// session. An image of a piece's track (in a two-colour word) is that
+// piece's path swept with its ride type's track style, the part of it
+// nearest the image's box; any other image is a shaded prism of the first
+// box recorded for it, in the ramp of its colour word.
+//
+//   1. Recording the painters
+//   2. The shapes every id gets, set by set
+//   3. Prisms
+//   4. Pieces swept along their paths
 #include "tools/spritegen/spritegen.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "core/park_state.h"
@@ -18,6 +27,9 @@
 #include "draw/supports.h"
 #include "draw/track/track_paint.h"
 #include "draw/track_paint_common.h"
+#include "tools/spritegen/art_colours.h"
+#include "tools/spritegen/track_styles.h"
+#include "tools/spritegen/track_sweep.h"
 
 namespace {
 
@@ -35,12 +47,39 @@ constexpr int kRide = 0;
 
 enum class WordClass : uint8_t { Track, Supports, Plain };
 
+// ---- 1. Recording the painters ------------------------------------------------------------
+
+// A painter's run that drew an image: the element as Run makes it and the
+// place of the image's call in the recording. A plain use is a run that can
+// be made again (not with the data bits, not at an occupant's step) whose
+// call is a piece's track image.
+struct ImageUse {
+    int rideType = -1;
+    uint8_t trackType = 0, direction = 0, sequence = 0;
+    int variant = 0;
+    uint32_t ticks = 0;
+    bool lastOfTile = false;
+    bool plain = false;
+    int call = -1;
+};
+
+// What a station routine draws: its canopy's posts and rails (the fence
+// routine), its roof (the platform routine).
+enum class StationPart : uint8_t { None, Fence, Roof };
+
 struct ImageShape {
     WordClass word;
     int16_t ox, oy;          // image offset (the anchor) in the painter's frame
     int32_t bx, by, bz;      // box start from the anchor
     int16_t lx, ly, lz;
-    bool operator==(const ImageShape&) const = default;
+    ImageUse use;
+    StationPart station = StationPart::None;
+    // Two shapes agree when their boxes do, wherever they were seen.
+    bool operator==(const ImageShape& o) const
+    {
+        return std::tie(word, ox, oy, bx, by, bz, lx, ly, lz, station)
+            == std::tie(o.word, o.ox, o.oy, o.bx, o.by, o.bz, o.lx, o.ly, o.lz, o.station);
+    }
 };
 
 WordClass ClassOf(uint32_t id)
@@ -72,29 +111,95 @@ ImageShape AttachedShape(const PaintCall& parent, uint32_t id)
             parent.boxZ - parent.z + parent.zLength,
             alongY ? lx : parent.xLength,
             alongY ? parent.yLength : ly,
-            2};
+            2,
+            {}};
 }
 
-// The first box a painter records for an id becomes its shape. (onTile:
-// every image lies on the painted tile, however far its anchor.)
-void Record(const PaintRecorder& recorder, Shapes& shapes, bool onTile = false)
+// The routine a call was made in; AddImage for the painter's own.
+PaintOp RoutineOf(const std::vector<PaintCall>& calls, size_t i)
 {
-    for (const PaintCall& c : recorder.calls) {
+    for (size_t k = i; k-- > 0;)
+        if (calls[k].depth < calls[i].depth)
+            return calls[k].op;
+    return PaintOp::AddImage;
+}
+
+bool InStationRoutine(const std::vector<PaintCall>& calls, size_t i)
+{
+    const PaintOp op = RoutineOf(calls, i);
+    return op == PaintOp::StationFence || op == PaintOp::StationPlatform || op == PaintOp::StationNextImage
+        || op == PaintOp::StationSetStyle;
+}
+
+// How a piece's image is coloured: in the track colour word (the main colour
+// first, the additional second), as a structure layer under it (the supports
+// colour first, the additional second), or without remap (the third word's
+// plain colour, which the mini-golf lanes' edges take).
+enum class ImageWord : uint8_t { Track, Structure, Plain };
+
+ImageWord WordOf(uint32_t imageId)
+{
+    if ((imageId & 0x80000000u) == 0)
+        return ImageWord::Plain;
+    return ((imageId >> 19) & 0x1F) == ((kTrackWord >> 19) & 0x1F) ? ImageWord::Track : ImageWord::Structure;
+}
+
+// A piece's track image: an image call whose colour word has both remap
+// colours (the track's own images and the structure layers under them), or
+// the third word's plain colour where the ride type's style draws in it,
+// outside the station routines (fences and canopies).
+bool IsPieceImageCall(const std::vector<PaintCall>& calls, size_t i, int rideType)
+{
+    const PaintCall& c = calls[i];
+    const uint32_t n = c.imageId & 0x7FFFF;
+    const bool plain = (c.imageId & 0xFFF80000u) == kTrackColourThirdPlain && RideTypeStyleOf(rideType) == TrackStyle::MiniGolf;
+    return (c.op == PaintOp::AddImage || c.op == PaintOp::AddImageWithBox || c.op == PaintOp::AddImageAsChild)
+        && ((c.imageId & 0x80000000u) != 0 || plain) && n >= kFirstTrackImage && n < kSpriteFileImageCount
+        && ((c.imageId >> 19) & 0x1F) != kObjectColour && !InStationRoutine(calls, i);
+}
+
+// The better of two uses of an image to draw it from its piece: one that can
+// be run again, of the lower track type (the piece it was drawn for, before
+// later pieces came to use it too).
+bool BetterUse(const ImageUse& a, const ImageUse& b)
+{
+    return a.plain && (!b.plain || a.trackType < b.trackType);
+}
+
+// The first box a painter records for an id becomes its shape, with the run
+// that drew it. (onTile: every image lies on the painted tile, however far
+// its anchor.)
+void Record(const PaintRecorder& recorder, Shapes& shapes, const ImageUse& run, bool onTile = false)
+{
+    for (size_t i = 0; i < recorder.calls.size(); ++i) {
+        const PaintCall& c = recorder.calls[i];
         const bool attached = c.op == PaintOp::AttachImage || c.op == PaintOp::AttachImageAfter;
         if (c.op != PaintOp::AddImage && c.op != PaintOp::AddImageWithBox && c.op != PaintOp::AddImageAsChild
             && !attached)
             continue;
         const uint32_t n = c.imageId & 0x7FFFF;
         if (n < kFirstTrackImage || n >= kSpriteFileImageCount || ((c.imageId >> 19) & 0x1F) == kObjectColour
-            || ((c.imageId >> 24) & 0x1F) == kObjectColour || shapes.count(n) != 0)
+            || ((c.imageId >> 24) & 0x1F) == kObjectColour)
             continue;
+        ImageUse use = run;
+        use.plain = run.plain && IsPieceImageCall(recorder.calls, i, run.rideType);
+        use.call = static_cast<int>(i);
+        if (auto known = shapes.find(n); known != shapes.end()) {
+            if (BetterUse(use, known->second.use))
+                known->second.use = use;
+            continue;
+        }
         if (attached) {
             if (c.parent >= 0 && static_cast<size_t>(c.parent) < recorder.calls.size())
                 shapes[n] = AttachedShape(recorder.calls[static_cast<size_t>(c.parent)], c.imageId);
             continue;
         }
         ImageShape s{ClassOf(c.imageId), c.xOffset, c.yOffset, c.boxX - c.xOffset, c.boxY - c.yOffset,
-                     c.boxZ - c.z, c.xLength, c.yLength, c.zLength};
+                     c.boxZ - c.z, c.xLength, c.yLength, c.zLength, use};
+        const PaintOp routine = RoutineOf(recorder.calls, i);
+        s.station = routine == PaintOp::StationFence      ? StationPart::Fence
+                  : routine == PaintOp::StationPlatform ? StationPart::Roof
+                                                        : StationPart::None;
         // A structure drawn at an anchor tiles away from its box stands
         // centred on the anchor's tile.
         if (!onTile && (std::abs(c.xOffset) >= 16 || std::abs(c.yOffset) >= 16)) {
@@ -171,9 +276,10 @@ void Run(const TrackPieceTable& table, int t, int d, int s, int variant, uint32_
 
 // A painter whose pictures follow the guest who occupies the ride (the
 // ride record's occupant and its step): every step.
-void RecordOccupantSteps(const TrackPieceTable& table, int t, int d, int s, const std::vector<uint32_t>& alone,
+void RecordOccupantSteps(const TrackPieceTable& table, const ImageUse& run, const std::vector<uint32_t>& alone,
                          Shapes& shapes)
 {
+    const int t = run.trackType, d = run.direction, s = run.sequence;
     constexpr uint8_t kSteps = 48;
     RideRecord& ride = g_ParkState.park.rides[kRide];
     ride.occupantFlag = 1;
@@ -188,7 +294,7 @@ void RecordOccupantSteps(const TrackPieceTable& table, int t, int d, int s, cons
         ride.occupantStep = step;
         PaintRecorder recorder;
         Run(table, t, d, s, 0, 0);
-        Record(recorder, shapes);
+        Record(recorder, shapes, run);
     }
     ride.occupantFlag = 0;
     ride.occupantStep = 0;
@@ -199,7 +305,7 @@ void RecordOccupantSteps(const TrackPieceTable& table, int t, int d, int s, cons
 // supports colour (its wall style): every bit of the data, in each of the
 // first four colours, before its other variants, each image where it lies on
 // the tile. Such a piece draws otherwise for sequence 1 than for 0.
-void RecordElementData(const TrackPieceTable& table, int t, Shapes& shapes)
+void RecordElementData(const TrackPieceTable& table, int rideType, int t, Shapes& shapes)
 {
     std::vector<uint32_t> first, second;
     {
@@ -222,7 +328,7 @@ void RecordElementData(const TrackPieceTable& table, int t, Shapes& shapes)
             for (int bit = 0; bit < 16; ++bit) {
                 PaintRecorder recorder;
                 Run(table, t, d, 0, 0, 0, false, static_cast<uint16_t>(1u << bit));
-                Record(recorder, shapes, true);
+                Record(recorder, shapes, ImageUse{rideType, static_cast<uint8_t>(t), static_cast<uint8_t>(d)}, true);
             }
     }
     ride.trackColourSupports[0] = saved;
@@ -244,19 +350,23 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
     for (int t = 0; t < table.count; ++t) {
         const int sequences = std::max(1, TrackBlockCount(TrackBlocksOf(rideType, t)));
         if (sequences == 1)
-            RecordElementData(table, t, shapes);
+            RecordElementData(table, rideType, t, shapes);
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < sequences; ++s) {
+                const auto use = [&](int variant, uint32_t ticks = 0, bool lastOfTile = false) {
+                    return ImageUse{rideType,         static_cast<uint8_t>(t), static_cast<uint8_t>(d),
+                                    static_cast<uint8_t>(s), variant, ticks, lastOfTile, true};
+                };
                 for (int variant = 0; variant < kVariants; ++variant) {
                     PaintRecorder recorder;
                     Run(table, t, d, s, variant, 0);
-                    Record(recorder, shapes);
+                    Record(recorder, shapes, use(variant));
                 }
                 // The placing flag of byte 6, alone and on a lift chain.
                 for (int variant : {kPlacedVariant, kPlacedVariant | 1}) {
                     PaintRecorder recorder;
                     Run(table, t, d, s, variant, 0);
-                    Record(recorder, shapes);
+                    Record(recorder, shapes, use(variant));
                 }
                 std::vector<uint32_t> first;
                 {
@@ -276,14 +386,16 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
                     for (int variant = 0; variant < kVariants; ++variant) {
                         PaintRecorder recorder;
                         Run(table, t, d, s, kInvertedVariant | variant, 0);
-                        Record(recorder, shapes);
+                        Record(recorder, shapes, use(kInvertedVariant | variant));
                     }
-                RecordOccupantSteps(table, t, d, s, first, shapes);
+                ImageUse occupied = use(0);
+                occupied.plain = false;
+                RecordOccupantSteps(table, occupied, first, shapes);
                 {
                     // What a piece draws as the top of its tile (the cap of a pole).
                     PaintRecorder recorder;
                     Run(table, t, d, s, 0, 0, true);
-                    Record(recorder, shapes);
+                    Record(recorder, shapes, use(0, 0, true));
                 }
                 PaintRecorder last;
                 Run(table, t, d, s, 0, 0xFFFFFFFFu);
@@ -292,12 +404,26 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
                 for (uint32_t ticks = 1; ticks < kTicks; ++ticks) {
                     PaintRecorder recorder;
                     Run(table, t, d, s, 0, ticks);
-                    Record(recorder, shapes);
+                    Record(recorder, shapes, use(0, ticks));
                 }
             }
     }
     return shapes;
 }
+
+// ---- 2. The shapes every id gets, set by set ---------------------------------------------
+
+// Images whose painters place them at other points on the same tile of the
+// same piece, for which one picture cannot serve both: the upright sides of
+// the vertical loops, at the tile's corner for ride type 19, 16 units on for
+// ride type 62. They are drawn for the ride type named.
+struct AnchorOwner {
+    uint32_t first, last;
+    int rideType;
+};
+constexpr AnchorOwner kAnchorOwners[] = {
+    {16597, 16628, 19},   // track types 40 and 41
+};
 
 // The ride types with painters of their own, set by set in the order the
 // sets came; the generic painter's tables count with the first set, a ride
@@ -337,11 +463,55 @@ int TrackSetOf(int rideType, const TrackPieceTable& table)
     return generic ? 0 : static_cast<int>(kTrackSets.size());
 }
 
+// What running the painters here changes in the park and the session, saved
+// on construction and put back on destruction.
+class PainterState {
+public:
+    PainterState() : m_ride(g_ParkState.park.rides[kRide]), m_ticks(g_uGameTicks), m_target(g_pDrawTarget)
+    {
+        g_pDrawTarget = nullptr;
+        g_uViewRotation = 0;
+    }
+    ~PainterState()
+    {
+        PaintSessionReset();
+        g_ParkState.park.rides[kRide] = m_ride;
+        g_uGameTicks = m_ticks;
+        g_pDrawTarget = m_target;
+        g_pTrackCurrentElement = nullptr;
+        g_pPaintSurfaceElement = nullptr;
+        g_uPaintTileFlags = 0;
+    }
+    PainterState(const PainterState&) = delete;
+    PainterState& operator=(const PainterState&) = delete;
+
+private:
+    RideRecord m_ride;
+    uint32_t m_ticks;
+    DrawTarget* m_target;
+};
+
+// The ride the painters of a ride type run for: no object, the object colour
+// in every colour (so that a flat ride's words are told apart), the canopy
+// station style.
+void PrepareRide(int rideType)
+{
+    RideRecord& ride = g_ParkState.park.rides[kRide];
+    ride = RideRecord{};
+    ride.type = static_cast<uint8_t>(rideType);
+    ride.objectIndex = 255;
+    ride.trackColourMain[0] = ride.trackColourAdditional[0] = ride.trackColourSupports[0] = kObjectColour;
+    ride.vehicleColours[0] = {kObjectColour, kObjectColour};
+    ride.stationStyle = 1;
+}
+
 // Runs every painter of every ride type (a table that several ride types
 // share, once) and collects the shapes. An image that the painters of several
 // ride types draw (the shared station images) takes the shape most ride types
 // of the earliest set that draws it give it, the lowest ride type's among
-// equals, so that a set that comes to use it later never changes its picture.
+// equals, so that a set that comes to use it later never changes its picture;
+// a piece's track image is drawn from the piece that any of them drew it for
+// (BetterUse), but for the images of kAnchorOwners.
 Shapes CollectShapes()
 {
     struct Votes {
@@ -350,12 +520,7 @@ Shapes CollectShapes()
         int set;
     };
     std::map<uint32_t, std::vector<Votes>> votes;
-    RideRecord& ride = g_ParkState.park.rides[kRide];
-    const RideRecord saved = ride;
-    const uint32_t savedTicks = g_uGameTicks;
-    DrawTarget* savedTarget = g_pDrawTarget;
-    g_pDrawTarget = nullptr;
-    g_uViewRotation = 0;
+    const PainterState state;
     std::vector<const TrackPieceTable*> done;
     for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
         const TrackPieceTable* table = RideTypePaintTable[rideType];
@@ -363,54 +528,100 @@ Shapes CollectShapes()
         if (table == nullptr || std::find(done.begin(), done.end(), table) != done.end())
             continue;
         done.push_back(table);
-        ride = RideRecord{};
-        ride.type = static_cast<uint8_t>(rideType);
-        ride.objectIndex = 255;
-        ride.trackColourMain[0] = ride.trackColourAdditional[0] = ride.trackColourSupports[0] = kObjectColour;
-        ride.vehicleColours[0] = {kObjectColour, kObjectColour};
-        ride.stationStyle = 1;
+        PrepareRide(rideType);
         const int set = TrackSetOf(rideType, *table);
         for (const auto& [id, shape] : RideTypeShapes(rideType, *table)) {
             std::vector<Votes>& ballot = votes[id];
             // The shape is captured by a name of its own: clang captures no structured binding.
             auto found = std::find_if(ballot.begin(), ballot.end(),
                                       [&, &shape = shape](const Votes& v) { return v.shape == shape && v.set == set; });
-            if (found == ballot.end())
+            if (found == ballot.end()) {
                 ballot.push_back({shape, 1, set});
-            else
+            } else {
                 ++found->count;
+                if (BetterUse(shape.use, found->shape.use))
+                    found->shape.use = shape.use;
+            }
         }
     }
-    PaintSessionReset();
-    ride = saved;
-    g_uGameTicks = savedTicks;
-    g_pDrawTarget = savedTarget;
-    g_pTrackCurrentElement = nullptr;
-    g_pPaintSurfaceElement = nullptr;
-    g_uPaintTileFlags = 0;
     Shapes shapes;
     for (const auto& [id, ballot] : votes) {
         const Votes* best = &ballot.front();
         for (const Votes& v : ballot)
             if (v.set < best->set || (v.set == best->set && v.count > best->count))
                 best = &v;
-        shapes[id] = best->shape;
+        ImageShape shape = best->shape;
+        // The picture from the piece any ride type drew it for first.
+        for (const Votes& v : ballot)
+            if (BetterUse(v.shape.use, shape.use))
+                shape.use = v.shape.use;
+        for (const AnchorOwner& owner : kAnchorOwners)
+            for (const Votes& v : ballot)
+                if (id >= owner.first && id <= owner.last && v.shape.use.rideType == owner.rideType)
+                    shape.use = v.shape.use;
+        shapes[id] = shape;
     }
     return shapes;
 }
 
+// ---- 3. Prisms ----------------------------------------------------------------------------
+
+// A station canopy's side: posts along the box holding the roof, a beam
+// under it and a rail at hand height, in the track colour word.
+SpriteImage CanopySide(const ImageShape& s)
+{
+    static constexpr SectionPart kPosts = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey);
+    static constexpr SectionPart kRails = SectionBox(0, 0, 0, 0, PartColour::Additional, kGrey);
+    const bool alongY = s.ly > s.lx;
+    const double length = alongY ? s.ly : s.lx;
+    const double x = s.bx + (alongY ? 0.5 : 0), y = s.by + (alongY ? 0 : 0.5);
+    const double z0 = s.bz, z1 = s.bz + s.lz;
+    const auto at = [&](double along, double z) { return alongY ? Vec3{x, y + along, z} : Vec3{x + along, y, z}; };
+    std::vector<SweptFace> faces;
+    for (double a = 1; a < length; a += (length - 2) / 3)
+        AddBeam(faces, at(a, z0), at(a, z1), 0.7, false, &kPosts);
+    AddBeam(faces, at(0, z1 - 0.8), at(length, z1 - 0.8), 0.8, false, &kPosts);
+    AddBeam(faces, at(0, z0 + 7), at(length, z0 + 7), 0.5, true, &kRails);
+    AddBeam(faces, at(0, z0 + 3.5), at(length, z0 + 3.5), 0.4, true, &kRails);
+    std::vector<const SweptFace*> all;
+    for (const SweptFace& f : faces)
+        all.push_back(&f);
+    Raster r;
+    DrawSweptFaces(r, all, {0, 0, 0}, [](const SweptFace& f) {
+        return f.part->colour == PartColour::Main ? RemapRamp() : SecondaryRemapRamp();
+    });
+    return r.ToSprite();
+}
+
+// A station canopy's roof over its tile: panels with their seams across the
+// station and a rim, lighter than the track colour.
+SpriteImage CanopyRoof(const ImageShape& s)
+{
+    Raster r;
+    const double x0 = s.bx, y0 = s.by, z = s.bz + 1;
+    const double x1 = x0 + s.lx, y1 = y0 + s.ly;
+    r.Box(x0, y0, z - 1, x1, y1, z, SecondaryRemapRamp());
+    const uint8_t* ramp = RemapRamp();
+    r.FillPolygon({{x0 + 1, y0 + 1, z}, {x1 - 1, y0 + 1, z}, {x1 - 1, y1 - 1, z}, {x0 + 1, y1 - 1, z}}, ramp[10]);
+    for (double a = 4; a < 32; a += 4) {
+        r.Line({x0 + a, y0 + 1, z}, {x0 + a, y1 - 1, z}, ramp[8]);
+        r.Line({x0 + 1, y0 + a, z}, {x1 - 1, y0 + a, z}, ramp[9]);
+    }
+    return r.ToSprite();
+}
+
 SpriteImage Prism(const ImageShape& s)
 {
+    if (s.station == StationPart::Fence)
+        return CanopySide(s);
+    if (s.station == StationPart::Roof)
+        return CanopyRoof(s);
     Raster r;
     const double x0 = s.bx, y0 = s.by, z0 = s.bz;
     const double x1 = x0 + std::max<int>(s.lx, 1), y1 = y0 + std::max<int>(s.ly, 1), z1 = z0 + std::max<int>(s.lz, 1);
-    static uint8_t plain[kRemapShades];
-    for (int k = 0; k < kRemapShades; ++k)
-        plain[k] = PaletteRampIndex(10, k);   // a fixed grey for floors and bases
-    static uint8_t secondary[kRemapShades];
-    for (int k = 0; k < kRemapShades; ++k)
-        secondary[k] = static_cast<uint8_t>(kPaletteSecondaryRemapFirst + k);
-    const uint8_t* ramp = s.word == WordClass::Plain ? plain : RemapRamp();
+    const uint8_t* secondary = SecondaryRemapRamp();
+    // Floors and bases in no remap colour are concrete.
+    const uint8_t* ramp = s.word == WordClass::Plain ? ShiftedRamp(kGrey, 1) : RemapRamp();
     // Square plates (floors) stay plain; pieces along an axis get rails.
     const bool thinTrack = s.word == WordClass::Track && s.lz <= 4 && s.lx >= 8 && s.ly >= 8 && s.lx != s.ly;
     if (s.word == WordClass::Supports && s.lx <= 2 && s.ly <= 2) {
@@ -430,6 +641,14 @@ SpriteImage Prism(const ImageShape& s)
         }
     } else {
         r.Box(x0, y0, z0, x1, y1, z1, ramp);
+        // A low plate (a platform, a floor) is paved in slabs.
+        if (s.lz <= 3 && s.lx >= 6 && s.ly >= 6 && s.word != WordClass::Track)
+            for (double a = 4; a < std::max(s.lx, s.ly); a += 4) {
+                if (a < s.lx)
+                    r.Line({x0 + a, y0, z1}, {x0 + a, y1, z1}, ramp[8]);
+                if (a < s.ly)
+                    r.Line({x0, y0 + a, z1}, {x1, y0 + a, z1}, ramp[8]);
+            }
     }
     return r.ToSprite();
 }
@@ -440,6 +659,286 @@ const Shapes& CollectedShapes()
 {
     static const Shapes shapes = CollectShapes();
     return shapes;
+}
+
+// ---- 4. Pieces swept along their paths ----------------------------------------------------
+
+// A track image of a piece (IsPieceImageCall) on one of its tiles.
+struct PieceImage {
+    uint32_t id;
+    int tile, call;   // the tile's sequence, the call's place in its recording
+    ImageWord word;
+    bool front;       // a thin layer over another of its tile, drawn after the cars
+    Vec3 low, high;   // its box, in the piece's frame (turned to its direction, z from the piece's z)
+    Vec3 anchor;
+    Vec3 corner;      // its tile's corner
+};
+
+// The track images of every tile of a piece as the use ran it.
+std::vector<PieceImage> PieceImages(const ImageUse& use)
+{
+    std::vector<PieceImage> images;
+    const TrackPieceTable* table = RideTypePaintTable[use.rideType];
+    const TrackBlock* blocks = TrackBlocksOf(use.rideType, use.trackType);
+    if (table == nullptr || blocks == nullptr)
+        return images;
+    const int count = std::max(1, TrackBlockCount(blocks));
+    for (int s = 0; s < count; ++s) {
+        const TrackBlock* b = TrackBlockFind(blocks, s);
+        if (b == nullptr)
+            continue;
+        int32_t tx = 0, ty = 0;
+        TrackRotateOffset(use.direction, b->x, b->y, &tx, &ty);
+        const Vec3 tile = {static_cast<double>(tx), static_cast<double>(ty), static_cast<double>(b->z) - 64};
+        PaintRecorder recorder;
+        Run(*table, use.trackType, use.direction, s, use.variant, use.ticks, use.lastOfTile);
+        for (size_t i = 0; i < recorder.calls.size(); ++i) {
+            if (!IsPieceImageCall(recorder.calls, i, use.rideType))
+                continue;
+            const PaintCall& c = recorder.calls[i];
+            PieceImage image;
+            image.id = c.imageId & 0x7FFFF;
+            image.tile = s;
+            image.call = static_cast<int>(i);
+            image.word = WordOf(c.imageId);
+            image.front = false;
+            image.low = tile + Vec3{static_cast<double>(c.boxX), static_cast<double>(c.boxY), static_cast<double>(c.boxZ)};
+            image.high = image.low + Vec3{static_cast<double>(std::max<int16_t>(c.xLength, 1)),
+                                          static_cast<double>(std::max<int16_t>(c.yLength, 1)),
+                                          static_cast<double>(std::max<int16_t>(c.zLength, 1))};
+            image.anchor = tile + Vec3{static_cast<double>(c.xOffset), static_cast<double>(c.yOffset),
+                                       static_cast<double>(c.z)};
+            image.corner = {tile.x, tile.y, 0};
+            images.push_back(image);
+        }
+    }
+    // A thin box well over another of its tile whose ground it shares holds
+    // what stands in front of the cars.
+    for (PieceImage& top : images)
+        for (const PieceImage& under : images) {
+            const double overlapX = std::min(top.high.x, under.high.x) - std::max(top.low.x, under.low.x);
+            const double overlapY = std::min(top.high.y, under.high.y) - std::max(top.low.y, under.low.y);
+            if (&top != &under && top.tile == under.tile && top.high.z - top.low.z <= 2
+                && top.low.z >= under.high.z + 8 && overlapX > 4 && overlapY > 4)
+                top.front = true;
+        }
+    return images;
+}
+
+// How far a ride type's track lies over the path its cars follow (track hung
+// over the cars): the height of its level track's box over the element, by
+// the painters; upside down (the running surface toward the cars under it),
+// to the middle of that box and a little over.
+double TrackLift(int rideType, bool flip)
+{
+    static std::map<std::pair<int, bool>, double> lifts;
+    if (auto found = lifts.find({rideType, flip}); found != lifts.end())
+        return found->second;
+    double lift = 0;
+    for (int t : {0, 1, 2, 3}) {
+        ImageUse use{rideType, static_cast<uint8_t>(t), 0, 0, flip ? 16 : 0, 0, false, true};
+        const std::vector<PieceImage> images = PieceImages(use);
+        if (!images.empty()) {
+            lift = flip ? (images[0].low.z + images[0].high.z) / 2 + 1.5 : images[0].low.z;
+            break;
+        }
+    }
+    return lifts[{rideType, flip}] = lift;
+}
+
+// The marks of a piece over its style's own parts: the chain of a lift, the
+// fins of brakes, the tyres of a speed piece, at the height of the style's deck.
+std::vector<SectionPart> PieceMarks(const TrackStyleInfo& style, int trackType, bool chain)
+{
+    constexpr int kBrakes = 99, kSpeedPiece = 100, kBlockBrakes = 216;
+    const float deck = style.deck;
+    std::vector<SectionPart> marks;
+    if (chain) {
+        marks.push_back(SectionBox(-1.3f, 1.3f, deck - 0.3f, deck + 0.3f, PartColour::Fixed, kGrey, -4));
+        marks.push_back(Repeated(SectionBox(-0.8f, 0.8f, deck + 0.3f, deck + 1.2f, PartColour::Fixed, kBlack, 2), 1.6f,
+                                 0.9f));
+    }
+    if (trackType == kBrakes || trackType == kBlockBrakes) {
+        const uint8_t ramp = trackType == kBrakes ? kWhite : kBrightYellow;
+        marks.push_back(SectionBox(0.9f, 1.7f, deck, deck + 2.6f, PartColour::Fixed, ramp, -2));
+        marks.push_back(SectionBox(-1.7f, -0.9f, deck, deck + 2.6f, PartColour::Fixed, ramp, -2));
+        marks.push_back(Repeated(SectionBox(-1.7f, 1.7f, deck + 2.6f, deck + 3, PartColour::Fixed, kBrightRed), 8, 2));
+    }
+    if (trackType == kSpeedPiece)
+        marks.push_back(Repeated(SectionTube(0, deck + 1, 1.2f, PartColour::Fixed, kBlack, 2), 3, 1.4f));
+    return marks;
+}
+
+// The faces of one track type swept with a style, in direction 0: swept once
+// for all the images of all its directions.
+const std::vector<SweptFace>& SweptPiece(TrackStyle style, int rideType, int trackType, double lift, bool flip,
+                                         bool chain)
+{
+    using Key = std::tuple<TrackStyle, int, int, bool, bool>;
+    static std::map<Key, std::vector<SweptFace>> cache;
+    static std::map<Key, std::vector<SectionPart>> marks;
+    const Key key{style, trackType, static_cast<int>(std::lround(lift * 16)), flip, chain};
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return found->second;
+    const TrackStyleInfo& info = TrackStyleOf(style);
+    const std::vector<PathFrame> path = TrackPiecePath(rideType, trackType);
+    std::vector<SweptFace> faces = SweepParts(path, info.parts, lift, flip);
+    const std::vector<SectionPart>& own = marks[key] = PieceMarks(info, trackType, chain);
+    const std::vector<SweptFace> marked = SweepParts(path, own, lift, flip);
+    faces.insert(faces.end(), marked.begin(), marked.end());
+    return cache[key] = std::move(faces);
+}
+
+SweptFace Turned(const SweptFace& face, int direction)
+{
+    const auto turn = [direction](Vec3 v, bool point) {
+        if (point)
+            v = v - Vec3{16, 16, 0};
+        for (int d = 0; d < direction; ++d)
+            v = {v.y, -v.x, v.z};
+        return point ? v + Vec3{16, 16, 0} : v;
+    };
+    SweptFace out = face;
+    for (Vec3& c : out.corner)
+        c = turn(c, true);
+    out.centre = turn(face.centre, true);
+    out.normal = turn(face.normal, false);
+    out.side = turn(face.side, false);
+    return out;
+}
+
+double BoxDistance(const Vec3& p, const Vec3& low, const Vec3& high)
+{
+    const auto gap = [](double v, double lo, double hi) { return v < lo ? lo - v : v > hi ? v - hi : 0.0; };
+    const Vec3 d = {gap(p.x, low.x, high.x), gap(p.y, low.y, high.y), gap(p.z, low.z, high.z)};
+    return Length(d);
+}
+
+// Whether an image's colour word paints a part's colour from its own remap
+// (a plain one paints only the fixed colours).
+bool Paints(const PieceImage& image, PartColour colour)
+{
+    switch (colour) {
+    case PartColour::Main: return image.word == ImageWord::Track;
+    case PartColour::Supports: return image.word == ImageWord::Structure;
+    case PartColour::Additional: return image.word != ImageWord::Plain;
+    case PartColour::Fixed: return true;
+    }
+    return false;
+}
+
+// A piece as one use of it drew it: its track images and the faces each shows.
+struct PieceArt {
+    std::vector<PieceImage> images;
+    std::vector<SweptFace> faces;              // turned to the use's direction
+    std::vector<std::vector<int>> shown;       // by image: the faces it shows
+};
+
+// Whether a point lies over an image's tile or a little behind it (toward
+// -x or -y): what an image shows in front of its tile the land of the tiles
+// in front, painted after it, would cover; and the view painter paints a
+// tile only where its images may reach, a little beyond its own diamond.
+bool OverTile(const PieceImage& image, const Vec3& p)
+{
+    constexpr double kBehind = 8, kEdge = 0.5;
+    return p.x >= image.corner.x - kBehind && p.x <= image.corner.x + 32 + kEdge && p.y >= image.corner.y - kBehind
+        && p.y <= image.corner.y + 32 + kEdge;
+}
+
+// Every face goes to the image whose box is nearest among those of the
+// tiles it lies over or just behind (one whose word paints its colour before
+// one that does not), or of any tile where it lies over none that draws; a
+// part in front of the cars goes to its tile's front layer where there is one.
+PieceArt ArtOf(const ImageUse& use)
+{
+    PieceArt art;
+    const TrackStyle style = RideTypeStyleOf(use.rideType);
+    art.images = PieceImages(use);
+    if (art.images.empty())
+        return art;
+    const bool flip = (use.variant & 16) != 0;
+    const double lift = TrackLift(use.rideType, flip);
+    for (const SweptFace& face :
+         SweptPiece(style, use.rideType, use.trackType, lift, flip, (use.variant & 1) != 0))
+        art.faces.push_back(Turned(face, use.direction));
+    art.shown.resize(art.images.size());
+    const Vec3 towardViewer = Unit(Vec3{1, 1, 0});
+    for (size_t f = 0; f < art.faces.size(); ++f) {
+        const SweptFace& face = art.faces[f];
+        bool over = false;
+        for (const PieceImage& image : art.images)
+            over = over || (!image.front && OverTile(image, face.centre));
+        int best = -1;
+        double bestScore = 0;
+        for (size_t i = 0; i < art.images.size(); ++i) {
+            const PieceImage& image = art.images[i];
+            if (image.front || (over && !OverTile(image, face.centre)))
+                continue;
+            const double score =
+                BoxDistance(face.centre, image.low, image.high) + (Paints(image, face.part->colour) ? 0 : 6);
+            if (best < 0 || score < bestScore - 1e-9) {
+                best = static_cast<int>(i);
+                bestScore = score;
+            }
+        }
+        if (best < 0)
+            continue;
+        if ((face.part->flags & kPartNear) != 0 && Dot(face.side, towardViewer) > 0.3)
+            for (size_t i = 0; i < art.images.size(); ++i)
+                if (art.images[i].front && art.images[i].tile == art.images[best].tile
+                    && art.images[i].word == art.images[best].word) {
+                    best = static_cast<int>(i);
+                    break;
+                }
+        art.shown[static_cast<size_t>(best)].push_back(static_cast<int>(f));
+    }
+    return art;
+}
+
+// The 12 shades a face is drawn in within an image: the remap range its
+// word gives the part's colour, else the part's own ramp.
+const uint8_t* FaceRamp(const PieceImage& image, const SectionPart& part)
+{
+    if (Paints(image, part.colour) && part.colour != PartColour::Fixed)
+        return part.colour == PartColour::Additional ? SecondaryRemapRamp() : RemapRamp();
+    return ColourRamp(part.ramp);
+}
+
+// The picture of a track image, from the use it was first seen in; false
+// when that use is not one of a piece with a path.
+bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
+{
+    const ImageUse& use = shape.use;
+    if (!use.plain || use.rideType < 0 || RideTypeStyleOf(use.rideType) == TrackStyle::None)
+        return false;
+    using Key = std::tuple<int, int, int, int, uint32_t, bool>;
+    static std::map<Key, PieceArt> cache;
+    const Key key{use.rideType, use.trackType, use.direction, use.variant, use.ticks, use.lastOfTile};
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        const PainterState state;
+        PrepareRide(use.rideType);
+        if (TrackPiecePath(use.rideType, use.trackType).empty())
+            found = cache.emplace(key, PieceArt{}).first;
+        else
+            found = cache.emplace(key, ArtOf(use)).first;
+    }
+    const PieceArt& art = found->second;
+    for (size_t i = 0; i < art.images.size(); ++i) {
+        const PieceImage& image = art.images[i];
+        if (image.id != id || image.tile != use.sequence || image.call != use.call)
+            continue;
+        std::vector<const SweptFace*> faces;
+        for (int f : art.shown[i])
+            faces.push_back(&art.faces[static_cast<size_t>(f)]);
+        Raster raster;
+        DrawSweptFaces(raster, faces, image.anchor,
+                       [&image](const SweptFace& face) { return FaceRamp(image, *face.part); });
+        *out = raster.ToSprite();
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -454,7 +953,10 @@ std::vector<uint32_t> TrackPainterImageIds()
 
 void DrawTrackPieces(ImageList& images)
 {
-    for (const auto& [id, shape] : CollectedShapes())
-        if (!images.Drawn(id))
-            images.Put(id, Prism(shape));
+    for (const auto& [id, shape] : CollectedShapes()) {
+        if (images.Drawn(id))
+            continue;
+        SpriteImage swept;
+        images.Put(id, DrawPieceImage(id, shape, &swept) ? std::move(swept) : Prism(shape));
+    }
 }

@@ -117,7 +117,7 @@ TEST_F(ConfigTest, SaveWritesTheWholeRecordWithoutRunTimeBytes)
     g_ConfigRecord.currency = 3;
     g_ConfigRecord.runTime[0] = 0x5A;
     g_ConfigRecord.runTime[2049] = 0x5A;
-    ASSERT_EQ(ConfigSave(), 0);
+    ASSERT_EQ(ConfigSave(), kConfigSaved);
     const std::vector<uint8_t> file = ReadBytes(ConfigPath());
     ASSERT_EQ(file.size(), static_cast<size_t>(kConfigRecordSize));
     EXPECT_EQ(file[8], 0);
@@ -143,6 +143,7 @@ TEST_F(ConfigTest, NothingIsWrittenBeforeTheFileIsRead)
     ConfigDefaults();
     ConfigSetLoadingHintIndex(2);
     ConfigSetTouchScreenUI(false);
+    EXPECT_EQ(ConfigSave(), kConfigNotWritten) << "a refusal is not reported as a save";
     EXPECT_EQ(ReadBytes(ConfigPath()), before);
 
     ASSERT_EQ(ConfigLoad(), kConfigLoaded);

@@ -100,8 +100,12 @@ protected:
              }},
             {"config.dat",
              [](int variant) {
+                 // Read first, as at start-up: the options file is written only
+                 // once it has been read (an earlier test may have started anew).
+                 if (variant == 0)
+                     ConfigLoad();
                  g_ConfigRecord.currency = static_cast<uint8_t>(variant + 2);
-                 return ConfigSave() == 0;
+                 return ConfigSave() == kConfigSaved;
              }},
             {"Park.sv6",
              [](int variant) {

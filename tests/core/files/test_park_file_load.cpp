@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/base/park_chunks.h"
+#include "core/constants.h"
 #include "core/park/finance.h"
+#include "core/rides/ride_types.h"
 #include "tests/core/park_file_fixture.h"
 #include "tests/core/scenario_files.h"
 #include "tests/engine/log_capture.h"
@@ -66,6 +68,51 @@ TEST_F(ParkFileLoadTest, SavedParkComesBackAsSaved)
 // What a scenario file does not store of the rest of the state (the
 // expenditure table, the money histories, the research under way, ...) starts
 // as in a new park, whatever the running park had there.
+// A park saved before the per-ride-type values held the track feature words
+// held prices there, and the save carried no stamp: on load its invented
+// types take their default words (and the types their inverted variants
+// build with), the others none. A park saved now keeps its words.
+TEST_F(ParkFileLoadTest, AParkSavedWithPricesForTheRideTypesTakesTheirDefaultFeatures)
+{
+    constexpr int kInvented = 55;   // its inverted variant builds with type 56's words
+    constexpr int kAlternative = 56;
+    constexpr int kNotInvented = 17;
+    BuildPark();
+    for (auto& values : g_ParkState.rideTypeValues) {
+        values[0] = 50; // prices, in tenths
+        values[1] = 0;
+    }
+    g_ParkState.inventedRideTypes[kInvented / 8] |= static_cast<uint8_t>(1 << kInvented % 8);
+    ASSERT_EQ(SaveGame("Older.sv6"), 0);
+    // The stamp lies in the rest of the state, stored 5,000 entity records short.
+    Bytes file = FileBytes("Older.sv6");
+    const std::vector<ChunkAt> chunks = Chunks(file, 0, 5);
+    Bytes rest = DecodeChunkAt(file, chunks[4].start, kParkFileRest10000);
+    const size_t stamp = offsetof(ParkState, rideTypeFeaturesStamp) - kParkStateEntityBlock.offset
+                       - kParkFileEntityReserveBytes;
+    ASSERT_EQ(Le32(rest, stamp), kRideTypeFeaturesStamp);
+    PutLe32(rest, stamp, 0);
+    file = ReplaceChunk(file, chunks[4], StoredChunk(rest));
+    FixChecksum(file);
+    WriteFile("Older.sv6", file);
+
+    ResetPark();
+    ASSERT_EQ(LoadFile(Load::Game, "Older.sv6"), 0);
+    for (int w = 0; w < 2; ++w) {
+        EXPECT_EQ(static_cast<uint32_t>(g_ParkState.rideTypeValues[kInvented][w]), RideTypeDefaultFeatures(kInvented, w));
+        EXPECT_EQ(static_cast<uint32_t>(g_ParkState.rideTypeValues[kAlternative][w]),
+                  RideTypeDefaultFeatures(kAlternative, w));
+        EXPECT_EQ(g_ParkState.rideTypeValues[kNotInvented][w], 0);
+    }
+    EXPECT_EQ(g_ParkState.rideTypeFeaturesStamp, kRideTypeFeaturesStamp);
+
+    g_ParkState.rideTypeValues[kInvented][0] = 0x2; // straight track alone
+    ASSERT_EQ(SaveGame("Newer.sv6"), 0);
+    ResetPark();
+    ASSERT_EQ(LoadFile(Load::Game, "Newer.sv6"), 0);
+    EXPECT_EQ(g_ParkState.rideTypeValues[kInvented][0], 0x2);
+}
+
 TEST_F(ParkFileLoadTest, ScenarioStartTakesTheStoredRegions)
 {
     BuildPark();

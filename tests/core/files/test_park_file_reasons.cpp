@@ -4,6 +4,7 @@
 // leaves the old file whole.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -205,7 +206,8 @@ TEST_F(ParkFileReasonTest, AFailedLoadNamesTheSystemsReason)
 }
 
 // A park whose object list names an object that is nowhere to be found: the
-// failure names it, the status carries the name for the load dialog.
+// failure names it, the status carries the name for the load dialog. A name
+// of bytes a terminal would obey reaches the terminal and the log escaped.
 TEST_F(ParkFileReasonTest, AMissingObjectIsNamed)
 {
     BuildPark();
@@ -214,20 +216,33 @@ TEST_F(ParkFileReasonTest, AMissingObjectIsNamed)
     const std::vector<ChunkAt> chunks = Chunks(good, 0, 2);
     Bytes list = DecodeChunkAt(good, chunks[1].start, kParkFileObjectListSize);
     ASSERT_EQ(list.size(), kParkFileObjectListSize);
-    const ObjectHeader ghost = {0, {0, 0, 0}, {'G', 'H', 'O', 'S', 'T', 'R', 'D', ' '}, 0};
-    std::memcpy(list.data(), &ghost, sizeof ghost);
-    Bytes file = ReplaceChunk(good, chunks[1], StoredChunk(list));
-    FixChecksum(file);
-    WriteFile("Ghost.sv6", file);
+    struct Case {
+        std::array<char, 8> name;
+        const char* kept;     // the name as the failure keeps it
+        const char* shown;    // and as a terminal or the log shows it
+    };
+    const Case cases[] = {
+        {{'G', 'H', 'O', 'S', 'T', 'R', 'D', ' '}, "GHOSTRD", "GHOSTRD"},
+        {{'\x1b', '[', '2', 'J', 'G', 'H', '\n', ' '}, "\x1b[2JGH\n", "\\x1B[2JGH\\x0A"},
+    };
+    for (const Case& c : cases) {
+        ObjectHeader ghost = {0, {0, 0, 0}, {}, 0};
+        std::memcpy(ghost.name, c.name.data(), sizeof ghost.name);
+        std::memcpy(list.data(), &ghost, sizeof ghost);
+        Bytes file = ReplaceChunk(good, chunks[1], StoredChunk(list));
+        FixChecksum(file);
+        WriteFile("Ghost.sv6", file);
 
-    LogCapture log;
-    EXPECT_EQ(LoadFile(Load::Game, "Ghost.sv6"), kParkFileErrorObjectGame);
-    EXPECT_STREQ(ParkFileLastFailure().objectName, "GHOSTRD");
-    EXPECT_EQ(ParkFileFailureWords(), "it uses the object \"GHOSTRD\", which could not be loaded");
-    char text[256];
-    ParkFileErrorTextCopy(kParkFileErrorObjectGame, text, sizeof text);
-    EXPECT_STREQ(text, "GHOSTRD");
-    EXPECT_TRUE(log.Contains("ParkFile: Ghost.sv6 is refused: its object \"GHOSTRD\" could not be loaded"));
+        LogCapture log;
+        EXPECT_EQ(LoadFile(Load::Game, "Ghost.sv6"), kParkFileErrorObjectGame) << c.shown;
+        EXPECT_STREQ(ParkFileLastFailure().objectName, c.kept);
+        EXPECT_EQ(ParkFileFailureWords(), std::string("it uses the object \"") + c.shown + "\", which could not be loaded");
+        char text[256];
+        ParkFileErrorTextCopy(kParkFileErrorObjectGame, text, sizeof text);
+        EXPECT_STREQ(text, c.kept) << "the load dialog shows the name itself";
+        EXPECT_TRUE(log.Contains(std::string("ParkFile: Ghost.sv6 is refused: its object \"") + c.shown
+                                 + "\" could not be loaded")) << c.shown;
+    }
 }
 
 // In a process of its own, stopped by SIGINT halfway through a save: the

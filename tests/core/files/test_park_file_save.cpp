@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
 #include "core/base/file_system.h"
 #include "draw/palette.h"
 #include "core/constants.h"
+#include "core/people/guests.h"
 #include "tests/core/park_file_fixture.h"
 
 namespace {
@@ -178,6 +180,20 @@ TEST_F(ParkFileSaveTest, SavingTwiceGivesTheSameBytes)
     ASSERT_EQ(SaveScenario("A.sc6"), 0);
     ASSERT_EQ(SaveScenario("B.sc6"), 0);
     EXPECT_EQ(FileBytes("A.sc6"), FileBytes("B.sc6"));
+}
+
+// The person trails are written as they stand: a save leaves the running
+// park's buffer byte for byte as it was (it once filled the empty trails).
+TEST_F(ParkFileSaveTest, ASaveLeavesThePersonTrailsAsTheyWere)
+{
+    BuildPark();
+    auto* trails = reinterpret_cast<uint8_t*>(g_aPeepTrails);
+    for (size_t i = 0; i < kPeepTrailBufferSize; ++i)
+        trails[i] = static_cast<uint8_t>(i * 7 % 251);
+    g_aPeepTrails[3].readIndex = g_aPeepTrails[3].writeIndex = 4;   // empty, with positions behind
+    const std::vector<uint8_t> before(trails, trails + kPeepTrailBufferSize);
+    ASSERT_EQ(SaveGame("Trails.sv6"), 0);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), trails));
 }
 
 TEST_F(ParkFileSaveTest, PreviewPaletteDoesNotFollowTheAnimatedPalette)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/byte_order.h"
 #include "tests/core/object_test_env.h"
 #include "tests/engine/log_capture.h"
@@ -174,6 +175,22 @@ TEST_F(ObjectSlotsTest, UnloadAllEmptiesEverySlotAndItsImages)
         EXPECT_EQ(g_aSpriteElements[id].pData, nullptr) << id;
     // The slot record keeps its old header.
     EXPECT_EQ(std::memcmp(g_aObjectSlots[ObjectSlotBase(kObjectTypeBanner) + 0].header.name, "BANA    ", 8), 0);
+}
+
+// The loaded objects live in the memory manager's blocks: however that
+// memory goes (a test's teardown, an application that did not make it), no
+// slot and no index entry goes on pointing at it.
+TEST_F(ObjectSlotsTest, SlotsAreEmptiedWhenTheirMemoryGoes)
+{
+    LoadInto(-1, Header(kObjectTypeBanner, "BANA"));
+    const int slot = ObjectSlotBase(kObjectTypeBanner);
+    ASSERT_NE(g_apObjectData[slot], nullptr);
+    ASSERT_GT(ObjectIndexCount(), 0);
+    MemoryManager::Destroy();
+    EXPECT_EQ(g_apObjectData[slot], nullptr);
+    EXPECT_EQ(ObjectIndexCount(), 0);
+    EXPECT_EQ(ObjectIndexFirst(), nullptr);
+    MemoryManager::Create();
 }
 
 } // namespace

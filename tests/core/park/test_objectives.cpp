@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/base/random.h"
+#include "core/base/screen_mode.h"
 #include "core/files/scenario_records.h"
 #include "core/park/news.h"
 #include "core/park/objectives.h"
@@ -102,6 +103,35 @@ TEST_F(Objectives, GuestsByDateIsDecidedAtTheEndOfItsYear)
         g_GameDate.monthCounter = 33;
         ObjectiveCheck();
         EXPECT_EQ(Status(), c.met ? 22000 : kObjectiveStatusFailed) << "decided once";
+    }
+}
+
+// The title park plays behind the menus: its objective is never decided,
+// whatever its date, and no park window opens over the menu; nor do the
+// rating warnings close it.
+TEST_F(Objectives, TheTitleParkDecidesNoObjective)
+{
+    struct Case {
+        uint8_t kind;
+        uint16_t rating;
+    };
+    const Case cases[] = {{kObjectiveGuestsByDate, 999}, {kObjectiveGuestsByDate, 100}, {kObjectiveGuestsAndRating, 100}};
+    const uint8_t mode = g_bScreenMode;
+    for (const Case& c : cases) {
+        StartObjective(c.kind, 1, 0, 0);
+        g_bScreenMode = kScreenModeTitle;
+        g_uParkFlags = kParkFlagOpen;
+        g_ParkState.parkRating = c.rating;
+        for (uint16_t month = 1; month < 40; ++month) {
+            g_GameDate.monthCounter = month;
+            ObjectiveCheck();
+            RatingWarningDaily();
+        }
+        EXPECT_EQ(Status(), kObjectiveStatusInProgress) << int(c.kind);
+        EXPECT_NE(g_uParkFlags & kParkFlagOpen, 0u) << int(c.kind);
+        EXPECT_TRUE(Calls("HudBridgeOpenParkInfo").empty());
+        EXPECT_TRUE(Calls("HudBridgeOpenParkInfo2").empty());
+        g_bScreenMode = mode;
     }
 }
 

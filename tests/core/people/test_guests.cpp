@@ -382,8 +382,13 @@ TEST_F(GuestStateTest, TrailsRecordStepsAndClear)
     PersonSideRecordClear(m_guest);
     EXPECT_EQ(trail.readIndex, 0);
     EXPECT_EQ(trail.writeIndex, 0);
+    EXPECT_EQ(trail.positions[0], 255) << "an emptied trail holds 255 in every position at once";
+    EXPECT_EQ(trail.positions[kPeepTrailPositions - 1], 255);
+    // A trail read from a file with stale positions behind equal indexes.
+    g_aPeepTrails[7].readIndex = g_aPeepTrails[7].writeIndex = 3;
+    g_aPeepTrails[7].positions[10] = 9;
     PeepTrailClearEmpty();
-    EXPECT_EQ(trail.positions[0], 255);
+    EXPECT_EQ(g_aPeepTrails[7].positions[10], 255);
     PeepTrailClearAll();
     EXPECT_EQ(g_aPeepTrails[kPeepTrailRecords].readIndex, 255);
     PeepTrailStartAll();

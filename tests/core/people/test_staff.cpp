@@ -2,6 +2,7 @@
 // areas; handymen sweeping and mechanics answering a breakdown.
 #include <gtest/gtest.h>
 
+#include "core/park/news.h"
 #include "core/people/people_internal.h"
 #include "core/people/staff_patrol.h"
 #include "core/rides/vehicles.h"
@@ -55,8 +56,15 @@ TEST_F(StaffTest, HireAndFire)
         if (e.person.staffNumber == 0)
             first = e.index;
     });
+    NewsReset();
+    NewsItemAdd(kNewsTypePerson, 100, static_cast<uint32_t>(first));
+    NewsItemAdd(kNewsTypeRide, 100, static_cast<uint32_t>(first));
     EXPECT_NE(GameCommandExecute(kCommandFireStaff, 0, 0, kCommandFlagApply, first, 0, 0, 0), g_iMoneyFail);
     EXPECT_EQ(StaffCount(), 3);
+    EXPECT_EQ(g_ParkState.park.newsQueue[0].flags & kNewsFlagSubjectGone, kNewsFlagSubjectGone)
+        << "the fired member's news lead nowhere";
+    EXPECT_EQ(g_ParkState.park.newsQueue[1].flags & kNewsFlagSubjectGone, 0) << "a ride of that number's still do";
+    NewsReset();
     EXPECT_EQ(GameCommandExecute(kCommandFireStaff, 0, 0, kCommandFlagApply, first, 0, 0, 0), g_iMoneyFail)
         << "no one there any more";
     int32_t again = -1;

@@ -15,6 +15,7 @@
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
 #include "core/park_state.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/rides_internal.h"
 #include "tests/core/map_fixture.h"
@@ -59,7 +60,7 @@ protected:
         object.soldItem = soldItem;
         object.secondaryItem = 255;
         for (int w = 0; w < 2; ++w)
-            StoreLe32(object.trackFeatures[w], kRideObjectDefaultFeatures[w]);
+            StoreLe32(object.trackFeatures[w], RideTypeDefaultFeatures(rideType, w));
         g_apObjectData[ObjectSlotBase(kObjectTypeRide) + slot] = bytes.data();
         g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + slot].length = sizeof(RideObjectData);
         RideObjectListAdd(rideType, slot);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/park/news.h"
 #include "core/rides/track_tables.h"
 #include "core/text/text_ids.h"
 #include "core/world/entrances.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kTypeMine = 17;
 constexpr int kTypeFoodStall = 28;
+constexpr uint8_t kBurger = 6; // an item a food stall sells
 constexpr int kTypeFlat = 40;
 constexpr uint16_t kTextCloseRideFirst = 1006;
 
@@ -41,10 +43,6 @@ TEST_F(RideCommands, CreateSetsUpAClosedUnratedRideNamedByTypeAndNumber)
     EXPECT_EQ(ride.circuits, 1);
     EXPECT_EQ(ride.operatingMode, RideTypeRowGet(kTypeMine).defaultMode);
     EXPECT_EQ(ride.price, RideTypeRowGet(kTypeMine).defaultPrice);
-
-    // The park's own price for the type, once invented, wins.
-    g_ParkState.rideTypeValues[kTypeMine][0] = 55;
-    EXPECT_EQ(Ride(Create(kTypeMine)).price, 55);
 }
 
 // A ride whose object has a name of its own is named after it, numbered
@@ -122,8 +120,15 @@ TEST_F(RideCommands, DemolishFreesTheRecordAndTakesItsTrackOff)
     PutTrack(other, 7, 5, base);
     g_ParkState.park.measurements[3].rideIndex = static_cast<uint8_t>(ride);
     g_ParkState.campaignTargets[2] = static_cast<uint8_t>(ride);
+    NewsReset();
+    NewsItemAdd(kNewsTypeRide, 100, static_cast<uint32_t>(ride));
+    NewsItemAdd(kNewsTypeRide, 100, static_cast<uint32_t>(other));
 
     EXPECT_NE(Command(kCommandDemolishRide, ride), g_iMoneyFail);
+    EXPECT_EQ(g_ParkState.park.newsQueue[0].flags & kNewsFlagSubjectGone, kNewsFlagSubjectGone)
+        << "its news lead nowhere";
+    EXPECT_EQ(g_ParkState.park.newsQueue[1].flags & kNewsFlagSubjectGone, 0) << "the other ride's still lead to it";
+    NewsReset();
     EXPECT_FALSE(RideExists(Ride(ride)));
     EXPECT_EQ(Run(T(5), T(5)).size(), 1u) << "only the surface is left";
     EXPECT_EQ(Run(T(6), T(5)).size(), 1u);
@@ -346,7 +351,7 @@ TEST_F(RideCommands, OperationOptionUpToTheTypesHighest)
 
 TEST_F(RideCommands, PricesAndTheParkWidePriceOfAnItem)
 {
-    PutRideObject(0, kTypeFoodStall, 1, 1, 10);
+    PutRideObject(0, kTypeFoodStall, 1, 1, kBurger);
     const int a = Create(kTypeFoodStall, 0);
     const int b = Create(kTypeFoodStall, 0);
     const int coaster = Create(kTypeMine);
@@ -361,11 +366,49 @@ TEST_F(RideCommands, PricesAndTheParkWidePriceOfAnItem)
     EXPECT_EQ(Command(kCommandSetRidePrice, a, 0, 12), 0);
     EXPECT_EQ(Ride(a).price, 12);
     EXPECT_NE(Ride(b).price, 12) << "each stall has its own price";
-    g_ParkState.itemPriceFlags[0] = 1u << 10;
+    g_ParkState.itemPriceFlags[0] = 1u << kBurger;
+    EXPECT_TRUE(RideItemPricedThroughoutPark(kBurger));
     EXPECT_EQ(Command(kCommandSetRidePrice, b, 0, 17), 0);
     EXPECT_EQ(Ride(a).price, 17) << "one price for the item throughout the park";
     EXPECT_EQ(Ride(b).price, 17);
     EXPECT_EQ(Ride(coaster).price, 200);
+    EXPECT_EQ(Ride(Create(kTypeFoodStall, 0)).price, 17) << "a new stall asks the item's price";
+    g_ParkState.itemPriceFlags[0] = 0;
+    EXPECT_EQ(Ride(Create(kTypeFoodStall, 0)).price, RideTypeRowGet(kTypeFoodStall).defaultPrice);
+}
+
+TEST_F(RideCommands, TheOnRidePhotosShareOnePriceThroughoutThePark)
+{
+    struct Row {
+        const char* what;
+        uint8_t item;
+        uint32_t words[2]; // the item-flag words with the item's bits set
+    };
+    const Row rows[] = {
+        {"an item", kBurger, {1u << kBurger, 0}},
+        {"a photo: all four", 3, {1u << 3, 1u << 0 | 1u << 1 | 1u << 2}},
+        {"another photo: the same four", 33, {1u << 3, 1u << 0 | 1u << 1 | 1u << 2}},
+        {"no item", 255, {0, 0}},
+    };
+    for (const Row& row : rows) {
+        uint32_t words[2] = {0, 0};
+        RideItemPriceFlagsWith(row.item, true, words);
+        EXPECT_EQ(words[0], row.words[0]) << row.what;
+        EXPECT_EQ(words[1], row.words[1]) << row.what;
+        RideItemPriceFlagsWith(row.item, false, words);
+        EXPECT_EQ(words[0] | words[1], 0u) << row.what;
+    }
+    // Two rides whose second items are different photos: a price set at one
+    // is the other's too once the photos sell at one price.
+    PutRideObject(0, kTypeMine).secondaryItem = 3;
+    PutRideObject(1, kTypeMine).secondaryItem = 32;
+    const int first = Create(kTypeMine, 0);
+    const int second = Create(kTypeMine, 1);
+    RideItemPriceFlagsWith(3, true, g_ParkState.itemPriceFlags);
+    EXPECT_EQ(Command(kCommandSetRidePrice, first, 1, 30), 0);
+    EXPECT_EQ(Ride(first).secondaryPrice, 30);
+    EXPECT_EQ(Ride(second).secondaryPrice, 30);
+    EXPECT_NE(Ride(second).price, 30) << "the admission is not the photo";
 }
 
 // ---- Appearance ---------------------------------------------------------------------------------------

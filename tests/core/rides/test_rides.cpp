@@ -43,11 +43,15 @@ TEST(RideTypes, ClassesStallsAndThrills)
     EXPECT_EQ(RideTypeGuestCapacity(-1), 0);
 }
 
-TEST_F(Rides, InventionCopiesTheTypesDefaultPrices)
+TEST_F(Rides, InventionCopiesTheTypesDefaultFeatures)
 {
-    RideTypeCopyDefaultValues(kTypeFoodStall);
-    EXPECT_EQ(g_ParkState.rideTypeValues[kTypeFoodStall][0], RideTypeRowGet(kTypeFoodStall).defaultPrice);
+    RideTypeCopyDefaultValues(kTypeMine);
+    for (int word = 0; word < 2; ++word)
+        EXPECT_EQ(static_cast<uint32_t>(g_ParkState.rideTypeValues[kTypeMine][word]),
+                  RideTypeDefaultFeatures(kTypeMine, word));
+    EXPECT_NE(RideTypeDefaultFeatures(kTypeMine, 0), 0u);
     RideTypeCopyDefaultValues(91); // ignored
+    EXPECT_EQ(RideTypeDefaultFeatures(91, 0), 0u);
 }
 
 // ---- One ride ---------------------------------------------------------------------------------

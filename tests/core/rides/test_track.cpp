@@ -172,6 +172,9 @@ TEST_F(TrackWalkTest, MarkedRunFromTheCableLiftToTheStation)
 {
     constexpr int kHigh = 240;
     constexpr int kLow = kHigh - 96;
+    constexpr int kCableLifts = 68; // a ride type that draws the cable lift hill
+    MakeRide(kRide, kCableLifts);
+    Invent(kCableLifts);
     // The first station (slot 0) at the foot of the lift hill, then the
     // track: a station front, level track, the cable lift hill, level track.
     ASSERT_NE(Place(33, 20, kLow, 0, 1), g_iMoneyFail);

@@ -174,10 +174,14 @@ TEST_F(CircuitTest, BlockBrakeSpacing)
     ASSERT_TRUE(Lay(20, 20, kGround, 0, {1, 0, 43, 43, 216, 216, 43, 43}));
     EXPECT_FALSE(TrackCheckSpecialPieceSpacing(T(20), T(20), TrackAt(20, 20, 1)));
     EXPECT_EQ(g_uErrorMessageId, 3235);
-    // A chain lift on the lift turn (track type 209) may lead into block
-    // brakes: the open track below fails only as a broken circuit.
+    // A chain lift on the lift turn (track type 209, which ride type 0
+    // draws) may lead into block brakes: the open track below fails only as a
+    // broken circuit.
+    constexpr int kLiftTurns = 0;
     for (int lifted : {209, 0}) {
         Reset();
+        MakeRide(kRide, kLiftTurns);
+        Invent(kLiftTurns);
         ASSERT_TRUE(Lay(20, 20, kGround, 0, {1, 0, 6}));
         if (lifted == 209) {
             ASSERT_TRUE(Lay(17, 20, kGround + 8, 0, {209}));

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "core/base/game_clock.h"
 #include "core/base/screen_mode.h"
 #include "core/park/finance.h"
+#include "core/byte_order.h"
+#include "core/objects/object_slots.h"
 #include "core/park/park.h"
+#include "core/park/research.h"
+#include "core/rides/ride_object.h"
+#include "core/rides/ride_types.h"
 #include "tests/core/rides/track_fixture.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 
@@ -18,30 +25,39 @@ using TrackCommandTest = TrackTest;
 
 TEST_F(TrackCommandTest, PlaceRefusals)
 {
+    // Each row's piece is one its ride type draws (the tower pieces on
+    // their towers, the cable lift on the tall coaster), but the last.
+    constexpr int kTower = 42;
+    constexpr int kMast = 12;
+    constexpr int kTall = 68;
     struct Row {
         const char* what;
+        int rideType;
         std::function<void()> setUp;
         int trackType;
         int z;
         uint16_t error;
     };
     const Row rows[] = {
-        {"height not on the 16 grid", [] {}, 0, kGround + 8, 954},
-        {"below 16", [] {}, 0, 0, 877},
-        {"reaches height 255", [] {}, 0, 2016, 878},
-        {"partly below ground", [] { Shape(21, 20, 30, 0); }, 125, kGround, 895},
-        {"underground where it may not", [] {
+        {"height not on the 16 grid", kCoaster, [] {}, 0, kGround + 8, 954},
+        {"below 16", kCoaster, [] {}, 0, 0, 877},
+        {"reaches height 255", kCoaster, [] {}, 0, 2016, 878},
+        {"partly below ground", kTower, [] { Shape(21, 20, 30, 0); }, 125, kGround, 895},
+        {"underground where it may not", kMast, [] {
              Shape(20, 20, 30, 0);
              Shape(21, 20, 30, 0);
          }, 67, kGround, 1033},
-        {"second photo section", [] { Place(30, 30, kGround, 0, 114); }, 114, kGround, 1773},
-        {"second cable lift", [] { Place(30, 30, 240, 0, 123); }, 123, 240, 1774},
-        {"stations fixed", [] { Ride().lifecycleFlags |= 1u << 15; }, 1, kGround, 3094},
-        {"paused", [] { g_bGamePaused = 1; }, 0, kGround, 2214},
-        {"too high for the supports", [] {}, 0, kGround + 16 * 40, 1363},
+        {"second photo section", kCoaster, [] { Place(30, 30, kGround, 0, 114); }, 114, kGround, 1773},
+        {"second cable lift", kTall, [] { Place(30, 30, 240, 0, 123); }, 123, 240, 1774},
+        {"stations fixed", kCoaster, [] { Ride().lifecycleFlags |= 1u << 15; }, 1, kGround, 3094},
+        {"paused", kCoaster, [] { g_bGamePaused = 1; }, 0, kGround, 2214},
+        {"too high for the supports", kCoaster, [] {}, 0, kGround + 16 * 40, 1363},
+        {"a piece its ride type draws nothing for", kCoaster, [] {}, 123, 240, kTrackErrorPieceNotDrawn},
     };
     for (const Row& row : rows) {
         Reset();
+        MakeRide(kRide, row.rideType);
+        Invent(row.rideType);
         row.setUp();
         g_uErrorMessageId = 0;
         EXPECT_EQ(Place(20, 20, row.z, 0, row.trackType), g_iMoneyFail) << row.what;
@@ -53,23 +69,30 @@ TEST_F(TrackCommandTest, PlaceRefusals)
 TEST_F(TrackCommandTest, AChainLiftOnASteepPieceNeedsTheTypeResearched)
 {
     constexpr int kSteepUp = 5; // a chain lift here needs the researched feature
-    ASSERT_NE(TrackTypeFlagsOf(kCoaster, kSteepUp) & kTrackTypeChainResearched, 0);
+    constexpr int kSteepChains = 1; // its painters draw a chain lift up a steep slope: its defaults have the feature
+    ASSERT_NE(TrackTypeFlagsOf(kSteepChains, kSteepUp) & kTrackTypeChainResearched, 0);
+    ASSERT_NE(RideTypeDefaultFeatures(kSteepChains, 0) & 0x10, 0u);
+    ASSERT_EQ(RideTypeDefaultFeatures(kCoaster, 0) & 0x10, 0u);
     struct Row {
         const char* what;
+        int rideType;
         bool invented;
         uint8_t screenMode;
         bool chain;
         bool placed;
     };
     const Row rows[] = {
-        {"invented", true, kScreenModePark, true, true},
-        {"not invented", false, kScreenModePark, true, false},
-        {"not invented, no chain", false, kScreenModePark, false, true},
-        {"the scenario editor has every type", false, kScreenModeScenarioEditor, true, true},
+        {"invented", kSteepChains, true, kScreenModePark, true, true},
+        {"not invented", kSteepChains, false, kScreenModePark, true, false},
+        {"not invented, no chain", kSteepChains, false, kScreenModePark, false, true},
+        {"the scenario editor has every type's defaults", kSteepChains, false, kScreenModeScenarioEditor, true, true},
+        {"invented, but its painters draw no steep chain lift", kCoaster, true, kScreenModePark, true, false},
     };
     for (const Row& row : rows) {
         Reset();
-        Invent(kCoaster, row.invented);
+        MakeRide(kRide, row.rideType);
+        Invent(kCoaster, false);
+        Invent(row.rideType, row.invented);
         g_bScreenMode = row.screenMode;
         g_uErrorMessageId = 0;
         const int32_t cost = Place(20, 20, kGround + 40, 0, kSteepUp, 1, kRide, row.chain ? 0x10000 : 0);
@@ -79,6 +102,40 @@ TEST_F(TrackCommandTest, AChainLiftOnASteepPieceNeedsTheTypeResearched)
         }
     }
     g_bScreenMode = kScreenModePark;
+}
+
+// A ride already in the park (a scenario may hold one) of a type research
+// has not invented builds on without the type's features; once research
+// invents the type, the steep chain lift it held back is there.
+TEST_F(TrackCommandTest, ResearchBringsTheFeatureItHeldBack)
+{
+    constexpr int kSteepUp = 5;
+    constexpr int kSteepChains = 1;
+    constexpr int kObjectSlot = 3;
+    std::vector<uint8_t> object(sizeof(RideObjectData), 0);
+    auto& data = *reinterpret_cast<RideObjectData*>(object.data());
+    data.rideTypes[0] = kSteepChains;
+    data.rideTypes[1] = data.rideTypes[2] = kRideObjectNone;
+    for (int w = 0; w < 2; ++w)
+        StoreLe32(data.trackFeatures[w], RideTypeDefaultFeatures(kSteepChains, w));
+    const int slot = ObjectSlotBase(kObjectTypeRide) + kObjectSlot;
+    g_apObjectData[slot] = object.data();
+    g_aObjectSlots[slot].length = static_cast<uint32_t>(object.size());
+    MakeRide(kRide, kSteepChains);
+    Ride().objectIndex = kObjectSlot;
+    Invent(kCoaster, false);
+    Invent(kSteepChains, false);
+
+    g_uErrorMessageId = 0;
+    EXPECT_EQ(Place(20, 20, kGround + 40, 0, kSteepUp, 1, kRide, 0x10000), g_iMoneyFail);
+    EXPECT_EQ(g_uErrorMessageId, kTrackErrorNoChainLift);
+    ResearchMarkInvented(0x10000 | kSteepChains << 8 | kObjectSlot, 0);
+    EXPECT_TRUE(ResearchRideTypeIsInvented(kSteepChains));
+    EXPECT_NE(Place(20, 20, kGround + 40, 0, kSteepUp, 1, kRide, 0x10000), g_iMoneyFail) << g_uErrorMessageId;
+    EXPECT_TRUE(TrackAt(20, 20, kSteepUp)->TrackHasChainLift());
+
+    g_apObjectData[slot] = nullptr;
+    g_aObjectSlots[slot].length = 0;
 }
 
 TEST_F(TrackCommandTest, SlopesSitOnTheOtherGrid)
@@ -257,6 +314,26 @@ TEST_F(TrackCommandTest, LoadRepairDropsIncompletePieces)
     EXPECT_EQ(TrackAt(19, 20, 43), nullptr);
     EXPECT_EQ(TrackAt(18, 20, 43), nullptr);
     EXPECT_EQ(TrackAt(18, 21, 43), nullptr);
+}
+
+TEST_F(TrackCommandTest, LoadRepairWarnsOfPiecesTheRideTypeDrawsNothingFor)
+{
+    // A damaged park: level track, then a turn within one tile that the
+    // ride's type does not draw, put down by hand. Both stay; a warning names
+    // the ride.
+    constexpr int kUndrawn = 50;
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {0}));
+    MapElement* turn = MapElementInsert(T(19), T(20), kGround / 8, 0x0F);
+    ASSERT_NE(turn, nullptr);
+    turn->SetType(MapElementType::Track);
+    turn->clearanceHeight = static_cast<uint8_t>(kGround / 8 + 2);
+    turn->track.trackType = kUndrawn;
+    turn->track.rideIndex = kRide;
+    LogCapture log;
+    TrackRepairAfterLoad();
+    EXPECT_TRUE(log.Contains("ride 0 holds 1 pieces its ride type 52 draws nothing for (the first of track type 50)"));
+    EXPECT_NE(TrackAt(20, 20, 0), nullptr);
+    EXPECT_NE(TrackAt(19, 20, kUndrawn), nullptr);
 }
 
 TEST_F(TrackCommandTest, RecountSpecialPieces)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
 #include "core/rides/ride_object.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_construction.h"
 #include "draw/paint_session.h"
@@ -349,17 +351,22 @@ TEST_F(ConstructionTest, FeatureWordsAreTheResearchedOnesAndTheVehicles)
         uint8_t modifiers;
         uint32_t expected[2];
     };
+    const auto defaults = [](int type) {
+        return std::array<uint32_t, 2>{RideTypeDefaultFeatures(type, 0), RideTypeDefaultFeatures(type, 1)};
+    };
+    const std::array<uint32_t, 2> coaster = defaults(kCoaster);
     const Row rows[] = {
-        {"invented, no object", kCoaster, true, false, false, {0, 0}, 0, {~0u, ~0u}},
+        {"invented, no object: the type's defaults", kCoaster, true, false, false, {0, 0}, 0, {coaster[0], coaster[1]}},
         {"not invented", kCoaster, false, false, false, {0, 0}, 0, {0, 0}},
-        {"the vehicle narrows them", kCoaster, true, false, true, {0x30, 0x100}, 0, {0x30, 0x100}},
+        {"the vehicle narrows them", kCoaster, true, false, true, {0x30, 0x100}, 0, {coaster[0] & 0x30, coaster[1] & 0x100}},
         {"a vehicle without words offers nothing", kCoaster, true, false, true, {0, 0}, 0, {0, 0}},
         {"a vehicle cannot add to a type not invented", kCoaster, false, false, true, {~0u, ~0u}, 0, {0, 0}},
         {"inverted: the alternative type's research", kInvertible, true, false, false, {0, 0}, kModifierInverted,
          {0, 0}},
         {"inverted, the alternative invented", kInvertible, false, true, false, {0, 0}, kModifierInverted,
-         {~0u, ~0u}},
-        {"not inverted: the ride's own type", kInvertible, true, false, false, {0, 0}, 0, {~0u, ~0u}},
+         {defaults(56)[0], defaults(56)[1]}},
+        {"not inverted: the ride's own type", kInvertible, true, false, false, {0, 0}, 0,
+         {defaults(kInvertible)[0], defaults(kInvertible)[1]}},
     };
     for (const Row& row : rows) {
         MakeRide(kRide, row.rideType);

@@ -13,6 +13,7 @@
 #include "core/rides/maze.h"
 #include "core/rides/track_design.h"
 #include "tests/core/file_test_env.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 
@@ -228,6 +229,22 @@ TEST_F(TrackDesignFileTest, SavedAndLoadedFieldByField)
     EXPECT_EQ(d.area[11], kTrackDesignHeightMinusOne);
     EXPECT_EQ(TrackDesignSceneryOffset(d), kTrackDesignAreaOffset + 18);
     EXPECT_EQ(d.area[18 + 22], kTrackDesignListEnd);
+}
+
+TEST_F(TrackDesignFileTest, APieceItsRideTypeDrawsNothingForLoadsWithAWarning)
+{
+    // The sample's last piece, track type 255, is one the wooden coaster's
+    // painters leave empty; as level track it is one they draw.
+    for (const bool undrawn : {true, false}) {
+        TrackDesign design = Sample();
+        if (!undrawn)
+            design.area[8] = 0;
+        Write(design, "Pieces.td6");
+        LogCapture log;
+        ASSERT_EQ(TrackDesignLoad(CoreFolderDocuments, "Pieces.td6"), 1) << undrawn;
+        EXPECT_EQ(log.Contains("Pieces.td6 holds 1 pieces its ride type 52 draws nothing for (the first of track type 255)"),
+                  undrawn);
+    }
 }
 
 TEST_F(TrackDesignFileTest, OperationOptionLoweredToTheRideTypes)

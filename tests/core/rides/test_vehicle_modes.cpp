@@ -160,6 +160,9 @@ TEST_F(VehicleModeTest, ALaunchedShuttleRunsItsPassesAndStopsAtTheStation)
 // climbs into them runs back down off them and home.
 TEST_F(VehicleModeTest, ALaunchedShuttleRunsBackDownOffVerticalTrack)
 {
+    constexpr int kVerticalTrack = 86; // a ride type that draws the vertical pieces
+    Ride().type = kVerticalTrack;
+    Invent(kVerticalTrack);
     ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 0, 0, 6, 4, 7, 5, 126, 128, 128}));
     // The pieces forwards from the station's rear, then each one's previous.
     struct Piece {
@@ -307,6 +310,9 @@ TEST_F(VehicleModeTest, TrainsRunTheirLapsBeforeStopping)
 
 TEST_F(VehicleModeTest, TheCableCarriesTheTrainAtItsOwnSpeed)
 {
+    constexpr int kCableLifts = 68; // a ride type that draws the cable lift hill
+    Ride().type = kCableLifts;
+    Invent(kCableLifts);
     ASSERT_TRUE(Lay(20, 20, kGround + 128, 0, {2, 3, 1, 123, 0, 0}));
     OpenRide(kRideModeCircuit, 0);
     RunVehicleTicks(1);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "core/rides/rides.h"
 #include "core/rides/track.h"
 #include "core/rides/track_commands.h"
 #include "core/rides/track_tables.h"
@@ -27,11 +28,16 @@ public:
         Invent(kCoaster);
     }
 
-    // Research has given the park the ride type.
+    // Research has given the park the ride type, and with it the type's track
+    // features (or has not: none).
     static void Invent(int rideType, bool invented = true)
     {
         uint8_t& bits = g_ParkState.inventedRideTypes[rideType / 8];
         bits = static_cast<uint8_t>(invented ? bits | 1 << rideType % 8 : bits & ~(1 << rideType % 8));
+        if (invented)
+            RideTypeCopyDefaultValues(rideType);
+        else
+            g_ParkState.rideTypeValues[rideType][0] = g_ParkState.rideTypeValues[rideType][1] = 0;
     }
 
     static RideRecord& Ride(int ride = kRide) { return g_ParkState.park.rides[ride]; }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/config.h"
+#include "core/park/news.h"
 #include "core/park_state.h"
 #include "tests/core/text_test_env.h"
 #include "tests/engine/log_capture.h"
@@ -146,12 +148,42 @@ TEST_F(TextFormatTest, DatesFollowTheLanguage)
     }
 }
 
-TEST_F(TextFormatTest, MoneyAndLengthsPrintNothingWithoutAHud)
+// Without a HUD to format them the core writes the amounts itself, in the
+// player's currency (they once came out empty, and so were saved in the
+// park's news); a length still prints nothing. The codes take their
+// arguments: 4, 4 and 2 bytes.
+TEST_F(TextFormatTest, WithoutAHudMoneyIsFormattedByTheCoreAndLengthsPrintNothing)
 {
-    // The codes still take their arguments: 4, 4 and 2 bytes.
-    EXPECT_EQ(Format("[" + ByteText({128}) + "][" + ByteText({129}) + "][" + ByteText({140}) + "]" + ByteText({127}),
-                     Args().U32(12345).U32(678).U16(12).U16(77)),
-              "[][][]77");
+    struct Case {
+        int currency;
+        const char* expected;
+    };
+    const Case cases[] = {{1, "[$1,234.50][$67][]77"}, {2, "[1,234.50F][67F][]77"}, {4, "[Y123,450][Y670][]77"}};
+    const uint8_t saved = g_ConfigRecord.currency;
+    for (const Case& c : cases) {
+        g_ConfigRecord.currency = static_cast<uint8_t>(c.currency);
+        EXPECT_EQ(Format("[" + ByteText({128}) + "][" + ByteText({129}) + "][" + ByteText({140}) + "]" + ByteText({127}),
+                         Args().U32(12345).U32(678).U16(12).U16(77)),
+                  c.expected)
+            << c.currency;
+    }
+    g_ConfigRecord.currency = saved;
+}
+
+// The news of a met objective, made without a HUD (as a headless run makes
+// it), keeps its company value in the text the park saves.
+TEST_F(TextFormatTest, ANewsItemMadeWithoutAHudKeepsItsAmount)
+{
+    ASSERT_TRUE(LoadBuiltEnglish());
+    const uint8_t saved = g_ConfigRecord.currency;
+    g_ConfigRecord.currency = 1;
+    NewsReset();
+    TextArgsSetInt32(g_aTextArgs, 0, 123450);
+    NewsItemAdd(kNewsTypeLocation, kTextNewsObjectiveMet, 0);
+    const std::string text = g_ParkState.park.newsQueue[0].text + 1;   // after the highlight byte
+    EXPECT_NE(text.find("with a company value of $12,345!"), std::string::npos) << text;
+    NewsReset();
+    g_ConfigRecord.currency = saved;
 }
 
 TEST_F(TextFormatTest, NamesInsideTexts)
