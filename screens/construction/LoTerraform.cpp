@@ -295,8 +295,8 @@ GUIObject* LoTerraform::CostText(GUIObject* button)
 {
     if (button == nullptr)
         return nullptr;
-    return ToolTextObject(m_iWindowLayer, button, kAnchorRight, kAnchorVertCenter, -4.0f, 0.0f, kCostSize, kToolBlack,
-                          kTextRight, kTextVertCenter);
+    return ToolTextObject(m_iWindowLayer, button, kAnchorRight, kAnchorVertCenter, -4.0f, 0.0f, kCostSize,
+                          ToolCostColour(), kTextRight, kTextVertCenter);
 }
 
 void LoTerraform::SizeButtons(const char* larger, const char* smaller, float largerY, float smallerY)
@@ -403,6 +403,10 @@ bool LoTerraform::BeginTabContent(const char* titleKey, const char* larger, cons
     char text[kHudTextBufferSize];
     ToolParenthesised(text, sizeof text, "HUD_SCENERY_SELECT_POSITION");
     ToolButtonLabel(hint, text, false);
+    // The hint is a button that takes no press, but its words are to be read.
+    if (auto* button = dynamic_cast<GUIButtonFrame*>(hint))
+        if (GUIText* label = button->GetLabel())
+            label->SetTextColor(HudPointerInterface() ? kTextOnBody.Data() : kTextOnLight.Data());
     return true;
 }
 
