@@ -498,9 +498,10 @@ void LoFinance::BuildSummary()
             pair[0]->SetVertAnchor(kAnchorVertCenter);
     }
     const bool pointer = HudPointerInterface();
+    // The page's texts among its objects (the toolkit's cast would log each other kind).
     for (int i = 0; i < m_Page.count; ++i)
-        if (GUIText* each = GUIText::Cast(m_Page.slots[i]))
-            each->SetPremultipliedAlpha(pointer);
+        if (m_Page.slots[i] != nullptr && m_Page.slots[i]->GetType() == kGUITypeText)
+            static_cast<GUIText*>(m_Page.slots[i])->SetPremultipliedAlpha(pointer);
     FinishPage(food ? kSummaryFoodHeight : kSummaryHeight);
 }
 
