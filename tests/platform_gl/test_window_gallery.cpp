@@ -166,6 +166,18 @@ GUIObject* BackOf(GUIObject* text)
     return nullptr;
 }
 
+// A text table's key: capitals, digits and underscores, with an underscore
+// in it (HUD_..., HELP_...).
+bool LooksLikeAKey(const std::string& text)
+{
+    if (text.find('_') == std::string::npos)
+        return false;
+    for (char c : text)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    return true;
+}
+
 // ---- Placeholders ---------------------------------------------------------------------------
 
 // The interface sheet's regions by the kind of picture the sheet's source
@@ -419,6 +431,9 @@ private:
         if (texts.empty())
             return;
         for (GUIText* text : texts) {
+            // A text table's key shown as it stands is a text missing from the tables.
+            if (LooksLikeAKey(text->GetText()))
+                ADD_FAILURE() << screen.picture << ": a missing text shows its key: " << Describe(text);
             const Box glyphs = GlyphsOf(text);
             if (GUIObject* back = BackOf(text))
                 if (!glyphs.Inside(BoundsOf(back)))
