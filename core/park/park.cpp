@@ -101,9 +101,10 @@ void GiveCampaignMark(Entity& guest, int campaign)
         guest.person.voucherKind = static_cast<uint8_t>(arrival.voucherKind);
         guest.person.voucherTarget = target;
     }
-    if (arrival.favouriteRide) {
+    if (arrival.favouriteRide && target < kRideCapacity && RideExists(g_ParkState.park.rides[target])) {
         guest.person.favouriteRide = target;
         guest.person.favouriteRideStrength = kFavouriteRideStrength;
+        ++g_ParkState.park.rides[target].favouriteCount; // counted as a favourite like any other
     }
 }
 } // namespace
@@ -195,6 +196,17 @@ uint16_t ParkRatingCalculate()
     }
     rating -= g_ParkState.ratingPenalty;
     return static_cast<uint16_t>(std::clamp<int64_t>(rating, 0, kParkRatingMaximum));
+}
+
+void ParkRatingPenaltyCrash()
+{
+    if (g_ParkState.ratingPenalty < 500)
+        g_ParkState.ratingPenalty = static_cast<uint16_t>(g_ParkState.ratingPenalty + 200);
+}
+
+void ParkRatingPenaltyDeath()
+{
+    g_ParkState.ratingPenalty = static_cast<uint16_t>(std::min(1000, g_ParkState.ratingPenalty + 25));
 }
 
 ParkMoney ParkValueCalculate()
@@ -348,10 +360,10 @@ void ParkReset()
     g_ParkState.researchPriorityCategories = kResearchPriorityAll;
     g_ParkState.researchFundingLevel = 2;
     g_ParkState.tail.entryFee = 100;
-    g_ParkState.newGuestCash = 500;
-    g_ParkState.newGuestHappiness = 128;
-    g_ParkState.newGuestHunger = 200;
-    g_ParkState.newGuestThirst = 200;
+    g_ParkState.newGuestCash = kNewGuestCashReset;
+    g_ParkState.newGuestHappiness = kNewGuestHappinessReset;
+    g_ParkState.newGuestHunger = kNewGuestHungerReset;
+    g_ParkState.newGuestThirst = kNewGuestThirstReset;
     g_ParkState.objectiveType = 1;
     g_ParkState.objectiveYear = 4;
     g_ParkState.objectiveGuests = 1000;

@@ -62,10 +62,19 @@ constexpr uint8_t kGuestTrendRising = 2;
 constexpr int16_t kParkEntranceNone = -0x8000;
 constexpr int kUniformColourTypes = 3;
 constexpr int kParkNameLimit = 32;      // bytes of a park name with its terminator
+// What arriving guests bring in a new park (the scenario's guest options).
+constexpr uint16_t kNewGuestCashReset = 500;      // tenths
+constexpr uint8_t kNewGuestHappinessReset = 128;
+constexpr uint8_t kNewGuestHungerReset = 200;     // how full a guest arrives, 255 not hungry at all
+constexpr uint8_t kNewGuestThirstReset = 200;     // the same for drink
 
 void ParkUpdate(); // once per unpaused simulation tick; nothing in the editor modes
 
 uint16_t ParkRatingCalculate(); // 0-999
+// The rises of the rating penalty (which falls every day): 200 when a train
+// crashes, while it is below 500; 25 for each guest who dies, up to 1,000.
+void ParkRatingPenaltyCrash();
+void ParkRatingPenaltyDeath();
 ParkMoney ParkValueCalculate();
 ParkMoney CompanyValueGet();    // park value + cash - loan
 // The chance per tick, out of 65,536, that a guest arrives; also stores the

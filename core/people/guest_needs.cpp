@@ -4,6 +4,7 @@
 // texts and faces the screens show, and the small operations on a person
 // that other rooms call.
 #include <algorithm>
+#include <array>
 
 #include "core/base/invalidate.h"
 #include "core/base/random.h"
@@ -11,7 +12,10 @@
 #include "core/people/people_internal.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
+#include "core/rides/items.h"
 #include "core/rides/ride_record.h"
+#include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/text/text_format.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
@@ -20,6 +24,7 @@
 namespace {
 
 constexpr uint8_t kUnhappy = 40;
+constexpr uint8_t kContentUpTo = 192; // happiness a content guest grows to by itself
 constexpr uint8_t kExhausted = 40;
 constexpr uint16_t kLongestVisit = 400;   // needs steps (about 51,000 ticks)
 constexpr uint8_t kNoThoughtAge = 255;
@@ -62,7 +67,7 @@ uint8_t WeatherAndWait(Entity& e, int* mood)
         }
     }
     if (weather.temperature >= kHotDay) {
-        p.thirst = Raise(p.thirst, 2);
+        p.thirst = Raise(p.thirst, 1);
         if (thought == kThoughtNone)
             thought = kThoughtHot;
     }
@@ -71,6 +76,27 @@ uint8_t WeatherAndWait(Entity& e, int* mood)
         thought = kThoughtUmbrella;
     }
     return thought;
+}
+
+// A rider whose car stands still because its ride broke down wants to be
+// let out: off its seat, or out behind doors that will not open.
+uint8_t HeldAboard(const Entity& e)
+{
+    const EntityPerson& p = e.person;
+    if (p.state != kStateOnRide || p.rideVehicle == kEntityIndexNull)
+        return kThoughtNone;
+    const RideRecord* ride = RideGet(p.currentRide);
+    const Entity* car = EntityGet(p.rideVehicle);
+    if (ride == nullptr || (ride->lifecycleFlags & kRideFlagBrokenDown) == 0 || car == nullptr
+        || car->type != static_cast<uint8_t>(EntityType::Vehicle) || car->vehicle.velocity != 0)
+        return kThoughtNone;
+    switch (ride->breakdownKind) {
+    case kBreakdownDoorsStuck: return kThoughtWantOut;
+    case kBreakdownRestraintsStuck:
+    case kBreakdownSafetyCutOut:
+    case kBreakdownVehicleFault: return kThoughtWantOff;
+    default: return kThoughtNone;
+    }
 }
 
 void AgeThoughts(EntityPerson& p)
@@ -82,15 +108,48 @@ void AgeThoughts(EntityPerson& p)
             ++thought[2];
 }
 
-void SetRideNameArgs(uint8_t rideIndex, size_t offset)
+void SetRideNameArgs(TextFormatArgs& args, uint8_t rideIndex, size_t offset)
 {
     const RideRecord& ride = g_ParkState.park.rides[rideIndex < kRideCapacity ? rideIndex : 0];
-    TextArgsSetUInt16(g_aTextArgs, offset, ride.name);
-    TextArgsSetUInt16(g_aTextArgs, offset + 2, ride.nameArguments[0]);
-    TextArgsSetUInt16(g_aTextArgs, offset + 4, ride.nameArguments[1]);
+    TextArgsSetUInt16(args, offset, ride.name);
+    TextArgsSetUInt16(args, offset + 2, ride.nameArguments[0]);
+    TextArgsSetUInt16(args, offset + 4, ride.nameArguments[1]);
 }
 
+void SetRideNameArgs(uint8_t rideIndex, size_t offset)
+{
+    SetRideNameArgs(g_aTextArgs, rideIndex, offset);
+}
+
+// What each thought kind names (its text's {STRINGID}): a ride or an item;
+// the kinds not listed name nothing.
+constexpr std::array<GuestThoughtSubject, kThoughtKindCount> kThoughtSubjects = [] {
+    using S = GuestThoughtSubject;
+    std::array<S, kThoughtKindCount> subjects{};
+    for (int kind : {0, 4, 5, 7, 17, 18, 23, 24, 25, 28, 29, 30, 39, 40, 41, 42, 43, 55, 56})
+        subjects[kind] = S::Ride;
+    for (int kind : {6, 8, 10, 12, 63, 64})
+        subjects[kind] = S::Item;
+    return subjects;
+}();
+
 } // namespace
+
+GuestThoughtSubject GuestThoughtSubjectOf(uint8_t kind)
+{
+    return kind < kThoughtSubjects.size() ? kThoughtSubjects[kind] : GuestThoughtSubject::None;
+}
+
+uint16_t PeepThoughtText(uint8_t kind, uint8_t argument, TextFormatArgs* args)
+{
+    *args = {};
+    switch (GuestThoughtSubjectOf(kind)) {
+    case GuestThoughtSubject::Ride: SetRideNameArgs(*args, argument, 0); break;
+    case GuestThoughtSubject::Item: TextArgsSetUInt16(*args, 0, ItemNameId(argument)); break;
+    default: break;
+    }
+    return static_cast<uint16_t>(kTextThoughtFirst + kind);
+}
 
 void GuestThink(Entity& e, uint8_t kind, uint8_t argument)
 {
@@ -114,9 +173,14 @@ void GuestNeedsStep(Entity& e)
     if (p.timeInPark < 0xFFFF)
         ++p.timeInPark;
     p.hunger = Raise(p.hunger, 2);
-    p.thirst = Raise(p.thirst, 3);
+    p.thirst = Raise(p.thirst, 2);
     p.toilet = Raise(p.toilet, 1);
-    p.energy = Raise(p.energy, p.state == kStateOnRide || p.state == kStateBuying ? 1 : -1);
+    // Sitting on a ride or resting after buying gives strength back; on foot
+    // a guest tires by a point every other step.
+    if (p.state == kStateOnRide || p.state == kStateBuying)
+        p.energy = Raise(p.energy, 1);
+    else if ((p.timeInPark & 1) == 0)
+        p.energy = Raise(p.energy, -1);
     p.nausea = Raise(p.nausea, -4);
     if (p.lost != 0 && p.lostCounter < 255 && ++p.lostCounter >= 30)
         p.lost = 0;
@@ -131,16 +195,25 @@ void GuestNeedsStep(Entity& e)
     if (p.lost != 0)
         mood -= 1;
     const uint8_t weatherThought = WeatherAndWait(e, &mood);
+    // A guest with nothing on its mind grows a little happier.
+    if (mood == 0 && p.happiness < kContentUpTo)
+        mood = 1;
     p.happiness = Raise(p.happiness, mood);
 
     if (p.litterCountdown > 0 && --p.litterCountdown == 0 && e.x != kEntityLocationNull) {
         const uint32_t r = RandomNext();
-        GuestDropLitter(e, static_cast<uint8_t>(r % kLitterKindCount));
+        GuestDropLitter(e, static_cast<uint8_t>(kLitterVomit + 1 + r % (kLitterKindCount - 1)));
     }
 
     const uint32_t r = RandomNext();
+    if (p.nausea >= kVomitNausea && (r & 0x100) != 0 && e.x != kEntityLocationNull
+        && (p.state == kStateWalking || p.state == kStateQueuing))
+        GuestVomit(e);
     if ((r & 3) == 0) {
-        if (p.nausea >= kNeedPressing)
+        const uint8_t held = HeldAboard(e);
+        if (held != kThoughtNone)
+            GuestThink(e, held, p.currentRide);
+        else if (p.nausea >= kNeedPressing)
             GuestThink(e, p.nausea >= 230 ? kThoughtVerySick : kThoughtSick, 0);
         else if (p.thirst >= kNeedPressing)
             GuestThink(e, kThoughtThirsty, 0);
@@ -150,6 +223,8 @@ void GuestNeedsStep(Entity& e)
             GuestThink(e, kThoughtToilet, 0);
         else if (p.energy < 60)
             GuestThink(e, kThoughtTired, 0);
+        else if (GuestLowOnCash(p) && p.goalRide == kNoRide)
+            GuestThink(e, GuestCashMachineOpen() ? kThoughtRunningOutOfMoney : kThoughtNeedCashMachine, 0);
         else if (weatherThought != kThoughtNone)
             GuestThink(e, weatherThought, weatherThought == kThoughtQueuingForAges ? p.currentRide : 0);
         else if (p.happiness >= 220)
@@ -215,8 +290,7 @@ uint16_t PeepGetThoughtText(const Entity* person, int kind)
     const EntityPerson& p = person->person;
     if (p.thoughtKind == kThoughtNone || p.thoughtAge > 5)
         return 0;
-    SetRideNameArgs(p.thoughtArgument, 0);
-    return static_cast<uint16_t>(kTextThoughtFirst + p.thoughtKind);
+    return PeepThoughtText(p.thoughtKind, p.thoughtArgument, &g_aTextArgs);
 }
 
 bool PeepFormatThought(const Entity* person, int slot, char* out, size_t capacity)
@@ -231,8 +305,9 @@ bool PeepFormatThought(const Entity* person, int slot, char* out, size_t capacit
     const uint8_t argument = slot == 0 ? p.thoughtArgument : p.olderThoughts[slot - 1][1];
     if (kind == kThoughtNone)
         return false;
-    SetRideNameArgs(argument, 0);
-    TextFormat(static_cast<uint16_t>(kTextThoughtFirst + kind), out, capacity, &g_aTextArgs);
+    TextFormatArgs args;
+    const uint16_t text = PeepThoughtText(kind, argument, &args);
+    TextFormat(text, out, capacity, &args);
     return true;
 }
 

@@ -1,15 +1,19 @@
 // Guests and what stands on the paths. Finished food and drink go into a
 // litter bin on the guest's tile or the next one along the path when one has
 // room, else onto the path. An angry guest with no security guard in sight
-// breaks the lamp, bench or bin it passes; a broken item, and litter lying
-// about, spoil the mood of the guests who pass.
+// breaks the lamp, bench or bin it passes; a broken item, litter lying about
+// and vomit most of all spoil the mood of the guests who pass. A sick guest
+// may be sick on the path. A long walk on clean paths, and a path among
+// plenty of scenery, give their thoughts too.
 //
 // A bin keeps its fill in the path's addition status byte: two bits per side,
 // 3 for an empty side down to 0 for a full one (placing a bin sets all 255).
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/base/invalidate.h"
 #include "core/base/random.h"
+#include "core/base/sound_glue.h"
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
 #include "core/world/effects.h"
@@ -24,6 +28,12 @@ constexpr uint32_t kVandalChance = 15;  // one tile centre in 16 (the random val
 constexpr int kGuardSight = 2;          // tiles around the guest a guard keeps in order
 constexpr int kLitterNoticed = 2;       // pieces of litter on a tile that spoil a guest's mood
 constexpr uint16_t kFountainFlags = kPathAdditionFlagJets | kPathAdditionFlagSnowJets;
+constexpr uint8_t kCleanWalk = 24;      // tile centres in a row on clean paths that make a guest think the park tidy
+constexpr int kBeautifulScenery = 6;    // pieces of scenery on the 3 x 3 tiles around that a guest admires
+constexpr uint32_t kSceneryLook = 7;    // a guest looks about at one tile centre in 8 (the random value's low bits)
+constexpr uint8_t kVomitDisgust = 2;    // happiness that vomit on the path takes
+constexpr int kSoundVomitFirst = 24;    // four sounds of a guest being sick
+constexpr int kSoundVomitCount = 4;
 
 bool IsBin(const MapElement* path)
 {
@@ -64,7 +74,41 @@ bool GuardInSight(int32_t x, int32_t y)
     return seen;
 }
 
+// Small and large scenery on the tile and the eight around it.
+int SceneryAround(int32_t x, int32_t y)
+{
+    int count = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int32_t tx = x + dx * 32;
+            const int32_t ty = y + dy * 32;
+            if (!MapIsOnGrid(tx, ty))
+                continue;
+            MapTileFind(tx, ty, [&count](const MapElement& m) {
+                const MapElementType type = m.GetType();
+                count += !m.IsPreview() && (type == MapElementType::SmallScenery || type == MapElementType::LargeScenery);
+                return false;
+            });
+        }
+    return count;
+}
+
+void Spoil(EntityPerson& p, int by)
+{
+    p.happiness = static_cast<uint8_t>(std::max(0, p.happiness - by));
+}
+
 } // namespace
+
+void GuestVomit(Entity& e)
+{
+    EntityPerson& p = e.person;
+    LitterCreate(e.x, e.y, e.z, e.spriteDirection, kLitterVomit);
+    AudioPlayEffectAt(kSoundVomitFirst + static_cast<int>(RandomNext() % kSoundVomitCount), e.x, e.y, e.z);
+    p.nausea = static_cast<uint8_t>(p.nausea / 2);
+    Spoil(p, 8);
+    GuestThink(e, kThoughtSick, 0);
+}
 
 bool GuestPutInBin(Entity& e)
 {
@@ -89,32 +133,61 @@ void GuestDropLitter(Entity& e, uint8_t kind)
         GuestThink(e, kThoughtMoreBins, 0);
 }
 
-void GuestPassPathItems(Entity& e, MapElement& path)
+namespace {
+
+// Vandalism: an angry guest breaks the item it passes unless a guard is in
+// sight. False when the item stands broken already.
+bool PassPathAddition(Entity& e, MapElement& path)
 {
     EntityPerson& p = e.person;
-    if (EntityLitterOnTile(p.tileX, p.tileY) >= kLitterNoticed) {
-        if (p.happiness > 0)
-            --p.happiness;
-        if ((RandomNext() & 3) == 0)
-            GuestThink(e, kThoughtLitter, 0);
-    }
     if (PathAddition(path) == 0 || PathIsQueue(path) || (path.data[1] & kPathAdditionGhost) != 0)
-        return;
+        return true;
     if ((path.flags & kPathFlagAdditionBroken) != 0) {
-        if (p.happiness > 0)
-            --p.happiness;
+        Spoil(p, 1);
         if ((RandomNext() & 3) == 0)
             GuestThink(e, kThoughtVandalism, 0);
-        return;
+        return false;
     }
     if (p.happiness >= kVandalMood || (PathAdditionObjectFlags(PathAddition(path) - 1) & kFountainFlags) != 0)
-        return;
+        return true;
     if ((RandomNext() & kVandalChance) != 0)
-        return;
+        return true;
     if (GuardInSight(p.tileX, p.tileY)) {
         GuestThink(e, kThoughtGuardsSafe, 0);
-        return;
+        return true;
     }
     path.flags = static_cast<uint8_t>(path.flags | kPathFlagAdditionBroken);
     MapInvalidateTile(p.tileX, p.tileY);
+    return true;
+}
+
+} // namespace
+
+void GuestPassPathItems(Entity& e, MapElement& path)
+{
+    EntityPerson& p = e.person;
+    bool clean = true;
+    const int litter = EntityLitterOnTile(p.tileX, p.tileY);
+    if (litter > 0 && EntityVomitOnTile(p.tileX, p.tileY) > 0) {
+        clean = false;
+        Spoil(p, kVomitDisgust);
+        if ((RandomNext() & 1) == 0)
+            GuestThink(e, kThoughtPathsDisgusting, 0);
+    } else if (litter >= kLitterNoticed) {
+        clean = false;
+        Spoil(p, 1);
+        if ((RandomNext() & 3) == 0)
+            GuestThink(e, kThoughtLitter, 0);
+    }
+    clean = PassPathAddition(e, path) && clean;
+    if (!clean) {
+        p.cleanWalk = 0;
+    } else if (++p.cleanWalk >= kCleanWalk) {
+        p.cleanWalk = 0;
+        GuestThink(e, kThoughtCleanAndTidy, 0);
+    }
+    if ((RandomNext() & kSceneryLook) == 0 && SceneryAround(p.tileX, p.tileY) >= kBeautifulScenery) {
+        p.happiness = static_cast<uint8_t>(std::min(255, p.happiness + 1));
+        GuestThink(e, kThoughtSceneryBeautiful, 0);
+    }
 }

@@ -24,6 +24,7 @@
 // its painter draws): the guest at the entrance takes the place when it is
 // free and is handed back after the place's 48 steps.
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/base/hud_bridge.h"
 #include "core/base/random.h"
@@ -35,6 +36,7 @@
 #include "core/rides/items.h"
 #include "core/rides/ride_figures.h"
 #include "core/rides/ride_record.h"
+#include "core/rides/ride_scale.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/vehicles.h"
@@ -49,6 +51,9 @@ constexpr uint8_t kVoucherFreeRide = 1;
 constexpr uint8_t kVoucherFreeFood = 3;
 constexpr uint8_t kNeedHigh = 128;   // hunger or thirst that sends a guest to a stall
 constexpr uint8_t kToiletHigh = 160;
+constexpr int32_t kRidePriceMost = 2;  // times its value a guest pays at most for a ride
+constexpr int32_t kItemPriceMost = 3;  // times its fair price a guest pays at most for an item
+constexpr uint16_t kNewArrivalSteps = 32; // needs steps in which a guest without a map takes one at a kiosk
 
 // A purchase count of a visit, held at 255.
 uint8_t CountOne(uint8_t count)
@@ -64,6 +69,7 @@ constexpr uint8_t kLitterAfterSteps = 2;
 constexpr uint16_t kSeatPatience = 2400;
 constexpr uint8_t kSickAfterRide = 200; // nausea after a ride that the guest calls sick
 constexpr uint8_t kVerdictGreat = 15;   // a verdict of 75% or more: the ride "was great"
+constexpr uint8_t kRescuedHappiness = 30; // a guest helped out of a crash wants to go home
 
 // Sub-states of state 3 (entering a ride; waiting for a seat is kSubWaitForSeat)
 // and state 7 (stepping off).
@@ -76,6 +82,9 @@ constexpr uint8_t kSubToExit = 1;
 
 uint8_t s_aOpenRides[kRideCapacity];
 int s_iOpenRideCount = 0;
+bool s_bCashMachineOpen = false;
+
+bool NoMoney() { return (g_uParkFlags & kParkFlagNoMoney) != 0; }
 
 int32_t TileXOf(uint16_t packed) { return (packed & 0xFF) * 32; }
 int32_t TileYOf(uint16_t packed) { return (packed >> 8) * 32; }
@@ -117,12 +126,15 @@ bool GuestNeedsStall(const Entity& e, RideStallKind kind, uint8_t item)
     case ItemKind::Food: return p.hunger >= kNeedHigh;
     case ItemKind::Drink: return p.thirst >= kNeedHigh;
     case ItemKind::Souvenir: return item < 32 && !Carries(p, item) && p.cash > 200;
-    case ItemKind::Service: return item == kItemParkMap && p.lost != 0 && !Carries(p, item);
+    case ItemKind::Service:
+        // A map for the guest that is lost, or new to the park.
+        return item == kItemParkMap && !Carries(p, item) && (p.lost != 0 || p.timeInPark < kNewArrivalSteps);
     default: break;
     }
     switch (kind) {
     case RideStallKind::Toilets: return p.toilet >= kToiletHigh;
     case RideStallKind::FirstAid: return p.nausea >= kNeedHigh;
+    case RideStallKind::CashMachine: return GuestLowOnCash(p) && (p.personFlags & kPersonFlagCashTaken) == 0;
     default: return false;
     }
 }
@@ -138,6 +150,21 @@ int32_t PayForStock(uint8_t item)
     return cost;
 }
 
+// What a facility does for its customer.
+void UseFacility(EntityPerson& p, RideStallKind kind)
+{
+    switch (kind) {
+    case RideStallKind::Toilets: p.toilet = 0; break;
+    case RideStallKind::FirstAid: p.nausea = 0; break;
+    case RideStallKind::CashMachine:
+        // The guest takes out as much again as a guest brings to the park, once a visit.
+        p.cash += g_ParkState.newGuestCash != 0 ? g_ParkState.newGuestCash : kNewGuestCashReset;
+        p.personFlags |= kPersonFlagCashTaken;
+        break;
+    default: break;
+    }
+}
+
 bool Buy(Entity& e, int rideIndex)
 {
     RideRecord& ride = g_ParkState.park.rides[rideIndex];
@@ -146,16 +173,23 @@ bool Buy(Entity& e, int rideIndex)
     if (!GuestNeedsStall(e, kind, item))
         return false;
     EntityPerson& p = e.person;
-    int32_t price = (g_uParkFlags & kParkFlagNoMoney) != 0 ? 0 : ride.price;
+    int32_t price = NoMoney() ? 0 : ride.price;
     const ItemKind itemKind = ItemKindOf(item);
-    if (ItemIsFoodOrDrink(item) && p.voucherKind == kVoucherFreeFood) {
+    // A free-food voucher is for its own item only.
+    const bool voucher = p.voucherKind == kVoucherFreeFood && p.voucherTarget == item && item != kItemNone;
+    if (voucher)
         price = 0;
-        p.voucherKind = 255;
+    const int32_t fair = item != kItemNone ? ItemFairPrice(item) : RideFairPrice(ride);
+    if (fair > 0 && price > kItemPriceMost * fair) {
+        GuestThink(e, kThoughtNotPayingForItem, item);
+        return false;
     }
     if (price > p.cash) {
         GuestThink(e, kThoughtCantAffordItem, item);
         return false;
     }
+    if (voucher)
+        p.voucherKind = 255;
     switch (itemKind) {
     case ItemKind::Food:
         GuestPay(e, price, kExpenditureFoodDrinkSales, &EntityPerson::paidOnFood);
@@ -176,18 +210,17 @@ bool Buy(Entity& e, int rideIndex)
     case ItemKind::Service:
         GuestPay(e, price, kExpenditureShopSales, &EntityPerson::paidOnSouvenirs);
         p.souvenirsBought = CountOne(p.souvenirsBought);
+        if (itemKind == ItemKind::Souvenir && price <= fair)
+            GuestThink(e, kThoughtGoodValue, item);
         break;
     default:
         GuestPay(e, price, kExpenditureRideTickets, &EntityPerson::paidOnRides);
-        p.toilet = 0;
-        if (kind == RideStallKind::FirstAid)
-            p.nausea = 0;
+        UseFacility(p, kind);
         break;
     }
     if (item < 32)
         p.itemsCarried |= 1u << item;
     RideCountCustomer(ride, price, PayForStock(item));
-    const int32_t fair = RideFairPrice(ride);
     RideTakeVerdict(ride, ShopVerdict(fair < 0 ? 0 : price - fair));
     if (p.goalRide == rideIndex)
         p.goalRide = kNoRide;
@@ -216,9 +249,24 @@ bool GuestRideStillOpen(uint8_t rideIndex)
 void GuestRidesPrepare()
 {
     s_iOpenRideCount = 0;
-    for (size_t i = 0; i < kRideCapacity; ++i)
-        if (RideUsable(g_ParkState.park.rides[i]))
-            s_aOpenRides[s_iOpenRideCount++] = static_cast<uint8_t>(i);
+    s_bCashMachineOpen = false;
+    for (size_t i = 0; i < kRideCapacity; ++i) {
+        const RideRecord& ride = g_ParkState.park.rides[i];
+        if (!RideUsable(ride))
+            continue;
+        s_aOpenRides[s_iOpenRideCount++] = static_cast<uint8_t>(i);
+        s_bCashMachineOpen = s_bCashMachineOpen || RideTypeRowGet(ride.type).stall == RideStallKind::CashMachine;
+    }
+}
+
+bool GuestCashMachineOpen()
+{
+    return s_bCashMachineOpen;
+}
+
+bool GuestLowOnCash(const EntityPerson& p)
+{
+    return !NoMoney() && p.cash < kGuestCashLow;
 }
 
 bool GuestRideGoalTile(uint8_t rideIndex, int32_t* x, int32_t* y)
@@ -235,15 +283,67 @@ bool GuestRideGoalTile(uint8_t rideIndex, int32_t* x, int32_t* y)
     return true;
 }
 
+namespace {
+
+bool HasPressingNeed(const EntityPerson& p)
+{
+    return p.hunger >= kNeedHigh || p.thirst >= kNeedHigh || p.toilet >= kToiletHigh || p.nausea >= kNeedHigh
+        || (GuestLowOnCash(p) && s_bCashMachineOpen);
+}
+
+// The nearest open shop or facility that has what the guest needs; kNoRide when none.
+uint8_t NearestRemedy(const Entity& e)
+{
+    const EntityPerson& p = e.person;
+    uint8_t best = kNoRide;
+    int bestDistance = 0x7FFFFFFF;
+    for (int i = 0; i < s_iOpenRideCount; ++i) {
+        const uint8_t index = s_aOpenRides[i];
+        const RideRecord& ride = g_ParkState.park.rides[index];
+        const RideTypeRow& row = RideTypeRowGet(ride.type);
+        int32_t x = 0;
+        int32_t y = 0;
+        if (row.rideClass == kRideClassRide || !GuestNeedsStall(e, row.stall, StallItem(ride, row.stall))
+            || !GuestRideGoalTile(index, &x, &y))
+            continue;
+        const int distance = std::abs(x - p.tileX) + std::abs(y - p.tileY);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = index;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 void GuestChooseGoal(Entity& e)
 {
     EntityPerson& p = e.person;
-    if (p.goalRide != kNoRide || s_iOpenRideCount == 0)
+    if (s_iOpenRideCount == 0)
+        return;
+    // A guest on its way to a ride goes on, unless a need comes first.
+    const bool heading = p.goalRide != kNoRide;
+    if (heading && (!HasPressingNeed(p) || RideTypeClass(g_ParkState.park.rides[p.goalRide].type) != kRideClassRide))
         return;
     const uint32_t r = RandomNext();
     if ((r & 3) != 0)
         return;
-    const uint8_t index = s_aOpenRides[(r >> 2) % static_cast<uint32_t>(s_iOpenRideCount)];
+    // A hungry, thirsty or otherwise needy guest makes for the nearest place that helps.
+    if (HasPressingNeed(p)) {
+        const uint8_t remedy = NearestRemedy(e);
+        if (remedy != kNoRide) {
+            p.goalRide = remedy;
+            p.stepsToGoal = 0;
+            return;
+        }
+    }
+    if (heading)
+        return;
+    // Now and then the guest thinks of its favourite ride rather than any.
+    const bool favourite = p.favouriteRide != kNoRide && GuestRideStillOpen(p.favouriteRide)
+                        && ((r >> 16) & 0xFF) < p.favouriteRideStrength / 2u;
+    const uint8_t index = favourite ? p.favouriteRide : s_aOpenRides[(r >> 2) % static_cast<uint32_t>(s_iOpenRideCount)];
     const RideRecord& ride = g_ParkState.park.rides[index];
     const RideTypeRow& row = RideTypeRowGet(ride.type);
     if (row.rideClass != kRideClassRide) {
@@ -253,7 +353,13 @@ void GuestChooseGoal(Entity& e)
         if (StationWithEntrance(ride) < 0)
             return;
         const bool free = p.voucherKind == kVoucherFreeRide && p.voucherTarget == index;
-        if (!free && (g_uParkFlags & kParkFlagNoMoney) == 0 && ride.price > p.cash) {
+        if (!free && !NoMoney() && ride.price > p.cash) {
+            GuestThink(e, kThoughtTooExpensive, index);
+            return;
+        }
+        // Not at any price: at most twice what a rated ride is worth.
+        if (!free && !NoMoney() && ride.excitement != 0xFFFF && ride.value != 0xFFFF
+            && ride.price > kRidePriceMost * ride.value) {
             GuestThink(e, kThoughtTooExpensive, index);
             return;
         }
@@ -263,9 +369,12 @@ void GuestChooseGoal(Entity& e)
                        index);
             return;
         }
-        // What the guests think of it and how many go on it draws the guest.
-        if (static_cast<int>(RandomNext() % 100) >= RideAppealPercent(ride))
-            return;
+        if (favourite) {
+            const bool ridden = (p.ridesBeenOn[index >> 3] >> (index & 7) & 1) != 0;
+            GuestThink(e, ridden ? kThoughtGoOnAgain : kThoughtGoOn, index);
+        } else if (static_cast<int>(RandomNext() % 100) >= RideAppealPercent(ride)) {
+            return; // what the guests think of it and how many go on it draws the guest
+        }
     }
     p.goalRide = index;
     p.stepsToGoal = 0;
@@ -274,19 +383,11 @@ void GuestChooseGoal(Entity& e)
 bool GuestTryStallsAround(Entity& e)
 {
     EntityPerson& p = e.person;
-    if (p.hunger < kNeedHigh && p.thirst < kNeedHigh && p.toilet < kToiletHigh && p.nausea < kNeedHigh &&
-        p.goalRide == kNoRide && (p.cash <= 200 || (RandomNext() & 15) != 0))
+    if (!HasPressingNeed(p) && p.goalRide == kNoRide && (p.cash <= 200 || (RandomNext() & 15) != 0))
         return false;
-    const int height = p.tileHeight;
     for (int d = 0; d < 4; ++d) {
-        const int32_t x = p.tileX + kMapDirectionStepX[d];
-        const int32_t y = p.tileY + kMapDirectionStepY[d];
-        if (!MapIsOnGrid(x, y))
-            continue;
-        const MapElement* track = MapTileFind(x, y, [height](const MapElement& m) {
-            return m.GetType() == MapElementType::Track && !m.IsPreview() && m.baseHeight >= height - 2 &&
-                   m.baseHeight <= height + 2;
-        });
+        const MapElement* track =
+            PersonFindBeside(p, d, [](const MapElement& m) { return m.GetType() == MapElementType::Track; });
         if (track == nullptr)
             continue;
         const uint8_t rideIndex = track->track.rideIndex;
@@ -325,6 +426,7 @@ void GuestJoinQueue(Entity& e, uint8_t rideIndex, int station)
     p.currentRide = rideIndex;
     p.currentStation = static_cast<uint8_t>(station & 3);
     p.stepsToGoal = 0;
+    p.queueTime = 0;
     RideRecord& ride = g_ParkState.park.rides[rideIndex];
     ++ride.stationQueueLengths[p.currentStation];
 }
@@ -429,13 +531,15 @@ void FeelTheRide(Entity& e, RideRecord& ride, uint8_t rideIndex)
     p.nausea = static_cast<uint8_t>(std::min(255, p.nausea + nausea / (8 * (p.nauseaTolerance + 1))));
     const bool sick = p.nausea >= kSickAfterRide;
     const int32_t fair = RideFairPrice(ride);
-    const uint8_t verdict =
-        RideVerdict(excitement, tooIntense, sick, fair < 0 ? 0 : RidePriceFor(p, ride, rideIndex) - fair);
+    const int32_t price = RidePriceFor(p, ride, rideIndex);
+    const uint8_t verdict = RideVerdict(excitement, tooIntense, sick, fair < 0 ? 0 : price - fair);
     RideTakeVerdict(ride, verdict);
     if (sick)
         GuestThink(e, kThoughtSickAfter, rideIndex);
     else if (verdict >= kVerdictGreat)
         GuestThink(e, kThoughtWasGreat, rideIndex);
+    else if (fair > 0 && price > 0 && 2 * price <= fair)
+        GuestThink(e, kThoughtRideGoodValue, rideIndex); // at most half what it is worth
     ++p.ridesRidden;
     p.ridesBeenOn[rideIndex >> 3] = static_cast<uint8_t>(p.ridesBeenOn[rideIndex >> 3] | 1 << (rideIndex & 7));
     // The most exciting ride so far becomes the favourite.
@@ -621,13 +725,8 @@ void WaitOn(EntityPerson& p)
             GuestLeaveRide(&e);
         return;
     }
-    const Entity* car = CarOf(e);
-    if (car == nullptr) {
+    if (CarOf(e) == nullptr)
         StepOff(e, nullptr); // the car was taken off the track
-        return;
-    }
-    if (car->vehicle.state == kVehicleCrashed)
-        GuestRemove(e);
 }
 
 [[gnu::noinline]] void StepOffTick(Entity& e)
@@ -652,6 +751,10 @@ void GuestArriveAtRide(Entity& e, const MapElement& entrance)
 {
     EntityPerson& p = e.person;
     const uint8_t rideIndex = entrance.data[3];
+    // The station's queue time: the wait of the guest who reached its front last.
+    if (RideRecord* queued = RideGet(p.currentRide); queued != nullptr && p.state == kStateQueuing)
+        queued->stationQueueTimes[p.currentStation & 3] =
+            static_cast<uint16_t>(p.queueTime * kNeedsStepTicks / kRideTicksPerMinute);
     PersonQueueRemove(&e);
     RideRecord& ride = g_ParkState.park.rides[rideIndex];
     p.goalRide = kNoRide;
@@ -734,21 +837,57 @@ bool GuestWalksToSeat(const Entity& person, uint16_t car)
 // The vehicles hand back the persons of a car whose doors opened (or whose
 // ride stopped running): riders feel the ride and step off, guests on the way
 // to a seat turn back.
-void GuestRidersArrive(Entity& car)
+namespace {
+
+// Calls visit(guest) for each guest who holds a seat of the car.
+template <typename Visit>
+void ForEachSeatHolder(const Entity& car, Visit visit)
 {
     for (const uint16_t index : car.vehicle.seatPersons) {
         Entity* guest = EntityGet(index);
-        if (guest == nullptr || !IsGuest(*guest) || guest->person.currentRide != car.vehicle.ride
-            || guest->person.rideVehicle != car.index)
-            continue;
-        EntityPerson& p = guest->person;
-        if (p.state == kStateOnRide) {
-            FeelTheRide(*guest, g_ParkState.park.rides[p.currentRide], p.currentRide);
-            StepOff(*guest, &car);
-        } else if (p.state == kStateEnteringRide && p.subState != kSubWaitForSeat) {
-            StepOff(*guest, &car);
-        }
+        if (guest != nullptr && IsGuest(*guest) && guest->person.currentRide == car.vehicle.ride
+            && guest->person.rideVehicle == car.index)
+            visit(*guest);
     }
+}
+
+} // namespace
+
+void GuestRidersArrive(Entity& car)
+{
+    ForEachSeatHolder(car, [&car](Entity& guest) {
+        EntityPerson& p = guest.person;
+        if (p.state == kStateOnRide) {
+            FeelTheRide(guest, g_ParkState.park.rides[p.currentRide], p.currentRide);
+            StepOff(guest, &car);
+        } else if (p.state == kStateEnteringRide && p.subState != kSubWaitForSeat) {
+            StepOff(guest, &car);
+        }
+    });
+}
+
+// A car of a crashed train: those aboard the car that took the blow die,
+// the others are helped out at the station's exit, shaken, and think the
+// ride unsafe; the guests on the way to its seats turn back.
+void GuestRidersCrash(Entity& car, bool struck)
+{
+    ForEachSeatHolder(car, [struck](Entity& guest) {
+        EntityPerson& p = guest.person;
+        if (p.state == kStateEnteringRide) {
+            StepOff(guest, nullptr);
+        } else if (p.state == kStateOnRide && struck) {
+            ParkRatingPenaltyDeath();
+            GuestRemove(guest);
+        } else if (p.state == kStateOnRide) {
+            const uint8_t ride = p.currentRide;
+            SetDownAtExit(guest);
+            if (guest.type != static_cast<uint8_t>(EntityType::Person))
+                return;
+            p.happiness = std::min(p.happiness, kRescuedHappiness);
+            p.nausea = 255;
+            GuestThink(guest, kThoughtNotSafe, ride);
+        }
+    });
 }
 
 void GuestOccupantLeaves(int rideIndex, uint16_t person)
@@ -762,6 +901,7 @@ void GuestOccupantLeaves(int rideIndex, uint16_t person)
 
 // The vehicles' seams to the guests, connected here.
 void (*g_pVehicleRidersArrive)(Entity& car) = GuestRidersArrive;
+void (*g_pVehicleRidersCrash)(Entity& car, bool struck) = GuestRidersCrash;
 void (*g_pRideOccupantLeaves)(int ride, uint16_t person) = GuestOccupantLeaves;
 
 // ---- Operations the other rooms call ----------------------------------------------------
@@ -773,9 +913,12 @@ void PersonQueueRemove(Entity* person)
     RideRecord* ride = RideGet(person->person.currentRide);
     if (ride == nullptr)
         return;
-    uint16_t& length = ride->stationQueueLengths[person->person.currentStation & 3];
+    const int station = person->person.currentStation & 3;
+    uint16_t& length = ride->stationQueueLengths[station];
     if (length > 0)
         --length;
+    if (length == 0)
+        ride->stationQueueTimes[station] = 0; // nobody waits
 }
 
 void PeepRideCountLeave(Entity* person)

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kNeedsInterval = 128;
 constexpr uint8_t kStepsBeforeLost = 200;
 constexpr uint8_t kVoucherFreeEntry = 0;
 constexpr uint8_t kVoucherHalfEntry = 2;
@@ -147,6 +146,17 @@ void EnterPark(Entity& e)
     if (p.state == kStateLeavingRide)
         p.state = kStateWalking;
     PersonTrailPush(e);
+    // A guest stepping off the path into its ride's queue, or straight onto
+    // its entrance, is in the line from the tile's edge on: it stops behind
+    // the last guest in line rather than walk through the line to one spot.
+    if (p.state == kStateWalking && p.goalRide != kNoRide) {
+        const MapElement* next = PersonCurrentElement(e);
+        if (next != nullptr && next->data[3] == p.goalRide
+            && ((next->GetType() == MapElementType::Footpath && PathIsQueue(*next)) || IsRideEntranceOf(*next, p.goalRide))) {
+            GuestJoinQueue(e, p.goalRide, (next->data[1] >> 4) & 7);
+            return;
+        }
+    }
     if (goalX >= 0 && p.state == kStateWalking && ++p.stepsToGoal >= kStepsBeforeLost) {
         // Too long on the way: the guest gives up and is lost for a while.
         p.lost = 1;
@@ -157,12 +167,38 @@ void EnterPark(Entity& e)
     }
 }
 
+// The path (or the entrance) under the guest was taken away: it steps onto
+// a way beside it, lost; with none, it gives up and goes home.
+[[gnu::noinline]] void WayGone(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if (p.state == kStateQueuing)
+        PersonQueueRemove(&e);
+    for (int d = 0; d < 4; ++d) {
+        const MapElement* way = PersonFindBeside(p, d, [](const MapElement& m) {
+            return m.GetType() == MapElementType::Footpath || m.GetType() == MapElementType::Entrance;
+        });
+        if (way == nullptr)
+            continue;
+        if (p.state != kStateEnteringPark && p.state != kStateLeavingPark)
+            p.state = kStateWalking;
+        p.goalRide = kNoRide;
+        p.lost = 1;
+        p.lostCounter = 0;
+        GuestThink(e, kThoughtLost, 0);
+        PersonHeadTo(e, d, *way);
+        return;
+    }
+    GuestThink(e, kThoughtGoHome, 0);
+    GuestRemove(e);
+}
+
 [[gnu::noinline]] void AtTileCentre(Entity& e)
 {
     EntityPerson& p = e.person;
     MapElement* here = PersonCurrentElement(e);
     if (here == nullptr) {
-        GuestRemove(e); // the way under the guest is gone: it goes home
+        WayGone(e);
         return;
     }
     if (IsParkEntrance(*here)) {
@@ -191,7 +227,6 @@ void EnterPark(Entity& e)
     if (p.state == kStateWalking && here->GetType() == MapElementType::Footpath) {
         if (PathIsQueue(*here) && here->data[3] == p.goalRide) {
             GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
-            p.queueTime = 0;
         } else if (!PathIsQueue(*here)) {
             GuestPassPathItems(e, *here);
             if (GuestWantsToLeave(e)) {
@@ -262,10 +297,18 @@ bool QueueBlocked(const Entity& e)
 } // namespace
 
 namespace {
-// A queuing guest steps on unless the guest ahead is too close.
+// A queuing guest steps on unless the guest ahead is too close. Held back on
+// its way onto the entrance, it is there: it waits for a seat where it
+// stands, in the line of those waiting, and walks to its car from there.
 [[gnu::noinline]] void QueueStep(Entity& e)
 {
-    if (!QueueBlocked(e) && PersonStep(e))
+    if (QueueBlocked(e)) {
+        const MapElement* next = PersonCurrentElement(e);
+        if (next != nullptr && IsRideEntranceOf(*next, e.person.currentRide))
+            GuestArriveAtRide(e, *next);
+        return;
+    }
+    if (PersonStep(e))
         AtTileCentre(e);
 }
 
@@ -317,7 +360,7 @@ namespace {
 
 void GuestUpdate(Entity& e)
 {
-    if (e.person.outsidePark == 0 && ((g_uScenarioTicks + e.index) % kNeedsInterval) == 0)
+    if (e.person.outsidePark == 0 && ((g_uScenarioTicks + e.index) % kNeedsStepTicks) == 0)
         NeedsThenState(e);
     else
         GuestStateTick(e);

@@ -163,62 +163,76 @@ int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept
     return options[chosen];
 }
 
-// ---- The editor's search -------------------------------------------------------------------
+// ---- Searching the ways -------------------------------------------------------------------
 
-int PeepPathSearch(int32_t x, int32_t y, int32_t z, int direction, uint8_t flags, uint8_t* result)
+int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accept, SearchVisit visit, void* context)
 {
-    // Breadth-first over walkable elements from (x, y) at base height z,
-    // starting toward direction; found when the walk leaves the map's
-    // outer usable ring or reaches a tile of the map edge.
-    constexpr int kLimit = 4096;
+    // Each tile once (by a bit per tile), in order of distance; a node keeps
+    // the direction of the way's first step from the start.
     struct Node {
         int16_t x, y;
         uint8_t height;
+        int8_t firstStep;
     };
-    static Node queue[kLimit];
+    static Node queue[kPersonSearchLimit];
     static uint8_t seen[256 * 256 / 8];
     std::fill(std::begin(seen), std::end(seen), 0);
-    Entity walker{};
-    walker.type = static_cast<uint8_t>(EntityType::Person);
-    walker.personType = kPersonGuest;
-    int head = 0;
-    int tail = 0;
     auto mark = [](int32_t tx, int32_t ty) {
         const int bit = (ty >> 5) * 256 + (tx >> 5);
         const bool was = (seen[bit >> 3] >> (bit & 7)) & 1;
         seen[bit >> 3] = static_cast<uint8_t>(seen[bit >> 3] | 1 << (bit & 7));
         return !was;
     };
-    const int32_t startX = (x & ~31) + kMapDirectionStepX[direction & 3];
-    const int32_t startY = (y & ~31) + kMapDirectionStepY[direction & 3];
-    uint8_t found = flags | 0x40;
+    Entity at = walker;
+    EntityPerson& p = at.person;
+    int head = 0;
+    int tail = 0;
+    mark(p.tileX, p.tileY);
+    for (int d = 0; d < 4; ++d) {
+        if (firstDirection >= 0 && d != firstDirection)
+            continue;
+        const MapElement* next = PersonNeighbour(walker, d);
+        const int32_t nx = p.tileX + kMapDirectionStepX[d];
+        const int32_t ny = p.tileY + kMapDirectionStepY[d];
+        if (next != nullptr && (accept == nullptr || accept(walker, *next)) && mark(nx, ny))
+            queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, static_cast<int8_t>(d)};
+    }
+    while (head < tail) {
+        const Node node = queue[head++];
+        if (visit(context, node.x, node.y, node.height))
+            return node.firstStep;
+        p.tileX = node.x;
+        p.tileY = node.y;
+        p.tileHeight = node.height;
+        for (int d = 0; d < 4 && tail < kPersonSearchLimit; ++d) {
+            const MapElement* next = PersonNeighbour(at, d);
+            const int32_t nx = node.x + kMapDirectionStepX[d];
+            const int32_t ny = node.y + kMapDirectionStepY[d];
+            if (next != nullptr && (accept == nullptr || accept(at, *next)) && mark(nx, ny))
+                queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, node.firstStep};
+        }
+    }
+    return -1;
+}
+
+int PeepPathSearch(int32_t x, int32_t y, int32_t z, int direction, uint8_t flags, uint8_t* result)
+{
+    // Breadth-first over walkable elements from (x, y) at base height z,
+    // starting toward direction; found when the walk leaves the map's
+    // outer usable ring or reaches a tile of the map edge.
+    Entity walker{};
+    walker.type = static_cast<uint8_t>(EntityType::Person);
+    walker.personType = kPersonGuest;
     walker.person.tileX = static_cast<int16_t>(x & ~31);
     walker.person.tileY = static_cast<int16_t>(y & ~31);
     walker.person.tileHeight = static_cast<uint8_t>(z);
-    mark(walker.person.tileX, walker.person.tileY);
-    if (const MapElement* first = PersonNeighbour(walker, direction & 3)) {
-        queue[tail++] = {static_cast<int16_t>(startX), static_cast<int16_t>(startY), first->baseHeight};
-        mark(startX, startY);
-    }
-    const int32_t edge = static_cast<int32_t>(g_ParkState.park.mapSizeUnits) - 32;
-    while (head < tail) {
-        const Node node = queue[head++];
-        if (node.x <= 32 || node.y <= 32 || node.x >= edge || node.y >= edge) {
-            found = static_cast<uint8_t>(found & ~0x40);
-            break;
-        }
-        walker.person.tileX = node.x;
-        walker.person.tileY = node.y;
-        walker.person.tileHeight = node.height;
-        for (int d = 0; d < 4 && tail < kLimit; ++d) {
-            const MapElement* next = PersonNeighbour(walker, d);
-            const int32_t nx = node.x + kMapDirectionStepX[d];
-            const int32_t ny = node.y + kMapDirectionStepY[d];
-            if (next != nullptr && mark(nx, ny))
-                queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight};
-        }
-    }
+    int32_t edge = static_cast<int32_t>(g_ParkState.park.mapSizeUnits) - 32;
+    const SearchVisit onTheEdge = [](void* context, int32_t tx, int32_t ty, uint8_t) {
+        const int32_t last = *static_cast<const int32_t*>(context);
+        return tx <= 32 || ty <= 32 || tx >= last || ty >= last;
+    };
+    const bool found = PersonSearch(walker, direction & 3, nullptr, onTheEdge, &edge) >= 0;
     if (result != nullptr)
-        *result = found;
-    return (found & 0x40) != 0 ? 1 : 0;
+        *result = static_cast<uint8_t>(found ? flags & ~0x40 : flags | 0x40);
+    return found ? 0 : 1;
 }

@@ -24,7 +24,13 @@ namespace {
 constexpr uint8_t kHappyAbove = 128;
 constexpr uint8_t kLostCounterLimit = 90;
 constexpr uint8_t kRecentThoughtAge = 5;
-constexpr int32_t kDefaultGuestCash = 500;
+constexpr uint16_t kParkJudgedAfterSteps = 4; // needs steps (a day is about four)
+
+// A park option that was never set (0) counts as a new park's.
+uint8_t NewGuestValue(uint8_t parkValue, uint8_t fallback)
+{
+    return parkValue != 0 ? parkValue : fallback;
+}
 // A person's screen extents: those of the largest person image (the sprite
 // generator's figures), so that a move redraws all of the figure.
 constexpr uint8_t kPersonHalfWidth = 16;
@@ -107,10 +113,13 @@ Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
     const uint32_t r2 = RandomNext();
     p.outsidePark = 1;
     p.state = kStateEnteringPark;
-    p.happiness = static_cast<uint8_t>(kHappyAbove + (r & 63));
+    // The park's starting values (the scenario's guest options): its
+    // happiness as it stands, and how full and how well watered a guest
+    // arrives (255 not hungry at all), which our needs count the other way.
+    p.happiness = NewGuestValue(g_ParkState.newGuestHappiness, kNewGuestHappinessReset);
     p.energy = static_cast<uint8_t>(192 + ((r >> 6) & 63));
-    p.hunger = static_cast<uint8_t>((r >> 12) & 63);
-    p.thirst = static_cast<uint8_t>((r >> 18) & 63);
+    p.hunger = static_cast<uint8_t>(255 - NewGuestValue(g_ParkState.newGuestHunger, kNewGuestHungerReset));
+    p.thirst = static_cast<uint8_t>(255 - NewGuestValue(g_ParkState.newGuestThirst, kNewGuestThirstReset));
     const int lowest = (r >> 24) & 3;
     const int highest = std::min(15, lowest + 4 + static_cast<int>((r >> 26) % 5));
     p.intensityPreference = static_cast<uint8_t>(lowest | highest << 4);
@@ -118,7 +127,7 @@ Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
     p.colour1 = static_cast<uint8_t>((r2 >> 2) & 31);
     p.colour2 = static_cast<uint8_t>((r2 >> 7) & 31);
     if ((g_uParkFlags & kParkFlagNoMoney) == 0) {
-        const int32_t base = g_ParkState.newGuestCash != 0 ? g_ParkState.newGuestCash : kDefaultGuestCash;
+        const int32_t base = g_ParkState.newGuestCash != 0 ? g_ParkState.newGuestCash : kNewGuestCashReset;
         p.cash = base * static_cast<int32_t>(3 + ((r2 >> 12) % 3)) / 4; // 3/4, 4/4 or 5/4 of the park's amount
     }
     p.nameArgument = static_cast<uint32_t>(guest->index) + 1; // a guest's number is its record's, so a loaded park numbers alike
@@ -355,7 +364,26 @@ void PersonSideRecordClear(Entity* entity)
         s_uSelectedPerson = kEntityIndexNull;
 }
 
-void GuestsDailyUpdate() {}
+// Once a visit, a day after it came in, a guest who paid to enter weighs
+// what it paid against what the rides are worth (the park's ride value
+// sum): good value at most half of it, too expensive above it.
+void GuestsDailyUpdate()
+{
+    if ((g_uParkFlags & kParkFlagNoMoney) != 0)
+        return;
+    const int32_t worth = g_ParkState.rideValueSum;
+    EntityListForEach(EntityList::Persons, [worth](Entity& e) {
+        EntityPerson& p = e.person;
+        if (!IsGuest(e) || p.outsidePark != 0 || (p.personFlags & kPersonFlagParkJudged) != 0 || p.paidToEnter <= 0
+            || p.timeInPark < kParkJudgedAfterSteps)
+            return;
+        p.personFlags |= kPersonFlagParkJudged;
+        if (2 * p.paidToEnter <= worth)
+            GuestThink(e, kThoughtParkGoodValue, 0);
+        else if (p.paidToEnter > worth)
+            GuestThink(e, kThoughtParkExpensive, 0);
+    });
+}
 
 void GuestsNewsThrottleReset()
 {

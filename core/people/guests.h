@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct Entity;
+struct TextFormatArgs;
 
 void PersonsUpdate(); // once per unpaused simulation tick; nothing in the editor modes
 
@@ -82,6 +83,12 @@ uint8_t PeepGetMoodFace(const Entity* person);   // 0 happiest to 12; 6 for a st
 uint16_t PeepGetStatusText(const Entity* person);
 // kind 0: the status text; kind 1: the newest thought of at most 5 old (0 for none).
 uint16_t PeepGetThoughtText(const Entity* person, int kind);
+// What a thought kind's text names with its argument: a ride (the argument
+// is a ride index), an item (an item number) or nothing.
+enum class GuestThoughtSubject : uint8_t { None, Ride, Item };
+GuestThoughtSubject GuestThoughtSubjectOf(uint8_t kind);
+// The text id of a thought, its subject's name put into args.
+uint16_t PeepThoughtText(uint8_t kind, uint8_t argument, TextFormatArgs* args);
 // Thought slot 0 (the newest) to 3 of a guest, formatted (game encoding) into
 // out; false and an empty text for an empty slot.
 bool PeepFormatThought(const Entity* person, int slot, char* out, size_t capacity);
@@ -111,6 +118,8 @@ void GuestLeaveRide(Entity* guest);
 uint16_t GuestRideDuration(int ride); // ticks a ride lasts without vehicles
 // The car's riders get off and the guests on the way to its seats turn back.
 void GuestRidersArrive(Entity& car);
+// The car's train has crashed: struck, its riders die; else they are rescued.
+void GuestRidersCrash(Entity& car, bool struck);
 // Whether the person is a guest walking to a seat it holds in the car.
 bool GuestWalksToSeat(const Entity& person, uint16_t car);
 // The occupant of a ride that holds one guest at a time has had its turn.

@@ -9,6 +9,7 @@
 #include "core/rides/items.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
+#include "core/world/map.h"
 #include "core/world/paths.h"
 
 struct MapElement;
@@ -61,8 +62,9 @@ enum ThoughtKind : uint8_t {
     kThoughtVerySick = 3,
     kThoughtMoreThrilling = 4,
     kThoughtTooIntense = 5,
+    kThoughtNotPayingForItem = 8,
     kThoughtGoHome = 9,
-    kThoughtGoodValue = 10,
+    kThoughtGoodValue = 10,       // an item
     kThoughtCantAffordItem = 12,
     kThoughtLost = 16,
     kThoughtWasGreat = 17,
@@ -73,19 +75,33 @@ enum ThoughtKind : uint8_t {
     kThoughtToilet = 22,
     kThoughtNotWhileRaining = 25,
     kThoughtLitter = 26,
+    kThoughtPathsDisgusting = 31,
     kThoughtVandalism = 33,
+    kThoughtSceneryBeautiful = 34,
+    kThoughtCleanAndTidy = 35,
+    kThoughtGoOnAgain = 39,
+    kThoughtGoOn = 40,
+    kThoughtRideGoodValue = 43,
+    kThoughtParkGoodValue = 44,
+    kThoughtParkExpensive = 45,
+    kThoughtWantOff = 28,         // a ride: held aboard
+    kThoughtWantOut = 29,         // a ride: held behind its doors
+    kThoughtNotSafe = 30,         // a ride
     kThoughtUmbrella = 46,
     kThoughtHot = 47,
     kThoughtGreatTime = 48,
     kThoughtBrokenDown = 42,
+    kThoughtRunningOutOfMoney = 53,
     kThoughtSickAfter = 56,
     kThoughtGuardsSafe = 57,
     kThoughtEntertainersFun = 58,
     kThoughtMoreBins = 60,
+    kThoughtNeedCashMachine = 61,
     kThoughtDelicious = 63,
     kThoughtRefreshing = 64,
     kThoughtNone = 255,
 };
+constexpr int kThoughtKindCount = 66; // texts 1480-1545
 
 inline bool IsGuest(const Entity& e)
 {
@@ -122,6 +138,21 @@ inline bool PersonStep(Entity& e)
         EntityMoveTo(&e, x, y, p.tileHeight * 8);
     return false;
 }
+// The first element on the tile beside the person's stored tile in direction
+// d, within two height steps of its own, that is not a preview and that
+// match(element) takes; null when none or off the map.
+template <typename Match>
+MapElement* PersonFindBeside(const EntityPerson& p, int direction, Match match)
+{
+    const int32_t x = p.tileX + kMapDirectionStepX[direction];
+    const int32_t y = p.tileY + kMapDirectionStepY[direction];
+    if (!MapIsOnGrid(x, y))
+        return nullptr;
+    const int height = p.tileHeight;
+    return MapTileFind(x, y, [height, &match](const MapElement& m) {
+        return !m.IsPreview() && std::abs(m.baseHeight - height) <= 2 && match(m);
+    });
+}
 // Heads for the centre of the neighbouring tile in direction d, on the
 // walkable element found there.
 void PersonHeadTo(Entity& e, int direction, const MapElement& next);
@@ -136,6 +167,15 @@ MapElement* PersonNeighbour(const Entity& e, int direction);
 using NeighbourFilter = bool (*)(const Entity& e, const MapElement& element);
 int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept);
 bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
+// Breadth-first over the walkable elements accept lets the walker (a person,
+// or a record standing for one) step onto, from its stored tile (toward
+// firstDirection only, or -1 any way), each tile once and at most
+// kPersonSearchLimit tiles: visit(context, x, y, height) for each tile
+// reached, nearest first, until it answers true. Returns the direction of
+// the first step of the way to that tile, or -1 when none was found.
+constexpr int kPersonSearchLimit = 4096;
+using SearchVisit = bool (*)(void* context, int32_t x, int32_t y, uint8_t height);
+int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accept, SearchVisit visit, void* context);
 
 // ---- Creation and trails (guests.cpp) --------------------------------------------------------
 // Fills the person record of a new entity and puts it on the person list at (x, y, z).
@@ -145,7 +185,8 @@ void PersonTrailPush(const Entity& e); // the tile the person stepped onto
 // ---- Guests ------------------------------------------------------------------------------
 void GuestUpdate(Entity& e);
 void GuestThink(Entity& e, uint8_t kind, uint8_t argument);
-void GuestNeedsStep(Entity& e);       // every 128 ticks (guest_needs.cpp)
+void GuestNeedsStep(Entity& e);       // every kNeedsStepTicks (guest_needs.cpp)
+constexpr int kNeedsStepTicks = 128;
 bool GuestWantsToLeave(const Entity& e);
 // A need at or above this presses: the guest looks for its remedy, and a
 // pressing nausea shows in its face and its walk.
@@ -156,6 +197,12 @@ void GuestStartLeaving(Entity& e);
 void GuestRemove(Entity& e);
 // guest_rides.cpp
 void GuestRidesPrepare(); // once per tick before the persons: the open rides
+bool GuestCashMachineOpen(); // the park has an open cash machine (as GuestRidesPrepare found)
+constexpr int32_t kGuestCashLow = 100; // tenths: a guest with less is running out of money
+bool GuestLowOnCash(const EntityPerson& p); // in a park with money
+// personFlags bits of ours (bits 3 and 9 belong to the lists).
+constexpr uint16_t kPersonFlagCashTaken = 0x0010;  // took money from a cash machine this visit
+constexpr uint16_t kPersonFlagParkJudged = 0x0020; // has thought about the park's value for money
 bool GuestRideStillOpen(uint8_t ride); // open and running
 void GuestChooseGoal(Entity& e);
 bool GuestRideGoalTile(uint8_t ride, int32_t* x, int32_t* y); // the tile a guest walks to for a ride
@@ -178,7 +225,12 @@ void PersonPutBack(Entity& e);
 // ---- Guests and the path furniture (guest_paths.cpp) ----------------------------------------
 bool GuestPutInBin(Entity& e);                         // a bin with room on or next to the guest's tile
 void GuestDropLitter(Entity& e, uint8_t kind);         // into a bin, else onto the path
-void GuestPassPathItems(Entity& e, MapElement& path);  // at a tile centre: broken items, vandalism
+// At a tile centre on a plain path: litter, vomit, broken items and
+// vandalism, a long clean walk, and the scenery around.
+void GuestPassPathItems(Entity& e, MapElement& path);
+// A guest whose nausea is this high may be sick on the path (GuestVomit).
+constexpr uint8_t kVomitNausea = 200;
+void GuestVomit(Entity& e);
 
 // ---- Staff (staff_tasks.cpp) ---------------------------------------------------------------
 void StaffUpdate(Entity& e);

@@ -2,8 +2,10 @@
 // of its patrol area at random. At each tile centre a handyman does the first
 // of its duties that the tile calls for: sweeps up litter, empties a bin with
 // anything in it, waters a dry flower bed on this tile or the next, mows long
-// grass beside the path. A mechanic with a call heads for the ride's exit (or
-// entrance) and works there until the ride runs again. An entertainer stops
+// grass beside the path. A ride calls the nearest free mechanic by the paths
+// whose patrol takes it in, else the nearest who can walk there at all; the
+// mechanic takes the shortest way to the ride's exit (or entrance), in its
+// patrol or out of it, and works there until the ride runs again. An entertainer stops
 // to perform at every tile centre: the guests around it cheer up and those
 // queuing there forget some of their wait. Security guards keep walking: a
 // guest who sees one within two tiles does not break things (guest_paths.cpp).
@@ -22,6 +24,7 @@
 #include "core/rides/vehicles.h"
 #include "core/text/text_format.h"
 #include "core/world/effects.h"
+#include "core/world/entrances.h"
 #include "core/world/entity_pool.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
@@ -60,6 +63,13 @@ bool AcceptStaffWay(const Entity&, const MapElement& m)
 }
 
 bool LitterOnTile(const Entity& e) { return EntityLitterOnTile(e.person.tileX, e.person.tileY) > 0; }
+
+// The mechanic's work place: a tile next to the ride's door (the search's goal).
+bool NextToDoor(void* context, int32_t x, int32_t y, uint8_t)
+{
+    const int32_t* door = static_cast<const int32_t*>(context);
+    return std::abs(door[0] - x) + std::abs(door[1] - y) <= 32;
+}
 
 bool RideDoorTile(uint8_t rideIndex, int32_t* x, int32_t* y)
 {
@@ -210,15 +220,29 @@ void AtTileCentre(Entity& e)
     }
     p.subState = kTaskNone;
     if (p.staffType == kStaffMechanic && p.staffTaskRide != kNoRide) {
-        if (!RideDoorTile(p.staffTaskRide, &goalX, &goalY)) {
+        int32_t door[2] = {0, 0};
+        if (!RideDoorTile(p.staffTaskRide, &door[0], &door[1])) {
             p.staffTaskRide = kNoRide;
-        } else if (std::abs(goalX - p.tileX) + std::abs(goalY - p.tileY) <= 32) {
+        } else if (NextToDoor(door, p.tileX, p.tileY, 0)) {
             p.state = kStateStaffWorking;
             const bool inspecting = (p.stepsToGoal & kTaskInspect) != 0;
             p.stateTimer = inspecting ? kInspectTicks : kFixTicks;
             if (RideRecord* ride = RideGet(p.staffTaskRide))
                 ride->mechanicStatus = inspecting ? kMechanicInspecting : kMechanicFixing;
             return;
+        } else {
+            // On a call the mechanic takes the shortest way to the ride,
+            // inside its patrol or not; with no way there (the paths
+            // changed) it gives up the call, and the ride calls again.
+            const int step = PersonSearch(e, -1, AcceptStaffWay, NextToDoor, door);
+            MapElement* next = step >= 0 ? PersonNeighbour(e, step) : nullptr;
+            if (next == nullptr) {
+                p.staffTaskRide = kNoRide;
+                p.stepsToGoal = 0;
+            } else {
+                PersonHeadTo(e, step, *next);
+                return;
+            }
         }
     }
     if (PersonWalkOn(e, goalX, goalY, AcceptStaffWay) < 0 && PersonCurrentElement(e) == nullptr) {
@@ -245,28 +269,73 @@ void StaffUpdate(Entity& e)
         AtTileCentre(e);
 }
 
+namespace {
+
+// The free mechanics a call may go to, and what the search found of them.
+struct CallSearch {
+    static constexpr int kMost = 64;
+    uint16_t mechanics[kMost];
+    bool covers[kMost]; // its patrol takes in the ride's door (or it has none)
+    int count = 0;
+    int nearest = -1;        // of them all, by the way
+    int nearestCovering = -1;
+};
+
+bool FindCalledMechanic(void* context, int32_t x, int32_t y, uint8_t height)
+{
+    CallSearch& search = *static_cast<CallSearch*>(context);
+    for (int i = 0; i < search.count; ++i) {
+        const Entity* e = EntityGet(search.mechanics[i]);
+        if (e == nullptr || e->person.tileX != x || e->person.tileY != y || e->person.tileHeight != height)
+            continue;
+        if (search.nearest < 0)
+            search.nearest = i;
+        if (search.covers[i]) {
+            search.nearestCovering = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 uint16_t StaffCallMechanic(int rideIndex, bool inspect)
 {
     int32_t x = 0;
     int32_t y = 0;
     if (!RideDoorTile(static_cast<uint8_t>(rideIndex), &x, &y))
         return kEntityIndexNull;
-    Entity* best = nullptr;
-    int bestDistance = 0x7FFFFFFF;
+    CallSearch search;
     EntityListForEach(EntityList::Persons, [&](Entity& e) {
         const EntityPerson& p = e.person;
-        if (!IsStaff(e) || p.staffType != kStaffMechanic || p.staffTaskRide != kNoRide)
+        if (!IsStaff(e) || p.staffType != kStaffMechanic || p.staffTaskRide != kNoRide || e.x == kEntityLocationNull
+            || (p.staffOrders & (inspect ? kOrderInspect : kOrderFix)) == 0 || search.count == CallSearch::kMost)
             return;
-        if ((p.staffOrders & (inspect ? kOrderInspect : kOrderFix)) == 0)
-            return;
-        const int distance = std::abs(p.tileX - x) + std::abs(p.tileY - y);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = &e;
-        }
+        search.covers[search.count] = PersonInPatrol(e, x, y);
+        search.mechanics[search.count++] = e.index;
     });
-    if (best == nullptr)
+    if (search.count == 0)
         return kEntityIndexNull;
+    // The nearest by the paths from the ride's door whose patrol takes the
+    // ride in; when none does, the nearest who can walk there at all.
+    const MapElement* door = MapTileFind(x, y, [rideIndex](const MapElement& m) {
+        return m.GetType() == MapElementType::Entrance && m.data[0] != kEntranceKindPark && m.data[3] == rideIndex;
+    });
+    if (door == nullptr)
+        return kEntityIndexNull;
+    Entity walker{};
+    walker.type = static_cast<uint8_t>(EntityType::Person);
+    walker.personType = kPersonStaff;
+    walker.person.tileX = static_cast<int16_t>(x);
+    walker.person.tileY = static_cast<int16_t>(y);
+    walker.person.tileHeight = door->baseHeight;
+    walker.person.staffNumber = 0xFF;
+    PersonSearch(walker, -1, AcceptStaffWay, FindCalledMechanic, &search);
+    const int chosen = search.nearestCovering >= 0 ? search.nearestCovering : search.nearest;
+    if (chosen < 0)
+        return kEntityIndexNull;
+    Entity* best = EntityGet(search.mechanics[chosen]);
     best->person.staffTaskRide = static_cast<uint8_t>(rideIndex);
     best->person.stepsToGoal = inspect ? kTaskInspect : 0;
     return best->index;

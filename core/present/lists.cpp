@@ -83,14 +83,17 @@ struct PersonText {
     int32_t arguments[2];
 };
 // Kind 0: the person code's status line with the arguments it sets; kind 1:
-// the newest thought with its raw argument (the ride it names), so that the
-// thought groups and their filter compare rides, not formatted names.
+// the newest thought with the name of what it is about (a ride or an item),
+// so that the thought groups and their filter compare what the texts say.
 PersonText PersonTextOf(const Entity& e, int kind)
 {
     if (kind == 1) {
-        if (e.person.thoughtKind != kThoughtNone)
-            return {static_cast<uint16_t>(kTextThoughtFirst + e.person.thoughtKind), {e.person.thoughtArgument, 0}};
-        return {kTextIdNone, {0, 0}};
+        if (e.person.thoughtKind == kThoughtNone)
+            return {kTextIdNone, {0, 0}};
+        TextFormatArgs args;
+        PersonText text = {PeepThoughtText(e.person.thoughtKind, e.person.thoughtArgument, &args), {0, 0}};
+        std::memcpy(text.arguments, args.bytes, sizeof text.arguments);
+        return text;
     }
     const uint16_t id = PeepGetStatusText(&e);
     if (id == 0)
@@ -218,8 +221,9 @@ bool GuestMatchesFilter(const Entity& e)
     case 4:
         return (p.state == 2 || p.state == 6) && p.currentRide == g.filterId;
     case 5:
-        // Every thought kind of ours that names a subject names a ride.
-        return p.thoughtKind != kThoughtNone && p.thoughtAge <= kThoughtRecentAge && p.thoughtArgument == g.filterId;
+        // Thoughts about the ride: those whose subject is a ride, not an item of the same number.
+        return p.thoughtKind != kThoughtNone && p.thoughtAge <= kThoughtRecentAge
+            && GuestThoughtSubjectOf(p.thoughtKind) == GuestThoughtSubject::Ride && p.thoughtArgument == g.filterId;
     default:
         return false;
     }

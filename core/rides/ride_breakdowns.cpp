@@ -5,7 +5,8 @@
 //
 // Our own rules: the chance of a breakdown per 256 ticks is
 // (100% - reliability) / 8 out of 65,536 (reliability in percent x 256),
-// doubled when the inspection is overdue; the kind is RandomNext() mod 5; a
+// doubled when the inspection is overdue; the kind is RandomNext() mod 5
+// (mod 4 for a flat ride, whose brakes cannot fail); a
 // fix restores 30 points of reliability; the down time is the broken share of
 // the last 4,096 ticks. The player is told of an overdue inspection when it
 // falls due, and again each further interval, while no mechanic is on the
@@ -19,6 +20,7 @@
 #include "core/park/news.h"
 #include "core/park_state.h"
 #include "core/people/staff.h"
+#include "core/rides/ride_scale.h"
 #include "core/rides/rides.h"
 #include "core/rides/vehicles.h"
 #include "core/rides/vehicles_internal.h"
@@ -35,7 +37,6 @@ constexpr int kStepTicks = 256;
 // minutes of 2,400 ticks); 6 never.
 constexpr uint16_t kInspectionSteps[7] = {23, 47, 70, 105, 141, 281, 0xFFFF};
 constexpr uint32_t kInspectionStepTicks = 1024;
-constexpr uint32_t kTicksPerMinute = 2400;
 constexpr uint32_t kInspectionMinutesShown = 240;
 
 bool InspectionOverdue(const RideRecord& ride)
@@ -87,7 +88,26 @@ void Step(int index, RideRecord& ride)
     if (InspectionOverdue(ride))
         chance *= 2;
     if ((RandomNext() & 0xFFFF) < chance)
-        RideBreakDown(index, static_cast<uint8_t>(RandomNext() % kBreakdownKindCount));
+        RideBreakDown(index, static_cast<uint8_t>(RandomNext() % static_cast<uint32_t>(RideBreakdownKinds(ride))));
+}
+
+// The train a vehicle fault or a brakes failure takes: a moving one, the
+// first of them from a random start, else the first train.
+Entity* BreakdownTrain(int ride, const RideRecord& record)
+{
+    const int trains = std::max<int>(record.trainCount, 1);
+    const int first = static_cast<int>(RandomNext() % static_cast<uint32_t>(trains));
+    Entity* any = nullptr;
+    for (int i = 0; i < trains; ++i) {
+        Entity* head = RideTrainHead(ride, (first + i) % trains);
+        if (head == nullptr)
+            continue;
+        if (any == nullptr)
+            any = head;
+        if (head->vehicle.state == kVehicleTravelling || head->vehicle.state == kVehicleFlatRunning)
+            return head;
+    }
+    return any;
 }
 
 } // namespace
@@ -102,6 +122,11 @@ void RideNews(int ride, uint16_t text)
     NewsItemAdd(kNewsTypeRide, text, static_cast<uint32_t>(ride));
 }
 
+int RideBreakdownKinds(const RideRecord& ride)
+{
+    return RideIsFlat(ride) ? kBreakdownBrakesFailure : kBreakdownKindCount;
+}
+
 void RideBreakDown(int ride, uint8_t kind)
 {
     RideRecord* record = RideGet(ride);
@@ -109,6 +134,9 @@ void RideBreakDown(int ride, uint8_t kind)
         return;
     record->lifecycleFlags |= kRideFlagBrokenDown;
     record->breakdownKind = kind;
+    if (kind == kBreakdownVehicleFault || kind == kBreakdownBrakesFailure)
+        if (Entity* train = BreakdownTrain(ride, *record))
+            train->vehicle.trainFlags |= kTrainBrokenDown;
     record->mechanicStatus = kMechanicCalled;
     record->mechanicEntity = 0xFFFF;
     RideNews(ride, kTextNewsBrokenDown);
@@ -122,6 +150,9 @@ void RideFixBreakdown(int ride)
         return;
     record->lifecycleFlags &= ~kRideFlagBrokenDown;
     record->breakdownKind = kBreakdownNone;
+    for (int t = 0; t < record->trainCount; ++t)
+        if (Entity* head = RideTrainHead(ride, t))
+            head->vehicle.trainFlags &= static_cast<uint8_t>(~kTrainBrokenDown);
     record->mechanicStatus = kMechanicNone;
     record->mechanicEntity = 0xFFFF;
     record->sinceInspection = 0;
@@ -145,7 +176,7 @@ void RideInspect(int ride)
 
 uint8_t RideMinutesSinceInspection(const RideRecord& ride)
 {
-    const uint32_t minutes = ride.sinceInspection * kInspectionStepTicks / kTicksPerMinute;
+    const uint32_t minutes = ride.sinceInspection * kInspectionStepTicks / kRideTicksPerMinute;
     return minutes > kInspectionMinutesShown ? uint8_t{255} : static_cast<uint8_t>(minutes);
 }
 

@@ -102,7 +102,12 @@ int32_t RideFairPrice(const RideRecord& ride)
 {
     if (RideTypeClass(ride.type) == kRideClassRide)
         return ride.value == 0xFFFF ? -1 : ride.value;
-    return kShopFairFactor * ItemCost(ride);
+    return ItemFairPrice(RideItem(ride, 0));
+}
+
+int32_t ItemFairPrice(uint8_t item)
+{
+    return item == kItemNone ? 0 : kShopFairFactor * ItemRowGet(item).cost;
 }
 
 void RideTakeVerdict(RideRecord& ride, uint8_t verdict)

@@ -53,6 +53,7 @@ uint8_t ShopVerdict(int32_t overprice);
 // What a customer would call a fair price (tenths): a ride's value, twice
 // the cost of a shop's item, nothing for a facility; -1 while a ride has no value.
 int32_t RideFairPrice(const RideRecord& ride);
+int32_t ItemFairPrice(uint8_t item); // twice its cost; 0 for kItemNone
 void RideTakeVerdict(RideRecord& ride, uint8_t verdict);
 // One customer who paid (tenths) for the ride or for an item that cost the park cost.
 void RideCountCustomer(RideRecord& ride, int32_t paid, int32_t cost);

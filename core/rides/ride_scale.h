@@ -15,6 +15,7 @@
 
 constexpr int32_t kMapUnitsPerMetre = 10;
 constexpr int32_t kRideTicksPerSecond = 40;
+constexpr int32_t kRideTicksPerMinute = 60 * kRideTicksPerSecond; // a minute of play (inspections, queue times)
 // Metres a second per map unit a tick: the one factor between the two.
 constexpr int32_t kRatingsSpeedPerVehicleSpeed = kRideTicksPerSecond / kMapUnitsPerMetre;
 static_assert(kRatingsSpeedPerVehicleSpeed * kMapUnitsPerMetre == kRideTicksPerSecond);

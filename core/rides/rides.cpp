@@ -458,20 +458,23 @@ void RideGetStatusText(int ride, uint16_t* textId, uint32_t* argument)
 }
 
 // Value in tenths: three parts excitement, two parts intensity, less one
-// part nausea, over 30; then less with age: a tenth from 5 months, a
-// quarter from 13, half from 40.
+// part nausea, over 15 (a flat ride of excitement 2 and intensity 5 is worth
+// about $8, a good coaster well over $20); then less with age: a tenth in
+// its second year (from 13 months), a quarter from its sixth (40 months),
+// half from its twelfth (88), so that a park's rides keep drawing guests
+// for years and then want replacing.
 uint16_t RideComputeValue(const RideRecord& ride)
 {
     if (ride.excitement == 0xFFFF)
         return 0xFFFF;
-    int32_t value = (3 * ride.excitement + 2 * ride.intensity - ride.nausea) / 30;
+    int32_t value = (3 * ride.excitement + 2 * ride.intensity - ride.nausea) / 15;
     value = std::max(value, 0);
     const int age = static_cast<uint16_t>(g_GameDate.monthCounter - ride.buildMonth);
-    if (age >= 40)
+    if (age >= 88)
         value /= 2;
-    else if (age >= 13)
+    else if (age >= 40)
         value -= value / 4;
-    else if (age >= 5)
+    else if (age >= 13)
         value -= value / 10;
     return static_cast<uint16_t>(std::min(value, 0xFFFE));
 }

@@ -239,6 +239,8 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
             RideTestBegin(rideIndex, car);
         }
     }
+    if (VehicleTrainStopped(car, ride))
+        return; // a cut-out or a fault holds the car where it is, its riders aboard
     ++v.motionCounter;
     const bool tower = RideIsTower(ride);
     const bool floor = RideCarsRoamTheFloor(ride.type);

@@ -24,6 +24,7 @@
 #include <cstring>
 
 #include "core/base/invalidate.h"
+#include "core/park/park.h"
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
 #include "core/rides/track_tables.h"
@@ -126,6 +127,9 @@ int32_t NewSpeed(Entity& head, const RideRecord& ride, const TrainForces& forces
         v = std::max(v, std::max<int32_t>(ride.liftHillSpeed, 3) * kVehicleChainSpeedStep);
     if ((forces.flags & kCarOnCableLift) != 0)
         v = kVehicleCableLiftSpeed;
+    // Failed brakes hold it nowhere: not at its station, its blocks or its brakes.
+    if (VehicleBrakesFailed(head, ride))
+        return std::clamp(std::max(v, kVehicleStationSpeed), kVehicleMinimumSpeed, kVehicleMaximumSpeed);
     // Stations bring a train in at their own speed; one that runs through
     // keeps its speed, and at least theirs.
     if ((hv.carFlags & kCarOnStation) != 0)
@@ -142,10 +146,13 @@ int32_t NewSpeed(Entity& head, const RideRecord& ride, const TrainForces& forces
 int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
 {
     EntityVehicle& v = head.vehicle;
+    const bool brakesFailed = VehicleBrakesFailed(head, ride);
     const auto atEnd = [&] {
         if (v.trackType != 1 || (v.trainFlags & kTrainDeparting) != 0)
             return false;
         RideTestStationReached(rideIndex, head);
+        if (brakesFailed)
+            return false; // nothing stops it at its station
         if (!PassesStation(v, ride) || !MayLeaveStation(ride)) {
             v.state = kVehicleInStation;
             v.waitTicks = 0;
@@ -166,7 +173,8 @@ int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
             v.velocity = 0;
             return true;
         }
-        if (VehicleIsBlockPiece(*next) && (next->flags & kTrackBlockFlag) != 0 && !HoldsBlock(head, x, y, *next)) {
+        if (!brakesFailed && VehicleIsBlockPiece(*next) && (next->flags & kTrackBlockFlag) != 0
+            && !HoldsBlock(head, x, y, *next)) {
             v.state = kVehicleWaiting;
             v.velocity = 0;
             return true;
@@ -176,24 +184,6 @@ int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
     return VehicleRunFirstCar(head, rideIndex, steps, atEnd, before);
 }
 
-// The train ran off open track: every car bursts into debris, the ride is
-// marked crashed and the news tells of it.
-void Crash(Entity& head, RideRecord& ride, int rideIndex)
-{
-    const VehicleColour colour = ride.vehicleColours[std::min<int>(head.vehicle.trainIndex, kRideTrainCount - 1)];
-    VehicleTrainForEach(&head, [&](Entity& car) {
-        car.vehicle.state = kVehicleCrashed;
-        car.vehicle.velocity = 0;
-        EffectEntityCreateKind3(car.x, car.y, car.z);
-        EffectEntityCreateKind5(car.x, car.y, car.z);
-        for (int piece = 0; piece < 4; ++piece)
-            EffectEntityCreateKind2(car.x, car.y, car.z, colour.body, colour.trim);
-    });
-    if ((ride.lifecycleFlags & kRideFlagCrashed) == 0) {
-        ride.lifecycleFlags |= kRideFlagCrashed;
-        RideNews(rideIndex, kTextNewsCrashed);
-    }
-}
 
 // A shuttle's far end of open track is no station: its test goes on.
 void StationStop(Entity& head, int rideIndex)
@@ -507,7 +497,7 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
         Depart(head, ride, rideIndex);
         VehicleModeDepart(head, ride);
     }
-    if ((ride.lifecycleFlags & kRideFlagBrokenDown) != 0 && ride.breakdownKind == kBreakdownSafetyCutOut) {
+    if (VehicleTrainStopped(head, ride) || VehicleBehindFaultyTrain(head, ride, rideIndex)) {
         v.velocity = 0;
         VehiclePlaceTrain(head);
         return;
@@ -529,7 +519,7 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     if (moved == 0) {
         VehiclePlaceTrain(head);
         if (v.state == kVehicleCrashed)
-            Crash(head, ride, rideIndex);
+            VehicleTrainCrash(head, ride, rideIndex, &head);
         return;
     }
     Entity* last = &head;
@@ -542,6 +532,120 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     if (last->vehicle.trackProgress < moved)
         TakeBlock(head, *last);
     VehiclePlaceTrain(head);
-    if (v.state == kVehicleCrashed)
-        Crash(head, ride, rideIndex);
+    if (v.state == kVehicleCrashed) {
+        VehicleTrainCrash(head, ride, rideIndex, &head);
+        return;
+    }
+    // A train whose brakes have failed runs into the one ahead of it: both crash.
+    if (VehicleBrakesFailed(head, ride)) {
+        if (Entity* struck = VehicleTrainRunInto(head, ride, rideIndex)) {
+            Entity* other = RideTrainHead(rideIndex, struck->vehicle.trainIndex);
+            VehicleTrainCrash(head, ride, rideIndex, &head);
+            if (other != nullptr)
+                VehicleTrainCrash(*other, ride, rideIndex, struck);
+        }
+    }
+}
+
+// ---- Breakdowns on the track ---------------------------------------------------------------------
+
+namespace {
+
+constexpr int kCrashReach = 12;   // map units between a first car and a car it has run into (a tick's run at most)
+constexpr int kCrashHeight = 16;
+constexpr int kFaultGap = kVehicleDefaultCarSpacing; // a train stops this close behind the faulty one
+constexpr uint16_t kUnsafeHalfMonths = 16;          // a crash keeps the park from being the safest for a year
+
+bool Broken(const RideRecord& ride, uint8_t kind)
+{
+    return (ride.lifecycleFlags & kRideFlagBrokenDown) != 0 && ride.breakdownKind == kind;
+}
+
+// The first car of another train of the ride within reach of the point; null when none.
+template <typename Near>
+Entity* CarOfAnotherTrain(const Entity& head, const RideRecord& ride, int rideIndex, Near near)
+{
+    Entity* found = nullptr;
+    for (int t = 0; t < ride.trainCount && found == nullptr; ++t) {
+        Entity* other = RideTrainHead(rideIndex, t);
+        if (other == nullptr || other == &head || other->vehicle.state == kVehicleCrashed)
+            continue;
+        VehicleTrainForEach(other, [&](Entity& car) {
+            if (found == nullptr && near(*other, car))
+                found = &car;
+        });
+    }
+    return found;
+}
+
+bool Within(const Entity& a, const Entity& b, int reach)
+{
+    return std::abs(a.x - b.x) <= reach && std::abs(a.y - b.y) <= reach && std::abs(a.z - b.z) <= kCrashHeight;
+}
+
+} // namespace
+
+bool VehicleTrainStopped(const Entity& head, const RideRecord& ride)
+{
+    return Broken(ride, kBreakdownSafetyCutOut)
+        || (Broken(ride, kBreakdownVehicleFault) && (head.vehicle.trainFlags & kTrainBrokenDown) != 0);
+}
+
+bool VehicleBrakesFailed(const Entity& head, const RideRecord& ride)
+{
+    return Broken(ride, kBreakdownBrakesFailure) && (head.vehicle.trainFlags & kTrainBrokenDown) != 0;
+}
+
+bool VehicleBehindFaultyTrain(const Entity& head, const RideRecord& ride, int rideIndex)
+{
+    if (!Broken(ride, kBreakdownVehicleFault) || (head.vehicle.trainFlags & kTrainBrokenDown) != 0)
+        return false;
+    return CarOfAnotherTrain(head, ride, rideIndex, [&](const Entity& other, const Entity& car) {
+               return (other.vehicle.trainFlags & kTrainBrokenDown) != 0 && Within(head, car, kFaultGap);
+           }) != nullptr;
+}
+
+Entity* VehicleTrainRunInto(const Entity& head, const RideRecord& ride, int rideIndex)
+{
+    return CarOfAnotherTrain(head, ride, rideIndex,
+                             [&](const Entity&, const Entity& car) { return Within(head, car, kCrashReach); });
+}
+
+void VehicleTrainCrash(Entity& head, RideRecord& ride, int rideIndex, const Entity* struck)
+{
+    const VehicleColour colour = ride.vehicleColours[std::min<int>(head.vehicle.trainIndex, kRideTrainCount - 1)];
+    VehicleTrainForEach(&head, [&](Entity& car) {
+        car.vehicle.state = kVehicleCrashed;
+        car.vehicle.velocity = 0;
+        EffectEntityCreateKind3(car.x, car.y, car.z);
+        EffectEntityCreateKind5(car.x, car.y, car.z);
+        for (int piece = 0; piece < 4; ++piece)
+            EffectEntityCreateKind2(car.x, car.y, car.z, colour.body, colour.trim);
+        if (g_pVehicleRidersCrash != nullptr)
+            g_pVehicleRidersCrash(car, &car == struck);
+        car.vehicle.riderCount = 0;
+        car.vehicle.riderEntity = kEntityIndexNull;
+        std::fill(std::begin(car.vehicle.seatPersons), std::end(car.vehicle.seatPersons), kEntityIndexNull);
+    });
+    ride.awardCountdown = kUnsafeHalfMonths;
+    if ((ride.lifecycleFlags & kRideFlagCrashed) != 0)
+        return; // the other train of the same crash
+    ride.lifecycleFlags |= kRideFlagCrashed;
+    ParkRatingPenaltyCrash();
+    RideNews(rideIndex, kTextNewsCrashed);
+    // A train that ran off open track leaves the ride broken down too: a
+    // mechanic comes to clear the wreck.
+    if ((ride.lifecycleFlags & kRideFlagBrokenDown) == 0) {
+        ride.lifecycleFlags |= kRideFlagBrokenDown;
+        ride.breakdownKind = kBreakdownVehicleFault;
+        ride.mechanicStatus = kMechanicCalled;
+        ride.mechanicEntity = kEntityIndexNull;
+    }
+    // The ride closes; its wreck is cleared once a mechanic has seen to it.
+    if (ride.status != kRideStatusClosed) {
+        ride.status = kRideStatusClosed;
+        ride.popularity = 255;
+        ScreenRefreshRequest(kRefreshRideList, 0);
+    }
+    ScreenRefreshRequest(kRefreshRide, rideIndex);
 }

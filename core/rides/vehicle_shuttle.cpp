@@ -12,7 +12,9 @@
 // (half a unit a tick at least), and station pieces keep it moving at station
 // speed, so it comes home; modes that launch on every pass launch it again
 // each time it runs forward through the station. A shuttle has one train and
-// holds no blocks.
+// holds no blocks. With its brakes failed it is held by no brakes and does
+// not stop at its station, and it crashes into the buffers at an end of the
+// track faster than a crash's speed.
 #include <algorithm>
 #include <cstdlib>
 
@@ -26,12 +28,18 @@ namespace {
 
 int32_t Sign(bool backwards) { return backwards ? -1 : 1; }
 
+Entity* LastCar(Entity& head)
+{
+    Entity* last = &head;
+    VehicleTrainForEach(&head, [&](Entity& car) { last = &car; });
+    return last;
+}
+
 // Runs the train backwards up to steps entries, its last car leading;
 // returns the entries run (fewer where the track behind ends).
 int RunBackward(Entity& head, int steps)
 {
-    Entity* last = &head;
-    VehicleTrainForEach(&head, [&](Entity& car) { last = &car; });
+    Entity* last = LastCar(head);
     // One entry at a time: a move back that fails leaves the car as it was.
     int moved = 0;
     while (moved < steps && VehicleMoveBack(*last, 1))
@@ -77,7 +85,8 @@ int32_t LaunchedSpeed(Entity& head, const RideRecord& ride, const TrainModeRule&
     }
     if (onStation)
         along = std::max(along, kVehicleStationSpeed);
-    along = std::min(along, std::min(forces.brakes, kVehicleMaximumSpeed));
+    along = std::min(along, VehicleBrakesFailed(head, ride) ? kVehicleMaximumSpeed
+                                                             : std::min(forces.brakes, kVehicleMaximumSpeed));
     if (along > 0)
         return way * std::max(along, kVehicleMinimumSpeed);
     v.trainFlags ^= kTrainReversing;
@@ -112,9 +121,15 @@ void VehicleShuttleRun(Entity& head, RideRecord& ride, int rideIndex)
     VehicleTrainForEach(&head, [&](Entity& car) { car.vehicle.motionCounter = counter; });
 
     const int passes = 2 * std::max<int>(ride.circuits, 1) - 1;
-    if (rule.run == TrainRun::LaunchedShuttle && backwards && v.laps >= passes && v.trackType == 1) {
+    if (rule.run == TrainRun::LaunchedShuttle && backwards && v.laps >= passes && v.trackType == 1
+        && !VehicleBrakesFailed(head, ride)) {
         v.trainFlags &= static_cast<uint8_t>(~kTrainReversing);
         StopAtStation(v);
+    } else if (moved < steps && VehicleBrakesFailed(head, ride) && std::abs(v.velocity) > kVehicleCrashSpeed) {
+        // With its brakes gone it runs into the buffers at speed.
+        VehiclePlaceTrain(head);
+        VehicleTrainCrash(head, ride, rideIndex, (v.trainFlags & kTrainReversing) != 0 ? LastCar(head) : &head);
+        return;
     } else if (moved < steps) {
         // An end of the track: a powered shuttle has arrived there; a
         // launched one meets the buffers and is pushed back.

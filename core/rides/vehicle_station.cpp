@@ -12,7 +12,9 @@
 // the maximum waiting time when that flag is set, or when another train of
 // the ride waits to come in and the leave-if flag is set. A ride under test
 // waits for no load. A ride that stops running (closed or broken down) lets
-// the riders of its standing trains off and keeps the trains there.
+// the riders of its standing trains off and keeps the trains there; with
+// its doors stuck a train that comes in keeps them shut, with its restraints
+// stuck it opens them and its riders stay in their seats, till it is fixed.
 #include <algorithm>
 #include <cstring>
 
@@ -153,7 +155,13 @@ bool VehicleStationUpdate(Entity& head, RideRecord& ride, int rideIndex)
     }
     if (v.waitTicks < 0xFFFF)
         ++v.waitTicks;
+    // Stuck doors stay as they are; stuck restraints hold the riders in.
+    const bool broken = (ride.lifecycleFlags & kRideFlagBrokenDown) != 0;
+    if (broken && ride.breakdownKind == kBreakdownDoorsStuck && v.boardingPhase == kPhaseArriving)
+        return false;
     if (!OpenDoors(head))
+        return false;
+    if (broken && ride.breakdownKind == kBreakdownRestraintsStuck && v.boardingPhase == kPhaseArriving)
         return false;
     if (v.boardingPhase == kPhaseArriving) {
         VehicleTrainForEach(&head, LetRidersOff);

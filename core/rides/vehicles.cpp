@@ -266,7 +266,9 @@ void VehiclesUpdate()
         if (!RideExists(ride))
             continue;
         RideAnimationsUpdate(r, ride);
-        if (ride.status == kRideStatusClosed && (ride.lifecycleFlags & kRideFlagCrashed) != 0) {
+        // A crashed ride's wreck is cleared once it is closed and a mechanic has seen to it.
+        if (ride.status == kRideStatusClosed && (ride.lifecycleFlags & kRideFlagCrashed) != 0
+            && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0) {
             RideRemoveTrains(r);
             ride.lifecycleFlags &= ~kRideFlagCrashed;
         }

@@ -38,6 +38,7 @@ constexpr uint8_t kCarOnCableLift = 0x20;  // track type 123: its cable pulls th
 constexpr uint8_t kTrainUnderTest = 0x01;  // measured by RideMeasurementsUpdate
 constexpr uint8_t kTrainTestDone = 0x02;   // RideInvalidateTestResults clears it
 constexpr uint8_t kTrainStuck = 0x04;      // ran to the end of open track
+constexpr uint8_t kTrainBrokenDown = 0x40; // the train of the ride's vehicle fault or brakes failure
 
 // Lifecycle flag of a ride whose train has crashed (with the broken-down
 // flag, it keeps the ride out of the park's counts).
@@ -121,6 +122,9 @@ bool VehicleAddRider(Entity& car, uint16_t person, uint8_t colour);
 // they are let off (the doors fully open at the station, or the ride no
 // longer runs), before its seats are emptied; the guests' code connects it.
 extern void (*g_pVehicleRidersArrive)(Entity& car);
+// Called for each car of a crashed train before its seats are emptied: its
+// riders died when struck (the car took the blow), else they are rescued.
+extern void (*g_pVehicleRidersCrash)(Entity& car, bool struck);
 // A ride of this type holds one guest at a time in its place (the ride's
 // occupant fields) instead of carrying riders in its car.
 constexpr uint8_t kOccupantRideType = 21;
@@ -132,11 +136,16 @@ extern void (*g_pRideOccupantLeaves)(int ride, uint16_t person);
 // The first car of a train under test entered a piece (called by the motion).
 void RideMeasurementPieceEntered(int ride, const Entity& head, int trackType, bool chain);
 
-// Breakdown kinds (RideRecord::breakdownKind) and their status texts.
-constexpr uint8_t kBreakdownSafetyCutOut = 0;   // every train stops where it is
-constexpr uint8_t kBreakdownRestraintsStuck = 1;
-constexpr uint8_t kBreakdownDoorsStuck = 2;
-constexpr uint8_t kBreakdownVehicleFault = 3;
+// Breakdown kinds (RideRecord::breakdownKind) and their status texts, and
+// what each does to the cars (our own rules; a broken ride lets no train
+// leave its station and no guest board):
+constexpr uint8_t kBreakdownSafetyCutOut = 0;   // every train stops where it is, its riders aboard
+constexpr uint8_t kBreakdownRestraintsStuck = 1; // at the station the doors open, the riders cannot get off
+constexpr uint8_t kBreakdownDoorsStuck = 2;     // at the station the doors stay shut, the riders inside
+constexpr uint8_t kBreakdownVehicleFault = 3;   // one train stops where it is; the others stop behind it
+// One train's brakes fail: it runs through brakes, blocks and its station,
+// and crashes into a train it runs into (a shuttle, into the buffers at
+// speed). A flat ride has no brakes to fail.
 constexpr uint8_t kBreakdownBrakesFailure = 4;
 constexpr uint8_t kBreakdownKindCount = 5;
 constexpr uint8_t kBreakdownNone = 255;
@@ -154,8 +163,12 @@ constexpr uint8_t kMechanicHeading = 2;  // a mechanic is on the way (mechanicEn
 constexpr uint8_t kMechanicFixing = 3;
 constexpr uint8_t kMechanicInspecting = 4;
 
-// Breaks the ride down with the kind (news, flags, mechanic called).
+// Breaks the ride down with the kind (news, flags, mechanic called); a
+// vehicle fault or a brakes failure takes one of its trains (a moving one
+// when it has one).
 void RideBreakDown(int ride, uint8_t kind);
+// The kinds a ride can break down with: a flat ride's cars have no brakes to fail.
+int RideBreakdownKinds(const RideRecord& ride);
 // A mechanic has fixed the ride: running again, reliability partly restored.
 void RideFixBreakdown(int ride);
 // A mechanic has inspected the ride: its inspection timer restarts and a

@@ -138,6 +138,21 @@ void RideTestStationReached(int ride, Entity& head);
 // Adds a news item about the ride (its name as the text's argument).
 void RideNews(int ride, uint16_t text);
 
+// The ride's breakdown as it acts on this train: every train stopped by a
+// safety cut-out, the faulty train stopped, the brakes of the failing one gone.
+bool VehicleTrainStopped(const Entity& head, const RideRecord& ride);
+bool VehicleBrakesFailed(const Entity& head, const RideRecord& ride);
+// A train close behind the ride's faulty train waits there.
+bool VehicleBehindFaultyTrain(const Entity& head, const RideRecord& ride, int rideIndex);
+// The car of another train of the ride that the train's first car has run
+// into; null when none.
+Entity* VehicleTrainRunInto(const Entity& head, const RideRecord& ride, int rideIndex);
+// The train crashes: every car bursts into debris; the riders of the car
+// that took the blow (struck; null: none) die, the others are rescued; the
+// ride is marked crashed and closed, the news tells of it, the park's rating
+// pays for it and the ride counts as unsafe for a year.
+void VehicleTrainCrash(Entity& head, RideRecord& ride, int rideIndex, const Entity* struck);
+
 // Sine of an angle in 256ths of a turn, scaled by 16,384.
 int32_t VehicleSine(int angle);
 

@@ -94,6 +94,7 @@ void EffectEntitiesRemoveKind8();                     // every bird
 constexpr int kLitterLimit = 700;
 constexpr uint32_t kLitterReplacedAge = 7680; // ticks a piece that replaced the oldest counts as old
 constexpr int kLitterKindCount = 12;
+constexpr uint8_t kLitterVomit = 0;   // what a sick guest leaves; the other kinds are wrappers and empties
 
 // Drops litter 4 units away in the direction (0-31, as a sprite direction);
 // nothing unless a footpath is there and the park may build there.

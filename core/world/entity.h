@@ -151,7 +151,7 @@ struct EntityPerson {
     uint8_t listFlagByte;        // 84: copied into guest list entries
     uint8_t refreshFlags;        // 85
     uint8_t queueTime;           // 86: needs steps spent in the current queue
-    uint8_t reserved87;
+    uint8_t cleanWalk;           // 87: tile centres walked in a row on clean paths
     uint32_t nameArgument;       // 88: argument of the name text id
     uint16_t evictCounters[2];   // 92: the paired counters a ride evacuation sets
     int32_t cash;                // 96: tenths of the currency unit

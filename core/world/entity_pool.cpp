@@ -43,20 +43,30 @@ uint16_t s_aPreviousInTile[kEntityPoolSize];
 // so that a tile's litter is read without walking its crowd. Litter off the
 // map is not counted; the counts are made anew whenever the chains are.
 uint16_t s_aLitterInBucket[kEntitySpatialBuckets];
+uint16_t s_aVomitInBucket[kEntitySpatialBuckets]; // of that litter, the vomit
 
 bool CountsAsLitter(const Entity& entity, int bucket)
 {
     return bucket != kEntityBucketOffMap && entity.type == static_cast<uint8_t>(EntityType::Litter);
 }
 
+void CountLitter(const Entity& entity, int bucket, int by)
+{
+    if (!CountsAsLitter(entity, bucket))
+        return;
+    const auto count = [by](uint16_t& n) { n = static_cast<uint16_t>(by > 0 || n > 0 ? n + by : 0); };
+    count(s_aLitterInBucket[bucket]);
+    if (entity.kind == kLitterVomit)
+        count(s_aVomitInBucket[bucket]);
+}
+
 void RecountLitter()
 {
     std::fill(std::begin(s_aLitterInBucket), std::end(s_aLitterInBucket), uint16_t{0});
-    for (const Entity& entity : g_aEntities) {
-        const int bucket = EntityBucketOf(entity.x, entity.y);
-        if (CountsAsLitter(entity, bucket))
-            ++s_aLitterInBucket[bucket];
-    }
+    std::fill(std::begin(s_aVomitInBucket), std::end(s_aVomitInBucket), uint16_t{0});
+    std::fill(std::begin(s_aVomitInBucket), std::end(s_aVomitInBucket), uint16_t{0});
+    for (const Entity& entity : g_aEntities)
+        CountLitter(entity, EntityBucketOf(entity.x, entity.y), 1);
 }
 
 void BucketPush(Entity& entity, int bucket)
@@ -67,8 +77,7 @@ void BucketPush(Entity& entity, int bucket)
         s_aPreviousInTile[head] = EntityIndexOf(&entity);
     g_aEntitySpatialHash[bucket] = entity.index;
     s_aPreviousInTile[EntityIndexOf(&entity)] = kBucketHead;
-    if (CountsAsLitter(entity, bucket))
-        ++s_aLitterInBucket[bucket];
+    CountLitter(entity, bucket, 1);
 }
 
 // Takes the entity out of the bucket's chain; a chain that loops back on
@@ -95,8 +104,7 @@ void BucketUnlink(Entity& entity, int bucket)
     *link = entity.nextInTile;
     if (IsPoolIndex(entity.nextInTile))
         s_aPreviousInTile[entity.nextInTile] = previous;
-    if (CountsAsLitter(entity, bucket) && s_aLitterInBucket[bucket] > 0)
-        --s_aLitterInBucket[bucket];
+    CountLitter(entity, bucket, -1);
 }
 
 // A free record as a fresh pool holds it: zero but for its index and list
@@ -154,6 +162,12 @@ int EntityLitterOnTile(int32_t x, int32_t y)
 {
     const int bucket = EntityBucketOf(x, y);
     return bucket == kEntityBucketOffMap ? 0 : s_aLitterInBucket[bucket];
+}
+
+int EntityVomitOnTile(int32_t x, int32_t y)
+{
+    const int bucket = EntityBucketOf(x, y);
+    return bucket == kEntityBucketOffMap ? 0 : s_aVomitInBucket[bucket];
 }
 
 uint16_t EntityIndexOf(const Entity* entity) { return static_cast<uint16_t>(entity - g_aEntities); }
@@ -353,6 +367,7 @@ void EntitySpatialRebuild()
     for (uint16_t& head : g_aEntitySpatialHash)
         head = kEntityIndexNull;
     std::fill(std::begin(s_aLitterInBucket), std::end(s_aLitterInBucket), uint16_t{0});
+    std::fill(std::begin(s_aVomitInBucket), std::end(s_aVomitInBucket), uint16_t{0});
     for (Entity& entity : g_aEntities) {
         if (entity.type != static_cast<uint8_t>(EntityType::Free))
             BucketPush(entity, EntityBucketOf(entity.x, entity.y));

@@ -50,6 +50,7 @@ inline Entity* EntityGet(uint16_t index)  // null for an index outside the pool
 // The pieces of litter on the tile of (x, y), read from counts the pool keeps
 // as entities move: the same as a walk of the tile's entities; 0 off the map.
 int EntityLitterOnTile(int32_t x, int32_t y);
+int EntityVomitOnTile(int32_t x, int32_t y); // of them, the vomit
 uint16_t EntityIndexOf(const Entity* entity);
 
 // A list's place among the heads and counts (the list ids go in twos).

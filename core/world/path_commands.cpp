@@ -8,6 +8,7 @@
 #include "core/park/finance.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
+#include "core/people/guests.h"
 #include "core/world/banner.h"
 #include "core/world/clearance.h"
 #include "core/world/effects.h"
@@ -287,6 +288,8 @@ void PathPlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t 
 {
     if (!Begin(x, y, flags, z, cost))
         return;
+    if ((flags & kCommandFlagApply) != 0)
+        PeepReleaseAtTile(x, y, z * 8); // whoever stands still there walks on from the tile's centre
     g_PathCommand.additionPrice = 0;
     g_PathCommand.clearanceFlags = 0;
     addition &= 0x0F;
@@ -361,6 +364,8 @@ void PathPlaceWithEdges(int32_t x, int32_t y, GameCommandFlags flags, int32_t z,
 {
     if (!Begin(x, y, flags, z, cost))
         return;
+    if ((flags & kCommandFlagApply) != 0)
+        PeepReleaseAtTile(x, y, z * 8);
     if (!IsScenarioEditor() && !LandCanBuildAt(x, y, z * 8))
         return;
     if (z <= 1) {
@@ -389,8 +394,10 @@ void PathRemove(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t
     if (!Begin(x, y, flags, z, cost))
         return;
     const bool apply = (flags & kCommandFlagApply) != 0;
-    if (apply)
+    if (apply) {
+        PeepReleaseAtTile(x, y, z * 8);
         LitterRemoveAtTile(x, y, z * 8);
+    }
     if (!IsScenarioEditor() && !LandCanBuildAt(x, y, z * 8))
         return;
     MapElement* path = FindPath(x, y, z);

@@ -724,9 +724,30 @@ STATION_PIECES = (1, 2, 3)
 STATION_FRONT = 1
 
 
+def turn_kind(t, p):
+    """The construction's turn kind that builds a turning piece, so that the
+    next piece is the same turn again: 1, 2 the large turns over seven tiles,
+    3, 4 the medium ones over four, 5, 6 the one-tile turns, 7, 8 the turns
+    onto or off the diagonal; the odd kind of a pair turns left, and a left
+    turn is the first of its mirror pair. Turns that no kind builds (the
+    twists) continue as a large turn of their side."""
+    left = mirror_table()[t] == t + 1
+    if (p.start_dir ^ p.end_dir) & 4:
+        kind = 7
+    elif len(p.tiles) == 1:
+        kind = 5
+    elif len(p.tiles) == 4:
+        kind = 3
+    else:
+        kind = 1
+    if not (p.start_dir | p.end_dir) & 4:
+        assert left == (((p.end_dir - p.start_dir) & 3) == 3), (t, p.what)
+    return kind if left else kind + 1
+
+
 def next_choice(t, p):
     # The construction curve choice of a piece: 256 + track type for a special
-    # piece, else the curve it continues (0 straight, 1-4 turns). From a
+    # piece, else the curve it continues (0 straight, 1-8 the turns). From a
     # station piece construction goes on with the station front, so that each
     # build lengthens the platform until the player chooses other track.
     if t in STATION_PIECES:
@@ -736,9 +757,13 @@ def next_choice(t, p):
         return 256 + TOWER_SECTION, 256 + t
     if p.key:
         return 256 + t, 256 + t
+    if p.end_dir != p.start_dir and p.end_slope in (UP_STEEP, DOWN_STEEP):
+        # A turn on a steep slope goes on straight: the turn construction
+        # builds there is another piece, which its own button chooses.
+        return 0, 0
     if p.end_dir != p.start_dir:
-        turn = (p.end_dir - p.start_dir) & 3
-        return (1 if turn == 3 else 2), (1 if turn == 3 else 2)
+        kind = turn_kind(t, p)
+        return kind, kind
     return 0, 0
 
 

@@ -62,55 +62,45 @@ constexpr TrackPieceRows<1> OnePiece(const TrackStandardShape& shape, const OneT
         return row;
     });
 }
-constexpr auto kFlat = OnePiece(kTrackShapeLevelTunnel6, {{18777, 18778, 18777, 18778}, 0, 0, 306, 308, 0, 0, 0, 6, 0});
-constexpr auto kGentle = OnePiece(kTrackShapeGentleTunnel6, {{18835, 18836, 18837, 18838}, 0, 0, 260, 260, 0, 0, 0, 14, 0});
-constexpr auto kSteep = OnePiece(kTrackShapeSteepTunnel6, {{18851, 18852, 18853, 18854}, kD12, 99, 0, 0, 0, 0, 0, 38, 0});
-constexpr auto kLevelToGentle =
-    OnePiece(kTrackShapeLevelToGentleTunnel6, {{18827, 18828, 18829, 18830}, 0, 0, 260, 260, 0, 0, 0, 9, 0});
-constexpr auto kGentleToSteep =
-    OnePiece(kTrackShapeGentleSteepTunnel6, {{18839, 18840, 18841, 18842}, 0, 0, 0, 0, kD12, 3, 67, 18, 0});
-constexpr auto kSteepToGentle =
-    OnePiece(kTrackShapeGentleSteepTunnel6, {{18845, 18846, 18847, 18848}, 0, 0, 0, 0, kD12, 3, 67, 26, 0});
-constexpr auto kGentleToLevel =
-    OnePiece(kTrackShapeGentleToLevelTunnel6, {{18831, 18832, 18833, 18834}, 0, 0, 260, 260, 0, 0, 0, 12, 0});
-constexpr auto kBankLeft = OnePiece(kTrackShapeLevelTunnel6, {{18787, 18788, 18789, 18790}, 0, 0, 0, 0, kD01, 8, 27, 6, 0});
-constexpr auto kBankRight = OnePiece(kTrackShapeLevelTunnel6, {{18791, 18792, 18793, 18794}, 0, 0, 0, 0, kD23, 4, 27, 6, 0});
-constexpr auto kBankLeftToGentle =
-    OnePiece(kTrackShapeLevelToGentleTunnel6, {{18799, 18800, 18801, 18802}, 0, 0, 0, 0, kD01, 4, 35, 9, 0});
-constexpr auto kBankRightToGentle =
-    OnePiece(kTrackShapeLevelToGentleTunnel6, {{18805, 18806, 18807, 18808}, 0, 0, 0, 0, kD23, 2, 35, 9, 0});
-constexpr auto kGentleToBankLeft =
-    OnePiece(kTrackShapeGentleToLevelTunnel6, {{18811, 18812, 18813, 18814}, 0, 0, 0, 0, kD01, 4, 35, 12, 0});
-constexpr auto kGentleToBankRight =
-    OnePiece(kTrackShapeGentleToLevelTunnel6, {{18817, 18818, 18819, 18820}, 0, 0, 0, 0, kD23, 2, 35, 12, 0});
-constexpr auto kBanked = OnePiece(kTrackShapeLevelTunnel6, {{18823, 18824, 18825, 18826}, kD01, 27, 0, 0, 0, 0, 0, 6, 0});
-constexpr auto kLevel99 = OnePiece(kTrackShapeLevelTunnel6, {{18779, 18780, 18779, 18780}, 0, 0, 0, 0, 0, 0, 0, 6, 0});
-constexpr auto kLevel216 = OnePiece(kTrackShapeLevelTunnel6, {{18781, 18782, 18781, 18782}, 0, 0, 0, 0, 0, 0, 0, 6, 2});
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, OnePiece(kTrackShapeLevelTunnel6, {{18777, 18778, 18777, 18778}, 0, 0, 306, 308, 0, 0, 0, 6, 0})},
+    {4, OnePiece(kTrackShapeGentleTunnel6, {{18835, 18836, 18837, 18838}, 0, 0, 260, 260, 0, 0, 0, 14, 0})},
+    {5, OnePiece(kTrackShapeSteepTunnel6, {{18851, 18852, 18853, 18854}, kD12, 99, 0, 0, 0, 0, 0, 38, 0})},
+    {6, OnePiece(kTrackShapeLevelToGentleTunnel6, {{18827, 18828, 18829, 18830}, 0, 0, 260, 260, 0, 0, 0, 9, 0})},
+    {7, OnePiece(kTrackShapeGentleSteepTunnel6, {{18839, 18840, 18841, 18842}, 0, 0, 0, 0, kD12, 3, 67, 18, 0})},
+    {8, OnePiece(kTrackShapeGentleSteepTunnel6, {{18845, 18846, 18847, 18848}, 0, 0, 0, 0, kD12, 3, 67, 26, 0})},
+    {9, OnePiece(kTrackShapeGentleToLevelTunnel6, {{18831, 18832, 18833, 18834}, 0, 0, 260, 260, 0, 0, 0, 12, 0})},
+    {18, OnePiece(kTrackShapeLevelTunnel6, {{18787, 18788, 18789, 18790}, 0, 0, 0, 0, kD01, 8, 27, 6, 0})},
+    {19, OnePiece(kTrackShapeLevelTunnel6, {{18791, 18792, 18793, 18794}, 0, 0, 0, 0, kD23, 4, 27, 6, 0})},
+    {24, OnePiece(kTrackShapeLevelToGentleTunnel6, {{18799, 18800, 18801, 18802}, 0, 0, 0, 0, kD01, 4, 35, 9, 0})},
+    {25, OnePiece(kTrackShapeLevelToGentleTunnel6, {{18805, 18806, 18807, 18808}, 0, 0, 0, 0, kD23, 2, 35, 9, 0})},
+    {26, OnePiece(kTrackShapeGentleToLevelTunnel6, {{18811, 18812, 18813, 18814}, 0, 0, 0, 0, kD01, 4, 35, 12, 0})},
+    {27, OnePiece(kTrackShapeGentleToLevelTunnel6, {{18817, 18818, 18819, 18820}, 0, 0, 0, 0, kD23, 2, 35, 12, 0})},
+    {32, OnePiece(kTrackShapeLevelTunnel6, {{18823, 18824, 18825, 18826}, kD01, 27, 0, 0, 0, 0, 0, 6, 0})},
+    {99, OnePiece(kTrackShapeLevelTunnel6, {{18779, 18780, 18779, 18780}, 0, 0, 0, 0, 0, 0, 0, 6, 0})},
+    {216, OnePiece(kTrackShapeLevelTunnel6, {{18781, 18782, 18781, 18782}, 0, 0, 0, 0, 0, 0, 0, 6, 2})},
+});
 
 // The second set's one-tile slopes and their banked transitions, on the
 // first set's tunnels and clearances (gentle, level to gentle, gentle to
 // level); a rail in the tall box 35 high behind some, or in its place.
 constexpr uint8_t kD0 = 0x1, kD1 = 0x2, kD2 = 0x4;
-constexpr auto kSlope225 = OnePiece(kTrackShapeGentleTunnel6, {{19269, 19270, 19271, 19272}, 0, 0, 0, 0, kD1, 7, 35, 14, 0});
-constexpr auto kSlope226 = OnePiece(kTrackShapeGentleTunnel6, {{19273, 19274, 19275, 19276}, 0, 0, 0, 0, kD2, 3, 35, 14, 0});
-constexpr auto kSlope227 = OnePiece(kTrackShapeGentleTunnel6, {{19279, 19280, 19281, 19282}, 0, 0, 0, 0, kD1, 7, 35, 14, 0});
-constexpr auto kSlope228 = OnePiece(kTrackShapeGentleTunnel6, {{19283, 19284, 19285, 19286}, 0, 0, 0, 0, kD2, 3, 35, 14, 0});
-constexpr auto kSlope241 =
-    OnePiece(kTrackShapeLevelToGentleTunnel6, {{19241, 19242, 19243, 19244}, 0, 0, 0, 0, kD1, 7, 35, 9, 0});
-constexpr auto kSlope242 =
-    OnePiece(kTrackShapeLevelToGentleTunnel6, {{19245, 19246, 19247, 19248}, 0, 0, 0, 0, kD2, 3, 35, 9, 0});
-constexpr auto kSlope243 =
-    OnePiece(kTrackShapeGentleToLevelTunnel6, {{19251, 19252, 19253, 19254}, 0, 0, 0, 0, kD1, 7, 35, 12, 0});
-constexpr auto kSlope244 =
-    OnePiece(kTrackShapeGentleToLevelTunnel6, {{19255, 19256, 19257, 19258}, 0, 0, 0, 0, kD2, 3, 35, 12, 0});
-constexpr auto kSlope233 =
-    OnePiece(kTrackShapeLevelToGentleTunnel6, {{19289, 19290, 19291, 19292}, kD0 | kD1, 35, 0, 0, 0, 0, 0, 9, 0});
-constexpr auto kSlope234 =
-    OnePiece(kTrackShapeLevelToGentleTunnel6, {{19293, 19294, 19295, 19296}, kD2, 35, 0, 0, 0, 0, 0, 9, 0});
-constexpr auto kSlope235 =
-    OnePiece(kTrackShapeGentleToLevelTunnel6, {{19297, 19298, 19299, 19300}, kD0 | kD1, 35, 0, 0, 0, 0, 0, 12, 0});
-constexpr auto kSlope236 =
-    OnePiece(kTrackShapeGentleToLevelTunnel6, {{19301, 19302, 19303, 19304}, kD2, 35, 0, 0, 0, 0, 0, 12, 0});
+constexpr auto kBankedSlopes = TrackTypePieces<TrackPieceRows<1>>({
+    {225, OnePiece(kTrackShapeGentleTunnel6, {{19269, 19270, 19271, 19272}, 0, 0, 0, 0, kD1, 7, 35, 14, 0})},
+    {226, OnePiece(kTrackShapeGentleTunnel6, {{19273, 19274, 19275, 19276}, 0, 0, 0, 0, kD2, 3, 35, 14, 0})},
+    {227, OnePiece(kTrackShapeGentleTunnel6, {{19279, 19280, 19281, 19282}, 0, 0, 0, 0, kD1, 7, 35, 14, 0})},
+    {228, OnePiece(kTrackShapeGentleTunnel6, {{19283, 19284, 19285, 19286}, 0, 0, 0, 0, kD2, 3, 35, 14, 0})},
+    {233, OnePiece(kTrackShapeLevelToGentleTunnel6, {{19289, 19290, 19291, 19292}, kD0 | kD1, 35, 0, 0, 0, 0, 0, 9,
+                   0})},
+    {234, OnePiece(kTrackShapeLevelToGentleTunnel6, {{19293, 19294, 19295, 19296}, kD2, 35, 0, 0, 0, 0, 0, 9, 0})},
+    {235, OnePiece(kTrackShapeGentleToLevelTunnel6, {{19297, 19298, 19299, 19300}, kD0 | kD1, 35, 0, 0, 0, 0, 0, 12,
+                   0})},
+    {236, OnePiece(kTrackShapeGentleToLevelTunnel6, {{19301, 19302, 19303, 19304}, kD2, 35, 0, 0, 0, 0, 0, 12, 0})},
+    {241, OnePiece(kTrackShapeLevelToGentleTunnel6, {{19241, 19242, 19243, 19244}, 0, 0, 0, 0, kD1, 7, 35, 9, 0})},
+    {242, OnePiece(kTrackShapeLevelToGentleTunnel6, {{19245, 19246, 19247, 19248}, 0, 0, 0, 0, kD2, 3, 35, 9, 0})},
+    {243, OnePiece(kTrackShapeGentleToLevelTunnel6, {{19251, 19252, 19253, 19254}, 0, 0, 0, 0, kD1, 7, 35, 12, 0})},
+    {244, OnePiece(kTrackShapeGentleToLevelTunnel6, {{19255, 19256, 19257, 19258}, 0, 0, 0, 0, kD2, 3, 35, 12, 0})},
+});
 
 // ---- Tables: stations ------------------------------------------------------------------------
 
@@ -126,7 +116,7 @@ constexpr TrackPieceRows<1> StationFront(uint16_t alongX, uint8_t alt)
         const uint16_t image = static_cast<uint16_t>(alongX + (y ? 1 : 0));
         TrackTileRow& row = piece.rows[d];
         row.images[0] = y ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3) : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, y ? 22466 : 22465, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[y], 0, 0, 32, 32, 2);
         row.supports[0] = TrackPost(y ? 6 : 5, 0);
         row.supports[1] = TrackPost(y ? 7 : 8, 0);
         row.blocked = kSegmentsAll;
@@ -143,12 +133,16 @@ constexpr TrackStationScheme kStation = {StationFront(18785, 0), StationFront(18
 // The quarter turns from their first images; the banked ones with their
 // front layers (the image of direction 1's last tile + 11 and of direction
 // 3's first + 6 for seven tiles, + 7 and + 4 for four).
-constexpr auto kQuarter7 = SevenQuarter({18881, false, 0, 0, false, {}, 0, 0});
-constexpr auto kBankedQuarter7 = SevenQuarter({18901, true, 18921, 18922, false, {}, 0, 0});
-constexpr auto kQuarter4 = FourQuarter({18855, false, 0, 0, false, {}, 0, 0});
-constexpr auto kBankedQuarter4 = FourQuarter({18867, true, 18879, 18880, false, {}, 0, 0});
-constexpr auto kBendLeft = BendPiece(0, 18939);
-constexpr auto kBendRight = BendPiece(8, 18947);
+constexpr auto kLevelTurns = TrackTypePieces<TrackPieceRows<7>>({
+    {17, SevenQuarter({18881, false, 0, 0, false, {}, 0, 0})},
+    {23, SevenQuarter({18901, true, 18921, 18922, false, {}, 0, 0})},
+});
+constexpr auto kFourTileTurns = TrackTypePieces<TrackPieceRows<4>>({
+    {43, FourQuarter({18855, false, 0, 0, false, {}, 0, 0})},
+    {45, FourQuarter({18867, true, 18879, 18880, false, {}, 0, 0})},
+    {38, BendPiece(0, 18939)},
+    {39, BendPiece(8, 18947)},
+});
 
 // The seven-tile quarter turns that climb or fall: the plain turn's tiles
 // (an image whose box starts at its offset added plain), posts with extra 14,
@@ -205,10 +199,12 @@ constexpr std::array<SlopedBox, 7> kSecondDescentBoxes = {{
     {2, 6, 1, 32, 35, 27, 0},
     {3, 0, 1, 32, 35, 27, 0}, {3, 2, 1, 32, 35, 27, 0},
 }};
-constexpr auto kClimb7 = SlopedSevenQuarter(18955, false, kNoSlopedBoxes);
-constexpr auto kDescent7 = SlopedSevenQuarter(18975, true, kNoSlopedBoxes);
-constexpr auto kSecondClimb7 = SlopedSevenQuarter(19305, false, kSecondClimbBoxes);
-constexpr auto kSecondDescent7 = SlopedSevenQuarter(19325, true, kSecondDescentBoxes);
+constexpr auto kSlopedSevenTileTurns = TrackTypePieces<TrackPieceRows<7>>({
+    {35, SlopedSevenQuarter(18955, false, kNoSlopedBoxes)},
+    {37, SlopedSevenQuarter(18975, true, kNoSlopedBoxes)},
+    {222, SlopedSevenQuarter(19305, false, kSecondClimbBoxes)},
+    {224, SlopedSevenQuarter(19325, true, kSecondDescentBoxes)},
+});
 
 // The four-tile quarter turns that climb or fall draw only their end tiles:
 // plain images set in across the track, posts with extra 14 (16 on the last
@@ -265,32 +261,36 @@ constexpr std::array<SlopedBox, 3> kSecondQuarterClimbBoxes = {{
 constexpr std::array<SlopedBox, 3> kSecondQuarterDescentBoxes = {{
     {2, 0, 32, 1, 35, 0, 27}, {2, 3, 1, 32, 35, 27, 0}, {3, 0, 1, 32, 35, 27, 0},
 }};
-constexpr auto kClimb4 = SlopedFourQuarter(18995, false, kNoSlopedBoxes);
-constexpr auto kDescent4 = SlopedFourQuarter(19003, true, kNoSlopedBoxes);
-constexpr auto kSecondClimb4 = SlopedFourQuarter(19345, false, kSecondQuarterClimbBoxes);
-constexpr auto kSecondDescent4 = SlopedFourQuarter(19353, true, kSecondQuarterDescentBoxes);
+constexpr auto kSlopedFourTileTurns = TrackTypePieces<TrackPieceRows<4>>({
+    {47, SlopedFourQuarter(18995, false, kNoSlopedBoxes)},
+    {49, SlopedFourQuarter(19003, true, kNoSlopedBoxes)},
+    {218, SlopedFourQuarter(19345, false, kSecondQuarterClimbBoxes)},
+    {220, SlopedFourQuarter(19353, true, kSecondQuarterDescentBoxes)},
+});
 
 // The half turns: two quarters, the second 8 above or below the first, on
 // the banked quarters' boxes with their front layers; each quarter's ends
 // block one segment more, their posts' extras and tunnels' offsets by end.
-constexpr auto kHalfUp4 = TrackHalfTurn(
-    TrackRuns(FourQuarter({19011, true, 19023, 19024, true, {{8, 12}, {8, 15}, {9, 14}, {11, 12}}, 0, 8})), false,
-    kTrackOrderQuarter);
-constexpr auto kHalfDown4 = TrackHalfTurn(
-    TrackRuns(FourQuarter({19025, true, 19037, 19038, true, {{12, 8}, {12, 8}, {12, 8}, {15, 8}}, 8, 0})), false,
-    kTrackOrderQuarter);
-constexpr auto kHalfUp7 = TrackHalfTurn(
-    TrackRuns(SevenQuarter({19039, true, 19059, 19060, true, {{7, 13}, {7, 13}, {7, 13}, {7, 13}}, 0, 8})), false,
-    kTrackOrderSeven);
-constexpr auto kHalfDown7 = TrackHalfTurn(
-    TrackRuns(SevenQuarter({19061, true, 19081, 19082, true, {{13, 7}, {13, 7}, {13, 7}, {13, 7}}, 8, 0})), false,
-    kTrackOrderSeven);
+constexpr auto kSmallHalfTurns = TrackTypePieces<TrackPieceRows<8>>({
+    {88, TrackHalfTurn(TrackRuns(FourQuarter({19011, true, 19023, 19024, true, {{8, 12}, {8, 15}, {9, 14}, {11, 12}},
+                       0, 8})), false, kTrackOrderQuarter)},
+    {90, TrackHalfTurn(TrackRuns(FourQuarter({19025, true, 19037, 19038, true, {{12, 8}, {12, 8}, {12, 8}, {15, 8}},
+                       8, 0})), false, kTrackOrderQuarter)},
+});
+constexpr auto kLargeHalfTurns = TrackTypePieces<TrackPieceRows<14>>({
+    {92, TrackHalfTurn(TrackRuns(SevenQuarter({19039, true, 19059, 19060, true, {{7, 13}, {7, 13}, {7, 13}, {7, 13}},
+                       0, 8})), false, kTrackOrderSeven)},
+    {94, TrackHalfTurn(TrackRuns(SevenQuarter({19061, true, 19081, 19082, true, {{13, 7}, {13, 7}, {13, 7}, {13, 7}},
+                       8, 0})), false, kTrackOrderSeven)},
+});
 
 // The turns onto the diagonal, plain and banked, from their first images.
-constexpr auto kEighthLeft = EighthPiece(kEighthLeftTiles, 19115);
-constexpr auto kEighthRight = EighthPiece(kEighthRightTiles, 19099);
-constexpr auto kBankedEighthLeft = EighthPiece(kBankedEighthLeftTiles, 19147);
-constexpr auto kBankedEighthRight = EighthPiece(kBankedEighthRightTiles, 19131);
+constexpr auto kEighths = TrackTypePieces<TrackPieceRows<5>>({
+    {133, EighthPiece(kEighthLeftTiles, 19115)},
+    {134, EighthPiece(kEighthRightTiles, 19099)},
+    {137, EighthPiece(kBankedEighthLeftTiles, 19147)},
+    {138, EighthPiece(kBankedEighthRightTiles, 19131)},
+});
 
 // ---- Tables: the four-tile diagonals ---------------------------------------------------------
 
@@ -432,7 +432,7 @@ constexpr TrackPieceRows<1> KinkPiece(uint16_t first, uint8_t tallDirections)
 constexpr auto kKink110 = KinkPiece(19261, 0x2);
 constexpr auto kKink111 = KinkPiece(19265, 0x4);
 
-constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside<18777>);
+constexpr TrackSignalTrack kTrackside = Trackside(18777);
 
 // ---- The map -----------------------------------------------------------------------------------
 
@@ -442,96 +442,18 @@ constexpr const TrackPaintGroup& Rows = kTrackRowGroup<Piece>;
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
 {
     TrackPaintMap<kTrackTypes> map;
-    map.Draw(0, Rows<kFlat>)
+    map.DrawPieces<kOneTiles, kBankedSlopes, kLevelTurns, kFourTileTurns, kSlopedSevenTileTurns, kSlopedFourTileTurns,
+                   kSmallHalfTurns, kLargeHalfTurns, kEighths, kDiagonalPieces>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, Rows<kGentle>)
-        .Draw(5, Rows<kSteep>)
-        .Draw(6, Rows<kLevelToGentle>)
-        .Draw(7, Rows<kGentleToSteep>)
-        .Draw(8, Rows<kSteepToGentle>)
-        .Draw(9, Rows<kGentleToLevel>)
-        .Draw(18, Rows<kBankLeft>)
-        .Draw(19, Rows<kBankRight>)
-        .Draw(24, Rows<kBankLeftToGentle>)
-        .Draw(25, Rows<kBankRightToGentle>)
-        .Draw(26, Rows<kGentleToBankLeft>)
-        .Draw(27, Rows<kGentleToBankRight>)
-        .Draw(32, Rows<kBanked>)
-        .Draw(99, Rows<kLevel99>)
-        .Draw(216, Rows<kLevel216>)
-        .StandardDescents()
-        .Draw(225, Rows<kSlope225>)
-        .Draw(226, Rows<kSlope226>)
-        .Draw(227, Rows<kSlope227>)
-        .Draw(228, Rows<kSlope228>)
-        .Draw(233, Rows<kSlope233>)
-        .Draw(234, Rows<kSlope234>)
-        .Draw(235, Rows<kSlope235>)
-        .Draw(236, Rows<kSlope236>)
-        .Draw(241, Rows<kSlope241>)
-        .Draw(242, Rows<kSlope242>)
-        .Draw(243, Rows<kSlope243>)
-        .Draw(244, Rows<kSlope244>);
-    // The second set's falling pieces: each its partner turned by two.
-    for (int i = 0; i < 4; ++i) {
-        map.DrawAs(229 + i, 228 - i, 2);
-        map.DrawAs(237 + i, 236 - i, 2);
-        map.DrawAs(245 + i, 244 - i, 2);
-    }
-    map.Draw(17, Rows<kQuarter7>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
-        .Draw(23, Rows<kBankedQuarter7>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
-        .Draw(38, Rows<kBendLeft>)
-        .Draw(39, Rows<kBendRight>)
-        .Draw(43, Rows<kQuarter4>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(45, Rows<kBankedQuarter4>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
-        .Draw(35, Rows<kClimb7>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
-        .Draw(37, Rows<kDescent7>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
-        .Draw(222, Rows<kSecondClimb7>)
-        .DrawAs(223, 222, 1, kTrackOrderSeven)
-        .Draw(224, Rows<kSecondDescent7>)
-        .DrawAs(221, 224, 1, kTrackOrderSeven)
-        .Draw(47, Rows<kClimb4>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .Draw(49, Rows<kDescent4>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
-        .Draw(218, Rows<kSecondClimb4>)
-        .DrawAs(219, 218, 1, kTrackOrderQuarter)
-        .Draw(220, Rows<kSecondDescent4>)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter)
-        .Draw(88, Rows<kHalfUp4>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
-        .Draw(90, Rows<kHalfDown4>)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
-        .Draw(92, Rows<kHalfUp7>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
-        .Draw(94, Rows<kHalfDown7>)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(96, Rows<kTall96>)
-        .DrawAs(97, 96, 1)
         .Draw(98, Rows<kTall98>)
-        .DrawAs(95, 98, 1)
         .Draw(110, Rows<kKink110>)
-        .DrawAs(116, 110, 2)
         .Draw(111, Rows<kKink111>)
-        .DrawAs(115, 111, 2)
-        .Draw(114, kTracksideGroup)
-        .Draw(133, Rows<kEighthLeft>)
-        .Draw(134, Rows<kEighthRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .Draw(137, Rows<kBankedEighthLeft>)
-        .Draw(138, Rows<kBankedEighthRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth);
-    for (size_t i = 0; i < kDiagonals.size(); ++i)
-        map.Draw(kDiagonals[i].trackType, *kTrackRowGroups<kDiagonalPieces>[i]);
-    map.Draw(209, Rows<kSquareTurn209>).Draw(210, Rows<kSquareTurn210>);
+        .Draw(114, kTrackSignalGroup<kTrackside>)
+        .Draw(209, Rows<kSquareTurn209>)
+        .Draw(210, Rows<kSquareTurn210>)
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide0PaintMap = MakeMap();
@@ -543,9 +465,9 @@ constexpr TrackImageRange kRide0Images[] = {
     {19241, 19376},              // the second set's pieces, the kinked slopes, 209 and 210
     {19083, 19098},              // their chain-lift pictures
     kTrackStationEdgeImages,
-    {22465, 22466},              // the station floor
-    {22471, 22471},              // the floor under track type 114
-    {25662, 25673},              // its trackside images
+    kTrackStationPlateImages,    // the station floor
+    kTrackPlateImages,           // the floor under track type 114
+    kTrackSignalImageRange,      // its trackside images
 };
 
 } // namespace

@@ -252,15 +252,11 @@ constexpr TrackPaintMap<Count> PostTrackMap(const TrackPaintGroup& station)
         .Draw(9, kTrackMemberRowGroup<P, &S::gentleToLevel>)
         .StandardDescents()
         .Draw(17, kTrackMemberRowGroup<P, &S::largeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(38, kTrackMemberRowGroup<P, &S::shiftLeft>)
         .Draw(39, kTrackMemberRowGroup<P, &S::shiftRight>)
         .Draw(43, kTrackMemberRowGroup<P, &S::smallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(133, kTrackMemberRowGroup<P, &S::toDiagonalLeft>)
         .Draw(134, kTrackMemberRowGroup<P, &S::toDiagonalRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
         .Draw(141, kTrackMemberRowGroup<P, &S::diagonal>)
         .Draw(142, kTrackMemberRowGroup<P, &S::diagonalGentle>)
         .Draw(144, kTrackMemberRowGroup<P, &S::diagonalGentleToLevel>)
@@ -268,5 +264,6 @@ constexpr TrackPaintMap<Count> PostTrackMap(const TrackPaintGroup& station)
         .Draw(148, kTrackMemberRowGroup<P, &S::diagonalGentleDown>)
         .Draw(150, kTrackMemberRowGroup<P, &S::diagonalGentleDownToLevel>)
         .Draw(153, kTrackMemberRowGroup<P, &S::diagonalLevelToGentleDown>);
+    map.StandardMirrors();
     return map;
 }

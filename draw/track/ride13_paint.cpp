@@ -75,7 +75,7 @@ constexpr TrackPieceRows<1> StationFront()
         TrackTileRow& row = piece.rows[d];
         row.images[0] = alongY ? TrackBoxImage(T::Track, 14616, 20, 32, 2, 6, 0, 3)
                                : TrackBoxImage(T::Track, 14615, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, alongY ? 22468 : 22467, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationFloors[alongY], 0, 0, 32, 32, 2);
         row.supports[0] = TrackPost(alongY ? 6 : 5, 0);
         row.supports[1] = TrackPost(alongY ? 7 : 8, 0);
         row.blocked = kSegmentsAll;
@@ -353,23 +353,16 @@ constexpr auto kRide13PaintMap = TrackPaintMap<kTrackTypes>()
                                      .Draw(216, kTrackRowGroup<kPiece216>)
                                      .StandardDescents()
                                      .Draw(17, kTrackRowGroup<kQuarter7>)
-                                     .DrawAs(16, 17, 1, kTrackOrderSeven)
                                      .Draw(23, kTrackRowGroup<kQuarter7Second>)
-                                     .DrawAs(22, 23, 1, kTrackOrderSeven)
                                      .Draw(43, kTrackRowGroup<kQuarter4>)
-                                     .DrawAs(42, 43, 1, kTrackOrderQuarter)
                                      .Draw(45, kTrackRowGroup<kQuarter4Second>)
-                                     .DrawAs(44, 45, 1, kTrackOrderQuarter)
                                      .Draw(38, kTrackRowGroup<kSBendLeft>)
                                      .Draw(39, kTrackRowGroup<kSBendRight>)
                                      .Draw(88, kTrackRowGroup<kURisingSmall>)
-                                     .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
                                      .Draw(90, kTrackRowGroup<kUFallingSmall>)
-                                     .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
                                      .Draw(92, kTrackRowGroup<kURisingLarge>)
-                                     .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
                                      .Draw(94, kTrackRowGroup<kUFallingLarge>)
-                                     .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge);
+                                     .StandardMirrors();
 
 constexpr TrackImageRange kRide13Images[] = {{14607, 15020}, kTrackStationEdgeImages, kTrackStationFloorImages};
 

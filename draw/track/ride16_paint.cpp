@@ -218,25 +218,19 @@ constexpr auto kSBendRight2 = SBend(kTrackSBendRightTiles, 20067); // 84
 // The station track over a floor in the third colour word, on two posts.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
-        TrackTileRow& row = scheme.front.rows[d];
+        TrackTileRow& row = front.rows[d];
         row.images[0] = alongY ? TrackBoxImage(T::Track, 19772, 20, 32, 2, 6, 0, 3)
                                : TrackBoxImage(T::Track, 19771, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, alongY ? 22468 : 22467, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationFloors[alongY], 0, 0, 32, 32, 2);
         row.supports[0] = TrackPost(alongY ? 6 : 5, 0);
         row.supports[1] = TrackPost(alongY ? 7 : 8, 0);
         row.blocked = kSegmentsAll;
         row.tunnels[0] = Tn(alongY ? 1 : 0, 6);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 5;
-    scheme.platformZ = 7;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 5, 7, 32);
 }
 constexpr TrackStationScheme kStation = Station();
 
@@ -255,11 +249,9 @@ constexpr TrackPaintMap<kRide16TrackTypes> MakeMap()
         .Draw(8, kTrackRowGroup<kSteepToGentleUp>)
         .Draw(9, kTrackRowGroup<kGentleToFlatUp>)
         .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(43, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(68, kTrackRowGroup<kFlat2>)
         .Draw(69, kTrackRowGroup<kGentleUp2>)
         .Draw(70, kTrackRowGroup<kSteepUp2>)
@@ -268,12 +260,11 @@ constexpr TrackPaintMap<kRide16TrackTypes> MakeMap()
         .Draw(73, kTrackRowGroup<kSteepToGentleUp2>)
         .Draw(74, kTrackRowGroup<kGentleToFlatUp2>)
         .Draw(82, kTrackRowGroup<kLargeTurn2>)
-        .DrawAs(81, 82, 1, kTrackOrderSeven)
         .Draw(83, kTrackRowGroup<kSBendLeft2>)
         .Draw(84, kTrackRowGroup<kSBendRight2>)
         .Draw(86, kTrackRowGroup<kSmallTurn2>)
-        .DrawAs(85, 86, 1, kTrackOrderQuarter)
         .StandardDescents();
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide16PaintMap = MakeMap();

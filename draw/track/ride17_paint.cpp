@@ -44,22 +44,25 @@ constexpr auto Tn = TrackTn;
 constexpr const TrackStandardShape& kLevel = kTrackShapeLevel;
 constexpr const TrackStandardShape& kHalf = kTrackShapeLevelToGentle;
 // image, chain offset, box height, tunnels and clearance, alternate offset
-constexpr auto kFlat = OneTile({20091, 4, 2, kLevel, 0});                                 // 0
-constexpr auto kGentle = OneTile({20099, 4, 16, kTrackShapeGentle, 0});                   // 4
-constexpr auto kSteep = OneTile({20107, 4, 64, kTrackShapeSteep, 0});                     // 5
-constexpr auto kFlatToGentle = OneTile({20115, 4, 8, kHalf, 0});                          // 6
-constexpr auto kGentleToSteep = OneTile({20123, 4, 32, kTrackShapeGentleSteep, 0});       // 7
-constexpr auto kSteepToGentle = OneTile({20131, 4, 32, kTrackShapeGentleSteep, 0});       // 8
-constexpr auto kGentleToFlat = OneTile({20139, 4, 8, kTrackShapeGentleToLevel, 0});       // 9
-constexpr auto kBankLeft = OneTile({20147, 0, 2, kLevel, 0});                             // 18
-constexpr auto kBankRight = OneTile({20151, 0, 2, kLevel, 0});                            // 19
-constexpr auto kBankLeftUp = OneTile({20155, 0, 8, kHalf, 0});                            // 24
-constexpr auto kBankRightUp = OneTile({20159, 0, 8, kHalf, 0});                           // 25
-constexpr auto kUpBankLeft = OneTile({20163, 0, 8, kHalf, 0});                            // 26
-constexpr auto kUpBankRight = OneTile({20167, 0, 8, kHalf, 0});                           // 27
-constexpr auto kBanked = OneTile({20171, 0, 2, kLevel, 0});                               // 32
-constexpr auto kFlat99 = TrackPairDirections(OneTile({20175, 0, 2, kLevel, 0}));          // 99
-constexpr auto kFlat216 = TrackPairDirections(OneTile({20177, 0, 2, kLevel, 2}));         // 216
+constexpr auto kFlat = OneTile({20091, 4, 2, kLevel, 0});   // track type 114 draws it too
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, kFlat},
+    {4, OneTile({20099, 4, 16, kTrackShapeGentle, 0})},
+    {5, OneTile({20107, 4, 64, kTrackShapeSteep, 0})},
+    {6, OneTile({20115, 4, 8, kHalf, 0})},
+    {7, OneTile({20123, 4, 32, kTrackShapeGentleSteep, 0})},
+    {8, OneTile({20131, 4, 32, kTrackShapeGentleSteep, 0})},
+    {9, OneTile({20139, 4, 8, kTrackShapeGentleToLevel, 0})},
+    {18, OneTile({20147, 0, 2, kLevel, 0})},
+    {19, OneTile({20151, 0, 2, kLevel, 0})},
+    {24, OneTile({20155, 0, 8, kHalf, 0})},
+    {25, OneTile({20159, 0, 8, kHalf, 0})},
+    {26, OneTile({20163, 0, 8, kHalf, 0})},
+    {27, OneTile({20167, 0, 8, kHalf, 0})},
+    {32, OneTile({20171, 0, 2, kLevel, 0})},
+    {99, TrackPairDirections(OneTile({20175, 0, 2, kLevel, 0}))},
+    {216, TrackPairDirections(OneTile({20177, 0, 2, kLevel, 2}))},
+});
 // ---- Multi-tile pieces ---------------------------------------------------------------------
 
 // Supports of a multi-tile piece, given per tile for direction 0: a whole
@@ -110,39 +113,33 @@ constexpr TrackPieceRows<N> MultiTile(uint16_t firstImage, uint32_t emptyMask, u
 constexpr uint32_t kSevenEmpty = 1u << 2 | 1u << 4;
 constexpr std::array<uint8_t, 7> kSevenTurn = {kWhole, kWhole, 8, kWhole, 8, kWhole, kWhole};
 constexpr std::array<uint8_t, 7> kSevenHelix = {kPost, kPost, 0, kPost, 0, kPost, kPost};
-constexpr auto kLargeTurnRight = MultiTile<7>(20185, kSevenEmpty, 32, kSevenTurn);               // 17
-constexpr auto kLargeBankedRight = MultiTile<7>(20205, kSevenEmpty, 32, kSevenTurn);             // 23
-constexpr auto kLargeUpRight = MultiTile<7>(20225, kSevenEmpty, 96, kSevenTurn, true);           // 35
-constexpr auto kLargeDownRight = MultiTile<7>(20245, kSevenEmpty, 96, kSevenTurn, true);         // 37
+constexpr auto kLargeTurns = TrackTypePieces<TrackPieceRows<7>>({
+    {17, MultiTile<7>(20185, kSevenEmpty, 32, kSevenTurn)},
+    {23, MultiTile<7>(20205, kSevenEmpty, 32, kSevenTurn)},
+    {35, MultiTile<7>(20225, kSevenEmpty, 96, kSevenTurn, true)},
+    {37, MultiTile<7>(20245, kSevenEmpty, 96, kSevenTurn, true)},
+});
 constexpr std::array<uint8_t, 4> kFourWhole = {kWhole, kWhole, kWhole, kWhole};
-constexpr auto kSBendLeft = TrackPairDirectionsReversed(MultiTile<4>(20265, 0, 32, kFourWhole));  // 38
-constexpr auto kSBendRight = TrackPairDirectionsReversed(MultiTile<4>(20273, 0, 32, kFourWhole)); // 39
 constexpr uint32_t kFourEmpty = 1u << 1;
 constexpr std::array<uint8_t, 4> kFourTurn = {kWhole, 8, kWhole, kWhole};
 constexpr std::array<uint8_t, 4> kFourHelix = {kPost, 0, kPost, kPost};
-constexpr auto kMediumTurnRight = MultiTile<4>(20281, kFourEmpty, 32, kFourTurn);                // 43
-constexpr auto kMediumBankedRight = MultiTile<4>(20293, kFourEmpty, 32, kFourTurn);              // 45
-constexpr auto kMediumUpRight = MultiTile<4>(20305, kFourEmpty, 64, kFourTurn, true);            // 47
-constexpr auto kMediumDownRight = MultiTile<4>(20317, kFourEmpty, 64, kFourTurn, true);          // 49
+constexpr auto kFourTiles = TrackTypePieces<TrackPieceRows<4>>({
+    {38, TrackPairDirectionsReversed(MultiTile<4>(20265, 0, 32, kFourWhole))},
+    {39, TrackPairDirectionsReversed(MultiTile<4>(20273, 0, 32, kFourWhole))},
+    {43, MultiTile<4>(20281, kFourEmpty, 32, kFourTurn)},
+    {45, MultiTile<4>(20293, kFourEmpty, 32, kFourTurn)},
+    {47, MultiTile<4>(20305, kFourEmpty, 64, kFourTurn, true)},
+    {49, MultiTile<4>(20317, kFourEmpty, 64, kFourTurn, true)},
+});
 // Half helices from quarter runs, on posts; the reverse pieces read their twin's runs backwards.
 constexpr auto kSmallHelixRuns = TrackRuns(MultiTile<4>(20329, kFourEmpty, 48, kFourHelix));         // of 88
 constexpr auto kSmallHelixRuns90 = TrackRuns(MultiTile<4>(20341, kFourEmpty, 48, kFourHelix));       // of 90
-constexpr auto kHelix88 = TrackHalfTurn<4>(kSmallHelixRuns, false, kTrackOrderQuarter);
-constexpr auto kHelix89 = TrackHalfTurn<4>(kSmallHelixRuns, true, kTrackOrderQuarter);
-constexpr auto kHelix90 = TrackHalfTurn<4>(kSmallHelixRuns90, false, kTrackOrderQuarter);
-constexpr auto kHelix87 = TrackHalfTurn<4>(kSmallHelixRuns90, true, kTrackOrderQuarter);
+constexpr auto kSmallHelices = TrackHalfTurns(kSmallHelixRuns, kSmallHelixRuns90);
 constexpr auto kLargeHelixRuns = TrackRuns(MultiTile<7>(20353, kSevenEmpty, 48, kSevenHelix));       // of 92
 constexpr auto kLargeHelixRuns94 = TrackRuns(MultiTile<7>(20373, kSevenEmpty, 48, kSevenHelix));     // of 94
-constexpr auto kHelix92 = TrackHalfTurn<7>(kLargeHelixRuns, false, kTrackOrderSeven);
-constexpr auto kHelix93 = TrackHalfTurn<7>(kLargeHelixRuns, true, kTrackOrderSeven);
-constexpr auto kHelix94 = TrackHalfTurn<7>(kLargeHelixRuns94, false, kTrackOrderSeven);
-constexpr auto kHelix91 = TrackHalfTurn<7>(kLargeHelixRuns94, true, kTrackOrderSeven);
-// The turns onto the diagonal stand as the eighth turns 137 and 138 do.
-constexpr uint32_t kFiveEmpty = 1u << 3;
-constexpr auto kEighthLeft = MultiTile<5>(20475, kFiveEmpty, 32, {kWhole, kWhole, 9, 11, 0});  // 133
-constexpr auto kEighthRight = MultiTile<5>(20491, kFiveEmpty, 32, {kWhole, kWhole, 8, 10, 0}); // 134
+constexpr auto kLargeHelices = TrackHalfTurns(kLargeHelixRuns, kLargeHelixRuns94);
 
-// ---- Eighth turns 137 and 138 -------------------------------------------------------------
+// ---- Turns onto the diagonal and eighth turns ---------------------------------------------
 
 // Image, box lengths and offset, block support style (0 none), tunnel side (0xFF none).
 struct EighthTile {
@@ -172,26 +169,32 @@ constexpr TrackPieceRows<5> Eighth(const std::array<EighthTile, 20>& tiles)
     return piece;
 }
 
-constexpr auto kEighthToDiagonalLeft = Eighth({{
-    {20523, 32, 1, 27, 0, 27, 0, 6, 0}, {20524, 32, 16, 2, 0, 0, 0, 6, N}, {20525, 16, 16, 2, 0, 16, 0, 9, N},
-    {0, 0, 0, 0, 0, 0, 0, 11, N}, {20526, 16, 16, 2, 16, 16, 0, 0, N},                                      // direction 0
-    {20527, 1, 32, 27, 27, 0, 0, 7, N}, {20528, 16, 34, 1, 0, 0, 27, 7, N}, {20529, 16, 16, 1, 16, 16, 27, 10, N},
-    {0, 0, 0, 0, 0, 0, 0, 8, N}, {20530, 18, 16, 1, 16, 0, 27, 0, N},                                       // 1
-    {20531, 32, 32, 2, 0, 0, 0, 6, N}, {20532, 32, 16, 2, 0, 16, 0, 6, N}, {20533, 16, 16, 2, 16, 0, 0, 11, N},
-    {0, 0, 0, 0, 0, 0, 0, 9, N}, {20534, 16, 16, 2, 0, 0, 0, 0, N},                                         // 2
-    {20535, 32, 32, 2, 0, 0, 0, 7, 1}, {20536, 16, 32, 2, 16, 0, 0, 7, N}, {20537, 16, 16, 2, 0, 0, 0, 8, N},
-    {0, 0, 0, 0, 0, 0, 0, 10, N}, {20538, 16, 16, 2, 0, 16, 0, 0, N},                                       // 3
-}}); // 137
-constexpr auto kEighthToDiagonalRight = Eighth({{
-    {20507, 32, 32, 2, 0, 0, 0, 6, 0}, {20508, 32, 16, 2, 0, 16, 0, 6, N}, {20509, 16, 16, 2, 0, 0, 0, 8, N},
-    {0, 0, 0, 0, 0, 0, 0, 10, N}, {20510, 16, 16, 2, 16, 0, 0, 0, N},                                       // direction 0
-    {20511, 32, 32, 2, 0, 0, 0, 7, N}, {20512, 16, 32, 2, 16, 0, 0, 7, N}, {20513, 16, 16, 2, 0, 16, 0, 9, N},
-    {0, 0, 0, 0, 0, 0, 0, 11, N}, {20514, 16, 16, 2, 0, 0, 0, 0, N},                                        // 1
-    {20515, 32, 1, 27, 0, 27, 0, 6, N}, {20516, 34, 16, 1, 0, 0, 27, 6, N}, {20517, 28, 28, 1, 4, 4, 27, 10, N},
-    {0, 0, 0, 0, 0, 0, 0, 8, N}, {20518, 16, 18, 1, 0, 16, 27, 0, N},                                       // 2
-    {20519, 1, 32, 27, 27, 0, 0, 7, 1}, {20520, 16, 32, 2, 0, 0, 0, 7, N}, {20521, 16, 16, 2, 16, 0, 0, 11, N},
-    {0, 0, 0, 0, 0, 0, 0, 9, N}, {20522, 16, 16, 2, 16, 16, 0, 0, N},                                       // 3
-}}); // 138
+constexpr uint32_t kFiveEmpty = 1u << 3;
+constexpr auto kEighths = TrackTypePieces<TrackPieceRows<5>>({
+    // The turns onto the diagonal stand as the eighth turns 137 and 138 do.
+    {133, MultiTile<5>(20475, kFiveEmpty, 32, {kWhole, kWhole, 9, 11, 0})},
+    {134, MultiTile<5>(20491, kFiveEmpty, 32, {kWhole, kWhole, 8, 10, 0})},
+    {137, Eighth({{
+        {20523, 32, 1, 27, 0, 27, 0, 6, 0}, {20524, 32, 16, 2, 0, 0, 0, 6, N}, {20525, 16, 16, 2, 0, 16, 0, 9, N},
+        {0, 0, 0, 0, 0, 0, 0, 11, N}, {20526, 16, 16, 2, 16, 16, 0, 0, N},                                      // direction 0
+        {20527, 1, 32, 27, 27, 0, 0, 7, N}, {20528, 16, 34, 1, 0, 0, 27, 7, N}, {20529, 16, 16, 1, 16, 16, 27, 10, N},
+        {0, 0, 0, 0, 0, 0, 0, 8, N}, {20530, 18, 16, 1, 16, 0, 27, 0, N},                                       // 1
+        {20531, 32, 32, 2, 0, 0, 0, 6, N}, {20532, 32, 16, 2, 0, 16, 0, 6, N}, {20533, 16, 16, 2, 16, 0, 0, 11, N},
+        {0, 0, 0, 0, 0, 0, 0, 9, N}, {20534, 16, 16, 2, 0, 0, 0, 0, N},                                         // 2
+        {20535, 32, 32, 2, 0, 0, 0, 7, 1}, {20536, 16, 32, 2, 16, 0, 0, 7, N}, {20537, 16, 16, 2, 0, 0, 0, 8, N},
+        {0, 0, 0, 0, 0, 0, 0, 10, N}, {20538, 16, 16, 2, 0, 16, 0, 0, N},                                       // 3
+    }})},
+    {138, Eighth({{
+        {20507, 32, 32, 2, 0, 0, 0, 6, 0}, {20508, 32, 16, 2, 0, 16, 0, 6, N}, {20509, 16, 16, 2, 0, 0, 0, 8, N},
+        {0, 0, 0, 0, 0, 0, 0, 10, N}, {20510, 16, 16, 2, 16, 0, 0, 0, N},                                       // direction 0
+        {20511, 32, 32, 2, 0, 0, 0, 7, N}, {20512, 16, 32, 2, 16, 0, 0, 7, N}, {20513, 16, 16, 2, 0, 16, 0, 9, N},
+        {0, 0, 0, 0, 0, 0, 0, 11, N}, {20514, 16, 16, 2, 0, 0, 0, 0, N},                                        // 1
+        {20515, 32, 1, 27, 0, 27, 0, 6, N}, {20516, 34, 16, 1, 0, 0, 27, 6, N}, {20517, 28, 28, 1, 4, 4, 27, 10, N},
+        {0, 0, 0, 0, 0, 0, 0, 8, N}, {20518, 16, 18, 1, 0, 16, 27, 0, N},                                       // 2
+        {20519, 1, 32, 27, 27, 0, 0, 7, 1}, {20520, 16, 32, 2, 0, 0, 0, 7, N}, {20521, 16, 16, 2, 16, 0, 0, 11, N},
+        {0, 0, 0, 0, 0, 0, 0, 9, N}, {20522, 16, 16, 2, 16, 16, 0, 0, N},                                       // 3
+    }})},
+});
 
 // ---- Diagonal pieces ------------------------------------------------------------------------
 
@@ -241,31 +244,6 @@ constexpr TrackPieceRows<4> Diagonal(const DiagonalPiece& p)
 }
 
 // images, chain, above base, clearance, second image (direction, id, z), lower first tile
-constexpr auto kDiag141 = Diagonal({{20397, 20398, 20399, 20400}, true, false, 32, -1, 0, 0, false});
-constexpr auto kDiag142 = Diagonal({{20409, 20410, 20411, 20412}, true, true, 56, -1, 0, 0, false});
-constexpr auto kDiag143 = Diagonal({{20421, 20422, 20423, 20424}, false, true, 104, -1, 0, 0, false});
-constexpr auto kDiag144 = Diagonal({{20401, 20402, 20403, 20404}, true, false, 48, -1, 0, 0, false});
-constexpr auto kDiag145 = Diagonal({{20413, 20414, 20415, 20416}, false, true, 72, -1, 0, 0, false});
-constexpr auto kDiag146 = Diagonal({{20417, 20418, 20419, 20420}, false, true, 72, -1, 0, 0, false});
-constexpr auto kDiag147 = Diagonal({{20405, 20406, 20407, 20408}, true, true, 56, -1, 0, 0, false});
-constexpr auto kDiag148 = Diagonal({{20411, 20412, 20409, 20410}, true, true, 56, -1, 0, 0, false});
-constexpr auto kDiag149 = Diagonal({{20423, 20424, 20421, 20422}, false, true, 104, -1, 0, 0, false});
-constexpr auto kDiag150 = Diagonal({{20407, 20408, 20405, 20406}, true, true, 56, -1, 0, 0, true});
-constexpr auto kDiag151 = Diagonal({{20419, 20420, 20417, 20418}, false, true, 72, -1, 0, 0, false});
-constexpr auto kDiag152 = Diagonal({{20415, 20416, 20413, 20414}, false, true, 72, -1, 0, 0, false});
-constexpr auto kDiag153 = Diagonal({{20403, 20404, 20401, 20402}, true, false, 48, -1, 0, 0, false});
-constexpr auto kDiag158 = Diagonal({{20445, 20446, 20447, 20448}, false, false, 32, 0, 20449, 27, false});
-constexpr auto kDiag159 = Diagonal({{20450, 20451, 20452, 20453}, false, false, 32, 2, 20454, 27, false});
-constexpr auto kDiag160 = Diagonal({{20452, 20453, 20450, 20451}, false, false, 32, 0, 20454, 27, false});
-constexpr auto kDiag161 = Diagonal({{20447, 20448, 20445, 20446}, false, false, 32, 2, 20449, 27, false});
-constexpr auto kDiag162 = Diagonal({{20465, 20466, 20467, 20468}, false, false, 48, 0, 20469, 35, false});
-constexpr auto kDiag163 = Diagonal({{20470, 20471, 20472, 20473}, false, false, 48, 2, 20474, 35, false});
-constexpr auto kDiag164 = Diagonal({{20455, 20456, 20457, 20458}, false, true, 56, 0, 20459, 35, false});
-constexpr auto kDiag165 = Diagonal({{20460, 20461, 20462, 20463}, false, true, 56, 2, 20464, 35, false});
-constexpr auto kDiag166 = Diagonal({{20462, 20463, 20460, 20461}, false, true, 56, 0, 20464, 35, true});
-constexpr auto kDiag167 = Diagonal({{20457, 20458, 20455, 20456}, false, true, 56, 2, 20459, 35, true});
-constexpr auto kDiag168 = Diagonal({{20472, 20473, 20470, 20471}, false, false, 48, 0, 20474, 35, false});
-constexpr auto kDiag169 = Diagonal({{20467, 20468, 20465, 20466}, false, false, 48, 2, 20469, 35, false});
 
 // Track types 170 and 171: the high image lies 27 up alone; four segments blocked per tile.
 constexpr TrackPieceRows<4> Diagonal170(const uint16_t (&images)[4])
@@ -281,8 +259,35 @@ constexpr TrackPieceRows<4> Diagonal170(const uint16_t (&images)[4])
         }
     return piece;
 }
-constexpr auto kDiag170 = Diagonal170({20441, 20442, 20443, 20444});
-constexpr auto kDiag171 = Diagonal170({20443, 20444, 20441, 20442});
+constexpr auto kDiagonals = TrackTypePieces<TrackPieceRows<4>>({
+    {141, Diagonal({{20397, 20398, 20399, 20400}, true, false, 32, -1, 0, 0, false})},
+    {142, Diagonal({{20409, 20410, 20411, 20412}, true, true, 56, -1, 0, 0, false})},
+    {143, Diagonal({{20421, 20422, 20423, 20424}, false, true, 104, -1, 0, 0, false})},
+    {144, Diagonal({{20401, 20402, 20403, 20404}, true, false, 48, -1, 0, 0, false})},
+    {145, Diagonal({{20413, 20414, 20415, 20416}, false, true, 72, -1, 0, 0, false})},
+    {146, Diagonal({{20417, 20418, 20419, 20420}, false, true, 72, -1, 0, 0, false})},
+    {147, Diagonal({{20405, 20406, 20407, 20408}, true, true, 56, -1, 0, 0, false})},
+    {148, Diagonal({{20411, 20412, 20409, 20410}, true, true, 56, -1, 0, 0, false})},
+    {149, Diagonal({{20423, 20424, 20421, 20422}, false, true, 104, -1, 0, 0, false})},
+    {150, Diagonal({{20407, 20408, 20405, 20406}, true, true, 56, -1, 0, 0, true})},
+    {151, Diagonal({{20419, 20420, 20417, 20418}, false, true, 72, -1, 0, 0, false})},
+    {152, Diagonal({{20415, 20416, 20413, 20414}, false, true, 72, -1, 0, 0, false})},
+    {153, Diagonal({{20403, 20404, 20401, 20402}, true, false, 48, -1, 0, 0, false})},
+    {158, Diagonal({{20445, 20446, 20447, 20448}, false, false, 32, 0, 20449, 27, false})},
+    {159, Diagonal({{20450, 20451, 20452, 20453}, false, false, 32, 2, 20454, 27, false})},
+    {160, Diagonal({{20452, 20453, 20450, 20451}, false, false, 32, 0, 20454, 27, false})},
+    {161, Diagonal({{20447, 20448, 20445, 20446}, false, false, 32, 2, 20449, 27, false})},
+    {162, Diagonal({{20465, 20466, 20467, 20468}, false, false, 48, 0, 20469, 35, false})},
+    {163, Diagonal({{20470, 20471, 20472, 20473}, false, false, 48, 2, 20474, 35, false})},
+    {164, Diagonal({{20455, 20456, 20457, 20458}, false, true, 56, 0, 20459, 35, false})},
+    {165, Diagonal({{20460, 20461, 20462, 20463}, false, true, 56, 2, 20464, 35, false})},
+    {166, Diagonal({{20462, 20463, 20460, 20461}, false, true, 56, 0, 20464, 35, true})},
+    {167, Diagonal({{20457, 20458, 20455, 20456}, false, true, 56, 2, 20459, 35, true})},
+    {168, Diagonal({{20472, 20473, 20470, 20471}, false, false, 48, 0, 20474, 35, false})},
+    {169, Diagonal({{20467, 20468, 20465, 20466}, false, false, 48, 2, 20469, 35, false})},
+    {170, Diagonal170({20441, 20442, 20443, 20444})},
+    {171, Diagonal170({20443, 20444, 20441, 20442})},
+});
 
 // ---- Stations ---------------------------------------------------------------------------------
 
@@ -316,86 +321,11 @@ constexpr int kRide17TrackTypes = 217;
 constexpr TrackPaintMap<kRide17TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide17TrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kFlat>)
+    map.DrawPieces<kOneTiles, kLargeTurns, kFourTiles, kSmallHelices, kLargeHelices, kEighths, kDiagonals>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(5, kTrackRowGroup<kSteep>)
-        .Draw(6, kTrackRowGroup<kFlatToGentle>)
-        .Draw(7, kTrackRowGroup<kGentleToSteep>)
-        .Draw(8, kTrackRowGroup<kSteepToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToFlat>)
-        .Draw(18, kTrackRowGroup<kBankLeft>)
-        .Draw(19, kTrackRowGroup<kBankRight>)
-        .Draw(24, kTrackRowGroup<kBankLeftUp>)
-        .Draw(25, kTrackRowGroup<kBankRightUp>)
-        .Draw(26, kTrackRowGroup<kUpBankLeft>)
-        .Draw(27, kTrackRowGroup<kUpBankRight>)
-        .Draw(32, kTrackRowGroup<kBanked>)
-        .Draw(99, kTrackRowGroup<kFlat99>)
-        .Draw(216, kTrackRowGroup<kFlat216>)
-        .StandardDescents()
-        .Draw(17, kTrackRowGroup<kLargeTurnRight>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
-        .Draw(23, kTrackRowGroup<kLargeBankedRight>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
-        .Draw(35, kTrackRowGroup<kLargeUpRight>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
-        .Draw(37, kTrackRowGroup<kLargeDownRight>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
-        .Draw(38, kTrackRowGroup<kSBendLeft>)
-        .Draw(39, kTrackRowGroup<kSBendRight>)
-        .Draw(43, kTrackRowGroup<kMediumTurnRight>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(45, kTrackRowGroup<kMediumBankedRight>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
-        .Draw(47, kTrackRowGroup<kMediumUpRight>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .Draw(49, kTrackRowGroup<kMediumDownRight>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
-        .Draw(87, kTrackRowGroup<kHelix87>)
-        .Draw(88, kTrackRowGroup<kHelix88>)
-        .Draw(89, kTrackRowGroup<kHelix89>)
-        .Draw(90, kTrackRowGroup<kHelix90>)
-        .Draw(91, kTrackRowGroup<kHelix91>)
-        .Draw(92, kTrackRowGroup<kHelix92>)
-        .Draw(93, kTrackRowGroup<kHelix93>)
-        .Draw(94, kTrackRowGroup<kHelix94>)
         .Draw(114, kType114)
-        .Draw(133, kTrackRowGroup<kEighthLeft>)
-        .Draw(134, kTrackRowGroup<kEighthRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .Draw(137, kTrackRowGroup<kEighthToDiagonalLeft>)
-        .Draw(138, kTrackRowGroup<kEighthToDiagonalRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
-        .Draw(141, kTrackRowGroup<kDiag141>)
-        .Draw(142, kTrackRowGroup<kDiag142>)
-        .Draw(143, kTrackRowGroup<kDiag143>)
-        .Draw(144, kTrackRowGroup<kDiag144>)
-        .Draw(145, kTrackRowGroup<kDiag145>)
-        .Draw(146, kTrackRowGroup<kDiag146>)
-        .Draw(147, kTrackRowGroup<kDiag147>)
-        .Draw(148, kTrackRowGroup<kDiag148>)
-        .Draw(149, kTrackRowGroup<kDiag149>)
-        .Draw(150, kTrackRowGroup<kDiag150>)
-        .Draw(151, kTrackRowGroup<kDiag151>)
-        .Draw(152, kTrackRowGroup<kDiag152>)
-        .Draw(153, kTrackRowGroup<kDiag153>)
-        .Draw(158, kTrackRowGroup<kDiag158>)
-        .Draw(159, kTrackRowGroup<kDiag159>)
-        .Draw(160, kTrackRowGroup<kDiag160>)
-        .Draw(161, kTrackRowGroup<kDiag161>)
-        .Draw(162, kTrackRowGroup<kDiag162>)
-        .Draw(163, kTrackRowGroup<kDiag163>)
-        .Draw(164, kTrackRowGroup<kDiag164>)
-        .Draw(165, kTrackRowGroup<kDiag165>)
-        .Draw(166, kTrackRowGroup<kDiag166>)
-        .Draw(167, kTrackRowGroup<kDiag167>)
-        .Draw(168, kTrackRowGroup<kDiag168>)
-        .Draw(169, kTrackRowGroup<kDiag169>)
-        .Draw(170, kTrackRowGroup<kDiag170>)
-        .Draw(171, kTrackRowGroup<kDiag171>);
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide17PaintMap = MakeMap();

@@ -320,8 +320,8 @@ constexpr TrackPaintMap<kRide18TrackTypes> MakeMap()
         .Draw(6, kLevelUpGroup)
         .Draw(9, kUpLevelGroup)
         .StandardDescents()
-        .Draw(50, kTurnGroup)
-        .DrawAs(51, 50, 3);
+        .Draw(50, kTurnGroup);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide18PaintMap = MakeMap();

@@ -89,30 +89,6 @@ constexpr TrackPieceRows<1> OneTilePiece(const OneTile& p)
 
 constexpr std::array<uint8_t, 4> kSlopeChain = {28, 28, 28, 28};
 
-// images by direction, the post's extra, the shape (tunnels and clearance), then the lift chain and thin walls
-constexpr auto kLevel = OneTilePiece({{16259, 16260, 16259, 16260}, 0, kTrackShapeLevel, {2, 2, 4, 4}});        // 0
-constexpr auto kLevel99 = OneTilePiece({{16265, 16266, 16265, 16266}, 0, kTrackShapeLevel});                    // 99
-constexpr auto kGentle = OneTilePiece({Run(16321), 8, kTrackShapeGentle, kSlopeChain});                         // 4
-constexpr auto kSteep = OneTilePiece(
-    {Run(16337), 32, kTrackShapeSteep, kSlopeChain, 0, 0, 0, kDirs12, 99});                                     // 5
-constexpr auto kLevelToGentle = OneTilePiece({Run(16313), 3, kTrackShapeLevelToGentle, kSlopeChain});           // 6
-constexpr auto kGentleToSteep =
-    OneTilePiece({Run(16325), 12, kTrackShapeGentleSteep, kSlopeChain, kDirs12, 3, 67});                        // 7
-constexpr auto kSteepToGentle =
-    OneTilePiece({Run(16331), 20, kTrackShapeGentleSteep, kSlopeChain, kDirs12, 3, 67});                        // 8
-constexpr auto kGentleToLevel = OneTilePiece({Run(16317), 6, kTrackShapeGentleToLevel, kSlopeChain});           // 9
-constexpr auto kBankLeft = OneTilePiece({Run(16273), 0, kTrackShapeLevel, {}, kDirs01, 8, 27});                 // 18
-constexpr auto kBankRight = OneTilePiece({Run(16277), 0, kTrackShapeLevel, {}, kDirs23, 4, 27});                // 19
-constexpr auto kLeftBankToGentle =
-    OneTilePiece({Run(16285), 3, kTrackShapeLevelToGentle, {}, kDirs01, 4, 35});                                // 24
-constexpr auto kRightBankToGentle =
-    OneTilePiece({Run(16291), 3, kTrackShapeLevelToGentle, {}, kDirs23, 2, 35});                                // 25
-constexpr auto kGentleToLeftBank =
-    OneTilePiece({Run(16297), 6, kTrackShapeGentleToLevel, {}, kDirs01, 4, 35});                                // 26
-constexpr auto kGentleToRightBank =
-    OneTilePiece({Run(16303), 6, kTrackShapeGentleToLevel, {}, kDirs23, 2, 35});                                // 27
-constexpr auto kBanked = OneTilePiece({Run(16309), 0, kTrackShapeLevel, {}, 0, 0, 0, kDirs01, 27});             // 32
-
 // The block piece (216): the stations' end track, two on while element byte
 // 1 bit 5 is set, on a post on every tile.
 constexpr TrackPieceRows<1> BlockPiece()
@@ -127,20 +103,39 @@ constexpr TrackPieceRows<1> BlockPiece()
         return row;
     });
 }
-constexpr auto kBlock = BlockPiece();
+// By track type: images by direction, the post's extra, the shape (tunnels
+// and clearance), then the lift chain and thin walls.
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, OneTilePiece({{16259, 16260, 16259, 16260}, 0, kTrackShapeLevel, {2, 2, 4, 4}})},
+    {4, OneTilePiece({Run(16321), 8, kTrackShapeGentle, kSlopeChain})},
+    {5, OneTilePiece({Run(16337), 32, kTrackShapeSteep, kSlopeChain, 0, 0, 0, kDirs12, 99})},
+    {6, OneTilePiece({Run(16313), 3, kTrackShapeLevelToGentle, kSlopeChain})},
+    {7, OneTilePiece({Run(16325), 12, kTrackShapeGentleSteep, kSlopeChain, kDirs12, 3, 67})},
+    {8, OneTilePiece({Run(16331), 20, kTrackShapeGentleSteep, kSlopeChain, kDirs12, 3, 67})},
+    {9, OneTilePiece({Run(16317), 6, kTrackShapeGentleToLevel, kSlopeChain})},
+    {18, OneTilePiece({Run(16273), 0, kTrackShapeLevel, {}, kDirs01, 8, 27})},
+    {19, OneTilePiece({Run(16277), 0, kTrackShapeLevel, {}, kDirs23, 4, 27})},
+    {24, OneTilePiece({Run(16285), 3, kTrackShapeLevelToGentle, {}, kDirs01, 4, 35})},
+    {25, OneTilePiece({Run(16291), 3, kTrackShapeLevelToGentle, {}, kDirs23, 2, 35})},
+    {26, OneTilePiece({Run(16297), 6, kTrackShapeGentleToLevel, {}, kDirs01, 4, 35})},
+    {27, OneTilePiece({Run(16303), 6, kTrackShapeGentleToLevel, {}, kDirs23, 2, 35})},
+    {32, OneTilePiece({Run(16309), 0, kTrackShapeLevel, {}, 0, 0, 0, kDirs01, 27})},
+    {99, OneTilePiece({{16265, 16266, 16265, 16266}, 0, kTrackShapeLevel})},
+    {216, BlockPiece()},
+});
 
 // ---- Stations, turns, shifts -------------------------------------------------------------
 
 constexpr TrackStationScheme kStation = Station(16271, 16267, 0);
+constexpr TrackSignalTrack kSignalTrack = SignalTrack(16259, 1, 0);
 
-constexpr auto kLargeTurn = PostTrackPiece<7>(kPostTrackLargeTurn, Style(16369, true));      // 17
-constexpr auto kLargeBankedTurn = LargeBankedTurn(16389);                                    // 23
-constexpr auto kLargeTurnUp = SlopedLargeTurn(16525, true, true, 0);                         // 35
-constexpr auto kLargeTurnDown = SlopedLargeTurn(16545, false, true, 0);                      // 37
-constexpr auto kSmallTurn = PostTrackPiece<4>(kPostTrackSmallTurn, Style(16411, true));      // 43
-constexpr auto kSmallBankedTurn = SmallBankedTurn(16423);                                    // 45
-constexpr auto kSmallTurnUp = SlopedSmallTurn(16565, true, 0);                               // 47
-constexpr auto kSmallTurnDown = SlopedSmallTurn(16573, false, 0);                            // 49
+// The seven-tile quarter turns: level, banked, climbing and falling.
+constexpr auto kLargeTurns = TrackTypePieces<TrackPieceRows<7>>({
+    {17, PostTrackPiece<7>(kPostTrackLargeTurn, Style(16369, true))},
+    {23, LargeBankedTurn(16389)},
+    {35, SlopedLargeTurn(16525, true, true, 0)},
+    {37, SlopedLargeTurn(16545, false, true, 0)},
+});
 
 // The shifts (38 left, 39 right) number their images base + 4d + tile in
 // directions 0 and 1; a tile whose box lies at (0, 0, 0) is a plain image.
@@ -160,11 +155,19 @@ constexpr TrackPieceRows<4> Shift(const std::array<PostTrackTile, 16>& layout, u
     return TrackPairDirectionsReversed(piece);
 }
 constexpr std::array<PostTrackPostChange, 1> kShiftLeftPosts = {{{1, 1, 0, 1}}};
-constexpr auto kShiftLeft = Shift(kPostTrackShiftLeft, 16437, kShiftLeftPosts);    // 38
-constexpr auto kShiftRight = Shift(kPostTrackShiftRight, 16445);                    // 39
 
-constexpr auto kSteepTurnLeft = SteepTurnLeft(16645);     // 58
-constexpr auto kSteepTurnRight = SteepTurnRight(16657);   // 59
+// The four-tile quarter turns (level, banked, climbing, falling) and the shifts.
+constexpr auto kFourTileTurns = TrackTypePieces<TrackPieceRows<4>>({
+    {43, PostTrackPiece<4>(kPostTrackSmallTurn, Style(16411, true))},
+    {45, SmallBankedTurn(16423)},
+    {47, SlopedSmallTurn(16565, true, 0)},
+    {49, SlopedSmallTurn(16573, false, 0)},
+    {38, Shift(kPostTrackShiftLeft, 16437, kShiftLeftPosts)},
+    {39, Shift(kPostTrackShiftRight, 16445)},
+});
+
+constexpr auto kSteepTurns =
+    TrackTypePieces<TrackPieceRows<3>>({{58, SteepTurnLeft(16645)}, {59, SteepTurnRight(16657)}});
 
 // The U-turns' quarters: first image, posts' extras and tunnels' offsets on
 // a quarter's first and last tile.
@@ -174,19 +177,16 @@ constexpr auto kLargeRising = LargeQuarters({16453, 1, 7, 0, 8});
 constexpr auto kLargeFalling = LargeQuarters({16475, 7, 1, 8, 0});
 // A turn whose set runs forwards starts on its own direction's quarter; one
 // whose set runs backwards on the next direction's, each quarter read from its far end.
-constexpr auto kSmallUTurn87 = TrackHalfTurn(kSmallFalling, true, kTrackOrderQuarter);
-constexpr auto kSmallUTurn88 = TrackHalfTurn(kSmallRising, false, kTrackOrderQuarter);
-constexpr auto kSmallUTurn89 = TrackHalfTurn(kSmallRising, true, kTrackOrderQuarter);
-constexpr auto kSmallUTurn90 = TrackHalfTurn(kSmallFalling, false, kTrackOrderQuarter);
-constexpr auto kLargeUTurn91 = TrackHalfTurn(kLargeFalling, true, kTrackOrderSeven);
-constexpr auto kLargeUTurn92 = TrackHalfTurn(kLargeRising, false, kTrackOrderSeven);
-constexpr auto kLargeUTurn93 = TrackHalfTurn(kLargeRising, true, kTrackOrderSeven);
-constexpr auto kLargeUTurn94 = TrackHalfTurn(kLargeFalling, false, kTrackOrderSeven);
+constexpr auto kSmallUTurns = TrackHalfTurns(kSmallRising, kSmallFalling);
+constexpr auto kLargeUTurns = TrackHalfTurns(kLargeRising, kLargeFalling);
 
-constexpr auto kToDiagonalLeft = ToDiagonalLeft(16775);                 // 133
-constexpr auto kToDiagonalRight = ToDiagonalRight(16759);               // 134
-constexpr auto kBankedToDiagonalLeft = BankedToDiagonalLeft(16807);     // 137
-constexpr auto kBankedToDiagonalRight = BankedToDiagonalRight(16791);   // 138
+// The turns onto the diagonal, plain and banked.
+constexpr auto kToDiagonals = TrackTypePieces<TrackPieceRows<5>>({
+    {133, ToDiagonalLeft(16775)},
+    {134, ToDiagonalRight(16759)},
+    {137, BankedToDiagonalLeft(16807)},
+    {138, BankedToDiagonalRight(16791)},
+});
 
 // The level and sloped diagonals (141-153), their chain-lift pictures 62 on.
 constexpr auto kDiagonals =
@@ -291,18 +291,20 @@ constexpr TrackPieceRows<1> OneTileSteepTurn(const std::array<SteepTurnTile, 4>&
     }
     return piece;
 }
-constexpr auto kSteepTurnA = OneTileSteepTurn({{
-    {16581, TrackTn(0, 1, -8), TrackTn(1, 1, 56)},
-    {16582, TrackTn(0, 2, 56), kNo},
-    {16583, kNo, kNo},
-    {16584, TrackTn(1, 1, -8), kNo},
-}});   // 96
-constexpr auto kSteepTurnB = OneTileSteepTurn({{
-    {16589, TrackTn(0, 1, 56), TrackTn(1, 1, -8)},
-    {16590, TrackTn(0, 2, -8), kNo},
-    {16591, kNo, kNo},
-    {16592, TrackTn(1, 1, 56), kNo},
-}});   // 98
+constexpr auto kOneTileSteepTurns = TrackTypePieces<TrackPieceRows<1>>({
+    {96, OneTileSteepTurn({{
+             {16581, TrackTn(0, 1, -8), TrackTn(1, 1, 56)},
+             {16582, TrackTn(0, 2, 56), kNo},
+             {16583, kNo, kNo},
+             {16584, TrackTn(1, 1, -8), kNo},
+         }})},
+    {98, OneTileSteepTurn({{
+             {16589, TrackTn(0, 1, 56), TrackTn(1, 1, -8)},
+             {16590, TrackTn(0, 2, -8), kNo},
+             {16591, kNo, kNo},
+             {16592, TrackTn(1, 1, 56), kNo},
+         }})},
+});
 
 // ---- Bends between level and steep track -------------------------------------------------
 
@@ -342,102 +344,38 @@ constexpr TrackPieceRows<4> BendPiece(const Bend& p)
     return piece;
 }
 // the first image, the tiles' (post extra, clearance), the steep tile, the tunnels
-constexpr auto kLevelToSteep = BendPiece({16823, {{{3, 48}, {7, 48}, {9, 64}, {18, 80}}}, 3,
-                                          {TrackTn(0, 6), TrackTn(1, 6)},
-                                          {TrackTn(1, 8, 24), TrackTn(0, 8, 24)}});   // 118
-constexpr auto kSteepToLevel = BendPiece({16839, {{{20, 80}, {16, 80}, {13, 56}, {5, 40}}}, 0,
-                                          {TrackTn(0, 7), TrackTn(1, 7)},
-                                          {TrackTn(1, 6, 8), TrackTn(0, 6, 8)}});     // 119
+constexpr auto kBends = TrackTypePieces<TrackPieceRows<4>>({
+    {118, BendPiece({16823, {{{3, 48}, {7, 48}, {9, 64}, {18, 80}}}, 3, {TrackTn(0, 6), TrackTn(1, 6)},
+                     {TrackTn(1, 8, 24), TrackTn(0, 8, 24)}})},
+    {119, BendPiece({16839, {{{20, 80}, {16, 80}, {13, 56}, {5, 40}}}, 0, {TrackTn(0, 7), TrackTn(1, 7)},
+                     {TrackTn(1, 6, 8), TrackTn(0, 6, 8)}})},
+});
 
 // ---- The map -----------------------------------------------------------------------------
 
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
 {
     TrackPaintMap<kTrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kLevel>)
+    map.DrawPieces<kOneTiles, kLargeTurns, kFourTileTurns, kSteepTurns, kSmallUTurns, kLargeUTurns,
+                   kOneTileSteepTurns, kBends, kToDiagonals>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(5, kTrackRowGroup<kSteep>)
-        .Draw(6, kTrackRowGroup<kLevelToGentle>)
-        .Draw(7, kTrackRowGroup<kGentleToSteep>)
-        .Draw(8, kTrackRowGroup<kSteepToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToLevel>)
-        .Draw(18, kTrackRowGroup<kBankLeft>)
-        .Draw(19, kTrackRowGroup<kBankRight>)
-        .Draw(24, kTrackRowGroup<kLeftBankToGentle>)
-        .Draw(25, kTrackRowGroup<kRightBankToGentle>)
-        .Draw(26, kTrackRowGroup<kGentleToLeftBank>)
-        .Draw(27, kTrackRowGroup<kGentleToRightBank>)
-        .Draw(32, kTrackRowGroup<kBanked>)
-        .StandardDescents()
-        .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
-        .Draw(23, kTrackRowGroup<kLargeBankedTurn>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
-        .Draw(35, kTrackRowGroup<kLargeTurnUp>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
-        .Draw(37, kTrackRowGroup<kLargeTurnDown>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
-        .Draw(38, kTrackRowGroup<kShiftLeft>)
-        .Draw(39, kTrackRowGroup<kShiftRight>)
         .Draw(40, kTrackRowGroup<kLoopLeft>)
         .Draw(41, kTrackRowGroup<kLoopRight>)
-        .Draw(43, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(45, kTrackRowGroup<kSmallBankedTurn>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
-        .Draw(47, kTrackRowGroup<kSmallTurnUp>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .Draw(49, kTrackRowGroup<kSmallTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw(56, kTrackRowGroup<kHalfLoop>)
-        .DrawAs(57, 56, 0, kTrackOrderBackwards4)
-        .Draw(58, kTrackRowGroup<kSteepTurnLeft>)
-        .Draw(59, kTrackRowGroup<kSteepTurnRight>)
-        .DrawAs(60, 59, 1, kTrackOrderBackwards3)
-        .DrawAs(61, 58, 3, kTrackOrderBackwards3)
-        .Draw(87, kTrackRowGroup<kSmallUTurn87>)
-        .Draw(88, kTrackRowGroup<kSmallUTurn88>)
-        .Draw(89, kTrackRowGroup<kSmallUTurn89>)
-        .Draw(90, kTrackRowGroup<kSmallUTurn90>)
-        .Draw(91, kTrackRowGroup<kLargeUTurn91>)
-        .Draw(92, kTrackRowGroup<kLargeUTurn92>)
-        .Draw(93, kTrackRowGroup<kLargeUTurn93>)
-        .Draw(94, kTrackRowGroup<kLargeUTurn94>)
-        .Draw(96, kTrackRowGroup<kSteepTurnA>)
-        .DrawAs(97, 96, 1)
-        .Draw(98, kTrackRowGroup<kSteepTurnB>)
-        .DrawAs(95, 98, 1)
-        .Draw(99, kTrackRowGroup<kLevel99>)
-        .Draw(114, kType114<16259, 1, 0>)
-        .Draw(118, kTrackRowGroup<kLevelToSteep>)
-        .Draw(119, kTrackRowGroup<kSteepToLevel>)
-        .DrawAs(121, 118, 2, kTrackOrderBackwards4)
-        .DrawAs(122, 119, 2, kTrackOrderBackwards4)
-        .Draw(133, kTrackRowGroup<kToDiagonalLeft>)
-        .Draw(134, kTrackRowGroup<kToDiagonalRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .Draw(137, kTrackRowGroup<kBankedToDiagonalLeft>)
-        .Draw(138, kTrackRowGroup<kBankedToDiagonalRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
-        .Draw(216, kTrackRowGroup<kBlock>);
-    constexpr auto diagonals = kTrackRowGroups<kDiagonals>;
-    for (size_t i = 0; i < diagonals.size(); ++i)
-        map.Draw(141 + static_cast<int>(i), *diagonals[i]);
-    constexpr auto banked = kTrackRowGroups<kBankedDiagonals>;
-    for (size_t i = 0; i < banked.size(); ++i)
-        map.Draw(158 + static_cast<int>(i), *banked[i]);
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
+        .DrawRun<kDiagonals>(141)
+        .DrawRun<kBankedDiagonals>(158)
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide19PaintMap = MakeMap();
 constexpr TrackImageRange kRide19Images[] = {
     {16259, 16854},              // the ride type's own pieces
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces
-    {22465, 22466},              // the station floors
-    {22471, 22471},              // 114's base plate
-    {25662, 25673},              // 114's posts and signal
+    kTrackStationPlateImages,    // the station floors
+    kTrackPlateImages,           // 114's base plate
+    kTrackSignalImageRange,      // 114's posts and signal
 };
 
 } // namespace

@@ -64,39 +64,35 @@ constexpr uint8_t kSlopeChain = 154;
 constexpr std::array<uint8_t, 4> kSlopeChains = {kSlopeChain, kSlopeChain, kSlopeChain, kSlopeChain};
 constexpr std::array<uint8_t, 4> kNoChain = {0, 0, 0, 0};
 
-// images by direction, chain-lift offsets, the post's extra, the shape (tunnels and clearance);
-// the level piece's chain-lift pictures of directions 2 and 3 lie at the end of the block
-constexpr auto kLevel = OneTilePiece({{25276, 25277, 25276, 25277}, {154, 154, 224, 224}, 0, kTrackShapeLevel});  // 0
-constexpr auto kGentle = OneTilePiece({{25278, 25290, 25282, 25292}, kSlopeChains, 8, kTrackShapeGentle});         // 4
-constexpr auto kLevelToGentle =
-    OneTilePiece({{25280, 25294, 25284, 25296}, kSlopeChains, 3, kTrackShapeLevelToGentle});                       // 6
-constexpr auto kGentleToLevel =
-    OneTilePiece({{25288, 25300, 25286, 25298}, kSlopeChains, 6, kTrackShapeGentleToLevel});                       // 9
-constexpr auto kBankLeft = OneTilePiece({{25328, 25333, 25327, 25330}, kNoChain, 0, kTrackShapeLevel});            // 18
-constexpr auto kBankRight = OneTilePiece({{25326, 25331, 25329, 25332}, kNoChain, 0, kTrackShapeLevel});           // 19
-constexpr auto kLeftBankToGentle =
-    OneTilePiece({{25362, 25363, 25364, 25365}, kNoChain, 3, kTrackShapeLevelToGentle});                           // 24
-constexpr auto kRightBankToGentle =
-    OneTilePiece({{25366, 25367, 25368, 25369}, kNoChain, 3, kTrackShapeLevelToGentle});                           // 25
-constexpr auto kGentleToLeftBank =
-    OneTilePiece({{25358, 25359, 25360, 25361}, kNoChain, 6, kTrackShapeGentleToLevel});                           // 26
-constexpr auto kGentleToRightBank =
-    OneTilePiece({{25354, 25355, 25356, 25357}, kNoChain, 6, kTrackShapeGentleToLevel});                           // 27
-constexpr auto kBanked = OneTilePiece({{25370, 25371, 25372, 25373}, kNoChain, 0, kTrackShapeLevel});              // 32
-constexpr auto kLevel99 = OneTilePiece({{25616, 25617, 25616, 25617}, kNoChain, 0, kTrackShapeLevel});             // 99
-// The stations' end track, two on while the trains set element byte 1 bit 5.
-constexpr auto kLevel216 = OneTilePiece({{25618, 25619, 25618, 25619}, kNoChain, 0, kTrackShapeLevel, 2});        // 216
-
 // The steep slope stands in a thin box across the tile in directions 1 and 2.
 constexpr TrackPieceRows<1> Steep()
 {
-    TrackPieceRows<1> piece =
-        OneTilePiece({{25279, 25291, 25283, 25293}, kSlopeChains, 32, kTrackShapeSteep});                   // 5
+    TrackPieceRows<1> piece = OneTilePiece({{25279, 25291, 25283, 25293}, kSlopeChains, 32, kTrackShapeSteep});
     piece.rows[1].images[0] = TrackAt(Box(25291, 10, 1, 76, 10, 29, 0), 6, 0);
     piece.rows[2].images[0] = TrackAt(Box(25283, 1, 10, 76, 29, 10, 0), 0, 6);
     return piece;
 }
-constexpr auto kSteep = Steep();
+
+// By track type: images by direction, chain-lift offsets, the post's extra,
+// the shape (tunnels and clearance); the level piece's chain-lift pictures of
+// directions 2 and 3 lie at the end of the block.
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, OneTilePiece({{25276, 25277, 25276, 25277}, {154, 154, 224, 224}, 0, kTrackShapeLevel})},
+    {4, OneTilePiece({{25278, 25290, 25282, 25292}, kSlopeChains, 8, kTrackShapeGentle})},
+    {5, Steep()},
+    {6, OneTilePiece({{25280, 25294, 25284, 25296}, kSlopeChains, 3, kTrackShapeLevelToGentle})},
+    {9, OneTilePiece({{25288, 25300, 25286, 25298}, kSlopeChains, 6, kTrackShapeGentleToLevel})},
+    {18, OneTilePiece({{25328, 25333, 25327, 25330}, kNoChain, 0, kTrackShapeLevel})},
+    {19, OneTilePiece({{25326, 25331, 25329, 25332}, kNoChain, 0, kTrackShapeLevel})},
+    {24, OneTilePiece({{25362, 25363, 25364, 25365}, kNoChain, 3, kTrackShapeLevelToGentle})},
+    {25, OneTilePiece({{25366, 25367, 25368, 25369}, kNoChain, 3, kTrackShapeLevelToGentle})},
+    {26, OneTilePiece({{25358, 25359, 25360, 25361}, kNoChain, 6, kTrackShapeGentleToLevel})},
+    {27, OneTilePiece({{25354, 25355, 25356, 25357}, kNoChain, 6, kTrackShapeGentleToLevel})},
+    {32, OneTilePiece({{25370, 25371, 25372, 25373}, kNoChain, 0, kTrackShapeLevel})},
+    {99, OneTilePiece({{25616, 25617, 25616, 25617}, kNoChain, 0, kTrackShapeLevel})},
+    // The stations' end track, two on while the trains set element byte 1 bit 5.
+    {216, OneTilePiece({{25618, 25619, 25618, 25619}, kNoChain, 0, kTrackShapeLevel, 2})},
+});
 
 // The transitions between the gentle and the steep slope draw two images in
 // directions 1 and 2, a front one and the rail behind it, whose chain-lift
@@ -144,27 +140,31 @@ constexpr auto kSteepToGentle =
 // ---- Stations and track type 114 ---------------------------------------------------------
 
 constexpr TrackStationScheme kStation = Station(25614, 25618, 6);
+constexpr TrackSignalTrack kSignalTrack = SignalTrack(25276, 2, 6);
 
 // ---- Quarter turns and S-bends -----------------------------------------------------------
 
-constexpr auto kLargeTurn = PostTrackPiece<7>(kPostTrackLargeTurn, Style(25302));                          // 17
-constexpr auto kLargeBankedTurn = LargeBankedTurn(25502);                                                // 23
-constexpr auto kSmallTurn = PostTrackPiece<4>(kPostTrackSmallTurn, Style(25556));                          // 43
-constexpr auto kSmallBankedTurn = SmallBankedTurn(25568);                                                 // 45
-
-// The seven-tile sloped turns' chain-lift pictures lie 86 on.
+// The seven-tile quarter turns: level, banked, climbing and falling (the
+// sloped turns' chain-lift pictures lie 86 on).
 constexpr uint8_t kSlopedTurnChain = 86;
-constexpr auto kLargeTurnUp = SlopedLargeTurn(25374, true, false, kSlopedTurnChain);      // 35
-constexpr auto kLargeTurnDown = SlopedLargeTurn(25394, false, false, kSlopedTurnChain);   // 37
+constexpr auto kLargeTurns = TrackTypePieces<TrackPieceRows<7>>({
+    {17, PostTrackPiece<7>(kPostTrackLargeTurn, Style(25302))},
+    {23, LargeBankedTurn(25502)},
+    {35, SlopedLargeTurn(25374, true, false, kSlopedTurnChain)},
+    {37, SlopedLargeTurn(25394, false, false, kSlopedTurnChain)},
+});
 
-// The four-tile sloped turns' chain-lift pictures lie 16 on.
-constexpr auto kSmallTurnUp = SlopedSmallTurn(25582, true, 16);      // 47
-constexpr auto kSmallTurnDown = SlopedSmallTurn(25590, false, 16);   // 49
-
+// The four-tile quarter turns (the sloped turns' chain-lift pictures lie 16
+// on) and the S-bends.
 constexpr std::array<PostTrackPostChange, 1> kShiftLeftPosts = {{{1, 1, 0, 1}}};
-constexpr auto kShiftLeft =
-    TrackPairDirectionsReversed(PostTrackPiece<4>(kPostTrackShiftLeft, Style(25418), kShiftLeftPosts));     // 38
-constexpr auto kShiftRight = TrackPairDirectionsReversed(PostTrackPiece<4>(kPostTrackShiftRight, Style(25414))); // 39
+constexpr auto kFourTileTurns = TrackTypePieces<TrackPieceRows<4>>({
+    {43, PostTrackPiece<4>(kPostTrackSmallTurn, Style(25556))},
+    {45, SmallBankedTurn(25568)},
+    {47, SlopedSmallTurn(25582, true, 16)},
+    {49, SlopedSmallTurn(25590, false, 16)},
+    {38, TrackPairDirectionsReversed(PostTrackPiece<4>(kPostTrackShiftLeft, Style(25418), kShiftLeftPosts))},
+    {39, TrackPairDirectionsReversed(PostTrackPiece<4>(kPostTrackShiftRight, Style(25414)))},
+});
 
 // ---- Loops, half loops and steep turns ---------------------------------------------------
 
@@ -238,8 +238,8 @@ constexpr TrackPieceRows<4> kHalfLoop = {{{
     Row(Img(25634, 16, 0, 12, 32, 4, 32), kNoPost, S({4, 5, 8}), TrackTn(1, 0), 48),
 }}};
 
-constexpr auto kSteepTurnLeft = SteepTurnLeft(25638);     // 58
-constexpr auto kSteepTurnRight = SteepTurnRight(25650);   // 59
+constexpr auto kSteepTurns =
+    TrackTypePieces<TrackPieceRows<3>>({{58, SteepTurnLeft(25638)}, {59, SteepTurnRight(25650)}});
 
 // ---- U-turns -----------------------------------------------------------------------------
 
@@ -249,21 +249,17 @@ constexpr auto kLargeQuarters1 = LargeQuarters({25828, 1, 7, 0, 8});
 constexpr auto kLargeQuarters2 = LargeQuarters({25850, 7, 1, 8, 0});
 // A turn whose set runs forwards starts on its own direction's quarter; one
 // whose set runs backwards on the next direction's, each quarter read from its far end.
-constexpr auto kSmallUTurn87 = TrackHalfTurn(kSmallQuarters1, true, kTrackOrderQuarter);
-constexpr auto kSmallUTurn88 = TrackHalfTurn(kSmallQuarters2, false, kTrackOrderQuarter);
-constexpr auto kSmallUTurn89 = TrackHalfTurn(kSmallQuarters2, true, kTrackOrderQuarter);
-constexpr auto kSmallUTurn90 = TrackHalfTurn(kSmallQuarters1, false, kTrackOrderQuarter);
-constexpr auto kLargeUTurn91 = TrackHalfTurn(kLargeQuarters2, true, kTrackOrderSeven);
-constexpr auto kLargeUTurn92 = TrackHalfTurn(kLargeQuarters1, false, kTrackOrderSeven);
-constexpr auto kLargeUTurn93 = TrackHalfTurn(kLargeQuarters1, true, kTrackOrderSeven);
-constexpr auto kLargeUTurn94 = TrackHalfTurn(kLargeQuarters2, false, kTrackOrderSeven);
+constexpr auto kSmallUTurns = TrackHalfTurns(kSmallQuarters2, kSmallQuarters1);
+constexpr auto kLargeUTurns = TrackHalfTurns(kLargeQuarters1, kLargeQuarters2);
 
 // ---- Turns onto the diagonal -------------------------------------------------------------
 
-constexpr auto kToDiagonalLeft = ToDiagonalLeft(25690);                 // 133
-constexpr auto kToDiagonalRight = ToDiagonalRight(25674);               // 134
-constexpr auto kBankedToDiagonalLeft = BankedToDiagonalLeft(25722);     // 137
-constexpr auto kBankedToDiagonalRight = BankedToDiagonalRight(25706);   // 138
+constexpr auto kToDiagonals = TrackTypePieces<TrackPieceRows<5>>({
+    {133, ToDiagonalLeft(25690)},
+    {134, ToDiagonalRight(25674)},
+    {137, BankedToDiagonalLeft(25722)},
+    {138, BankedToDiagonalRight(25706)},
+});
 
 // ---- Diagonal pieces ---------------------------------------------------------------------
 
@@ -287,81 +283,26 @@ constexpr auto kBankedDiagonals = BankedDiagonals({{{25770, 25771, 25772, 25773}
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
 {
     TrackPaintMap<kTrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kLevel>)
+    map.DrawPieces<kOneTiles, kLargeTurns, kFourTileTurns, kSteepTurns, kSmallUTurns, kLargeUTurns, kToDiagonals>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(5, kTrackRowGroup<kSteep>)
-        .Draw(6, kTrackRowGroup<kLevelToGentle>)
         .Draw(7, kChainSplitGroup<kGentleToSteep>)
         .Draw(8, kChainSplitGroup<kSteepToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToLevel>)
-        .Draw(18, kTrackRowGroup<kBankLeft>)
-        .Draw(19, kTrackRowGroup<kBankRight>)
-        .Draw(24, kTrackRowGroup<kLeftBankToGentle>)
-        .Draw(25, kTrackRowGroup<kRightBankToGentle>)
-        .Draw(26, kTrackRowGroup<kGentleToLeftBank>)
-        .Draw(27, kTrackRowGroup<kGentleToRightBank>)
-        .Draw(32, kTrackRowGroup<kBanked>)
-        .StandardDescents()
-        .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
-        .Draw(23, kTrackRowGroup<kLargeBankedTurn>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
-        .Draw(35, kTrackRowGroup<kLargeTurnUp>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
-        .Draw(37, kTrackRowGroup<kLargeTurnDown>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
-        .Draw(38, kTrackRowGroup<kShiftLeft>)
-        .Draw(39, kTrackRowGroup<kShiftRight>)
         .Draw(40, kTrackRowGroup<kLoopLeft>)
         .Draw(41, kTrackRowGroup<kLoopRight>)
-        .Draw(43, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(45, kTrackRowGroup<kSmallBankedTurn>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
-        .Draw(47, kTrackRowGroup<kSmallTurnUp>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .Draw(49, kTrackRowGroup<kSmallTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw(56, kTrackRowGroup<kHalfLoop>)
-        .DrawAs(57, 56, 0, kTrackOrderBackwards4)
-        .Draw(58, kTrackRowGroup<kSteepTurnLeft>)
-        .Draw(59, kTrackRowGroup<kSteepTurnRight>)
-        .DrawAs(60, 59, 1, kTrackOrderBackwards3)
-        .DrawAs(61, 58, 3, kTrackOrderBackwards3)
-        .Draw(87, kTrackRowGroup<kSmallUTurn87>)
-        .Draw(88, kTrackRowGroup<kSmallUTurn88>)
-        .Draw(89, kTrackRowGroup<kSmallUTurn89>)
-        .Draw(90, kTrackRowGroup<kSmallUTurn90>)
-        .Draw(91, kTrackRowGroup<kLargeUTurn91>)
-        .Draw(92, kTrackRowGroup<kLargeUTurn92>)
-        .Draw(93, kTrackRowGroup<kLargeUTurn93>)
-        .Draw(94, kTrackRowGroup<kLargeUTurn94>)
-        .Draw(99, kTrackRowGroup<kLevel99>)
-        .Draw(114, kType114<25276, 2, 6>)
-        .Draw(133, kTrackRowGroup<kToDiagonalLeft>)
-        .Draw(134, kTrackRowGroup<kToDiagonalRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .Draw(137, kTrackRowGroup<kBankedToDiagonalLeft>)
-        .Draw(138, kTrackRowGroup<kBankedToDiagonalRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
-        .Draw(216, kTrackRowGroup<kLevel216>);
-    constexpr auto diagonals = kTrackRowGroups<kDiagonals>;
-    for (size_t i = 0; i < diagonals.size(); ++i)
-        map.Draw(141 + static_cast<int>(i), *diagonals[i]);
-    constexpr auto banked = kTrackRowGroups<kBankedDiagonals>;
-    for (size_t i = 0; i < banked.size(); ++i)
-        map.Draw(158 + static_cast<int>(i), *banked[i]);
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
+        .DrawRun<kDiagonals>(141)
+        .DrawRun<kBankedDiagonals>(158)
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide1PaintMap = MakeMap();
 constexpr TrackImageRange kRide1Images[] = {
     {25276, 25899},              // the ride type's own pieces, 114's posts and signal among them
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces
-    {22465, 22466},              // the station floors
-    {22471, 22471},              // 114's base plate
+    kTrackStationPlateImages,    // the station floors
+    kTrackPlateImages,           // 114's base plate
 };
 
 } // namespace

@@ -94,58 +94,30 @@ constexpr PostTrackStyle Style(uint16_t base, bool boxed = false)
 // image offset across the piece (its box lies 6 in).
 constexpr TrackStationScheme Station(uint16_t track, uint16_t endTrack, int8_t inset)
 {
-    TrackStationScheme scheme{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
+    return TrackStationSchemeFrom(
+        [&](TrackTileRow& row, int, bool alongY, bool end) {
             const uint16_t image = static_cast<uint16_t>((end ? endTrack : track) + (alongY ? 1 : 0));
             row.images[0] = alongY ? TrackAt(Box(image, 20, 32, 2, 6, 0, 3), inset, 0)
                                    : TrackAt(Box(image, 32, 20, 2, 0, 6, 3), 0, inset);
-            row.images[1] = TrackPlainImage(T::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
+            row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);
             row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
             row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
             row.blocked = kAll;
             row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
             row.altOffset = end ? 2 : 0;
-        }
-    }
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 9;
-    scheme.platformZ = 11;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
+        },
+        9, 11, 32);
 }
 
-// Track type 114: the tunnel first, a base plate in colours of its own (it
-// keeps them on a preview), two posts, the level track (images Track and
-// Track + 1 by axis, lz high, at image offset Inset across the piece) raised
-// onto the plate and the signal beside it.
-constexpr uint32_t kBasePlate = 0x20000000u | 22471;
-template <uint16_t Track, uint8_t Lz, int8_t Inset>
-void PaintType114(const MapElement* element, int direction, int height, int sequence)
+// Track type 114, the kernel's: the tunnel first, a base plate in colours of
+// its own (it keeps them on a preview), two posts, the level track (images
+// track and track + 1 by axis, lz high, at image offset inset across the
+// piece) raised onto the plate and the signal beside it; only sequence 0.
+constexpr TrackSignalTrack SignalTrack(uint16_t track, uint8_t lz, int8_t inset)
 {
-    if (sequence != 0)
-        return;
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    PaintPushTunnel(alongY ? 1 : 0, h, 0, 0);
-    PaintAddImage(kBasePlate, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kAll);
-    const uint32_t track = g_aTrackColours[T::Track];
-    if (alongY)
-        PaintAddImageWithBox(track | (Track + 1u), h, Inset, 0, 20, 32, Lz, 6, 0, 3);
-    else
-        PaintAddImageWithBox(track | Track, h, 0, Inset, 32, 20, Lz, 0, 6, 3);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 48);
+    return {.track = {track, static_cast<uint16_t>(track + 1)}, .postType = {kPostType, kPostType}, .lz = lz,
+            .inset = inset, .tunnelType = 0, .firstOnly = true};
 }
-template <uint16_t Track, uint8_t Lz, int8_t Inset>
-constexpr TrackPaintGroup kType114 = TrackSameGroup(PaintType114<Track, Lz, Inset>);
 
 // ---- Banked turns --------------------------------------------------------------------------
 

@@ -188,8 +188,8 @@ constexpr TrackPaintMap<kRide22TrackTypes> MakeMap()
         .Draw(6, kTrackRowGroup<kLevelUp>)
         .Draw(9, kTrackRowGroup<kUpLevel>)
         .StandardDescents()
-        .Draw(50, kTrackRowGroup<kTurn>)
-        .DrawAs(51, 50, 3);
+        .Draw(50, kTrackRowGroup<kTurn>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide22PaintMap = MakeMap();

@@ -62,14 +62,16 @@ constexpr TrackStandardShape kShapeGentleToLevelDown = {
     {TrackTn(0, 0, 0), TrackTn(1, 1, 0), TrackTn(0, 2, 0), TrackTn(1, 0, 0)}, 48};
 
 // shape, bed, upper, upper height, post extra, a post on every tile
-constexpr auto kLevel = Piece(kTrackShapeLevel, {kLevelBed, kLevelUpper, 27, 0, false});                        // 0
-constexpr auto kLevelEveryPost = Piece(kTrackShapeLevel, {21043, 21047, 27, 0, true});                          // 172
-constexpr auto kLevelToGentle = Piece(kTrackShapeLevelToGentle, {21051, 21055, 43, 3, false});                  // 6
-constexpr auto kGentleToLevelDown = Piece(kShapeGentleToLevelDown, {21075, 21055, 43, 3, false});               // 15
-constexpr auto kGentleToLevel = Piece(kTrackShapeGentleToLevel, {21059, 21063, 35, 6, false});                  // 9
-constexpr auto kLevelToGentleDown = Piece(kTrackShapeGentleToLevel, {21079, 21063, 35, 6, false});              // 12
-constexpr auto kGentle = Piece(kTrackShapeGentle, {21067, 21071, 51, 8, false});                                // 4
-constexpr auto kGentleDown = Piece(kTrackShapeGentle, {21083, 21071, 51, 8, false});                            // 10
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, Piece(kTrackShapeLevel, {kLevelBed, kLevelUpper, 27, 0, false})},
+    {4, Piece(kTrackShapeGentle, {21067, 21071, 51, 8, false})},
+    {6, Piece(kTrackShapeLevelToGentle, {21051, 21055, 43, 3, false})},
+    {9, Piece(kTrackShapeGentleToLevel, {21059, 21063, 35, 6, false})},
+    {10, Piece(kTrackShapeGentle, {21083, 21071, 51, 8, false})},
+    {12, Piece(kTrackShapeGentleToLevel, {21079, 21063, 35, 6, false})},
+    {15, Piece(kShapeGentleToLevelDown, {21075, 21055, 43, 3, false})},
+    {172, Piece(kTrackShapeLevel, {21043, 21047, 27, 0, true})},
+});
 
 // ---- Four-tile pieces ----------------------------------------------------------------------
 
@@ -156,26 +158,20 @@ constexpr auto kQuarterTurnLeft = LeftTurn();
 // colour word, on two posts.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
-        TrackTileRow& row = scheme.front.rows[d];
+        TrackTileRow& row = front.rows[d];
         const uint16_t bed = static_cast<uint16_t>(kLevelBed + d);
         row.images[0] = alongY ? TrackBoxImage(T::Track, bed, 20, 32, 2, 6, 0, 3)
                                : TrackBoxImage(T::Track, bed, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, alongY ? 22468 : 22467, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationFloors[alongY], 0, 0, 32, 32, 2);
         row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
         row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
         row.blocked = kSegmentsAll;
         row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 7;
-    scheme.platformZ = 9;
-    scheme.endBit7 = true;
-    scheme.clearance = kClearance;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 7, 9, kClearance);
 }
 constexpr TrackStationScheme kStation = Station();
 
@@ -183,7 +179,6 @@ constexpr TrackStationScheme kStation = Station();
 
 // The level track, lower, on a plain base plate between two posts, with the
 // signal beside it; the tunnel comes first.
-constexpr uint32_t kBasePlate = 22471;   // drawn in its own colours
 void PaintType114(const MapElement* element, int direction, int height, int sequence)
 {
     if (sequence != 0)
@@ -191,12 +186,8 @@ void PaintType114(const MapElement* element, int direction, int height, int sequ
     const bool alongY = (direction & 1) != 0;
     const uint16_t h = static_cast<uint16_t>(height);
     const uint32_t track = g_aTrackColours[T::Track];
-    const uint32_t supports = g_aTrackColours[T::Supports];
     PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    PaintAddImage(kBasePlate, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, alongY ? 2 : 1, supports, 6);
-    PaintSupportPost(h, alongY ? 7 : 8, alongY ? 2 : 1, supports, 6);
-    TrackBlockSegments(kSegmentsAll);
+    TrackPaintSignalBase(kTrackPlateImage, direction, height, alongY ? 2 : 1, 6);
     const uint32_t bed = track | (kLevelBed + static_cast<uint32_t>(direction));
     const uint32_t upper = track | (kLevelUpper + static_cast<uint32_t>(direction));
     if (alongY) {
@@ -216,20 +207,13 @@ constexpr TrackPaintGroup kType114 = TrackSameGroup(PaintType114);
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
 {
     TrackPaintMap<kTrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kLevel>)
+    map.DrawPieces<kOneTiles>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(6, kTrackRowGroup<kLevelToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToLevel>)
-        .Draw(10, kTrackRowGroup<kGentleDown>)
-        .Draw(12, kTrackRowGroup<kLevelToGentleDown>)
-        .Draw(15, kTrackRowGroup<kGentleToLevelDown>)
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(42, kTrackRowGroup<kQuarterTurnLeft>)
         .Draw(43, kTrackRowGroup<kQuarterTurnRight>)
-        .Draw(114, kType114)
-        .Draw(172, kTrackRowGroup<kLevelEveryPost>);
+        .Draw(114, kType114);
     return map;
 }
 constexpr auto kRide23PaintMap = MakeMap();
@@ -237,8 +221,8 @@ constexpr TrackImageRange kRide23Images[] = {
     {21035, 21170},              // the ride type's own pieces
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces
     kTrackStationFloorImages,    // the station floors
-    {kBasePlate, kBasePlate},    // 114's base plate
-    {25662, 25673},              // 114's posts and signal
+    kTrackPlateImages,           // 114's base plate
+    kTrackSignalImageRange,      // 114's posts and signal
 };
 
 } // namespace

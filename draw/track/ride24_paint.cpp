@@ -276,8 +276,8 @@ constexpr TrackPaintMap<kRide24TrackTypes> MakeMap()
 constexpr auto kRide24PaintMap = MakeMap();
 constexpr TrackImageRange kRide24Images[] = {
     {21171, 21332},              // the ride type's own pieces
-    {25662, 25673},              // posts and signal
-    {22409, 22410},              // station platform edges
+    kTrackSignalImageRange,      // posts and signal
+    kTrackPlatformEdgeImages,    // station platform edges
     kTrackStationAlikeEdgeImages,
 };
 

@@ -37,7 +37,6 @@ constexpr std::array<std::array<MiddleTile, 3>, 2> kMiddleTiles = {{
     {{{22407, 22409, 0}, {22401, 22409, 0}, {22401, 22411, 22413}}},   // along x
     {{{22408, 22410, 0}, {22402, 22410, 0}, {22402, 22412, 22414}}},   // along y
 }};
-constexpr std::array<uint32_t, 2> kFloors = {22465, 22466};
 // The frame behind the vehicle; + 1 the part in front of it; + 2 along y.
 constexpr uint32_t kFrameBack = 22033;
 
@@ -105,7 +104,7 @@ void PaintMiddle(const MapElement* element, int height, bool alongY, int place)
     const MiddleTile& tile = kMiddleTiles[alongY ? 1 : 0][static_cast<size_t>(place + 1)];
     PaintSupportPost(h, alongY ? 6 : 5, 0, supports, 0);
     PaintSupportPost(h, alongY ? 7 : 8, 0, supports, 0);
-    PaintAddImage(supports | kFloors[alongY ? 1 : 0], h, 0, 0, 32, 32, 2);
+    PaintAddImage(supports | kTrackStationPlates[alongY ? 1 : 0], h, 0, 0, 32, 32, 2);
     TrackBlockSegments(kSegmentsAll);
     const uint16_t edgeZ = static_cast<uint16_t>(height + kPlatformZ);
     const bool open = TrackStationBesideEntrance(element, alongY ? g_uViewRotation : g_uViewRotation + 1);
@@ -155,7 +154,7 @@ constexpr TrackPaintGroup kTiles = TrackSameGroup(PaintTile);
 
 constexpr auto kRide26PaintMap = TrackPaintMap<kTrackType + 1>().Draw(kTrackType, kTiles);
 constexpr TrackImageRange kRide26Images[] = {
-    {kFrameBack, kFrameBack + 3}, {22401, 22414}, {kFloors[0], kFloors[1]}};
+    {kFrameBack, kFrameBack + 3}, {22401, 22414}, kTrackStationPlateImages};
 
 } // namespace
 

@@ -38,7 +38,6 @@ constexpr std::array<RowTile, 4 * kSequences> kRowTiles = {{
 // The frame seen from directions 0 and 1 (+ 1 along y) and from 2 and 3.
 constexpr uint32_t kFrameNear = 22037;
 constexpr uint32_t kFrameFar = 22039;
-constexpr uint32_t kBasePlate = 22471;
 constexpr std::array<uint32_t, 2> kRails = {22401, 22402};
 // The car's pictures: at rest 0 (16 along y), else 2 p + 30 (+ 1 along y)
 // for position p of 72 round the circle.
@@ -92,7 +91,7 @@ void PaintInner(int height, int d)
     const uint32_t supports = g_aTrackColours[TrackColour::Supports];
     PaintSupportPost(h, alongY ? 6 : 5, 0, supports, 0);
     PaintSupportPost(h, alongY ? 7 : 8, 0, supports, 0);
-    PaintAddImage(supports | kBasePlate, h, 0, 0, 32, 32, 2);
+    PaintAddImage(supports | kTrackPlateImage, h, 0, 0, 32, 32, 2);
     TrackBlockSegments(kSegmentsAll);
     const uint32_t rail = g_aTrackColours[TrackColour::Track] | kRails[alongY ? 1 : 0];
     const auto z = static_cast<uint16_t>(height + kRailZ);
@@ -125,7 +124,7 @@ constexpr TrackPaintGroup kTiles = TrackSameGroup(PaintTile);
 
 constexpr auto kRide27PaintMap = TrackPaintMap<kTrackType + 1>().Draw(kTrackType, kTiles);
 constexpr TrackImageRange kRide27Images[] = {
-    {kFrameNear, kFrameFar + 1}, {kRails[0], kRails[1]}, {kBasePlate, kBasePlate}};
+    {kFrameNear, kFrameFar + 1}, {kRails[0], kRails[1]}, kTrackPlateImages};
 
 } // namespace
 

@@ -24,27 +24,23 @@ constexpr RaisedTrack kTrack = {kRailZ, {0, 0}};
 
 // ---- One-tile pieces ----------------------------------------------------------------------
 
-constexpr TrackStandardShape kLevelShape = RaisedShape(kTrackShapeLevel);
-constexpr TrackStandardShape kGentleShape = RaisedShape(kTrackShapeGentle);
-constexpr TrackStandardShape kSteepShape = RaisedShape(kTrackShapeSteep);
-constexpr TrackStandardShape kLevelToGentleShape = RaisedShape(kTrackShapeLevelToGentle);
-constexpr TrackStandardShape kGentleSteepShape = RaisedShape(kTrackShapeGentleSteep);
-constexpr TrackStandardShape kGentleToLevelShape = RaisedShape(kTrackShapeGentleToLevel);
 constexpr TrackPieceRows<1> OneTile(const RaisedOneTile& p) { return RaisedOneTilePiece(kTrack, p); }
 
 // track type: images, second images, box z, post segments and height, chain, tall height, shape
-constexpr auto kFlat = OneTile({{26008, 26009, 26008, 26009}, {}, 0, {4, 4, 4, 4}, 44, 2, 0, kLevelShape});    // 0
-constexpr auto kFlat99 = OneTile({{26164, 26165, 26164, 26165}, {}, 0, {4, 4, 4, 4}, 44, 0, 0, kLevelShape});  // 99, 216
-constexpr auto kFlatToGentle =
-    OneTile({{26012, 26013, 26014, 26015}, {}, 8, {6, 8, 7, 5}, 54, 28, 0, kLevelToGentleShape});               // 6
-constexpr auto kGentleToFlat =
-    OneTile({{26016, 26017, 26018, 26019}, {}, 8, {6, 8, 7, 5}, 52, 28, 0, kGentleToLevelShape});               // 9
-constexpr auto kGentle = OneTile({{26020, 26021, 26022, 26023}, {}, 16, {6, 8, 7, 5}, 62, 28, 0, kGentleShape}); // 4
-constexpr auto kGentleToSteep = OneTile(
-    {{26024, 26028, 26029, 26027}, {0, 26025, 26026, 0}, 32, {-1, -1, -1, -1}, 0, 0, 50, kGentleSteepShape});   // 7
-constexpr auto kSteepToGentle = OneTile(
-    {{26030, 26034, 26035, 26033}, {0, 26031, 26032, 0}, 32, {6, 8, 7, 5}, 76, 0, 50, kGentleSteepShape});      // 8
-constexpr auto kSteep = OneTile({{26036, 26037, 26038, 26039}, {}, 64, {-1, -1, -1, -1}, 0, 0, 82, kSteepShape}); // 5
+// 99 and 216
+constexpr auto kFlat99 =
+    OneTile({{26164, 26165, 26164, 26165}, {}, 0, {4, 4, 4, 4}, 44, 0, 0, kRaisedShapeLevel});
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, OneTile({{26008, 26009, 26008, 26009}, {}, 0, {4, 4, 4, 4}, 44, 2, 0, kRaisedShapeLevel})},
+    {4, OneTile({{26020, 26021, 26022, 26023}, {}, 16, {6, 8, 7, 5}, 62, 28, 0, kRaisedShapeGentle})},
+    {5, OneTile({{26036, 26037, 26038, 26039}, {}, 64, {-1, -1, -1, -1}, 0, 0, 82, kRaisedShapeSteep})},
+    {6, OneTile({{26012, 26013, 26014, 26015}, {}, 8, {6, 8, 7, 5}, 54, 28, 0, kRaisedShapeLevelToGentle})},
+    {7, OneTile({{26024, 26028, 26029, 26027}, {0, 26025, 26026, 0}, 32, {-1, -1, -1, -1}, 0, 0, 50,
+                kRaisedShapeGentleSteep})},
+    {8, OneTile({{26030, 26034, 26035, 26033}, {0, 26031, 26032, 0}, 32, {6, 8, 7, 5}, 76, 0, 50,
+                kRaisedShapeGentleSteep})},
+    {9, OneTile({{26016, 26017, 26018, 26019}, {}, 8, {6, 8, 7, 5}, 52, 28, 0, kRaisedShapeGentleToLevel})},
+});
 
 // ---- Level and sloped multi-tile pieces -----------------------------------------------------
 
@@ -328,31 +324,11 @@ constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p)
 {
     return RaisedDiagonalOwnBoxesPiece(kTrack, p, {26251, 26255});
 }
-constexpr RaisedDiagonal Partner(RaisedDiagonal p, uint16_t extra)
-{
-    p = RaisedDiagonalTurned(p);
-    p.extra[0] = p.extra[1] = extra;
-    return p;
-}
-constexpr RaisedDiagonal NoPost(RaisedDiagonal p)
-{
-    p = RaisedDiagonalTurned(p);
-    p.post = TrackSupport::None;
-    return p;
-}
-constexpr auto kDiag141 = Diagonal(kDiagFlat);
-constexpr auto kDiag144 = Diagonal(kDiagGentle);
-constexpr auto kDiag153 = Diagonal(RaisedDiagonalTurned(kDiagGentle));
-constexpr auto kDiag147 = Diagonal(kDiagFlatToGentle);
-constexpr auto kDiag150 = Diagonal(RaisedDiagonalTurned(kDiagFlatToGentle));
-constexpr auto kDiag142 = Diagonal(kDiagGentleToFlat);
-constexpr auto kDiag148 = Diagonal(RaisedDiagonalTurned(kDiagGentleToFlat));
-constexpr auto kDiag145 = Diagonal(kDiagGentleToSteep);
-constexpr auto kDiag152 = Diagonal(Partner(kDiagGentleToSteep, 8));
-constexpr auto kDiag146 = Diagonal(kDiagSteepToGentle);
-constexpr auto kDiag151 = Diagonal(Partner(kDiagSteepToGentle, 17));
-constexpr auto kDiag143 = Diagonal(kDiagSteep);
-constexpr auto kDiag149 = Diagonal(NoPost(kDiagSteep));
+constexpr auto kDiagonals =
+    RaisedDiagonalGentlePieces({kDiagFlat, kDiagGentle, kDiagFlatToGentle, kDiagGentleToFlat}, Diagonal);
+// The steep pieces' partners: posts of extra 8 and 17, none under the steep one.
+constexpr auto kSteepDiagonals = RaisedDiagonalSteepPieces(
+    {kDiagGentleToSteep, kDiagSteepToGentle, kDiagSteep, {{{8, 8}}, {{17, 17}}, {{0, 0}, false}}}, Diagonal);
 
 // ---- Stations -----------------------------------------------------------------------------
 
@@ -367,51 +343,23 @@ constexpr int kRide2TrackTypes = 217;
 constexpr TrackPaintMap<kRide2TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide2TrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kFlat>)
+    map.DrawPieces<kOneTiles, kDiagonals, kSteepDiagonals>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(5, kTrackRowGroup<kSteep>)
-        .Draw(6, kTrackRowGroup<kFlatToGentle>)
-        .Draw(7, kTrackRowGroup<kGentleToSteep>)
-        .Draw(8, kTrackRowGroup<kSteepToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToFlat>)
-        .StandardDescents()
         .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(35, kTrackRowGroup<kLargeTurnUp>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
         .Draw(37, kTrackRowGroup<kLargeTurnDown>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(47, kTrackRowGroup<kQuarterTurnUp>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(49, kTrackRowGroup<kQuarterTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw({99, 216}, kTrackRowGroup<kFlat99>)
         .Draw(107, kTrackRowGroup<kBankTurnLeft>)
-        .DrawAs(108, 107, 1, kTrackOrderSeven)
         .Draw(109, kTrackRowGroup<kBankTurnRight>)
-        .DrawAs(106, 109, 1, kTrackOrderSeven)
         .Draw(133, kTrackRowGroup<kEighthLeft>)
         .Draw(134, kTrackRowGroup<kEighthRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .Draw(141, kTrackRowGroup<kDiag141>)
-        .Draw(142, kTrackRowGroup<kDiag142>)
-        .Draw(143, kTrackRowGroup<kDiag143>)
-        .Draw(144, kTrackRowGroup<kDiag144>)
-        .Draw(145, kTrackRowGroup<kDiag145>)
-        .Draw(146, kTrackRowGroup<kDiag146>)
-        .Draw(147, kTrackRowGroup<kDiag147>)
-        .Draw(148, kTrackRowGroup<kDiag148>)
-        .Draw(149, kTrackRowGroup<kDiag149>)
-        .Draw(150, kTrackRowGroup<kDiag150>)
-        .Draw(151, kTrackRowGroup<kDiag151>)
-        .Draw(152, kTrackRowGroup<kDiag152>)
-        .Draw(153, kTrackRowGroup<kDiag153>);
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide2PaintMap = MakeMap();
@@ -419,7 +367,7 @@ constexpr TrackImageRange kRide2Images[] = {
     {26008, 26273},              // the ride type's own pieces and their lift chain pictures
     kTrackStationEdgeImages,
     {22439, 22440},              // chained to the station track
-    {22469, 22470},              // the station floors
+    kTrackStationNarrowFloorImages,  // the station floors
 };
 
 } // namespace

@@ -10,8 +10,8 @@
 // the station style; track type 114 carries a signal that shows a passing
 // vehicle.
 //
-// Sections: one-tile pieces; seven-tile turns; S-bends and ten-tile pieces;
-// four-tile turns; three- and four-tile pieces; the diagonal pieces; the tall
+// Sections: one-tile pieces; seven-tile turns; ten-tile pieces; four-tile
+// turns and S-bends; three- and four-tile pieces; the diagonal pieces; the tall
 // seven-tile pieces; stations and track type 114; the map.
 #include <array>
 #include <iterator>
@@ -36,30 +36,26 @@ constexpr RaisedTrack kTrack = {kRailZ, {kPostType, kPostType}};
 
 // ---- One-tile pieces ----------------------------------------------------------------------
 
-constexpr TrackStandardShape kLevelShape = RaisedShape(kTrackShapeLevel);
-constexpr TrackStandardShape kGentleShape = RaisedShape(kTrackShapeGentle);
-constexpr TrackStandardShape kSteepShape = RaisedShape(kTrackShapeSteep);
-constexpr TrackStandardShape kLevelToGentleShape = RaisedShape(kTrackShapeLevelToGentle);
-constexpr TrackStandardShape kGentleSteepShape = RaisedShape(kTrackShapeGentleSteep);
-constexpr TrackStandardShape kGentleToLevelShape = RaisedShape(kTrackShapeGentleToLevel);
 constexpr TrackPieceRows<1> OneTile(const RaisedOneTile& p) { return RaisedOneTilePiece(kTrack, p); }
 
 constexpr int8_t kAlongPosts[4] = {4, 4, 4, 4};
 constexpr int8_t kSlopePosts[4] = {6, 8, 7, 5};
 
 // track type: images, second images, box z, post segments and height, chain, tall height, shape[, edge]
-constexpr auto kFlat = OneTile({{27176, 27177, 27176, 27177}, {}, 0, {4, 4, 4, 4}, 44, 2, 0, kLevelShape});   // 0
-constexpr auto kFlat99 = OneTile({{27384, 27385, 27384, 27385}, {}, 0, {4, 4, 4, 4}, 44, 0, 0, kLevelShape}); // 99, 216
-constexpr auto kFlatToGentle =
-    OneTile({{27260, 27261, 27262, 27263}, {}, 8, {6, 8, 7, 5}, 54, 28, 0, kLevelToGentleShape});              // 6
-constexpr auto kGentleToFlat =
-    OneTile({{27264, 27265, 27266, 27267}, {}, 8, {6, 8, 7, 5}, 52, 28, 0, kGentleToLevelShape});              // 9
-constexpr auto kGentle = OneTile({{27268, 27269, 27270, 27271}, {}, 16, {6, 8, 7, 5}, 62, 28, 0, kGentleShape}); // 4
-constexpr auto kGentleToSteep = OneTile(
-    {{27272, 27276, 27277, 27275}, {0, 27273, 27274, 0}, 32, {-1, -1, -1, -1}, 0, 0, 50, kGentleSteepShape});  // 7
-constexpr auto kSteepToGentle = OneTile(
-    {{27278, 27282, 27283, 27281}, {0, 27279, 27280, 0}, 32, {6, 8, 7, 5}, 76, 0, 50, kGentleSteepShape});     // 8
-constexpr auto kSteep = OneTile({{27284, 27285, 27286, 27287}, {}, 64, {-1, -1, -1, -1}, 0, 0, 82, kSteepShape}); // 5
+// 99 and 216
+constexpr auto kFlat99 =
+    OneTile({{27384, 27385, 27384, 27385}, {}, 0, {4, 4, 4, 4}, 44, 0, 0, kRaisedShapeLevel});
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, OneTile({{27176, 27177, 27176, 27177}, {}, 0, {4, 4, 4, 4}, 44, 2, 0, kRaisedShapeLevel})},
+    {4, OneTile({{27268, 27269, 27270, 27271}, {}, 16, {6, 8, 7, 5}, 62, 28, 0, kRaisedShapeGentle})},
+    {5, OneTile({{27284, 27285, 27286, 27287}, {}, 64, {-1, -1, -1, -1}, 0, 0, 82, kRaisedShapeSteep})},
+    {6, OneTile({{27260, 27261, 27262, 27263}, {}, 8, {6, 8, 7, 5}, 54, 28, 0, kRaisedShapeLevelToGentle})},
+    {7, OneTile({{27272, 27276, 27277, 27275}, {0, 27273, 27274, 0}, 32, {-1, -1, -1, -1}, 0, 0, 50,
+                kRaisedShapeGentleSteep})},
+    {8, OneTile({{27278, 27282, 27283, 27281}, {0, 27279, 27280, 0}, 32, {6, 8, 7, 5}, 76, 0, 50,
+                kRaisedShapeGentleSteep})},
+    {9, OneTile({{27264, 27265, 27266, 27267}, {}, 8, {6, 8, 7, 5}, 52, 28, 0, kRaisedShapeGentleToLevel})},
+});
 
 // The pieces that cover one edge of the tile: the edge of the direction
 // itself, or (turn 2) the other one.
@@ -78,13 +74,16 @@ constexpr TrackPieceRows<1> Edge(uint16_t first, int16_t boxZ, bool sloped, int8
                     shape,
                     edgeTurn});
 }
-constexpr auto kEdge18 = Edge(27316, 0, false, 44, kLevelShape, 0);
-constexpr auto kEdge19 = Edge(27320, 0, false, 44, kLevelShape, 2);
-constexpr auto kEdge24 = Edge(27324, 8, true, 52, kLevelToGentleShape, 0);
-constexpr auto kEdge25 = Edge(27328, 8, true, 52, kLevelToGentleShape, 2);
-constexpr auto kEdge26 = Edge(27332, 8, true, 52, kGentleToLevelShape, 0);
-constexpr auto kEdge27 = Edge(27336, 8, true, 52, kGentleToLevelShape, 2);
-constexpr auto kEdge32 = Edge(27340, 0, false, 44, kLevelShape, 0);
+// The pieces that raise one edge: level, level to gentle, gentle to level.
+constexpr auto kEdges = TrackTypePieces<TrackPieceRows<1>>({
+    {18, Edge(27316, 0, false, 44, kRaisedShapeLevel, 0)},
+    {19, Edge(27320, 0, false, 44, kRaisedShapeLevel, 2)},
+    {24, Edge(27324, 8, true, 52, kRaisedShapeLevelToGentle, 0)},
+    {25, Edge(27328, 8, true, 52, kRaisedShapeLevelToGentle, 2)},
+    {26, Edge(27332, 8, true, 52, kRaisedShapeGentleToLevel, 0)},
+    {27, Edge(27336, 8, true, 52, kRaisedShapeGentleToLevel, 2)},
+    {32, Edge(27340, 0, false, 44, kRaisedShapeLevel, 0)},
+});
 
 // The second run of one-tile pieces (track types 110, 111 and 225 to 244):
 // three shapes of the slopes above, with their own images and no lift chain
@@ -102,51 +101,57 @@ constexpr TrackPieceRows<1> Slope(uint16_t first, int16_t boxZ, int8_t postZ, co
                     shape});
 }
 // By shape: level to gentle, gentle to level, gentle.
-constexpr TrackPieceRows<1> SlopeShape1(uint16_t first) { return Slope(first, 8, 54, kLevelToGentleShape); }
-constexpr TrackPieceRows<1> SlopeShape2(uint16_t first) { return Slope(first, 8, 52, kGentleToLevelShape); }
-constexpr TrackPieceRows<1> SlopeShape3(uint16_t first) { return Slope(first, 16, 62, kGentleShape); }
-constexpr auto kSlope241 = SlopeShape1(27742);
-constexpr auto kSlope242 = SlopeShape1(27746);
-constexpr auto kSlope243 = SlopeShape2(27750);
-constexpr auto kSlope244 = SlopeShape2(27754);
-constexpr auto kSlope110 = SlopeShape3(27758);
-constexpr auto kSlope111 = SlopeShape3(27762);
-constexpr auto kSlope225 = SlopeShape3(27766);
-constexpr auto kSlope226 = SlopeShape3(27770);
-constexpr auto kSlope227 = SlopeShape3(27774);
-constexpr auto kSlope228 = SlopeShape3(27778);
-constexpr auto kSlope233 = SlopeShape1(27782);
-constexpr auto kSlope234 = SlopeShape1(27786);
-constexpr auto kSlope235 = SlopeShape2(27790);
-constexpr auto kSlope236 = SlopeShape2(27794);
+constexpr TrackPieceRows<1> SlopeShape1(uint16_t first) { return Slope(first, 8, 54, kRaisedShapeLevelToGentle); }
+constexpr TrackPieceRows<1> SlopeShape2(uint16_t first) { return Slope(first, 8, 52, kRaisedShapeGentleToLevel); }
+constexpr TrackPieceRows<1> SlopeShape3(uint16_t first) { return Slope(first, 16, 62, kRaisedShapeGentle); }
+constexpr auto kSlopes = TrackTypePieces<TrackPieceRows<1>>({
+    {110, SlopeShape3(27758)},
+    {111, SlopeShape3(27762)},
+    {225, SlopeShape3(27766)},
+    {226, SlopeShape3(27770)},
+    {227, SlopeShape3(27774)},
+    {228, SlopeShape3(27778)},
+    {233, SlopeShape1(27782)},
+    {234, SlopeShape1(27786)},
+    {235, SlopeShape2(27790)},
+    {236, SlopeShape2(27794)},
+    {241, SlopeShape1(27742)},
+    {242, SlopeShape1(27746)},
+    {243, SlopeShape2(27750)},
+    {244, SlopeShape2(27754)},
+});
 
 // ---- Seven-tile turns ---------------------------------------------------------------------
 
-constexpr auto kLargeTurn = RaisedLevelTurnPiece(kTrack, 27180, 44);            // 17
-constexpr auto kLargeTurn23 = RaisedLevelTurnPiece(kTrack, 27200, 44);          // 23
-constexpr auto kLargeTurnUp = RaisedSlopedTurnPiece(kTrack, 27344, false, 54);  // 35
-constexpr auto kLargeTurnDown = RaisedSlopedTurnPiece(kTrack, 27364, true, 54); // 37
-constexpr auto kLargeTurn222 = RaisedSlopedTurnPiece(kTrack, 27814, false, 54); // 222
-constexpr auto kLargeTurn224 = RaisedSlopedTurnPiece(kTrack, 27834, true, 54);  // 224
-// The banking turns (track types 103 and 105): 105 takes its ends' values from the other end.
-constexpr auto kBankTurnLeft = RaisedBankTurnPiece(kTrack, 27220, {{6, 14}, {46, 58}, {0, 16}});  // 103
-constexpr auto kBankTurnRight = RaisedBankTurnPiece(kTrack, 27240, {{14, 6}, {58, 46}, {16, 0}}); // 105
+constexpr auto kLargeTurns = TrackTypePieces<TrackPieceRows<7>>({
+    {17, RaisedLevelTurnPiece(kTrack, 27180, 44)},
+    {23, RaisedLevelTurnPiece(kTrack, 27200, 44)},
+    {35, RaisedSlopedTurnPiece(kTrack, 27344, false, 54)},
+    {37, RaisedSlopedTurnPiece(kTrack, 27364, true, 54)},
+    // The banking turns: 105 takes its ends' values from the other end.
+    {103, RaisedBankTurnPiece(kTrack, 27220, {{6, 14}, {46, 58}, {0, 16}})},
+    {105, RaisedBankTurnPiece(kTrack, 27240, {{14, 6}, {58, 46}, {16, 0}})},
+    {222, RaisedSlopedTurnPiece(kTrack, 27814, false, 54)},
+    {224, RaisedSlopedTurnPiece(kTrack, 27834, true, 54)},
+});
 
-// ---- S-bends and ten-tile pieces ----------------------------------------------------------
+// ---- Ten-tile pieces ----------------------------------------------------------------------
 
-constexpr auto kSBendLeft = RaisedSBendPiece(kTrack, kRaisedSBendLeftTiles, 27300, 44);       // 38
-constexpr auto kSBendRight = RaisedSBendPiece(kTrack, kRaisedSBendRightTiles, 27308, 44);     // 39
 constexpr auto kTallLeft = RaisedTenTilePiece(kTrack, kRaisedTallLeftTiles, 27402, false, 55);  // 40
 constexpr auto kTallRight = RaisedTenTilePiece(kTrack, kRaisedTallRightTiles, 27433, true, 55); // 41
 
-// ---- Four-tile turns ----------------------------------------------------------------------
+// ---- Four-tile turns and S-bends ----------------------------------------------------------
 
-constexpr auto kQuarterTurn = RaisedLevelQuarterPiece(kTrack, 27434, 44, false);      // 43
-constexpr auto kQuarterTurn45 = RaisedLevelQuarterPiece(kTrack, 27446, 44, true);     // 45
-constexpr auto kQuarterTurnUp = RaisedSlopedQuarterPiece(kTrack, 27458, false, 52);   // 47
-constexpr auto kQuarterTurnDown = RaisedSlopedQuarterPiece(kTrack, 27466, true, 52);  // 49
-constexpr auto kQuarterTurn218 = RaisedSlopedQuarterPiece(kTrack, 27798, false, 52);  // 218
-constexpr auto kQuarterTurn220 = RaisedSlopedQuarterPiece(kTrack, 27806, true, 52);   // 220
+constexpr auto kFourTiles = TrackTypePieces<TrackPieceRows<4>>({
+    {38, RaisedSBendPiece(kTrack, kRaisedSBendLeftTiles, 27300, 44)},
+    {39, RaisedSBendPiece(kTrack, kRaisedSBendRightTiles, 27308, 44)},
+    {43, RaisedLevelQuarterPiece(kTrack, 27434, 44, false)},
+    {45, RaisedLevelQuarterPiece(kTrack, 27446, 44, true)},
+    {47, RaisedSlopedQuarterPiece(kTrack, 27458, false, 52)},
+    {49, RaisedSlopedQuarterPiece(kTrack, 27466, true, 52)},
+    {218, RaisedSlopedQuarterPiece(kTrack, 27798, false, 52)},
+    {220, RaisedSlopedQuarterPiece(kTrack, 27806, true, 52)},
+});
 
 // ---- Three- and four-tile pieces ----------------------------------------------------------
 
@@ -194,13 +199,17 @@ constexpr auto kCap98 = Cap(27398, {{{Tn(0, 4, 56), Tn(1, 4, -8)}, {Tn(0, 5, -8)
 constexpr RaisedEighth kEighth = {4, 44, 3, 48};
 constexpr auto kEighthLeftTiles = RaisedEighthNumbered(kRaisedEighthLeftTiles, 27554);
 constexpr auto kEighthRightTiles = RaisedEighthNumbered(kRaisedEighthRightTiles, 27538);
-constexpr auto kEighthLeft = RaisedEighthPiece(kTrack, kEighth, kEighthLeftTiles);    // 133
-constexpr auto kEighthRight = RaisedEighthPiece(kTrack, kEighth, kEighthRightTiles);  // 134
-// Track types 137 and 138: 133 and 134 with their own images and one segment more at each end.
-constexpr auto kEighthLeftWide = RaisedEighthPiece(
-    kTrack, kEighth, RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthLeftTiles, 27586), kRaisedEighthLeftWider));
-constexpr auto kEighthRightWide = RaisedEighthPiece(
-    kTrack, kEighth, RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthRightTiles, 27570), kRaisedEighthRightWider));
+constexpr auto kEighthLeftWiderTiles =
+    RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthLeftTiles, 27586), kRaisedEighthLeftWider);
+constexpr auto kEighthRightWiderTiles =
+    RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthRightTiles, 27570), kRaisedEighthRightWider);
+constexpr auto kEighths = TrackTypePieces<TrackPieceRows<5>>({
+    {133, RaisedEighthPiece(kTrack, kEighth, kEighthLeftTiles)},
+    {134, RaisedEighthPiece(kTrack, kEighth, kEighthRightTiles)},
+    // 137 and 138: 133 and 134 with their own images and one segment more at each end.
+    {137, RaisedEighthPiece(kTrack, kEighth, kEighthLeftWiderTiles)},
+    {138, RaisedEighthPiece(kTrack, kEighth, kEighthRightWiderTiles)},
+});
 
 // The two-by-two diagonal pieces.
 constexpr auto kPost = TrackSupport::Post;
@@ -219,33 +228,17 @@ constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p)
 {
     return RaisedDiagonalOwnBoxesPiece(kTrack, p, {27623, 27627});
 }
-constexpr RaisedDiagonal Partner(RaisedDiagonal p, std::array<uint16_t, 2> extra)
-{
-    p = RaisedDiagonalTurned(p);
-    p.extra[0] = extra[0];
-    p.extra[1] = extra[1];
-    return p;
-}
-constexpr auto kDiag141 = Diagonal(kDiagFlat);
-constexpr auto kDiag144 = Diagonal(kDiagGentle);
-constexpr auto kDiag153 = Diagonal(RaisedDiagonalTurned(kDiagGentle));
-constexpr auto kDiag147 = Diagonal(kDiagFlatToGentle);
-constexpr auto kDiag150 = Diagonal(RaisedDiagonalTurned(kDiagFlatToGentle));
-constexpr auto kDiag142 = Diagonal(kDiagGentleToFlat);
-constexpr auto kDiag148 = Diagonal(RaisedDiagonalTurned(kDiagGentleToFlat));
-constexpr auto kDiag145 = Diagonal(kDiagGentleToSteep);
-constexpr auto kDiag152 = Diagonal(Partner(kDiagGentleToSteep, {8, 8}));
-constexpr auto kDiag146 = Diagonal(kDiagSteepToGentle);
-constexpr auto kDiag151 = Diagonal(Partner(kDiagSteepToGentle, {17, 17}));
-constexpr auto kDiag143 = Diagonal(kDiagSteep);
-constexpr auto kDiag149 = Diagonal(Partner(kDiagSteep, {24, 28}));
+constexpr auto kDiagonals =
+    RaisedDiagonalGentlePieces({kDiagFlat, kDiagGentle, kDiagFlatToGentle, kDiagGentleToFlat}, Diagonal);
+// The steep pieces' partners' posts: extras 8, 17 and 24 (28 along y).
+constexpr auto kSteepDiagonals = RaisedDiagonalSteepPieces(
+    {kDiagGentleToSteep, kDiagSteepToGentle, kDiagSteep, {{{8, 8}}, {{17, 17}}, {{24, 28}}}}, Diagonal);
 
 // The two-by-two pieces of the second run (track types 158 to 171).
 constexpr auto kFirstKind = kRaisedSideCornerFirstKind;
 constexpr auto kSecondKind = kRaisedSideCornerSecondKind;
 constexpr auto kNoSide = kRaisedNoSideCorner;
 constexpr TrackPieceRows<4> DiagonalPiece(const RaisedDiagonalRun& r) { return RaisedDiagonalRunPiece(kTrack, r); }
-constexpr auto kDiag170 = DiagonalPiece({27630, false, 0, 44, 48, kFirstKind});
 // 171: in direction 3 the tile of sequence 2 covers corner 1, not the post's tile.
 constexpr TrackPieceRows<4> Diagonal171()
 {
@@ -254,25 +247,29 @@ constexpr TrackPieceRows<4> Diagonal171()
     piece.rows[3 * 4 + 2].blocked |= TrackSegments({1});
     return piece;
 }
-constexpr auto kDiag171 = Diagonal171();
-constexpr auto kDiag158 = DiagonalPiece({27634, false, 0, 44, 48, kFirstKind});
-constexpr auto kDiag161 = DiagonalPiece({27634, true, 0, 44, 48, kSecondKind});
-constexpr auto kDiag159 = DiagonalPiece({27638, false, 0, 44, 48, kSecondKind});
-constexpr auto kDiag160 = DiagonalPiece({27638, true, 0, 44, 48, kFirstKind});
-constexpr auto kDiag162 = DiagonalPiece({27650, false, 8, 48, 64, kNoSide});
-constexpr auto kDiag169 = DiagonalPiece({27650, true, 8, 48, 64, kNoSide});
-constexpr auto kDiag163 = DiagonalPiece({27654, false, 8, 48, 64, kNoSide});
-constexpr auto kDiag168 = DiagonalPiece({27654, true, 8, 48, 64, kNoSide});
-constexpr auto kDiag164 = DiagonalPiece({27642, false, 8, 50, 72, kNoSide});
-constexpr auto kDiag165 = DiagonalPiece({27646, false, 8, 50, 72, kNoSide});
 // 166 and 167: the first tile of direction 0 clears less.
 constexpr TrackPieceRows<4> LowerStart(TrackPieceRows<4> piece)
 {
     piece.rows[0].clearance = 64;
     return piece;
 }
-constexpr auto kDiag167 = LowerStart(DiagonalPiece({27642, true, 8, 50, 72, kNoSide}));
-constexpr auto kDiag166 = LowerStart(DiagonalPiece({27646, true, 8, 50, 72, kNoSide}));
+// first image, turned, box z, post height, clearance, side corner
+constexpr auto kSecondDiagonals = TrackTypePieces<TrackPieceRows<4>>({
+    {158, DiagonalPiece({27634, false, 0, 44, 48, kFirstKind})},
+    {159, DiagonalPiece({27638, false, 0, 44, 48, kSecondKind})},
+    {160, DiagonalPiece({27638, true, 0, 44, 48, kFirstKind})},
+    {161, DiagonalPiece({27634, true, 0, 44, 48, kSecondKind})},
+    {162, DiagonalPiece({27650, false, 8, 48, 64, kNoSide})},
+    {163, DiagonalPiece({27654, false, 8, 48, 64, kNoSide})},
+    {164, DiagonalPiece({27642, false, 8, 50, 72, kNoSide})},
+    {165, DiagonalPiece({27646, false, 8, 50, 72, kNoSide})},
+    {166, LowerStart(DiagonalPiece({27646, true, 8, 50, 72, kNoSide}))},
+    {167, LowerStart(DiagonalPiece({27642, true, 8, 50, 72, kNoSide}))},
+    {168, DiagonalPiece({27654, true, 8, 48, 64, kNoSide})},
+    {169, DiagonalPiece({27650, true, 8, 48, 64, kNoSide})},
+    {170, DiagonalPiece({27630, false, 0, 44, 48, kFirstKind})},
+    {171, Diagonal171()},
+});
 
 // ---- The tall seven-tile pieces -----------------------------------------------------------
 
@@ -301,7 +298,8 @@ constexpr TrackPieceRows<7> HighPiece(const std::array<HighTile, 28>& tiles, int
                 row.supports[0] = TrackPost(4, kPostType, d == shortPostDirection ? 25 : 27);
             row.order = TrackRowOrder::ImagesFirst;
             const bool tunnel = (d == 0 || d == 3) && (s == 0 || s == 6);
-            row.tunnels[0] = !tunnel ? kNone : Tn(d == 0 ? 0 : 1, s == 0 ? 4 : 6, static_cast<int16_t>(s == 0 ? -8 : 32));
+            row.tunnels[0] = !tunnel ? kNone : Tn(d == 0 ? 0 : 1, s == 0 ? 4 : 6,
+                                                  static_cast<int16_t>(s == 0 ? -8 : 32));
             row.tunnels[1] = kNone;
             row.clearance = kHighClearance[s];
             piece.rows[static_cast<size_t>(d * 7 + s)] = row;
@@ -379,30 +377,12 @@ constexpr TrackStationScheme kStation = RaisedStationScheme(
     kTrack, {{TrackBoxImage(T::Track, 27178, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 27179, 20, 32, 4, 6, 0, 0)},
              {22437, 22438}, kPostType, 9, 3, 48});
 
-// Track type 114: a floor in its own colours, two posts at the element's
-// height, every segment, the flat track, then the signal beside it 3 up.
-void PaintSignalTrack(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence != 0)
-        return;
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    const uint32_t track = g_aTrackColours[T::Track];
-    const uint16_t z = static_cast<uint16_t>(height + kRailZ);
-    if (alongY)
-        PaintAddImageWithBox(track | 27177, z, 0, 0, 20, 32, 4, 6, 0, 0);
-    else
-        PaintAddImageWithBox(track | 27176, z, 0, 0, 32, 20, 4, 0, 6, 0);
-    PaintPushTunnel(alongY ? 1 : 0, h, 3, 0);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 64);
-}
-constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalTrack);
+// Track type 114, the kernel's: a floor in its own colours, two posts at the
+// element's height, every segment, the flat track, its tunnel, then the
+// signal beside it 3 up.
+constexpr TrackSignalTrack kSignalTrack = {.track = {27176, 27177}, .postType = {kPostType, kPostType}, .lz = 4,
+                                           .trackZ = kRailZ, .boxZ = 0, .tunnelType = 3, .tunnelLast = true,
+                                           .clearance = 64, .firstOnly = true};
 
 // ---- The map ------------------------------------------------------------------------------
 
@@ -410,137 +390,26 @@ constexpr int kRide3TrackTypes = 253;
 constexpr TrackPaintMap<kRide3TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide3TrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kFlat>)
+    map.DrawPieces<kOneTiles, kEdges, kLargeTurns, kFourTiles, kSlopes, kEighths, kDiagonals, kSteepDiagonals,
+                   kSecondDiagonals>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(5, kTrackRowGroup<kSteep>)
-        .Draw(6, kTrackRowGroup<kFlatToGentle>)
-        .Draw(7, kTrackRowGroup<kGentleToSteep>)
-        .Draw(8, kTrackRowGroup<kSteepToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToFlat>)
-        .Draw(18, kTrackRowGroup<kEdge18>)
-        .Draw(19, kTrackRowGroup<kEdge19>)
-        .Draw(24, kTrackRowGroup<kEdge24>)
-        .Draw(25, kTrackRowGroup<kEdge25>)
-        .Draw(26, kTrackRowGroup<kEdge26>)
-        .Draw(27, kTrackRowGroup<kEdge27>)
-        .Draw(32, kTrackRowGroup<kEdge32>)
-        .StandardDescents()
-        .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
-        .Draw(23, kTrackRowGroup<kLargeTurn23>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
-        .Draw(35, kTrackRowGroup<kLargeTurnUp>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
-        .Draw(37, kTrackRowGroup<kLargeTurnDown>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
-        .Draw(38, kTrackRowGroup<kSBendLeft>)
-        .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(40, kTrackRowGroup<kTallLeft>)
         .Draw(41, kTrackRowGroup<kTallRight>)
-        .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(45, kTrackRowGroup<kQuarterTurn45>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
-        .Draw(47, kTrackRowGroup<kQuarterTurnUp>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .Draw(49, kTrackRowGroup<kQuarterTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw(52, kTrackRowGroup<kRise52>)
         .Draw(53, kTrackRowGroup<kRise53>)
         .Draw(54, kTrackRowGroup<kRise54>)
         .Draw(55, kTrackRowGroup<kRise55>)
         .Draw(56, kTrackRowGroup<kOverTop>)
-        .DrawAs(57, 56, 0, kTrackOrderBackwards4)
         .Draw(58, kTrackRowGroup<kHump58>)
-        .DrawAs(61, 58, 3, kTrackOrderBackwards3)
         .Draw(59, kTrackRowGroup<kHump59>)
-        .DrawAs(60, 59, 1, kTrackOrderBackwards3)
         .Draw(96, kTrackRowGroup<kCap96>)
-        .DrawAs(97, 96, 1)
         .Draw(98, kTrackRowGroup<kCap98>)
-        .DrawAs(95, 98, 1)
         .Draw({99, 216}, kTrackRowGroup<kFlat99>)
-        .Draw(103, kTrackRowGroup<kBankTurnLeft>)
-        .DrawAs(104, 103, 1, kTrackOrderSeven)
-        .Draw(105, kTrackRowGroup<kBankTurnRight>)
-        .DrawAs(102, 105, 1, kTrackOrderSeven)
-        .Draw(110, kTrackRowGroup<kSlope110>)
-        .DrawAs(116, 110, 2)
-        .Draw(111, kTrackRowGroup<kSlope111>)
-        .DrawAs(115, 111, 2)
-        .Draw(114, kSignalGroup)
-        .Draw(133, kTrackRowGroup<kEighthLeft>)
-        .Draw(134, kTrackRowGroup<kEighthRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .Draw(137, kTrackRowGroup<kEighthLeftWide>)
-        .Draw(138, kTrackRowGroup<kEighthRightWide>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
-        .Draw(141, kTrackRowGroup<kDiag141>)
-        .Draw(142, kTrackRowGroup<kDiag142>)
-        .Draw(143, kTrackRowGroup<kDiag143>)
-        .Draw(144, kTrackRowGroup<kDiag144>)
-        .Draw(145, kTrackRowGroup<kDiag145>)
-        .Draw(146, kTrackRowGroup<kDiag146>)
-        .Draw(147, kTrackRowGroup<kDiag147>)
-        .Draw(148, kTrackRowGroup<kDiag148>)
-        .Draw(149, kTrackRowGroup<kDiag149>)
-        .Draw(150, kTrackRowGroup<kDiag150>)
-        .Draw(151, kTrackRowGroup<kDiag151>)
-        .Draw(152, kTrackRowGroup<kDiag152>)
-        .Draw(153, kTrackRowGroup<kDiag153>)
-        .Draw(158, kTrackRowGroup<kDiag158>)
-        .Draw(159, kTrackRowGroup<kDiag159>)
-        .Draw(160, kTrackRowGroup<kDiag160>)
-        .Draw(161, kTrackRowGroup<kDiag161>)
-        .Draw(162, kTrackRowGroup<kDiag162>)
-        .Draw(163, kTrackRowGroup<kDiag163>)
-        .Draw(164, kTrackRowGroup<kDiag164>)
-        .Draw(165, kTrackRowGroup<kDiag165>)
-        .Draw(166, kTrackRowGroup<kDiag166>)
-        .Draw(167, kTrackRowGroup<kDiag167>)
-        .Draw(168, kTrackRowGroup<kDiag168>)
-        .Draw(169, kTrackRowGroup<kDiag169>)
-        .Draw(170, kTrackRowGroup<kDiag170>)
-        .Draw(171, kTrackRowGroup<kDiag171>)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(183, kTrackRowGroup<kHigh183>)
-        .DrawAs(186, 183, 0, kTrackOrderBackwards7)
         .Draw(184, kTrackRowGroup<kHigh184>)
-        .DrawAs(185, 184, 0, kTrackOrderBackwards7)
-        .Draw(218, kTrackRowGroup<kQuarterTurn218>)
-        .DrawAs(219, 218, 1, kTrackOrderQuarter)
-        .Draw(220, kTrackRowGroup<kQuarterTurn220>)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter)
-        .Draw(222, kTrackRowGroup<kLargeTurn222>)
-        .DrawAs(223, 222, 1, kTrackOrderSeven)
-        .Draw(224, kTrackRowGroup<kLargeTurn224>)
-        .DrawAs(221, 224, 1, kTrackOrderSeven)
-        .Draw(225, kTrackRowGroup<kSlope225>)
-        .Draw(226, kTrackRowGroup<kSlope226>)
-        .Draw(227, kTrackRowGroup<kSlope227>)
-        .Draw(228, kTrackRowGroup<kSlope228>)
-        .DrawAs(229, 228, 2)
-        .DrawAs(230, 227, 2)
-        .DrawAs(231, 226, 2)
-        .DrawAs(232, 225, 2)
-        .Draw(233, kTrackRowGroup<kSlope233>)
-        .Draw(234, kTrackRowGroup<kSlope234>)
-        .Draw(235, kTrackRowGroup<kSlope235>)
-        .Draw(236, kTrackRowGroup<kSlope236>)
-        .DrawAs(237, 236, 2)
-        .DrawAs(238, 235, 2)
-        .DrawAs(239, 234, 2)
-        .DrawAs(240, 233, 2)
-        .Draw(241, kTrackRowGroup<kSlope241>)
-        .Draw(242, kTrackRowGroup<kSlope242>)
-        .Draw(243, kTrackRowGroup<kSlope243>)
-        .Draw(244, kTrackRowGroup<kSlope244>)
-        .DrawAs(245, 244, 2)
-        .DrawAs(246, 243, 2)
-        .DrawAs(247, 242, 2)
-        .DrawAs(248, 241, 2);
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide3PaintMap = MakeMap();
@@ -548,8 +417,9 @@ constexpr TrackImageRange kRide3Images[] = {
     {27176, 27853},              // the ride type's pieces and their lift chain pictures
     kTrackStationEdgeImages,
     {22437, 22438},              // chained to the station track
-    {22469, 22471},              // the station floors, the floor under track type 114
-    {25662, 25673},              // the signal beside track type 114
+    kTrackStationNarrowFloorImages,  // the station floors
+    kTrackPlateImages,           // the floor under track type 114
+    kTrackSignalImageRange,      // the signal beside track type 114
 };
 
 } // namespace

@@ -46,8 +46,8 @@ constexpr TrackStationScheme Station()
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
         TrackTileRow& row = scheme.front.rows[d];
-        row.images[0] = TrackRaised(alongY ? TrackBoxImage(T::Third, 22468, 28, 32, 2, 2, 0, 2)
-                                           : TrackBoxImage(T::Third, 22467, 32, 28, 2, 0, 2, 2), -2);
+        row.images[0] = TrackRaised(alongY ? TrackBoxImage(T::Third, kTrackStationFloors[1], 28, 32, 2, 2, 0, 2)
+                                           : TrackBoxImage(T::Third, kTrackStationFloors[0], 32, 28, 2, 0, 2, 2), -2);
         row.images[1] = alongY ? TrackBoxImage(T::Track, 22202, 20, 32, 2, 6, 0, 0)
                                : TrackBoxImage(T::Track, 22201, 32, 20, 2, 0, 6, 0);
         row.images[1].call = TrackImageCall::Child;
@@ -182,7 +182,7 @@ constexpr TrackPaintMap<kRide42TrackTypes> MakeMap()
 constexpr auto kRide42PaintMap = MakeMap();
 constexpr TrackImageRange kRide42Images[] = {
     {22201, 22264},              // track, tower and structure
-    {22409, 22410},              // station platform edges
+    kTrackPlatformEdgeImages,    // station platform edges
     kTrackStationAlikeEdgeImages,
     kTrackStationFloorImages,
     {3427, 3428},                // plates under the tower

@@ -1,13 +1,14 @@
 // Ride type 44: steel track on posts of type 3 that stand on every other
 // tile, with vertical pieces and loops. Most of its pieces lie as ride type
-// 90's do (ride90_shapes.h) and show pictures of its own: those rows are ride
-// type 90's with each run of its image numbers moved to ride type 44's, every
-// post of type 3 and the tunnel types of track that pushes type 6 on the
-// level. The level track, the stations, the pieces that rise steeply from the
+// 90's do (ride90_shapes.h) and show pictures of its own: its painter set
+// draws ride type 90's tables restyled by the kernel (TrackRestyled), each run
+// of ride type 90's image numbers moved to ride type 44's, every post of type
+// 3 and the tunnel types of track that pushes type 6 on the level. The level
+// track, the stations, the pieces that rise steeply from the
 // level, the signal piece, the vertical pieces, the loops' middle posts, the
 // banked turns that rise out of a bank and the diagonals are its own.
 //
-// Sections: ride type 90's rows as ride type 44's; level track and stations;
+// Sections: the painter set; level track and stations;
 // one-tile pieces; special one-tile pieces; vertical pieces; multi-tile
 // pieces; diagonal pieces; the map.
 #include <array>
@@ -28,15 +29,15 @@ namespace {
 using namespace ride90_shapes;
 constexpr uint8_t kPostType = 3;
 
-// ---- Ride type 90's rows as ride type 44's ------------------------------------------------
+// ---- The painter set ----------------------------------------------------------------------
 
-// A run of ride type 90's image numbers and the first of ride type 44's
-// pictures of the same pieces, in the same order.
-struct ImageRun {
-    uint16_t first, last;
-    uint16_t to;
-};
-constexpr std::array<ImageRun, 22> kImageRuns = {{
+// Ride type 44's painter set is ride type 90's restyled (the kernel's
+// TrackRestyled): each run of ride type 90's image numbers moved to the first
+// of ride type 44's pictures of the same pieces, in the same order; every
+// post of type 3; the tunnel types of track that pushes type 6 on the level
+// (ride type 90's level track pushes tunnel type 0, its slopes 1, 2 and 12;
+// ride type 44's 6, 7, 8 and 14); the slopes' lift-chain pictures 294 on.
+constexpr std::array<TrackImageRun, 22> kImageRuns = {{
     {15059, 15086, 17233},    // the slopes 6, 9, 4, 7, 8, 5 and the walls of 7 and 8
     {15115, 15122, 17193},    // the banks 18, 19
     {15123, 15126, 17229},    // the banked level 32
@@ -60,58 +61,22 @@ constexpr std::array<ImageRun, 22> kImageRuns = {{
     {15673, 15712, 17995},    // the banked seven-tile turns that rise 64
     {15713, 15728, 18051},    // the banked four-tile turns that rise 32
 }};
-constexpr uint16_t Image44(uint16_t image)
-{
-    for (const ImageRun& r : kImageRuns)
-        if (image >= r.first && image <= r.last)
-            return static_cast<uint16_t>(r.to + (image - r.first));
-    throw "a picture of ride type 90 that ride type 44 has no run for";
-}
-// Ride type 90's level track pushes tunnel type 0, its slopes 1, 2 and 12;
-// ride type 44's 6, 7, 8 and 14. The vertical entry keeps its type.
-constexpr uint8_t Tunnel44(uint8_t type)
-{
-    switch (type) {
-    case 0: return 6;
-    case 1: return 7;
-    case 2: return 8;
-    case 12: return 14;
-    default: return type;
-    }
-}
-// Ride type 90's rows as ride type 44's: with its pictures (or the table's
-// own where images is false), posts of type 3, its tunnel types, and its
-// lift-chain offset where the piece shows a lift chain.
-template <size_t N>
-constexpr TrackPieceRows<N> As44(TrackPieceRows<N> piece, bool images = true, uint16_t chain = 0)
-{
-    for (TrackTileRow& row : piece.rows) {
-        for (TrackImage& image : row.images)
-            if (images && image.call != TrackImageCall::None)
-                image.image = Image44(image.image);
-        for (TrackSupportCall& support : row.supports)
-            if (support.kind != TrackSupport::None)
-                support.type = kPostType;
-        for (TrackTunnel& tunnel : row.tunnels)
-            if (tunnel.side == 0 || tunnel.side == 1)
-                tunnel.type = Tunnel44(tunnel.type);
-        if (row.chainOffset != 0)
-            row.chainOffset = chain;
-    }
-    return piece;
-}
+constexpr TrackRestyle kRestyle44 = {kImageRuns.data(), kImageRuns.size(), kPostType,
+                                     {{{0, 6}, {1, 7}, {2, 8}, {12, 14}}}, 294};
+// The set: posts of type 3; what the set draws from ride type 90's tables, restyled.
+constexpr PainterSet kSet44 = {false, 4, kPostType, kPostType, &kRestyle44};
 
 // ---- Level track and stations --------------------------------------------------------------
 
 // A level piece: the image by axis in the track box, a checkered post, the
 // centre line, a tunnel of type 6, clearance 32; the plain track's lift-chain
 // pictures are one a direction.
-constexpr TrackPieceRows<1> Level(uint16_t imageX, uint16_t imageY, std::array<uint16_t, 4> chain, uint8_t alt)
+constexpr TrackPieceRows<1> Level(const std::array<uint16_t, 2>& images, std::array<uint16_t, 4> chain, uint8_t alt)
 {
     TrackPieceRows<1> piece{};
     for (int d = 0; d < 4; ++d) {
         TrackTileRow& row = piece.rows[d];
-        row.images[0] = TrackAlongImage(d, (d & 1) ? imageY : imageX);
+        row.images[0] = TrackAlongImage(d, images[static_cast<size_t>(d & 1)]);
         row.supports[0] = TrackCheckeredPost(4, kPostType);
         row.blocked = AlongSegments(d);
         row.tunnels[0] = Tn(static_cast<uint8_t>(d & 1), 6);
@@ -121,9 +86,11 @@ constexpr TrackPieceRows<1> Level(uint16_t imageX, uint16_t imageY, std::array<u
     }
     return piece;
 }
-constexpr auto kLevel = Level(17181, 17182, {{342, 342, 344, 344}}, 0);   // 17523-17526 on a lift chain
-constexpr auto kLevel99 = Level(17183, 17184, {}, 0);
-constexpr auto kLevel216 = Level(17185, 17186, {}, 2);
+constexpr auto kLevel = Level(kTrackSteelLevel, {{342, 342, 344, 344}}, 0);   // 17523-17526 on a lift chain
+constexpr auto kLevels = TrackTypePieces<TrackPieceRows<1>>({
+    {99, Level(kTrackSteelLevel99, {}, 0)},
+    {216, Level(kTrackSteelLevel216, {}, 2)},
+});
 
 // A station: the track in a box 3 up, the base plate (third colour word), two
 // posts, every segment, a tunnel of type 6; the strips beside the track, the
@@ -136,10 +103,10 @@ constexpr TrackStationScheme Station()
         const bool alongY = (d & 1) != 0;
         for (bool end : {false, true}) {
             TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
-            const uint16_t image = end ? (alongY ? 17186 : 17185) : (alongY ? 17192 : 17191);
+            const uint16_t image = (end ? kTrackSteelLevel216 : kTrackSteelStation)[alongY];
             row.images[0] = alongY ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3)
                                    : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
-            row.images[1] = TrackPlainImage(T::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
+            row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);
             row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
             row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
             row.blocked = kSegmentsAll;
@@ -157,18 +124,10 @@ constexpr TrackStationScheme kStation = Station();
 
 // ---- One-tile pieces -----------------------------------------------------------------------
 
-// The slopes and banks ride type 90 draws; the slopes' lift-chain pictures
-// are 294 on.
+// The slopes and banks ride type 90 draws.
 constexpr std::array<uint8_t, 13> kOneTileTypes = {{4, 5, 6, 7, 8, 9, 18, 19, 24, 25, 26, 27, 32}};
-template <size_t N>
-constexpr std::array<TrackPieceRows<1>, N> OneTiles44(std::array<TrackPieceRows<1>, N> pieces)
-{
-    for (TrackPieceRows<1>& piece : pieces)
-        piece = As44(piece, true, 294);
-    return pieces;
-}
-constexpr auto kOneTiles = OneTiles44(OneTilesOf(kSet90, kOneTileTypes));
-constexpr auto kBankedSlopes44 = OneTiles44(BankedSlopeRows());
+constexpr auto kOneTiles = OneTilesOf(kSet44, kOneTileTypes);
+constexpr auto kBankedSlopes44 = BankedSlopeRows(kSet44);
 
 // ---- Special one-tile pieces ---------------------------------------------------------------
 
@@ -248,23 +207,10 @@ constexpr auto kSteepTurnLeft = SteepTurnRows({{
 }}, false);  // 98
 
 // Track type 114: the kernel's, on posts of type 3.
-void PaintSignalPiece(const MapElement* element, int direction, int height, int)
-{
-    TrackPaintSignalTrack(element, direction, height, kPostType);
-}
-constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalPiece);
+constexpr TrackSignalTrack kSignalTrack = TrackSignalTrackOnPosts(kPostType);
 
 // ---- Vertical pieces -----------------------------------------------------------------------
 
-// One-tile pieces in thin upright boxes, without supports (ride type 90's
-// builder). 126, 128, 249 and 250 are two tiles long and draw on their first
-// only; 129 and 130 draw whatever sequence they get.
-constexpr auto kVertical126 = Upright({{
-    {{{17563, 2, 20, 32, 4, 6, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{17564, 20, 2, 32, 6, 24, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{17565, 2, 20, 32, 24, 6, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{17566, 20, 2, 32, 6, 4, 8}, kNone}, Shaft(32), kNoTunnel},
-}}, 32);
 constexpr auto kVertical128 = Upright({{
     {{{17555, 32, 20, 4, 0, 6, 0}, kNone}, Shaft(56), Tn(0, 7, -8)},
     {{{17556, 20, 2, 56, 6, 24, 0}, kNone}, Shaft(56), kNoTunnel},
@@ -279,39 +225,33 @@ constexpr auto kVertical130 = Upright({{
     {{{17562, 20, 32, 4, 6, 0, 8}, kNone}, kNoTunnel, kNoTunnel},
 }}, 80);
 constexpr auto kVertical131 = TrackReuse<1>(kVertical130, 2, {{0}});
-constexpr auto kVertical249 = Upright({{
-    {{{18035, 2, 20, 64, 4, 6, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{18036, 20, 2, 64, 6, 4, 8}, {18044, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
-    {{{18045, 2, 20, 64, 24, 6, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{18038, 20, 2, 64, 6, 4, 8}, {18046, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
-}}, 96);
-constexpr auto kVertical250 = Upright({{
-    {{{18039, 2, 20, 64, 4, 6, 8}, {18047, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
-    {{{18048, 20, 2, 64, 6, 24, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{18041, 2, 20, 64, 4, 6, 8}, {18049, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
-    {{{18042, 20, 2, 64, 6, 4, 8}, kNone}, Shaft(96), kNoTunnel},
-}}, 96);
+constexpr auto kVerticals = TrackTypePieces<TrackPieceRows<1>>({
+    // One-tile pieces in thin upright boxes, without supports (ride type 90's
+    // builder). 126, 128, 249 and 250 are two tiles long and draw on their first
+    // only; 129 and 130 draw whatever sequence they get.
+    {126, Upright({{
+        {{{17563, 2, 20, 32, 4, 6, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{17564, 20, 2, 32, 6, 24, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{17565, 2, 20, 32, 24, 6, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{17566, 20, 2, 32, 6, 4, 8}, kNone}, Shaft(32), kNoTunnel},
+    }}, 32)},
+    {249, Upright({{
+        {{{18035, 2, 20, 64, 4, 6, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{18036, 20, 2, 64, 6, 4, 8}, {18044, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
+        {{{18045, 2, 20, 64, 24, 6, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{18038, 20, 2, 64, 6, 4, 8}, {18046, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
+    }}, 96)},
+    {250, Upright({{
+        {{{18039, 2, 20, 64, 4, 6, 8}, {18047, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
+        {{{18048, 20, 2, 64, 6, 24, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{18041, 2, 20, 64, 4, 6, 8}, {18049, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
+        {{{18042, 20, 2, 64, 6, 4, 8}, kNone}, Shaft(96), kNoTunnel},
+    }}, 96)},
+});
 
 // ---- Multi-tile pieces ---------------------------------------------------------------------
 
-constexpr MultiTilePieces MultiTiles()
-{
-    MultiTilePieces p = MultiTilePiecesOf(kSet90);
-    for (TrackPieceRows<7>* piece : {&p.largeTurn, &p.largeBankedTurn, &p.slopedTurnUp, &p.slopedTurnDown})
-        *piece = As44(*piece);
-    for (TrackPieceRows<4>* piece : {&p.sBendLeft, &p.sBendRight, &p.smallTurn, &p.smallBankedTurn, &p.smallTurnUp,
-                                     &p.smallTurnDown})
-        *piece = As44(*piece);
-    p.smallHelixUp = As44(p.smallHelixUp);
-    p.smallHelixDown = As44(p.smallHelixDown);
-    p.largeHelixUp = As44(p.largeHelixUp);
-    p.largeHelixDown = As44(p.largeHelixDown);
-    for (TrackPieceRows<5>* piece : {&p.toDiagonalLeft, &p.toDiagonalRight, &p.bankedToDiagonalLeft,
-                                     &p.bankedToDiagonalRight})
-        *piece = As44(*piece);
-    return p;
-}
-constexpr MultiTilePieces kMultiTile = MultiTiles();
+constexpr MultiTilePieces kMultiTile = MultiTilePiecesOf(kSet44);
 
 // The loops on ride type 90's layout, with posts under the second and the
 // second-last tile too: their extras by loop and direction.
@@ -322,15 +262,15 @@ constexpr TrackPieceRows<10> Loop44(std::array<LoopTile, 20> tiles, int loop)
         tiles[static_cast<size_t>(d * 10 + 1)].extra = kLoopMiddleExtras[loop][d][0];
         tiles[static_cast<size_t>(d * 10 + 8)].extra = kLoopMiddleExtras[loop][d][1];
     }
-    return As44(Loop(tiles, 0));
+    return Styled(kSet44, Loop(tiles, 0));
 }
 constexpr auto kLoopLeft = Loop44(kLoopLeftTiles, 0);
 constexpr auto kLoopRight = Loop44(kLoopRightTiles, 1);
 
-constexpr auto kBankedSlopedTurnLeft44 = As44(kBankedSlopedTurnLeft);     // 221
-constexpr auto kBankedSlopedTurnRight44 = As44(kBankedSlopedTurnRight);   // 222
-constexpr auto kSmallBankedTurnUp44 = As44(kSmallBankedTurnUp);           // 218
-constexpr auto kSmallBankedTurnDown44 = As44(kSmallBankedTurnDown);       // 220
+constexpr auto kBankedSlopedTurnLeft44 = Styled(kSet44, kBankedSlopedTurnLeft);     // 221
+constexpr auto kBankedSlopedTurnRight44 = Styled(kSet44, kBankedSlopedTurnRight);   // 222
+constexpr auto kSmallBankedTurnUp44 = Styled(kSet44, kSmallBankedTurnUp);           // 218
+constexpr auto kSmallBankedTurnDown44 = Styled(kSet44, kSmallBankedTurnDown);       // 220
 
 // The four-tile turns that rise 24 out of a bank (179) or fall 24 into one
 // (181), on the layout of track type 43: images on the end tiles only (base
@@ -429,7 +369,6 @@ constexpr std::array<Diagonal44, 31> kDiagonalPieces44 = {{
     Bk(170, {{17861, 17862, 17863, 17864}}, kPost, 0, 32, 0, -1, 0, 0),
     Bk(171, {{17863, 17864, 17861, 17862}}, kPost, 0, 32, 2, -1, 0, 0),
 }};
-constexpr PainterSet kSet44 = {false, 4, kPostType, kPostType};
 constexpr std::array<TrackPieceRows<4>, 31> Diagonals()
 {
     std::array<TrackPieceRows<4>, 31> pieces{};
@@ -461,59 +400,43 @@ constexpr int kRide44TrackTypes = 253;
 constexpr TrackPaintMap<kRide44TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide44TrackTypes> map;
-    map.Draw(0, Rows<kLevel>).Draw({1, 2, 3}, kTrackStationGroup<kStation>);
-    for (size_t i = 0; i < kOneTileTypes.size(); ++i)
-        map.Draw(kOneTileTypes[i], *kTrackRowGroups<kOneTiles>[i]);
-    map.Draw(62, Rows<kLevelToSteep>).Draw(63, Rows<kGentleToSteep>).Draw(132, Rows<kSteepToGentle>);
-    map.StandardDescents();
     DrawMultiTilePieces<kMultiTile>(map);
-    map.Draw(40, Rows<kLoopLeft>)
+    map.DrawEach<kOneTiles>(kOneTileTypes)
+        .DrawEach<kBankedSlopes44>(kBankedSlopes)
+        .DrawEach<kDiagonals>(kDiagonalPieces44)
+        .DrawPieces<kLevels, kVerticals>()
+        .Draw(0, Rows<kLevel>)
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
+        .Draw(40, Rows<kLoopLeft>)
         .Draw(41, Rows<kLoopRight>)
+        .Draw(62, Rows<kLevelToSteep>)
+        .Draw(63, Rows<kGentleToSteep>)
         .Draw(96, Rows<kSteepTurnRight>)
         .Draw(98, Rows<kSteepTurnLeft>)
-        .DrawAs(95, 98, 1)
-        .DrawAs(97, 96, 1)
-        .Draw(99, Rows<kLevel99>)
-        .Draw(114, kSignalGroup)
-        .Draw(126, Rows<kVertical126>)
-        .DrawAs(127, 126, 2)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(128, Rows<kVertical128>)
         .Draw(129, kTrackAnySequenceGroup<kVertical129>)
         .Draw(130, kTrackAnySequenceGroup<kVertical130>)
         .Draw(131, Rows<kVertical131>)
+        .Draw(132, Rows<kSteepToGentle>)
         .Draw(179, Rows<kBankTurnUp>)
         .Draw(181, Rows<kBankTurnDown>)
-        .DrawAs(178, 181, 1, kTrackOrderQuarter)
-        .DrawAs(180, 179, 1, kTrackOrderQuarter)
-        .Draw(216, Rows<kLevel216>)
         .Draw(218, Rows<kSmallBankedTurnUp44>)
         .Draw(220, Rows<kSmallBankedTurnDown44>)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter)
-        .DrawAs(219, 218, 1, kTrackOrderQuarter)
         .Draw(221, Rows<kBankedSlopedTurnLeft44>)
         .Draw(222, Rows<kBankedSlopedTurnRight44>)
-        .DrawAs(224, 221, 3, kTrackOrderSeven)
-        .DrawAs(223, 222, 1, kTrackOrderSeven)
-        .Draw(249, Rows<kVertical249>)
-        .Draw(250, Rows<kVertical250>)
-        .DrawAs(251, 250, 1)
-        .DrawAs(252, 249, 3);
-    for (size_t i = 0; i < kDiagonalPieces44.size(); ++i)
-        map.Draw(kDiagonalPieces44[i].trackType, *kTrackRowGroups<kDiagonals>[i]);
-    for (size_t i = 0; i < kBankedSlopes.size(); ++i)
-        map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopes44>[i]);
-    for (const auto& twin : kBankedSlopeTwins)
-        map.DrawAs(twin[0], twin[1], 2);
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide44PaintMap = MakeMap();
 constexpr TrackImageRange kRide44Images[] = {
     {17181, 18066},              // the ride type's own pieces
-    {22465, 22466},              // the base plate under the station track
+    kTrackStationPlateImages,    // the base plate under the station track
     kTrackStationAlikeEdgeImages,
-    {22409, 22410},              // the platform edges
-    {22471, 22471},              // the plate under track type 114
-    {25662, 25673},              // its signal posts and signals
+    kTrackPlatformEdgeImages,    // the platform edges
+    kTrackPlateImages,           // the plate under track type 114
+    kTrackSignalImageRange,      // its signal posts and signals
 };
 
 } // namespace

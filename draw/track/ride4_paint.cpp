@@ -47,14 +47,16 @@ constexpr int kRide4TrackTypes = 217;
 constexpr TrackPaintMap<kRide4TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide4TrackTypes> map;
-    map.Draw(0, Rows<kLevel>).Draw({1, 2, 3}, kTrackStationGroup<kStation>);
-    for (size_t i = 0; i < kOneTileTypes.size(); ++i)
-        map.Draw(kOneTileTypes[i], *kTrackRowGroups<kOneTiles>[i]);
-    map.StandardDescents();
     DrawMultiTilePieces<kMultiTile>(map);
-    map.Draw(99, Rows<kLevel99>).Draw(100, Rows<kLevel100>).Draw(216, Rows<kLevel216>);
-    for (size_t i = 0; i < kDiagonalTypes.size(); ++i)
-        map.Draw(kDiagonalTypes[i], *kTrackRowGroups<kDiagonals>[i]);
+    map.DrawEach<kOneTiles>(kOneTileTypes)
+        .DrawEach<kDiagonals>(kDiagonalTypes)
+        .Draw(0, Rows<kLevel>)
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
+        .Draw(99, Rows<kLevel99>)
+        .Draw(100, Rows<kLevel100>)
+        .Draw(216, Rows<kLevel216>)
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide4PaintMap = MakeMap();

@@ -129,11 +129,10 @@ constexpr TrackPaintMap<kRide50TrackTypes> MakeMap()
         .Draw(12, kTrackRowGroup<kFlatToGentleDown>)
         .StandardDescents()
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(50, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(51, 50, 3)
         .Draw(99, kTrackRowGroup<kFlat99>)
         .Draw(173, kAnimated);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide50PaintMap = MakeMap();

@@ -1,15 +1,8 @@
-// Piece layouts that ride types 54, 61 and 78 share with ride type 50: the track image
-// along one axis and the four-sequence quarter turn.
+// Piece layouts that ride types 54, 61 and 78 share with ride type 50: the
+// four-sequence quarter turn.
 #pragma once
 
 #include "draw/track/track_kernel.h"
-
-// The track image of a piece along the painter's x axis (directions 0, 2) or y axis (1, 3).
-constexpr TrackImage TrackAlongImage(int direction, uint16_t image, uint8_t lz = 4)
-{
-    return (direction & 1) ? TrackBoxImage(TrackColour::Track, image, 20, 32, lz, 6, 0, 0)
-                           : TrackBoxImage(TrackColour::Track, image, 32, 20, lz, 0, 6, 0);
-}
 
 // One tile of a turn: image, an optional post on the centre, one tunnel,
 // blocked segments and clearance 32.

@@ -74,11 +74,11 @@ constexpr const TrackPaintGroup& PlainGroup()
 
 // A level piece of one image by axis (directions 2 and 3 draw as 0 and 1),
 // with the block flag's offset.
-constexpr TrackPieceRows<1> Level(uint16_t alongX, uint16_t alongY, uint8_t alt)
+constexpr TrackPieceRows<1> Level(const std::array<uint16_t, 2>& images, uint8_t alt)
 {
     return TrackStandardPiece(kTrackShapeLevelTunnel6, [&](int d) {
         TrackTileRow row{};
-        row.images[0] = ride68::FlatBox((d & 1) ? alongY : alongX, d);
+        row.images[0] = ride68::FlatBox(images[static_cast<size_t>(d & 1)], d);
         row.supports[0] = TrackCheckeredPost(4, kPostType);
         row.blocked = TrackSegmentsAlong(d);
         row.altOffset = alt;
@@ -86,10 +86,10 @@ constexpr TrackPieceRows<1> Level(uint16_t alongX, uint16_t alongY, uint8_t alt)
     });
 }
 // The level track takes its lift chain's pictures 342 on in directions 0 and 1, 344 on in 2 and 3.
-constexpr auto kFlat = Chained(Level(17181, 17182, 0), {342, 342, 344, 344});  // 0
-constexpr auto kType99 = Level(17183, 17184, 0);                                 // 99
-constexpr auto kType100 = Level(17189, 17190, 0);                                // 100
-constexpr auto kType216 = Level(17185, 17186, 2);                                // 216
+constexpr auto kFlat = Chained(Level(kTrackSteelLevel, 0), {342, 342, 344, 344});   // 0
+constexpr auto kType99 = Level(kTrackSteelLevel99, 0);                                // 99
+constexpr auto kType100 = Level({17189, 17190}, 0);                                   // 100
+constexpr auto kType216 = Level(kTrackSteelLevel216, 2);                              // 216
 constexpr auto kType110 = ride68::TallLevelPiece(ride68::kTallLevel110, 1, kBankedShift);  // 110
 constexpr auto kType111 = ride68::TallLevelPiece(ride68::kTallLevel111, 2, kBankedShift);  // 111
 
@@ -127,14 +127,8 @@ constexpr auto kHelixSmallUpRuns = TrackRuns(ride68::HelixQuarterSmall(ride68::k
 constexpr auto kHelixSmallDownRuns = TrackRuns(ride68::HelixQuarterSmall(ride68::kHelixSmallDown, kOneTileShift));
 constexpr auto kHelixLargeUpRuns = TrackRuns(ride68::HelixQuarterLarge(ride68::kHelixLargeUp, kOneTileShift));
 constexpr auto kHelixLargeDownRuns = TrackRuns(ride68::HelixQuarterLarge(ride68::kHelixLargeDown, kOneTileShift));
-constexpr auto kHelix88 = TrackHalfTurn(kHelixSmallUpRuns, false, kTrackOrderQuarter);
-constexpr auto kHelix89 = TrackHalfTurn(kHelixSmallUpRuns, true, kTrackOrderQuarter);
-constexpr auto kHelix90 = TrackHalfTurn(kHelixSmallDownRuns, false, kTrackOrderQuarter);
-constexpr auto kHelix87 = TrackHalfTurn(kHelixSmallDownRuns, true, kTrackOrderQuarter);
-constexpr auto kHelix92 = TrackHalfTurn(kHelixLargeUpRuns, false, kTrackOrderSeven);
-constexpr auto kHelix93 = TrackHalfTurn(kHelixLargeUpRuns, true, kTrackOrderSeven);
-constexpr auto kHelix94 = TrackHalfTurn(kHelixLargeDownRuns, false, kTrackOrderSeven);
-constexpr auto kHelix91 = TrackHalfTurn(kHelixLargeDownRuns, true, kTrackOrderSeven);
+constexpr auto kSmallHelices = TrackHalfTurns(kHelixSmallUpRuns, kHelixSmallDownRuns);
+constexpr auto kLargeHelices = TrackHalfTurns(kHelixLargeUpRuns, kHelixLargeDownRuns);
 constexpr auto kSteepTurnUp = ride68::SteepTurnPiece(ride68::kSteepTurnUp, true, kOneTileShift);      // 96
 constexpr auto kSteepTurnDown = ride68::SteepTurnPiece(ride68::kSteepTurnDown, false, kOneTileShift); // 98
 
@@ -580,31 +574,11 @@ constexpr auto kTallSevenRight = TallSevenPiece(17797, true, {{8, 7, 5, 6}, {20,
 // ---- The stations and the signal ------------------------------------------------------------
 
 // The track on its base plate between two posts, with the edges of stations whose pieces look alike.
-constexpr TrackStationScheme kStation = ride68::StationScheme({17191, 17192}, {17185, 17186}, kTrackStationImagesAlike,
-                                                              false);
+constexpr TrackStationScheme kStation =
+    ride68::StationScheme(kTrackSteelStation, kTrackSteelLevel216, kTrackStationImagesAlike, false);
 
-// Track type 114: the level tunnel first, the base plate in the fixed colour
-// (kept on a preview), two posts, every segment, the track on the plate and
-// the posts and signal beside it.
-constexpr uint32_t kBasePlate = 0x20000000u | 22471;
-void PaintType114(const MapElement* element, int direction, int height, int)
-{
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    PaintAddImage(kBasePlate, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    const uint32_t track = g_aTrackColours[T::Track];
-    if (alongY)
-        PaintAddImageWithBox(track | 17182, h, 0, 0, 20, 32, 1, 6, 0, 3);
-    else
-        PaintAddImageWithBox(track | 17181, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 48);
-}
+// Track type 114: the kernel's on the ride type's own level track.
+constexpr TrackSignalTrack kSignalTrack = TrackSignalTrackOnPosts(kPostType);
 
 // ---- The uprights ----------------------------------------------------------------------------
 
@@ -717,7 +691,6 @@ constexpr std::array<uint8_t, 4> kOrder208 = {{2, 1, 0, 3}};
 
 // ---- The map ---------------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kType114 = TrackSameGroup(PaintType114);
 
 constexpr int kRide51TrackTypes = 253;
 constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
@@ -742,56 +715,28 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, kTrackRowGroup<kBankedQuarterTurn>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(47, kTrackRowGroup<kQuarterUp>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(49, kTrackRowGroup<kQuarterDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw(218, kTrackRowGroup<kTallQuarterUp>)
-        .DrawAs(219, 218, 1, kTrackOrderQuarter)
         .Draw(220, kTrackRowGroup<kTallQuarterDown>)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter)
         .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(23, kTrackRowGroup<kLargeBankedTurn>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
         .Draw(35, kTrackRowGroup<kLargeTurnUp>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
         .Draw(37, kTrackRowGroup<kLargeTurnDown>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
         .Draw(222, kTrackRowGroup<kLargeBankedTurnUp>)
-        .DrawAs(223, 222, 1, kTrackOrderSeven)
         .Draw(224, kTrackRowGroup<kLargeBankedTurnDown>)
-        .DrawAs(221, 224, 1, kTrackOrderSeven)
-        .Draw(87, kTrackRowGroup<kHelix87>)
-        .Draw(88, kTrackRowGroup<kHelix88>)
-        .Draw(89, kTrackRowGroup<kHelix89>)
-        .Draw(90, kTrackRowGroup<kHelix90>)
-        .Draw(91, kTrackRowGroup<kHelix91>)
-        .Draw(92, kTrackRowGroup<kHelix92>)
-        .Draw(93, kTrackRowGroup<kHelix93>)
-        .Draw(94, kTrackRowGroup<kHelix94>)
+        .DrawPieces<kSmallHelices, kLargeHelices>()
         .Draw(96, kTrackAnySequenceGroup<kSteepTurnUp>)
-        .DrawAs(97, 96, 1)
         .Draw(98, kTrackAnySequenceGroup<kSteepTurnDown>)
-        .DrawAs(95, 98, 1)
         .Draw(133, kTrackRowGroup<kToDiagonalLeft>)
         .Draw(134, kTrackRowGroup<kToDiagonalRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
         .Draw(137, kTrackRowGroup<kBankedToDiagonalLeft>)
         .Draw(138, kTrackRowGroup<kBankedToDiagonalRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(141, kTrackRowGroup<kDiagonal>)
         .Draw(118, kTrackRowGroup<kLevelToSteep>)
         .Draw(119, kTrackRowGroup<kSteepToLevel>)
-        .DrawAs(121, 118, 2, kTrackOrderBackwards4)
-        .DrawAs(122, 119, 2, kTrackOrderBackwards4)
         .Draw(126, kTrackRowGroup<kType126>)
-        .DrawAs(127, 126, 2)
         .Draw(128, kTrackRowGroup<kType128>)
         .Draw(129, kTrackAnySequenceGroup<kType129>)
         .Draw(130, kTrackAnySequenceGroup<kType130>)
@@ -805,27 +750,18 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .Draw(40, kTrackRowGroup<kTallLoopLeft>)
         .Draw(41, kTrackRowGroup<kTallLoopRight>)
         .Draw(56, kTrackRowGroup<kTallRise>)
-        .DrawAs(57, 56, 0, kTrackOrderBackwards4)
         .Draw(58, kTrackRowGroup<kClimbingTurnLeft>)
         .Draw(59, kTrackRowGroup<kClimbingTurnRight>)
-        .DrawAs(60, 59, 1, kTrackOrderBackwards3)
-        .DrawAs(61, 58, 3, kTrackOrderBackwards3)
         .Draw(179, kTrackRowGroup<kFourTileTurnRight>)
         .Draw(181, kTrackRowGroup<kFourTileTurnLeft>)
-        .DrawAs(178, 181, 1, kTrackOrderQuarter)
-        .DrawAs(180, 179, 1, kTrackOrderQuarter)
         .Draw(182, kTrackAnySequenceGroup<kType182>)
         .Draw(183, kTrackRowGroup<kTallSevenLeft>)
         .Draw(184, kTrackRowGroup<kTallSevenRight>)
-        .DrawAs(185, 184, 0, kTrackOrderBackwards7)
-        .DrawAs(186, 183, 0, kTrackOrderBackwards7)
         .Draw(99, kTrackAnySequenceGroup<kType99>)
         .Draw(100, kTrackAnySequenceGroup<kType100>)
         .Draw(110, kTrackAnySequenceGroup<kType110>)
         .Draw(111, kTrackAnySequenceGroup<kType111>)
-        .DrawAs(115, 111, 2)
-        .DrawAs(116, 110, 2)
-        .Draw(114, kType114)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(216, kTrackAnySequenceGroup<kType216>)
         .Draw(225, PlainGroup<ride68::kLeftBankedGentle, kBankedShift>())
         .Draw(226, PlainGroup<ride68::kRightBankedGentle, kBankedShift>())
@@ -840,24 +776,20 @@ constexpr TrackPaintMap<kRide51TrackTypes> MakeMap()
         .Draw(243, PlainGroup<ride68::kLeftGentleToLeftBank, kBankedShift>())
         .Draw(244, PlainGroup<ride68::kRightGentleToRightBank, kBankedShift>())
         .Draw(249, kTrackRowGroup<kUprightUp>)
-        .Draw(250, kTrackRowGroup<kUprightDown>)
-        .DrawAs(251, 250, 1)
-        .DrawAs(252, 249, 3);
+        .Draw(250, kTrackRowGroup<kUprightDown>);
     constexpr auto corners = kTrackRowGroups<kCornerRows>;
     for (size_t i = 0; i < ride68::kCornerPieces.size(); ++i)
         map.Draw(ride68::kCornerPieces[i].trackType, *corners[i]);
-    // The descending banked slopes: each the ascending piece seen from its other end.
-    for (const ride68::TurnedOneTile& t : ride68::kOneTilesTurned)
-        map.DrawAs(t.trackType, t.owner, 2);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide51PaintMap = MakeMap();
 constexpr TrackImageRange kRide51Images[] = {
     {17181, 18110},              // the ride type's own track
-    {22465, 22466},              // station base plates
-    {22471, 22471},              // the signal's base plate
-    {25662, 25673},              // posts and signal
-    {22409, 22410},              // station platform edges
+    kTrackStationPlateImages,    // station base plates
+    kTrackPlateImages,           // the signal's base plate
+    kTrackSignalImageRange,      // posts and signal
+    kTrackPlatformEdgeImages,    // station platform edges
     kTrackStationAlikeEdgeImages,
 };
 

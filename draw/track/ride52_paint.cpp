@@ -50,7 +50,7 @@ constexpr TrackSupportCall Blocks(int d, uint8_t top = 0)
 {
     return TrackBlocks(static_cast<uint8_t>(d & 1), top);
 }
-constexpr uint8_t kNoBlocks = 0xFF;   // a tile without block supports
+constexpr uint8_t kNoBlocks = kTrackNoBlocks;   // a tile without block supports
 constexpr uint16_t S(std::initializer_list<int> segments) { return TrackSegments(segments); }
 
 // The level pieces: one pair set in by 2 across the track.
@@ -174,12 +174,6 @@ constexpr std::array<TrackPieceRows<1>, 16> MakeBankedSlopes()
     return pieces;
 }
 constexpr auto kBankedSlopePieces = MakeBankedSlopes();
-// Banked slopes drawn as another turned by two: the descents and the
-// unbanking forms of 225 to 244.
-constexpr TrackDescent kBankedDescents[] = {
-    {229, 228}, {230, 227}, {231, 226}, {232, 225}, {237, 236}, {238, 235},
-    {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
-};
 
 // Stations: the pair set across the piece, blocks, every segment, tunnel
 // type 6; the end piece (track type 1) moves on by 2 while element byte 1
@@ -195,19 +189,8 @@ constexpr TrackPieceRows<1> StationFront(uint16_t along, uint16_t across, uint8_
         return row;
     });
 }
-constexpr TrackStationScheme MakeStation()
-{
-    TrackStationScheme scheme{};
-    scheme.front = StationFront(24016, 24017, 0);
-    scheme.endFront = StationFront(23800, 23801, 2);
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 9;
-    scheme.platformZ = 11;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
-}
-constexpr TrackStationScheme kStation = MakeStation();
+constexpr TrackStationScheme kStation =
+    TrackStationSchemeOf(StationFront(24016, 24017, 0), StationFront(23800, 23801, 2), 9, 11, 32);
 
 // The banked one-tile slopes 110 and 111: track type 4's rows with other
 // pictures, the top piece hung from the first pair in directions 1 and 2.
@@ -339,10 +322,6 @@ constexpr std::array<TrackPieceRows<4>, 14> MakeDiagonals()
     return pieces;
 }
 constexpr auto kDiagonalPieces = MakeDiagonals();
-constexpr TrackDescent kTurnedDiagonals[] = {
-    {148, 142}, {149, 143}, {150, 147}, {151, 146}, {152, 145}, {153, 144},
-    {171, 170}, {160, 159}, {161, 158}, {166, 165}, {167, 164}, {168, 163}, {169, 162},
-};
 
 // ---- Turns to and from the diagonal -------------------------------------------------------
 
@@ -643,16 +622,10 @@ constexpr auto kLargeHelix94 = HalfHelix(HelixQuarters<7>(LargeHelixB(), 30));
 
 // ---- Turns and S-bends -------------------------------------------------------------------
 
-// One tile of a turn's layout: the box of its pictures (0 long: none), the
-// block supports' style, the segments set to none and the side of the tunnel
-// at a piece end.
-struct TurnTile {
-    uint8_t lx, ly;
-    int8_t bx, by;
-    uint8_t style;
-    uint16_t blocked;
-    uint8_t tunnelSide = kTrackNoTunnel;
-};
+// One tile of a turn's layout (the kernel's): the box of its pictures (0
+// long: none), the block supports' style, the segments set to none and the
+// side of the tunnel at a piece end.
+using TurnTile = TrackBlockTurnTile;
 // What a tile draws on its layout: its first and second pictures (0 none),
 // the second's box height, the pictures at their box offset or at the tile's
 // origin, the top piece, the tunnel at a piece end and the clearance.
@@ -683,25 +656,8 @@ constexpr TrackTileRow TurnRow(const TurnTile& t, const TurnArt& a)
 constexpr uint16_t kBut7 = S({0, 1, 2, 3, 4, 5, 6, 8});
 
 // The five-tile quarter turn (track type 17, and the sloped turns laid out as
-// it is); sequences 1 and 4 only graze their tiles.
+// it is) is the kernel's on block supports (kTrackBlockLargeTurnTiles).
 constexpr TurnTile kNone = {0, 0, 0, 0, kNoBlocks, 0};
-constexpr TurnTile FiveGraze(std::initializer_list<int> segments) { return {0, 0, 0, 0, kNoBlocks, S(segments)}; }
-constexpr TurnTile kFiveTileTurn[4][7] = {
-    {{32, 32, 0, 2, 0, kSegmentsAll, 0}, FiveGraze({0, 5, 6}), {32, 16, 0, 16, 4, S({2, 3, 4, 6, 7, 8})},
-     {16, 16, 0, 0, 2, S({0, 1, 2, 4, 5, 6, 7, 8})}, FiveGraze({0, 5, 6}), {16, 32, 16, 0, 4, S({1, 3, 4, 5, 7, 8})},
-     {32, 32, 2, 0, 1, kSegmentsAll, 1}},
-    {{32, 32, 2, 0, 1, kSegmentsAll}, FiveGraze({2, 6, 8}), {16, 34, 16, 0, 5, S({1, 3, 4, 5, 7, 8})},
-     {16, 16, 0, 16, 3, S({0, 2, 3, 4, 5, 6, 7, 8})}, FiveGraze({2, 6, 8}), {32, 16, 0, 0, 5, S({0, 1, 4, 5, 6, 7})},
-     {32, 27, 0, 2, 0, kSegmentsAll, 0}},
-    {{32, 27, 0, 2, 0, kSegmentsAll}, FiveGraze({3, 7, 8}), {32, 16, 0, 0, 2, S({0, 1, 4, 5, 6, 7})},
-     {16, 16, 16, 16, 4, S({1, 2, 3, 4, 5, 6, 7, 8})}, FiveGraze({3, 7, 8}), {16, 32, 0, 0, 2, S({0, 2, 4, 5, 6, 8})},
-     {27, 32, 2, 0, 1, kSegmentsAll}},
-    {{27, 32, 2, 0, 1, kSegmentsAll, 1}, FiveGraze({1, 5, 6}), {16, 32, 0, 0, 3, S({0, 2, 4, 5, 6, 8})},
-     {16, 16, 16, 0, 5, S({0, 1, 3, 4, 5, 6, 7, 8})}, FiveGraze({1, 5, 6}), {32, 16, 0, 16, 3, S({2, 3, 4, 6, 7, 8})},
-     {32, 32, 0, 2, 0, kSegmentsAll}},
-};
-// The drawing tiles by sequence: k, or -1 where the turn only grazes the tile.
-constexpr int kFiveTileDrawing[7] = {0, -1, 1, 2, -1, 3, 4};
 
 // The level five-tile turns: first pictures first + 5 d + k, second pictures
 // in directions 0 and 2 only, 27 up; track type 17 places its pictures at
@@ -711,10 +667,10 @@ constexpr TrackPieceRows<7> LevelFiveTileTurn(uint16_t first, uint16_t second0, 
     TrackPieceRows<7> piece{};
     for (int d = 0; d < 4; ++d)
         for (int s = 0; s < 7; ++s) {
-            TurnTile t = kFiveTileTurn[d][s];
+            TurnTile t = kTrackBlockLargeTurnTiles[static_cast<size_t>(d * 7 + s)];
             if (!own17 && d == 1 && s == 2)
                 t.ly = 32;
-            const int k = kFiveTileDrawing[s];
+            const int k = kTrackLargeTurnImageIndex[static_cast<size_t>(s)];
             TurnArt a{};
             a.clearance = 32;
             if (k >= 0) {
@@ -747,7 +703,7 @@ constexpr TrackPieceRows<7> SlopedFiveTileTurn(bool rising, uint16_t banked)
     TrackPieceRows<7> piece{};
     for (int d = 0; d < 4; ++d)
         for (int s = 0; s < 7; ++s) {
-            TurnTile t = kFiveTileTurn[d][s];
+            TurnTile t = kTrackBlockLargeTurnTiles[static_cast<size_t>(d * 7 + s)];
             const bool end = s == 0 || s == 6;
             if (end && t.bx == 2)
                 t.lx = 27;
@@ -755,7 +711,7 @@ constexpr TrackPieceRows<7> SlopedFiveTileTurn(bool rising, uint16_t banked)
                 t.ly = 27;
             if (d == 1 && s == 2)
                 t.ly = 32;
-            const int k = kFiveTileDrawing[s];
+            const int k = kTrackLargeTurnImageIndex[static_cast<size_t>(s)];
             TurnArt a{};
             a.clearance = s == 3 ? 64 : 72;
             if (k >= 0) {
@@ -1004,71 +960,40 @@ constexpr TrackPaintMap<kRide52TrackTypes> MakeMap()
         .Draw(32, kTrackRowGroup<kBankA>)
         .Draw(17, kTrackRowGroup<kTurn17>)
         .Draw(23, kTrackRowGroup<kTurn23>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
         .Draw(35, kTrackRowGroup<kTurn35>)
         .Draw(37, kTrackRowGroup<kTurn37>)
         .Draw(222, kTrackRowGroup<kTurn222>)
         .Draw(224, kTrackRowGroup<kTurn224>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
-        .DrawAs(223, 222, 1, kTrackOrderSeven)
-        .DrawAs(221, 224, 1, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(43, kTrackRowGroup<kTurn43>)
         .Draw(45, kTrackRowGroup<kTurn45>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(47, kTrackRowGroup<kTurn47>)
         .Draw(49, kTrackRowGroup<kTurn49>)
         .Draw(218, kTrackRowGroup<kTurn218>)
         .Draw(220, kTrackRowGroup<kTurn220>)
         .Draw(179, kTrackRowGroup<kTurn179>)
-        .Draw(181, kTrackRowGroup<kTurn181>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
-        .DrawAs(219, 218, 1, kTrackOrderQuarter)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter)
-        .DrawAs(180, 179, 1, kTrackOrderQuarter)
-        .DrawAs(178, 181, 1, kTrackOrderQuarter);
-    for (size_t i = 0; i < kBankedSlopes.size(); ++i)
-        map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopePieces>[i]);
-    for (const TrackDescent& d : kBankedDescents)
-        map.DrawAs(d.descending, d.ascending, 2);
+        .Draw(181, kTrackRowGroup<kTurn181>);
+    map.DrawEach<kBankedSlopePieces>(kBankedSlopes);
     map.Draw(110, kTrackRowGroup<kBankedUpA>)
         .Draw(111, kTrackRowGroup<kBankedUpB>)
-        .DrawAs(116, 110, 2)
-        .DrawAs(115, 111, 2)
         .Draw(96, kTrackRowGroup<kSteepTurnRight>)
         .Draw(98, kTrackRowGroup<kSteepTurnLeftDown>)
-        .DrawAs(97, 96, 1)
-        .DrawAs(95, 98, 1)
         .Draw(114, kSignalGroup);
-    for (size_t i = 0; i < kDiagonals.size(); ++i)
-        map.Draw(kDiagonals[i].trackType, *kTrackRowGroups<kDiagonalPieces>[i]);
-    for (const TrackDescent& d : kTurnedDiagonals)
-        map.DrawAs(d.descending, d.ascending, 2, kTrackOrderBackwards4);
+    map.DrawEach<kDiagonalPieces>(kDiagonals);
     map.Draw(117, kWaterGroup)
         .Draw(133, kTrackRowGroup<kToDiagonal133>)
         .Draw(134, kTrackRowGroup<kToDiagonal134>)
         .Draw(137, kTrackRowGroup<kToDiagonal137>)
         .Draw(138, kTrackRowGroup<kToDiagonal138>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(40, kTrackRowGroup<kLoop40>)
         .Draw(41, kTrackRowGroup<kLoop41>)
         .Draw(88, kTrackGroundGroup<kSmallHelix88>)
         .Draw(90, kTrackGroundGroup<kSmallHelix90>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
         .Draw(92, kTrackGroundGroup<kLargeHelix92>)
-        .Draw(94, kTrackGroundGroup<kLargeHelix94>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge);
+        .Draw(94, kTrackGroundGroup<kLargeHelix94>);
     map.StandardDescents();
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide52PaintMap = MakeMap();

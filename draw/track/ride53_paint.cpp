@@ -91,21 +91,15 @@ constexpr auto kGentle =
 // track, the shared edge images.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
-        TrackTileRow& row = scheme.front.rows[d];
+        TrackTileRow& row = front.rows[d];
         row.images[0] = AcrossImage(d, (d & 1) != 0 ? 21650 : 21649, 3, 0);
         row.supports[0] = TrackBlocks(AxisStyle(d));
         row.blocked = kSegmentsAll;
         row.tunnels[0] = TrackTn(AxisSide(d), 6, 0);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 9;
-    scheme.platformZ = 11;
-    scheme.endBit7 = true;
-    scheme.clearance = kClearance;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 9, 11, kClearance);
 }
 constexpr TrackStationScheme kStation = Station();
 
@@ -390,22 +384,19 @@ constexpr auto kRide53PaintMap = TrackPaintMap<kTrackTypes>()
                                      .Draw(99, kTrackRowGroup<kPiece99>)
                                      .StandardDescents()
                                      .Draw(17, kTrackRowGroup<kQuarter7>)
-                                     .DrawAs(16, 17, 1, kTrackOrderSeven)
                                      .Draw(43, kTrackRowGroup<kQuarter4>)
-                                     .DrawAs(42, 43, 1, kTrackOrderQuarter)
                                      .Draw(38, kTrackRowGroup<kSBendLeft>)
                                      .Draw(39, kTrackRowGroup<kSBendRight>)
                                      .Draw(133, kTrackRowGroup<kToDiagonalLeft>)
                                      .Draw(134, kTrackRowGroup<kToDiagonalRight>)
-                                     .DrawAs(135, 134, 2, kTrackOrderEighth)
-                                     .DrawAs(136, 133, 3, kTrackOrderEighth)
                                      .Draw(141, kTrackRowGroup<kDiagFlat>)
                                      .Draw(142, kTrackRowGroup<kDiagGentle>)
                                      .Draw(144, kTrackRowGroup<kDiagFlatToGentle>)
                                      .Draw(147, kTrackRowGroup<kDiagGentleToFlat>)
                                      .Draw(148, kTrackRowGroup<kDiagGentleDown>)
                                      .Draw(150, kTrackRowGroup<kDiagFlatToGentleDown>)
-                                     .Draw(153, kTrackRowGroup<kDiagGentleToFlatDown>);
+                                     .Draw(153, kTrackRowGroup<kDiagGentleToFlatDown>)
+                                     .StandardMirrors();
 
 constexpr TrackImageRange kRide53Images[] = {{21645, 21958}, kTrackStationEdgeImages};
 

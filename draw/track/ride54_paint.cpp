@@ -56,16 +56,18 @@ constexpr uint16_t Neg(int n) { return static_cast<uint16_t>(-n); }
 #define EX(n) {Neg(n), Neg(n), Neg(n), Neg(n)}
 
 // track type: images, chain offsets, post extras, tunnels and clearance, alternate offset, tall side
-constexpr auto kFlat = OneTile({{16935, 16936, 16935, 16936}, {10, 10, 12, 12}, EX(1), kTrackShapeLevel, 0, 0}); // 0
-constexpr auto kFlat99 = OneTile({{16937, 16938, 16937, 16938}, {}, {}, kTrackShapeLevel, 0, 0});              // 99
-constexpr auto kFlat100 = OneTile({{16943, 16944, 16943, 16944}, {}, {}, kTrackShapeLevel, 0, 0});             // 100
-constexpr auto kFlat216 = OneTile({{16939, 16940, 16939, 16940}, {}, {}, kTrackShapeLevel, 2, 0});             // 216
-constexpr auto kFlatToGentle = OneTile({{16949, 16950, 16951, 16952}, CH28, EX(4), kTrackShapeLevelToGentle, 0, 0});   // 6
-constexpr auto kGentleToFlat = OneTile({{16953, 16954, 16955, 16956}, CH28, EX(7), kTrackShapeGentleToLevel, 0, 0});   // 9
-constexpr auto kGentle = OneTile({{16957, 16958, 16959, 16960}, CH28, EX(9), kTrackShapeGentle, 0, 0});               // 4
-constexpr auto kGentleToSteep = OneTile({{16961, 16962, 16963, 16964}, CH28, EX(13), kTrackShapeGentleSteep, 0, 67}); // 7
-constexpr auto kSteepToGentle = OneTile({{16967, 16968, 16969, 16970}, CH28, EX(21), kTrackShapeGentleSteep, 0, 67}); // 8
-constexpr auto kSteep = OneTile({{16973, 16974, 16975, 16976}, CH28, {Neg(33), 32, 32, Neg(33)}, kTrackShapeSteep, 0, 99}); // 5
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, OneTile({{16935, 16936, 16935, 16936}, {10, 10, 12, 12}, EX(1), kTrackShapeLevel, 0, 0})},
+    {4, OneTile({{16957, 16958, 16959, 16960}, CH28, EX(9), kTrackShapeGentle, 0, 0})},
+    {5, OneTile({{16973, 16974, 16975, 16976}, CH28, {Neg(33), 32, 32, Neg(33)}, kTrackShapeSteep, 0, 99})},
+    {6, OneTile({{16949, 16950, 16951, 16952}, CH28, EX(4), kTrackShapeLevelToGentle, 0, 0})},
+    {7, OneTile({{16961, 16962, 16963, 16964}, CH28, EX(13), kTrackShapeGentleSteep, 0, 67})},
+    {8, OneTile({{16967, 16968, 16969, 16970}, CH28, EX(21), kTrackShapeGentleSteep, 0, 67})},
+    {9, OneTile({{16953, 16954, 16955, 16956}, CH28, EX(7), kTrackShapeGentleToLevel, 0, 0})},
+    {99, OneTile({{16937, 16938, 16937, 16938}, {}, {}, kTrackShapeLevel, 0, 0})},
+    {100, OneTile({{16943, 16944, 16943, 16944}, {}, {}, kTrackShapeLevel, 0, 0})},
+    {216, OneTile({{16939, 16940, 16939, 16940}, {}, {}, kTrackShapeLevel, 2, 0})},
+});
 #undef CH28
 #undef EX
 
@@ -181,28 +183,16 @@ constexpr int kRide54TrackTypes = 217;
 constexpr TrackPaintMap<kRide54TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide54TrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kFlat>)
+    map.DrawPieces<kOneTiles>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(5, kTrackRowGroup<kSteep>)
-        .Draw(6, kTrackRowGroup<kFlatToGentle>)
-        .Draw(7, kTrackRowGroup<kGentleToSteep>)
-        .Draw(8, kTrackRowGroup<kSteepToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToFlat>)
         .Draw(62, kTrackRowGroup<kTransitionUp>)
         .Draw(63, kTrackRowGroup<kTransitionUp2>)
-        .StandardDescents()
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(47, kTrackRowGroup<kSlopedTurnUp>)
         .Draw(49, kTrackRowGroup<kSlopedTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(50, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(51, 50, 3)
-        .Draw(99, kTrackRowGroup<kFlat99>)
-        .Draw(100, kTrackRowGroup<kFlat100>)
-        .Draw(216, kTrackRowGroup<kFlat216>);
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide54PaintMap = MakeMap();

@@ -76,9 +76,11 @@ constexpr TrackInvertiblePiece<1> LevelPiece(const Level& p)
     return piece;
 }
 
-constexpr auto kLevel = LevelPiece({{15841, 15842}, {26274, 26275}, 2, -2, 2, 0, false});          // 0
-constexpr auto kLevelOnPosts = LevelPiece({{16253, 16254}, {26596, 26597}, 4, 0, 0, 0, false});    // 99
-constexpr auto kLevelMarked = LevelPiece({{16255, 16256}, {26598, 26599}, 4, 0, 0, 2, true});      // 216
+constexpr auto kLevels = TrackTypePieces<TrackInvertiblePiece<1>>({
+    {0, LevelPiece({{15841, 15842}, {26274, 26275}, 2, -2, 2, 0, false})},
+    {99, LevelPiece({{16253, 16254}, {26596, 26597}, 4, 0, 0, 0, false})},
+    {216, LevelPiece({{16255, 16256}, {26598, 26599}, 4, 0, 0, 2, true})},
+});
 
 // ---- One-tile slopes -------------------------------------------------------------------
 
@@ -162,18 +164,16 @@ constexpr std::array<uint16_t, 4> Run4(uint16_t first)
              static_cast<uint16_t>(first + 3)}};
 }
 
-constexpr auto kGentle = SlopePiece({15915, 28, 8, Run4(26300), {}, 16, 54, SlopeForm::Plain,
-                                     kTrackShapeGentleTunnel6});                                 // 4
-constexpr auto kSteep = SlopePiece({15931, 0, 24, Run4(26316), {}, 64, 0, SlopeForm::Steep,
-                                    kTrackShapeSteepTunnel6});                                   // 5
-constexpr auto kLevelGentle = SlopePiece({15907, 28, 3, Run4(26292), {}, 8, 46, SlopeForm::Plain,
-                                          kTrackShapeLevelToGentleTunnel6});                     // 6
-constexpr auto kGentleSteep = SlopePiece({15919, 0, 8, {{26304, 26308, 26309, 26307}}, {{26305, 26306}}, 32, 0,
-                                          SlopeForm::Steepen, kTrackShapeGentleSteepTunnel6});   // 7
-constexpr auto kSteepGentle = SlopePiece({15925, 0, 16, {{26310, 26314, 26315, 26313}}, {{26311, 26312}}, 32, 68,
-                                          SlopeForm::Steepen, kTrackShapeGentleSteepTunnel6});   // 8
-constexpr auto kGentleLevel = SlopePiece({15911, 28, 6, Run4(26296), {}, 8, 44, SlopeForm::Plain,
-                                          kTrackShapeGentleToLevelTunnel6});                     // 9
+constexpr auto kSlopes = TrackTypePieces<TrackInvertiblePiece<1>>({
+    {4, SlopePiece({15915, 28, 8, Run4(26300), {}, 16, 54, SlopeForm::Plain, kTrackShapeGentleTunnel6})},
+    {5, SlopePiece({15931, 0, 24, Run4(26316), {}, 64, 0, SlopeForm::Steep, kTrackShapeSteepTunnel6})},
+    {6, SlopePiece({15907, 28, 3, Run4(26292), {}, 8, 46, SlopeForm::Plain, kTrackShapeLevelToGentleTunnel6})},
+    {7, SlopePiece({15919, 0, 8, {{26304, 26308, 26309, 26307}}, {{26305, 26306}}, 32, 0,
+                    SlopeForm::Steepen, kTrackShapeGentleSteepTunnel6})},
+    {8, SlopePiece({15925, 0, 16, {{26310, 26314, 26315, 26313}}, {{26311, 26312}}, 32, 68,
+                    SlopeForm::Steepen, kTrackShapeGentleSteepTunnel6})},
+    {9, SlopePiece({15911, 28, 6, Run4(26296), {}, 8, 44, SlopeForm::Plain, kTrackShapeGentleToLevelTunnel6})},
+});
 
 // ---- One-tile banked pieces -------------------------------------------------------------
 
@@ -241,20 +241,15 @@ constexpr TrackInvertiblePiece<1> BankPiece(const Bank& p)
 
 constexpr uint8_t kFirstTwo = 0x3;    // directions 0 and 1
 constexpr uint8_t kLastTwo = 0xC;     // directions 2 and 3
-constexpr auto kBankLeft = BankPiece({15867, kFirstTwo, 8, 27, 0, 26320, -2, false, 36, true, false,
-                                      kTrackShapeLevelTunnel6});                                  // 18
-constexpr auto kBankRight = BankPiece({15871, kLastTwo, 4, 27, 0, 26324, -2, true, 36, true, false,
-                                       kTrackShapeLevelTunnel6});                                 // 19
-constexpr auto kBankLeftUp = BankPiece({15879, kFirstTwo, 4, 35, 3, 26328, 8, false, 44, false, false,
-                                        kTrackShapeLevelToGentleTunnel6});                        // 24
-constexpr auto kBankRightUp = BankPiece({15885, kLastTwo, 2, 35, 3, 26332, 8, true, 44, false, false,
-                                         kTrackShapeLevelToGentleTunnel6});                       // 25
-constexpr auto kUpBankLeft = BankPiece({15891, kFirstTwo, 4, 35, 6, 26336, 8, false, 44, false, false,
-                                        kTrackShapeGentleToLevelTunnel6});                        // 26
-constexpr auto kUpBankRight = BankPiece({15897, kLastTwo, 2, 35, 6, 26340, 8, true, 44, false, false,
-                                         kTrackShapeGentleToLevelTunnel6});                       // 27
-constexpr auto kBanked = BankPiece({15903, 0, 0, 0, 0, 26344, -2, false, 36, true, true,
-                                    kTrackShapeLevelTunnel6});                                    // 32
+constexpr auto kBanks = TrackTypePieces<TrackInvertiblePiece<1>>({
+    {18, BankPiece({15867, kFirstTwo, 8, 27, 0, 26320, -2, false, 36, true, false, kTrackShapeLevelTunnel6})},
+    {19, BankPiece({15871, kLastTwo, 4, 27, 0, 26324, -2, true, 36, true, false, kTrackShapeLevelTunnel6})},
+    {24, BankPiece({15879, kFirstTwo, 4, 35, 3, 26328, 8, false, 44, false, false, kTrackShapeLevelToGentleTunnel6})},
+    {25, BankPiece({15885, kLastTwo, 2, 35, 3, 26332, 8, true, 44, false, false, kTrackShapeLevelToGentleTunnel6})},
+    {26, BankPiece({15891, kFirstTwo, 4, 35, 6, 26336, 8, false, 44, false, false, kTrackShapeGentleToLevelTunnel6})},
+    {27, BankPiece({15897, kLastTwo, 2, 35, 6, 26340, 8, true, 44, false, false, kTrackShapeGentleToLevelTunnel6})},
+    {32, BankPiece({15903, 0, 0, 0, 0, 26344, -2, false, 36, true, true, kTrackShapeLevelTunnel6})},
+});
 
 // ---- Four-tile quarter turns ----------------------------------------------------------
 
@@ -559,34 +554,6 @@ constexpr std::array<uint8_t, 4> Every(uint8_t extra) { return {{extra, extra, e
 constexpr TrackSupport kPlain = TrackSupport::Post;
 constexpr TrackSupport kLimited = TrackSupport::PostLimited;
 
-constexpr auto kLevelDiagonal = DiagonalPiece({Run4(16079), Run4(26500), 62, 28, -2, kPlain, Every(0), kPlain, 36,
-                                               kLevelClearance});                                         // 141
-constexpr auto kDiagonalUp = DiagonalPiece({Run4(16091), Run4(26512), 62, 28, 16, kLimited, Every(8), kPlain, 48,
-                                            56});                                                         // 142
-constexpr auto kDiagonalSteep = DiagonalPiece({Run4(16103), Run4(26524), 0, 0, 64, kLimited, {{32, 36, 32, 36}},
-                                               kLimited, 36, 104});                                       // 143
-constexpr auto kDiagonalLevelUp = DiagonalPiece({Run4(16083), Run4(26504), 62, 28, 8, kLimited, Every(0), kPlain,
-                                                 40, 48});                                                // 144
-constexpr auto kDiagonalUpSteep = DiagonalPiece({Run4(16095), Run4(26516), 0, 0, 32, kLimited, Every(16), kLimited,
-                                                 36, 72});                                                // 145
-constexpr auto kDiagonalSteepUp = DiagonalPiece({Run4(16099), Run4(26520), 0, 0, 32, kLimited, Every(21), kLimited,
-                                                 36, 72});                                                // 146
-constexpr auto kDiagonalUpLevel = DiagonalPiece({Run4(16087), Run4(26508), 62, 28, 8, kLimited, Every(4), kPlain,
-                                                 42, 56});                                                // 147
-// The falling pieces show their rising partners' pictures turned round,
-// with posts of their own; inverted, none has chain-lift pictures.
-constexpr auto kDiagonalDown = DiagonalPiece({Turned(Run4(16091)), Turned(Run4(26512)), 62, 0, 16, kLimited,
-                                              Every(8), kPlain, 48, 56});                                 // 148
-constexpr auto kDiagonalSteepDown = DiagonalPiece({Turned(Run4(16103)), Turned(Run4(26524)), 0, 0, 64, kLimited,
-                                                   {{24, 28, 24, 28}}, kLimited, 36, 104});               // 149
-constexpr auto kDiagonalLevelDown = DiagonalPiece({Turned(Run4(16087)), Turned(Run4(26508)), 62, 0, 8, kLimited,
-                                                   Every(4), kPlain, 42, 56, 48});                        // 150
-constexpr auto kDiagonalDownSteep = DiagonalPiece({Turned(Run4(16099)), Turned(Run4(26520)), 0, 0, 32, kLimited,
-                                                   Every(17), kLimited, 36, 72});                         // 151
-constexpr auto kDiagonalSteepToDown = DiagonalPiece({Turned(Run4(16095)), Turned(Run4(26516)), 0, 0, 32, kLimited,
-                                                     Every(8), kLimited, 36, 72});                        // 152
-constexpr auto kDiagonalDownLevel = DiagonalPiece({Turned(Run4(16083)), Turned(Run4(26504)), 62, 0, 8, kLimited,
-                                                   Every(0), kPlain, 40, 48});                            // 153
 
 // The level banked diagonals: the inverted post tile takes one more corner,
 // on the side the bank leans to, so that its post braces from the other.
@@ -597,7 +564,6 @@ constexpr Diagonal LevelBankDiagonal(const std::array<uint16_t, 4>& upright, con
 {
     return {upright, inverted, 0, 0, -2, kPlain, Every(0), kPlain, 36, kLevelClearance, 0, further};
 }
-constexpr auto kDiagonalBanked = DiagonalPiece(LevelBankDiagonal(Run4(16107), Run4(26544), kFurtherLeft));  // 170
 // Banked the other way: in direction 3 the corner is blocked by tile 2, not by the post tile.
 constexpr TrackInvertiblePiece<4> BankedOtherWay()
 {
@@ -608,7 +574,6 @@ constexpr TrackInvertiblePiece<4> BankedOtherWay()
     tile2.blocked = static_cast<uint16_t>(tile2.blocked | 1u << kFurtherRight[3]);
     return piece;
 }
-constexpr auto kDiagonalBankedOther = BankedOtherWay();                                                   // 171
 
 // Into and out of a bank: the second members of each pair show the first's
 // pictures turned round, their thin picture with them.
@@ -647,18 +612,38 @@ constexpr BankDiagonal kUpToBankLeft = {16121, 26556, 0, 4};
 constexpr BankDiagonal kUpToBankRight = {16126, 26560, 2, 2};
 constexpr BankDiagonal kBankLeftToUp = {16131, 26564, 0, 4};
 constexpr BankDiagonal kBankRightToUp = {16136, 26568, 2, 2};
-constexpr auto kDiagonalToBankLeft = DiagonalPiece(BankMember(kToBankLeft, false, kFurtherLeft));                  // 158
-constexpr auto kDiagonalToBankRight = DiagonalPiece(BankMember(kToBankRight, false, kFurtherRight));               // 159
-constexpr auto kDiagonalFromBankLeft = DiagonalPiece(BankMember(kToBankRight, true, kFurtherLeft));                // 160
-constexpr auto kDiagonalFromBankRight = DiagonalPiece(BankMember(kToBankLeft, true, kFurtherRight));               // 161
-constexpr auto kDiagonalBankLeftUp = DiagonalPiece(SlopedBankMember(kBankLeftToUp, false, 0, 40, 48, 0));         // 162
-constexpr auto kDiagonalBankRightUp = DiagonalPiece(SlopedBankMember(kBankRightToUp, false, 0, 40, 48, 0));       // 163
-constexpr auto kDiagonalUpBankLeft = DiagonalPiece(SlopedBankMember(kUpToBankLeft, false, 4, 42, 56, 0));         // 164
-constexpr auto kDiagonalUpBankRight = DiagonalPiece(SlopedBankMember(kUpToBankRight, false, 4, 42, 56, 0));       // 165
-constexpr auto kDiagonalBankLeftDown = DiagonalPiece(SlopedBankMember(kUpToBankRight, true, 4, 42, 56, 48));      // 166
-constexpr auto kDiagonalBankRightDown = DiagonalPiece(SlopedBankMember(kUpToBankLeft, true, 4, 42, 56, 48));      // 167
-constexpr auto kDiagonalDownBankLeft = DiagonalPiece(SlopedBankMember(kBankRightToUp, true, 0, 40, 48, 0));       // 168
-constexpr auto kDiagonalDownBankRight = DiagonalPiece(SlopedBankMember(kBankLeftToUp, true, 0, 40, 48, 0));       // 169
+constexpr auto kDiagonals = TrackTypePieces<TrackInvertiblePiece<4>>({
+    {141, DiagonalPiece({Run4(16079), Run4(26500), 62, 28, -2, kPlain, Every(0), kPlain, 36, kLevelClearance})},
+    {142, DiagonalPiece({Run4(16091), Run4(26512), 62, 28, 16, kLimited, Every(8), kPlain, 48, 56})},
+    {143, DiagonalPiece({Run4(16103), Run4(26524), 0, 0, 64, kLimited, {{32, 36, 32, 36}}, kLimited, 36, 104})},
+    {144, DiagonalPiece({Run4(16083), Run4(26504), 62, 28, 8, kLimited, Every(0), kPlain, 40, 48})},
+    {145, DiagonalPiece({Run4(16095), Run4(26516), 0, 0, 32, kLimited, Every(16), kLimited, 36, 72})},
+    {146, DiagonalPiece({Run4(16099), Run4(26520), 0, 0, 32, kLimited, Every(21), kLimited, 36, 72})},
+    {147, DiagonalPiece({Run4(16087), Run4(26508), 62, 28, 8, kLimited, Every(4), kPlain, 42, 56})},
+    // The falling pieces show their rising partners' pictures turned round,
+    // with posts of their own; inverted, none has chain-lift pictures.
+    {148, DiagonalPiece({Turned(Run4(16091)), Turned(Run4(26512)), 62, 0, 16, kLimited, Every(8), kPlain, 48, 56})},
+    {149, DiagonalPiece({Turned(Run4(16103)), Turned(Run4(26524)), 0, 0, 64, kLimited,
+                         {{24, 28, 24, 28}}, kLimited, 36, 104})},
+    {150, DiagonalPiece({Turned(Run4(16087)), Turned(Run4(26508)), 62, 0, 8, kLimited, Every(4), kPlain, 42, 56, 48})},
+    {151, DiagonalPiece({Turned(Run4(16099)), Turned(Run4(26520)), 0, 0, 32, kLimited, Every(17), kLimited, 36, 72})},
+    {152, DiagonalPiece({Turned(Run4(16095)), Turned(Run4(26516)), 0, 0, 32, kLimited, Every(8), kLimited, 36, 72})},
+    {153, DiagonalPiece({Turned(Run4(16083)), Turned(Run4(26504)), 62, 0, 8, kLimited, Every(0), kPlain, 40, 48})},
+    {158, DiagonalPiece(BankMember(kToBankLeft, false, kFurtherLeft))},
+    {159, DiagonalPiece(BankMember(kToBankRight, false, kFurtherRight))},
+    {160, DiagonalPiece(BankMember(kToBankRight, true, kFurtherLeft))},
+    {161, DiagonalPiece(BankMember(kToBankLeft, true, kFurtherRight))},
+    {162, DiagonalPiece(SlopedBankMember(kBankLeftToUp, false, 0, 40, 48, 0))},
+    {163, DiagonalPiece(SlopedBankMember(kBankRightToUp, false, 0, 40, 48, 0))},
+    {164, DiagonalPiece(SlopedBankMember(kUpToBankLeft, false, 4, 42, 56, 0))},
+    {165, DiagonalPiece(SlopedBankMember(kUpToBankRight, false, 4, 42, 56, 0))},
+    {166, DiagonalPiece(SlopedBankMember(kUpToBankRight, true, 4, 42, 56, 48))},
+    {167, DiagonalPiece(SlopedBankMember(kUpToBankLeft, true, 4, 42, 56, 48))},
+    {168, DiagonalPiece(SlopedBankMember(kBankRightToUp, true, 0, 40, 48, 0))},
+    {169, DiagonalPiece(SlopedBankMember(kBankLeftToUp, true, 0, 40, 48, 0))},
+    {170, DiagonalPiece(LevelBankDiagonal(Run4(16107), Run4(26544), kFurtherLeft))},
+    {171, BankedOtherWay()},
+});
 
 // ---- S-bends -------------------------------------------------------------------------------
 
@@ -1067,49 +1052,15 @@ constexpr TrackPaintGroup kStation = TrackSameGroup(PaintStation);
 
 // ---- The block brake piece -------------------------------------------------------------
 
-// A base plate of the generic plate image (a fixed id, whatever the colour
-// words), two posts beside the track, the track and the signal device
-// (posts and signal). Inverted, the track hangs 24 higher and the tile
-// clears more; the plate, posts and device stay.
-constexpr uint32_t kBrakePlate = 0x20000000u | 22471u;
-
-void PaintBlockBrake(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence != 0)
-        return;
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t track = g_aTrackColours[T::Track];
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    const auto plateAndPosts = [&] {
-        PaintAddImage(kBrakePlate, h, 0, 0, 32, 32, 2);
-        PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-        PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-        TrackBlockSegments(kSegmentsAll);
-    };
-    const TrackSignalImages& device = kTrackSignalImages[static_cast<size_t>(direction & 3)];
-    if (!TrackElementInverted(element)) {
-        PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-        plateAndPosts();
-        if (alongY)
-            PaintAddImageWithBox(track | 15842, h, 0, 0, 20, 32, 1, 6, 0, 3);
-        else
-            PaintAddImageWithBox(track | 15841, h, 0, 0, 32, 20, 1, 0, 6, 3);
-        TrackPaintSignal(device, element, height + 3);
-        TrackRaiseGeneralSupport(height, 48);
-        return;
-    }
-    plateAndPosts();
-    const uint16_t hung = static_cast<uint16_t>(height + kInvertedZ);
-    if (alongY)
-        PaintAddImageWithBox(track | 26275, hung, 0, 0, 20, 32, 4, 6, 0, 0);
-    else
-        PaintAddImageWithBox(track | 26274, hung, 0, 0, 32, 20, 4, 0, 6, 0);
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    TrackPaintSignal(device, element, height + 3);
-    TrackRaiseGeneralSupport(height, 64);
-}
-constexpr TrackPaintGroup kBlockBrake = TrackSameGroup(PaintBlockBrake);
+// The kernel's track type 114: the plate (kTrackPlateImage in colours of its
+// own, whatever the colour words), two posts beside the track, the track and
+// the signal device. Inverted, the track hangs 24 higher, pushes its tunnel
+// after it and the tile clears more; the plate, posts and device stay.
+constexpr TrackInvertibleSignalTrack kBlockBrake = {
+    {.track = {15841, 15842}, .postType = {kPostType, kPostType}, .firstOnly = true},
+    {.track = {26274, 26275}, .postType = {kPostType, kPostType}, .lz = 4, .trackZ = kInvertedZ, .boxZ = 0,
+     .tunnelLast = true, .clearance = 64, .firstOnly = true},
+};
 
 // ---- The map ---------------------------------------------------------------------------
 
@@ -1117,90 +1068,34 @@ constexpr int kRide55TrackTypes = 256;
 constexpr TrackPaintMap<kRide55TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide55TrackTypes> map;
-    map.Draw(0, kTrackInvertibleGroup<kLevel>)
+    map.DrawPieces<kLevels, kSlopes, kBanks, kDiagonals>()
         .Draw({1, 2, 3}, kStation)
-        .Draw(4, kTrackInvertibleGroup<kGentle>)
-        .Draw(5, kTrackInvertibleGroup<kSteep>)
-        .Draw(6, kTrackInvertibleGroup<kLevelGentle>)
-        .Draw(7, kTrackInvertibleGroup<kGentleSteep>)
-        .Draw(8, kTrackInvertibleGroup<kSteepGentle>)
-        .Draw(9, kTrackInvertibleGroup<kGentleLevel>)
-        .Draw(18, kTrackInvertibleGroup<kBankLeft>)
-        .Draw(19, kTrackInvertibleGroup<kBankRight>)
-        .Draw(24, kTrackInvertibleGroup<kBankLeftUp>)
-        .Draw(25, kTrackInvertibleGroup<kBankRightUp>)
-        .Draw(26, kTrackInvertibleGroup<kUpBankLeft>)
-        .Draw(27, kTrackInvertibleGroup<kUpBankRight>)
-        .Draw(32, kTrackInvertibleGroup<kBanked>)
         .Draw(17, kTrackInvertibleGroup<kSevenTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(23, kTrackInvertibleGroup<kSevenTurnWalled>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
         .Draw(38, kTrackInvertibleGroup<kSBendLeftPiece>)
         .Draw(39, kTrackInvertibleGroup<kSBendRightPiece>)
         .Draw(43, kTrackInvertibleGroup<kTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, kTrackInvertibleGroup<kTurnWalled>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(88, kTrackRowGroup<kHalfTurnUp>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
         .Draw(90, kTrackRowGroup<kHalfTurnDown>)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
         .Draw(92, kTrackRowGroup<kLargeHalfTurnUp>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
         .Draw(94, kTrackRowGroup<kLargeHalfTurnDown>)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
-        .Draw(99, kTrackInvertibleGroup<kLevelOnPosts>)
-        .Draw(114, kBlockBrake)
+        .Draw(114, kTrackInvertibleSignalGroup<kBlockBrake>)
         .Draw(126, kTrackInvertibleGroup<kSteepToVerticalPiece>)
-        .DrawAs(127, 126, 2)
         .Draw(128, kTrackInvertibleGroup<kVerticalUpPiece>)
         .Draw(129, kAnySequenceGroup<kVerticalTopPiece>)
         .Draw(130, kAnySequenceGroup<kVerticalDownPiece>)
         .Draw(131, kTrackInvertibleGroup<kVerticalToSteepPiece>)
         .Draw(133, kTrackInvertibleGroup<kToDiagonalLeft>)
         .Draw(134, kTrackInvertibleGroup<kToDiagonalRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
         .Draw(137, kTrackInvertibleGroup<kBankedToDiagonalLeft>)
         .Draw(138, kTrackInvertibleGroup<kBankedToDiagonalRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
-        .Draw(141, kTrackInvertibleGroup<kLevelDiagonal>)
-        .Draw(142, kTrackInvertibleGroup<kDiagonalUp>)
-        .Draw(143, kTrackInvertibleGroup<kDiagonalSteep>)
-        .Draw(144, kTrackInvertibleGroup<kDiagonalLevelUp>)
-        .Draw(145, kTrackInvertibleGroup<kDiagonalUpSteep>)
-        .Draw(146, kTrackInvertibleGroup<kDiagonalSteepUp>)
-        .Draw(147, kTrackInvertibleGroup<kDiagonalUpLevel>)
-        .Draw(148, kTrackInvertibleGroup<kDiagonalDown>)
-        .Draw(149, kTrackInvertibleGroup<kDiagonalSteepDown>)
-        .Draw(150, kTrackInvertibleGroup<kDiagonalLevelDown>)
-        .Draw(151, kTrackInvertibleGroup<kDiagonalDownSteep>)
-        .Draw(152, kTrackInvertibleGroup<kDiagonalSteepToDown>)
-        .Draw(153, kTrackInvertibleGroup<kDiagonalDownLevel>)
-        .Draw(158, kTrackInvertibleGroup<kDiagonalToBankLeft>)
-        .Draw(159, kTrackInvertibleGroup<kDiagonalToBankRight>)
-        .Draw(160, kTrackInvertibleGroup<kDiagonalFromBankLeft>)
-        .Draw(161, kTrackInvertibleGroup<kDiagonalFromBankRight>)
-        .Draw(162, kTrackInvertibleGroup<kDiagonalBankLeftUp>)
-        .Draw(163, kTrackInvertibleGroup<kDiagonalBankRightUp>)
-        .Draw(164, kTrackInvertibleGroup<kDiagonalUpBankLeft>)
-        .Draw(165, kTrackInvertibleGroup<kDiagonalUpBankRight>)
-        .Draw(166, kTrackInvertibleGroup<kDiagonalBankLeftDown>)
-        .Draw(167, kTrackInvertibleGroup<kDiagonalBankRightDown>)
-        .Draw(168, kTrackInvertibleGroup<kDiagonalDownBankLeft>)
-        .Draw(169, kTrackInvertibleGroup<kDiagonalDownBankRight>)
-        .Draw(170, kTrackInvertibleGroup<kDiagonalBanked>)
-        .Draw(171, kTrackInvertibleGroup<kDiagonalBankedOther>)
         .Draw(189, kTrackRowGroup<kLinkLeft>)
-        .DrawAs(187, 189, 2, kTrackOrderBackwards3)
         .Draw(190, kTrackRowGroup<kLinkRight>)
-        .DrawAs(188, 190, 2, kTrackOrderBackwards3)
         .Draw({206, 254}, kTrackInvertibleGroup<kDrop>)
-        .Draw(216, kTrackInvertibleGroup<kLevelMarked>)
         .Draw({253, 255}, kTrackInvertibleGroup<kClimb>)
-        .StandardDescents();
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide55PaintMap = MakeMap();
@@ -1217,8 +1112,8 @@ constexpr TrackImageRange kRide55Images[] = {
     {16169, 16240},    // the half turns
     {16241, 16252},    // the three-tile drops
     {16253, 16258},    // level pieces 99 and 216
-    {22471, 22471},    // the block brake's plate
-    {25662, 25673},    // the block brake's device
+    kTrackPlateImages,           // the block brake's plate
+    kTrackSignalImageRange,      // the block brake's device
     {26274, 26275},    // the inverted level track
     {26276, 26291},    // the inverted S-bends
     {26292, 26347},    // the inverted slopes and banked pieces

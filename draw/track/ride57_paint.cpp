@@ -37,14 +37,6 @@ constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegme
 constexpr uint8_t kPostType = 11;
 constexpr int8_t kHung = 24;
 
-// The track along the direction's axis: 32 x 20 (20 x 32) with its box 6 in across the track.
-constexpr TrackImage Along(int d, uint16_t image, uint8_t lz = 4, int16_t bz = 0, int8_t z = 0)
-{
-    TrackImage i = (d & 1) ? TrackBoxImage(T::Track, image, 20, 32, lz, 6, 0, bz)
-                           : TrackBoxImage(T::Track, image, 32, 20, lz, 0, 6, bz);
-    i.z = z;
-    return i;
-}
 // A thin upright image of width w along the track, its box `in` from the near side.
 constexpr TrackImage Thin(int d, uint16_t image, uint8_t w, uint8_t lz, int8_t in, int16_t bz = 0, int8_t z = 0)
 {
@@ -56,57 +48,12 @@ constexpr TrackImage Thin(int d, uint16_t image, uint8_t w, uint8_t lz, int8_t i
 
 // ---- Stations -----------------------------------------------------------------------------
 
-// The upright stations: the track on the floor plate (third colour word), two
-// posts, the fence and near edge 9 up, the platform 11 up; the end piece's
-// track shows byte 1 bit 5. The inverted ones hang the rail, with a strip in
-// the supports colour under it, over a narrower floor, with the furniture 3
-// lower and the raised platform edges.
-constexpr TrackStationScheme StationScheme(bool inverted)
-{
-    TrackStationScheme scheme{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
-            if (inverted) {
-                row.images[0] = alongY ? TrackBoxImage(T::Third, 22470, 28, 32, 2, 2, 0, 0)
-                                       : TrackBoxImage(T::Third, 22469, 32, 28, 2, 0, 2, 0);
-                row.images[1] = Along(d, alongY ? 27179 : 27178, 4, 0, kHung);
-                row.images[2] = TrackAt(alongY ? TrackBoxImage(T::Supports, 22438, 20, 32, 2, 0, 0, 0)
-                                               : TrackBoxImage(T::Supports, 22437, 32, 20, 2, 0, 0, 0),
-                                        alongY ? 6 : 0, alongY ? 0 : 6);
-                row.images[2].call = TrackImageCall::Child;
-                row.images[2].z = kHung;
-                row.images[2].flags = kTrackImageKeepBox;
-            } else {
-                const uint16_t track = end ? (alongY ? 17186 : 17185) : (alongY ? 17192 : 17191);
-                row.images[0] = alongY ? TrackBoxImage(T::Track, track, 20, 32, 2, 6, 0, 3)
-                                       : TrackBoxImage(T::Track, track, 32, 20, 2, 0, 6, 3);
-                row.images[1] = TrackPlainImage(T::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
-                row.altOffset = end ? 2 : 0;
-            }
-            row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
-            row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
-            row.blocked = kSegmentsAll;
-            row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6);
-        }
-    }
-    scheme.images = inverted ? &kTrackStationImagesRaised : &kTrackStationImages;
-    scheme.railZ = inverted ? 6 : 9;
-    scheme.platformZ = inverted ? 8 : 11;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
-}
-constexpr TrackStationScheme kStation = StationScheme(false);
-constexpr TrackStationScheme kInvertedStation = StationScheme(true);
-
-void PaintStation(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence == 0)
-        TrackPaintStation(TrackElementInverted(element) ? kInvertedStation : kStation, element, direction, height);
-}
-constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
+// The kernel's stations of upright and inverted track: upright, the track on
+// the floor plate, the fence and near edge 9 up, the platform 11 up, the end
+// piece's track showing byte 1 bit 5; inverted, the rail hung with a strip in
+// the supports colour under it over a narrower floor. Tunnel type 6 either way.
+constexpr TrackInvertibleStation kStation = TrackInvertibleStationOf(
+    {kTrackSteelStation, kTrackSteelLevel216, {27178, 27179}, {22437, 22438}, kPostType, kHung, 6, 6});
 
 // ---- One-tile straight pieces -------------------------------------------------------------
 
@@ -158,7 +105,7 @@ constexpr TrackInvertiblePiece<1> StraightPiece(const Straight& p)
     piece.normal = TrackStandardPiece(p.shape, [&](int d) {
         const UprightDir& u = p.upright[static_cast<size_t>(d)];
         TrackTileRow row{};
-        row.images[0] = u.thin ? Thin(d, u.sprite, 1, u.thin, 27) : Along(d, u.sprite);
+        row.images[0] = u.thin ? Thin(d, u.sprite, 1, u.thin, 27) : TrackAlongImage(d, u.sprite);
         if (u.second)
             row.images[1] = Thin(d, u.second, 1, u.secondLz, 27);
         row.supports[0] = p.everyPost ? TrackPost(4, kPostType, p.extra) : TrackCheckeredPost(4, kPostType, p.extra);
@@ -177,7 +124,7 @@ constexpr TrackInvertiblePiece<1> StraightPiece(const Straight& p)
                 row.images[0] = Thin(d, p.inverted[i], 2, p.tallLz, 4, -18, kHung);
             }
         } else {
-            row.images[0] = Along(d, p.inverted[i], p.lz, p.bz, kHung);
+            row.images[0] = TrackAlongImage(d, p.inverted[i], p.lz, p.bz, kHung);
         }
         if (p.postZ)
             row.supports[0] = TrackCheckeredPost(p.postSegments[i], kPostType, 0, p.postZ);
@@ -197,6 +144,7 @@ constexpr std::array<uint16_t, 4> Run(uint16_t first)
             static_cast<uint16_t>(first + 3)};
 }
 constexpr std::array<uint16_t, 4> ByAxis(uint16_t x, uint16_t y) { return {x, y, x, y}; }
+constexpr std::array<uint16_t, 4> ByAxis(const std::array<uint16_t, 2>& images) { return ByAxis(images[0], images[1]); }
 constexpr std::array<UprightDir, 4> Plain(std::array<uint16_t, 4> s)
 {
     return {{{s[0], 0, 0, 0}, {s[1], 0, 0, 0}, {s[2], 0, 0, 0}, {s[3], 0, 0, 0}}};
@@ -215,61 +163,56 @@ constexpr std::array<uint8_t, 4> kSlopePost = {6, 8, 7, 5};
 constexpr std::array<uint16_t, 4> kBankLeftSides = {kSideW, kSideX, kSideY, kSideZ};
 constexpr std::array<uint16_t, 4> kBankRightSides = {kSideY, kSideZ, kSideW, kSideX};
 
-// Level straight (0): the lift chain's sprites 17523 to 17526, inverted + 2.
-constexpr auto kFlat = StraightPiece({Plain(ByAxis(17181, 17182)), 0, false, {342, 342, 344, 344},
-                                      ByAxis(27176, 27177), 2, -2, 2, 0, kNoWide, kUpright, 39, kCentre,
-                                      kTrackShapeLevelTunnel6});
-// The slopes 4 to 9.
-constexpr auto kUp = StraightPiece({Plain(Run(17241)), 8, false, kNoChain, Run(27268), 4, 16, 28, 0, kNoWide, kUpright,
-                                    57, kSlopePost, kTrackShapeGentleTunnel6});
-constexpr auto kSteep = StraightPiece({{{{17257, 0, 0, 0}, {17258, 99, 0, 0}, {17259, 99, 0, 0}, {17260, 0, 0, 0}}},
-                                       32, false, kNoChain, Run(27284), 4, 64, 0, 82, kNoWide, kUpright, 0, kCentre,
-                                       kTrackShapeSteepTunnel6});
-constexpr auto kLevelUp = StraightPiece({Plain(Run(17233)), 3, false, kNoChain, Run(27260), 4, 8, 28, 0, kNoWide,
-                                         kUpright, 49, kSlopePost, kTrackShapeLevelToGentleTunnel6});
-constexpr auto kUpSteep = StraightPiece({WithSeconds(17245, 0, 17249, 17250, 0, 67), 12, false, kNoChain,
-                                         {27272, 27273, 27274, 27275}, 4, 32, 0, 50, {0, 27276, 27277, 0}, kUpright,
-                                         0, kCentre, kTrackShapeGentleSteepTunnel6});
-constexpr auto kSteepUp = StraightPiece({WithSeconds(17251, 0, 17255, 17256, 0, 67), 20, false, kNoChain,
-                                         {27278, 27279, 27280, 27281}, 4, 32, 0, 50, {0, 27282, 27283, 0}, kUpright,
-                                         71, kSlopePost, kTrackShapeGentleSteepTunnel6});
-constexpr auto kUpLevel = StraightPiece({Plain(Run(17237)), 6, false, kNoChain, Run(27264), 4, 8, 28, 0, kNoWide,
-                                         kUpright, 47, kSlopePost, kTrackShapeGentleToLevelTunnel6});
-// The banking pieces 18, 19 and 32, and the banks onto and off the gentle slope 24 to 27.
-constexpr auto kBankLeft = StraightPiece({WithSeconds(17193, 17201, 17202, 0, 0, 27), 0, false, kNoChain, Run(27316),
-                                          4, -2, 0, 0, kNoWide, kBankLeftSides, 39, kCentre, kTrackShapeLevelTunnel6});
-constexpr auto kBankRight = StraightPiece({WithSeconds(17197, 0, 0, 17203, 17204, 27), 0, false, kNoChain,
-                                           Run(27320), 4, -2, 0, 0, kNoWide, kBankRightSides, 39, kCentre,
-                                           kTrackShapeLevelTunnel6});
-constexpr auto kBanked = StraightPiece({{{{17229, 27, 0, 0}, {17230, 27, 0, 0}, {17231, 0, 0, 0}, {17232, 0, 0, 0}}},
-                                        0, false, kNoChain, Run(27340), 4, -2, 0, 0, kNoWide, kBankLeftSides, 39,
-                                        kCentre, kTrackShapeLevelTunnel6});
-constexpr auto kBankLeftUp = StraightPiece({WithSeconds(17205, 17209, 17210, 0, 0, 35), 3, false, kNoChain,
-                                            Run(27324), 4, 8, 0, 0, kNoWide, kBankLeftSides, 47, kSlopePost,
-                                            kTrackShapeLevelToGentleTunnel6});
-constexpr auto kBankRightUp = StraightPiece({WithSeconds(17211, 0, 0, 17215, 17216, 35), 3, false, kNoChain,
-                                             Run(27328), 4, 8, 0, 0, kNoWide, kBankRightSides, 47, kSlopePost,
-                                             kTrackShapeLevelToGentleTunnel6});
-constexpr auto kUpBankLeft = StraightPiece({WithSeconds(17217, 17221, 17222, 0, 0, 35), 6, false, kNoChain,
-                                            Run(27332), 4, 8, 0, 0, kNoWide, kBankLeftSides, 47, kSlopePost,
-                                            kTrackShapeGentleToLevelTunnel6});
-constexpr auto kUpBankRight = StraightPiece({WithSeconds(17223, 0, 0, 17227, 17228, 35), 6, false, kNoChain,
-                                             Run(27336), 4, 8, 0, 0, kNoWide, kBankRightSides, 47, kSlopePost,
-                                             kTrackShapeGentleToLevelTunnel6});
-// The speed-setting piece 99 and the block piece 216 (its second picture
-// while byte 1 bit 5 is set, a post on every tile) hang the same inverted rail.
-constexpr auto kSpeed = StraightPiece({Plain(ByAxis(17183, 17184)), 0, false, kNoChain, ByAxis(27384, 27385), 4, 0, 0,
-                                       0, kNoWide, kUpright, 39, kCentre, kTrackShapeLevelTunnel6});
 constexpr TrackInvertiblePiece<1> BlockPiece()
 {
-    TrackInvertiblePiece<1> piece = StraightPiece({Plain(ByAxis(17185, 17186)), 0, true, kNoChain,
+    TrackInvertiblePiece<1> piece = StraightPiece({Plain(ByAxis(kTrackSteelLevel216)), 0, true, kNoChain,
                                                    ByAxis(27384, 27385), 4, 0, 0, 0, kNoWide, kUpright, 39, kCentre,
                                                    kTrackShapeLevelTunnel6});
     for (TrackTileRow& row : piece.normal.rows)
         row.altOffset = 2;
     return piece;
 }
-constexpr auto kBlock = BlockPiece();
+constexpr auto kStraights = TrackTypePieces<TrackInvertiblePiece<1>>({
+    // Level straight (0): the lift chain's sprites 17523 to 17526, inverted + 2.
+    {0, StraightPiece({Plain(ByAxis(kTrackSteelLevel)), 0, false, {342, 342, 344, 344},
+                       ByAxis(27176, 27177), 2, -2, 2, 0, kNoWide, kUpright, 39, kCentre,
+                       kTrackShapeLevelTunnel6})},
+    // The slopes 4 to 9.
+    {4, StraightPiece({Plain(Run(17241)), 8, false, kNoChain, Run(27268), 4, 16, 28, 0, kNoWide, kUpright, 57,
+                       kSlopePost, kTrackShapeGentleTunnel6})},
+    {5, StraightPiece({{{{17257, 0, 0, 0}, {17258, 99, 0, 0}, {17259, 99, 0, 0}, {17260, 0, 0, 0}}},
+                       32, false, kNoChain, Run(27284), 4, 64, 0, 82, kNoWide, kUpright, 0, kCentre,
+                       kTrackShapeSteepTunnel6})},
+    {6, StraightPiece({Plain(Run(17233)), 3, false, kNoChain, Run(27260), 4, 8, 28, 0, kNoWide, kUpright, 49,
+                       kSlopePost, kTrackShapeLevelToGentleTunnel6})},
+    {7, StraightPiece({WithSeconds(17245, 0, 17249, 17250, 0, 67), 12, false, kNoChain, {27272, 27273, 27274, 27275},
+                       4, 32, 0, 50, {0, 27276, 27277, 0}, kUpright, 0, kCentre, kTrackShapeGentleSteepTunnel6})},
+    {8, StraightPiece({WithSeconds(17251, 0, 17255, 17256, 0, 67), 20, false, kNoChain, {27278, 27279, 27280, 27281},
+                       4, 32, 0, 50, {0, 27282, 27283, 0}, kUpright, 71, kSlopePost, kTrackShapeGentleSteepTunnel6})},
+    {9, StraightPiece({Plain(Run(17237)), 6, false, kNoChain, Run(27264), 4, 8, 28, 0, kNoWide, kUpright, 47,
+                       kSlopePost, kTrackShapeGentleToLevelTunnel6})},
+    // The banking pieces 18, 19 and 32, and the banks onto and off the gentle slope 24 to 27.
+    {18, StraightPiece({WithSeconds(17193, 17201, 17202, 0, 0, 27), 0, false, kNoChain, Run(27316), 4, -2, 0, 0,
+                        kNoWide, kBankLeftSides, 39, kCentre, kTrackShapeLevelTunnel6})},
+    {19, StraightPiece({WithSeconds(17197, 0, 0, 17203, 17204, 27), 0, false, kNoChain, Run(27320), 4, -2, 0, 0,
+                        kNoWide, kBankRightSides, 39, kCentre, kTrackShapeLevelTunnel6})},
+    {24, StraightPiece({WithSeconds(17205, 17209, 17210, 0, 0, 35), 3, false, kNoChain, Run(27324), 4, 8, 0, 0,
+                        kNoWide, kBankLeftSides, 47, kSlopePost, kTrackShapeLevelToGentleTunnel6})},
+    {25, StraightPiece({WithSeconds(17211, 0, 0, 17215, 17216, 35), 3, false, kNoChain, Run(27328), 4, 8, 0, 0,
+                        kNoWide, kBankRightSides, 47, kSlopePost, kTrackShapeLevelToGentleTunnel6})},
+    {26, StraightPiece({WithSeconds(17217, 17221, 17222, 0, 0, 35), 6, false, kNoChain, Run(27332), 4, 8, 0, 0,
+                        kNoWide, kBankLeftSides, 47, kSlopePost, kTrackShapeGentleToLevelTunnel6})},
+    {27, StraightPiece({WithSeconds(17223, 0, 0, 17227, 17228, 35), 6, false, kNoChain, Run(27336), 4, 8, 0, 0,
+                        kNoWide, kBankRightSides, 47, kSlopePost, kTrackShapeGentleToLevelTunnel6})},
+    {32, StraightPiece({{{{17229, 27, 0, 0}, {17230, 27, 0, 0}, {17231, 0, 0, 0}, {17232, 0, 0, 0}}},
+                        0, false, kNoChain, Run(27340), 4, -2, 0, 0, kNoWide, kBankLeftSides, 39,
+                        kCentre, kTrackShapeLevelTunnel6})},
+    // The speed-setting piece 99 and the block piece 216 (its second picture
+    // while byte 1 bit 5 is set, a post on every tile) hang the same inverted rail.
+    {99, StraightPiece({Plain(ByAxis(kTrackSteelLevel99)), 0, false, kNoChain, ByAxis(27384, 27385), 4, 0, 0, 0,
+                        kNoWide, kUpright, 39, kCentre, kTrackShapeLevelTunnel6})},
+    {216, BlockPiece()},
+});
 
 // ---- Level seven-tile turns --------------------------------------------------------------
 
@@ -812,30 +755,11 @@ constexpr auto kSteepTurnRightDown = SteepTurnPiece({{
 // Track type 114 upright is the kernel's; hung, the same floor and posts
 // and every segment, then the level track's hung rail, the tunnel and the
 // device as upright, clearance 64. Either draws whatever the sequence bits hold.
-void PaintSignalPiece(const MapElement* element, int direction, int height, int)
-{
-    if (!TrackElementInverted(element)) {
-        TrackPaintSignalTrack(element, direction, height, kPostType);
-        return;
-    }
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    const uint32_t track = g_aTrackColours[T::Track];
-    const auto z = static_cast<uint16_t>(height + kHung);
-    if (alongY)
-        PaintAddImageWithBox(track | 27177, z, 0, 0, 20, 32, 4, 6, 0, 0);
-    else
-        PaintAddImageWithBox(track | 27176, z, 0, 0, 32, 20, 4, 0, 6, 0);
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 64);
-}
-constexpr TrackPaintGroup kSignalGroup = TrackSameGroup(PaintSignalPiece);
+constexpr TrackInvertibleSignalTrack kSignalTrack = {
+    TrackSignalTrackOnPosts(kPostType),
+    {.track = {27176, 27177}, .postType = {kPostType, kPostType}, .lz = 4, .trackZ = kHung, .boxZ = 0,
+     .tunnelLast = true, .clearance = 64},
+};
 
 constexpr auto kHelixUp = TrackHalfHelix(LevelQuarterPiece(17417, 0, true).normal, kSmallHelixBlocked, 2, 6, 0, 8);
 constexpr auto kHelixDown = TrackHalfHelix(LevelQuarterPiece(17431, 0, true).normal, kSmallHelixBlocked, 6, 2, 8, 0);
@@ -986,50 +910,8 @@ constexpr TrackInvertiblePiece<4> DiagonalSlopePiece(const DiagonalSlope& p)
     return piece;
 }
 
-// The level diagonal (141): plain posts, the chain lift's images 70 on
-// upright and 56 hung.
-constexpr auto kLevelDiagonal = DiagonalSlopePiece({.upright = 17825, .inverted = 27602, .chain = 70, .hungChain = 56,
-                                                    .post = TrackSupport::Post});
 
-// The rising diagonals 142 to 147, in the order of their sprites: their
-// upright posts limited in their braces.
-constexpr auto kDiagonalLevelUp = DiagonalSlopePiece(
-    {.upright = 17829, .inverted = 27606, .chain = 70, .hungChain = 56, .boxZ = 8, .clearance = 48, .hungPostZ = 43});
-constexpr auto kDiagonalUpLevel =
-    DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .chain = 70, .hungChain = 56, .boxZ = 8,
-                        .clearance = 56, .extra = 4, .hungPostZ = 45});
-constexpr auto kDiagonalUp =
-    DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .chain = 70, .hungChain = 56, .boxZ = 16,
-                        .clearance = 56, .extra = 8, .hungPostZ = 51});
-constexpr auto kDiagonalUpSteep =
-    DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .chain = 70, .boxZ = 32, .clearance = 72, .extra = 16,
-                        .hungPost = TrackSupport::PostLimited, .hungExtra = true});
-constexpr auto kDiagonalSteepUp =
-    DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .chain = 70, .boxZ = 32, .clearance = 72, .extra = 21,
-                        .hungPost = TrackSupport::PostLimited, .hungExtra = true, .cornerDir = 1});
-constexpr auto kDiagonalSteep =
-    DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .chain = 70, .boxZ = 64, .flatDir = 1, .clearance = 104,
-                        .extra = 32, .extraY = 36, .hungPost = TrackSupport::PostLimited, .hungExtra = true});
 
-// The falling diagonals 148 to 153: the rising ones' sprites turned, the
-// chain read upright only, posts of their own.
-constexpr auto kDiagonalDown = DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .turned = true, .chain = 70,
-                                                   .boxZ = 16, .clearance = 56, .extra = 8, .hungPostZ = 51});
-constexpr auto kDiagonalSteepDown =
-    DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .turned = true, .chain = 70, .boxZ = 64, .flatDir = 3,
-                        .clearance = 104, .extra = 24, .extraY = 28, .hungPost = TrackSupport::PostLimited,
-                        .hungExtra = true});
-constexpr auto kDiagonalLevelDown =
-    DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .turned = true, .chain = 70, .boxZ = 8, .clearance = 56,
-                        .firstClearance = 48, .extra = 4, .hungPostZ = 45});
-constexpr auto kDiagonalDownSteep =
-    DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .turned = true, .chain = 70, .boxZ = 32, .clearance = 72,
-                        .extra = 17, .hungPost = TrackSupport::PostLimited, .hungExtra = true, .cornerDir = 3});
-constexpr auto kDiagonalSteepDownGentle =
-    DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .turned = true, .chain = 70, .boxZ = 32, .clearance = 72,
-                        .extra = 8, .hungPost = TrackSupport::PostLimited, .hungExtra = true});
-constexpr auto kDiagonalDownLevel = DiagonalSlopePiece({.upright = 17829, .inverted = 27606, .turned = true,
-                                                        .chain = 70, .boxZ = 8, .clearance = 48, .hungPostZ = 43});
 
 // The banked level diagonals 158 to 161, 170 and 171 and the diagonals from
 // bank to slope 162 to 165: plain posts on the level ones, limited in their
@@ -1044,10 +926,6 @@ constexpr DiagonalSlope LevelBank(uint16_t upright, uint16_t inverted, bool turn
     return {.upright = upright, .inverted = inverted, .turned = turned, .post = TrackSupport::Post,
             .secondDir = secondDir, .second = second, .hungSegment = corner};
 }
-constexpr auto kDiagonalBankLeft = DiagonalSlopePiece(LevelBank(17865, 27634, false, 0, 17869, kBankLeftCorner));
-constexpr auto kDiagonalBankRight = DiagonalSlopePiece(LevelBank(17870, 27638, false, 2, 17874, kBankRightCorner));
-constexpr auto kDiagonalLeftBankOff = DiagonalSlopePiece(LevelBank(17870, 27638, true, 0, 17874, kBankLeftCorner));
-constexpr auto kDiagonalRightBankOff = DiagonalSlopePiece(LevelBank(17865, 27634, true, 2, 17869, kBankRightCorner));
 constexpr DiagonalSlope BankedDiagonal(bool turned, int8_t lidDir, const std::array<int8_t, 4>& corner,
                                        int8_t besideDir)
 {
@@ -1056,8 +934,6 @@ constexpr DiagonalSlope BankedDiagonal(bool turned, int8_t lidDir, const std::ar
     p.hungSegmentBesideDir = besideDir;
     return p;
 }
-constexpr auto kDiagonalBankedLeft = DiagonalSlopePiece(BankedDiagonal(false, 0, kBankLeftCorner, -1));
-constexpr auto kDiagonalBankedRight = DiagonalSlopePiece(BankedDiagonal(true, 2, kBankRightCorner, 3));
 // fromLevel: the values of the pieces rising from level (162, 163, and the
 // falling 168 and 169 drawn with their sprites), else those rising to level.
 constexpr DiagonalSlope SlopeBank(uint16_t upright, uint16_t inverted, bool turned, int8_t secondDir, uint16_t second,
@@ -1075,16 +951,59 @@ constexpr DiagonalSlope SlopeBank(uint16_t upright, uint16_t inverted, bool turn
             .second = second,
             .secondZ = 35};
 }
-constexpr auto kDiagonalLeftBankUp = DiagonalSlopePiece(SlopeBank(17885, 27650, false, 0, 17889, true));    // 162
-constexpr auto kDiagonalRightBankUp = DiagonalSlopePiece(SlopeBank(17890, 27654, false, 2, 17894, true));   // 163
-constexpr auto kDiagonalUpLeftBank = DiagonalSlopePiece(SlopeBank(17875, 27642, false, 0, 17879, false));   // 164
-constexpr auto kDiagonalUpRightBank = DiagonalSlopePiece(SlopeBank(17880, 27646, false, 2, 17884, false));  // 165
-// The diagonals falling 8, 166 to 169: those sprites turned; the first tile
-// of 166 and 167 in direction 0 clears 48.
-constexpr auto kDiagonalDownRightBank = DiagonalSlopePiece(SlopeBank(17880, 27646, true, 0, 17884, false, 48));  // 166
-constexpr auto kDiagonalDownLeftBank = DiagonalSlopePiece(SlopeBank(17875, 27642, true, 2, 17879, false, 48));   // 167
-constexpr auto kDiagonalRightBankDown = DiagonalSlopePiece(SlopeBank(17890, 27654, true, 0, 17894, true));       // 168
-constexpr auto kDiagonalLeftBankDown = DiagonalSlopePiece(SlopeBank(17885, 27650, true, 2, 17889, true));        // 169
+constexpr auto kDiagonals = TrackTypePieces<TrackInvertiblePiece<4>>({
+    // The level diagonal (141): plain posts, the chain lift's images 70 on
+    // upright and 56 hung.
+    {141, DiagonalSlopePiece({.upright = 17825, .inverted = 27602, .chain = 70, .hungChain = 56,
+                              .post = TrackSupport::Post})},
+    // The rising diagonals 142 to 147, in the order of their sprites: their
+    // upright posts limited in their braces.
+    {144, DiagonalSlopePiece({.upright = 17829, .inverted = 27606, .chain = 70, .hungChain = 56, .boxZ = 8,
+                              .clearance = 48, .hungPostZ = 43})},
+    {147, DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .chain = 70, .hungChain = 56, .boxZ = 8,
+                              .clearance = 56, .extra = 4, .hungPostZ = 45})},
+    {142, DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .chain = 70, .hungChain = 56, .boxZ = 16,
+                              .clearance = 56, .extra = 8, .hungPostZ = 51})},
+    {145, DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .chain = 70, .boxZ = 32, .clearance = 72,
+                              .extra = 16, .hungPost = TrackSupport::PostLimited, .hungExtra = true})},
+    {146, DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .chain = 70, .boxZ = 32, .clearance = 72,
+                              .extra = 21, .hungPost = TrackSupport::PostLimited, .hungExtra = true, .cornerDir = 1})},
+    {143, DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .chain = 70, .boxZ = 64, .flatDir = 1,
+                              .clearance = 104, .extra = 32, .extraY = 36, .hungPost = TrackSupport::PostLimited,
+                              .hungExtra = true})},
+    // The falling diagonals 148 to 153: the rising ones' sprites turned, the
+    // chain read upright only, posts of their own.
+    {148, DiagonalSlopePiece({.upright = 17837, .inverted = 27614, .turned = true, .chain = 70, .boxZ = 16,
+                              .clearance = 56, .extra = 8, .hungPostZ = 51})},
+    {149, DiagonalSlopePiece({.upright = 17849, .inverted = 27626, .turned = true, .chain = 70, .boxZ = 64,
+                              .flatDir = 3, .clearance = 104, .extra = 24, .extraY = 28,
+                              .hungPost = TrackSupport::PostLimited, .hungExtra = true})},
+    {150, DiagonalSlopePiece({.upright = 17833, .inverted = 27610, .turned = true, .chain = 70, .boxZ = 8,
+                              .clearance = 56, .firstClearance = 48, .extra = 4, .hungPostZ = 45})},
+    {151, DiagonalSlopePiece({.upright = 17845, .inverted = 27622, .turned = true, .chain = 70, .boxZ = 32,
+                              .clearance = 72, .extra = 17, .hungPost = TrackSupport::PostLimited, .hungExtra = true,
+                              .cornerDir = 3})},
+    {152, DiagonalSlopePiece({.upright = 17841, .inverted = 27618, .turned = true, .chain = 70, .boxZ = 32,
+                              .clearance = 72, .extra = 8, .hungPost = TrackSupport::PostLimited, .hungExtra = true})},
+    {153, DiagonalSlopePiece({.upright = 17829, .inverted = 27606, .turned = true, .chain = 70, .boxZ = 8,
+                              .clearance = 48, .hungPostZ = 43})},
+    {158, DiagonalSlopePiece(LevelBank(17865, 27634, false, 0, 17869, kBankLeftCorner))},
+    {159, DiagonalSlopePiece(LevelBank(17870, 27638, false, 2, 17874, kBankRightCorner))},
+    {160, DiagonalSlopePiece(LevelBank(17870, 27638, true, 0, 17874, kBankLeftCorner))},
+    {161, DiagonalSlopePiece(LevelBank(17865, 27634, true, 2, 17869, kBankRightCorner))},
+    {170, DiagonalSlopePiece(BankedDiagonal(false, 0, kBankLeftCorner, -1))},
+    {171, DiagonalSlopePiece(BankedDiagonal(true, 2, kBankRightCorner, 3))},
+    {162, DiagonalSlopePiece(SlopeBank(17885, 27650, false, 0, 17889, true))},
+    {163, DiagonalSlopePiece(SlopeBank(17890, 27654, false, 2, 17894, true))},
+    {164, DiagonalSlopePiece(SlopeBank(17875, 27642, false, 0, 17879, false))},
+    {165, DiagonalSlopePiece(SlopeBank(17880, 27646, false, 2, 17884, false))},
+    // The diagonals falling 8, 166 to 169: those sprites turned; the first tile
+    // of 166 and 167 in direction 0 clears 48.
+    {166, DiagonalSlopePiece(SlopeBank(17880, 27646, true, 0, 17884, false, 48))},
+    {167, DiagonalSlopePiece(SlopeBank(17875, 27642, true, 2, 17879, false, 48))},
+    {168, DiagonalSlopePiece(SlopeBank(17890, 27654, true, 0, 17894, true))},
+    {169, DiagonalSlopePiece(SlopeBank(17885, 27650, true, 2, 17889, true))},
+});
 
 // ---- One-tile slopes drawn hung or falling ------------------------------------------------
 
@@ -1140,7 +1059,7 @@ constexpr TrackPieceRows<1> HungRiseRows(const HungRise& r)
     TrackPieceRows<1> rows{};
     for (int d = 0; d < 4; ++d) {
         TrackTileRow& row = rows.rows[static_cast<size_t>(d)];
-        row.images[0] = Along(d, static_cast<uint16_t>(r.sprite + d), 4, r.boxZ, kHung);
+        row.images[0] = TrackAlongImage(d, static_cast<uint16_t>(r.sprite + d), 4, r.boxZ, kHung);
         row.blocked = TrackSegmentsAlong(d);
         row.supports[0] = TrackCheckeredPost(kSlopePost[static_cast<size_t>(d)], kPostType, 0, r.postZ);
         row.order = TrackRowOrder::SegmentsFirst;
@@ -1162,7 +1081,7 @@ constexpr std::array<TrackInvertiblePiece<1>, 28> SlopePairPieces()
             falling.inverted.rows[static_cast<size_t>(d)] = hung.rows[static_cast<size_t>(back)];
             TrackTileRow& row = falling.normal.rows[static_cast<size_t>(d)];
             const auto sprite = static_cast<uint16_t>(p.fall.sprite + back);
-            row.images[0] = (p.fall.tall >> d & 1) != 0 ? Thin(d, sprite, 1, 35, 27) : Along(d, sprite);
+            row.images[0] = (p.fall.tall >> d & 1) != 0 ? Thin(d, sprite, 1, 35, 27) : TrackAlongImage(d, sprite);
             if (d == p.fall.wallDir)
                 row.images[1] = Thin(d, static_cast<uint16_t>(sprite + (d == 0 ? 3 : 7)), 1, 35, 27);
             row.supports[0] = TrackCheckeredPost(4, kPostType, p.fall.extra);
@@ -1180,112 +1099,44 @@ constexpr auto kSlopePairPieces = SlopePairPieces();   // rising, falling, pair 
 constexpr TrackPaintMap<249> MakeMap()
 {
     TrackPaintMap<249> map;
-    map.Draw(0, kTrackInvertibleGroup<kFlat>)
-        .Draw({1, 2, 3}, kStationGroup)
-        .Draw(4, kTrackInvertibleGroup<kUp>)
-        .Draw(5, kTrackInvertibleGroup<kSteep>)
-        .Draw(6, kTrackInvertibleGroup<kLevelUp>)
-        .Draw(7, kTrackInvertibleGroup<kUpSteep>)
-        .Draw(8, kTrackInvertibleGroup<kSteepUp>)
-        .Draw(9, kTrackInvertibleGroup<kUpLevel>)
-        .Draw(18, kTrackInvertibleGroup<kBankLeft>)
-        .Draw(19, kTrackInvertibleGroup<kBankRight>)
-        .Draw(24, kTrackInvertibleGroup<kBankLeftUp>)
-        .Draw(25, kTrackInvertibleGroup<kBankRightUp>)
-        .Draw(26, kTrackInvertibleGroup<kUpBankLeft>)
-        .Draw(27, kTrackInvertibleGroup<kUpBankRight>)
-        .Draw(32, kTrackInvertibleGroup<kBanked>)
-        .Draw(99, kTrackInvertibleGroup<kSpeed>)
-        .Draw(216, kTrackInvertibleGroup<kBlock>)
+    map.DrawPieces<kStraights, kDiagonals>()
+        .Draw({1, 2, 3}, kTrackInvertibleStationGroup<kStation>)
         .Draw(17, kTrackInvertibleGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(23, kTrackInvertibleGroup<kBankedLargeTurn>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
         .Draw(35, kTrackInvertibleGroup<kSteepTurnUp>)
         .Draw(37, kTrackInvertibleGroup<kSteepTurnDown>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
         .Draw(103, kTrackRowGroup<kGentleBankedTurnUp>)
         .Draw(105, kTrackRowGroup<kGentleBankedTurnDown>)
-        .DrawAs(102, 105, 1, kTrackOrderSeven)
-        .DrawAs(104, 103, 1, kTrackOrderSeven)
         .Draw(38, kTrackInvertibleGroup<kSBendLeft>)
         .Draw(39, kTrackInvertibleGroup<kSBendRight>)
         .Draw(43, kTrackInvertibleGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, kTrackInvertibleGroup<kBankedQuarterTurn>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(47, kTrackInvertibleGroup<kQuarterTurnUp>)
         .Draw(49, kTrackInvertibleGroup<kQuarterTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(218, kTrackInvertibleGroup<kLateQuarterTurnUp>)
         .Draw(220, kTrackInvertibleGroup<kLateQuarterTurnDown>)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter)
-        .DrawAs(219, 218, 1, kTrackOrderQuarter)
         .Draw(222, kTrackInvertibleGroup<kLateSevenTurnUp>)
         .Draw(224, kTrackInvertibleGroup<kLateSevenTurnDown>)
-        .DrawAs(221, 224, 1, kTrackOrderSeven)
-        .DrawAs(223, 222, 1, kTrackOrderSeven)
         .Draw(187, kTrackRowGroup<kHungTransition>)
         .Draw(188, kTrackRowGroup<kHungTransitionMirror>)
-        .DrawAs(189, 187, 2, kTrackOrderBackwards3)
-        .DrawAs(190, 188, 2, kTrackOrderBackwards3)
         .Draw(191, kTrackRowGroup<kHalfLoop>)
-        .DrawAs(192, 191, 0, kTrackOrderBackwards4)
         .Draw(88, kTrackRowGroup<kHelixUp>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
         .Draw(90, kTrackRowGroup<kHelixDown>)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
         .Draw(92, kTrackRowGroup<kLargeHelixUp>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
         .Draw(94, kTrackRowGroup<kLargeHelixDown>)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(96, kTrackInvertibleGroup<kSteepTurnRightUp>)
         .Draw(98, kTrackInvertibleGroup<kSteepTurnRightDown>)
-        .DrawAs(97, 96, 1)
-        .DrawAs(95, 98, 1)
-        .Draw(114, kSignalGroup)
+        .Draw(114, kTrackInvertibleSignalGroup<kSignalTrack>)
         .Draw(133, kTrackInvertibleGroup<kEighthLeft>)
         .Draw(134, kTrackInvertibleGroup<kEighthRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
         .Draw(137, kTrackInvertibleGroup<kBankedEighthLeft>)
         .Draw(138, kTrackInvertibleGroup<kBankedEighthRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
-        .Draw(141, kTrackInvertibleGroup<kLevelDiagonal>)
-        .Draw(142, kTrackInvertibleGroup<kDiagonalUp>)
-        .Draw(143, kTrackInvertibleGroup<kDiagonalSteep>)
-        .Draw(144, kTrackInvertibleGroup<kDiagonalLevelUp>)
-        .Draw(145, kTrackInvertibleGroup<kDiagonalUpSteep>)
-        .Draw(146, kTrackInvertibleGroup<kDiagonalSteepUp>)
-        .Draw(147, kTrackInvertibleGroup<kDiagonalUpLevel>)
-        .Draw(148, kTrackInvertibleGroup<kDiagonalDown>)
-        .Draw(149, kTrackInvertibleGroup<kDiagonalSteepDown>)
-        .Draw(150, kTrackInvertibleGroup<kDiagonalLevelDown>)
-        .Draw(151, kTrackInvertibleGroup<kDiagonalDownSteep>)
-        .Draw(152, kTrackInvertibleGroup<kDiagonalSteepDownGentle>)
-        .Draw(153, kTrackInvertibleGroup<kDiagonalDownLevel>)
-        .Draw(158, kTrackInvertibleGroup<kDiagonalBankLeft>)
-        .Draw(159, kTrackInvertibleGroup<kDiagonalBankRight>)
-        .Draw(160, kTrackInvertibleGroup<kDiagonalLeftBankOff>)
-        .Draw(161, kTrackInvertibleGroup<kDiagonalRightBankOff>)
-        .Draw(162, kTrackInvertibleGroup<kDiagonalLeftBankUp>)
-        .Draw(163, kTrackInvertibleGroup<kDiagonalRightBankUp>)
-        .Draw(164, kTrackInvertibleGroup<kDiagonalUpLeftBank>)
-        .Draw(165, kTrackInvertibleGroup<kDiagonalUpRightBank>)
-        .Draw(166, kTrackInvertibleGroup<kDiagonalDownRightBank>)
-        .Draw(167, kTrackInvertibleGroup<kDiagonalDownLeftBank>)
-        .Draw(168, kTrackInvertibleGroup<kDiagonalRightBankDown>)
-        .Draw(169, kTrackInvertibleGroup<kDiagonalLeftBankDown>)
-        .Draw(170, kTrackInvertibleGroup<kDiagonalBankedLeft>)
-        .Draw(171, kTrackInvertibleGroup<kDiagonalBankedRight>)
         .StandardDescents();
     for (size_t i = 0; i < kSlopePairs.size(); ++i) {
         map.Draw(kSlopePairs[i].rising, *kTrackInvertibleGroups<kSlopePairPieces>[2 * i]);
         map.Draw(kSlopePairs[i].falling, *kTrackInvertibleGroups<kSlopePairPieces>[2 * i + 1]);
     }
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide57PaintMap = MakeMap();
@@ -1294,10 +1145,10 @@ constexpr TrackImageRange kRide57Images[] = {
     {27176, 27853},              // the inverted pieces
     kTrackStationEdgeImages,     // the platform edges
     {22437, 22438},              // the inverted stations' strips under the rail
-    {22465, 22466},              // the station floors
-    {22469, 22470},
-    {22471, 22471},              // the plate under track type 114
-    {25662, 25673},              // its signal posts and signals
+    kTrackStationPlateImages,    // the station floors
+    kTrackStationNarrowFloorImages,
+    kTrackPlateImages,           // the plate under track type 114
+    kTrackSignalImageRange,      // its signal posts and signals
 };
 
 } // namespace

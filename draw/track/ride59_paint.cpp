@@ -50,13 +50,12 @@ constexpr TrackPieceRows<1> Piece(const TrackStandardShape& shape, const OneTile
     });
 }
 // The level track has one picture an axis but a lift-chain picture a direction.
-constexpr auto kLevel = Piece(kTrackShapeLevelTunnel6, {{21497, 21498, 21497, 21498}, {30, 30, 32, 32}, {}, false});
-constexpr auto kLevelToGentle = Piece(kTrackShapeLevelToGentleTunnel6,
-                                      {{21499, 21500, 21501, 21502}, {32, 32, 32, 32}, {1, 2, 3, 4}, true});     // 6
-constexpr auto kGentleToLevel = Piece(kTrackShapeGentleToLevelTunnel6,
-                                      {{21503, 21504, 21505, 21506}, {32, 32, 32, 32}, {5, 6, 7, 8}, true});     // 9
-constexpr auto kGentle = Piece(kTrackShapeGentleTunnel6,
-                               {{21507, 21508, 21509, 21510}, {32, 32, 32, 32}, {9, 10, 11, 12}, true});         // 4
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, Piece(kTrackShapeLevelTunnel6, {{21497, 21498, 21497, 21498}, {30, 30, 32, 32}, {}, false})},
+    {4, Piece(kTrackShapeGentleTunnel6, {{21507, 21508, 21509, 21510}, {32, 32, 32, 32}, {9, 10, 11, 12}, true})},
+    {6, Piece(kTrackShapeLevelToGentleTunnel6, {{21499, 21500, 21501, 21502}, {32, 32, 32, 32}, {1, 2, 3, 4}, true})},
+    {9, Piece(kTrackShapeGentleToLevelTunnel6, {{21503, 21504, 21505, 21506}, {32, 32, 32, 32}, {5, 6, 7, 8}, true})},
+});
 
 // The one-tile turn (50): its image's box, its block style and the sides of
 // its tunnels by direction.
@@ -101,12 +100,12 @@ constexpr auto kQuarterTurn = TrackBlockQuarterTurn({21511, 3, false, kTunnel, k
 // blocks of its axis; the shared edges and end pieces.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
-        TrackTileRow& row = scheme.front.rows[d];
-        row.images[0] = alongY ? TrackBoxImage(T::Third, 22468, 28, 32, 3, 2, 0, 2)
-                               : TrackBoxImage(T::Third, 22467, 32, 28, 3, 0, 2, 2);
+        TrackTileRow& row = front.rows[d];
+        row.images[0] = alongY ? TrackBoxImage(T::Third, kTrackStationFloors[1], 28, 32, 3, 2, 0, 2)
+                               : TrackBoxImage(T::Third, kTrackStationFloors[0], 32, 28, 3, 0, 2, 2);
         row.images[0].z = -2;
         row.images[1] = alongY ? TrackBoxImage(T::Track, 21498, 20, 32, 3, 0, 0, 0)
                                : TrackBoxImage(T::Track, 21497, 32, 20, 3, 0, 0, 0);
@@ -115,13 +114,7 @@ constexpr TrackStationScheme Station()
         row.blocked = kSegmentsAll;
         row.tunnels[0] = TrackTn(alongY ? 1 : 0, kTunnel);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 5;
-    scheme.platformZ = 7;
-    scheme.endBit7 = true;
-    scheme.clearance = kClearance;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 5, 7, kClearance);
 }
 constexpr TrackStationScheme kStation = Station();
 
@@ -130,16 +123,12 @@ constexpr TrackStationScheme kStation = Station();
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
 {
     TrackPaintMap<kTrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kLevel>)
+    map.DrawPieces<kOneTiles>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(6, kTrackRowGroup<kLevelToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToLevel>)
-        .StandardDescents()
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(50, kTrackRowGroup<kTurn>)
-        .DrawAs(51, 50, 3);
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide59PaintMap = MakeMap();

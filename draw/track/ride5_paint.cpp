@@ -157,34 +157,24 @@ constexpr Place Marks(uint16_t blocked) { return {0, 0, 0, 0, 0, 0, 0, 0, blocke
 // edges 7 and platform 9 above the track; a clearance of 30.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
-        TrackTileRow& row = scheme.front.rows[d];
+        TrackTileRow& row = front.rows[d];
         row.order = TrackRowOrder::SupportsFirst;
         row.supports[0] = TrackBlocks(alongY ? 1 : 0);
-        row.images[0] = TrackRaised(alongY ? TrackBoxImage(T::Third, 22466, 28, 32, 3, 2, 0, 2)
-                                           : TrackBoxImage(T::Third, 22465, 32, 28, 3, 0, 2, 2), -2);
+        row.images[0] = TrackRaised(alongY ? TrackBoxImage(T::Third, kTrackStationPlates[1], 28, 32, 3, 2, 0, 2)
+                                           : TrackBoxImage(T::Third, kTrackStationPlates[0], 32, 28, 3, 0, 2, 2), -2);
         row.images[1] = alongY ? TrackAt(TrackBoxImage(T::Track, 23443, 20, 32, 3, 0, 0, 0), 6, 0)
                                : TrackAt(TrackBoxImage(T::Track, 23442, 32, 20, 3, 0, 0, 0), 0, 6);
         row.images[1].call = TrackImageCall::Child;
         row.blocked = kAll;
         row.tunnels[0] = Tn(alongY ? 1 : 0, 6);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 7;
-    scheme.platformZ = 9;
-    scheme.endBit7 = true;
-    scheme.clearance = 30;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 7, 9, 30);
 }
 constexpr TrackStationScheme kStation = Station();
 
-// The flat piece: directions 2 and 3 draw as 0 and 1.
-constexpr auto kFlat = TrackPairDirections(Piece<1>(
-    {{On(23380, 0, 0), On(23381, 1, 1), On(23380, 0, 0), On(23381, 1, 1)}},
-    {{P(0, 6, 32, 20, 3, 0, 6), P(6, 0, 20, 32, 3, 6, 0), P(0, 6, 32, 20, 3, 0, 6), P(6, 0, 20, 32, 3, 6, 0)}}, 32));
 
 // One-tile slopes: the image first, then blocks of its axis ending in a top piece.
 struct Slope {
@@ -207,12 +197,19 @@ constexpr TrackPieceRows<1> SlopePiece(const Slope& p)
     }
     return piece;
 }
-constexpr auto kGentle = SlopePiece({{23418, 23424, 23420, 23425}, {45, 46, 47, 48},
-                                     {Tn(0, 7, -8), Tn(1, 8, 8), Tn(0, 8, 8), Tn(1, 7, -8)}, 56});        // 4
-constexpr auto kFlatToGentle = SlopePiece({{23419, 23426, 23421, 23427}, {37, 38, 39, 40},
-                                           {Tn(0, 6), Tn(1, 8), Tn(0, 8), Tn(1, 6)}, 48});                // 6
-constexpr auto kGentleToFlat = SlopePiece({{23423, 23429, 23422, 23428}, {41, 42, 43, 44},
-                                           {Tn(0, 6, -8), Tn(1, 14, 8), Tn(0, 14, 8), Tn(1, 6, -8)}, 40}); // 9
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    // The flat piece: directions 2 and 3 draw as 0 and 1.
+    {0, TrackPairDirections(Piece<1>(
+        {{On(23380, 0, 0), On(23381, 1, 1), On(23380, 0, 0), On(23381, 1, 1)}},
+        {{P(0, 6, 32, 20, 3, 0, 6), P(6, 0, 20, 32, 3, 6, 0), P(0, 6, 32, 20, 3, 0, 6), P(6, 0, 20, 32, 3, 6, 0)}},
+        32))},
+    {4, SlopePiece({{23418, 23424, 23420, 23425}, {45, 46, 47, 48},
+                    {Tn(0, 7, -8), Tn(1, 8, 8), Tn(0, 8, 8), Tn(1, 7, -8)}, 56})},
+    {6, SlopePiece({{23419, 23426, 23421, 23427}, {37, 38, 39, 40},
+                    {Tn(0, 6), Tn(1, 8), Tn(0, 8), Tn(1, 6)}, 48})},
+    {9, SlopePiece({{23423, 23429, 23422, 23428}, {41, 42, 43, 44},
+                    {Tn(0, 6, -8), Tn(1, 14, 8), Tn(0, 14, 8), Tn(1, 6, -8)}, 40})},
+});
 
 // ---- Turns and shifts ------------------------------------------------------------------------
 
@@ -428,18 +425,12 @@ constexpr int kRide5TrackTypes = 154;
 constexpr TrackPaintMap<kRide5TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide5TrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kFlat>)
+    map.DrawPieces<kOneTiles>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(6, kTrackRowGroup<kFlatToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToFlat>)
-        .StandardDescents()
         .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kShiftLeft>)
         .Draw(39, kTrackRowGroup<kShiftRight>)
         .Draw(43, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(133, kTrackRowGroup<kToDiagonalLeft>)
         .Draw(134, kTrackRowGroup<kToDiagonalRight>)
         .Draw(135, kTrackRowGroup<kFromDiagonalLeft>)
@@ -450,13 +441,15 @@ constexpr TrackPaintMap<kRide5TrackTypes> MakeMap()
         .Draw(147, kTrackRowGroup<kDiagonalFlatToGentle>)
         .Draw(148, kTrackRowGroup<kDiagonalGentleDown>)
         .Draw(150, kTrackRowGroup<kDiagonalGentleDownToFlat>)
-        .Draw(153, kTrackRowGroup<kDiagonalFlatToGentleDown>);
+        .Draw(153, kTrackRowGroup<kDiagonalFlatToGentleDown>)
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide5PaintMap = MakeMap();
 constexpr TrackImageRange kRide5Images[] = {
     {23380, 23491},              // the ride type's own pieces
-    {22465, 22466},              // station floors
+    kTrackStationPlateImages,    // station floors
     {22401, 22414},              // station edges, platform edges and end pieces
     {22419, 22430},
     {3427, 3428},                // plates under the track

@@ -39,10 +39,12 @@ constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
 }
 
 // track type: images by direction, post types, post extra, tunnels and clearance
-constexpr auto kFlat = OneTile({{16905, 16906, 16905, 16906}, {4, 5}, 0xFFFF, kTrackShapeLevel});           // 0
-constexpr auto kGentle = OneTile({{16927, 16928, 16929, 16930}, {4, 4}, 0xFFF7, kTrackShapeGentle});        // 4
-constexpr auto kFlatToGentle = OneTile({{16919, 16920, 16921, 16922}, {4, 4}, 0xFFFC, kTrackShapeLevelToGentle}); // 6
-constexpr auto kGentleToFlat = OneTile({{16923, 16924, 16925, 16926}, {4, 4}, 0xFFF9, kTrackShapeGentleToLevel}); // 9
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, OneTile({{16905, 16906, 16905, 16906}, {4, 5}, 0xFFFF, kTrackShapeLevel})},
+    {4, OneTile({{16927, 16928, 16929, 16930}, {4, 4}, 0xFFF7, kTrackShapeGentle})},
+    {6, OneTile({{16919, 16920, 16921, 16922}, {4, 4}, 0xFFFC, kTrackShapeLevelToGentle})},
+    {9, OneTile({{16923, 16924, 16925, 16926}, {4, 4}, 0xFFF9, kTrackShapeGentleToLevel})},
+});
 
 // The quarter turn (track type 43); 42 is it mirrored.
 constexpr auto kQuarterTurn = TrackQuarterTurnRows(16907, 4, 0xFFFF);
@@ -76,16 +78,12 @@ constexpr int kRide61TrackTypes = 52;
 constexpr TrackPaintMap<kRide61TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide61TrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kFlat>)
+    map.DrawPieces<kOneTiles>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(6, kTrackRowGroup<kFlatToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToFlat>)
-        .StandardDescents()
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(50, kTrackRowGroup<kCornerTurn>)
-        .DrawAs(51, 50, 3);
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide61PaintMap = MakeMap();

@@ -30,14 +30,6 @@ constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegme
 constexpr uint8_t kPostType = 11;
 constexpr int8_t kHung = 24;
 
-// The track along the direction's axis: 32 x 20 (20 x 32) with its box 6 in across the track.
-constexpr TrackImage Along(int d, uint16_t image, uint8_t lz = 4, int16_t bz = 0, int8_t z = 0)
-{
-    TrackImage i = (d & 1) ? TrackBoxImage(T::Track, image, 20, 32, lz, 6, 0, bz)
-                           : TrackBoxImage(T::Track, image, 32, 20, lz, 0, 6, bz);
-    i.z = z;
-    return i;
-}
 // A thin upright image along the far edge, 27 in.
 constexpr TrackImage Edge(int d, uint16_t image, uint8_t lz)
 {
@@ -74,68 +66,23 @@ constexpr std::array<uint8_t, 4> kSlopePostSegments = {{6, 8, 7, 5}};
 
 // ---- Stations -----------------------------------------------------------------------------
 
-// The normal stations: the track on the floor (third colour word), two posts,
-// the fence and near edge 9 up, the platform 11 up. The inverted ones hang
-// their rail over a narrower floor and draw their furniture lower, with the
-// raised platform edges; they push tunnel type 9.
-constexpr TrackStationScheme StationScheme(bool inverted)
-{
-    TrackStationScheme scheme{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
-            if (inverted) {
-                row.images[0] = alongY ? TrackBoxImage(T::Third, 22470, 28, 32, 2, 2, 0, 0)
-                                       : TrackBoxImage(T::Third, 22469, 32, 28, 2, 0, 2, 0);
-                row.images[1] = Along(d, alongY ? 26605 : 26604, 4, 0, kHung);
-                row.images[2] = TrackAt(alongY ? TrackBoxImage(T::Supports, 22462, 20, 32, 2, 0, 0, 0)
-                                               : TrackBoxImage(T::Supports, 22461, 32, 20, 2, 0, 0, 0),
-                                        alongY ? 6 : 0, alongY ? 0 : 6);
-                row.images[2].call = TrackImageCall::Child;
-                row.images[2].z = kHung;
-                row.images[2].flags = kTrackImageKeepBox;
-            } else {
-                const uint16_t track = end ? (alongY ? 16268 : 16267) : (alongY ? 16272 : 16271);
-                row.images[0] = alongY ? TrackBoxImage(T::Track, track, 20, 32, 2, 6, 0, 3)
-                                       : TrackBoxImage(T::Track, track, 32, 20, 2, 0, 6, 3);
-                row.images[1] = TrackPlainImage(T::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
-                row.altOffset = end ? 2 : 0;
-            }
-            row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
-            row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
-            row.blocked = kSegmentsAll;
-            row.tunnels[0] = TrackTn(alongY ? 1 : 0, inverted ? 9 : 6);
-        }
-    }
-    scheme.images = inverted ? &kTrackStationImagesRaised : &kTrackStationImages;
-    scheme.railZ = inverted ? 6 : 9;
-    scheme.platformZ = inverted ? 8 : 11;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
-}
-constexpr TrackStationScheme kStation = StationScheme(false);
-constexpr TrackStationScheme kInvertedStation = StationScheme(true);
-
-void PaintStation(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence == 0)
-        TrackPaintStation(TrackElementInverted(element) ? kInvertedStation : kStation, element, direction, height);
-}
-constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
+// The kernel's stations of upright and inverted track: the normal ones the
+// track on the floor, the inverted ones the rail hung over a narrower floor
+// with the furniture lower; they push tunnel type 9.
+constexpr TrackInvertibleStation kStation = TrackInvertibleStationOf(
+    {{16271, 16272}, {16267, 16268}, {26604, 26605}, {22461, 22462}, kPostType, kHung, 6, 9});
 
 // ---- Level track --------------------------------------------------------------------------
 
 // The flat piece's lift chain: +2 in directions 0 and 1, +4 in 2 and 3; +2 inverted.
 constexpr TrackInvertiblePiece<1> kFlat = {
     TrackStandardPiece(kTrackShapeLevel, [](int d) {
-        TrackTileRow row = Normal(d, Along(d, static_cast<uint16_t>(16259 + (d & 1))));
+        TrackTileRow row = Normal(d, TrackAlongImage(d, static_cast<uint16_t>(16259 + (d & 1))));
         row.chainOffset = d < 2 ? 2 : 4;
         return row;
     }),
     TrackStandardPiece(kTrackShapeLevel, [](int d) {
-        TrackTileRow row = Inverted(Along(d, static_cast<uint16_t>(26602 + (d & 1)), 2, -2, kHung), {},
+        TrackTileRow row = Inverted(TrackAlongImage(d, static_cast<uint16_t>(26602 + (d & 1)), 2, -2, kHung), {},
                                     TrackSegmentsAlong(d), 4, 33);
         row.chainOffset = 2;
         return row;
@@ -143,18 +90,19 @@ constexpr TrackInvertiblePiece<1> kFlat = {
 };
 // Track types 99 and 216 hang the same inverted rail.
 constexpr TrackPieceRows<1> kPlainInverted = TrackStandardPiece(kTrackShapeLevel, [](int d) {
-    return Inverted(Along(d, static_cast<uint16_t>(26606 + (d & 1)), 4, 0, kHung), {}, TrackSegmentsAlong(d), 4, 33);
+    return Inverted(TrackAlongImage(d, static_cast<uint16_t>(26606 + (d & 1)), 4, 0, kHung), {}, TrackSegmentsAlong(d),
+                    4, 33);
 });
 constexpr TrackInvertiblePiece<1> kPlain99 = {
     TrackStandardPiece(kTrackShapeLevel,
-                       [](int d) { return Normal(d, Along(d, static_cast<uint16_t>(16265 + (d & 1)))); }),
+                       [](int d) { return Normal(d, TrackAlongImage(d, static_cast<uint16_t>(16265 + (d & 1)))); }),
     kPlainInverted,
 };
 // Track type 216 shows the station's end track (its second picture while a
 // train passes) on a post on every tile.
 constexpr TrackInvertiblePiece<1> kPlain216 = {
     TrackStandardPiece(kTrackShapeLevel, [](int d) {
-        TrackTileRow row = Normal(d, Along(d, static_cast<uint16_t>(16267 + (d & 1))));
+        TrackTileRow row = Normal(d, TrackAlongImage(d, static_cast<uint16_t>(16267 + (d & 1))));
         row.supports[0] = TrackPost(4, kPostType);
         row.altOffset = 2;
         return row;
@@ -192,16 +140,16 @@ constexpr TrackInvertiblePiece<1> SlopePiece(const Slope& p)
         if (p.rise == Rise::Wall && climbsAway(d))
             row = Normal(d, Edge(d, image, 99), {}, p.extra);
         else if (p.rise == Rise::Front && climbsAway(d))
-            row = Normal(d, Along(d, image), Edge(d, static_cast<uint16_t>(image + 3), 67), p.extra);
+            row = Normal(d, TrackAlongImage(d, image), Edge(d, static_cast<uint16_t>(image + 3), 67), p.extra);
         else
-            row = Normal(d, Along(d, image), {}, p.extra);
+            row = Normal(d, TrackAlongImage(d, image), {}, p.extra);
         row.chainOffset = 28;
         return row;
     });
     piece.inverted = TrackStandardPiece(p.shape, [&](int d) {
         const auto image = static_cast<uint16_t>(p.inverted + d);
         const bool alongY = (d & 1) != 0;
-        TrackImage first = Along(d, image, 4, p.invertedBoxZ, kHung);
+        TrackImage first = TrackAlongImage(d, image, 4, p.invertedBoxZ, kHung);
         TrackImage second{};
         // Climbing away, the hung steep pieces stand as tall thin boxes.
         if (p.rise == Rise::Front && climbsAway(d)) {
@@ -223,12 +171,14 @@ constexpr TrackInvertiblePiece<1> SlopePiece(const Slope& p)
     return piece;
 }
 
-constexpr auto kLevelUp = SlopePiece({16313, 26608, 3, 8, 52, 43, Rise::Gentle, kTrackShapeLevelToGentle});  // 6
-constexpr auto kUpLevel = SlopePiece({16317, 26612, 6, 8, 52, 41, Rise::Gentle, kTrackShapeGentleToLevel});  // 9
-constexpr auto kUp = SlopePiece({16321, 26616, 8, 16, 52, 51, Rise::Gentle, kTrackShapeGentle});             // 4
-constexpr auto kUpSteep = SlopePiece({16325, 26620, 12, 32, 0, 0, Rise::Front, kTrackShapeGentleSteep});     // 7
-constexpr auto kSteepUp = SlopePiece({16331, 26626, 20, 32, 0, 65, Rise::Front, kTrackShapeGentleSteep});    // 8
-constexpr auto kSteep = SlopePiece({16337, 26632, 32, 64, 0, 0, Rise::Wall, kTrackShapeSteep});              // 5
+constexpr auto kSlopes = TrackTypePieces<TrackInvertiblePiece<1>>({
+    {4, SlopePiece({16321, 26616, 8, 16, 52, 51, Rise::Gentle, kTrackShapeGentle})},
+    {5, SlopePiece({16337, 26632, 32, 64, 0, 0, Rise::Wall, kTrackShapeSteep})},
+    {6, SlopePiece({16313, 26608, 3, 8, 52, 43, Rise::Gentle, kTrackShapeLevelToGentle})},
+    {7, SlopePiece({16325, 26620, 12, 32, 0, 0, Rise::Front, kTrackShapeGentleSteep})},
+    {8, SlopePiece({16331, 26626, 20, 32, 0, 65, Rise::Front, kTrackShapeGentleSteep})},
+    {9, SlopePiece({16317, 26612, 6, 8, 52, 41, Rise::Gentle, kTrackShapeGentleToLevel})},
+});
 
 // ---- One-tile banking pieces --------------------------------------------------------------
 
@@ -257,27 +207,29 @@ constexpr TrackInvertiblePiece<1> BankPiece(const Bank& p)
         const uint8_t lz = p.rising ? 35 : 27;
         if (fronted && p.front == 0)
             return Normal(d, Edge(d, image, lz), {}, p.extra);
-        return Normal(d, Along(d, image), fronted ? Edge(d, static_cast<uint16_t>(image + p.front), lz) : TrackImage{},
-                      p.extra);
+        return Normal(d, TrackAlongImage(d, image),
+                      fronted ? Edge(d, static_cast<uint16_t>(image + p.front), lz) : TrackImage{}, p.extra);
     });
     piece.inverted = TrackStandardPiece(p.shape, [&](int d) {
         const bool far = (d < 2) == p.side2;
         const uint16_t side = (d & 1) ? (far ? Segs({1, 3, 7}) : Segs({0, 2, 6}))
                                       : (far ? Segs({2, 3, 8}) : Segs({0, 1, 5}));
-        const TrackImage image = Along(d, static_cast<uint16_t>(p.inverted + d), 4, p.rising ? 8 : -2, kHung);
+        const TrackImage image = TrackAlongImage(d, static_cast<uint16_t>(p.inverted + d), 4, p.rising ? 8 : -2, kHung);
         return p.rising ? Inverted(image, {}, TrackSegmentsAlong(d) | side, kSlopePostSegments[static_cast<size_t>(d)], 41)
                         : Inverted(image, {}, TrackSegmentsAlong(d) | side, 4, 33);
     });
     return piece;
 }
 
-constexpr auto kBankLeft = BankPiece({16273, 26704, 8, true, false, 0, kTrackShapeLevel});                // 18
-constexpr auto kBankRight = BankPiece({16277, 26708, 4, false, false, 0, kTrackShapeLevel});              // 19
-constexpr auto kBanked = BankPiece({16309, 26728, 0, true, false, 0, kTrackShapeLevel});                  // 32
-constexpr auto kBankLeftUp = BankPiece({16285, 26712, 4, true, true, 3, kTrackShapeLevelToGentle});       // 24
-constexpr auto kBankRightUp = BankPiece({16291, 26716, 2, false, true, 3, kTrackShapeLevelToGentle});     // 25
-constexpr auto kUpBankLeft = BankPiece({16297, 26720, 4, true, true, 6, kTrackShapeGentleToLevel});       // 26
-constexpr auto kUpBankRight = BankPiece({16303, 26724, 2, false, true, 6, kTrackShapeGentleToLevel});     // 27
+constexpr auto kBanks = TrackTypePieces<TrackInvertiblePiece<1>>({
+    {18, BankPiece({16273, 26704, 8, true, false, 0, kTrackShapeLevel})},
+    {19, BankPiece({16277, 26708, 4, false, false, 0, kTrackShapeLevel})},
+    {24, BankPiece({16285, 26712, 4, true, true, 3, kTrackShapeLevelToGentle})},
+    {25, BankPiece({16291, 26716, 2, false, true, 3, kTrackShapeLevelToGentle})},
+    {26, BankPiece({16297, 26720, 4, true, true, 6, kTrackShapeGentleToLevel})},
+    {27, BankPiece({16303, 26724, 2, false, true, 6, kTrackShapeGentleToLevel})},
+    {32, BankPiece({16309, 26728, 0, true, false, 0, kTrackShapeLevel})},
+});
 
 // ---- Seven-tile turns ---------------------------------------------------------------------
 
@@ -778,29 +730,6 @@ constexpr TrackInvertiblePiece<4> DiagonalPiece(const Diagonal& p)
 }
 
 constexpr std::array<uint8_t, 4> Extras(uint8_t e) { return {{e, e, e, e}}; }
-constexpr auto kDiagUpLevel = DiagonalPiece({{16677, 16678, 16679, 16680}, {26836, 26837, 26838, 26839}, 28, 8,    // 147
-                                             Extras(4), 39, 56});
-constexpr auto kDiagUp = DiagonalPiece({{16681, 16682, 16683, 16684}, {26840, 26841, 26842, 26843}, 28, 16,        // 142
-                                        Extras(8), 45, 56});
-constexpr auto kDiagUpSteep = DiagonalPiece({{16685, 16686, 16687, 16688}, {26844, 26845, 26846, 26847}, 0, 32,    // 145
-                                             Extras(16), 0, 72});
-constexpr auto kDiagSteepUp = DiagonalPiece({{16689, 16690, 16691, 16692}, {26848, 26849, 26850, 26851}, 0, 32,    // 146
-                                             Extras(21), 0, 72});
-constexpr auto kDiagSteep = DiagonalPiece({{16693, 16694, 16695, 16696}, {26852, 26853, 26854, 26855}, 0, 64,      // 143
-                                           {{32, 36, 32, 36}}, 0, 104});
-// The falling pieces show their rising partners' pictures turned round, with posts of their own.
-constexpr auto kDiagLevelDown = DiagonalPiece({{16679, 16680, 16677, 16678}, {26838, 26839, 26836, 26837}, 0, 8,  // 150
-                                               Extras(4), 39, 56});
-constexpr auto kDiagDownLevel = DiagonalPiece({{16675, 16676, 16673, 16674}, {26834, 26835, 26832, 26833}, 0, 8,  // 153
-                                               Extras(0), 37, 48});
-constexpr auto kDiagDown = DiagonalPiece({{16683, 16684, 16681, 16682}, {26842, 26843, 26840, 26841}, 0, 16,      // 148
-                                          Extras(8), 45, 56});
-constexpr auto kDiagDownSteep = DiagonalPiece({{16691, 16692, 16689, 16690}, {26850, 26851, 26848, 26849}, 0, 32, // 151
-                                               Extras(17), 0, 72});
-constexpr auto kDiagSteepDown = DiagonalPiece({{16687, 16688, 16685, 16686}, {26846, 26847, 26844, 26845}, 0, 32, // 152
-                                               Extras(8), 0, 72});
-constexpr auto kDiagSteepFall = DiagonalPiece({{16695, 16696, 16693, 16694}, {26854, 26855, 26852, 26853}, 0, 64, // 149
-                                               {{24, 28, 24, 28}}, 0, 104});
 
 // The banked diagonals: no lift-chain pictures; in one direction the normal
 // image tile adds a thin image of the bank 27 up (35 on the climbing pieces),
@@ -840,43 +769,58 @@ constexpr Diagonal LevelBank(std::array<uint16_t, 4> normal, std::array<uint16_t
 {
     return {normal, inverted, 0, -2, Extras(0), 33, 32, false};
 }
-constexpr auto kDiagBanked = BankedDiagonalPiece(                                                       // 170
-    {LevelBank({{16697, 16698, 16699, 16700}}, {{26916, 26917, 26918, 26919}}), 0, 0, kFurtherA});
-constexpr auto kDiagBankedOther = BankedDiagonalPiece(                                                  // 171
-    {LevelBank({{16699, 16700, 16697, 16698}}, {{26918, 26919, 26916, 26917}}), 2, 0, kFurtherB});
-constexpr auto kDiagBankLeft = BankedDiagonalPiece(                                                     // 158
-    {LevelBank({{16701, 16702, 16703, 16704}}, {{26920, 26921, 26922, 26923}}), 0, 4, kFurtherA});
-constexpr auto kDiagUnbankRight = BankedDiagonalPiece(                                                  // 161
-    {LevelBank({{16703, 16704, 16701, 16702}}, {{26922, 26923, 26920, 26921}}), 2, 4, kFurtherB});
-constexpr auto kDiagBankRight = BankedDiagonalPiece(                                                    // 159
-    {LevelBank({{16706, 16707, 16708, 16709}}, {{26924, 26925, 26926, 26927}}), 2, 2, kFurtherB});
-constexpr auto kDiagUnbankLeft = BankedDiagonalPiece(                                                   // 160
-    {LevelBank({{16708, 16709, 16706, 16707}}, {{26926, 26927, 26924, 26925}}), 0, 2, kFurtherA});
-constexpr auto kDiagBankLeftUp = BankedDiagonalPiece(                                                   // 162
-    {{{16721, 16722, 16723, 16724}, {26936, 26937, 26938, 26939}, 0, 8, Extras(0), 37, 48}, 0, 4, kFurtherNone});
-constexpr auto kDiagBankRightUp = BankedDiagonalPiece(                                                  // 163
-    {{{16726, 16727, 16728, 16729}, {26940, 26941, 26942, 26943}, 0, 8, Extras(0), 37, 48}, 2, 2, kFurtherNone});
-constexpr auto kDiagUpBankLeft = BankedDiagonalPiece(                                                   // 164
-    {{{16711, 16712, 16713, 16714}, {26928, 26929, 26930, 26931}, 0, 8, Extras(4), 39, 56}, 0, 4, kFurtherNone});
-constexpr auto kDiagUpBankRight = BankedDiagonalPiece(                                                  // 165
-    {{{16716, 16717, 16718, 16719}, {26932, 26933, 26934, 26935}, 0, 8, Extras(4), 39, 56}, 2, 2, kFurtherNone});
-// The falling pieces between the bank and the slope show their rising
-// partners' pictures turned round, thin image and all.
-constexpr auto kDiagBankLeftDown = BankedDiagonalPiece(                                                 // 166
-    {{{16718, 16719, 16716, 16717}, {26934, 26935, 26932, 26933}, 0, 8, Extras(4), 39, 56}, 0, 2, kFurtherNone});
-constexpr auto kDiagBankRightDown = BankedDiagonalPiece(                                                // 167
-    {{{16713, 16714, 16711, 16712}, {26930, 26931, 26928, 26929}, 0, 8, Extras(4), 39, 56}, 2, 4, kFurtherNone});
-constexpr auto kDiagDownBankLeft = BankedDiagonalPiece(                                                 // 168
-    {{{16728, 16729, 16726, 16727}, {26942, 26943, 26940, 26941}, 0, 8, Extras(0), 37, 48}, 0, 2, kFurtherNone});
-constexpr auto kDiagDownBankRight = BankedDiagonalPiece(                                                // 169
-    {{{16723, 16724, 16721, 16722}, {26938, 26939, 26936, 26937}, 0, 8, Extras(0), 37, 48}, 2, 4, kFurtherNone});
 
-// The diagonal from level to rising: its inverted image's box 8 up.
-constexpr auto kDiagLevelUp = DiagonalPiece({{16673, 16674, 16675, 16676}, {26832, 26833, 26834, 26835}, 28, 8,    // 144
-                                             Extras(0), 37, 48});
-// The level diagonal: plain posts, no higher clearance.
-constexpr auto kDiagFlat = DiagonalPiece({{16669, 16670, 16671, 16672}, {26828, 26829, 26830, 26831}, 28, -2,      // 141
-                                          Extras(0), 33, 32, false});
+constexpr auto kDiagonals = TrackTypePieces<TrackInvertiblePiece<4>>({
+    {147, DiagonalPiece({{16677, 16678, 16679, 16680}, {26836, 26837, 26838, 26839}, 28, 8, Extras(4), 39, 56})},
+    {142, DiagonalPiece({{16681, 16682, 16683, 16684}, {26840, 26841, 26842, 26843}, 28, 16, Extras(8), 45, 56})},
+    {145, DiagonalPiece({{16685, 16686, 16687, 16688}, {26844, 26845, 26846, 26847}, 0, 32, Extras(16), 0, 72})},
+    {146, DiagonalPiece({{16689, 16690, 16691, 16692}, {26848, 26849, 26850, 26851}, 0, 32, Extras(21), 0, 72})},
+    {143, DiagonalPiece({{16693, 16694, 16695, 16696}, {26852, 26853, 26854, 26855}, 0, 64, {{32, 36, 32, 36}}, 0,
+                         104})},
+    // The falling pieces show their rising partners' pictures turned round, with posts of their own.
+    {150, DiagonalPiece({{16679, 16680, 16677, 16678}, {26838, 26839, 26836, 26837}, 0, 8, Extras(4), 39, 56})},
+    {153, DiagonalPiece({{16675, 16676, 16673, 16674}, {26834, 26835, 26832, 26833}, 0, 8, Extras(0), 37, 48})},
+    {148, DiagonalPiece({{16683, 16684, 16681, 16682}, {26842, 26843, 26840, 26841}, 0, 16, Extras(8), 45, 56})},
+    {151, DiagonalPiece({{16691, 16692, 16689, 16690}, {26850, 26851, 26848, 26849}, 0, 32, Extras(17), 0, 72})},
+    {152, DiagonalPiece({{16687, 16688, 16685, 16686}, {26846, 26847, 26844, 26845}, 0, 32, Extras(8), 0, 72})},
+    {149, DiagonalPiece({{16695, 16696, 16693, 16694}, {26854, 26855, 26852, 26853}, 0, 64, {{24, 28, 24, 28}}, 0,
+                         104})},
+    {170, BankedDiagonalPiece({LevelBank({{16697, 16698, 16699, 16700}}, {{26916, 26917, 26918, 26919}}), 0, 0,
+                               kFurtherA})},
+    {171, BankedDiagonalPiece({LevelBank({{16699, 16700, 16697, 16698}}, {{26918, 26919, 26916, 26917}}), 2, 0,
+                               kFurtherB})},
+    {158, BankedDiagonalPiece({LevelBank({{16701, 16702, 16703, 16704}}, {{26920, 26921, 26922, 26923}}), 0, 4,
+                               kFurtherA})},
+    {161, BankedDiagonalPiece({LevelBank({{16703, 16704, 16701, 16702}}, {{26922, 26923, 26920, 26921}}), 2, 4,
+                               kFurtherB})},
+    {159, BankedDiagonalPiece({LevelBank({{16706, 16707, 16708, 16709}}, {{26924, 26925, 26926, 26927}}), 2, 2,
+                               kFurtherB})},
+    {160, BankedDiagonalPiece({LevelBank({{16708, 16709, 16706, 16707}}, {{26926, 26927, 26924, 26925}}), 0, 2,
+                               kFurtherA})},
+    {162, BankedDiagonalPiece({{{16721, 16722, 16723, 16724}, {26936, 26937, 26938, 26939}, 0, 8, Extras(0), 37, 48},
+                               0, 4, kFurtherNone})},
+    {163, BankedDiagonalPiece({{{16726, 16727, 16728, 16729}, {26940, 26941, 26942, 26943}, 0, 8, Extras(0), 37, 48},
+                               2, 2, kFurtherNone})},
+    {164, BankedDiagonalPiece({{{16711, 16712, 16713, 16714}, {26928, 26929, 26930, 26931}, 0, 8, Extras(4), 39, 56},
+                               0, 4, kFurtherNone})},
+    {165, BankedDiagonalPiece({{{16716, 16717, 16718, 16719}, {26932, 26933, 26934, 26935}, 0, 8, Extras(4), 39, 56},
+                               2, 2, kFurtherNone})},
+    // The falling pieces between the bank and the slope show their rising
+    // partners' pictures turned round, thin image and all.
+    {166, BankedDiagonalPiece({{{16718, 16719, 16716, 16717}, {26934, 26935, 26932, 26933}, 0, 8, Extras(4), 39, 56},
+                               0, 2, kFurtherNone})},
+    {167, BankedDiagonalPiece({{{16713, 16714, 16711, 16712}, {26930, 26931, 26928, 26929}, 0, 8, Extras(4), 39, 56},
+                               2, 4, kFurtherNone})},
+    {168, BankedDiagonalPiece({{{16728, 16729, 16726, 16727}, {26942, 26943, 26940, 26941}, 0, 8, Extras(0), 37, 48},
+                               0, 2, kFurtherNone})},
+    {169, BankedDiagonalPiece({{{16723, 16724, 16721, 16722}, {26938, 26939, 26936, 26937}, 0, 8, Extras(0), 37, 48},
+                               2, 4, kFurtherNone})},
+    // The diagonal from level to rising: its inverted image's box 8 up.
+    {144, DiagonalPiece({{16673, 16674, 16675, 16676}, {26832, 26833, 26834, 26835}, 28, 8, Extras(0), 37, 48})},
+    // The level diagonal: plain posts, no higher clearance.
+    {141, DiagonalPiece({{16669, 16670, 16671, 16672}, {26828, 26829, 26830, 26831}, 28, -2, Extras(0), 33, 32,
+                         false})},
+});
 
 // ---- Turns onto the diagonal ---------------------------------------------------------------
 
@@ -1137,41 +1081,15 @@ constexpr auto kTurningClimbRight = TurningClimbPiece({{16581, 16582, 16583, 165
     {TrackTn(1, 1, -8), kNoTunnel},
 }}});
 
-// Track type 114: a floor plate in its own colours, two posts beside the
-// track, every segment, the level track (thin on the floor, or hung 24 up),
-// then the trackside signal 3 up. The normal piece pushes its tunnel first.
-constexpr uint32_t kBasePlate = 0x20000000u | 22471;
-void PaintBlockBrake(const MapElement* element, int direction, int height, int sequence)
-{
-    if (sequence != 0)
-        return;
-    const bool inverted = TrackElementInverted(element);
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t track = g_aTrackColours[T::Track];
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    if (!inverted)
-        PaintPushTunnel(alongY ? 1 : 0, h, 0, 0);
-    PaintAddImage(kBasePlate, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    if (inverted) {
-        const uint16_t hung = static_cast<uint16_t>(height + kHung);
-        if (alongY)
-            PaintAddImageWithBox(track | 26603, hung, 0, 0, 20, 32, 4, 6, 0, 0);
-        else
-            PaintAddImageWithBox(track | 26602, hung, 0, 0, 32, 20, 4, 0, 6, 0);
-        PaintPushTunnel(alongY ? 1 : 0, h, 0, 0);
-    } else if (alongY) {
-        PaintAddImageWithBox(track | 16260, h, 0, 0, 20, 32, 1, 6, 0, 3);
-    } else {
-        PaintAddImageWithBox(track | 16259, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    }
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, inverted ? 64 : 48);
-}
-constexpr TrackPaintGroup kBlockBrakeGroup = TrackSameGroup(PaintBlockBrake);
+// Track type 114, the kernel's: a floor plate in its own colours, two posts
+// beside the track, every segment, the level track (thin on the floor, or
+// hung 24 up), then the trackside signal 3 up. The normal piece pushes its
+// tunnel first, the inverted one after the track.
+constexpr TrackInvertibleSignalTrack kBlockBrake = {
+    {.track = {16259, 16260}, .postType = {kPostType, kPostType}, .tunnelType = 0, .firstOnly = true},
+    {.track = {26602, 26603}, .postType = {kPostType, kPostType}, .lz = 4, .trackZ = kHung, .boxZ = 0,
+     .tunnelType = 0, .tunnelLast = true, .clearance = 64, .firstOnly = true},
+};
 
 // ---- The map ------------------------------------------------------------------------------
 
@@ -1179,102 +1097,41 @@ constexpr int kRide62TrackTypes = 217;
 constexpr TrackPaintMap<kRide62TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide62TrackTypes> map;
-    map.Draw(0, kTrackInvertibleGroup<kFlat>)
-        .Draw({1, 2, 3}, kStationGroup)
+    map.DrawPieces<kSlopes, kBanks, kDiagonals>()
+        .Draw(0, kTrackInvertibleGroup<kFlat>)
+        .Draw({1, 2, 3}, kTrackInvertibleStationGroup<kStation>)
         .Draw(99, kTrackInvertibleGroup<kPlain99>)
         .Draw(216, kTrackInvertibleGroup<kPlain216>)
-        .Draw(4, kTrackInvertibleGroup<kUp>)
-        .Draw(5, kTrackInvertibleGroup<kSteep>)
-        .Draw(6, kTrackInvertibleGroup<kLevelUp>)
-        .Draw(7, kTrackInvertibleGroup<kUpSteep>)
-        .Draw(8, kTrackInvertibleGroup<kSteepUp>)
-        .Draw(9, kTrackInvertibleGroup<kUpLevel>)
-        .Draw(18, kTrackInvertibleGroup<kBankLeft>)
-        .Draw(19, kTrackInvertibleGroup<kBankRight>)
-        .Draw(24, kTrackInvertibleGroup<kBankLeftUp>)
-        .Draw(25, kTrackInvertibleGroup<kBankRightUp>)
-        .Draw(26, kTrackInvertibleGroup<kUpBankLeft>)
-        .Draw(27, kTrackInvertibleGroup<kUpBankRight>)
-        .Draw(32, kTrackInvertibleGroup<kBanked>)
         .Draw(17, kTrackInvertibleGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(35, kTrackInvertibleGroup<kLargeTurnUp>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
         .Draw(37, kTrackInvertibleGroup<kLargeTurnDown>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
         .Draw(23, kTrackInvertibleGroup<kBankedLargeTurn>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
         .Draw(38, kTrackInvertibleGroup<kShiftLeft>)
         .Draw(39, kTrackInvertibleGroup<kShiftRight>)
         .Draw(40, kTrackRowGroup<kLoopLeft>)
         .Draw(41, kTrackRowGroup<kLoopRight>)
         .Draw(43, kTrackInvertibleGroup<kSmallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, kTrackInvertibleGroup<kBankedSmallTurn>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(47, kTrackInvertibleGroup<kSmallTurnUp>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(49, kTrackInvertibleGroup<kSmallTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw(88, kTrackRowGroup<kHalfHelixUp>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
         .Draw(90, kTrackRowGroup<kHalfHelixDown>)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
         .Draw(92, kTrackRowGroup<kLargeHalfHelixUp>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
         .Draw(94, kTrackRowGroup<kLargeHalfHelixDown>)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(95, kTrackInvertibleGroup<kTurningClimbLeft>)
         .Draw(96, kTrackInvertibleGroup<kTurningClimbRight>)
-        .DrawAs(97, 96, 1)
-        .DrawAs(98, 95, 3)
-        .Draw(114, kBlockBrakeGroup)
+        .Draw(114, kTrackInvertibleSignalGroup<kBlockBrake>)
         .Draw(133, kTrackInvertibleGroup<kToDiagonalLeft>)
         .Draw(134, kTrackInvertibleGroup<kToDiagonalRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
         .Draw(137, kTrackInvertibleGroup<kBankedToDiagonalLeft>)
         .Draw(138, kTrackInvertibleGroup<kBankedToDiagonalRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
-        .Draw(141, kTrackInvertibleGroup<kDiagFlat>)
-        .Draw(144, kTrackInvertibleGroup<kDiagLevelUp>)
-        .Draw(142, kTrackInvertibleGroup<kDiagUp>)
-        .Draw(143, kTrackInvertibleGroup<kDiagSteep>)
-        .Draw(145, kTrackInvertibleGroup<kDiagUpSteep>)
-        .Draw(146, kTrackInvertibleGroup<kDiagSteepUp>)
-        .Draw(147, kTrackInvertibleGroup<kDiagUpLevel>)
-        .Draw(148, kTrackInvertibleGroup<kDiagDown>)
-        .Draw(149, kTrackInvertibleGroup<kDiagSteepFall>)
-        .Draw(150, kTrackInvertibleGroup<kDiagLevelDown>)
-        .Draw(151, kTrackInvertibleGroup<kDiagDownSteep>)
-        .Draw(152, kTrackInvertibleGroup<kDiagSteepDown>)
-        .Draw(153, kTrackInvertibleGroup<kDiagDownLevel>)
-        .Draw(158, kTrackInvertibleGroup<kDiagBankLeft>)
-        .Draw(159, kTrackInvertibleGroup<kDiagBankRight>)
-        .Draw(160, kTrackInvertibleGroup<kDiagUnbankLeft>)
-        .Draw(161, kTrackInvertibleGroup<kDiagUnbankRight>)
-        .Draw(162, kTrackInvertibleGroup<kDiagBankLeftUp>)
-        .Draw(163, kTrackInvertibleGroup<kDiagBankRightUp>)
-        .Draw(164, kTrackInvertibleGroup<kDiagUpBankLeft>)
-        .Draw(165, kTrackInvertibleGroup<kDiagUpBankRight>)
-        .Draw(166, kTrackInvertibleGroup<kDiagBankLeftDown>)
-        .Draw(167, kTrackInvertibleGroup<kDiagBankRightDown>)
-        .Draw(168, kTrackInvertibleGroup<kDiagDownBankLeft>)
-        .Draw(169, kTrackInvertibleGroup<kDiagDownBankRight>)
-        .Draw(170, kTrackInvertibleGroup<kDiagBanked>)
-        .Draw(171, kTrackInvertibleGroup<kDiagBankedOther>)
         .Draw(187, kTrackRowGroup<kToInvertedLeft>)
         .Draw(188, kTrackRowGroup<kToInvertedRight>)
-        .DrawAs(189, 187, 2, kTrackOrderBackwards3)
-        .DrawAs(190, 188, 2, kTrackOrderBackwards3)
         .Draw(191, kTrackRowGroup<kReversal>)
-        .DrawAs(192, 191, 0, kTrackOrderBackwards4)
         .Draw(193, kTrackRowGroup<kClimbTurnLeft>)
         .Draw(194, kTrackRowGroup<kClimbTurnRight>)
-        .DrawAs(195, 194, 1, kTrackOrderBackwards3)
-        .DrawAs(196, 193, 3, kTrackOrderBackwards3)
-        .StandardDescents();
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide62PaintMap = MakeMap();
@@ -1283,9 +1140,10 @@ constexpr TrackImageRange kRide62Images[] = {
     {26602, 27039},              // the inverted pieces
     kTrackStationEdgeImages,
     {22461, 22462},              // the inverted stations' rails
-    {22465, 22470},              // the station floors
-    {25662, 25673},              // the block brake's signal
-    {22471, 22471},              // ... and its floor plate
+    kTrackStationPlateImages,    // the station floors
+    kTrackStationNarrowFloorImages,
+    kTrackSignalImageRange,      // the block brake's signal
+    kTrackPlateImages,           // ... and its floor plate
 };
 
 } // namespace

@@ -52,15 +52,17 @@ constexpr TrackPieceRows<1> Piece(const OneTile& p)
     return piece;
 }
 #define LEVEL {Tn(0, 6), Tn(1, 6), Tn(0, 6), Tn(1, 6)}
-// images, chain offset, top pieces, tunnels, clearance, slope
-constexpr auto kFlat = Piece({{21543, 21544, 21543, 21544}, 16, {}, LEVEL, 32, false});                    // 0
 constexpr auto kFlat99 = Piece({{21545, 21546, 21545, 21546}, 0, {}, LEVEL, 32, false});                   // 99
-constexpr auto kFlatToGentle = Piece({{21547, 21548, 21549, 21550}, 14, {1, 2, 3, 4},
-                                      {Tn(0, 6), Tn(1, 8), Tn(0, 8), Tn(1, 6)}, 48, true});                // 6
-constexpr auto kGentleToFlat = Piece({{21551, 21552, 21553, 21554}, 14, {5, 6, 7, 8},
-                                      {Tn(0, 6, -8), Tn(1, 14, 8), Tn(0, 14, 8), Tn(1, 6, -8)}, 40, true}); // 9
-constexpr auto kGentle = Piece({{21555, 21556, 21557, 21558}, 14, {9, 10, 11, 12},
-                                {Tn(0, 7, -8), Tn(1, 8, 8), Tn(0, 8, 8), Tn(1, 7, -8)}, 56, true});        // 4
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    // images, chain offset, top pieces, tunnels, clearance, slope
+    {0, Piece({{21543, 21544, 21543, 21544}, 16, {}, LEVEL, 32, false})},
+    {4, Piece({{21555, 21556, 21557, 21558}, 14, {9, 10, 11, 12},
+               {Tn(0, 7, -8), Tn(1, 8, 8), Tn(0, 8, 8), Tn(1, 7, -8)}, 56, true})},
+    {6, Piece({{21547, 21548, 21549, 21550}, 14, {1, 2, 3, 4},
+               {Tn(0, 6), Tn(1, 8), Tn(0, 8), Tn(1, 6)}, 48, true})},
+    {9, Piece({{21551, 21552, 21553, 21554}, 14, {5, 6, 7, 8},
+               {Tn(0, 6, -8), Tn(1, 14, 8), Tn(0, 14, 8), Tn(1, 6, -8)}, 40, true})},
+});
 #undef LEVEL
 
 // ---- Multi-tile pieces ---------------------------------------------------------------------
@@ -202,11 +204,11 @@ constexpr std::array<uint8_t, 6> kWideMirrorOrder = {{5, 3, 2, 1, 4, 0}};
 // The rails chained to a base image in the third colour word, on blocks.
 constexpr TrackStationScheme Station()
 {
-    TrackStationScheme scheme{};
+    TrackPieceRows<1> front{};
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
-        TrackTileRow& row = scheme.front.rows[d];
-        row.images[0] = Straight(d, alongY ? 22466 : 22465);
+        TrackTileRow& row = front.rows[d];
+        row.images[0] = Straight(d, kTrackStationPlates[alongY]);
         row.images[0].colour = T::Third;
         row.images[1] = Straight(d, alongY ? 21546 : 21545);
         row.images[1].call = TrackImageCall::Child;
@@ -214,13 +216,7 @@ constexpr TrackStationScheme Station()
         row.blocked = kSegmentsAll;
         row.tunnels[0] = Tn(alongY ? 1 : 0, 6);
     }
-    scheme.endFront = scheme.front;
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 9;
-    scheme.platformZ = 11;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
+    return TrackStationSchemeOf(front, front, 9, 11, 32);
 }
 constexpr TrackStationScheme kStation = Station();
 
@@ -230,28 +226,24 @@ constexpr int kRide65TrackTypes = 213;
 constexpr TrackPaintMap<kRide65TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide65TrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kFlat>)
+    map.DrawPieces<kOneTiles>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(6, kTrackRowGroup<kFlatToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToFlat>)
-        .StandardDescents()
         .Draw(16, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(17, 16, 3, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(42, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(43, 42, 3, kTrackOrderQuarter)
         .Draw(99, kTrackRowGroup<kFlat99>)
         .Draw(211, kTrackRowGroup<kWide>)
-        .DrawAs(212, 211, 2, kWideMirrorOrder);
+        .DrawAs(212, 211, 2, kWideMirrorOrder)
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide65PaintMap = MakeMap();
 constexpr TrackImageRange kRide65Images[] = {
     {21543, 21644},              // the ride type's own pieces
     {22401, 22430},              // station edges, platform edges and end pieces
-    {22465, 22466},              // station bases
+    kTrackStationPlateImages,    // station bases
 };
 
 } // namespace

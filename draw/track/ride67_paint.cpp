@@ -329,13 +329,13 @@ constexpr auto kRide67PaintMap = TrackPaintMap<206>()
                                      .Draw(6, kOneTileGroup<kLevelToGentle>)
                                      .Draw(9, kOneTileGroup<kGentleToLevel>)
                                      .Draw(50, kOneTileGroup<kTurn>)
-                                     .DrawAs(51, 50, 3)
                                      .Draw(201, kTrackRowGroup<kTwoTile201>)
                                      .Draw(202, kTrackRowGroup<kTwoTile202>)
                                      .Draw(203, kTrackRowGroup<kTwoTile203>)
                                      .Draw(204, kTrackRowGroup<kThreeTile204>)
                                      .Draw(205, kTrackRowGroup<kThreeTile205>)
-                                     .StandardDescents();
+                                     .StandardDescents()
+                                     .StandardMirrors();
 constexpr TrackImageRange kRide67Images[] = {{3427, 3428}, {14439, 14591}};
 
 } // namespace

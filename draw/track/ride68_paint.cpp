@@ -24,29 +24,6 @@
 #include "draw/track/track_kernel.h"
 #include "draw/tunnels.h"
 
-namespace ride68 {
-
-void PaintSignalPiece(const std::array<uint16_t, 2>& track, const MapElement* element, int direction, int height)
-{
-    const bool alongY = (direction & 1) != 0;
-    const auto h = static_cast<uint16_t>(height);
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
-    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    const uint32_t image = g_aTrackColours[TrackColour::Track] | track[alongY ? 1 : 0];
-    if (alongY)
-        PaintAddImageWithBox(image, h, 0, 0, 20, 32, 1, 6, 0, 3);
-    else
-        PaintAddImageWithBox(image, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 48);
-}
-
-} // namespace ride68
-
 namespace {
 
 using namespace ride68;
@@ -161,8 +138,7 @@ constexpr auto kStraight216 = Straight(18113, true, 2);    // 216
 constexpr auto kTall110 = TallLevelPiece(kTallLevel110, 1);   // 110
 constexpr auto kTall111 = TallLevelPiece(kTallLevel111, 2);   // 111
 
-constexpr std::array<uint16_t, 2> kSignalTrack = {18111, 18112};
-constexpr TrackPaintGroup kSignalPiece = TrackSameGroup(PaintSignalPieceOf<kSignalTrack>);
+constexpr TrackSignalTrack kSignalTrack = SignalTrack({18111, 18112});
 constexpr TrackPaintGroup kStationGroup = TrackSameGroup(PaintStation);
 
 // ---- Seven-tile turns ----------------------------------------------------------------------
@@ -193,14 +169,8 @@ constexpr auto kHelixSmallUpRuns = TrackRuns(HelixQuarterSmall(kHelixSmallUp));
 constexpr auto kHelixSmallDownRuns = TrackRuns(HelixQuarterSmall(kHelixSmallDown));
 constexpr auto kHelixLargeUpRuns = TrackRuns(HelixQuarterLarge(kHelixLargeUp));
 constexpr auto kHelixLargeDownRuns = TrackRuns(HelixQuarterLarge(kHelixLargeDown));
-constexpr auto kHelix88 = TrackHalfTurn(kHelixSmallUpRuns, false, kTrackOrderQuarter);
-constexpr auto kHelix89 = TrackHalfTurn(kHelixSmallUpRuns, true, kTrackOrderQuarter);
-constexpr auto kHelix90 = TrackHalfTurn(kHelixSmallDownRuns, false, kTrackOrderQuarter);
-constexpr auto kHelix87 = TrackHalfTurn(kHelixSmallDownRuns, true, kTrackOrderQuarter);
-constexpr auto kHelix92 = TrackHalfTurn(kHelixLargeUpRuns, false, kTrackOrderSeven);
-constexpr auto kHelix93 = TrackHalfTurn(kHelixLargeUpRuns, true, kTrackOrderSeven);
-constexpr auto kHelix94 = TrackHalfTurn(kHelixLargeDownRuns, false, kTrackOrderSeven);
-constexpr auto kHelix91 = TrackHalfTurn(kHelixLargeDownRuns, true, kTrackOrderSeven);
+constexpr auto kSmallHelices = TrackHalfTurns(kHelixSmallUpRuns, kHelixSmallDownRuns);
+constexpr auto kLargeHelices = TrackHalfTurns(kHelixLargeUpRuns, kHelixLargeDownRuns);
 
 constexpr auto kSteepTurnUpPiece = SteepTurnPiece(kSteepTurnUp, true);        // 96
 constexpr auto kSteepTurnDownPiece = SteepTurnPiece(kSteepTurnDown, false);   // 98
@@ -301,69 +271,39 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(216, kTrackAnySequenceGroup<kStraight216>)
         .Draw(110, kTrackAnySequenceGroup<kTall110>)
         .Draw(111, kTrackAnySequenceGroup<kTall111>)
-        .DrawAs(115, 111, 2)
-        .DrawAs(116, 110, 2)
-        .Draw(114, kSignalPiece)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(17, kTrackRowGroup<kLargeTurnPiece>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(23, kTrackRowGroup<kLargeBankedTurnPiece>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
         .Draw(35, kTrackRowGroup<kLargeTurnUpPiece>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
         .Draw(37, kTrackRowGroup<kLargeTurnDownPiece>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
         .Draw(222, kTrackRowGroup<kLargeBankedTurnUpPiece>)
-        .DrawAs(223, 222, 1, kTrackOrderSeven)
         .Draw(224, kTrackRowGroup<kLargeBankedTurnDownPiece>)
-        .DrawAs(221, 224, 1, kTrackOrderSeven)
-        .Draw(87, kTrackRowGroup<kHelix87>)
-        .Draw(88, kTrackRowGroup<kHelix88>)
-        .Draw(89, kTrackRowGroup<kHelix89>)
-        .Draw(90, kTrackRowGroup<kHelix90>)
-        .Draw(91, kTrackRowGroup<kHelix91>)
-        .Draw(92, kTrackRowGroup<kHelix92>)
-        .Draw(93, kTrackRowGroup<kHelix93>)
-        .Draw(94, kTrackRowGroup<kHelix94>)
+        .DrawPieces<kSmallHelices, kLargeHelices>()
         .Draw(96, kTrackAnySequenceGroup<kSteepTurnUpPiece>)
-        .DrawAs(97, 96, 1)
         .Draw(98, kTrackAnySequenceGroup<kSteepTurnDownPiece>)
-        .DrawAs(95, 98, 1)
         .Draw(133, kTrackRowGroup<kToDiagonalLeftPiece>)
         .Draw(134, kTrackRowGroup<kToDiagonalRightPiece>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
         .Draw(137, kTrackRowGroup<kBankedToDiagonalLeftPiece>)
         .Draw(138, kTrackRowGroup<kBankedToDiagonalRightPiece>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
         .Draw(141, kTrackRowGroup<kDiagonalPiece>)
         .Draw(118, kLevelToSteepGroup)
-        .DrawAs(121, 118, 2, kTrackOrderBackwards4)
         .Draw(119, kTrackRowGroup<kSteepToLevelPiece>)
-        .DrawAs(122, 119, 2, kTrackOrderBackwards4)
         .Draw(123, kTrackRowGroup<kRisePiece>)
         .Draw(38, kTrackRowGroup<kSBendLeftPiece>)
         .Draw(39, kTrackRowGroup<kSBendRightPiece>)
         .Draw(43, kTrackRowGroup<kQuarterTurnPiece>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, kTrackRowGroup<kBankedQuarterTurnPiece>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(47, kTrackRowGroup<kQuarterUpPiece>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(49, kTrackRowGroup<kQuarterDownPiece>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw(218, kTrackRowGroup<kTallQuarterUpPiece>)
-        .DrawAs(219, 218, 1, kTrackOrderQuarter)
-        .Draw(220, kTrackRowGroup<kTallQuarterDownPiece>)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter);
+        .Draw(220, kTrackRowGroup<kTallQuarterDownPiece>);
     constexpr auto corners = kTrackRowGroups<kCornerRows>;
     for (size_t i = 0; i < kCornerPieces.size(); ++i)
         map.Draw(kCornerPieces[i].trackType, *corners[i]);
     for (size_t i = kFirstPlain; i < kOneTilePieces.size(); ++i)
         map.Draw(kOneTilePieces[i].trackType, kOneTileGroups[i]);
-    for (const TurnedOneTile& t : kOneTilesTurned)
-        map.DrawAs(t.trackType, t.owner, 2);
     map.StandardDescents();
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide68PaintMap = MakeMap();
@@ -374,9 +314,9 @@ constexpr TrackImageRange kRide68Images[] = {
     {18579, 18776},              // the banked slopes, 110 and 111, the banked sloped turns, the
                                  // transitions to the steep, the placed pictures
     kTrackStationEdgeImages,     // station edges, platform edges and end pieces
-    {22465, 22466},              // the base plates under the stations
-    {22471, 22471},              // 114's base plate
-    {25662, 25673},              // 114's posts and signal
+    kTrackStationPlateImages,    // the base plates under the stations
+    kTrackPlateImages,           // 114's base plate
+    kTrackSignalImageRange,      // 114's posts and signal
 };
 
 } // namespace

@@ -129,15 +129,6 @@ inline constexpr std::array<OwnOneTile, 25> kOneTilePieces = {{
     {236, kRightBankedGentleToLevel}, {241, kLeftBankToLeftGentle}, {242, kRightBankToRightGentle},
     {243, kLeftGentleToLeftBank}, {244, kRightGentleToRightBank},
 }};
-struct TurnedOneTile {
-    uint8_t trackType;
-    uint8_t owner;
-};
-// (10 to 15, 20, 21, 28 to 31 and 33 are the kernel's standard descents.)
-inline constexpr std::array<TurnedOneTile, 12> kOneTilesTurned = {{
-    {229, 228}, {230, 227}, {231, 226}, {232, 225}, {237, 236}, {238, 235},
-    {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
-}};
 
 // ---- Seven-tile turns ----------------------------------------------------------------------
 
@@ -655,7 +646,7 @@ constexpr TrackStationScheme StationScheme(const std::array<uint16_t, 2>& track,
             const uint16_t image = (isEnd ? end : track)[alongY ? 1 : 0];
             row.images[0] = alongY ? TrackBoxImage(TrackColour::Track, image, 20, 32, 2, 6, 0, 3)
                                    : TrackBoxImage(TrackColour::Track, image, 32, 20, 2, 0, 6, 3);
-            row.images[1] = TrackPlainImage(TrackColour::Third, alongY ? 22466 : 22465, 0, 0, 32, 32, 2);
+            row.images[1] = TrackPlainImage(TrackColour::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);
             row.supports[0] = TrackPost(alongY ? 6 : 5, kPostType);
             row.supports[1] = TrackPost(alongY ? 7 : 8, kPostType);
             row.blocked = kSegmentsAll;
@@ -671,14 +662,13 @@ constexpr TrackStationScheme StationScheme(const std::array<uint16_t, 2>& track,
     return scheme;
 }
 
-// Track type 114: the tunnel first, a base plate in colours of its own (kept
-// on a preview), two posts beside the track, every segment blocked, the level
-// track (its images by axis) on the plate and the signal beside it.
-void PaintSignalPiece(const std::array<uint16_t, 2>& track, const MapElement* element, int direction, int height);
-template <const std::array<uint16_t, 2>& Track>
-void PaintSignalPieceOf(const MapElement* element, int direction, int height, int)
+// Track type 114, the kernel's: the tunnel first, a base plate in colours of
+// its own (kept on a preview), two posts beside the track, every segment
+// blocked, the level track (its images by axis) on the plate and the signal
+// beside it.
+constexpr TrackSignalTrack SignalTrack(std::array<uint16_t, 2> track)
 {
-    PaintSignalPiece(Track, element, direction, height);
+    return {.track = track, .postType = {kPostType, kPostType}};
 }
 
 // Track types 110 and 111 by direction: flat boxes but in one direction each,

@@ -152,11 +152,10 @@ constexpr TrackPaintMap<kRide72TrackTypes> MakeMap()
     map.Draw(0, kTrackRowGroup<kFlat>)
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
         .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
-        .Draw(43, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter);
+        .Draw(43, kTrackRowGroup<kSmallTurn>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide72PaintMap = MakeMap();

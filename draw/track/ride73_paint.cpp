@@ -33,60 +33,57 @@ constexpr RaisedTrack kTrack = {kRailZ, {kPostType, kPostType}};
 
 // ---- One-tile pieces ----------------------------------------------------------------------
 
-constexpr TrackStandardShape kLevelShape = RaisedShape(kTrackShapeLevel);
-constexpr TrackStandardShape kGentleShape = RaisedShape(kTrackShapeGentle);
-constexpr TrackStandardShape kSteepShape = RaisedShape(kTrackShapeSteep);
-constexpr TrackStandardShape kLevelToGentleShape = RaisedShape(kTrackShapeLevelToGentle);
-constexpr TrackStandardShape kGentleSteepShape = RaisedShape(kTrackShapeGentleSteep);
-constexpr TrackStandardShape kGentleToLevelShape = RaisedShape(kTrackShapeGentleToLevel);
 constexpr TrackPieceRows<1> OneTile(const RaisedOneTile& p) { return RaisedOneTilePiece(kTrack, p); }
 
 constexpr int8_t kOwnEdge = 0;     // the edge by direction
 constexpr int8_t kOtherEdge = 2;   // the edge across from it
 
 // track type: images, second images, box z, post segments and height, chain, tall height, shape, edge
-constexpr auto kFlat = OneTile({{26602, 26603, 26602, 26603}, {}, 0, {4, 4, 4, 4}, 38, 2, 0, kLevelShape});   // 0
-constexpr auto kFlat99 = OneTile({{26606, 26607, 26606, 26607}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kLevelShape}); // 99, 216
-constexpr auto kFlatToGentle =
-    OneTile({{26608, 26609, 26610, 26611}, {}, 8, {6, 8, 7, 5}, 48, 52, 0, kLevelToGentleShape});              // 6
-constexpr auto kGentleToFlat =
-    OneTile({{26612, 26613, 26614, 26615}, {}, 8, {6, 8, 7, 5}, 46, 52, 0, kGentleToLevelShape});              // 9
-constexpr auto kGentle = OneTile({{26616, 26617, 26618, 26619}, {}, 16, {6, 8, 7, 5}, 56, 52, 0, kGentleShape}); // 4
-constexpr auto kGentleToSteep = OneTile(
-    {{26620, 26624, 26625, 26623}, {0, 26621, 26622, 0}, 32, {-1, -1, -1, -1}, 0, 52, 50, kGentleSteepShape}); // 7
-constexpr auto kSteepToGentle = OneTile(
-    {{26626, 26630, 26631, 26629}, {0, 26627, 26628, 0}, 32, {6, 8, 7, 5}, 70, 52, 50, kGentleSteepShape});    // 8
-constexpr auto kSteep = OneTile({{26632, 26633, 26634, 26635}, {}, 64, {-1, -1, -1, -1}, 0, 52, 82, kSteepShape}); // 5
+// 99 and 216
+constexpr auto kFlat99 =
+    OneTile({{26606, 26607, 26606, 26607}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kRaisedShapeLevel});
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, OneTile({{26602, 26603, 26602, 26603}, {}, 0, {4, 4, 4, 4}, 38, 2, 0, kRaisedShapeLevel})},
+    {4, OneTile({{26616, 26617, 26618, 26619}, {}, 16, {6, 8, 7, 5}, 56, 52, 0, kRaisedShapeGentle})},
+    {5, OneTile({{26632, 26633, 26634, 26635}, {}, 64, {-1, -1, -1, -1}, 0, 52, 82, kRaisedShapeSteep})},
+    {6, OneTile({{26608, 26609, 26610, 26611}, {}, 8, {6, 8, 7, 5}, 48, 52, 0, kRaisedShapeLevelToGentle})},
+    {7, OneTile({{26620, 26624, 26625, 26623}, {0, 26621, 26622, 0}, 32, {-1, -1, -1, -1}, 0, 52, 50,
+                kRaisedShapeGentleSteep})},
+    {8, OneTile({{26626, 26630, 26631, 26629}, {0, 26627, 26628, 0}, 32, {6, 8, 7, 5}, 70, 52, 50,
+                kRaisedShapeGentleSteep})},
+    {9, OneTile({{26612, 26613, 26614, 26615}, {}, 8, {6, 8, 7, 5}, 46, 52, 0, kRaisedShapeGentleToLevel})},
+});
 // The pieces that raise one edge: level, level to gentle and gentle to level.
-constexpr auto kEdgeLeft =
-    OneTile({{26704, 26705, 26706, 26707}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kLevelShape, kOwnEdge});            // 18
-constexpr auto kEdgeRight =
-    OneTile({{26708, 26709, 26710, 26711}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kLevelShape, kOtherEdge});          // 19
-constexpr auto kEdgeLeftUp =
-    OneTile({{26712, 26713, 26714, 26715}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kLevelToGentleShape, kOwnEdge});    // 24
-constexpr auto kEdgeRightUp =
-    OneTile({{26716, 26717, 26718, 26719}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kLevelToGentleShape, kOtherEdge});  // 25
-constexpr auto kEdgeLeftDown =
-    OneTile({{26720, 26721, 26722, 26723}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kGentleToLevelShape, kOwnEdge});    // 26
-constexpr auto kEdgeRightDown =
-    OneTile({{26724, 26725, 26726, 26727}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kGentleToLevelShape, kOtherEdge});  // 27
-constexpr auto kEdgeLevel =
-    OneTile({{26728, 26729, 26730, 26731}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kLevelShape, kOwnEdge});            // 32
+constexpr auto kEdges = TrackTypePieces<TrackPieceRows<1>>({
+    {18, OneTile({{26704, 26705, 26706, 26707}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kRaisedShapeLevel, kOwnEdge})},
+    {19, OneTile({{26708, 26709, 26710, 26711}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kRaisedShapeLevel, kOtherEdge})},
+    {24, OneTile({{26712, 26713, 26714, 26715}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kRaisedShapeLevelToGentle, kOwnEdge})},
+    {25, OneTile({{26716, 26717, 26718, 26719}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kRaisedShapeLevelToGentle, kOtherEdge})},
+    {26, OneTile({{26720, 26721, 26722, 26723}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kRaisedShapeGentleToLevel, kOwnEdge})},
+    {27, OneTile({{26724, 26725, 26726, 26727}, {}, 8, {6, 8, 7, 5}, 46, 0, 0, kRaisedShapeGentleToLevel, kOtherEdge})},
+    {32, OneTile({{26728, 26729, 26730, 26731}, {}, 0, {4, 4, 4, 4}, 38, 0, 0, kRaisedShapeLevel, kOwnEdge})},
+});
 
 // ---- Turns, S-bends and the ten-tile pieces -------------------------------------------------
 
-constexpr auto kLargeTurn = RaisedLevelTurnPiece(kTrack, 26732, 38);             // 17; 16 is it mirrored
-constexpr auto kLargeBankTurn = RaisedLevelTurnPiece(kTrack, 26776, 38);         // 23; 22
-constexpr auto kLargeTurnUp = RaisedSlopedTurnPiece(kTrack, 26976, false, 48);   // 35; 36
-constexpr auto kLargeTurnDown = RaisedSlopedTurnPiece(kTrack, 26996, true, 48);  // 37; 34
-constexpr auto kLargeTurnLeftBank = RaisedBankTurnPiece(kTrack, 27136, {{6, 14}, {44, 56}, {0, 16}});   // 103; 104
-constexpr auto kLargeTurnRightBank = RaisedBankTurnPiece(kTrack, 27156, {{14, 6}, {56, 44}, {16, 0}});  // 105; 102
-constexpr auto kQuarterTurn = RaisedLevelQuarterPiece(kTrack, 26752, 38, false);      // 43; 42
-constexpr auto kQuarterBankTurn = RaisedLevelQuarterPiece(kTrack, 26764, 38, true);   // 45; 44
-constexpr auto kQuarterTurnUp = RaisedSlopedQuarterPiece(kTrack, 26960, false, 46);   // 47; 48
-constexpr auto kQuarterTurnDown = RaisedSlopedQuarterPiece(kTrack, 26968, true, 46);  // 49; 46
-constexpr auto kSBendLeft = RaisedSBendPiece(kTrack, kRaisedSBendLeftTiles, 26688, 38);           // 38
-constexpr auto kSBendRight = RaisedSBendPiece(kTrack, kRaisedSBendRightTiles, 26696, 38);         // 39
+// The seven-tile turns level, banked, climbing, falling and banking; the
+// S-bends and the four-tile turns.
+constexpr auto kLargeTurns = TrackTypePieces<TrackPieceRows<7>>({
+    {17, RaisedLevelTurnPiece(kTrack, 26732, 38)},
+    {23, RaisedLevelTurnPiece(kTrack, 26776, 38)},
+    {35, RaisedSlopedTurnPiece(kTrack, 26976, false, 48)},
+    {37, RaisedSlopedTurnPiece(kTrack, 26996, true, 48)},
+    {103, RaisedBankTurnPiece(kTrack, 27136, {{6, 14}, {44, 56}, {0, 16}})},
+    {105, RaisedBankTurnPiece(kTrack, 27156, {{14, 6}, {56, 44}, {16, 0}})},
+});
+constexpr auto kFourTiles = TrackTypePieces<TrackPieceRows<4>>({
+    {38, RaisedSBendPiece(kTrack, kRaisedSBendLeftTiles, 26688, 38)},
+    {39, RaisedSBendPiece(kTrack, kRaisedSBendRightTiles, 26696, 38)},
+    {43, RaisedLevelQuarterPiece(kTrack, 26752, 38, false)},
+    {45, RaisedLevelQuarterPiece(kTrack, 26764, 38, true)},
+    {47, RaisedSlopedQuarterPiece(kTrack, 26960, false, 46)},
+    {49, RaisedSlopedQuarterPiece(kTrack, 26968, true, 46)},
+});
 constexpr auto kTenLeft = RaisedTenTilePiece(kTrack, kRaisedTallLeftTiles, 27064, false, 49);     // 40
 constexpr auto kTenRight = RaisedTenTilePiece(kTrack, kRaisedTallRightTiles, 27095, true, 49);    // 41
 
@@ -186,12 +183,16 @@ constexpr RaisedEighth kEighth = {4, 38, 3, 48};
 // Track types 133 and 134 (136 and 135 are them reversed), and 137 and 138
 // (140 and 139): the same turns with images of their own whose first and
 // last tiles each cover one segment more.
-constexpr auto kEighthLeft = RaisedEighthPiece(kTrack, kEighth, RaisedEighthNumbered(kRaisedEighthLeftTiles, 26812));
-constexpr auto kEighthRight = RaisedEighthPiece(kTrack, kEighth, RaisedEighthNumbered(kRaisedEighthRightTiles, 26796));
-constexpr auto kEighthLeftWide = RaisedEighthPiece(
-    kTrack, kEighth, RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthLeftTiles, 26900), kRaisedEighthLeftWider));
-constexpr auto kEighthRightWide = RaisedEighthPiece(
-    kTrack, kEighth, RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthRightTiles, 26884), kRaisedEighthRightWider));
+constexpr auto kEighthLeftWiderTiles =
+    RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthLeftTiles, 26900), kRaisedEighthLeftWider);
+constexpr auto kEighthRightWiderTiles =
+    RaisedEighthWider(RaisedEighthNumbered(kRaisedEighthRightTiles, 26884), kRaisedEighthRightWider);
+constexpr auto kEighths = TrackTypePieces<TrackPieceRows<5>>({
+    {133, RaisedEighthPiece(kTrack, kEighth, RaisedEighthNumbered(kRaisedEighthLeftTiles, 26812))},
+    {134, RaisedEighthPiece(kTrack, kEighth, RaisedEighthNumbered(kRaisedEighthRightTiles, 26796))},
+    {137, RaisedEighthPiece(kTrack, kEighth, kEighthLeftWiderTiles)},
+    {138, RaisedEighthPiece(kTrack, kEighth, kEighthRightWiderTiles)},
+});
 
 // ---- Two-by-two diagonal pieces -----------------------------------------------------------
 
@@ -207,29 +208,13 @@ constexpr RaisedDiagonal kDiagSteepToGentle = {{26848, 26849, 26850, 26851}, 32,
 constexpr RaisedDiagonal kDiagSteep = {{26852, 26853, 26854, 26855}, 64, kLimited, 38, {32, 36}, 120, 0};
 
 // Two images keep boxes of their own wherever they are drawn.
-constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p) { return RaisedDiagonalOwnBoxesPiece(kTrack, p, {26849, 26853}); }
-constexpr RaisedDiagonal Partner(RaisedDiagonal p, uint16_t evenExtra, uint16_t oddExtra)
-{
-    p = RaisedDiagonalTurned(p);
-    p.extra[0] = evenExtra;
-    p.extra[1] = oddExtra;
-    return p;
-}
-constexpr auto Turned = RaisedDiagonalTurned;
-
-constexpr auto kDiag141 = Diagonal(kDiagFlat);
-constexpr auto kDiag144 = Diagonal(kDiagGentle);
-constexpr auto kDiag153 = Diagonal(Turned(kDiagGentle));
-constexpr auto kDiag147 = Diagonal(kDiagFlatToGentle);
-constexpr auto kDiag150 = Diagonal(Turned(kDiagFlatToGentle));
-constexpr auto kDiag142 = Diagonal(kDiagGentleToFlat);
-constexpr auto kDiag148 = Diagonal(Turned(kDiagGentleToFlat));
-constexpr auto kDiag145 = Diagonal(kDiagGentleToSteep);
-constexpr auto kDiag152 = Diagonal(Partner(kDiagGentleToSteep, 8, 8));
-constexpr auto kDiag146 = Diagonal(kDiagSteepToGentle);
-constexpr auto kDiag151 = Diagonal(Partner(kDiagSteepToGentle, 17, 17));
-constexpr auto kDiag143 = Diagonal(kDiagSteep);
-constexpr auto kDiag149 = Diagonal(Partner(kDiagSteep, 24, 28));
+constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p) { return RaisedDiagonalOwnBoxesPiece(kTrack, p, {26849,
+                                     26853}); }
+constexpr auto kDiagonals =
+    RaisedDiagonalGentlePieces({kDiagFlat, kDiagGentle, kDiagFlatToGentle, kDiagGentleToFlat}, Diagonal);
+// The steep pieces' partners' posts: extras 8, 17 and 24 (28 along y).
+constexpr auto kSteepDiagonals = RaisedDiagonalSteepPieces(
+    {kDiagGentleToSteep, kDiagSteepToGentle, kDiagSteep, {{{8, 8}}, {{17, 17}}, {{24, 28}}}}, Diagonal);
 
 // The diagonals that raise one edge and their partners: no lift chain
 // pictures, a plain post; the level ones' post tile covers a side corner.
@@ -238,20 +223,22 @@ constexpr auto kFirstKind = kRaisedSideCornerFirstKind;
 constexpr auto kSecondKind = kRaisedSideCornerSecondKind;
 constexpr auto kNoSide = kRaisedNoSideCorner;
 // first image, turned, box z, post height, clearance, side corner
-constexpr auto kDiag170 = Run({26916, false, 0, 38, 48, kFirstKind});
-constexpr auto kDiag171 = Run({26916, true, 0, 38, 48, kSecondKind});
-constexpr auto kDiag158 = Run({26920, false, 0, 38, 48, kFirstKind});
-constexpr auto kDiag161 = Run({26920, true, 0, 38, 48, kSecondKind});
-constexpr auto kDiag159 = Run({26924, false, 0, 38, 48, kSecondKind});
-constexpr auto kDiag160 = Run({26924, true, 0, 38, 48, kFirstKind});
-constexpr auto kDiag164 = Run({26928, false, 8, 44, 72, kNoSide});
-constexpr auto kDiag167 = Run({26928, true, 8, 44, 72, kNoSide});
-constexpr auto kDiag165 = Run({26932, false, 8, 44, 72, kNoSide});
-constexpr auto kDiag166 = Run({26932, true, 8, 44, 72, kNoSide});
-constexpr auto kDiag162 = Run({26936, false, 8, 42, 64, kNoSide});
-constexpr auto kDiag169 = Run({26936, true, 8, 42, 64, kNoSide});
-constexpr auto kDiag163 = Run({26940, false, 8, 42, 64, kNoSide});
-constexpr auto kDiag168 = Run({26940, true, 8, 42, 64, kNoSide});
+constexpr auto kSecondDiagonals = TrackTypePieces<TrackPieceRows<4>>({
+    {158, Run({26920, false, 0, 38, 48, kFirstKind})},
+    {159, Run({26924, false, 0, 38, 48, kSecondKind})},
+    {160, Run({26924, true, 0, 38, 48, kFirstKind})},
+    {161, Run({26920, true, 0, 38, 48, kSecondKind})},
+    {162, Run({26936, false, 8, 42, 64, kNoSide})},
+    {163, Run({26940, false, 8, 42, 64, kNoSide})},
+    {164, Run({26928, false, 8, 44, 72, kNoSide})},
+    {165, Run({26932, false, 8, 44, 72, kNoSide})},
+    {166, Run({26932, true, 8, 44, 72, kNoSide})},
+    {167, Run({26928, true, 8, 44, 72, kNoSide})},
+    {168, Run({26940, true, 8, 42, 64, kNoSide})},
+    {169, Run({26936, true, 8, 42, 64, kNoSide})},
+    {170, Run({26916, false, 0, 38, 48, kFirstKind})},
+    {171, Run({26916, true, 0, 38, 48, kSecondKind})},
+});
 
 // ---- Stations and the trackside device ------------------------------------------------------
 
@@ -260,29 +247,12 @@ constexpr TrackStationScheme kStation = RaisedStationScheme(
     kTrack, {{TrackBoxImage(T::Track, 26604, 32, 20, 4, 0, 6, 0), TrackBoxImage(T::Track, 26605, 20, 32, 4, 6, 0, 0)},
                  {22461, 22462}, kPostType, 9, 3, 48});
 
-// Track type 114: a fixed floor over the tile on two posts, every segment,
-// the flat track, then the device 3 up.
-constexpr uint32_t kDeviceFloor = 22471;   // drawn in its own colours, a preview's too
-void PaintTrackside(const MapElement* element, int direction, int height, int)
-{
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t supports = g_aTrackColours[T::Supports];
-    PaintAddImage(kTrackColourThirdPlain | kDeviceFloor, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, kPostType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, kPostType, supports, 0);
-    TrackBlockSegments(kSegmentsAll);
-    const uint16_t rails = static_cast<uint16_t>(height + kRailZ);
-    const uint32_t track = g_aTrackColours[T::Track];
-    if (alongY)
-        PaintAddImageWithBox(track | 26603, rails, 0, 0, 20, 32, 4, 6, 0, 0);
-    else
-        PaintAddImageWithBox(track | 26602, rails, 0, 0, 32, 20, 4, 0, 6, 0);
-    PaintPushTunnel(alongY ? 1 : 0, h, 3, 0);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 64);
-}
-constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside);
+// Track type 114, the kernel's: a fixed floor over the tile (in its own
+// colours, a preview's too) on two posts, every segment, the flat track, its
+// tunnel, then the device 3 up.
+constexpr TrackSignalTrack kSignalTrack = {.track = {26602, 26603}, .postType = {kPostType, kPostType}, .lz = 4,
+                                           .trackZ = kRailZ, .boxZ = 0, .tunnelType = 3, .tunnelLast = true,
+                                           .clearance = 64, .plate = kTrackColourThirdPlain | kTrackPlateImage};
 
 // ---- The map ------------------------------------------------------------------------------
 
@@ -290,103 +260,29 @@ constexpr int kRide73TrackTypes = 217;
 constexpr TrackPaintMap<kRide73TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide73TrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kFlat>)
+    map.DrawPieces<kOneTiles, kEdges, kLargeTurns, kFourTiles, kEighths, kDiagonals, kSteepDiagonals,
+                   kSecondDiagonals>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(5, kTrackRowGroup<kSteep>)
-        .Draw(6, kTrackRowGroup<kFlatToGentle>)
-        .Draw(7, kTrackRowGroup<kGentleToSteep>)
-        .Draw(8, kTrackRowGroup<kSteepToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToFlat>)
-        .Draw(18, kTrackRowGroup<kEdgeLeft>)
-        .Draw(19, kTrackRowGroup<kEdgeRight>)
-        .Draw(24, kTrackRowGroup<kEdgeLeftUp>)
-        .Draw(25, kTrackRowGroup<kEdgeRightUp>)
-        .Draw(26, kTrackRowGroup<kEdgeLeftDown>)
-        .Draw(27, kTrackRowGroup<kEdgeRightDown>)
-        .Draw(32, kTrackRowGroup<kEdgeLevel>)
-        .StandardDescents()
-        .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
-        .Draw(23, kTrackRowGroup<kLargeBankTurn>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
-        .Draw(35, kTrackRowGroup<kLargeTurnUp>)
-        .DrawAs(36, 35, 1, kTrackOrderSeven)
-        .Draw(37, kTrackRowGroup<kLargeTurnDown>)
-        .DrawAs(34, 37, 1, kTrackOrderSeven)
-        .Draw(38, kTrackRowGroup<kSBendLeft>)
-        .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(40, kTrackRowGroup<kTenLeft>)
         .Draw(41, kTrackRowGroup<kTenRight>)
-        .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(45, kTrackRowGroup<kQuarterBankTurn>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
-        .Draw(47, kTrackRowGroup<kQuarterTurnUp>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .Draw(49, kTrackRowGroup<kQuarterTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw(52, kTrackRowGroup<kSide52>)
         .Draw(53, kTrackRowGroup<kSide53>)
         .Draw(54, kTrackRowGroup<kSide54>)
         .Draw(55, kTrackRowGroup<kSide55>)
         .Draw(56, kTrackRowGroup<kOverTheTop>)
-        .DrawAs(57, 56, 0, kTrackOrderBackwards4)
         .Draw(58, kTrackRowGroup<kCurlLeft>)
         .Draw(59, kTrackRowGroup<kCurlRight>)
-        .DrawAs(60, 59, 1, kTrackOrderBackwards3)
-        .DrawAs(61, 58, 3, kTrackOrderBackwards3)
         .Draw(96, kTrackAnySequenceGroup<kWhole96>)
-        .DrawAs(97, 96, 1)
         .Draw(98, kTrackAnySequenceGroup<kWhole98>)
-        .DrawAs(95, 98, 1)
         .Draw({99, 216}, kTrackRowGroup<kFlat99>)
-        .Draw(103, kTrackRowGroup<kLargeTurnLeftBank>)
-        .DrawAs(104, 103, 1, kTrackOrderSeven)
-        .Draw(105, kTrackRowGroup<kLargeTurnRightBank>)
-        .DrawAs(102, 105, 1, kTrackOrderSeven)
-        .Draw(114, kTracksideGroup)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(126, kTrackRowGroup<kShaft126>)
-        .DrawAs(127, 126, 2)
         .Draw(128, kTrackRowGroup<kShaft128>)
         .Draw(129, kTrackAnySequenceGroup<kShaft129>)
         .Draw(130, kTrackAnySequenceGroup<kShaft130>)
         .Draw(131, kTrackRowGroup<kShaft131>)
-        .Draw(133, kTrackRowGroup<kEighthLeft>)
-        .Draw(134, kTrackRowGroup<kEighthRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .Draw(137, kTrackRowGroup<kEighthLeftWide>)
-        .Draw(138, kTrackRowGroup<kEighthRightWide>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth)
-        .Draw(141, kTrackRowGroup<kDiag141>)
-        .Draw(142, kTrackRowGroup<kDiag142>)
-        .Draw(143, kTrackRowGroup<kDiag143>)
-        .Draw(144, kTrackRowGroup<kDiag144>)
-        .Draw(145, kTrackRowGroup<kDiag145>)
-        .Draw(146, kTrackRowGroup<kDiag146>)
-        .Draw(147, kTrackRowGroup<kDiag147>)
-        .Draw(148, kTrackRowGroup<kDiag148>)
-        .Draw(149, kTrackRowGroup<kDiag149>)
-        .Draw(150, kTrackRowGroup<kDiag150>)
-        .Draw(151, kTrackRowGroup<kDiag151>)
-        .Draw(152, kTrackRowGroup<kDiag152>)
-        .Draw(153, kTrackRowGroup<kDiag153>)
-        .Draw(158, kTrackRowGroup<kDiag158>)
-        .Draw(159, kTrackRowGroup<kDiag159>)
-        .Draw(160, kTrackRowGroup<kDiag160>)
-        .Draw(161, kTrackRowGroup<kDiag161>)
-        .Draw(162, kTrackRowGroup<kDiag162>)
-        .Draw(163, kTrackRowGroup<kDiag163>)
-        .Draw(164, kTrackRowGroup<kDiag164>)
-        .Draw(165, kTrackRowGroup<kDiag165>)
-        .Draw(166, kTrackRowGroup<kDiag166>)
-        .Draw(167, kTrackRowGroup<kDiag167>)
-        .Draw(168, kTrackRowGroup<kDiag168>)
-        .Draw(169, kTrackRowGroup<kDiag169>)
-        .Draw(170, kTrackRowGroup<kDiag170>)
-        .Draw(171, kTrackRowGroup<kDiag171>);
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide73PaintMap = MakeMap();
@@ -394,9 +290,9 @@ constexpr TrackImageRange kRide73Images[] = {
     {26602, 27175},              // the ride type's own pieces and their lift chain pictures
     kTrackStationEdgeImages,
     {22461, 22462},              // chained to the station track
-    {22469, 22470},              // the station floors
-    {kDeviceFloor, kDeviceFloor},
-    {25662, 25673},              // 114's posts and device
+    kTrackStationNarrowFloorImages,  // the station floors
+    kTrackPlateImages,           // the floor under track type 114
+    kTrackSignalImageRange,      // 114's posts and device
 };
 
 } // namespace

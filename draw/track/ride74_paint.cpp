@@ -200,20 +200,20 @@ constexpr int kRide74TrackTypes = 217;
 constexpr TrackPaintMap<kRide74TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide74TrackTypes> map;
-    map.Draw(0, Rows<kLevel>).Draw({1, 2, 3}, kTrackStationGroup<kStation>);
-    for (size_t i = 0; i < kOneTileTypes.size(); ++i)
-        map.Draw(kOneTileTypes[i], *kTrackRowGroups<kOneTiles>[i]);
-    for (size_t i = 0; i < kSteepPieces.size(); ++i)
-        map.Draw(kSteepPieces[i].trackType, *kTrackRowGroups<kSteep>[i]);
-    map.StandardDescents();
-    map.Draw(68, Rows<ride79::kStraight>);
     DrawMultiTilePieces<kMultiTile>(map);
-    map.Draw(81, Rows<ride79::kQuarterLeft>).Draw(82, Rows<ride79::kQuarterRight>);
-    map.Draw(99, Rows<kLevel99>).Draw(216, Rows<kLevel216>);
-    for (size_t i = 0; i < kDiagonalTypes.size(); ++i)
-        map.Draw(kDiagonalTypes[i], *kTrackRowGroups<kDiagonals>[i]);
-    for (size_t i = 0; i < kSteepDiagonals.size(); ++i)
-        map.Draw(kSteepDiagonals[i].trackType, *kTrackRowGroups<kSteepDiagonalRows>[i]);
+    map.DrawEach<kOneTiles>(kOneTileTypes)
+        .DrawEach<kSteep>(kSteepPieces)
+        .DrawEach<kDiagonals>(kDiagonalTypes)
+        .DrawEach<kSteepDiagonalRows>(kSteepDiagonals)
+        .Draw(0, Rows<kLevel>)
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
+        .Draw(68, Rows<ride79::kStraight>)
+        .Draw(81, Rows<ride79::kQuarterLeft>)
+        .Draw(82, Rows<ride79::kQuarterRight>)
+        .Draw(99, Rows<kLevel99>)
+        .Draw(216, Rows<kLevel216>)
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide74PaintMap = MakeMap();

@@ -54,7 +54,7 @@ constexpr TrackPieceRows<1> StationFront()
     for (int d = 0; d < 4; ++d) {
         const bool y = (d & 1) != 0;
         TrackTileRow& row = piece.rows[d];
-        row.images[0] = TrackRaised(y ? Box(T::Third, 22468, 28, 32, 2, 2, 0, 2) : Box(T::Third, 22467, 32, 28, 2, 0, 2, 2),
+        row.images[0] = TrackRaised(y ? Box(T::Third, kTrackStationFloors[1], 28, 32, 2, 2, 0, 2) : Box(T::Third, kTrackStationFloors[0], 32, 28, 2, 0, 2, 2),
                                     -2);
         row.images[1] = Child(y ? Box(T::Track, 22268, 20, 32, 2, 6, 0) : Box(T::Track, 22267, 32, 20, 2, 0, 6));
         row.supports[0] = TrackBlocks(y ? 1 : 0);
@@ -329,17 +329,16 @@ constexpr auto kRide75PaintMap = TrackPaintMap<kTrackTypes>()
                                      .Draw(32, kTrackRowGroup<kPiece32>)
                                      .StandardDescents()
                                      .Draw(17, kTrackRowGroup<kTurnFlat>)
-                                     .DrawAs(16, 17, 1, kTrackOrderSeven)
                                      .Draw(23, kTrackRowGroup<kTurnTall>)
-                                     .DrawAs(22, 23, 1, kTrackOrderSeven)
                                      .Draw(124, kTrackRowGroup<kRise>)
                                      .DrawAs(215, 124, 2, kRiseBackwards)
                                      .Draw(125, kTrackRowGroup<kTower>)
                                      .DrawAs(214, 125, 2, kTowerBackwards)
-                                     .Draw(213, kTrackRowGroup<kBridge>);
+                                     .Draw(213, kTrackRowGroup<kBridge>)
+                                     .StandardMirrors();
 
 constexpr TrackImageRange kRide75Images[] = {
-    {3427, 3428}, {22265, 22400}, kTrackStationAlikeEdgeImages, {22409, 22410}, kTrackStationFloorImages};
+    {3427, 3428}, {22265, 22400}, kTrackStationAlikeEdgeImages, kTrackPlatformEdgeImages, kTrackStationFloorImages};
 
 } // namespace
 

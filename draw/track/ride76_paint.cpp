@@ -242,8 +242,8 @@ constexpr TrackStationScheme Station()
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
         TrackTileRow& row = scheme.front.rows[d];
-        row.images[0] = alongY ? TrackBoxImage(T::Third, 22470, 28, 32, 2, 2, 0, 0)
-                               : TrackBoxImage(T::Third, 22469, 32, 28, 2, 0, 2, 0);
+        row.images[0] = alongY ? TrackBoxImage(T::Third, kTrackStationNarrowFloors[1], 28, 32, 2, 2, 0, 0)
+                               : TrackBoxImage(T::Third, kTrackStationNarrowFloors[0], 32, 28, 2, 0, 2, 0);
         row.images[1] = alongY ? Rails(17064, 20, 32, 4, 6, 0, 0) : Rails(17063, 32, 20, 4, 0, 6, 0);
         row.images[2] = alongY ? TrackAt(Rails(22460, 20, 32, 2, 0, 0, 0), 6, 0)
                                : TrackAt(Rails(22459, 32, 20, 2, 0, 0, 0), 0, 6);
@@ -284,14 +284,11 @@ constexpr TrackPaintMap<kRide76TrackTypes> MakeMap()
         .Draw(63, kTrackRowGroup<kSteepToFlat>)
         .StandardDescents()
         .Draw(42, kTrackRowGroup<kFlatTurn>)
-        .DrawAs(43, 42, 3, kTrackOrderQuarter)
         .Draw(46, kTrackRowGroup<kSlopedTurnLeft>)
         .Draw(47, kTrackRowGroup<kSlopedTurnRight>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .DrawAs(49, 46, 3, kTrackOrderQuarter)
         .Draw(50, kTrackRowGroup<kTightTurn>)
-        .DrawAs(51, 50, 3)
         .Draw({99, 216}, kTrackRowGroup<kFlatBrakes>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide76PaintMap = MakeMap();
@@ -299,7 +296,7 @@ constexpr TrackImageRange kRide76Images[] = {
     {17061, 17180},              // the ride type's own pieces
     kTrackStationEdgeImages,
     {22459, 22460},              // the station image chained to the raised rails
-    {22469, 22470},              // station bases
+    kTrackStationNarrowFloorImages,  // station bases
 };
 
 } // namespace

@@ -94,7 +94,7 @@ void PaintTile(const MapElement* element, int direction, int height, int sequenc
         const bool alongY = (direction & 1) != 0;
         PaintSupportPost(h, alongY ? 6 : 5, 0, supports, 0);
         PaintSupportPost(h, alongY ? 7 : 8, 0, supports, 0);
-        PaintAddImage(supports | 22471, h, 0, 0, 32, 32, 2);
+        PaintAddImage(supports | kTrackPlateImage, h, 0, 0, 32, 32, 2);
         // Direction 1 leaves the high-y middle free, and its second floor tile stands lower.
         TrackBlockSegments(direction == 1 ? static_cast<uint16_t>(kSegmentsAll & ~TrackSegments({8})) : kSegmentsAll);
         if (direction == 1 && sequence == 2)

@@ -138,9 +138,8 @@ constexpr TrackPaintMap<kRide78TrackTypes> MakeMap()
     map.Draw(0, kTrackRowGroup<kFlat>)
         .Draw({1, 2, 3}, kStationGroup)
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(50, kTrackRowGroup<kSmallTurn>)
-        .DrawAs(51, 50, 3);
+        .Draw(50, kTrackRowGroup<kSmallTurn>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide78PaintMap = MakeMap();

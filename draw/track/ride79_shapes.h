@@ -15,7 +15,6 @@ namespace ride79 {
 using T = TrackColour;
 constexpr TrackTunnel Tn(uint8_t side) { return TrackTn(side, 6, 0); }
 inline constexpr uint16_t All = kSegmentsAll;
-inline constexpr uint16_t AllBut(int segment) { return static_cast<uint16_t>(kSegmentsAll & ~(1u << segment)); }
 
 // ---- Tables -------------------------------------------------------------------------------
 
@@ -84,25 +83,24 @@ constexpr TrackPieceRows<S> OwnPlates(TrackPieceRows<S> piece, int directions, u
 // Segments of the quarter turn's half tiles.
 constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
 
+// The tiles of a turn on the kernel's five-tile quarter turn on blocks
+// (kTrackBlockLargeTurnTiles), the plates numbered first + 5 d + k.
+constexpr std::array<CurveTile, 28> BlockTurnTiles(uint16_t first)
+{
+    std::array<CurveTile, 28> tiles{};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const TrackBlockTurnTile& t = kTrackBlockLargeTurnTiles[i];
+        const int k = kTrackLargeTurnImageIndex[i % 7];
+        if (k < 0)
+            tiles[i] = {0, 0, 0, 0, 0, 0, t.blocked, N};
+        else
+            tiles[i] = {static_cast<uint16_t>(first + 5 * (i / 7) + k), t.lx, t.ly, t.bx, t.by, t.style, t.blocked,
+                        t.tunnelSide};
+    }
+    return tiles;
+}
 // The seven-tile quarter turn to the right (track type 17); the lid is the plate + 20.
-inline constexpr auto kQuarterRight = Curve<7>({{
-    {20927, 32, 32, 0, 2, 0, All, 0}, {0, 0, 0, 0, 0, 0, Segs({0, 5, 6}), N},
-    {20928, 32, 16, 0, 16, 4, Segs({2, 3, 4, 6, 7, 8}), N}, {20929, 16, 16, 0, 0, 2, AllBut(3), N},
-    {0, 0, 0, 0, 0, 0, Segs({0, 5, 6}), N}, {20930, 16, 32, 16, 0, 4, Segs({1, 3, 4, 5, 7, 8}), N},
-    {20931, 32, 32, 2, 0, 1, All, 1},                                                            // direction 0
-    {20932, 32, 32, 2, 0, 1, All, N}, {0, 0, 0, 0, 0, 0, Segs({2, 6, 8}), N},
-    {20933, 16, 34, 16, 0, 5, Segs({1, 3, 4, 5, 7, 8}), N}, {20934, 16, 16, 0, 16, 3, AllBut(1), N},
-    {0, 0, 0, 0, 0, 0, Segs({2, 6, 8}), N}, {20935, 32, 16, 0, 0, 5, Segs({0, 1, 4, 5, 6, 7}), N},
-    {20936, 32, 27, 0, 2, 0, All, 0},                                                            // 1
-    {20937, 32, 27, 0, 2, 0, All, N}, {0, 0, 0, 0, 0, 0, Segs({3, 7, 8}), N},
-    {20938, 32, 16, 0, 0, 2, Segs({0, 1, 4, 5, 6, 7}), N}, {20939, 16, 16, 16, 16, 4, AllBut(0), N},
-    {0, 0, 0, 0, 0, 0, Segs({3, 7, 8}), N}, {20940, 16, 32, 0, 0, 2, Segs({0, 2, 4, 5, 6, 8}), N},
-    {20941, 27, 32, 2, 0, 1, All, N},                                                            // 2
-    {20942, 27, 32, 2, 0, 1, All, 1}, {0, 0, 0, 0, 0, 0, Segs({1, 5, 6}), N},
-    {20943, 16, 32, 0, 0, 3, Segs({0, 2, 4, 5, 6, 8}), N}, {20944, 16, 16, 16, 0, 5, AllBut(2), N},
-    {0, 0, 0, 0, 0, 0, Segs({1, 5, 6}), N}, {20945, 32, 16, 0, 16, 3, Segs({2, 3, 4, 6, 7, 8}), N},
-    {20946, 32, 32, 0, 2, 0, All, N},                                                            // 3
-}}, 20);
+inline constexpr auto kQuarterRight = Curve<7>(BlockTurnTiles(20927), 20);
 // Track type 16 is 17 from its other end, one direction on, with plates 40 on.
 inline constexpr auto kQuarterLeft = OwnPlates(TrackReuse<7>(kQuarterRight, 1, kTrackOrderSeven), 0xF, 40);
 
@@ -134,7 +132,7 @@ inline constexpr TrackStationScheme Station()
         const uint16_t image = static_cast<uint16_t>(20859 + d);
         row.images[0] = alongY ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3)
                                : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, alongY ? 22468 : 22467, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationFloors[alongY], 0, 0, 32, 32, 2);
         row.supports[0] = TrackBlocks(alongY ? 1 : 0);
         row.blocked = kSegmentsAll;
         row.tunnels[0] = Tn(alongY ? 1 : 0);

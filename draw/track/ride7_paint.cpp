@@ -62,12 +62,12 @@ constexpr TrackPieceRows<1> OneTile(const OneTilePiece& p)
 }
 
 // track type: images by direction, box z, post segments and height, tunnels
-constexpr auto kFlat = OneTile({{28432, 28433, 28432, 28433}, -1, {4, 4, 4, 4}, kPostZ, kTrackShapeLevel});   // 0
-constexpr auto kGentle = OneTile({{28434, 28440, 28436, 28441}, 16, {6, 8, 7, 5}, 46, kTrackShapeGentle});    // 4
-constexpr auto kFlatToGentle =
-    OneTile({{28435, 28442, 28437, 28443}, 8, {6, 8, 7, 5}, 38, kTrackShapeLevelToGentle});                   // 6
-constexpr auto kGentleToFlat =
-    OneTile({{28439, 28445, 28438, 28444}, 8, {6, 8, 7, 5}, 38, kTrackShapeGentleToLevel});                   // 9
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, OneTile({{28432, 28433, 28432, 28433}, -1, {4, 4, 4, 4}, kPostZ, kTrackShapeLevel})},
+    {4, OneTile({{28434, 28440, 28436, 28441}, 16, {6, 8, 7, 5}, 46, kTrackShapeGentle})},
+    {6, OneTile({{28435, 28442, 28437, 28443}, 8, {6, 8, 7, 5}, 38, kTrackShapeLevelToGentle})},
+    {9, OneTile({{28439, 28445, 28438, 28444}, 8, {6, 8, 7, 5}, 38, kTrackShapeGentleToLevel})},
+});
 
 // ---- Turns and S-bends --------------------------------------------------------------------
 
@@ -227,13 +227,10 @@ constexpr RaisedDiagonal kDiagFlat = {{28540, 28541, 28542, 28543}, 0, TrackSupp
 constexpr RaisedDiagonal kDiagGentle = {{28544, 28545, 28546, 28547}, 8, TrackSupport::Post, 34, {0, 0}, 64, 16};
 constexpr RaisedDiagonal kDiagFlatToGentle = {{28548, 28549, 28550, 28551}, 8, TrackSupport::Post, 36, {0, 0}, 72, 16};
 constexpr RaisedDiagonal kDiagGentleToFlat = {{28552, 28553, 28554, 28555}, 16, TrackSupport::Post, 42, {0, 0}, 72, 16};
-constexpr auto kDiag141 = RaisedDiagonalPiece(kTrack, 2, kDiagFlat);
-constexpr auto kDiag144 = RaisedDiagonalPiece(kTrack, 2, kDiagGentle);
-constexpr auto kDiag153 = RaisedDiagonalPiece(kTrack, 2, RaisedDiagonalTurned(kDiagGentle));
-constexpr auto kDiag147 = RaisedDiagonalPiece(kTrack, 2, kDiagFlatToGentle);
-constexpr auto kDiag150 = RaisedDiagonalPiece(kTrack, 2, RaisedDiagonalTurned(kDiagFlatToGentle));
-constexpr auto kDiag142 = RaisedDiagonalPiece(kTrack, 2, kDiagGentleToFlat);
-constexpr auto kDiag148 = RaisedDiagonalPiece(kTrack, 2, RaisedDiagonalTurned(kDiagGentleToFlat));
+// The images stand in boxes 2 high.
+constexpr TrackPieceRows<4> Diagonal(RaisedDiagonal p) { return RaisedDiagonalPiece(kTrack, 2, p); }
+constexpr auto kDiagonals =
+    RaisedDiagonalGentlePieces({kDiagFlat, kDiagGentle, kDiagFlatToGentle, kDiagGentleToFlat}, Diagonal);
 
 // ---- Stations -----------------------------------------------------------------------------
 
@@ -248,29 +245,16 @@ constexpr int kRide7TrackTypes = 154;
 constexpr TrackPaintMap<kRide7TrackTypes> MakeMap()
 {
     TrackPaintMap<kRide7TrackTypes> map;
-    map.Draw(0, kTrackRowGroup<kFlat>)
+    map.DrawPieces<kOneTiles, kDiagonals>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, kTrackRowGroup<kGentle>)
-        .Draw(6, kTrackRowGroup<kFlatToGentle>)
-        .Draw(9, kTrackRowGroup<kGentleToFlat>)
-        .StandardDescents()
         .Draw(17, kTrackRowGroup<kLargeTurn>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
         .Draw(38, kTrackRowGroup<kSBendLeft>)
         .Draw(39, kTrackRowGroup<kSBendRight>)
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(133, kTrackRowGroup<kEighthLeft>)
         .Draw(134, kTrackRowGroup<kEighthRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .Draw(141, kTrackRowGroup<kDiag141>)
-        .Draw(142, kTrackRowGroup<kDiag142>)
-        .Draw(144, kTrackRowGroup<kDiag144>)
-        .Draw(147, kTrackRowGroup<kDiag147>)
-        .Draw(148, kTrackRowGroup<kDiag148>)
-        .Draw(150, kTrackRowGroup<kDiag150>)
-        .Draw(153, kTrackRowGroup<kDiag153>);
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide7PaintMap = MakeMap();
@@ -278,7 +262,7 @@ constexpr TrackImageRange kRide7Images[] = {
     {28432, 28571},              // the ride type's own pieces and their lift chain pictures
     kTrackStationEdgeImages,
     {22441, 22442},              // chained to the station track
-    {22469, 22470},              // the station floors
+    kTrackStationNarrowFloorImages,  // the station floors
 };
 
 } // namespace

@@ -79,6 +79,12 @@ constexpr TrackStandardShape RaisedShape(const TrackStandardShape& standard)
     shape.clearance = static_cast<uint8_t>(shape.clearance + 16);
     return shape;
 }
+inline constexpr TrackStandardShape kRaisedShapeLevel = RaisedShape(kTrackShapeLevel);
+inline constexpr TrackStandardShape kRaisedShapeGentle = RaisedShape(kTrackShapeGentle);
+inline constexpr TrackStandardShape kRaisedShapeSteep = RaisedShape(kTrackShapeSteep);
+inline constexpr TrackStandardShape kRaisedShapeLevelToGentle = RaisedShape(kTrackShapeLevelToGentle);
+inline constexpr TrackStandardShape kRaisedShapeGentleSteep = RaisedShape(kTrackShapeGentleSteep);
+inline constexpr TrackStandardShape kRaisedShapeGentleToLevel = RaisedShape(kTrackShapeGentleToLevel);
 
 // The segments of a one-tile piece that covers one edge of the tile and the
 // centre: the edge by direction (0: the high-y side, then round).
@@ -334,6 +340,63 @@ constexpr TrackPieceRows<4> RaisedDiagonalOwnBoxesPiece(const RaisedTrack& track
     return piece;
 }
 
+// The level and gentle two-by-two pieces, each a diagonal of the set or its
+// partner (the diagonal turned, RaisedDiagonalTurned): 141 level, 144 gentle
+// and 153 its partner, 147 level to gentle and 150, 142 gentle to level and
+// 148; make turns a diagonal into its piece.
+struct RaisedDiagonalGentle {
+    RaisedDiagonal level, gentle, levelToGentle, gentleToLevel;
+};
+template <class Make>
+constexpr std::array<TrackTypePiece<TrackPieceRows<4>>, 7> RaisedDiagonalGentlePieces(const RaisedDiagonalGentle& p,
+                                                                                      Make make)
+{
+    return {{
+        {141, make(p.level)},
+        {144, make(p.gentle)},
+        {153, make(RaisedDiagonalTurned(p.gentle))},
+        {147, make(p.levelToGentle)},
+        {150, make(RaisedDiagonalTurned(p.levelToGentle))},
+        {142, make(p.gentleToLevel)},
+        {148, make(RaisedDiagonalTurned(p.gentleToLevel))},
+    }};
+}
+// The steep ones: 145 gentle to steep and 152 its partner, 146 steep to
+// gentle and 151, 143 steep and 149, each partner with its post's extras by
+// axis of its own, or without a post.
+struct RaisedSteepPartner {
+    uint16_t extra[2];
+    bool post = true;
+};
+struct RaisedDiagonalSteep {
+    RaisedDiagonal gentleToSteep, steepToGentle, steep;
+    RaisedSteepPartner partners[3];   // of 152, 151 and 149
+};
+constexpr RaisedDiagonal RaisedDiagonalPartner(const RaisedDiagonal& p, const RaisedSteepPartner& partner)
+{
+    RaisedDiagonal turned = RaisedDiagonalTurned(p);
+    if (!partner.post) {
+        turned.post = TrackSupport::None;
+        return turned;
+    }
+    turned.extra[0] = partner.extra[0];
+    turned.extra[1] = partner.extra[1];
+    return turned;
+}
+template <class Make>
+constexpr std::array<TrackTypePiece<TrackPieceRows<4>>, 6> RaisedDiagonalSteepPieces(const RaisedDiagonalSteep& p,
+                                                                                     Make make)
+{
+    return {{
+        {145, make(p.gentleToSteep)},
+        {152, make(RaisedDiagonalPartner(p.gentleToSteep, p.partners[0]))},
+        {146, make(p.steepToGentle)},
+        {151, make(RaisedDiagonalPartner(p.steepToGentle, p.partners[1]))},
+        {143, make(p.steep)},
+        {149, make(RaisedDiagonalPartner(p.steep, p.partners[2]))},
+    }};
+}
+
 // ---- The station -----------------------------------------------------------------------------
 
 // A floor at the element's height (third colour word), the raised track over
@@ -355,8 +418,8 @@ constexpr TrackStationScheme RaisedStationScheme(const RaisedTrack& track, const
     for (int d = 0; d < 4; ++d) {
         const bool alongY = (d & 1) != 0;
         TrackTileRow& row = scheme.front.rows[d];
-        row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, 22470, 28, 32, 2, 2, 0, 0)
-                               : TrackBoxImage(TrackColour::Third, 22469, 32, 28, 2, 0, 2, 0);
+        row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, kTrackStationNarrowFloors[1], 28, 32, 2, 2, 0, 0)
+                               : TrackBoxImage(TrackColour::Third, kTrackStationNarrowFloors[0], 32, 28, 2, 0, 2, 0);
         row.images[1] = TrackRaised(p.track[alongY], track.railZ);
         row.images[2] = TrackAt(row.images[1], alongY ? 6 : 0, alongY ? 0 : 6);
         row.images[2].image = p.chained[alongY];

@@ -40,7 +40,6 @@ constexpr TrackPieceRows<1> FlatPiece()
     }
     return piece;
 }
-constexpr auto kFlat = FlatPiece();
 
 // Under the station's furniture: the floor, the raised track with its deck
 // chained to it, posts at the height, every segment blocked, a tunnel of type 9.
@@ -50,8 +49,8 @@ constexpr TrackPieceRows<1> StationFront()
     for (int d = 0; d < 4; ++d) {
         const bool y = (d & 1) != 0;
         TrackTileRow& row = piece.rows[d];
-        row.images[0] = y ? TrackBoxImage(T::Third, 22470, 28, 32, 2, 2, 0, 0)
-                          : TrackBoxImage(T::Third, 22469, 32, 28, 2, 0, 2, 0);
+        row.images[0] = y ? TrackBoxImage(T::Third, kTrackStationNarrowFloors[1], 28, 32, 2, 2, 0, 0)
+                          : TrackBoxImage(T::Third, kTrackStationNarrowFloors[0], 32, 28, 2, 0, 2, 0);
         row.images[1] = y ? Raised(19702, 20, 32, 4, 6, 0, 0) : Raised(19701, 32, 20, 4, 0, 6, 0);
         TrackImage deck = TrackAt(TrackRaised(TrackBoxImage(T::Supports, y ? 22464 : 22463, y ? 20 : 32, y ? 32 : 20,
                                                             4, 0, 0, 0),
@@ -141,24 +140,6 @@ constexpr RaisedImage AlongY(uint16_t n, int8_t bz) { return {n, 20, 32, 4, 6, 0
 constexpr RaisedImage WallAlongY(uint16_t n, uint8_t lz) { return {n, 2, 32, lz, 4, 0, -18}; }
 constexpr RaisedImage WallAlongX(uint16_t n, uint8_t lz) { return {n, 32, 2, lz, 0, 4, -18}; }
 
-constexpr auto kFlatToGentle = RaisedPiece({{
-    {{AlongX(19703, 8)}, 54, 6, false, 0, 3, 0, 0, 64},
-    {{AlongY(19704, 8)}, 54, 8, false, 1, 5, 0, 0, 64},
-    {{AlongX(19705, 8)}, 54, 7, false, 0, 5, 0, 0, 64},
-    {{AlongY(19706, 8)}, 54, 5, false, 1, 3, 0, 0, 64},
-}});
-constexpr auto kGentleToFlat = RaisedPiece({{
-    {{AlongX(19707, 8)}, 52, 6, false, 0, 3, -8, 0, 56},
-    {{AlongY(19708, 8)}, 52, 8, false, 1, 13, 8, 0, 56},
-    {{AlongX(19709, 8)}, 52, 7, false, 0, 13, 8, 0, 56},
-    {{AlongY(19710, 8)}, 52, 5, false, 1, 3, -8, 0, 56},
-}});
-constexpr auto kGentle = RaisedPiece({{
-    {{AlongX(19711, 16)}, 62, 6, true, 0, 4, -8, 0, 72},
-    {{AlongY(19712, 16)}, 62, 8, true, 1, 5, 8, 0, 72},
-    {{AlongX(19713, 16)}, 62, 7, true, 0, 5, 8, 0, 72},
-    {{AlongY(19714, 16)}, 62, 5, true, 1, 4, -8, 0, 72},
-}});
 // 7 and 8 climb steeper by their tall sides: two images along the view.
 constexpr std::array<RaisedTile, 4> SteeperTiles(uint16_t first)
 {
@@ -170,14 +151,35 @@ constexpr std::array<RaisedTile, 4> SteeperTiles(uint16_t first)
         {{AlongY(n(3), 32)}, 0, 0, false, 1, 4, -8, 0, 88},
     }};
 }
-constexpr auto kGentleToSteep = RaisedPiece(SteeperTiles(19715));
-constexpr auto kSteepToGentle = RaisedPiece(SteeperTiles(19721));
-constexpr auto kSteep = RaisedPiece({{
-    {{AlongX(19727, 64)}, 0, 0, false, 0, 4, -8, 0, 120},
-    {{WallAlongY(19728, 82)}, 0, 0, false, 1, 5, 56, 0, 120},
-    {{WallAlongX(19729, 82)}, 0, 0, false, 0, 5, 56, 0, 120},
-    {{AlongY(19730, 64)}, 0, 0, false, 1, 4, -8, 0, 120},
-}});
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, FlatPiece()},
+    {4, RaisedPiece({{
+        {{AlongX(19711, 16)}, 62, 6, true, 0, 4, -8, 0, 72},
+        {{AlongY(19712, 16)}, 62, 8, true, 1, 5, 8, 0, 72},
+        {{AlongX(19713, 16)}, 62, 7, true, 0, 5, 8, 0, 72},
+        {{AlongY(19714, 16)}, 62, 5, true, 1, 4, -8, 0, 72},
+    }})},
+    {5, RaisedPiece({{
+        {{AlongX(19727, 64)}, 0, 0, false, 0, 4, -8, 0, 120},
+        {{WallAlongY(19728, 82)}, 0, 0, false, 1, 5, 56, 0, 120},
+        {{WallAlongX(19729, 82)}, 0, 0, false, 0, 5, 56, 0, 120},
+        {{AlongY(19730, 64)}, 0, 0, false, 1, 4, -8, 0, 120},
+    }})},
+    {6, RaisedPiece({{
+        {{AlongX(19703, 8)}, 54, 6, false, 0, 3, 0, 0, 64},
+        {{AlongY(19704, 8)}, 54, 8, false, 1, 5, 0, 0, 64},
+        {{AlongX(19705, 8)}, 54, 7, false, 0, 5, 0, 0, 64},
+        {{AlongY(19706, 8)}, 54, 5, false, 1, 3, 0, 0, 64},
+    }})},
+    {7, RaisedPiece(SteeperTiles(19715))},
+    {8, RaisedPiece(SteeperTiles(19721))},
+    {9, RaisedPiece({{
+        {{AlongX(19707, 8)}, 52, 6, false, 0, 3, -8, 0, 56},
+        {{AlongY(19708, 8)}, 52, 8, false, 1, 13, 8, 0, 56},
+        {{AlongX(19709, 8)}, 52, 7, false, 0, 13, 8, 0, 56},
+        {{AlongY(19710, 8)}, 52, 5, false, 1, 3, -8, 0, 56},
+    }})},
+});
 
 // ---- Tables: the pieces into the ground ------------------------------------------------------
 
@@ -219,28 +221,20 @@ constexpr auto kDown250 = RaisedPiece({{
 // Pieces of two tiles draw on their first (their rows stop there); 129 and
 // 130 are one tile and draw whatever sequence they get.
 constexpr auto kRide86PaintMap = TrackPaintMap<kTrackTypes>()
-                                     .Draw(0, kTrackRowGroup<kFlat>)
+                                     .DrawPieces<kOneTiles>()
                                      .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-                                     .Draw(4, kTrackRowGroup<kGentle>)
-                                     .Draw(5, kTrackRowGroup<kSteep>)
-                                     .Draw(6, kTrackRowGroup<kFlatToGentle>)
-                                     .Draw(7, kTrackRowGroup<kGentleToSteep>)
-                                     .Draw(8, kTrackRowGroup<kSteepToGentle>)
-                                     .Draw(9, kTrackRowGroup<kGentleToFlat>)
                                      .StandardDescents()
                                      .Draw(126, kTrackRowGroup<kDown126>)
-                                     .DrawAs(127, 126, 2)
                                      .Draw(128, kTrackRowGroup<kDown128>)
                                      .Draw(129, kTrackAnySequenceGroup<kDown129>)
                                      .Draw(130, kTrackAnySequenceGroup<kDown130>)
                                      .Draw(131, kTrackRowGroup<kDown131>)
                                      .Draw(249, kTrackRowGroup<kDown249>)
                                      .Draw(250, kTrackRowGroup<kDown250>)
-                                     .DrawAs(251, 250, 1)
-                                     .DrawAs(252, 249, 3);
+                                     .StandardMirrors();
 
 constexpr TrackImageRange kRide86Images[] = {
-    {19701, 19758}, kTrackStationEdgeImages, {22463, 22464}, {22469, 22470}};
+    {19701, 19758}, kTrackStationEdgeImages, {22463, 22464}, kTrackStationNarrowFloorImages};
 
 } // namespace
 

@@ -49,17 +49,21 @@ constexpr TrackPieceRows<1> OnePiece(const TrackStandardShape& shape, const OneT
         return row;
     });
 }
-constexpr auto kFlat = OnePiece(kTrackShapeLevelTunnel6, {{19377, 19378, 19377, 19378}, {}, 0, 6, false});
-constexpr auto kGentle = OnePiece(kTrackShapeGentleTunnel6, {{19427, 19428, 19429, 19430}, {}, 0, 14, false});
-constexpr auto kLevelToGentle = OnePiece(kTrackShapeLevelToGentleTunnel6, {{19419, 19420, 19421, 19422}, {}, 0, 9, false});
-constexpr auto kGentleToLevel = OnePiece(kTrackShapeGentleToLevelTunnel6, {{19423, 19424, 19425, 19426}, {}, 0, 12, false});
-constexpr auto kBankLeft = OnePiece(kTrackShapeLevelTunnel6, {{19379, 19380, 19381, 19382}, {19387, 19388, 0, 0}, 27, 6, false});
-constexpr auto kBankRight = OnePiece(kTrackShapeLevelTunnel6, {{19383, 19384, 19385, 19386}, {0, 0, 19389, 19390}, 27, 6, false});
-constexpr auto kBankLeftToGentle = OnePiece(kTrackShapeLevelToGentleTunnel6, {{19391, 19392, 19393, 19394}, {19395, 19396, 0, 0}, 35, 9, false});
-constexpr auto kBankRightToGentle = OnePiece(kTrackShapeLevelToGentleTunnel6, {{19397, 19398, 19399, 19400}, {0, 0, 19401, 19402}, 35, 9, false});
-constexpr auto kGentleToBankLeft = OnePiece(kTrackShapeGentleToLevelTunnel6, {{19403, 19404, 19405, 19406}, {19407, 19408, 0, 0}, 35, 12, false});
-constexpr auto kGentleToBankRight = OnePiece(kTrackShapeGentleToLevelTunnel6, {{19409, 19410, 19411, 19412}, {0, 0, 19413, 19414}, 35, 12, false});
-constexpr auto kBanked = OnePiece(kTrackShapeLevelTunnel6, {{19415, 19416, 19417, 19418}, {}, 0, 6, true});
+constexpr auto kOneTiles = TrackTypePieces<TrackPieceRows<1>>({
+    {0, OnePiece(kTrackShapeLevelTunnel6, {{19377, 19378, 19377, 19378}, {}, 0, 6, false})},
+    {4, OnePiece(kTrackShapeGentleTunnel6, {{19427, 19428, 19429, 19430}, {}, 0, 14, false})},
+    {6, OnePiece(kTrackShapeLevelToGentleTunnel6, {{19419, 19420, 19421, 19422}, {}, 0, 9, false})},
+    {9, OnePiece(kTrackShapeGentleToLevelTunnel6, {{19423, 19424, 19425, 19426}, {}, 0, 12, false})},
+    {18, OnePiece(kTrackShapeLevelTunnel6, {{19379, 19380, 19381, 19382}, {19387, 19388, 0, 0}, 27, 6, false})},
+    {19, OnePiece(kTrackShapeLevelTunnel6, {{19383, 19384, 19385, 19386}, {0, 0, 19389, 19390}, 27, 6, false})},
+    {24, OnePiece(kTrackShapeLevelToGentleTunnel6, {{19391, 19392, 19393, 19394}, {19395, 19396, 0, 0}, 35, 9, false})},
+    {25, OnePiece(kTrackShapeLevelToGentleTunnel6, {{19397, 19398, 19399, 19400}, {0, 0, 19401, 19402}, 35, 9, false})},
+    {26, OnePiece(kTrackShapeGentleToLevelTunnel6, {{19403, 19404, 19405, 19406}, {19407, 19408, 0, 0}, 35, 12,
+                  false})},
+    {27, OnePiece(kTrackShapeGentleToLevelTunnel6, {{19409, 19410, 19411, 19412}, {0, 0, 19413, 19414}, 35, 12,
+                  false})},
+    {32, OnePiece(kTrackShapeLevelTunnel6, {{19415, 19416, 19417, 19418}, {}, 0, 6, true})},
+});
 
 // ---- Tables: stations ------------------------------------------------------------------------
 
@@ -73,7 +77,7 @@ constexpr TrackPieceRows<1> StationFront()
         const bool y = (d & 1) != 0;
         TrackTileRow& row = piece.rows[d];
         row.images[0] = y ? TrackBoxImage(T::Track, 19378, 20, 32, 2, 6, 0, 3) : TrackBoxImage(T::Track, 19377, 32, 20, 2, 0, 6, 3);
-        row.images[1] = TrackPlainImage(T::Third, y ? 22466 : 22465, 0, 0, 32, 32, 2);
+        row.images[1] = TrackPlainImage(T::Third, kTrackStationPlates[y], 0, 0, 32, 32, 2);
         row.supports[0] = TrackPost(y ? 6 : 5, 0);
         row.supports[1] = TrackPost(y ? 7 : 8, 0);
         row.blocked = kSegmentsAll;
@@ -85,13 +89,13 @@ constexpr TrackStationScheme kStation = {StationFront(), StationFront(), &kTrack
 
 // ---- Tables: the tiles of the turns --------------------------------------------------------
 
-constexpr auto kEighthLeft = EighthPiece(kEighthLeftTiles, 19603);
-constexpr auto kEighthRight = EighthPiece(kEighthRightTiles, 19587);
-constexpr auto kBankedEighthLeft = EighthPiece(kBankedEighthLeftTiles, 19635);
-constexpr auto kBankedEighthRight = EighthPiece(kBankedEighthRightTiles, 19619);
-
-constexpr auto kBendLeft = BendPiece(0, 19499);
-constexpr auto kBendRight = BendPiece(8, 19507);
+constexpr auto kEighths = TrackTypePieces<TrackPieceRows<5>>({
+    {133, EighthPiece(kEighthLeftTiles, 19603)},
+    {134, EighthPiece(kEighthRightTiles, 19587)},
+    {137, EighthPiece(kBankedEighthLeftTiles, 19635)},
+    {138, EighthPiece(kBankedEighthRightTiles, 19619)},
+});
+constexpr auto kBends = TrackTypePieces<TrackPieceRows<4>>({{38, BendPiece(0, 19499)}, {39, BendPiece(8, 19507)}});
 
 // ---- Tables: quarter turns ---------------------------------------------------------------
 constexpr Quarter kPlain7 = {19457, false, 0, 0, false, {}, 0, 0};
@@ -103,15 +107,23 @@ constexpr Quarter kBanked4 = {19443, true, 19455, 19456, false, {}, 0, 0};
 constexpr Quarter kUp4 = {19515, true, 19527, 19528, true, {{8, 12}, {8, 15}, {9, 14}, {11, 12}}, 0, 8};
 constexpr Quarter kDown4 = {19529, true, 19541, 19542, true, {{12, 8}, {12, 8}, {12, 8}, {15, 8}}, 8, 0};
 
-constexpr auto kQuarter7 = SevenQuarter(kPlain7);
-constexpr auto kBankedQuarter7 = SevenQuarter(kBanked7);
-constexpr auto kQuarter4 = FourQuarter(kPlain4);
-constexpr auto kBankedQuarter4 = FourQuarter(kBanked4);
+constexpr auto kSevenTileTurns = TrackTypePieces<TrackPieceRows<7>>({
+    {17, SevenQuarter(kPlain7)},
+    {23, SevenQuarter(kBanked7)},
+});
+constexpr auto kFourTileTurns = TrackTypePieces<TrackPieceRows<4>>({
+    {43, FourQuarter(kPlain4)},
+    {45, FourQuarter(kBanked4)},
+});
 // The two-quarter pieces: quarter d then quarter d + 1.
-constexpr auto kHalfUp4 = TrackHalfTurn(TrackRuns(FourQuarter(kUp4)), false, kTrackOrderQuarter);
-constexpr auto kHalfDown4 = TrackHalfTurn(TrackRuns(FourQuarter(kDown4)), false, kTrackOrderQuarter);
-constexpr auto kHalfUp7 = TrackHalfTurn(TrackRuns(SevenQuarter(kUp7)), false, kTrackOrderSeven);
-constexpr auto kHalfDown7 = TrackHalfTurn(TrackRuns(SevenQuarter(kDown7)), false, kTrackOrderSeven);
+constexpr auto kSmallHalfTurns = TrackTypePieces<TrackPieceRows<8>>({
+    {88, TrackHalfTurn(TrackRuns(FourQuarter(kUp4)), false, kTrackOrderQuarter)},
+    {90, TrackHalfTurn(TrackRuns(FourQuarter(kDown4)), false, kTrackOrderQuarter)},
+});
+constexpr auto kLargeHalfTurns = TrackTypePieces<TrackPieceRows<14>>({
+    {92, TrackHalfTurn(TrackRuns(SevenQuarter(kUp7)), false, kTrackOrderSeven)},
+    {94, TrackHalfTurn(TrackRuns(SevenQuarter(kDown7)), false, kTrackOrderSeven)},
+});
 
 // ---- Tables: the four-tile diagonals --------------------------------------------------------
 
@@ -142,7 +154,7 @@ constexpr auto kDiagonalPieces = DiagonalPieces(kDiagonals);
 
 // ---- Code painters --------------------------------------------------------------------------
 
-constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside<19377>);
+constexpr TrackSignalTrack kTrackside = Trackside(19377);
 
 // ---- The map -----------------------------------------------------------------------------------
 
@@ -152,48 +164,12 @@ constexpr const TrackPaintGroup& Rows = kTrackRowGroup<Piece>;
 constexpr TrackPaintMap<kTrackTypes> MakeMap()
 {
     TrackPaintMap<kTrackTypes> map;
-    map.Draw(0, Rows<kFlat>)
+    map.DrawPieces<kOneTiles, kEighths, kBends, kSevenTileTurns, kFourTileTurns, kSmallHalfTurns, kLargeHalfTurns,
+                   kDiagonalPieces>()
         .Draw({1, 2, 3}, kTrackStationGroup<kStation>)
-        .Draw(4, Rows<kGentle>)
-        .Draw(6, Rows<kLevelToGentle>)
-        .Draw(9, Rows<kGentleToLevel>)
-        .Draw(18, Rows<kBankLeft>)
-        .Draw(19, Rows<kBankRight>)
-        .Draw(24, Rows<kBankLeftToGentle>)
-        .Draw(25, Rows<kBankRightToGentle>)
-        .Draw(26, Rows<kGentleToBankLeft>)
-        .Draw(27, Rows<kGentleToBankRight>)
-        .Draw(32, Rows<kBanked>)
+        .Draw(114, kTrackSignalGroup<kTrackside>)
         .StandardDescents()
-        .Draw(17, Rows<kQuarter7>)
-        .DrawAs(16, 17, 1, kTrackOrderSeven)
-        .Draw(23, Rows<kBankedQuarter7>)
-        .DrawAs(22, 23, 1, kTrackOrderSeven)
-        .Draw(38, Rows<kBendLeft>)
-        .Draw(39, Rows<kBendRight>)
-        .Draw(43, Rows<kQuarter4>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
-        .Draw(45, Rows<kBankedQuarter4>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
-        .Draw(88, Rows<kHalfUp4>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
-        .Draw(90, Rows<kHalfDown4>)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
-        .Draw(92, Rows<kHalfUp7>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
-        .Draw(94, Rows<kHalfDown7>)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
-        .Draw(114, kTracksideGroup)
-        .Draw(133, Rows<kEighthLeft>)
-        .Draw(134, Rows<kEighthRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
-        .Draw(137, Rows<kBankedEighthLeft>)
-        .Draw(138, Rows<kBankedEighthRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth);
-    for (size_t i = 0; i < kDiagonals.size(); ++i)
-        map.Draw(kDiagonals[i].trackType, *kTrackRowGroups<kDiagonalPieces>[i]);
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide88PaintMap = MakeMap();
@@ -201,9 +177,9 @@ constexpr auto kRide88PaintMap = MakeMap();
 constexpr TrackImageRange kRide88Images[] = {
     {19377, 19700},              // the ride type's own pieces
     kTrackStationEdgeImages,
-    {22465, 22466},              // the station floor
-    {22471, 22471},              // the floor under track type 114
-    {25662, 25673},              // its trackside images
+    kTrackStationPlateImages,    // the station floor
+    kTrackPlateImages,           // the floor under track type 114
+    kTrackSignalImageRange,      // its trackside images
 };
 
 } // namespace

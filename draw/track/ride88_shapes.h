@@ -364,15 +364,17 @@ constexpr TrackImage CornerImage(uint16_t image, uint8_t lz, int16_t bz)
 {
     return TrackAt(TrackBoxImage(T::Track, image, 32, 32, lz, -16, -16, bz), -16, -16);
 }
+// The pieces of a table of diagonals, each drawing its track type.
 template <size_t N>
-constexpr std::array<TrackPieceRows<4>, N> DiagonalPieces(const std::array<Diagonal, N>& diagonals)
+constexpr std::array<TrackTypePiece<TrackPieceRows<4>>, N> DiagonalPieces(const std::array<Diagonal, N>& diagonals)
 {
-    std::array<TrackPieceRows<4>, N> pieces{};
+    std::array<TrackTypePiece<TrackPieceRows<4>>, N> pieces{};
     for (size_t i = 0; i < N; ++i) {
         const Diagonal& p = diagonals[i];
+        pieces[i].trackType = p.trackType;
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < 4; ++s) {
-                TrackTileRow& row = pieces[i].rows[d * 4 + s];
+                TrackTileRow& row = pieces[i].piece.rows[d * 4 + s];
                 if (s == kTrackDiagonalImageTile[d]) {
                     row.images[0] = p.raised == d ? CornerImage(p.images[d], 1, 27) : CornerImage(p.images[d], 4, 0);
                     if (p.quarterBoxImage != 0 && p.images[d] == p.quarterBoxImage)
@@ -396,27 +398,13 @@ constexpr std::array<TrackPieceRows<4>, N> DiagonalPieces(const std::array<Diago
 
 // ---- Track type 114 ------------------------------------------------------------------------
 
-// The tunnel first, a fixed floor over the tile, two posts, every segment,
-// the thin track 3 up (AlongX, and the next image along y), then the
-// trackside device 3 up.
-template <uint16_t AlongX>
-void PaintTrackside(const MapElement* element, int direction, int height, int)
+// The kernel's: the tunnel first, a fixed floor over the tile, two posts,
+// every segment, the thin track 3 up (alongX, and the next image along y),
+// then the trackside device 3 up.
+constexpr TrackSignalTrack Trackside(uint16_t alongX)
 {
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, PostType(direction), supports, kPostExtra);
-    PaintSupportPost(h, alongY ? 7 : 8, PostType(direction), supports, kPostExtra);
-    TrackBlockSegments(kSegmentsAll);
-    const uint32_t track = g_aTrackColours[TrackColour::Track];
-    if (alongY)
-        PaintAddImageWithBox(track | (AlongX + 1u), h, 0, 0, 20, 32, 1, 6, 0, 3);
-    else
-        PaintAddImageWithBox(track | AlongX, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 48);
+    return {.track = {alongX, static_cast<uint16_t>(alongX + 1)}, .postType = {PostType(0), PostType(1)},
+            .postExtra = kPostExtra};
 }
 
 } // namespace light_track_layout

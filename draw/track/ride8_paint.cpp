@@ -117,8 +117,8 @@ constexpr TrackPaintMap<kRide8TrackTypes> MakeMap()
     TrackPaintMap<kRide8TrackTypes> map;
     map.Draw(0, kTrackAnySequenceGroup<kLevel>)
         .Draw({1, 2, 3}, kStation)
-        .Draw(50, kTrackAnySequenceGroup<kCorner>)
-        .DrawAs(51, 50, 3);
+        .Draw(50, kTrackAnySequenceGroup<kCorner>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide8PaintMap = MakeMap();

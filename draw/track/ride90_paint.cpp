@@ -56,28 +56,19 @@ constexpr auto kLevel = Level();
 // image, which moves on by altOffset while element byte 1 bit 5 is set.
 constexpr TrackStationScheme Station(const uint16_t (&track)[2], const uint16_t (&endTrack)[2], uint8_t endAlt)
 {
-    TrackStationScheme scheme{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
+    return TrackStationSchemeFrom(
+        [&](TrackTileRow& row, int, bool alongY, bool end) {
             const uint16_t image = end ? endTrack[alongY] : track[alongY];
             row.images[0] = alongY ? TrackBoxImage(T::Track, image, 20, 32, 2, 6, 0, 3)
                                    : TrackBoxImage(T::Track, image, 32, 20, 2, 0, 6, 3);
-            row.images[1] = TrackPlainImage(T::Third, alongY ? 22468 : 22467, 0, 0, 32, 32, 2);
+            row.images[1] = TrackPlainImage(T::Third, kTrackStationFloors[alongY], 0, 0, 32, 32, 2);
             row.supports[0] = TrackPost(alongY ? 6 : 5, 0);
             row.supports[1] = TrackPost(alongY ? 7 : 8, 0);
             row.blocked = kAll;
             row.tunnels[0] = Tn(alongY ? 1 : 0, 6);
             row.altOffset = end ? endAlt : 0;
-        }
-    }
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 5;
-    scheme.platformZ = 7;
-    scheme.endBit7 = true;
-    scheme.clearance = 32;
-    return scheme;
+        },
+        5, 7, 32);
 }
 constexpr TrackStationScheme kStation90 = Station({15053, 15054}, {15055, 15056}, 2);
 constexpr TrackStationScheme kStation15 = Station({15051, 15052}, {15051, 15052}, 0);
@@ -117,36 +108,20 @@ constexpr TrackPieceRows<1> LevelPiece(uint16_t imageX, uint16_t imageY, uint8_t
     }
     return TrackPairDirections(piece);
 }
-constexpr auto kLevel99 = LevelPiece(15053, 15054, 0, false);
-constexpr auto kLevel216 = LevelPiece(15055, 15056, 2, false);
+constexpr auto kLevels = TrackTypePieces<TrackPieceRows<1>>({
+    {99, LevelPiece(15053, 15054, 0, false)},
+    {216, LevelPiece(15055, 15056, 2, false)},
+});
 constexpr auto kLevel99Of15 = LevelPiece(15047, 15048, 0, true);
 constexpr auto kLevel100Of15 = LevelPiece(15045, 15046, 0, false);
 
-// Track type 114: the tunnel first, a floor over the tile (third colour
-// word), two posts, every segment, the track thin and 3 up, then the signal
-// posts and the signal 3 up, the signal's second picture while element byte
-// 5 is above 15 (a vehicle passed not long ago). The vehicles write that
-// byte whole, so the painter draws whatever sequence its low bits give.
-void PaintTrackside(const MapElement* element, int direction, int height, int)
-{
-    const bool alongY = (direction & 1) != 0;
-    const uint16_t h = static_cast<uint16_t>(height);
-    const uint32_t third = g_aTrackColours[TrackColour::Third];
-    const uint32_t supports = g_aTrackColours[TrackColour::Supports];
-    PaintPushTunnel(alongY ? 1 : 0, h, 0, 0);
-    PaintAddImage(third | 22471, h, 0, 0, 32, 32, 2);
-    PaintSupportPost(h, alongY ? 6 : 5, 0, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, 0, supports, 0);
-    TrackBlockSegments(kAll);
-    const uint32_t track = g_aTrackColours[TrackColour::Track];
-    if (alongY)
-        PaintAddImageWithBox(track | 15040, h, 0, 0, 20, 32, 1, 6, 0, 3);
-    else
-        PaintAddImageWithBox(track | 15039, h, 0, 0, 32, 20, 1, 0, 6, 3);
-    TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 48);
-}
-constexpr TrackPaintGroup kTracksideGroup = TrackSameGroup(PaintTrackside);
+// Track type 114, the kernel's: the tunnel first, a floor over the tile
+// (third colour word), two posts, every segment, the track thin and 3 up,
+// then the signal posts and the signal 3 up. The vehicles write the
+// countdown into the sequence's byte whole, so the painter draws whatever
+// sequence its low bits give.
+constexpr TrackSignalTrack kSignalTrack = {
+    .track = {15039, 15040}, .postType = {0, 0}, .tunnelType = 0, .plateInThird = true};
 
 constexpr auto kBankedSlopeRows = BankedSlopeRows();
 
@@ -288,12 +263,6 @@ constexpr auto kInvertingTurnRight = InvertingTurnRows({15781, Segs({2, 4, 6, 7,
 
 // ---- Vertical pieces -------------------------------------------------------------------------
 
-constexpr auto kVertical126 = Upright({{
-    {{{15737, 2, 20, 32, 4, 6, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{15738, 20, 2, 32, 6, 24, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{15739, 2, 20, 32, 24, 6, 8}, kNone}, Shaft(32), kNoTunnel},
-    {{{15740, 20, 2, 32, 6, 4, 8}, kNone}, Shaft(32), kNoTunnel},
-}}, 32);
 constexpr auto kVertical129 = Upright({{
     {{{15731, 2, 20, 56, 24, 6, 0}, kNone}, Shaft(56), kNoTunnel},
     {{{15732, 20, 32, 4, 6, 0, 0}, kNone}, Shaft(56), Tn(1, 1, -8)},
@@ -306,18 +275,26 @@ constexpr auto kVertical130 = Upright({{
     {{{15735, 2, 20, 32, 39, 6, 8}, kNone}, kNoTunnel, Tn(0, 2, 48)},
     {{{15736, 20, 6, 4, 6, 0, 2}, kNone}, kNoTunnel, kNoTunnel},
 }}, 80);
-constexpr auto kVertical249 = Upright({{
-    {{{15741, 2, 20, 64, 4, 6, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{15742, 20, 2, 64, 6, 4, 8}, {15750, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
-    {{{15751, 2, 2, 64, 24, 24, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{15744, 20, 2, 64, 6, 4, 8}, {15752, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
-}}, 96);
-constexpr auto kVertical250 = Upright({{
-    {{{15745, 2, 20, 64, 4, 6, 8}, {15753, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
-    {{{15754, 2, 2, 64, 24, 24, 8}, kNone}, Shaft(96), kNoTunnel},
-    {{{15747, 2, 20, 64, 4, 6, 8}, {15755, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
-    {{{15748, 20, 2, 64, 6, 4, 8}, kNone}, Shaft(96), kNoTunnel},
-}}, 96);
+constexpr auto kVerticals = TrackTypePieces<TrackPieceRows<1>>({
+    {126, Upright({{
+        {{{15737, 2, 20, 32, 4, 6, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{15738, 20, 2, 32, 6, 24, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{15739, 2, 20, 32, 24, 6, 8}, kNone}, Shaft(32), kNoTunnel},
+        {{{15740, 20, 2, 32, 6, 4, 8}, kNone}, Shaft(32), kNoTunnel},
+    }}, 32)},
+    {249, Upright({{
+        {{{15741, 2, 20, 64, 4, 6, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{15742, 20, 2, 64, 6, 4, 8}, {15750, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
+        {{{15751, 2, 2, 64, 24, 24, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{15744, 20, 2, 64, 6, 4, 8}, {15752, 20, 2, 64, 6, 24, 8}}, Shaft(96), kNoTunnel},
+    }}, 96)},
+    {250, Upright({{
+        {{{15745, 2, 20, 64, 4, 6, 8}, {15753, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
+        {{{15754, 2, 2, 64, 24, 24, 8}, kNone}, Shaft(96), kNoTunnel},
+        {{{15747, 2, 20, 64, 4, 6, 8}, {15755, 2, 20, 64, 24, 6, 8}}, Shaft(96), kNoTunnel},
+        {{{15748, 20, 2, 64, 6, 4, 8}, kNone}, Shaft(96), kNoTunnel},
+    }}, 96)},
+});
 // 128 and 131 end on a space holder tile: their first tile is 129 or 130
 // turned by two, their second draws nothing.
 constexpr auto kVertical128 = TrackReuse<1>(kVertical129, 2, {{0}});
@@ -376,54 +353,34 @@ constexpr int kRide90TrackTypes = 253;
 constexpr TrackPaintMap<kRide90TrackTypes> MakeMap90()
 {
     TrackPaintMap<kRide90TrackTypes> map;
-    map.Draw(0, Rows<kLevel>).Draw({1, 2, 3}, kTrackStationGroup<kStation90>);
-    for (size_t i = 0; i < kOneTileTypes.size(); ++i)
-        map.Draw(kOneTileTypes[i], *kTrackRowGroups<kOneTiles>[i]);
-    map.StandardDescents();
     DrawMultiTilePieces<kMultiTile>(map);
-    map.Draw(40, Rows<kLoopLeft>)
+    map.DrawEach<kOneTiles>(kOneTileTypes)
+        .DrawEach<kBankedSlopeRows>(kBankedSlopes)
+        .DrawEach<kDiagonals>(kDiagonalTypes)
+        .DrawPieces<kLevels, kVerticals>()
+        .Draw(0, Rows<kLevel>)
+        .Draw({1, 2, 3}, kTrackStationGroup<kStation90>)
+        .Draw(40, Rows<kLoopLeft>)
         .Draw(41, Rows<kLoopRight>)
         .Draw(52, Rows<kInvertingLeft>)
         .Draw(53, Rows<kInvertingRight>)
-        .DrawAs(54, 52, 2, kTrackOrderBackwards3)
-        .DrawAs(55, 53, 2, kTrackOrderBackwards3)
         .Draw(58, Rows<kInvertingTurnLeft>)
         .Draw(59, Rows<kInvertingTurnRight>)
-        .DrawAs(60, 59, 1, kTrackOrderBackwards3)
-        .DrawAs(61, 58, 3, kTrackOrderBackwards3)
         .Draw(95, Rows<kSteepTurnLeft>)
         .Draw(96, Rows<kSteepTurnRight>)
-        .DrawAs(97, 96, 1)
-        .DrawAs(98, 95, 3)
-        .Draw(99, Rows<kLevel99>)
-        .Draw(114, kTracksideGroup)
-        .Draw(126, Rows<kVertical126>)
-        .DrawAs(127, 126, 2)
+        .Draw(114, kTrackSignalGroup<kSignalTrack>)
         .Draw(128, Rows<kVertical128>)
         .Draw(129, kTrackAnySequenceGroup<kVertical129>)
         .Draw(130, kTrackAnySequenceGroup<kVertical130>)
         .Draw(131, Rows<kVertical131>)
         .Draw(207, Rows<kOver>)
         .DrawAs(208, 207, 0, kOverBackwards)
-        .Draw(216, Rows<kLevel216>)
         .Draw(218, Rows<kSmallBankedTurnUp>)
         .Draw(220, Rows<kSmallBankedTurnDown>)
-        .DrawAs(217, 220, 1, kTrackOrderQuarter)
-        .DrawAs(219, 218, 1, kTrackOrderQuarter)
         .Draw(221, Rows<kBankedSlopedTurnLeft>)
         .Draw(222, Rows<kBankedSlopedTurnRight>)
-        .DrawAs(224, 221, 3, kTrackOrderSeven)
-        .DrawAs(223, 222, 1, kTrackOrderSeven)
-        .Draw(249, Rows<kVertical249>)
-        .Draw(250, Rows<kVertical250>)
-        .DrawAs(251, 250, 1)
-        .DrawAs(252, 249, 3);
-    for (size_t i = 0; i < kDiagonalTypes.size(); ++i)
-        map.Draw(kDiagonalTypes[i], *kTrackRowGroups<kDiagonals>[i]);
-    for (size_t i = 0; i < kBankedSlopes.size(); ++i)
-        map.Draw(kBankedSlopes[i].trackType, *kTrackRowGroups<kBankedSlopeRows>[i]);
-    for (const auto& twin : kBankedSlopeTwins)
-        map.DrawAs(twin[0], twin[1], 2);
+        .StandardDescents()
+        .StandardMirrors();
     return map;
 }
 constexpr auto kRide90PaintMap = MakeMap90();
@@ -442,6 +399,7 @@ constexpr TrackPaintMap<kRide15TrackTypes> MakeMap15()
         .Draw(41, kLoopOf15Group<kLoopRightOf15>)
         .Draw({99, 216}, Rows<kLevel99Of15>)
         .Draw(100, Rows<kLevel100Of15>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide15PaintMap = MakeMap15();
@@ -450,8 +408,8 @@ constexpr TrackImageRange kRide90Images[] = {
     {15039, 15840},              // the ride types' own pieces
     kTrackStationEdgeImages,
     kTrackStationFloorImages,
-    {22471, 22471},              // the floor under track type 114
-    {25662, 25673},              // its trackside images
+    kTrackPlateImages,           // the floor under track type 114
+    kTrackSignalImageRange,      // its trackside images
 };
 
 } // namespace

@@ -35,9 +35,18 @@ struct PainterSet {
     constexpr uint8_t TypeOfDirection(int direction) const { return SupportType((direction & 1) == 0); }
     // A table's z length of 4 is the set's own; others (1, 2, 27, 35 ...) stay.
     constexpr uint8_t Z(uint8_t lz4) const { return lz4 == 4 ? lz : lz4; }
+    // Ride type 44's set: ride type 90's rows with its pictures, posts and
+    // tunnel types (the kernel's TrackRestyled); null for the tables' own.
+    const TrackRestyle* restyle = nullptr;
 };
 inline constexpr PainterSet kSet90 = {false, 4, 0, 0};
 inline constexpr PainterSet kSet4 = {true, 2, 1, 2};
+// A piece of a set as the set draws it.
+template <size_t N>
+constexpr TrackPieceRows<N> Styled(const PainterSet& set, const TrackPieceRows<N>& piece)
+{
+    return set.restyle == nullptr ? piece : TrackRestyled(piece, *set.restyle);
+}
 
 constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegments(segments); }
 constexpr TrackTunnel Tn(uint8_t side, uint8_t type, int16_t offset = 0) { return TrackTn(side, type, offset); }
@@ -177,7 +186,7 @@ constexpr std::array<TrackPieceRows<1>, N> OneTilesOf(const PainterSet& set, con
         size_t p = 0;
         while (kOneTilePieces.at(p).trackType != types[i])
             ++p;
-        pieces[i] = OneTile(set, kOneTilePieces[p]);
+        pieces[i] = Styled(set, OneTile(set, kOneTilePieces[p]));
     }
     return pieces;
 }
@@ -844,7 +853,7 @@ constexpr MultiTilePieces MultiTilePiecesOf(const PainterSet& set)
     const TurnImages level = four ? TurnImages::Plain : TurnImages::Box;
     const uint8_t chain = four ? 16 : 0;
     const uint8_t raised = four ? 8 : 10;
-    return {
+    const MultiTilePieces p = {
         LargeTurn(set, false), LargeTurn(set, true), SlopedTurn(set, false), SlopedTurn(set, true),
         SBend(set, kSBendLeftTiles), SBend(set, kSBendRightTiles),
         FourTileTurnRows(set, {four ? uint16_t{28106} : uint16_t{15155}, TurnSlope::Level, level, {}, 0, 0}),
@@ -860,6 +869,12 @@ constexpr MultiTilePieces MultiTilePiecesOf(const PainterSet& set)
         ToDiagonal(set, kToDiagonalLeftTiles, true, kBankedToDiagonalLeftBoxes),
         ToDiagonal(set, kToDiagonalRightTiles, true, kBankedToDiagonalRightBoxes),
     };
+    return {Styled(set, p.largeTurn), Styled(set, p.largeBankedTurn), Styled(set, p.slopedTurnUp),
+            Styled(set, p.slopedTurnDown), Styled(set, p.sBendLeft), Styled(set, p.sBendRight),
+            Styled(set, p.smallTurn), Styled(set, p.smallBankedTurn), Styled(set, p.smallTurnUp),
+            Styled(set, p.smallTurnDown), Styled(set, p.smallHelixUp), Styled(set, p.smallHelixDown),
+            Styled(set, p.largeHelixUp), Styled(set, p.largeHelixDown), Styled(set, p.toDiagonalLeft),
+            Styled(set, p.toDiagonalRight), Styled(set, p.bankedToDiagonalLeft), Styled(set, p.bankedToDiagonalRight)};
 }
 // Draws a set's multi-tile pieces into a ride type's map: each with painters
 // of its own, its mirror image or reverse as it turned or in another order.
@@ -867,39 +882,23 @@ template <const MultiTilePieces& P, size_t Count>
 constexpr void DrawMultiTilePieces(TrackPaintMap<Count>& map)
 {
     map.Draw(16, kTrackMemberRowGroup<P, &MultiTilePieces::largeTurn>)
-        .DrawAs(17, 16, 3, kTrackOrderSeven)
         .Draw(22, kTrackMemberRowGroup<P, &MultiTilePieces::largeBankedTurn>)
-        .DrawAs(23, 22, 3, kTrackOrderSeven)
         .Draw(34, kTrackMemberRowGroup<P, &MultiTilePieces::slopedTurnUp>)
         .Draw(36, kTrackMemberRowGroup<P, &MultiTilePieces::slopedTurnDown>)
-        .DrawAs(35, 36, 3, kTrackOrderSeven)
-        .DrawAs(37, 34, 3, kTrackOrderSeven)
         .Draw(38, kTrackMemberRowGroup<P, &MultiTilePieces::sBendLeft>)
         .Draw(39, kTrackMemberRowGroup<P, &MultiTilePieces::sBendRight>)
         .Draw(43, kTrackMemberRowGroup<P, &MultiTilePieces::smallTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(45, kTrackMemberRowGroup<P, &MultiTilePieces::smallBankedTurn>)
-        .DrawAs(44, 45, 1, kTrackOrderQuarter)
         .Draw(47, kTrackMemberRowGroup<P, &MultiTilePieces::smallTurnUp>)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
         .Draw(49, kTrackMemberRowGroup<P, &MultiTilePieces::smallTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
         .Draw(88, kTrackMemberRowGroup<P, &MultiTilePieces::smallHelixUp>)
         .Draw(90, kTrackMemberRowGroup<P, &MultiTilePieces::smallHelixDown>)
-        .DrawAs(89, 88, 0, kTrackOrderHalfHelixSmall)
-        .DrawAs(87, 90, 0, kTrackOrderHalfHelixSmall)
         .Draw(92, kTrackMemberRowGroup<P, &MultiTilePieces::largeHelixUp>)
         .Draw(94, kTrackMemberRowGroup<P, &MultiTilePieces::largeHelixDown>)
-        .DrawAs(93, 92, 0, kTrackOrderHalfHelixLarge)
-        .DrawAs(91, 94, 0, kTrackOrderHalfHelixLarge)
         .Draw(133, kTrackMemberRowGroup<P, &MultiTilePieces::toDiagonalLeft>)
         .Draw(134, kTrackMemberRowGroup<P, &MultiTilePieces::toDiagonalRight>)
-        .DrawAs(135, 134, 2, kTrackOrderEighth)
-        .DrawAs(136, 133, 3, kTrackOrderEighth)
         .Draw(137, kTrackMemberRowGroup<P, &MultiTilePieces::bankedToDiagonalLeft>)
-        .Draw(138, kTrackMemberRowGroup<P, &MultiTilePieces::bankedToDiagonalRight>)
-        .DrawAs(139, 138, 2, kTrackOrderEighth)
-        .DrawAs(140, 137, 3, kTrackOrderEighth);
+        .Draw(138, kTrackMemberRowGroup<P, &MultiTilePieces::bankedToDiagonalRight>);
 }
 
 // ---- The pieces ride types 90, 15 and 44 draw alike -------------------------------------
@@ -967,7 +966,7 @@ inline constexpr std::array<BankedSlope, 14> kBankedSlopes = {{
     {243, 15619, 0, 1, 6, 2, 40},
     {244, 15623, 0, 2, 6, 2, 40},
 }};
-constexpr std::array<TrackPieceRows<1>, 14> BankedSlopeRows()
+constexpr std::array<TrackPieceRows<1>, 14> BankedSlopeRows(const PainterSet& set = kSet90)
 {
     std::array<TrackPieceRows<1>, 14> pieces{};
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -985,13 +984,10 @@ constexpr std::array<TrackPieceRows<1>, 14> BankedSlopeRows()
             row.clearance = p.clearance;
         }
     }
+    for (TrackPieceRows<1>& piece : pieces)
+        piece = Styled(set, piece);
     return pieces;
 }
-// The falling twins: (falling, rising).
-inline constexpr uint8_t kBankedSlopeTwins[14][2] = {
-    {115, 111}, {116, 110}, {229, 228}, {230, 227}, {231, 226}, {232, 225}, {237, 236},
-    {238, 235}, {239, 234}, {240, 233}, {245, 244}, {246, 243}, {247, 242}, {248, 241},
-};
 
 // One tile of the loops 40 and 41 in directions 0 and 1 (2 and 3 read them
 // backwards): the image (PaintAddImage, or with its box on the tall tiles 2

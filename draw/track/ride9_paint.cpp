@@ -214,13 +214,10 @@ constexpr TrackPaintMap<kTrackTypes> MakeMap()
         .Draw(63, kTrackRowGroup<kSteepToLevelPiece>)
         .StandardDescents()
         .Draw(43, kTrackRowGroup<kQuarterTurn>)
-        .DrawAs(42, 43, 1, kTrackOrderQuarter)
         .Draw(47, kTrackRowGroup<kQuarterTurnUp>)
         .Draw(49, kTrackRowGroup<kQuarterTurnDown>)
-        .DrawAs(46, 49, 1, kTrackOrderQuarter)
-        .DrawAs(48, 47, 1, kTrackOrderQuarter)
-        .Draw(50, kTrackRowGroup<kCornerTurn>)
-        .DrawAs(51, 50, 3);
+        .Draw(50, kTrackRowGroup<kCornerTurn>);
+    map.StandardMirrors();
     return map;
 }
 constexpr auto kRide9PaintMap = MakeMap();

@@ -222,23 +222,39 @@ void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element
     PaintAddImage(third | signal, at, images.signalX, images.signalY, 1, 1, 20);
 }
 
-void TrackPaintSignalTrack(const MapElement* element, int direction, int height, uint8_t postType)
+void TrackPaintSignalBase(uint32_t plate, int direction, int height, uint8_t postType, uint16_t postExtra)
 {
     const bool alongY = (direction & 1) != 0;
     const uint16_t h = static_cast<uint16_t>(height);
-    PaintPushTunnel(alongY ? 1 : 0, h, 6, 0);
-    PaintAddImage(0x20000000u | 22471, h, 0, 0, 32, 32, 2);
+    PaintAddImage(plate, h, 0, 0, 32, 32, 2);
     const uint32_t supports = g_aTrackColours[TrackColour::Supports];
-    PaintSupportPost(h, alongY ? 6 : 5, postType, supports, 0);
-    PaintSupportPost(h, alongY ? 7 : 8, postType, supports, 0);
+    PaintSupportPost(h, alongY ? 6 : 5, postType, supports, postExtra);
+    PaintSupportPost(h, alongY ? 7 : 8, postType, supports, postExtra);
     TrackBlockSegments(kSegmentsAll);
-    const uint32_t track = g_aTrackColours[TrackColour::Track];
+}
+
+void TrackPaintSignalTrack(const TrackSignalTrack& piece, const MapElement* element, int direction, int height,
+                           int sequence)
+{
+    if (piece.firstOnly && sequence != 0)
+        return;
+    const bool alongY = (direction & 1) != 0;
+    const uint16_t h = static_cast<uint16_t>(height);
+    const uint8_t side = alongY ? 1 : 0;
+    if (!piece.tunnelLast)
+        PaintPushTunnel(side, h, piece.tunnelType, 0);
+    const uint32_t plate = piece.plateInThird ? g_aTrackColours[TrackColour::Third] | kTrackPlateImage : piece.plate;
+    TrackPaintSignalBase(plate, direction, height, piece.postType[side], piece.postExtra);
+    const uint32_t track = g_aTrackColours[TrackColour::Track] | piece.track[side];
+    const uint16_t z = static_cast<uint16_t>(height + piece.trackZ);
     if (alongY)
-        PaintAddImageWithBox(track | 17182, h, 0, 0, 20, 32, 1, 6, 0, 3);
+        PaintAddImageWithBox(track, z, piece.inset, 0, 20, 32, piece.lz, 6, 0, piece.boxZ);
     else
-        PaintAddImageWithBox(track | 17181, h, 0, 0, 32, 20, 1, 0, 6, 3);
+        PaintAddImageWithBox(track, z, 0, piece.inset, 32, 20, piece.lz, 0, 6, piece.boxZ);
+    if (piece.tunnelLast)
+        PaintPushTunnel(side, h, piece.tunnelType, 0);
     TrackPaintSignal(kTrackSignalImages[static_cast<size_t>(direction & 3)], element, height + 3);
-    TrackRaiseGeneralSupport(height, 48);
+    TrackRaiseGeneralSupport(height, piece.clearance);
 }
 
 // ---- The station scheme ----------------------------------------------------------------

@@ -56,6 +56,25 @@ uint32_t TrackColourWord(uint8_t colour);
 // its remap bit, else the supports colour word alone.
 constexpr uint8_t kTrackColourCombined = 4;
 
+// ---- Shared images ---------------------------------------------------------------------
+
+// Pictures many ride types draw, named once; by axis where there are two
+// (along x, then along y).
+inline constexpr uint16_t kTrackPlateImage = 22471;   // a plain plate over the tile: under track type 114, the generic painter's
+inline constexpr uint32_t kTrackPlateOwnColours = 0x20000000u | kTrackPlateImage;   // in colours of its own (a preview's too)
+inline constexpr std::array<uint16_t, 2> kTrackStationPlates = {{22465, 22466}};   // the base plate under station track
+inline constexpr std::array<uint16_t, 2> kTrackStationFloors = {{22467, 22468}};   // the floor under station track on posts
+inline constexpr std::array<uint16_t, 2> kTrackStationNarrowFloors = {{22469, 22470}};   // under raised or hung station track
+inline constexpr std::array<uint16_t, 2> kTrackPlatformEdges = {{22409, 22410}};   // the platform edge beside level station track
+// The level steel track that ride types 44, 51 and 57 draw alike (and the
+// kernel's track type 114): the level piece (its lift chain's pictures 342
+// on, 344 in directions 2 and 3), 99, 216 (the stations' end) and the
+// station track.
+inline constexpr std::array<uint16_t, 2> kTrackSteelLevel = {{17181, 17182}};
+inline constexpr std::array<uint16_t, 2> kTrackSteelLevel99 = {{17183, 17184}};
+inline constexpr std::array<uint16_t, 2> kTrackSteelLevel216 = {{17185, 17186}};
+inline constexpr std::array<uint16_t, 2> kTrackSteelStation = {{17191, 17192}};
+
 // ---- Rows ------------------------------------------------------------------------------
 
 enum class TrackImageCall : uint8_t {
@@ -287,6 +306,53 @@ template <const auto& Pieces>
 inline constexpr auto kTrackInvertibleGroups = TrackInvertibleGroupsOf<Pieces>(
     std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Pieces)>>>());
 
+// A ride type's pieces as a table, a row a piece: the track type it draws
+// and its rows (TrackPieceRows, TrackInvertiblePiece or TrackGroundPiece,
+// one kind a table). TrackPaintMap::DrawPieces draws each.
+template <class Piece>
+struct TrackTypePiece {
+    uint8_t trackType;
+    Piece piece;
+};
+// Such a table, its length counted from its rows.
+template <class Piece, size_t N>
+constexpr std::array<TrackTypePiece<Piece>, N> TrackTypePieces(TrackTypePiece<Piece> (&&rows)[N])
+{
+    std::array<TrackTypePiece<Piece>, N> table{};
+    for (size_t i = 0; i < N; ++i)
+        table[i] = rows[i];
+    return table;
+}
+template <size_t N>
+void TrackPaintPieceOf(const TrackPieceRows<N>& piece, const MapElement* element, int direction, int height,
+                       int sequence)
+{
+    TrackPaintPieceRows(piece, element, direction, height, sequence);
+}
+template <size_t N>
+void TrackPaintPieceOf(const TrackInvertiblePiece<N>& piece, const MapElement* element, int direction, int height,
+                       int sequence)
+{
+    TrackPaintPieceRows(TrackElementInverted(element) ? piece.inverted : piece.normal, element, direction, height,
+                        sequence);
+}
+template <size_t N>
+void TrackPaintPieceOf(const TrackGroundPiece<N>& piece, const MapElement* element, int direction, int height,
+                       int sequence)
+{
+    TrackPaintPieceRows(TrackGroundBelow(height) ? piece.below : piece.notBelow, element, direction, height, sequence);
+}
+template <const auto& Pieces, size_t I>
+void TrackPaintTablePiece(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintPieceOf(Pieces[I].piece, element, direction, height, sequence);
+}
+template <const auto& Pieces, size_t I>
+constexpr TrackPaintGroup kTrackTablePieceGroup = TrackSameGroup(TrackPaintTablePiece<Pieces, I>);
+// The size of an array given as a template argument.
+template <const auto& Pieces>
+inline constexpr size_t kTrackCountOf = std::tuple_size_v<std::remove_cvref_t<decltype(Pieces)>>;
+
 // A painter that dispatches by sequence into a table of painters (bounded).
 template <const auto& Table>
 void TrackSequenceDispatcher(const MapElement* element, int direction, int height, int sequence)
@@ -302,6 +368,85 @@ constexpr TrackPaintGroup TrackSameGroup(TrackPiecePainter painter) { return {{p
 
 // The group of track types a ride type does not draw.
 inline constexpr TrackPaintGroup kTrackEmptyGroup = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
+
+// Sequence orders of mirrored and reversed pieces.
+constexpr std::array<uint8_t, 4> kTrackOrderQuarter = {{3, 1, 2, 0}};
+constexpr std::array<uint8_t, 3> kTrackOrderBackwards3 = {{2, 1, 0}};
+constexpr std::array<uint8_t, 4> kTrackOrderBackwards4 = {{3, 2, 1, 0}};
+constexpr std::array<uint8_t, 7> kTrackOrderBackwards7 = {{6, 5, 4, 3, 2, 1, 0}};
+constexpr std::array<uint8_t, 5> kTrackOrderEighth = {{4, 2, 3, 1, 0}};
+constexpr std::array<uint8_t, 7> kTrackOrderSeven = {{6, 4, 5, 3, 1, 2, 0}};
+// The half helices run backwards: two quarters of four and of seven tiles.
+constexpr std::array<uint8_t, 8> kTrackOrderHalfHelixSmall = {{7, 5, 6, 4, 3, 1, 2, 0}};
+constexpr std::array<uint8_t, 14> kTrackOrderHalfHelixLarge = {{13, 11, 12, 10, 8, 9, 7, 6, 4, 5, 3, 1, 2, 0}};
+
+// A piece drawn as another piece turned (a mirrored turn, a piece run from
+// its other end), sequence s as the owner's order[s] where it has an order.
+struct TrackMirror {
+    uint8_t piece;
+    uint8_t owner;
+    uint8_t turn;
+    const uint8_t* order;    // null: the sequence passes unchanged
+    uint8_t sequences;       // the order's length
+};
+constexpr TrackMirror TrackMirrorOf(uint8_t piece, uint8_t owner, uint8_t turn) { return {piece, owner, turn, nullptr, 0}; }
+template <size_t N>
+constexpr TrackMirror TrackMirrorOf(uint8_t piece, uint8_t owner, uint8_t turn, const std::array<uint8_t, N>& order)
+{
+    return {piece, owner, turn, order.data(), static_cast<uint8_t>(N)};
+}
+// The mirrored and reversed pieces every ride type draws alike, each as the
+// piece it is turned; where either of a pair may be the one with painters,
+// both ways stand.
+inline constexpr TrackMirror kTrackStandardMirrors[] = {
+    // the five-tile turns (seven sequences) and their mirrors
+    TrackMirrorOf(16, 17, 1, kTrackOrderSeven), TrackMirrorOf(17, 16, 3, kTrackOrderSeven),
+    TrackMirrorOf(22, 23, 1, kTrackOrderSeven), TrackMirrorOf(23, 22, 3, kTrackOrderSeven),
+    TrackMirrorOf(36, 35, 1, kTrackOrderSeven), TrackMirrorOf(35, 36, 3, kTrackOrderSeven),
+    TrackMirrorOf(34, 37, 1, kTrackOrderSeven), TrackMirrorOf(37, 34, 3, kTrackOrderSeven),
+    TrackMirrorOf(223, 222, 1, kTrackOrderSeven), TrackMirrorOf(221, 224, 1, kTrackOrderSeven),
+    TrackMirrorOf(224, 221, 3, kTrackOrderSeven), TrackMirrorOf(104, 103, 1, kTrackOrderSeven),
+    TrackMirrorOf(102, 105, 1, kTrackOrderSeven), TrackMirrorOf(108, 107, 1, kTrackOrderSeven),
+    TrackMirrorOf(106, 109, 1, kTrackOrderSeven), TrackMirrorOf(81, 82, 1, kTrackOrderSeven),
+    // the three-tile turns (four sequences)
+    TrackMirrorOf(42, 43, 1, kTrackOrderQuarter), TrackMirrorOf(43, 42, 3, kTrackOrderQuarter),
+    TrackMirrorOf(44, 45, 1, kTrackOrderQuarter), TrackMirrorOf(48, 47, 1, kTrackOrderQuarter),
+    TrackMirrorOf(46, 49, 1, kTrackOrderQuarter), TrackMirrorOf(49, 46, 3, kTrackOrderQuarter),
+    TrackMirrorOf(219, 218, 1, kTrackOrderQuarter), TrackMirrorOf(217, 220, 1, kTrackOrderQuarter),
+    TrackMirrorOf(178, 181, 1, kTrackOrderQuarter), TrackMirrorOf(180, 179, 1, kTrackOrderQuarter),
+    TrackMirrorOf(85, 86, 1, kTrackOrderQuarter),
+    // the half helices
+    TrackMirrorOf(89, 88, 0, kTrackOrderHalfHelixSmall), TrackMirrorOf(87, 90, 0, kTrackOrderHalfHelixSmall),
+    TrackMirrorOf(93, 92, 0, kTrackOrderHalfHelixLarge), TrackMirrorOf(91, 94, 0, kTrackOrderHalfHelixLarge),
+    // the turns to and from the diagonal
+    TrackMirrorOf(135, 134, 2, kTrackOrderEighth), TrackMirrorOf(136, 133, 3, kTrackOrderEighth),
+    TrackMirrorOf(139, 138, 2, kTrackOrderEighth), TrackMirrorOf(140, 137, 3, kTrackOrderEighth),
+    // the pieces run from their other end
+    TrackMirrorOf(57, 56, 0, kTrackOrderBackwards4), TrackMirrorOf(121, 118, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(122, 119, 2, kTrackOrderBackwards4), TrackMirrorOf(192, 191, 0, kTrackOrderBackwards4),
+    TrackMirrorOf(60, 59, 1, kTrackOrderBackwards3), TrackMirrorOf(61, 58, 3, kTrackOrderBackwards3),
+    TrackMirrorOf(189, 187, 2, kTrackOrderBackwards3), TrackMirrorOf(187, 189, 2, kTrackOrderBackwards3),
+    TrackMirrorOf(190, 188, 2, kTrackOrderBackwards3), TrackMirrorOf(188, 190, 2, kTrackOrderBackwards3),
+    TrackMirrorOf(195, 194, 1, kTrackOrderBackwards3), TrackMirrorOf(196, 193, 3, kTrackOrderBackwards3),
+    TrackMirrorOf(54, 52, 2, kTrackOrderBackwards3), TrackMirrorOf(55, 53, 2, kTrackOrderBackwards3),
+    TrackMirrorOf(185, 184, 0, kTrackOrderBackwards7), TrackMirrorOf(186, 183, 0, kTrackOrderBackwards7),
+    // the falling diagonals: the rising one turned by two, from its other end
+    TrackMirrorOf(148, 142, 2, kTrackOrderBackwards4), TrackMirrorOf(149, 143, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(150, 147, 2, kTrackOrderBackwards4), TrackMirrorOf(151, 146, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(152, 145, 2, kTrackOrderBackwards4), TrackMirrorOf(153, 144, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(171, 170, 2, kTrackOrderBackwards4), TrackMirrorOf(160, 159, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(161, 158, 2, kTrackOrderBackwards4), TrackMirrorOf(166, 165, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(167, 164, 2, kTrackOrderBackwards4), TrackMirrorOf(168, 163, 2, kTrackOrderBackwards4),
+    TrackMirrorOf(169, 162, 2, kTrackOrderBackwards4),
+    // one-tile pieces (or pieces drawn whatever their sequence)
+    TrackMirrorOf(97, 96, 1), TrackMirrorOf(95, 98, 1), TrackMirrorOf(98, 95, 3),
+    TrackMirrorOf(115, 111, 2), TrackMirrorOf(116, 110, 2), TrackMirrorOf(127, 126, 2),
+    TrackMirrorOf(51, 50, 3), TrackMirrorOf(251, 250, 1), TrackMirrorOf(252, 249, 3),
+    // the banked gentle slopes going down: the ascending piece from its other end
+    TrackMirrorOf(229, 228, 2), TrackMirrorOf(230, 227, 2), TrackMirrorOf(231, 226, 2), TrackMirrorOf(232, 225, 2),
+    TrackMirrorOf(237, 236, 2), TrackMirrorOf(238, 235, 2), TrackMirrorOf(239, 234, 2), TrackMirrorOf(240, 233, 2),
+    TrackMirrorOf(245, 244, 2), TrackMirrorOf(246, 243, 2), TrackMirrorOf(247, 242, 2), TrackMirrorOf(248, 241, 2),
+};
 
 // A descending one-tile piece and the ascending piece it is as seen from its
 // other end (track types 10 to 15, the bank transitions, the steep
@@ -358,6 +503,38 @@ struct TrackPaintMap {
         }
         return *this;
     }
+    // Every piece of tables of TrackTypePiece rows, each drawing its track type.
+    template <const auto&... Tables>
+    constexpr TrackPaintMap& DrawPieces()
+    {
+        (DrawPiecesOf<Tables>(std::make_index_sequence<kTrackCountOf<Tables>>()), ...);
+        return *this;
+    }
+    // The pieces of an array of row pieces, drawing track types first, first + 1 and on.
+    template <const auto& Pieces>
+    constexpr TrackPaintMap& DrawRun(int first)
+    {
+        const auto& groups = kTrackRowGroups<Pieces>;
+        for (size_t i = 0; i < groups.size(); ++i)
+            Draw(first + static_cast<int>(i), *groups[i]);
+        return *this;
+    }
+    // The pieces of an array of row pieces, each drawing the track type of a
+    // list that runs beside it: track type numbers, or rows with a trackType.
+    template <const auto& Pieces, class List>
+    constexpr TrackPaintMap& DrawEach(const List& list)
+    {
+        const auto& groups = kTrackRowGroups<Pieces>;
+        if (std::size(list) != groups.size())
+            throw "a list of track types as long as its pieces";
+        for (size_t i = 0; i < groups.size(); ++i) {
+            if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(list[i])>>)
+                Draw(list[i], *groups[i]);
+            else
+                Draw(list[i].trackType, *groups[i]);
+        }
+        return *this;
+    }
     // The track types drawn by nothing again.
     constexpr TrackPaintMap& Erase(std::initializer_list<int> trackTypes)
     {
@@ -381,14 +558,43 @@ struct TrackPaintMap {
     template <size_t N>
     constexpr TrackPaintMap& DrawAs(int trackType, int owner, int turn, const std::array<uint8_t, N>& order)
     {
-        const TrackPaintEntry& o = entries.at(owner);
-        if (!Drawn(owner) || o.order != nullptr)
+        return DrawAs(TrackMirrorOf(static_cast<uint8_t>(trackType), static_cast<uint8_t>(owner),
+                                    static_cast<uint8_t>(turn), order));
+    }
+    constexpr TrackPaintMap& DrawAs(const TrackMirror& m)
+    {
+        if (m.order == nullptr)
+            return DrawAs(m.piece, m.owner, m.turn);
+        const TrackPaintEntry& o = entries.at(m.owner);
+        if (!Drawn(m.owner) || o.order != nullptr)
             throw "a piece drawn in another order must be drawn as a piece with painters of its own";
-        entries.at(trackType) = {o.group, static_cast<uint8_t>((o.turn + turn) & 3), static_cast<uint8_t>(N),
-                                 order.data()};
-        drawn.at(trackType) = true;
+        entries.at(m.piece) = {o.group, static_cast<uint8_t>((o.turn + m.turn) & 3), m.sequences, m.order};
+        drawn.at(m.piece) = true;
         return *this;
     }
+    // Every standard mirror not drawn yet whose owner is drawn, drawn as
+    // its owner (kTrackStandardMirrors, in its order).
+    constexpr TrackPaintMap& StandardMirrors()
+    {
+        for (const TrackMirror& m : kTrackStandardMirrors)
+            if (m.piece < Count && m.owner < Count && Drawn(m.owner) && !Drawn(m.piece))
+                DrawAs(m);
+        return *this;
+    }
+
+private:
+    template <const auto& Pieces, size_t... I>
+    constexpr TrackPaintMap& DrawPiecesOf(std::index_sequence<I...>)
+    {
+        for (size_t i = 0; i < sizeof...(I); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (Pieces[i].trackType == Pieces[j].trackType)
+                    throw "a table of pieces names a track type twice";
+        (Draw(Pieces[I].trackType, kTrackTablePieceGroup<Pieces, I>), ...);
+        return *this;
+    }
+
+public:
     // Every standard descent not drawn yet whose ascending piece is drawn:
     // drawn as the ascending piece turned by two.
     constexpr TrackPaintMap& StandardDescents()
@@ -449,17 +655,6 @@ constexpr std::array<std::array<TrackTileRow, N>, 4> TrackRuns(const TrackPieceR
             runs[q][s] = piece.At(q, static_cast<int>(s));
     return runs;
 }
-// Sequence orders of mirrored and reversed pieces.
-constexpr std::array<uint8_t, 4> kTrackOrderQuarter = {{3, 1, 2, 0}};
-constexpr std::array<uint8_t, 3> kTrackOrderBackwards3 = {{2, 1, 0}};
-constexpr std::array<uint8_t, 4> kTrackOrderBackwards4 = {{3, 2, 1, 0}};
-constexpr std::array<uint8_t, 7> kTrackOrderBackwards7 = {{6, 5, 4, 3, 2, 1, 0}};
-constexpr std::array<uint8_t, 5> kTrackOrderEighth = {{4, 2, 3, 1, 0}};
-constexpr std::array<uint8_t, 7> kTrackOrderSeven = {{6, 4, 5, 3, 1, 2, 0}};
-// The half helices run backwards: two quarters of four and of seven tiles.
-constexpr std::array<uint8_t, 8> kTrackOrderHalfHelixSmall = {{7, 5, 6, 4, 3, 1, 2, 0}};
-constexpr std::array<uint8_t, 14> kTrackOrderHalfHelixLarge = {{13, 11, 12, 10, 8, 9, 7, 6, 4, 5, 3, 1, 2, 0}};
-
 // A half turn from quarter runs of R tiles: direction d is run d then run
 // d + 1; a reversed half turn reads run d + 1 then run d, each in order.
 template <size_t R>
@@ -476,6 +671,29 @@ constexpr TrackPieceRows<2 * R> TrackHalfTurn(const std::array<std::array<TrackT
         }
     }
     return piece;
+}
+// The four half turns of a ride type whose half turns are two quarters each
+// (track types 87 to 90 on four-tile quarters, 91 to 94 on seven-tile ones),
+// from the runs of its climbing and its falling quarter (TrackRuns): the
+// falling one read from its far end (87, 91), the climbing one (88, 92), it
+// read from its far end (89, 93), the falling one (90, 94).
+template <size_t R>
+constexpr std::array<TrackTypePiece<TrackPieceRows<2 * R>>, 4> TrackHalfTurns(
+    const std::array<std::array<TrackTileRow, R>, 4>& climbing, const std::array<std::array<TrackTileRow, R>, 4>& falling)
+{
+    static_assert(R == 4 || R == 7, "half turns are made of four-tile or seven-tile quarters");
+    constexpr uint8_t first = R == 4 ? 87 : 91;
+    std::array<uint8_t, R> order{};
+    if constexpr (R == 4)
+        order = kTrackOrderQuarter;
+    else
+        order = kTrackOrderSeven;
+    return {{
+        {first, TrackHalfTurn(falling, true, order)},
+        {static_cast<uint8_t>(first + 1), TrackHalfTurn(climbing, false, order)},
+        {static_cast<uint8_t>(first + 2), TrackHalfTurn(climbing, true, order)},
+        {static_cast<uint8_t>(first + 3), TrackHalfTurn(falling, false, order)},
+    }};
 }
 // A half helix from the rows of a quarter turn of N tiles (direction q its
 // quarter q): direction d is quarter d, then quarter d + 1. The quarters'
@@ -498,6 +716,57 @@ constexpr TrackPieceRows<2 * N> TrackHalfHelix(TrackPieceRows<N> quarters, const
     return TrackHalfTurn(TrackRuns(quarters), false, std::array<uint8_t, N>{});
 }
 
+// Rows drawn again with another ride type's pictures, laid out alike: each
+// run of image numbers moved to where the other ride type's run of the same
+// pieces begins, every post of another support type, the tunnel types of the
+// tile sides moved by a table (the vertical entry keeps its type), and a
+// lift chain's offset, where a row has one, replaced.
+struct TrackImageRun {
+    uint16_t first, last;   // the image numbers of the rows
+    uint16_t to;            // where the other ride type's run begins
+};
+struct TrackTunnelMove {
+    uint8_t from, to;
+};
+struct TrackRestyle {
+    const TrackImageRun* runs;
+    size_t runCount;
+    uint8_t postType;
+    std::array<TrackTunnelMove, 4> tunnels;
+    uint16_t chainOffset;
+};
+constexpr uint16_t TrackRestyledImage(const TrackRestyle& style, uint16_t image)
+{
+    for (size_t i = 0; i < style.runCount; ++i) {
+        const TrackImageRun& r = style.runs[i];
+        if (image >= r.first && image <= r.last)
+            return static_cast<uint16_t>(r.to + (image - r.first));
+    }
+    throw "a picture that the other ride type has no run for";
+}
+template <size_t N>
+constexpr TrackPieceRows<N> TrackRestyled(TrackPieceRows<N> piece, const TrackRestyle& style)
+{
+    for (TrackTileRow& row : piece.rows) {
+        for (TrackImage& image : row.images)
+            if (image.call != TrackImageCall::None)
+                image.image = TrackRestyledImage(style, image.image);
+        for (TrackSupportCall& support : row.supports)
+            if (support.kind != TrackSupport::None)
+                support.type = style.postType;
+        for (TrackTunnel& tunnel : row.tunnels)
+            if (tunnel.side == 0 || tunnel.side == 1)
+                for (const TrackTunnelMove& move : style.tunnels)
+                    if (tunnel.type == move.from) {
+                        tunnel.type = move.to;
+                        break;
+                    }
+        if (row.chainOffset != 0)
+            row.chainOffset = style.chainOffset;
+    }
+    return piece;
+}
+
 // Image shorthands.
 constexpr TrackImage TrackBoxImage(uint8_t colour, uint16_t image, uint8_t lx, uint8_t ly, uint8_t lz, int8_t bx,
                                    int8_t by, int16_t bz)
@@ -515,6 +784,16 @@ constexpr TrackImage TrackPairImage(uint16_t image, uint16_t pair, int8_t ox, in
                                     uint8_t lz, int8_t bx, int8_t by, int16_t bz)
 {
     return {TrackImageCall::Pair, TrackColour::Track, image, ox, oy, lx, ly, lz, bx, by, bz, 0, 0, 0, 0, pair};
+}
+// The track image of a piece along the painter's x axis (directions 0, 2) or
+// y axis (1, 3): 32 x 20 (20 x 32) boxed 6 in across the track, box z bz,
+// raised by z.
+constexpr TrackImage TrackAlongImage(int direction, uint16_t image, uint8_t lz = 4, int16_t bz = 0, int8_t z = 0)
+{
+    TrackImage i = (direction & 1) ? TrackBoxImage(TrackColour::Track, image, 20, 32, lz, 6, 0, bz)
+                                   : TrackBoxImage(TrackColour::Track, image, 32, 20, lz, 0, 6, bz);
+    i.z = z;
+    return i;
 }
 // The same image raised by z, or at the image offset (ox, oy).
 constexpr TrackImage TrackRaised(TrackImage image, int8_t z)
@@ -706,6 +985,48 @@ constexpr TrackPieceRows<4> TrackBlockQuarterTurn(const TrackBlockQuarterTurnSty
     return piece;
 }
 
+// The five-tile quarter turn to the right on block supports (track type 17,
+// seven sequences, and the turns laid out as it is), by direction and
+// sequence: the pictures' box (0 long on the two tiles the turn only grazes,
+// which set their segments alone), the block style, the segments and the
+// side of a tunnel mouth at a piece end. The pictures of the drawn tiles
+// follow kTrackLargeTurnImageIndex.
+struct TrackBlockTurnTile {
+    uint8_t lx, ly;        // 0: no picture
+    int8_t bx, by;
+    uint8_t style;         // kTrackNoBlocks: none
+    uint16_t blocked;
+    uint8_t tunnelSide = kTrackNoTunnel;
+};
+inline constexpr uint8_t kTrackNoBlocks = 0xFF;
+constexpr TrackBlockTurnTile TrackBlockTurnGraze(std::initializer_list<int> segments)
+{
+    return {0, 0, 0, 0, kTrackNoBlocks, TrackSegments(segments), kTrackNoTunnel};
+}
+constexpr uint16_t TrackSegmentsBut(int segment) { return static_cast<uint16_t>(kSegmentsAll & ~(1u << segment)); }
+inline constexpr std::array<TrackBlockTurnTile, 28> kTrackBlockLargeTurnTiles = {{
+    {32, 32, 0, 2, 0, kSegmentsAll, 0}, TrackBlockTurnGraze({0, 5, 6}),                               // direction 0
+    {32, 16, 0, 16, 4, TrackSegments({2, 3, 4, 6, 7, 8}), kTrackNoTunnel},
+    {16, 16, 0, 0, 2, TrackSegmentsBut(3), kTrackNoTunnel}, TrackBlockTurnGraze({0, 5, 6}),
+    {16, 32, 16, 0, 4, TrackSegments({1, 3, 4, 5, 7, 8}), kTrackNoTunnel},
+    {32, 32, 2, 0, 1, kSegmentsAll, 1},
+    {32, 32, 2, 0, 1, kSegmentsAll, kTrackNoTunnel}, TrackBlockTurnGraze({2, 6, 8}),                  // direction 1
+    {16, 34, 16, 0, 5, TrackSegments({1, 3, 4, 5, 7, 8}), kTrackNoTunnel},
+    {16, 16, 0, 16, 3, TrackSegmentsBut(1), kTrackNoTunnel}, TrackBlockTurnGraze({2, 6, 8}),
+    {32, 16, 0, 0, 5, TrackSegments({0, 1, 4, 5, 6, 7}), kTrackNoTunnel},
+    {32, 27, 0, 2, 0, kSegmentsAll, 0},
+    {32, 27, 0, 2, 0, kSegmentsAll, kTrackNoTunnel}, TrackBlockTurnGraze({3, 7, 8}),                  // direction 2
+    {32, 16, 0, 0, 2, TrackSegments({0, 1, 4, 5, 6, 7}), kTrackNoTunnel},
+    {16, 16, 16, 16, 4, TrackSegmentsBut(0), kTrackNoTunnel}, TrackBlockTurnGraze({3, 7, 8}),
+    {16, 32, 0, 0, 2, TrackSegments({0, 2, 4, 5, 6, 8}), kTrackNoTunnel},
+    {27, 32, 2, 0, 1, kSegmentsAll, kTrackNoTunnel},
+    {27, 32, 2, 0, 1, kSegmentsAll, 1}, TrackBlockTurnGraze({1, 5, 6}),                               // direction 3
+    {16, 32, 0, 0, 3, TrackSegments({0, 2, 4, 5, 6, 8}), kTrackNoTunnel},
+    {16, 16, 16, 0, 5, TrackSegmentsBut(2), kTrackNoTunnel}, TrackBlockTurnGraze({1, 5, 6}),
+    {32, 16, 0, 16, 3, TrackSegments({2, 3, 4, 6, 7, 8}), kTrackNoTunnel},
+    {32, 32, 0, 2, 0, kSegmentsAll, kTrackNoTunnel},
+}};
+
 // The four-tile S-bends to the left (track type 38) and to the right (39)
 // in directions 0 and 1 (directions 2 and 3 read them backwards), by tile:
 // the image's lengths and box offset, the post's segment (-1 none) and its
@@ -773,12 +1094,58 @@ inline constexpr std::array<TrackSignalImages, 4> kTrackSignalImages = {{
 // its second picture while element byte 5 is above 15 (the countdown a
 // passing vehicle starts in its bits 4-7 runs).
 void TrackPaintSignal(const TrackSignalImages& images, const MapElement* element, int z);
-// Track type 114 on the level track's sprites 17181 and 17182: the tunnel
-// (type 6) first, the base plate 22471 in its own colours, two posts of the
-// post type at the element's height, every segment, the track thin and 3 up,
-// the device 3 up, clearance 48. The painter draws whatever the sequence
-// bits hold (the countdown shares their byte).
-void TrackPaintSignalTrack(const MapElement* element, int direction, int height, uint8_t postType);
+// Track type 114, the block piece with its signal, as most ride types draw
+// it: its tunnel (first, or after the track), the plate over the tile
+// (kTrackPlateImage), two posts beside the track at the element's height,
+// every segment blocked, the track (by axis: 32 x 20 boxed 6 in), the signal
+// 3 up (kTrackSignalImages) and the clearance. A ride type's piece is data.
+struct TrackSignalTrack {
+    std::array<uint16_t, 2> track;      // the track images by axis
+    std::array<uint8_t, 2> postType;    // the posts' support type by axis
+    uint8_t lz = 1;                     // the track images' height
+    int8_t trackZ = 0;                  // their height above the element
+    int8_t boxZ = 3;                    // their box's height above that
+    int8_t inset = 0;                   // their image offset across the piece
+    uint16_t postExtra = 0;
+    uint8_t tunnelType = 6;
+    bool tunnelLast = false;            // the tunnel after the track, not first
+    uint8_t clearance = 48;
+    uint32_t plate = kTrackPlateOwnColours;   // the plate's image word
+    bool plateInThird = false;          // the plate in the third colour word instead
+    bool firstOnly = false;             // only sequence 0 draws; else whatever the sequence bits hold (the countdown shares their byte)
+};
+void TrackPaintSignalTrack(const TrackSignalTrack& piece, const MapElement* element, int direction, int height,
+                           int sequence);
+// Its base alone, for a ride type whose track there is its own: the plate (its
+// image word), the two posts and every segment blocked.
+void TrackPaintSignalBase(uint32_t plate, int direction, int height, uint8_t postType, uint16_t postExtra);
+template <const TrackSignalTrack& Piece>
+void TrackPaintSignalTrackOf(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintSignalTrack(Piece, element, direction, height, sequence);
+}
+template <const TrackSignalTrack& Piece>
+constexpr TrackPaintGroup kTrackSignalGroup = TrackSameGroup(TrackPaintSignalTrackOf<Piece>);
+// The same upright and, for an element whose byte 6 bit 2 is set, inverted.
+struct TrackInvertibleSignalTrack {
+    TrackSignalTrack normal;
+    TrackSignalTrack inverted;
+};
+template <const TrackInvertibleSignalTrack& Piece>
+void TrackPaintInvertibleSignalTrack(const MapElement* element, int direction, int height, int sequence)
+{
+    TrackPaintSignalTrack(TrackElementInverted(element) ? Piece.inverted : Piece.normal, element, direction, height,
+                          sequence);
+}
+template <const TrackInvertibleSignalTrack& Piece>
+constexpr TrackPaintGroup kTrackInvertibleSignalGroup = TrackSameGroup(TrackPaintInvertibleSignalTrack<Piece>);
+// The kernel's own: on the level steel track (kTrackSteelLevel), thin and 3
+// up, the tunnel (type 6) first, clearance 48, on posts of a ride type's
+// support type.
+constexpr TrackSignalTrack TrackSignalTrackOnPosts(uint8_t postType)
+{
+    return {kTrackSteelLevel, {postType, postType}};
+}
 
 // ---- The station scheme ----------------------------------------------------------------
 
@@ -881,6 +1248,39 @@ void TrackStationPainter(const MapElement* element, int direction, int height, i
 template <const TrackStationScheme& Scheme>
 constexpr TrackPaintGroup kTrackStationGroup = TrackSameGroup(TrackStationPainter<Scheme>);
 
+// A station on the shared edge images (kTrackStationImages) whose end piece
+// moves its edges on by element byte 5 bit 7: the front rows of the middle
+// pieces and of the end piece, the heights of the fence and of the platform,
+// the clearance.
+constexpr TrackStationScheme TrackStationSchemeOf(const TrackPieceRows<1>& front, const TrackPieceRows<1>& endFront,
+                                                  int8_t railZ, int8_t platformZ, uint8_t clearance)
+{
+    TrackStationScheme scheme{};
+    scheme.front = front;
+    scheme.endFront = endFront;
+    scheme.images = &kTrackStationImages;
+    scheme.railZ = railZ;
+    scheme.platformZ = platformZ;
+    scheme.endBit7 = true;
+    scheme.clearance = clearance;
+    return scheme;
+}
+
+// The same from the rows make fills: make(row, direction, alongY, end) for
+// the middle pieces (end false) and for the end piece (end true).
+template <class Make>
+constexpr TrackStationScheme TrackStationSchemeFrom(Make make, int8_t railZ, int8_t platformZ, uint8_t clearance)
+{
+    TrackPieceRows<1> front{};
+    TrackPieceRows<1> endFront{};
+    for (int d = 0; d < 4; ++d) {
+        const bool alongY = (d & 1) != 0;
+        make(front.rows[d], d, alongY, false);
+        make(endFront.rows[d], d, alongY, true);
+    }
+    return TrackStationSchemeOf(front, endFront, railZ, platformZ, clearance);
+}
+
 // The station on posts that several ride types share: the floor (third
 // colour word, 22467 / 22468) two below the track with a box of height lz, the
 // track chained to it (the end piece's images, with its alternate offset,
@@ -898,13 +1298,10 @@ struct TrackStationOnPosts {
 };
 constexpr TrackStationScheme TrackStationSchemeOnPosts(const TrackStationOnPosts& p)
 {
-    TrackStationScheme scheme{};
-    for (int d = 0; d < 4; ++d) {
-        const bool alongY = (d & 1) != 0;
-        for (bool end : {false, true}) {
-            TrackTileRow& row = end ? scheme.endFront.rows[d] : scheme.front.rows[d];
-            row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, 22468, 28, 32, p.lz, 2, 0, 2)
-                                   : TrackBoxImage(TrackColour::Third, 22467, 32, 28, p.lz, 0, 2, 2);
+    TrackStationScheme scheme = TrackStationSchemeFrom(
+        [&](TrackTileRow& row, int, bool alongY, bool end) {
+            row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, kTrackStationFloors[1], 28, 32, p.lz, 2, 0, 2)
+                                   : TrackBoxImage(TrackColour::Third, kTrackStationFloors[0], 32, 28, p.lz, 0, 2, 2);
             row.images[0].z = -2;
             const uint16_t track = end ? p.endTrack[alongY] : p.track[alongY];
             row.images[1] = alongY ? TrackBoxImage(TrackColour::Track, track, 20, 32, p.lz, 0, 0, 0)
@@ -917,15 +1314,81 @@ constexpr TrackStationScheme TrackStationSchemeOnPosts(const TrackStationOnPosts
             row.blocked = kSegmentsAll;
             row.tunnels[0] = TrackTn(alongY ? 1 : 0, 6, 0);
             row.altOffset = end ? p.endAltOffset : 0;
-        }
-    }
-    scheme.images = &kTrackStationImages;
-    scheme.railZ = 5;
-    scheme.platformZ = 7;
+        },
+        5, 7, 32);
     scheme.endBit7 = p.endBit7;
-    scheme.clearance = 32;
     return scheme;
 }
+
+// The stations of the ride types whose track comes upright and inverted
+// (62 and 64, 57 and 58). Upright: the track by axis (the end piece's its
+// own, two on while element byte 1 bit 5 is set) in a box 3 up on the base
+// plate (third colour word), the fence and near edge 9 up, the platform 11
+// up. Inverted: the rail hung `hungZ` up over the narrower floor, a strip
+// in the supports colour word hung with it (chained to it, 6 in across the
+// track, keeping its box), the furniture 3 lower and the raised platform
+// edges. Both on two posts, every segment blocked, a tunnel of their type.
+struct TrackInvertibleStationImages {
+    std::array<uint16_t, 2> track;      // upright, by axis
+    std::array<uint16_t, 2> endTrack;
+    std::array<uint16_t, 2> hung;       // the inverted rail
+    std::array<uint16_t, 2> strip;      // under the inverted rail
+    uint8_t postType;
+    int8_t hungZ;
+    uint8_t tunnelType;
+    uint8_t hungTunnelType;
+};
+struct TrackInvertibleStation {
+    TrackStationScheme normal;
+    TrackStationScheme inverted;
+};
+constexpr TrackStationScheme TrackInvertibleStationScheme(const TrackInvertibleStationImages& p, bool inverted)
+{
+    TrackStationScheme scheme = TrackStationSchemeFrom(
+        [&](TrackTileRow& row, int, bool alongY, bool end) {
+            if (inverted) {
+                const uint16_t floor = kTrackStationNarrowFloors[alongY];
+                row.images[0] = alongY ? TrackBoxImage(TrackColour::Third, floor, 28, 32, 2, 2, 0, 0)
+                                       : TrackBoxImage(TrackColour::Third, floor, 32, 28, 2, 0, 2, 0);
+                row.images[1] = alongY ? TrackBoxImage(TrackColour::Track, p.hung[1], 20, 32, 4, 6, 0, 0)
+                                       : TrackBoxImage(TrackColour::Track, p.hung[0], 32, 20, 4, 0, 6, 0);
+                row.images[1].z = p.hungZ;
+                row.images[2] = TrackAt(alongY ? TrackBoxImage(TrackColour::Supports, p.strip[1], 20, 32, 2, 0, 0, 0)
+                                               : TrackBoxImage(TrackColour::Supports, p.strip[0], 32, 20, 2, 0, 0, 0),
+                                        alongY ? 6 : 0, alongY ? 0 : 6);
+                row.images[2].call = TrackImageCall::Child;
+                row.images[2].z = p.hungZ;
+                row.images[2].flags = kTrackImageKeepBox;
+            } else {
+                const uint16_t track = end ? p.endTrack[alongY] : p.track[alongY];
+                row.images[0] = alongY ? TrackBoxImage(TrackColour::Track, track, 20, 32, 2, 6, 0, 3)
+                                       : TrackBoxImage(TrackColour::Track, track, 32, 20, 2, 0, 6, 3);
+                row.images[1] = TrackPlainImage(TrackColour::Third, kTrackStationPlates[alongY], 0, 0, 32, 32, 2);
+                row.altOffset = end ? 2 : 0;
+            }
+            row.supports[0] = TrackPost(alongY ? 6 : 5, p.postType);
+            row.supports[1] = TrackPost(alongY ? 7 : 8, p.postType);
+            row.blocked = kSegmentsAll;
+            row.tunnels[0] = TrackTn(alongY ? 1 : 0, inverted ? p.hungTunnelType : p.tunnelType);
+        },
+        inverted ? 6 : 9, inverted ? 8 : 11, 32);
+    if (inverted)
+        scheme.images = &kTrackStationImagesRaised;
+    return scheme;
+}
+constexpr TrackInvertibleStation TrackInvertibleStationOf(const TrackInvertibleStationImages& p)
+{
+    return {TrackInvertibleStationScheme(p, false), TrackInvertibleStationScheme(p, true)};
+}
+template <const TrackInvertibleStation& Station>
+void TrackPaintInvertibleStation(const MapElement* element, int direction, int height, int sequence)
+{
+    if (sequence == 0)
+        TrackPaintStation(TrackElementInverted(element) ? Station.inverted : Station.normal, element, direction,
+                          height);
+}
+template <const TrackInvertibleStation& Station>
+constexpr TrackPaintGroup kTrackInvertibleStationGroup = TrackSameGroup(TrackPaintInvertibleStation<Station>);
 
 // True when the tile one step beyond the fence edge (step k of the packed
 // tile steps from the current tile) is the entrance or exit of the element's station.
@@ -936,8 +1399,14 @@ bool TrackStationBesideEntrance(const MapElement* element, int k);
 // The station images that many ride types share: edges, platform edges and
 // end pieces.
 constexpr TrackImageRange kTrackStationEdgeImages = {22401, 22436};
-// The floor under the station track (third colour word), along x and y.
-constexpr TrackImageRange kTrackStationFloorImages = {22467, 22468};
+// The shared images above as runs.
+constexpr TrackImageRange kTrackStationPlateImages = {kTrackStationPlates[0], kTrackStationPlates[1]};
+constexpr TrackImageRange kTrackStationFloorImages = {kTrackStationFloors[0], kTrackStationFloors[1]};
+constexpr TrackImageRange kTrackStationNarrowFloorImages = {kTrackStationNarrowFloors[0], kTrackStationNarrowFloors[1]};
+constexpr TrackImageRange kTrackPlatformEdgeImages = {kTrackPlatformEdges[0], kTrackPlatformEdges[1]};
+constexpr TrackImageRange kTrackPlateImages = {kTrackPlateImage, kTrackPlateImage};
+// The posts and signals beside track type 114 (kTrackSignalImages).
+constexpr TrackImageRange kTrackSignalImageRange = {25662, 25673};
 // The edges of stations whose pieces look alike (kTrackStationImagesAlike).
 constexpr TrackImageRange kTrackStationAlikeEdgeImages = {22451, 22456};
 

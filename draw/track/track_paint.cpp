@@ -18,6 +18,7 @@
 #include "draw/supports.h"
 #include "draw/tile_paint.h"
 #include "draw/track/ride_paint_tables.h"
+#include "draw/track/track_kernel.h"
 #include "draw/track_paint_common.h"
 
 constinit thread_local const MapElement* g_pTrackCurrentElement = nullptr;
@@ -27,9 +28,8 @@ namespace {
 
 // ---- The piece tables ---------------------------------------------------------------------
 
-// The plate of the generic painter: the floor over a whole tile (the level
-// track's images are ride type 90's own).
-constexpr uint32_t kGenericPlateImage = 22471;
+// The generic painter draws the plain plate (kTrackPlateImage) over a whole
+// tile (the level track's images are ride type 90's own).
 constexpr int kGenericClearance = 32;
 
 constexpr TrackPaintGroup kGroupEmpty = {{TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty, TrackPaintEmpty}};
@@ -47,7 +47,7 @@ constexpr std::array<TrackPaintEntry, kTrackTypeCount> MakeGenericEntries(int co
 }
 constexpr auto kGenericEntriesMain = MakeGenericEntries(kTrackTypeCount);
 constexpr auto kGenericEntriesFlat = MakeGenericEntries(kTrackTypeCountFlat);
-constexpr TrackImageRange kGenericImages[] = {{kGenericPlateImage, kGenericPlateImage}};
+constexpr TrackImageRange kGenericImages[] = {kTrackPlateImages};
 constexpr TrackPieceTable kGenericTableMain = {kGenericEntriesMain.data(), kTrackTypeCount, kGenericImages, 1};
 constexpr TrackPieceTable kGenericTableFlat = {kGenericEntriesFlat.data(), kTrackTypeCountFlat, kGenericImages, 1};
 
@@ -101,7 +101,7 @@ void TrackPaintGeneric(const MapElement* element, int, int height, int sequence)
         if (sequence < 0 || sequence >= count)
             return;
     }
-    const uint32_t image = g_aTrackColours[TrackColour::Track] | kGenericPlateImage;
+    const uint32_t image = g_aTrackColours[TrackColour::Track] | kTrackPlateImage;
     PaintAddImageWithBox(image, static_cast<uint16_t>(height), 0, 0, 32, 32, 2, 0, 0, 0);
     for (int segment = 0; segment < kSupportSegmentCount; ++segment)
         g_aSupportSlots[segment].height = kSupportHeightNone;

@@ -500,6 +500,7 @@ void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t
         return;
     }
     if (setting == kRideSettingStatus) {
+        g_uErrorTitleId = RideStatusErrorTitle(value);
         Run(info, kCommandSetRideStatus, ride, value, 0);
         return;
     }

@@ -18,7 +18,7 @@ enum HudShortcut : int {
 constexpr int kEngineKeyShift = 16;
 constexpr int kEngineKeyControl = 17;
 constexpr int kKeyDebugPanel = 123;         // F12 shows and hides the debug panel
-constexpr int kKeyAchievements = 122;       // F11 shows the game service's achievements
+constexpr int kKeyAchievements = 122;       // F11 shows the game service's achievements, and hides them
 
 // A key binding (kKeyShift, kKeyCtrl in GameManager.h): the key code in the
 // low bits; bit 15 asks for engine key 16 (Shift) held and bit 14 for engine

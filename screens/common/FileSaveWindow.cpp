@@ -22,6 +22,7 @@
 
 namespace {
 constexpr int kEditImage = 34;   // "UI": the pencil of the keyboard button
+constexpr int kShortcutCancel = 8;
 
 std::string Named(const char* prefix, const char* part)
 {
@@ -165,6 +166,16 @@ void FileSaveScreen::EnableSave()
         m_Window.save->SetEnabled(m_szName[0] != '\0');
 }
 
+void FileSaveScreen::OnKeyDown(int key, int /*extra*/)
+{
+    if (!IsActive() || !IsChooserOpen() || g_pHudManager == nullptr ||
+        !g_pHudManager->IsShortcutPressed(key, kShortcutCancel))
+        return;
+    g_pHudManager->PlayKeySound();
+    CloseChooser();
+    g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+}
+
 bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
 {
     const bool button = object == m_Window.nameBar || object == m_Window.edit || object == m_Window.save ||
@@ -179,7 +190,10 @@ bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
     if (object == m_Window.nameBar) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseChooser();
-        OpenChooser();
+        if (HasFilesToChoose())
+            OpenChooser();
+        else if (g_pHudManager != nullptr)
+            g_pHudManager->ShowKeyboardShort(m_pKeyboardName, m_szName);
         return true;
     }
     if (object == m_Window.edit) {

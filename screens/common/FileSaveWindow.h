@@ -75,6 +75,7 @@ public:
     void OnScrollWheel(float dx, float dy) override;
     void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
     void OnScreenResized() override;
+    void OnKeyDown(int key, int extra) override;   // the cancel key closes an open chooser
 
     const char* GetSaveName() const { return m_szName; }
     const SaveWindowParts& GetParts() const { return m_Window; }
@@ -86,6 +87,9 @@ protected:
 
     virtual void OpenChooser() = 0;
     virtual void CloseChooser() = 0;
+    // Whether the chooser would list any file: without one the name bar is
+    // for typing a name, and an empty chooser would only stand in the way.
+    virtual bool HasFilesToChoose() const { return true; }
 
     // The name shown in the name bar.
     void SetName(const char* name);

@@ -25,6 +25,7 @@
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
+#include "hud/huds/Hud3DView.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/controls/ControlNames.h"
@@ -648,8 +649,8 @@ void LoMain01::ShowFollowBar()
     }
     const bool trailOn = focus && m_pActivities != nullptr && !m_pActivities->GetToggleState();
     ShowScreenObject(m_pActivitiesArea, trailOn);
-    ShowScreenObject(m_pTrailBack, false);
-    ShowScreenObject(m_pTrailForward, false);
+    ShowScreenObject(m_pTrailBack, trailOn && g_pHud3DView != nullptr && g_pHud3DView->TrailCanStepBack());
+    ShowScreenObject(m_pTrailForward, trailOn && g_pHud3DView != nullptr && g_pHud3DView->TrailCanStepForward());
 }
 
 void LoMain01::RunDetailPanels(float dt)
@@ -858,13 +859,23 @@ void LoMain01::OnReleased(GUIObject* /*object*/, GUIObject* button)
     } else if (button == m_pActivities) {
         hud.PlayButtonReleaseSound();
         if (g_pGameManager != nullptr) {
-            g_pGameManager->SwapViewportTargets(0);
             if (m_pActivities->GetToggleState()) {
                 g_pGameManager->FollowTarget(0, kThingRefNone, 0);
+                g_pGameManager->SwapViewportTargets(0);
                 StopTrail();
             } else {
-                m_bTrail = true;
+                StartTrail();
             }
+        }
+    } else if (button == m_pTrailBack) {
+        if (g_pHud3DView != nullptr && g_pHud3DView->TrailCanStepBack()) {
+            hud.PlayButtonReleaseSound();
+            g_pHud3DView->TrailStepBack();
+        }
+    } else if (button == m_pTrailForward) {
+        if (g_pHud3DView != nullptr && g_pHud3DView->TrailCanStepForward()) {
+            hud.PlayButtonReleaseSound();
+            g_pHud3DView->TrailStepForward();
         }
     } else if (button == m_pFollowBar) {
         hud.PlayButtonReleaseSound();
@@ -1101,8 +1112,21 @@ void LoMain01::SetTab(int /*tab*/, int /*a*/, int /*b*/)
     StopTrail();
 }
 
-// The park view overlay draws the trail; the bar only keeps whether it runs.
+// The park view overlay draws the trail of the followed person; the bar
+// starts and stops it and steps along its stops.
+void LoMain01::StartTrail()
+{
+    g_pGameManager->SwapViewportTargets(0);
+    if (g_pHud3DView != nullptr && g_pHudManager != nullptr) {
+        g_pHud3DView->StartPersonTrail(g_pHudManager->GetFocusIndex());
+        g_pHud3DView->TrailFollowPerson();
+    }
+    m_bTrail = true;
+}
+
 void LoMain01::StopTrail()
 {
+    if (m_bTrail && g_pHud3DView != nullptr)
+        g_pHud3DView->StopPersonTrail();
     m_bTrail = false;
 }

@@ -128,6 +128,7 @@ private:
     void OpenFollowedWindow();
     void TogglePause();
     void Rotate(int steps);
+    void StartTrail();
     void StopTrail();
 
     // The bar's objects.

@@ -543,6 +543,9 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
     }
     if (eventType != kGUIEventReleased)
         return;
+    // A release ends the press: a quick click (its press and release in one
+    // batch of events) is a tap on the row, not a hold.
+    m_Press.Clear();
     const std::string id = object->GetID();
     if (id == Element("DialogYes")) {
         LoadConfirmed();

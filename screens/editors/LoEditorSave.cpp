@@ -185,6 +185,9 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
     }
     if (eventType != kGUIEventReleased)
         return;
+    // A release ends the press: a quick click (its press and release in one
+    // batch of events) is a tap on the row, not a hold.
+    m_Press.Clear();
     const std::string id = object->GetID();
     if (object == m_Window.save) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);

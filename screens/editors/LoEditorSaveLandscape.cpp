@@ -307,6 +307,9 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
     }
     if (eventType != kGUIEventReleased)
         return;
+    // A release ends the press: a quick click (its press and release in one
+    // batch of events) is a tap on the row, not a hold.
+    m_Press.Clear();
     if (IsNamed(object, "SaveLandscapeDialogYes")) {
         // The old file stays until the new one is whole: the writer replaces it.
         Save();

@@ -162,6 +162,9 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
     }
     if (eventType != kGUIEventReleased)
         return;
+    // A release ends the press: a quick click (its press and release in one
+    // batch of events) is a tap on the row, not a hold.
+    m_Press.Clear();
     const std::string id = object->GetID();
     if (id == "SaveTrackDialogYes") {
         // The player's design of the name stays until the new one is written: the writer replaces it.

@@ -347,6 +347,9 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
     }
     if (eventType != kGUIEventReleased)
         return;
+    // A release ends the press: a quick click (its press and release in one
+    // batch of events) is a tap on the row, not a hold.
+    m_Press.Clear();
     const std::string id = object->GetID();
     if (id == "LoadGameDialogYes") {
         if (!frontEnd && g_pHudGame != nullptr)

@@ -5,6 +5,8 @@
 // imported slide the panel in and ask whether to import them.
 #pragma once
 
+#include <array>
+
 #include "hud/framework/HudLayout.h"
 
 class GUIButtonBar;
@@ -62,6 +64,9 @@ private:
     void HideTools();
     void AskToImport(const char* text);
     void CloseOptions();
+    std::array<GUIObject*, 11> Buttons() const;   // every button of the menu
+    void HideSlidOutPanel();
+    bool IsButtonHovered() const;
 
     GUIView* m_pRoot = nullptr;
     GUIFrameView* m_pMainFrame = nullptr;
@@ -85,6 +90,7 @@ private:
     GUIView* m_pBottomFrame = nullptr;
     GUIView* m_pLogo = nullptr;
     GUIText* m_pFooter = nullptr;
+    GUIObject* m_pSlidingOut = nullptr;    // the panel sliding away, hidden when its slide ends
     bool m_bToolsShown = false;
     int m_iWaiting = 0;
     bool m_bImportPrompt = false;

@@ -87,6 +87,11 @@ void LoSaveGame::OpenChooser()
         g_pHudLayoutManager->DisableWindowInput();
 }
 
+bool LoSaveGame::HasFilesToChoose() const
+{
+    return g_pGameManager != nullptr && g_pGameManager->GetSavedGameList() != nullptr;
+}
+
 void LoSaveGame::CloseChooser()
 {
     m_Press.Clear();
@@ -214,6 +219,9 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
     }
     if (eventType != kGUIEventReleased)
         return;
+    // A release ends the press: a quick click (its press and release in one
+    // batch of events) is a tap on the row, not a hold.
+    m_Press.Clear();
     if (IsNamed(object, "SaveGameDialogYes")) {
         // The save writes a new file that replaces the old one only once it
         // is whole: a failed save leaves the old park as it was.

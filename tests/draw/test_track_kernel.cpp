@@ -160,6 +160,136 @@ TEST_F(TrackKernelTest, StandardDescentsAreTheirAscendingPiecesTurnedByTwo)
     }
 }
 
+// The standard mirrors: a mirror is drawn as its owner turned, in the
+// table's order, once; a mirror with painters of its own keeps them; either
+// of a pair may be the owner.
+TEST_F(TrackKernelTest, StandardMirrorsDrawEachUndrawnMirrorAsItsDrawnOwner)
+{
+    constexpr auto map = [] {
+        TrackPaintMap<253> m;
+        m.Draw(17, kTrackRowGroup<kMarked>).Draw(22, kTrackRowGroup<kMarked>).Draw(23, kTrackRowGroup<kMarked>);
+        m.Draw(95, kTrackRowGroup<kMarked>).Draw(228, kTrackRowGroup<kMarked>).Draw(43, kTrackRowGroup<kMarked>);
+        return m.StandardMirrors();
+    }();
+    constexpr auto reversed = [] {
+        TrackPaintMap<253> m;
+        m.Draw(16, kTrackRowGroup<kMarked>);
+        return m.StandardMirrors();
+    }();
+    struct Case {
+        const TrackPaintMap<253>& map;
+        int trackType;
+        int turn;               // -1: not drawn
+        const uint8_t* order;   // null: the sequence passes unchanged
+    };
+    const Case cases[] = {
+        {map, 16, 1, kTrackOrderSeven.data()},      // the five-tile turn's mirror
+        {map, 22, 0, nullptr},                      // painters of its own: kept
+        {map, 98, 3, nullptr},                      // 95 owns 98 here (98 usually owns 95)
+        {map, 229, 2, nullptr},                     // the falling banked slope
+        {map, 42, 1, kTrackOrderQuarter.data()},
+        {map, 44, -1, nullptr},                     // its owner 45 is not drawn
+        {map, 135, -1, nullptr},
+        {reversed, 17, 3, kTrackOrderSeven.data()}, // the other of the pair owns it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.map.Drawn(c.trackType), c.turn >= 0) << c.trackType;
+        if (c.turn < 0)
+            continue;
+        const TrackPaintEntry& e = c.map.entries[static_cast<size_t>(c.trackType)];
+        EXPECT_EQ(e.group, &kTrackRowGroup<kMarked>) << c.trackType;
+        EXPECT_EQ(e.turn, c.turn) << c.trackType;
+        EXPECT_EQ(e.order, c.order) << c.trackType;
+    }
+}
+
+// Every row of the standard mirrors turns a piece into another of the same
+// tile count: the order, where there is one, covers the owner's tiles once.
+TEST_F(TrackKernelTest, StandardMirrorsPairPiecesOfOneTileCount)
+{
+    for (const TrackMirror& m : kTrackStandardMirrors) {
+        const int tiles = TrackBlockCount(TrackBlocksOf(0, m.owner));
+        EXPECT_EQ(TrackBlockCount(TrackBlocksOf(0, m.piece)), tiles) << static_cast<int>(m.piece);
+        if (m.order != nullptr) {
+            EXPECT_EQ(m.sequences, tiles) << static_cast<int>(m.piece);
+            std::set<int> owners(m.order, m.order + m.sequences);
+            EXPECT_EQ(owners.size(), static_cast<size_t>(m.sequences)) << static_cast<int>(m.piece);
+        }
+    }
+}
+
+// A table of pieces draws each at its track type; an array beside a list of
+// track types the same; the four half turns of two quarters come in the
+// order of their track types, the reversed ones from the far end.
+constexpr auto kTypedPieces = TrackTypePieces<TrackPieceRows<2>>({{7, kMarked}, {3, kMarked}});
+constexpr std::array<TrackPieceRows<2>, 2> kMarkedPair = {{kMarked, kMarked}};
+constexpr std::array<uint8_t, 2> kPairTypes = {{12, 5}};
+TEST_F(TrackKernelTest, TablesOfPiecesDrawTheirTrackTypes)
+{
+    constexpr auto map = [] {
+        TrackPaintMap<16> m;
+        m.DrawPieces<kTypedPieces>().DrawEach<kMarkedPair>(kPairTypes).DrawRun<kMarkedPair>(13);
+        return m;
+    }();
+    static_assert(kTypedPieces.size() == 2);
+    EXPECT_EQ(map.entries[7].group, &(kTrackTablePieceGroup<kTypedPieces, 0>));
+    EXPECT_EQ(map.entries[3].group, &(kTrackTablePieceGroup<kTypedPieces, 1>));
+    for (int t : {12, 5, 13, 14})
+        EXPECT_TRUE(map.Drawn(t)) << t;
+    for (int t : {0, 4, 6, 8, 11, 15})
+        EXPECT_FALSE(map.Drawn(t)) << t;
+    PaintRecorder recorder;
+    const MapElement e = Element(3, 1);
+    TrackPaintEntryRun(map.entries[3], &e, 2, 48, 1);
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    EXPECT_EQ(recorder.calls[0].imageId & 0x7FFFF, 121u);
+
+    std::array<std::array<TrackTileRow, 4>, 4> climbing{}, falling{};
+    for (int q = 0; q < 4; ++q)
+        for (int s = 0; s < 4; ++s) {
+            climbing[q][s].clearance = static_cast<uint8_t>(10 * q + s);
+            falling[q][s].clearance = static_cast<uint8_t>(100 + 10 * q + s);
+        }
+    const auto halves = TrackHalfTurns(climbing, falling);
+    const int expected[4][3] = {{87, 113, 100}, {88, 0, 13}, {89, 13, 0}, {90, 100, 113}};   // type, first, last tile
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(halves[i].trackType, expected[i][0]);
+        EXPECT_EQ(halves[i].piece.At(0, 0).clearance, expected[i][1]) << expected[i][0];
+        EXPECT_EQ(halves[i].piece.At(0, 7).clearance, expected[i][2]) << expected[i][0];
+    }
+}
+
+// Rows restyled: images moved by their run, every post of the new type, the
+// sides' tunnel types moved (the vertical entry and an unlisted type keep
+// theirs), a lift chain's offset replaced where there is one.
+constexpr TrackImageRun kRuns[] = {{100, 109, 500}, {120, 121, 700}};
+constexpr TrackRestyle kStyle = {kRuns, 2, 9, {{{0, 6}, {1, 7}, {2, 8}, {12, 14}}}, 30};
+TEST_F(TrackKernelTest, RestyledRowsTakeTheOtherRideTypesPicturesPostsAndTunnels)
+{
+    TrackPieceRows<1> piece{};
+    TrackTileRow& row = piece.rows[0];
+    row.images[0] = TrackBoxImage(TrackColour::Track, 104, 32, 20, 4, 0, 6, 0);
+    row.images[1] = TrackBoxImage(TrackColour::Track, 121, 32, 20, 4, 0, 6, 0);
+    row.supports[0] = TrackCheckeredPost(4, 0, 8);
+    row.tunnels[0] = TrackTn(1, 12, 8);
+    row.tunnels[1] = TrackTn(2, 1);
+    row.chainOffset = 4;
+    piece.rows[1].tunnels[0] = TrackTn(0, 3);
+    const TrackPieceRows<1> styled = TrackRestyled(piece, kStyle);
+    EXPECT_EQ(styled.rows[0].images[0].image, 504);
+    EXPECT_EQ(styled.rows[0].images[1].image, 701);
+    EXPECT_EQ(styled.rows[0].images[2].call, TrackImageCall::None);
+    EXPECT_EQ(styled.rows[0].supports[0].type, 9);
+    EXPECT_EQ(styled.rows[0].supports[0].extra, 8);
+    EXPECT_EQ(styled.rows[0].supports[1].kind, TrackSupport::None);
+    EXPECT_EQ(styled.rows[0].tunnels[0].type, 14);
+    EXPECT_EQ(styled.rows[0].tunnels[0].offset, 8);
+    EXPECT_EQ(styled.rows[0].tunnels[1].type, 1);
+    EXPECT_EQ(styled.rows[0].chainOffset, 30);
+    EXPECT_EQ(styled.rows[1].tunnels[0].type, 3);
+    EXPECT_EQ(styled.rows[1].chainOffset, 0);
+}
+
 TEST_F(TrackKernelTest, RowPieceDrawsItsSequenceAndNothingBeyondTheTileCount)
 {
     for (int seq = 0; seq < 4; ++seq) {

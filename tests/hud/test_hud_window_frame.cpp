@@ -184,7 +184,8 @@ TEST_F(HudWindowFrameTest, WindowsOfEverySizeLayOutAlike)
     };
     for (const Size size : {Size{1280, 720}, Size{1920, 1080}}) {
         BEConfig config = HudTestConfig(size.width, size.height);
-        config.iDeviceType = 4;
+        config.iDeviceType = kDeviceDesktopWindow;
+        config.fUIScale = kDesktopUIScaleMin;   // the fitted size
         MakeHud(config);
         const float s = static_cast<float>(size.height) / 320.0f;
         ASSERT_FLOAT_EQ(HudGUIScale(), s);

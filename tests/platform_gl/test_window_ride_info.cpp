@@ -50,11 +50,6 @@ int TabBrightness(const WindowPicture& picture, int tab)
     return sum / count;
 }
 
-bool LooksLikeGrass(const std::vector<int>& pixel)
-{
-    return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40;
-}
-
 // A digest of the page's area: its pixels summed by rows of 8.
 std::vector<long> PageDigest(const WindowPicture& picture)
 {
@@ -106,7 +101,7 @@ TEST(WindowRideInfo, AClickOnARideOpensItsWindowAndEachTabShowsItsPage)
     for (int tab = 0; tab < kTabs; ++tab) {
         const WindowPicture& picture = pictures[tab];
         // The title band over the park.
-        EXPECT_FALSE(LooksLikeGrass(picture.At(kFrameLeft + 100.0f, 320.0f))) << tab;
+        EXPECT_FALSE(IsGrass(picture.At(kFrameLeft + 100.0f, 320.0f))) << tab;
         // The clicked tab is drawn raised: lighter than on the pages of the
         // other tabs (each tab's face is a picture of its own).
         const int shown = TabBrightness(picture, tab);

@@ -565,7 +565,20 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     g_pGameManager->GetObjectInfo(park, &parkInfo, -1);
     g_pGameManager->ApplyParkInfoCommand(park, &parkInfo, kParkSettingOpen, 1);
     g_pGameManager->ReleaseObjectInfo(&parkInfo);
+    // So small a circuit is worth next to nothing: at its first price no
+    // guest would pay for it, so the player makes it free.
+    ThingRecord coaster;
+    coaster.code = MakeThingRef(kThingRide, static_cast<uint32_t>(ride));
+    ObjectInfoRecord rideInfo;
+    g_pGameManager->GetObjectInfo(coaster, &rideInfo, -1);
+    g_pGameManager->ApplyRideInfoChange(coaster, &rideInfo, kRideSettingPrice, 0);
+    g_pGameManager->ReleaseObjectInfo(&rideInfo);
+    EXPECT_EQ(RideGet(ride)->price, 0);
+    // So gentle a ride suits only the guests who like the gentlest: the
+    // player runs the park at its top speed until one of them comes.
+    g_pGameManager->SetGameSpeed(3);
     EXPECT_TRUE(RunUntil([&] { return RideGet(ride)->totalCustomers > 0; })) << "nobody rode the coaster";
+    g_pGameManager->SetGameSpeed(0);
 }
 
 // The construction window of a ride type with few pieces offers those alone:

@@ -1,6 +1,7 @@
 // The about page (its credits' layout and closing) and the loading hint
 // (tips and facts in turn, the tip cycle, the pointer variants, the strip's
 // size and its timer).
+#include <iterator>
 #include <string>
 
 #include "front_test_env.h"
@@ -142,10 +143,19 @@ TEST_F(LoLoadingHintTest, WithTheTouchScreenOffTipsOneAndThreeUseTheirPointerTex
     front->facts = false;
     const std::string expected[] = {"HUD_TIPSHINTS_TIP_1_DT", "HUD_TIPSHINTS_TIP_2", "HUD_TIPSHINTS_TIP_3_DT",
                                     "HUD_TIPSHINTS_TIP_4"};
+    // No tip a desktop player sees speaks of fingers.
+    const auto forThePointer = [&](const std::string& key) {
+        const std::string text = Text(key.c_str());
+        for (const char* touch : {"inch", "Tap", " tap", "finger", "ouch", "wipe"})
+            EXPECT_EQ(text.find(touch), std::string::npos) << key << ": " << text;
+    };
     for (const std::string& key : expected) {
         EXPECT_EQ(NextKey(), key);
         EXPECT_NE(Text(key.c_str()), key);
+        forThePointer(key);
     }
+    for (int tip = static_cast<int>(std::size(expected)); tip < kLoadingTipCount; ++tip)
+        forThePointer(NextKey());
 }
 
 TEST_F(LoLoadingHintTest, TheStripIs360By72At36FromTheBottom)

@@ -96,6 +96,21 @@ TEST_F(LoLoadGameTest, AQuickTapSelectsWithoutTheMenu)
     EXPECT_FALSE(layouts().IsTypeOpen(kLayoutTextSelector));
 }
 
+// A mouse click whose press and release come in one batch of events: the
+// row is chosen, and no hold is left running to open the menu later.
+TEST_F(LoLoadGameTest, APressAndReleaseInOneFrameSelectsWithoutTheMenu)
+{
+    front->parkNames = {"Cliffside", "Harbour Lights"};
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    Frame();
+    const Vector2 at = Centre(load->GetRow(1));
+    Lift(Touch(at.x, at.y));
+    Frames(30, 0.03f);
+    EXPECT_EQ(load->GetSelection(), 1);
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutTextSelector));
+}
+
 TEST_F(LoLoadGameTest, RenamingOntoAnExistingParkShowsTheDialogAndKeepsTheName)
 {
     front->parkNames = {"Cliffside", "Harbour Lights"};

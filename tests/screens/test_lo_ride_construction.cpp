@@ -404,11 +404,11 @@ TEST_F(RideConstructionPointerTest, HoverMovesThePieceAndAPressBuildsIt)
     fake->pick.x = 96;
     fake->pick.y = 128;
     fake->pick.z = 16;
-    engine->SetPointer({400.0f, 60.0f});
+    engine->SetPointer({400.0f, 200.0f});
     Frame();
     EXPECT_TRUE(fake->Called("update 96 128 16"));
     EXPECT_TRUE(ride->IsPlaced());
-    Click(400.0f, 60.0f);
+    Click(400.0f, 200.0f);
     EXPECT_TRUE(fake->Called("control 7"));
 }
 
@@ -422,12 +422,12 @@ TEST_F(RideConstructionPointerTest, ShiftDragsTheHeightInWholeStepsAndControlLoc
     ASSERT_NE(OpenWindow(kLayoutKindSinglePiece), nullptr);
     fake->pick.kind = 2;
     fake->pick.z = 32;
-    engine->SetPointer({400.0f, 60.0f});
+    engine->SetPointer({400.0f, 200.0f});
     Frame();
     engine->keys.insert(kEngineKeyShift);
     hud->OnKeyDown(kEngineKeyShift, 0);
     fake->calls.clear();
-    engine->SetPointer({400.0f, 90.0f});
+    engine->SetPointer({400.0f, 230.0f});
     Frame();
     EXPECT_TRUE(fake->Called("update 64 64 48")) << "32 + 30 down to a multiple of 16";
     engine->keys.erase(kEngineKeyShift);

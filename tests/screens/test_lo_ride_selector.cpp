@@ -216,7 +216,7 @@ TEST_F(DesignPlaceTest, HoveringOverTheSameTileAndHeightCallsTheGameOnce)
     fake->pick.z = 112;
     fake->design.cost = 25000;
     ASSERT_NE(OpenPlacement(), nullptr);
-    engine->SetPointer({400.0f, 60.0f});
+    engine->SetPointer({400.0f, 200.0f});
     Frames(3);
     fake->pick.x = 20 * 32 + 20;   // the same tile
     Frames(2);

@@ -191,6 +191,8 @@ std::string Script(const RideBuild& build)
            "path PATHSTN1 1 70 39 70\n"
            "path PATHSTN1 41 70 96 70\n"
            "ride " + object + "\n" + ride +
+           // Free, so that the guests judge a small test circuit by its thrills, not its price.
+           "price 0\n"
            "test\n"
            "run " + std::to_string(kRunTicks) + "\n";
 }

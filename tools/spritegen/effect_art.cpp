@@ -47,8 +47,10 @@ constexpr int kGrey = 1;
 constexpr int kWhite = 2;
 constexpr int kIcyBlue = 8;
 constexpr int kBrightGreen = 14;
+constexpr int kOliveGreen = 15;
 constexpr int kBrightYellow = 17;
 constexpr int kYellow = 18;
+constexpr int kDarkYellow = 19;
 constexpr int kLightOrange = 20;
 constexpr int kDarkOrange = 21;
 constexpr int kLightBrown = 22;
@@ -407,9 +409,10 @@ SpriteImage Litter(int kind, int turn)
         LitterBox(r, turn, x0, y0, x1, y1, 0, z1, ColourRamp(colour));
     };
     switch (kind) {
-    case 0: // a spilt drink
-        box(-2.5, -1.5, 2, 1.5, 0.1, kLightBrown);
-        box(-1.5, -2.5, 1, 2.5, 0.1, kLightBrown);
+    case 0: // a pool of vomit, the sick guest's, with its flecks
+        box(-2.5, -1.5, 2, 1.5, 0.1, kOliveGreen);
+        box(-1.5, -2.5, 1, 2.5, 0.1, kOliveGreen);
+        box(-0.8, -0.6, 0.4, 0.5, 0.2, kDarkYellow);
         break;
     case 1: // a paper cup on its side
         box(-1.5, -0.8, 1.5, 0.8, 1.5, kSaturatedRed);

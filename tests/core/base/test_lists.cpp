@@ -2,6 +2,7 @@
 // names in the ride list, guests with thoughts in the guest list's groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/base/lists.h"
 #include "core/park_state.h"
 #include "core/people/guests.h"
+#include "core/rides/items.h"
 #include "core/rides/rides.h"
 #include "core/text/text.h"
 #include "core/world/entity_pool.h"
@@ -136,6 +138,8 @@ TEST_F(ListsTest, RideRefreshKeepsTheListWhenItsMembersStay)
 
 TEST_F(ListsTest, GuestGroupsBySameThoughtAndArguments)
 {
+    MakeRide(1, kRideTypeRide, "Alpha");
+    MakeRide(2, kRideTypeRide, "Beta");
     ASSERT_NE(MakeGuest(4, 1), nullptr);
     ASSERT_NE(MakeGuest(4, 1), nullptr);
     ASSERT_NE(MakeGuest(4, 2), nullptr);   // the same thought about another ride
@@ -147,7 +151,7 @@ TEST_F(ListsTest, GuestGroupsBySameThoughtAndArguments)
     ASSERT_EQ(g->groupCount, 3);
     const GuestGroup& top = g->groups[g->groupOrder[0]];
     EXPECT_EQ(top.guestCount, 3);
-    EXPECT_EQ(top.arguments[0], 1);
+    EXPECT_EQ(top.arguments[0] & 0xFFFF, g_ParkState.park.rides[1].name) << "named by ride 1's name";
     EXPECT_EQ(top.faceCount, 3);
     EXPECT_EQ(top.thoughtType, 4);
     EXPECT_EQ(g->groups[g->groupOrder[1]].guestCount, 1);
@@ -162,6 +166,33 @@ TEST_F(ListsTest, GuestGroupsBySameThoughtAndArguments)
     GuestListFilterByGroup(99);   // past the last group: the filter is cleared
     EXPECT_EQ(g->filterMode, 0);
     EXPECT_EQ(g->count, 5);
+}
+
+// A food or drink thought names its item; a thought about a ride names the
+// ride; the list of the guests thinking about a ride leaves out the item of
+// the same number.
+TEST_F(ListsTest, ThoughtsNameTheirSubjectsAndTheRidesFilterTakesOnlyRides)
+{
+    MakeRide(6, kRideTypeRide, "Gamma");
+    ASSERT_NE(MakeGuest(63, 6), nullptr);   // this burger (item 6) is delicious
+    ASSERT_NE(MakeGuest(64, 5), nullptr);   // this soft drink (item 5) is refreshing
+    ASSERT_NE(MakeGuest(17, 6), nullptr);   // ride 6 was great
+    GuestListOpen();
+    GuestListSetSummaryKind(1);
+    const GuestListData* g = GuestListGetData();
+    ASSERT_EQ(g->groupCount, 3);
+    // The first argument of each group's text: the name's text id.
+    std::vector<int> names;
+    for (int i = 0; i < g->groupCount; i++)
+        names.push_back(g->groups[i].arguments[0] & 0xFFFF);
+    std::sort(names.begin(), names.end());
+    std::vector<int> expected = {ItemNameId(6), ItemNameId(5), g_ParkState.park.rides[6].name};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    GuestListFilterByRide(5, 6);
+    EXPECT_EQ(g->count, 1);
+    ASSERT_EQ(GuestListFillView(0, 8), 1);
+    EXPECT_EQ(EntityGet(g->entries[0].entity)->person.thoughtKind, 17);
 }
 
 TEST_F(ListsTest, RefreshOfAGuestOffThePageChangesNothing)

@@ -49,8 +49,14 @@ protected:
         g_ParkState.guestTotals[0] = g_ParkState.guestTotals[1] = 0;
         g_ParkState.tail.entryFee = 100;
         g_ParkState.newGuestCash = 1000;
+        g_ParkState.newGuestHappiness = kNewGuestHappinessReset;
+        g_ParkState.newGuestHunger = kNewGuestHungerReset;
+        g_ParkState.newGuestThirst = kNewGuestThirstReset;
         g_uParkFlags = kParkFlagOpen;
         std::memset(g_ParkState.expenditure, 0, sizeof g_ParkState.expenditure);
+        std::memset(g_ParkState.campaignWeeks, 0, sizeof g_ParkState.campaignWeeks);
+        g_ParkState.rideValueSum = 0;
+        g_ParkState.ratingPenalty = 0;
     }
 
     static void Path(int tx, int ty, int type = 0)

@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "core/base/random.h"
+#include "core/park/park.h"
+#include "core/park_state.h"
 #include "core/people/people_internal.h"
 #include "core/rides/vehicles.h"
+#include "core/rides/vehicles_internal.h"
 #include "tests/core/people/people_fixture.h"
 #include "tests/core/rides/track_fixture.h"
 #include "tests/core/rides/vehicle_helpers.h"
@@ -520,20 +523,105 @@ TEST_F(BoardingTest, ABrokenDownTrainKeepsItsRidersUntilItIsBackAtTheStation)
     EXPECT_EQ(guest->person.ridesRidden, 1);
 }
 
-TEST_F(BoardingTest, RidersOfACrashedTrainDoNotComeBack)
+// In a crash the riders of the car that took the blow die, and each death
+// raises the rating penalty by 25; the others are helped out at the exit,
+// shaken, thinking the ride unsafe.
+TEST_F(BoardingTest, ACrashKillsTheRidersOfTheStruckCarAndTheOthersAreRescued)
 {
     BuildCoaster();
-    TrackTest::Ride(kCoasterRide).status = kRideStatusOpen;
-    Entity* guest = Guest(16, kCoasterRide);
-    const uint16_t index = guest->index;
-    for (int t = 0; t < 3000 && guest->person.state != kStateOnRide; ++t)
+    RideRecord& ride = TrackTest::Ride(kCoasterRide);
+    ride.status = kRideStatusOpen;
+    ride.departureFlags = kDepartureWaitForLoad | kLoadFull;
+    ride.maxWaitingTime = 60;
+    ride.departureFlags |= kDepartureMaximumWait;
+    std::vector<uint16_t> guests;
+    for (int i = 0; i < 12; ++i)
+        guests.push_back(Guest(14 + i % 4, kCoasterRide)->index);
+    for (int t = 0; t < 6000 && (Train() == nullptr || Train()->vehicle.state == kVehicleInStation || Riders(Train()) == 0); ++t)
         Step(1);
-    ASSERT_EQ(guest->person.state, kStateOnRide);
-    EntityGet(guest->person.rideVehicle)->vehicle.state = kVehicleCrashed;
+    ASSERT_NE(Train(), nullptr);
+    Step(20);
+    std::vector<uint16_t> front;
+    std::vector<uint16_t> rest;
+    for (uint16_t index : guests) {
+        const Entity* guest = EntityGet(index);
+        if (guest->person.state != kStateOnRide)
+            continue;
+        (guest->person.rideVehicle == Train()->index ? front : rest).push_back(index);
+    }
+    ASSERT_FALSE(front.empty());
+    ASSERT_FALSE(rest.empty()) << "riders in more than the first car";
+    g_ParkState.ratingPenalty = 0;
     const int inPark = g_ParkState.guestsInPark;
-    Step(1);
-    EXPECT_NE(EntityGet(index)->type, static_cast<uint8_t>(EntityType::Person));
-    EXPECT_EQ(g_ParkState.guestsInPark, inPark - 1);
+    VehicleTrainCrash(*Train(), ride, kCoasterRide, Train());
+    for (uint16_t index : front)
+        EXPECT_NE(EntityGet(index)->type, static_cast<uint8_t>(EntityType::Person)) << "died";
+    EXPECT_EQ(g_ParkState.guestsInPark, inPark - static_cast<int>(front.size()));
+    EXPECT_EQ(g_ParkState.ratingPenalty, 200 + 25 * static_cast<int>(front.size()));
+    for (uint16_t index : rest) {
+        const Entity* guest = EntityGet(index);
+        ASSERT_EQ(guest->type, static_cast<uint8_t>(EntityType::Person));
+        EXPECT_EQ(guest->person.state, kStateLeavingRide) << "set down at the exit";
+        EXPECT_EQ(guest->person.thoughtKind, kThoughtNotSafe);
+        EXPECT_LE(guest->person.happiness, 30);
+        EXPECT_EQ(guest->person.ridesRidden, 0);
+    }
+}
+
+// The guests who die push the penalty up by 25 each, to 1,000 at most.
+TEST(RatingPenalty, ADeathAdds25UpTo1000AndACrash200WhileBelow500)
+{
+    struct Row {
+        uint16_t before;
+        bool crash;
+        uint16_t after;
+    };
+    const Row rows[] = {{0, false, 25}, {990, false, 1000}, {1000, false, 1000}, {0, true, 200}, {499, true, 699},
+                        {500, true, 500}};
+    for (const Row& row : rows) {
+        g_ParkState.ratingPenalty = row.before;
+        if (row.crash)
+            ParkRatingPenaltyCrash();
+        else
+            ParkRatingPenaltyDeath();
+        EXPECT_EQ(g_ParkState.ratingPenalty, row.after) << row.before << (row.crash ? " crash" : " death");
+    }
+    g_ParkState.ratingPenalty = 0;
+}
+
+// A train that comes into its station while its doors are stuck keeps them
+// shut and its riders in; with its restraints stuck it opens its doors but
+// its riders stay in their seats, wanting off. Fixed, they get out.
+TEST_F(BoardingTest, StuckDoorsAndRestraintsHoldTheRidersAtTheStation)
+{
+    for (const uint8_t kind : {kBreakdownDoorsStuck, kBreakdownRestraintsStuck}) {
+        SCOPED_TRACE(int{kind});
+        Reset();
+        BuildCoaster();
+        RideRecord& ride = TrackTest::Ride(kCoasterRide);
+        ride.status = kRideStatusOpen;
+        ride.departureFlags = kDepartureWaitForLoad | kLoadAny;
+        Entity* guest = Guest(16, kCoasterRide);
+        for (int t = 0; t < 3000 && (Train() == nullptr || Train()->vehicle.state == kVehicleInStation); ++t)
+            Step(1);
+        ASSERT_EQ(guest->person.state, kStateOnRide);
+        RideBreakDown(kCoasterRide, kind);
+        for (int t = 0; t < 3000 && Train()->vehicle.state != kVehicleInStation; ++t)
+            Step(1);
+        ASSERT_EQ(Train()->vehicle.state, kVehicleInStation);
+        Step(600);
+        EXPECT_EQ(guest->person.state, kStateOnRide) << "held in";
+        EXPECT_EQ(Train()->vehicle.openingPhase == 255, kind == kBreakdownRestraintsStuck);
+        for (int t = 0; t < 2000 && guest->person.thoughtKind == kThoughtNone; ++t) {
+            ++g_uScenarioTicks;
+            GuestNeedsStep(*guest);
+        }
+        EXPECT_EQ(guest->person.thoughtKind, kind == kBreakdownDoorsStuck ? kThoughtWantOut : kThoughtWantOff);
+        RideFixBreakdown(kCoasterRide);
+        for (int t = 0; t < 300 && guest->person.ridesRidden == 0; ++t)
+            Step(1);
+        EXPECT_EQ(guest->person.ridesRidden, 1) << "out once fixed";
+    }
 }
 
 TEST_F(BoardingTest, RidersOfTrainsTakenOffTheTrackAreSetDownAtTheExit)

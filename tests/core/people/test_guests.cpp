@@ -9,6 +9,7 @@
 #include "core/park/finance.h"
 #include "core/rides/items.h"
 #include "core/rides/ride_figures.h"
+#include "core/rides/vehicles.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
 #include "tests/core/people/people_fixture.h"
@@ -44,6 +45,34 @@ TEST_F(PeopleTest, CreationNeedsFreeRecords)
     while (EntityCountAvailable() > 0)
         ASSERT_NE(EntityCreate(0), nullptr);
     EXPECT_EQ(GuestCreateAt(T(3) + 16, T(12) + 16, kBase * 8), nullptr);
+}
+
+// A new guest arrives with the park's starting happiness, and as full and as
+// watered as the park's hunger and thirst say (255 not hungry at all, which
+// the guest's needs count the other way); options never set are a new park's.
+TEST_F(PeopleTest, NewGuestsTakeTheParksStartingHappinessHungerAndThirst)
+{
+    BuildPark();
+    struct Row {
+        uint8_t happiness, hunger, thirst;    // the park's options
+        uint8_t guestHappiness, guestHunger, guestThirst;
+    };
+    const Row rows[] = {
+        {128, 200, 200, 128, 55, 55}, // a new park's
+        {50, 200, 200, 50, 55, 55},   // after the rating objective failed
+        {252, 20, 252, 252, 235, 3},  // the editor's bounds
+        {0, 0, 0, 128, 55, 55},       // never set
+    };
+    for (const Row& row : rows) {
+        g_ParkState.newGuestHappiness = row.happiness;
+        g_ParkState.newGuestHunger = row.hunger;
+        g_ParkState.newGuestThirst = row.thirst;
+        Entity* guest = GuestCreateAt(T(3) + 16, T(12) + 16, kBase * 8);
+        ASSERT_NE(guest, nullptr);
+        EXPECT_EQ(guest->person.happiness, row.guestHappiness) << int{row.happiness};
+        EXPECT_EQ(guest->person.hunger, row.guestHunger) << int{row.hunger};
+        EXPECT_EQ(guest->person.thirst, row.guestThirst) << int{row.thirst};
+    }
 }
 
 TEST_F(PeopleTest, GuestsArriveRideBuyAndLeave)
@@ -340,6 +369,120 @@ TEST_F(PeopleTest, QueuingGuestsKeepTheirDistance)
     EXPECT_LT(minGap, 1000) << "they stood in the queue together";
     for (const Entity* guest : guests)
         EXPECT_EQ(guest->person.ridesRidden + (guest->person.state == kStateOnRide ? 1 : 0) > 0, true);
+}
+
+// Guests stepping off the path straight onto a ride's entrance, or into its
+// queue, are in the line from the tile's edge: they wait one behind another
+// (those held back on the way onto the entrance waiting for a seat where
+// they stand), not all on the entrance's centre. (The ride holds one guest
+// at a time, and nothing here lets the first one go.)
+TEST_F(PeopleTest, GuestsFromThePathLineUpForAnEntranceOrAQueue)
+{
+    BuildPark();
+    RideRecord& single = OpenRide(3, kOccupantRideType, 10);
+    ASSERT_EQ(Run(kCommandPlaceRideEntrance, T(16), T(9), kCommandFlagApply, 3, 3, 0, 0), 0) << g_uErrorMessageId;
+    single.status = kRideStatusOpen;
+    g_ParkState.park.rides[0].type = kOccupantRideType;
+    for (const uint8_t ride : {uint8_t{3}, uint8_t{0}}) {
+        std::vector<Entity*> guests;
+        for (int i = 0; i < 5; ++i) {
+            Entity* guest = GuestCreateAt(T(ride == 3 ? 13 + i : 20) + 16, T(ride == 3 ? 10 : 14 - i) + 16, kBase * 8);
+            ASSERT_NE(guest, nullptr);
+            guest->person.outsidePark = 0;
+            guest->person.state = kStateWalking;
+            guest->person.goalRide = ride;
+            guest->person.direction = ride == 3 ? 2 : 3;
+            guests.push_back(guest);
+        }
+        int minGap = 1000;
+        int waiting = 0;
+        for (int t = 0; t < 900; ++t) {
+            Tick(0);
+            waiting = 0;
+            for (size_t a = 0; a < guests.size(); ++a) {
+                const Entity& ga = *guests[a];
+                const bool inLine = ga.person.state == kStateQueuing || ga.person.state == kStateEnteringRide;
+                waiting += inLine && ga.x != kEntityLocationNull;
+                for (size_t b = a + 1; b < guests.size() && inLine && t > 300; ++b) {
+                    const Entity& gb = *guests[b];
+                    if (gb.person.state == kStateQueuing || gb.person.state == kStateEnteringRide)
+                        minGap = std::min(minGap, std::max(std::abs(ga.x - gb.x), std::abs(ga.y - gb.y)));
+                }
+            }
+        }
+        EXPECT_GE(waiting, 3) << "ride " << int{ride} << ": a line behind the guest on the ride";
+        EXPECT_GE(minGap, 10) << "ride " << int{ride} << ": one behind another, not on one spot";
+        for (Entity* guest : guests)
+            GuestRemove(*guest);
+    }
+}
+
+// The path commands release whoever stands still on the tile (a guest
+// resting after buying, a handyman at work); a guest whose path is taken
+// away steps onto the way beside it, lost, or, with none, goes home.
+TEST_F(PeopleTest, GuestsOnAPathThatChangesOrGoesAreReleasedWithAWord)
+{
+    BuildPark();
+    const auto guestAt = [](int tx, int ty) {
+        Entity* guest = GuestCreateAt(T(tx) + 16, T(ty) + 16, kBase * 8);
+        EXPECT_NE(guest, nullptr);
+        guest->person.outsidePark = 0;
+        guest->person.state = kStateWalking;
+        ++g_ParkState.guestsInPark;
+        --g_ParkState.guestsHeadingForPark;
+        return guest;
+    };
+    Entity* resting = guestAt(14, 10);
+    resting->person.state = kStateBuying;
+    resting->person.stateTimer = 500;
+    Path(14, 10); // the same path placed again: a change
+    EXPECT_EQ(resting->person.state, kStateWalking);
+    EXPECT_EQ(resting->x, T(14) + 16);
+
+    Entity* walking = guestAt(15, 10);
+    ASSERT_NE(Run(kCommandRemoveFootpath, T(15), T(10), kCommandFlagApply, kBase, 0, 0, 0), g_iMoneyFail);
+    for (int t = 0; t < 4; ++t)
+        Tick(0);
+    EXPECT_EQ(walking->type, static_cast<uint8_t>(EntityType::Person)) << "still in the park";
+    EXPECT_EQ(walking->person.thoughtKind, kThoughtLost);
+    EXPECT_NE(walking->person.tileX, T(15)) << "on the way beside it";
+
+    // A path of its own: when it goes, the guest has nowhere to step.
+    Path(5, 5);
+    Entity* stranded = guestAt(5, 5);
+    const int inPark = g_ParkState.guestsInPark;
+    ASSERT_NE(Run(kCommandRemoveFootpath, T(5), T(5), kCommandFlagApply, kBase, 0, 0, 0), g_iMoneyFail);
+    Tick(0);
+    EXPECT_NE(stranded->type, static_cast<uint8_t>(EntityType::Person)) << "gone home";
+    EXPECT_EQ(g_ParkState.guestsInPark, inPark - 1);
+}
+
+// A station's queue time is the wait of the guest who reached its front
+// last, in minutes of play; nobody in the queue, none.
+TEST_F(PeopleTest, AStationKeepsItsQueueTime)
+{
+    BuildPark();
+    RideRecord& ride = g_ParkState.park.rides[0];
+    Entity* first = GuestCreateAt(T(23) + 16, T(12) + 16, kBase * 8);
+    Entity* second = GuestCreateAt(T(22) + 16, T(12) + 16, kBase * 8);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    for (Entity* guest : {first, second}) {
+        guest->person.outsidePark = 0;
+        GuestJoinQueue(*guest, 0, 0);
+    }
+    const MapElement* entrance = MapTileFind(T(23), T(12), [](const MapElement& m) {
+        return m.GetType() == MapElementType::Entrance;
+    });
+    ASSERT_NE(entrance, nullptr);
+    first->person.queueTime = 40; // needs steps of 128 ticks: 5,120 ticks, two minutes
+    GuestArriveAtRide(*first, *entrance);
+    EXPECT_EQ(ride.stationQueueTimes[0], 2);
+    EXPECT_EQ(ride.stationQueueLengths[0], 1);
+    second->person.queueTime = 10;
+    GuestArriveAtRide(*second, *entrance);
+    EXPECT_EQ(ride.stationQueueLengths[0], 0);
+    EXPECT_EQ(ride.stationQueueTimes[0], 0) << "nobody waits";
 }
 
 // A queuing guest looks for the guest ahead only on the tile it stands on

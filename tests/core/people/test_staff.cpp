@@ -235,6 +235,51 @@ TEST_F(StaffTest, ABrokenDownRideCallsAMechanic)
     EXPECT_EQ(Staff(index).person.staffTally[0], 1);
 }
 
+// A ride calls the mechanic nearest by the paths whose patrol takes it in;
+// when none does, the nearest who can walk there, who leaves its patrol to
+// fix it; one who cannot reach the ride is not called.
+TEST_F(StaffTest, AMechanicFromOutsideItsPatrolOrNoneThatCannotReach)
+{
+    int32_t west = -1;
+    int32_t covering = -1;
+    int32_t cutOff = -1;
+    Hire(1, &west);
+    Hire(1, &covering);
+    Hire(1, &cutOff);
+    // The first keeps to the loop's west half (tiles 8-15), away from the ride's exit at (21, 14).
+    for (int bx = 2; bx <= 3; ++bx)
+        for (int by = 2; by <= 3; ++by)
+            StaffPatrolToggle(static_cast<uint16_t>(west), bx * 128, by * 128);
+    // The third stands on a path of its own beside the exit, joined to nothing.
+    Path(22, 16);
+    Entity& stranded = Staff(cutOff);
+    stranded.person.tileX = static_cast<int16_t>(T(22));
+    stranded.person.tileY = static_cast<int16_t>(T(16));
+    stranded.person.destinationX = static_cast<int16_t>(T(22) + 16);
+    stranded.person.destinationY = static_cast<int16_t>(T(16) + 16);
+    EntityMoveTo(&stranded, T(22) + 16, T(16) + 16, kBase * 8);
+    // The second, farther along the loop, keeps to the blocks of the ride's exit.
+    for (int bx = 4; bx <= 5; ++bx)
+        for (int by = 2; by <= 3; ++by)
+            StaffPatrolToggle(static_cast<uint16_t>(covering), bx * 128, by * 128);
+    EXPECT_EQ(StaffCallMechanic(0, false), covering) << "the one whose patrol takes the ride in";
+    Staff(covering).person.staffTaskRide = kNoRide;
+    // Without it, the west half's mechanic is the nearest who can walk there.
+    GameCommandExecute(kCommandFireStaff, 0, 0, kCommandFlagApply, covering, 0, 0, 0);
+    RideRecord& ride = g_ParkState.park.rides[0];
+    ride.lifecycleFlags |= kRideFlagBrokenDown;
+    EXPECT_EQ(StaffCallMechanic(0, false), west);
+    int fixedAt = -1;
+    for (int t = 0; t < 6000 && fixedAt < 0; ++t) {
+        Tick(0);
+        if ((ride.lifecycleFlags & kRideFlagBrokenDown) == 0)
+            fixedAt = t;
+    }
+    EXPECT_GE(fixedAt, 0) << "fixed from outside its patrol";
+    EXPECT_EQ(Staff(west).person.staffTally[0], 1);
+    EXPECT_EQ(Staff(cutOff).person.staffTaskRide, kNoRide) << "never called";
+}
+
 TEST_F(StaffTest, WeeklyWages)
 {
     int32_t index = -1;

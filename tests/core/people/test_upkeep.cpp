@@ -8,6 +8,8 @@
 
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
+#include "core/park/objectives.h"
+#include "core/park_state.h"
 #include "core/people/people_internal.h"
 #include "core/world/effects.h"
 #include "core/world/land.h"
@@ -228,22 +230,125 @@ TEST_F(UpkeepTest, AnAngryGuestBreaksThingsUnlessAGuardIsInSight)
 
 TEST_F(UpkeepTest, LitterLyingAboutSpoilsTheMood)
 {
+    constexpr uint8_t kWrapper = 3;
     struct Case {
         int pieces;
-        bool noticed;
+        uint8_t kind;
+        uint8_t thought; // kThoughtNone: not noticed
     };
-    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}}) {
+    for (const Case c : {Case{0, kWrapper, kThoughtNone}, Case{1, kWrapper, kThoughtNone},
+                         Case{2, kWrapper, kThoughtLitter}, Case{1, kLitterVomit, kThoughtPathsDisgusting}}) {
         for (int i = 0; i < c.pieces; ++i)
-            LitterCreate(T(14) + 10 + i, T(14) + 16, kBase * 8, 0, 0);
+            LitterCreate(T(14) + 10 + i, T(14) + 16, kBase * 8, 0, c.kind);
         Entity& guest = Guest(14, 14);
         guest.person.happiness = 200;
         for (int i = 0; i < 8; ++i, ++g_uScenarioTicks) // eight tile centres, one tick apart
             GuestPassPathItems(guest, PathAt(14, 14));
-        EXPECT_EQ(guest.person.happiness < 200, c.noticed) << c.pieces;
-        EXPECT_EQ(guest.person.thoughtKind == kThoughtLitter, c.noticed) << c.pieces;
+        const bool noticed = c.thought != kThoughtNone;
+        EXPECT_EQ(guest.person.happiness < 200, noticed) << c.pieces;
+        EXPECT_EQ(guest.person.thoughtKind, noticed ? c.thought : guest.person.thoughtKind) << c.pieces;
+        EXPECT_EQ(guest.person.cleanWalk, noticed ? 0 : 8) << "a clean walk ends at litter";
         LitterRemoveAtTile(T(14), T(14), kBase * 8);
         GuestRemove(guest);
     }
+}
+
+// A very sick guest on the path may be sick on it: vomit lies there, its
+// nausea halves and its mood drops; a guest merely queasy is not.
+TEST_F(UpkeepTest, AVerySickGuestIsSickOnThePath)
+{
+    struct Case {
+        uint8_t nausea;
+        bool sick;
+    };
+    constexpr int kRecovery = 4; // what a step takes off nausea before it is felt
+    for (const Case c : {Case{kVomitNausea + kRecovery - 1, false}, Case{kVomitNausea + kRecovery, true}}) {
+        Entity& guest = Guest(14, 14);
+        EntityPerson& p = guest.person;
+        p.happiness = 150;
+        bool vomited = false;
+        for (int step = 0; step < 16 && !vomited; ++step) {
+            p.nausea = c.nausea;
+            GuestNeedsStep(guest);
+            vomited = p.nausea < c.nausea - kRecovery;
+        }
+        EXPECT_EQ(vomited, c.sick) << int{c.nausea};
+        bool onThePath = false;
+        EntityListForEach(EntityList::Litter, [&](const Entity& litter) { onThePath |= litter.kind == kLitterVomit; });
+        EXPECT_EQ(onThePath, c.sick);
+        if (c.sick) {
+            EXPECT_EQ(p.nausea, (c.nausea - kRecovery) / 2);
+            EXPECT_LT(p.happiness, 150);
+        }
+        LitterRemoveAtTile(T(14), T(14), kBase * 8);
+        GuestRemove(guest);
+    }
+}
+
+// A long walk on clean paths makes a guest think the park clean and tidy;
+// a path among plenty of scenery, that the scenery is beautiful.
+TEST_F(UpkeepTest, CleanPathsAndSceneryGiveTheirThoughts)
+{
+    Entity& guest = Guest(14, 14);
+    EntityPerson& p = guest.person;
+    int centres = 0;
+    while (p.thoughtKind != kThoughtCleanAndTidy && centres < 100) {
+        GuestPassPathItems(guest, PathAt(14, 14));
+        ++centres;
+    }
+    EXPECT_EQ(p.thoughtKind, kThoughtCleanAndTidy);
+    EXPECT_EQ(centres, 24);
+
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int i = 0; i < 2; ++i)
+            Garden(14 + dx, 13, 0);
+    p.thoughtKind = kThoughtNone;
+    const uint8_t happiness = p.happiness = 100;
+    for (int i = 0; i < 64 && p.thoughtKind != kThoughtSceneryBeautiful; ++i)
+        GuestPassPathItems(guest, PathAt(14, 14));
+    EXPECT_EQ(p.thoughtKind, kThoughtSceneryBeautiful);
+    EXPECT_GT(p.happiness, happiness);
+    GuestRemove(guest);
+}
+
+// The thoughts the awards count come from the paths: a crowd walking clean
+// paths wins "tidiest park", among flower beds "most beautiful park", and
+// with vomit about "untidiest park", which shuts the tidy one out.
+TEST_F(UpkeepTest, ThePathsThoughtsWinTheTidyBeautifulAndUntidyAwards)
+{
+    constexpr int kTidiest = 1;
+    constexpr int kBeautiful = 4;
+    constexpr int kUntidiest = 0;
+    for (AwardSlot& award : g_ParkState.awards)
+        award = {0, 0};
+    std::vector<Entity*> crowd;
+    for (int i = 0; i < 20; ++i)
+        crowd.push_back(&Guest(14, 14));
+    g_ParkState.guestsInPark = static_cast<uint16_t>(crowd.size());
+    const auto walk = [&](int centres) {
+        for (Entity* guest : crowd)
+            for (int i = 0; i < centres; ++i)
+                GuestPassPathItems(*guest, PathAt(14, 14));
+    };
+    EXPECT_FALSE(AwardTest(kTidiest)) << "nobody has thought so yet";
+    walk(24);
+    EXPECT_TRUE(AwardTest(kTidiest));
+    EXPECT_FALSE(AwardTest(kUntidiest));
+
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int i = 0; i < 2; ++i)
+            Garden(14 + dx, 13, 0);
+    EXPECT_FALSE(AwardTest(kBeautiful));
+    walk(16);
+    EXPECT_TRUE(AwardTest(kBeautiful));
+
+    LitterCreate(T(14) + 12, T(14) + 16, kBase * 8, 0, kLitterVomit);
+    walk(8);
+    EXPECT_TRUE(AwardTest(kUntidiest));
+    EXPECT_FALSE(AwardTest(kTidiest));
+    LitterRemoveAtTile(T(14), T(14), kBase * 8);
+    for (Entity* guest : crowd)
+        GuestRemove(*guest);
 }
 
 TEST_F(UpkeepTest, AnEntertainerCheersTheGuestsAroundIt)
@@ -275,13 +380,14 @@ TEST_F(UpkeepTest, RainLongQueuesAndHeatOnAGuestsMood)
         uint8_t thought;
         int moodChange;
     };
+    // A guest with nothing on its mind grows a point happier each step.
     const Case cases[] = {
-        {"fair", 0, false, false, false, 15, kThoughtNone, 0},
+        {"fair", 0, false, false, false, 15, kThoughtNone, 1},
         {"rain", 2, false, false, false, 15, kThoughtUmbrella, -2},
-        {"rain, umbrella", 2, true, false, false, 15, kThoughtNone, 0},
-        {"rain, roof", 3, false, true, false, 15, kThoughtNone, 0},
+        {"rain, umbrella", 2, true, false, false, 15, kThoughtNone, 1},
+        {"rain, roof", 3, false, true, false, 15, kThoughtNone, 1},
         {"long queue", 0, false, false, true, 15, kThoughtQueuingForAges, -1},
-        {"hot", 0, false, false, false, 30, kThoughtHot, 0},
+        {"hot", 0, false, false, false, 30, kThoughtHot, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

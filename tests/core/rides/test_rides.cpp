@@ -149,7 +149,7 @@ TEST_F(Rides, ValueFromTheRatingsFallsWithAge)
     struct Case {
         uint16_t built;
         uint16_t value;
-    } cases[] = {{100, 83}, {96, 83}, {95, 75}, {87, 63}, {60, 41}};
+    } cases[] = {{100, 166}, {88, 166}, {87, 150}, {61, 150}, {60, 125}, {13, 125}, {12, 83}};
     for (const Case& c : cases) {
         ride.buildMonth = c.built;
         EXPECT_EQ(RideComputeValue(ride), c.value) << c.built;

@@ -9,10 +9,12 @@
 #include "core/base/random.h"
 #include "core/base/tick_trace.h"
 #include "core/park/news.h"
+#include "core/park_state.h"
 #include "core/objects/object_slots.h"
 #include "core/rides/rides.h"
 #include "core/rides/rides_internal.h"
 #include "core/rides/vehicles.h"
+#include "core/rides/vehicles_internal.h"
 #include "core/world/map.h"
 #include "tests/core/rides/vehicle_fixture.h"
 
@@ -443,14 +445,150 @@ TEST_F(VehicleTest, ATrainRunningOffOpenTrackCrashes)
     EXPECT_NE(ride.lifecycleFlags & kRideFlagCrashed, 0u);
     EXPECT_GT(EntityListCount(EntityList::Effects), effects);
 
-    // Closed, the wreck is cleared away; opened again, a new train comes.
-    ride.status = kRideStatusClosed;
+    // The crash closes the ride and leaves it broken down: the wreck stays
+    // until a mechanic has seen to it; opened again, a new train comes.
+    EXPECT_EQ(ride.status, kRideStatusClosed);
+    EXPECT_NE(ride.lifecycleFlags & kRideFlagBrokenDown, 0u);
+    EXPECT_EQ(ride.mechanicStatus, kMechanicCalled);
+    Run(64);
+    EXPECT_NE(ride.lifecycleFlags & kRideFlagCrashed, 0u) << "the wreck waits for the mechanic";
+    RideFixBreakdown(kRide);
     Run(1);
     EXPECT_EQ(ride.lifecycleFlags & (kRideFlagCrashed | kRideFlagHasVehicles), 0u);
     ride.status = kRideStatusOpen;
     Run(64);
     ASSERT_NE(RideTrainHead(kRide, 0), nullptr);
     EXPECT_EQ(RideTrainHead(kRide, 0)->vehicle.state, kVehicleInStation);
+}
+
+// Two trains on the circuit, one standing in the station and one out on the
+// track when the ride breaks down.
+class BreakdownTest : public VehicleTest {
+protected:
+    void SetUp() override
+    {
+        VehicleTest::SetUp();
+        LayCircuit();
+        Ride().requestedTrainCount = 2;
+        g_ParkState.ratingPenalty = 0;
+        for (int tick = 0; tick < 20000 && !OneOutOneIn(); ++tick)
+            Run(1);
+        ASSERT_TRUE(OneOutOneIn());
+    }
+    static bool OneOutOneIn()
+    {
+        if (Ride().trainCount < 2)
+            return false;
+        const Entity* a = RideTrainHead(kRide, 0);
+        const Entity* b = RideTrainHead(kRide, 1);
+        return (a->vehicle.state == kVehicleTravelling && b->vehicle.state == kVehicleInStation)
+            || (b->vehicle.state == kVehicleTravelling && a->vehicle.state == kVehicleInStation);
+    }
+    static Entity* Moving()
+    {
+        Entity* a = RideTrainHead(kRide, 0);
+        return a->vehicle.state == kVehicleTravelling ? a : RideTrainHead(kRide, 1);
+    }
+    static bool Apart(Entity* first, Entity* second)
+    {
+        bool apart = true;
+        VehicleTrainForEach(first, [&](Entity& a) {
+            VehicleTrainForEach(second, [&](Entity& b) {
+                apart &= !(std::abs(a.x - b.x) + std::abs(a.y - b.y) < 8 && std::abs(a.z - b.z) < 8);
+            });
+        });
+        return apart;
+    }
+};
+
+// A vehicle fault stops the train it takes where it is; the other train
+// stops behind it rather than run into it, and both go on once it is fixed.
+TEST_F(BreakdownTest, AVehicleFaultStopsItsTrainAndTheOtherBehindIt)
+{
+    Entity* faulty = Moving();
+    Entity* other = faulty == RideTrainHead(kRide, 0) ? RideTrainHead(kRide, 1) : RideTrainHead(kRide, 0);
+    RideBreakDown(kRide, kBreakdownVehicleFault);
+    EXPECT_NE(faulty->vehicle.trainFlags & kTrainBrokenDown, 0);
+    const int16_t x = faulty->x;
+    const int16_t y = faulty->y;
+    for (int tick = 0; tick < 4000; ++tick) {
+        Run(1);
+        ASSERT_TRUE(Apart(faulty, other)) << "ran into the faulty train at tick " << tick;
+    }
+    EXPECT_EQ(faulty->x, x);
+    EXPECT_EQ(faulty->y, y);
+    RideFixBreakdown(kRide);
+    EXPECT_EQ(faulty->vehicle.trainFlags & kTrainBrokenDown, 0);
+    Run(200);
+    EXPECT_TRUE(faulty->x != x || faulty->y != y) << "running again";
+}
+
+// The train whose brakes fail runs through its station and into the train
+// standing there: both crash; the ride closes, broken down and crashed, the
+// news tells of it, the rating penalty rises by 200 (only while below 500)
+// and the ride counts as unsafe.
+TEST_F(BreakdownTest, FailedBrakesRunATrainIntoTheOtherAndBothCrash)
+{
+    g_ParkState.ratingPenalty = 350;
+    const auto rideNews = [] {
+        int news = 0;
+        for (const NewsItem& item : g_ParkState.park.newsQueue)
+            news += item.type == kNewsTypeRide && item.subject == kRide;
+        return news;
+    };
+    NewsReset();
+    Entity* failing = Moving();
+    RideBreakDown(kRide, kBreakdownBrakesFailure);
+    EXPECT_NE(failing->vehicle.trainFlags & kTrainBrokenDown, 0);
+    RideRecord& ride = Ride();
+    for (int tick = 0; tick < 6000 && (ride.lifecycleFlags & kRideFlagCrashed) == 0; ++tick)
+        Run(1);
+    ASSERT_NE(ride.lifecycleFlags & kRideFlagCrashed, 0u) << "no crash";
+    EXPECT_EQ(RideTrainHead(kRide, 0)->vehicle.state, kVehicleCrashed);
+    EXPECT_EQ(RideTrainHead(kRide, 1)->vehicle.state, kVehicleCrashed);
+    EXPECT_EQ(ride.status, kRideStatusClosed);
+    EXPECT_NE(ride.lifecycleFlags & kRideFlagBrokenDown, 0u);
+    EXPECT_EQ(g_ParkState.ratingPenalty, 550);
+    EXPECT_NE(ride.awardCountdown, 0);
+    EXPECT_EQ(rideNews(), 2) << "the breakdown and the crash are news";
+    // Another crash while the penalty is 500 or more adds nothing.
+    VehicleTrainCrash(*RideTrainHead(kRide, 0), ride, kRide, nullptr);
+    EXPECT_EQ(g_ParkState.ratingPenalty, 550);
+}
+
+// A ride with one train: failed brakes take it round through its station
+// again and again, but there is nothing to run into.
+TEST_F(VehicleTest, FailedBrakesOnALoneTrainRunItThroughItsStation)
+{
+    LayCircuit();
+    for (int tick = 0; tick < 3000 && RideTrainHead(kRide, 0) == nullptr; ++tick)
+        Run(1);
+    Run(400);
+    RideBreakDown(kRide, kBreakdownBrakesFailure);
+    int stops = 0;
+    int laps = 0;
+    uint8_t lastType = 0;
+    for (int tick = 0; tick < 4000; ++tick) {
+        Run(1);
+        const Entity* head = RideTrainHead(kRide, 0);
+        stops += head->vehicle.state == kVehicleInStation;
+        laps += head->vehicle.trackType == 1 && lastType != 1;
+        lastType = head->vehicle.trackType;
+    }
+    EXPECT_EQ(stops, 0) << "nothing stops it";
+    EXPECT_GT(laps, 1) << "round and round";
+    EXPECT_EQ(Ride().lifecycleFlags & kRideFlagCrashed, 0u);
+}
+
+// Flat rides have no brakes to fail: they break down in the first four ways only.
+TEST(BreakdownKinds, AFlatRidesBrakesCannotFail)
+{
+    RideRecord flat{};
+    flat.type = 40;
+    RideRecord coaster{};
+    coaster.type = 52;
+    EXPECT_EQ(RideBreakdownKinds(flat), kBreakdownBrakesFailure);
+    EXPECT_EQ(RideBreakdownKinds(coaster), kBreakdownKindCount);
 }
 
 } // namespace

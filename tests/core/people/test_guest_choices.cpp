@@ -1,0 +1,263 @@
+// What a guest in the fixture park chooses and what it thinks of it: a
+// price weighed against the ride's or item's worth, the favourite ride, the
+// nearest place that meets a pressing need, the kiosk's map, the cash
+// machine, a free-food voucher for its own item, and the park's worth.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/park/finance.h"
+#include "core/park/park.h"
+#include "core/people/people_internal.h"
+#include "core/rides/items.h"
+#include "core/rides/ride_figures.h"
+#include "tests/core/people/people_fixture.h"
+
+namespace {
+
+constexpr uint8_t kItemBurger = 6;
+constexpr uint8_t kItemSoftDrink = 5;
+
+class ChoiceTest : public PeopleTest {
+protected:
+    void SetUp() override
+    {
+        PeopleTest::SetUp();
+        BuildPark();
+        Entity* guest = GuestCreateAt(T(16) + 16, T(10) + 16, kBase * 8);
+        ASSERT_NE(guest, nullptr);
+        m_guest = guest;
+        EntityPerson& p = guest->person;
+        p.outsidePark = 0;
+        p.state = kStateWalking;
+        p.tileX = static_cast<int16_t>(T(16));
+        p.tileY = static_cast<int16_t>(T(10));
+        p.tileHeight = kBase;
+        p.timeInPark = 100; // no newcomer
+        p.hunger = p.thirst = p.toilet = p.nausea = 0;
+        g_ParkState.guestsHeadingForPark = 0;
+        g_ParkState.guestsInPark = 1;
+        GuestRidesPrepare();
+    }
+    // The goal the guest takes in many tries: the count of each ride (0-2) chosen.
+    std::array<int, 3> Choices(int tries = 4000)
+    {
+        std::array<int, 3> counts = {};
+        for (int i = 0; i < tries; ++i) {
+            m_guest->person.goalRide = kNoRide;
+            GuestChooseGoal(*m_guest);
+            if (m_guest->person.goalRide < counts.size())
+                ++counts[m_guest->person.goalRide];
+        }
+        return counts;
+    }
+    Entity* m_guest = nullptr;
+};
+
+} // namespace
+
+// A rated ride priced at most twice its value is worth a try; above it the
+// guest is "not paying that much"; an unrated ride has no value to judge.
+TEST_F(ChoiceTest, ARidePricedFarAboveItsValueIsRefused)
+{
+    RideRecord& ride = g_ParkState.park.rides[0];
+    struct Case {
+        uint16_t excitement;
+        uint16_t value;
+        uint16_t price;
+        bool taken;
+    };
+    const Case cases[] = {
+        {600, 50, 100, true},     // twice its value
+        {600, 50, 101, false},    // a tenth more
+        {0xFFFF, 0xFFFF, 500, true}, // not rated yet
+    };
+    for (const Case& c : cases) {
+        ride.excitement = c.excitement;
+        ride.intensity = c.excitement == 0xFFFF ? 0xFFFF : 300;
+        ride.value = c.value;
+        ride.price = c.price;
+        m_guest->person.cash = 1000;
+        m_guest->person.intensityPreference = 0xF0;
+        const int taken = Choices()[0];
+        EXPECT_EQ(taken > 0, c.taken) << c.price;
+        if (!c.taken) {
+            EXPECT_EQ(m_guest->person.thoughtKind, kThoughtTooExpensive);
+            EXPECT_EQ(m_guest->person.thoughtArgument, 0);
+        }
+    }
+}
+
+// An item priced above three times its fair price (twice its cost) is not
+// bought; at most its fair price a souvenir is really good value.
+TEST_F(ChoiceTest, AnItemPricedFarAboveItsWorthIsNotBought)
+{
+    RideRecord& stall = g_ParkState.park.rides[1];
+    stall.type = 28; // a food stall: a burger, cost 5, fair 10
+    m_guest->person.hunger = 200;
+    stall.price = 31;
+    EXPECT_FALSE(GuestTryStallsAround(*m_guest));
+    EXPECT_EQ(m_guest->person.thoughtKind, kThoughtNotPayingForItem);
+    EXPECT_EQ(m_guest->person.thoughtArgument, kItemBurger) << "the item, not the stall";
+    stall.price = 30;
+    EXPECT_TRUE(GuestTryStallsAround(*m_guest));
+    EXPECT_EQ(m_guest->person.thoughtKind, kThoughtDelicious);
+
+    stall.type = 32; // a souvenir stall: a balloon, cost 3, fair 6
+    m_guest->person.state = kStateWalking;
+    m_guest->person.goalRide = 1;
+    m_guest->person.cash = 1000;
+    stall.price = 6;
+    EXPECT_TRUE(GuestTryStallsAround(*m_guest));
+    EXPECT_EQ(m_guest->person.thoughtKind, kThoughtGoodValue);
+    EXPECT_EQ(m_guest->person.thoughtArgument, kItemBalloon);
+}
+
+// The favourite ride, once in a while, is thought of before any other: the
+// stronger the liking, the more often, and it is wanted "again" once ridden.
+TEST_F(ChoiceTest, TheFavouriteRideIsChosenOftenerTheStrongerTheLiking)
+{
+    RideRecord& ride = g_ParkState.park.rides[0];
+    ride.satisfaction = 0;
+    ride.popularity = 0; // an appeal of a third
+    const int plain = Choices()[0];
+    m_guest->person.favouriteRide = 0;
+    m_guest->person.favouriteRideStrength = 240;
+    const int liked = Choices()[0];
+    EXPECT_GT(liked, plain * 3 / 2) << liked << " against " << plain;
+    EXPECT_EQ(m_guest->person.thoughtKind, kThoughtGoOn) << "not ridden yet";
+    m_guest->person.ridesBeenOn[0] = 1;
+    Choices(200);
+    EXPECT_EQ(m_guest->person.thoughtKind, kThoughtGoOnAgain);
+}
+
+// A guest whose need presses makes for the nearest open place that meets
+// it, before the ride it was heading for.
+TEST_F(ChoiceTest, APressingNeedGoesToTheNearestRemedyFirst)
+{
+    m_guest->person.goalRide = 0;
+    m_guest->person.thirst = 200;
+    g_ParkState.park.rides[1].type = 30; // the stall sells drinks
+    GuestRidesPrepare();
+    for (int i = 0; i < 64 && m_guest->person.goalRide == 0; ++i)
+        GuestChooseGoal(*m_guest);
+    EXPECT_EQ(m_guest->person.goalRide, 1);
+    // Nothing in the park meets a need for the toilets while they are closed: the ride stays the goal.
+    m_guest->person.goalRide = 0;
+    m_guest->person.thirst = 0;
+    m_guest->person.toilet = 200;
+    g_ParkState.park.rides[2].status = kRideStatusClosed;
+    GuestRidesPrepare();
+    for (int i = 0; i < 64; ++i)
+        GuestChooseGoal(*m_guest);
+    EXPECT_EQ(m_guest->person.goalRide, 0);
+}
+
+// A guest new to the park takes a map at the information kiosk; one that has
+// been about a while without being lost does not.
+TEST_F(ChoiceTest, ANewcomerTakesAMapAtTheKiosk)
+{
+    g_ParkState.park.rides[1].type = 35;
+    g_ParkState.park.rides[1].price = 0;
+    m_guest->person.timeInPark = 100;
+    EXPECT_FALSE(GuestTryStallsAround(*m_guest) && Carries(m_guest->person, kItemParkMap));
+    m_guest->person.state = kStateWalking;
+    m_guest->person.timeInPark = 3;
+    m_guest->person.goalRide = 1;
+    EXPECT_TRUE(GuestTryStallsAround(*m_guest));
+    EXPECT_TRUE(Carries(m_guest->person, kItemParkMap));
+}
+
+// A guest running out of money takes out a guest's worth of cash at a cash
+// machine, once a visit; without one open it thinks it needs one.
+TEST_F(ChoiceTest, AGuestLowOnMoneyUsesTheCashMachineOnce)
+{
+    RideRecord& machine = g_ParkState.park.rides[1];
+    machine.type = 45;
+    machine.price = 0;
+    GuestRidesPrepare();
+    EntityPerson& p = m_guest->person;
+    p.cash = 50;
+    p.goalRide = kNoRide;
+    EXPECT_TRUE(GuestTryStallsAround(*m_guest));
+    EXPECT_EQ(p.cash, 50 + g_ParkState.newGuestCash);
+    EXPECT_EQ(machine.totalCustomers, 1u);
+    p.state = kStateWalking;
+    p.cash = 50;
+    p.goalRide = 1;
+    EXPECT_FALSE(GuestTryStallsAround(*m_guest)) << "once a visit";
+
+    machine.status = kRideStatusClosed;
+    GuestRidesPrepare();
+    p.goalRide = kNoRide;
+    p.thoughtKind = kThoughtNone;
+    for (int i = 0; i < 64 && p.thoughtKind != kThoughtNeedCashMachine; ++i)
+        GuestNeedsStep(*m_guest);
+    EXPECT_EQ(p.thoughtKind, kThoughtNeedCashMachine);
+}
+
+// A free-food voucher makes its own item free and nothing else.
+TEST_F(ChoiceTest, AFreeFoodVoucherIsForItsOwnItemOnly)
+{
+    RideRecord& stall = g_ParkState.park.rides[1];
+    stall.type = 28; // burgers at 15
+    stall.price = 15;
+    EntityPerson& p = m_guest->person;
+    p.hunger = 200;
+    p.voucherKind = 3;
+    p.voucherTarget = kItemSoftDrink;
+    const int32_t cash = p.cash;
+    ASSERT_TRUE(GuestTryStallsAround(*m_guest));
+    EXPECT_EQ(p.cash, cash - 15) << "a drink's voucher does not pay for a burger";
+    EXPECT_EQ(p.voucherKind, 3) << "and is kept";
+    p.state = kStateWalking;
+    p.hunger = 200;
+    p.voucherTarget = kItemBurger;
+    ASSERT_TRUE(GuestTryStallsAround(*m_guest));
+    EXPECT_EQ(p.cash, cash - 15) << "the burger's voucher does";
+    EXPECT_EQ(p.voucherKind, 255);
+}
+
+// A campaign's guest who comes for a ride counts among the ride's fans.
+TEST_F(ChoiceTest, ACampaignsFavouriteRideCountsItsFan)
+{
+    g_ParkState.campaignWeeks[kCampaignRideVouchers] = 4;
+    g_ParkState.campaignTargets[kCampaignRideVouchers] = 0;
+    g_ParkState.park.rides[0].price = 50; // not cheap: the full chance
+    RideRecord& ride = g_ParkState.park.rides[0];
+    ride.favouriteCount = 0;
+    int arrived = 0;
+    for (int t = 0; t < 20000 && arrived == 0; ++t) {
+        ++g_uScenarioTicks;
+        g_ParkState.guestArrivalChance = 0;
+        ParkUpdate();
+        EntityListForEach(EntityList::Persons, [&](Entity& e) {
+            arrived += e.person.favouriteRide == 0 && e.person.voucherKind == 1 ? 1 : 0;
+        });
+    }
+    ASSERT_GT(arrived, 0);
+    EXPECT_EQ(ride.favouriteCount, arrived);
+}
+
+// A day after coming in, a guest who paid to enter weighs the fee against
+// what the rides are worth, once a visit.
+TEST_F(ChoiceTest, AGuestJudgesTheParksWorthOnceAVisit)
+{
+    struct Case {
+        uint16_t valueSum;
+        uint8_t thought;
+    };
+    const Case cases[] = {{200, kThoughtParkGoodValue}, {150, kThoughtNone}, {99, kThoughtParkExpensive}};
+    EntityPerson& p = m_guest->person;
+    for (const Case& c : cases) {
+        g_ParkState.rideValueSum = c.valueSum;
+        p.paidToEnter = 100;
+        p.personFlags = 0;
+        p.thoughtKind = kThoughtNone;
+        GuestsDailyUpdate();
+        EXPECT_EQ(p.thoughtKind, c.thought) << c.valueSum;
+        p.thoughtKind = kThoughtNone;
+        GuestsDailyUpdate();
+        EXPECT_EQ(p.thoughtKind, kThoughtNone) << "once a visit";
+    }
+}
