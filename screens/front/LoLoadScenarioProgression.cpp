@@ -444,6 +444,15 @@ void LoLoadScenarioProgression::AddGroupTitle(int group, int title)
     }
 }
 
+void LoLoadScenarioProgression::MarkButton(GUIButtonFrame* button, const char* mark) const
+{
+    const Measures m = Measure();
+    const bool done = std::strcmp(mark, kScenarioDoneMark) == 0;
+    if (GUIView* image = SpawnImage(button, kAnchorRight, kAnchorVertCenter, -m.r / 3.0f - 2.0f, 0.0f, m.r,
+                                    done ? kTick : kLock, done ? kTickColour : kLockColour))
+        image->SetID(mark);
+}
+
 bool LoLoadScenarioProgression::IsListedInGroup(const ScenarioFileEntry& entry)
 {
     return entry.unfinished == 0 && entry.marker == 0;
@@ -493,12 +502,11 @@ void LoLoadScenarioProgression::AddGroupScenarioButton(int button, int position,
     m_aButtons[button] = ButtonEntry{position, group, made};
     if (made == nullptr)
         return;
-    const float x = -m.r / 3.0f - 2.0f;
     if (entry.completed != 0) {
         m_afCompleted[group] += 1.0f;
-        SpawnImage(made, kAnchorRight, kAnchorVertCenter, x, 0.0f, m.r, kTick, kTickColour);
+        MarkButton(made, kScenarioDoneMark);
     } else if (entry.unlocked == 0) {
-        SpawnImage(made, kAnchorRight, kAnchorVertCenter, x, 0.0f, m.r, kLock, kLockColour);
+        MarkButton(made, kScenarioLockMark);
         made->SetEnabled(false);
     }
 }
@@ -591,7 +599,7 @@ void LoLoadScenarioProgression::AddCategoryScenarioButton(int row, int button, i
                                                category);
     m_aButtons[button] = ButtonEntry{position, category, made};
     if (made != nullptr && entry.completed != 0)
-        SpawnImage(made, kAnchorRight, kAnchorVertCenter, -m.r / 3.0f - 2.0f, 0.0f, m.r, kTick, kTickColour);
+        MarkButton(made, kScenarioDoneMark);
 }
 
 // The selection -------------------------------------------------------------------------------------------
@@ -640,12 +648,14 @@ void LoLoadScenarioProgression::ShowScenario(int list, int position)
     const ScenarioFileEntry* entry = ListOf(list);
     for (int i = 0; entry != nullptr && i < position; ++i)
         entry = entry->next;
+    m_bSelectedOpen = false;
     if (entry == nullptr || position < 0) {
         m_iSelectedPosition = -1;
         DebugLog("LoLoadScenario ERROR Scenario not found %d, Group %d", position, list);
         return;
     }
     const bool open = entry->unlocked != 0;
+    m_bSelectedOpen = open;
     if (m_pBrand != nullptr)
         m_pBrand->SetCanDraw(entry->brand != 0);
     std::snprintf(m_szFileName, sizeof m_szFileName, "%s", entry->fileName);
@@ -719,8 +729,9 @@ bool LoLoadScenarioProgression::IsQuestionOpen() const
 bool LoLoadScenarioProgression::Update(float dt)
 {
     HudLayout::Update(dt);
+    // A locked scenario may be looked at, not started.
     if (m_pPlay != nullptr && !IsQuestionOpen())
-        m_pPlay->SetEnabled(m_iSelectedPosition >= 0);
+        m_pPlay->SetEnabled(m_iSelectedPosition >= 0 && m_bSelectedOpen);
     return IsClosed();
 }
 
@@ -760,6 +771,8 @@ void LoLoadScenarioProgression::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_pPlay) {
+        if (m_iSelectedPosition < 0 || !m_bSelectedOpen)
+            return;
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (m_pFrame != nullptr)
             m_pFrame->PlayObjectAnim("PopDialogCenterOut");
