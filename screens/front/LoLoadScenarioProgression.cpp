@@ -45,7 +45,9 @@ constexpr int kFinalBadgeShine = 260;
 constexpr int kFinalGroup = 10;
 constexpr int kGreyPreview = 10;    // a locked scenario's preview is drawn grey
 constexpr ScreenRgba kPale{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
+// The details' and the objective's text: light, as the panels under them are
+// dark.
+constexpr ScreenRgba kBodyText{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr ScreenRgba kLockColour{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr ScreenRgba kTickColour{0.85f, 0.8f, 0.75f, 1.0f};
 
@@ -236,7 +238,7 @@ void LoLoadScenarioProgression::Build()
                                          2.0f * m.r - 8.0f, m.p - 2.0f, 3.0f * m.r,
                                          ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false)) {
         m_pDescription = SpawnScreenText(kScenarioLayer, strip, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f,
-                                         0.65f, ScreenRgba{1.0f, 0.95f, 0.9f, 1.0f}, kTextHorzCenter, kTextVertCenter);
+                                         0.65f, kBodyText, kTextHorzCenter, kTextVertCenter);
         if (m_pDescription != nullptr) {
             m_pDescription->SetMaxWidth(m.p - 8.0f, true);
             m_pDescription->SetText(HudText("HUD_LOADSAVE_SELECT_A_SCENARIO"));
@@ -273,7 +275,7 @@ void LoLoadScenarioProgression::Build()
         m_pObjectiveHeading->SetAutoScale(true, 0.5f);
     }
     m_pObjective = SpawnScreenText(kScenarioLayer, m_pObjectiveFrame, kAnchorLeft, kAnchorTop, 8.0f,
-                                   -6.0f - m.r / 2.0f, 0.65f, kDark, kTextLeft, kTextTop);
+                                   -6.0f - m.r / 2.0f, 0.65f, kBodyText, kTextLeft, kTextTop);
     if (m_pObjective != nullptr)
         m_pObjective->SetMaxWidth(m.p - 14.0f, true);
     // The completion record stands above Play, its lines from the top down.
@@ -281,9 +283,9 @@ void LoLoadScenarioProgression::Build()
     m_pCompletedBy = SpawnScreenText(kScenarioLayer, m_pObjectiveFrame, kAnchorLeft, kAnchorBottom, 4.0f,
                                      recordBase + 26.0f, 0.65f, kPale, kTextLeft, kTextVertCenter);
     m_pCompletedOn = SpawnScreenText(kScenarioLayer, m_pObjectiveFrame, kAnchorLeft, kAnchorBottom, 8.0f,
-                                     recordBase + 14.0f, 0.65f, kDark, kTextLeft, kTextVertCenter);
+                                     recordBase + 14.0f, 0.65f, kBodyText, kTextLeft, kTextVertCenter);
     m_pCompanyValue = SpawnScreenText(kScenarioLayer, m_pObjectiveFrame, kAnchorLeft, kAnchorBottom, 8.0f,
-                                      recordBase + 4.0f, 0.65f, kDark, kTextLeft, kTextVertCenter);
+                                      recordBase + 4.0f, 0.65f, kBodyText, kTextLeft, kTextVertCenter);
     const float widths[] = {m.p - 6.0f, m.p - 10.0f, m.p - 14.0f};
     GUIText* record[] = {m_pCompletedBy, m_pCompletedOn, m_pCompanyValue};
     for (int i = 0; i < 3; ++i)
