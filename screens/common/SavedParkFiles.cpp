@@ -431,7 +431,8 @@ GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor
 {
     if (g_pHudTemplates == nullptr)
         return nullptr;
-    HudTemplates& style = GreenFileButtonStyle(width, ScreenRgba{0.25f, 0.25f, 0.25f, 1.0f});
+    // Greyed out while there is no file to act on (it is a word, not dark on dark).
+    HudTemplates& style = GreenFileButtonStyle(width, ScreenRgba{0.75f, 0.75f, 0.75f, 0.45f});
     GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), parent, horzAnchor,
                                                     kAnchorBottom, label, name, x, y);
     style.Reset();
