@@ -182,6 +182,11 @@ void FileSaveScreen::EndChoosing()
         g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
 }
 
+bool FileSaveScreen::IsSaving()
+{
+    return g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown();
+}
+
 bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
 {
     const bool button = object == m_Window.nameBar || object == m_Window.edit || object == m_Window.save ||

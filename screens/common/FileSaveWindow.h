@@ -100,6 +100,8 @@ protected:
     void EnableSave();
     // An event on the window's own buttons or the chooser's cover; true when it was one.
     bool WindowEvent(GUIObject* object, int eventType);
+    // The saving badge is up: the window takes no events meanwhile.
+    static bool IsSaving();
     // The chooser closed (a file taken, a tap beside it, the cancel key) and
     // the name bar shown up again.
     void EndChoosing();

@@ -29,12 +29,6 @@
 
 namespace {
 constexpr size_t kNameLimit = 63;   // the editor's file name as the window takes it
-
-// The saving badge is up: the window takes no events meanwhile.
-bool IsSaving()
-{
-    return g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown();
-}
 } // namespace
 
 LoEditorSave::LoEditorSave() : FileSaveScreen("EditorSaveChangeName")

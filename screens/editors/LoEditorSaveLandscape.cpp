@@ -287,8 +287,7 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
     HudLayout::OnGUIEvent(object, eventType);
     if (!IsActive() || object == nullptr)
         return;
-    if ((g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown()) ||
-        WindowEvent(object, eventType))
+    if (IsSaving() || WindowEvent(object, eventType))
         return;
     if (eventType == kGUIEventPressed) {
         const int position = PositionOf(object);

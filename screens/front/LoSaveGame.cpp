@@ -186,8 +186,7 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
     HudLayout::OnGUIEvent(object, eventType);
     if (!IsActive() || object == nullptr)
         return;
-    if ((g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown()) ||
-        WindowEvent(object, eventType))
+    if (IsSaving() || WindowEvent(object, eventType))
         return;
     if (eventType == kGUIEventPressed) {
         GUIObject* content = m_Chooser.list != nullptr ? m_Chooser.list->GetContentView() : nullptr;
