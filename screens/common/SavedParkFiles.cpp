@@ -49,6 +49,15 @@ const SavedParkEntry* SavedParkAt(int position)
     return entry;
 }
 
+const SavedParkEntry* SelectSavedPark(const char* screen, int position, int* selection)
+{
+    const SavedParkEntry* entry = SavedParkAt(position);
+    *selection = entry != nullptr ? position : -1;
+    if (entry == nullptr)
+        DebugLog("%s ERROR Save game not found %d", screen, position);
+    return entry;
+}
+
 std::string SavedParkTime(const SavedParkEntry& entry)
 {
     return FileTimeText(entry.day, entry.month, entry.year, entry.hour, entry.minute, entry.second);
@@ -77,11 +86,10 @@ std::string SanitisedParkName(const char* text)
 
 bool HeldSavedPark(const char* screen, int position, char* name, size_t nameSize, char* savedOn, size_t savedOnSize)
 {
-    const SavedParkEntry* entry = SavedParkAt(position);
-    if (entry == nullptr) {
-        DebugLog("%s ERROR Save game not found %d", screen, position);
+    int held = -1;
+    const SavedParkEntry* entry = SelectSavedPark(screen, position, &held);
+    if (entry == nullptr)
         return false;
-    }
     std::snprintf(name, nameSize, "%s", SanitisedParkName(entry->name).c_str());
     std::snprintf(savedOn, savedOnSize, "%s", SavedParkTime(*entry).c_str());
     return true;

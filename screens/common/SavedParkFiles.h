@@ -24,6 +24,9 @@ constexpr float kFileLongPressSeconds = 0.3f;
 
 // The entry at a position of the game's saved-park list, or null.
 const SavedParkEntry* SavedParkAt(int position);
+// The entry at a position, chosen: the selection becomes the position, or
+// -1 with a logged error under the screen's name where the list has none.
+const SavedParkEntry* SelectSavedPark(const char* screen, int position, int* selection);
 // "%d %s %d %02d:%02d:%02d": the day, month name, year and time of the file's last change.
 std::string SavedParkTime(const SavedParkEntry& entry);
 std::string FileTimeText(int day, int month, int year, int hour, int minute, int second);

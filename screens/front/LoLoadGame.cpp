@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
@@ -192,13 +191,9 @@ void LoLoadGame::HighlightRow(int row)
 
 void LoLoadGame::ShowEntry(int position)
 {
-    m_iSelected = position;
-    const SavedParkEntry* entry = SavedParkAt(position);
-    if (entry == nullptr) {
-        m_iSelected = -1;
-        DebugLog("LoLoadGame ERROR Save game not found %d", position);
+    const SavedParkEntry* entry = SelectSavedPark("LoLoadGame", position, &m_iSelected);
+    if (entry == nullptr)
         return;
-    }
     std::snprintf(m_szFileName, sizeof m_szFileName, "%s", entry->fileName);
     m_iLocation = entry->folder;
     BuildStatistics(*entry);

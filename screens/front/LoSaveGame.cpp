@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
@@ -128,13 +127,9 @@ void LoSaveGame::HighlightRow(int row)
 
 bool LoSaveGame::TakeEntryName(int position)
 {
-    m_iSelected = position;
-    const SavedParkEntry* entry = SavedParkAt(position);
-    if (entry == nullptr) {
-        m_iSelected = -1;
-        DebugLog("LoSaveGame ERROR Save game not found %d", position);
+    const SavedParkEntry* entry = SelectSavedPark("LoSaveGame", position, &m_iSelected);
+    if (entry == nullptr)
         return false;
-    }
     const std::string name = SanitisedParkName(entry->name);
     if (!name.empty())
         SetName(name.c_str());
