@@ -6,8 +6,6 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
-#include "hud/framework/HudLayoutManager.h"
-#include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ScreenParts.h"
 
@@ -54,9 +52,4 @@ bool FileListScreen::ShowsStatistic(const char* text) const
         if (value != nullptr && std::strcmp(value->GetText(), text) == 0)
             return true;
     return false;
-}
-
-bool FileListScreen::IsYesNoOpen()
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
 }

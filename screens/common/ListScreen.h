@@ -37,9 +37,6 @@ public:
     bool ShowsStatistic(const char* text) const;
 
 protected:
-    // A yes / no question is up: the list takes no new press meanwhile.
-    static bool IsYesNoOpen();
-
     FileLongPress m_Press;
     GUIMultiView* m_pPanelList = nullptr;                // the chosen file's figures; none before a choice
     GUIText* m_apStatValues[kFileFigureSlots] = {};      // the figures' values, children of the panel's list

@@ -13,6 +13,7 @@
 #include "gui/GUIView.h"
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
@@ -191,6 +192,11 @@ void BringWindowForward(HudLayout* window)
     } else {
         window->Highlight();
     }
+}
+
+bool IsYesNoDialogOpen()
+{
+    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
 }
 
 void RaiseOrOpenWindow(HudLayoutManager& layouts, int type)

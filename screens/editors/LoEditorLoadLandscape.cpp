@@ -435,7 +435,7 @@ void LoEditorLoadLandscape::BuildPanel(const PickedFile& file)
 bool LoEditorLoadLandscape::Update(float dt)
 {
     HudLayout::Update(dt);
-    if (m_pLoad != nullptr && !IsYesNoOpen())
+    if (m_pLoad != nullptr && !IsYesNoDialogOpen())
         m_pLoad->SetEnabled(m_iSelected >= 0);
     if (!HoldsOpenMenu())
         return IsClosed();
@@ -488,7 +488,7 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
     if (eventType == kGUIEventPressed) {
         if (TabOf(object) >= 0 || object == m_pLoad) {
             PlayHudSound(&HudManager::PlayButtonPressSound);
-        } else if (!IsYesNoOpen() && HoldsOpenMenu()) {
+        } else if (!IsYesNoDialogOpen() && HoldsOpenMenu()) {
             const int row = RowOf(object);
             if (row >= 0)
                 m_Press.Start(row);
@@ -534,7 +534,7 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
                                          m_Target.baseName.c_str());
         return;
     }
-    if (IsYesNoOpen())
+    if (IsYesNoDialogOpen())
         return;
     const int row = RowOf(object);
     if (row >= 0) {

@@ -261,7 +261,7 @@ void LoLoadGame::ClearDetails()
 bool LoLoadGame::Update(float dt)
 {
     HudLayout::Update(dt);
-    if (m_pLoad != nullptr && !IsYesNoOpen())
+    if (m_pLoad != nullptr && !IsYesNoDialogOpen())
         m_pLoad->SetEnabled(m_iSelected >= 0);
     FileListFollowPopUps(m_pList);
     const int held = m_Press.Step(dt);
@@ -299,7 +299,7 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
                 g_pHudLayoutManager->DisableWindowInput();
         } else if (object == m_pClose || object == m_pLoad) {
             PlayHudSound(&HudManager::PlayButtonPressSound);
-        } else if (!IsYesNoOpen()) {
+        } else if (!IsYesNoDialogOpen()) {
             const int row = RowOf(object);
             if (row >= 0)
                 m_Press.Start(row);
@@ -353,7 +353,7 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
     } else if (entry == kFileMenuDelete) {
         AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "LoadDeleteGame");
     }
-    if (IsYesNoOpen())
+    if (IsYesNoDialogOpen())
         return;
     const int row = RowOf(object);
     if (row >= 0) {
