@@ -14,6 +14,7 @@
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/base/game_command.h"
+#include "core/files/park_file_info.h"
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/objects/object_slots.h"
@@ -298,6 +299,32 @@ TEST_F(CampaignTest, EveryRideObjectAndSceneryGroupIsOffered)
             missing += " " + name;
     }
     EXPECT_EQ(missing, "") << "ride objects and scenery groups no scenario offers";
+}
+
+// The picture the selection screen shows of each row is the park's land, as
+// the scenario's view opens on it: many colours, and little of it black.
+TEST_F(CampaignTest, EveryScenarioCarriesAPictureOfItsPark)
+{
+    constexpr size_t kColoursAtLeast = 16;
+    constexpr size_t kPixels = static_cast<size_t>(kParkPreviewSide) * kParkPreviewSide;
+    for (int row = 0; row < kScenarioTableSize; ++row) {
+        const char* name = ScenarioTableGet(row)->fileName;
+        ParkFileInfo info{};
+        uint8_t completed = 0;
+        uint8_t failed = 0;
+        ASSERT_EQ(ParkFileReadInfo(name, CoreFolderGameData, &info, &completed, &failed, 1), 1) << name;
+        ASSERT_EQ(info.hasPreview, 1) << name;
+        ASSERT_EQ(ParkFileLoadPreview(name, CoreFolderGameData, &info), 1) << name;
+        std::set<int> colours;
+        size_t black = 0;
+        for (size_t i = 0; i < kPixels; ++i) {
+            const uint8_t* rgb = g_ParkFilePreview.palette[g_ParkFilePreview.pixels[i]];
+            colours.insert(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
+            black += rgb[0] + rgb[1] + rgb[2] == 0 ? 1 : 0;
+        }
+        EXPECT_GE(colours.size(), kColoursAtLeast) << name;
+        EXPECT_LT(black, kPixels / 10) << name << ": the picture is mostly black";
+    }
 }
 
 // Every objective the editor offers a scenario maker is some shipped
