@@ -287,6 +287,8 @@ TEST_F(GLPartialInterface, FramesThatDrawTheInterfaceWhereItChangedShowWhatFrame
         {"the picture's pixels", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.pictureShade = 90; }},
         {"the icon's pixels", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.iconShade = 30; }},
         {"the palette", [](Interface&, std::vector<uint8_t>&, uint8_t (*palette)[4]) { palette[45][0] ^= 0x40; }},
+        {"a colour of the picture's (the water's cycle)",
+         [](Interface&, std::vector<uint8_t>&, uint8_t (*palette)[4]) { palette[92][1] ^= 0x40; }},
         {"a box comes", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.secondBox = true; }},
         {"a box goes", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.secondBox = false; }},
         {"a draw that cannot be kept", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.buffered = true; }},
