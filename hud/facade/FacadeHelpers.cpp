@@ -28,6 +28,7 @@
 #include "core/rides/vehicles.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
+#include "core/view/interface_icons.h"
 #include "core/world/banner.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
@@ -45,8 +46,8 @@
 namespace {
 // The pictures of a staff member's window tabs: the member as the staff
 // list shows the type, the orders' list and the statistics' figures.
-constexpr uint32_t kStaffOrdersTabImage = 5562;
-constexpr uint32_t kStaffStatisticsTabImage = 5546;
+constexpr uint32_t kStaffOrdersTabImage = kIconDefaultTab;   // a card of written orders
+constexpr uint32_t kStaffStatisticsTabImage = kIconGraph;
 void StaffTabImages(const Entity& person, ImageSet* tabs)
 {
     ListTabHeader header = {};

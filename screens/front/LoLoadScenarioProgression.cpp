@@ -45,7 +45,7 @@ constexpr int kFinalBadgeShine = 260;
 constexpr int kFinalGroup = 10;
 constexpr int kGreyPreview = 10;    // a locked scenario's preview is drawn grey
 constexpr ScreenRgba kPale{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
+constexpr ScreenRgba kDark = kFigureOnBody;   // the objective and the record on the dark frames
 constexpr ScreenRgba kLockColour{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr ScreenRgba kTickColour{0.85f, 0.8f, 0.75f, 1.0f};
 
@@ -152,7 +152,7 @@ void LoLoadScenarioProgression::Build()
     m_pBackdrop = SpawnScreenView(kScenarioLayer, nullptr, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, m.w, m.h,
                                   ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false);
     style.Reset();
-    style.SetFrameImage(1);
+    style.SetFrameImage(kBodyFrameImage);
     m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kScenarioLayer), nullptr,
                                      frontEnd ? kAnchorHorzCenter : kAnchorLeft, kAnchorVertCenter, nullptr,
                                      frontEnd ? 0.0f : m.w / 2.0f + 2.0f, 0.0f, m.w, m.h);

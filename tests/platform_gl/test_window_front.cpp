@@ -3,9 +3,11 @@
 // selection with the first scenario chosen, and a click on Play starts it
 // under the in-game HUD. The pictures of each step are kept in the temporary
 // folder to be looked at; their pixels where the buttons and the bar lie are
-// checked. Skipped without Xvfb.
+// checked, and the run's log holds no error line (nothing went wrong) and
+// names no library the game does not use. Skipped without Xvfb.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <cstdio>
 #include <fstream>
@@ -94,6 +96,21 @@ TEST(WindowFront, TheMenuLeadsIntoAScenario)
     // The main bar's backing: left-top, its centre 142 in and 18 down.
     const std::vector<int> bar = park.At(142.0f * kWindowGUIScale, 18.0f * kWindowGUIScale);
     EXPECT_FALSE(IsGrass(bar)) << bar[0] << " " << bar[1] << " " << bar[2];
+
+    // The start, the menu and the scenario's start logged nothing amiss.
+    std::ifstream log(work / "docs" / "quarnby.log");
+    ASSERT_TRUE(log.good());
+    std::string line;
+    int lines = 0;
+    while (std::getline(log, line)) {
+        ++lines;
+        std::string lower = line;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const char* amiss : {"error", "missing", "can't convert", "fmod"})
+            EXPECT_EQ(lower.find(amiss), std::string::npos) << line;
+    }
+    EXPECT_GT(lines, 5);
 }
 
 namespace {

@@ -2,18 +2,25 @@
 // scenario of the first group, saved under a new name from the pause menu,
 // back to the menu and loaded again the same; an overwrite whose write fails
 // leaves the old park; two options changed in the menu and read back from
-// "config.dat" after a restart. Frames are driven by the test with a fixed dt.
+// "config.dat" after a restart; the campaign's groups opening one after
+// another as their scenarios are completed, the final once all are, and the
+// two extra packs' lists of their parks. Frames are driven by the test with a
+// fixed dt.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../hud/hud_test_env.h"
 #include "core/base/file_system.h"
 #include "core/files/park_file_info.h"
+#include "core/files/scenario_list.h"
+#include "core/files/scenario_records.h"
 #include "draw/sprite.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
@@ -199,6 +206,121 @@ protected:
     std::unique_ptr<AppManager> m_app;
 };
 } // namespace
+
+namespace {
+// A completed scenario of the table, as the objective's success records it.
+void Complete(int row)
+{
+    char key[kScenarioKeySize] = {};
+    ScenarioKeyMake(key, ScenarioTableGet(row)->fileName, CoreFolderGameData);
+    ScenarioRecordCreate(key);
+    ScenarioRecord* record = ScenarioRecordFindByKey(key);
+    ASSERT_NE(record, nullptr);
+    record->score = 250000;
+    record->completionTime = 1700000000;
+}
+
+// The rows of a table group (1-11) by position.
+std::vector<int> GroupRows(int group)
+{
+    std::vector<int> rows;
+    for (int position = 0; position < 10; ++position)
+        for (int row = 0; row < kScenarioTableSize; ++row)
+            if (ScenarioTableGet(row)->group == group && ScenarioTableGet(row)->position == position)
+                rows.push_back(row);
+    return rows;
+}
+
+// The labels of a list's enabled scenario buttons.
+std::vector<std::string> Playable(const LoLoadScenarioProgression& list, int group)
+{
+    std::vector<std::string> names;
+    for (int b = 0; b < list.GetButtonCount(); ++b)
+        if (GUIButtonFrame* button = list.FindButton(b, group); button != nullptr && button->IsEnabled())
+            names.push_back(button->GetLabel()->GetText());
+    return names;
+}
+} // namespace
+
+// The campaign as the shipped scenarios and their records make it: three
+// groups open at first, each with its first three; completing a group opens
+// the next; the final opens once every group is complete. The packs' buttons
+// list their own parks, by category.
+TEST_F(FrontOnARealCore, TheCampaignOpensGroupAfterGroupAndThePacksListTheirParks)
+{
+    const auto openList = [&](GUIObject* button, int argument) -> LoLoadScenarioProgression* {
+        Click(button);
+        if (!RunUntil([] { return Open(kLayoutLoadScenarioProgression) != nullptr; }))
+            return nullptr;
+        auto* list = static_cast<LoLoadScenarioProgression*>(Open(kLayoutLoadScenarioProgression));
+        EXPECT_EQ(list->GetLayoutArgument(), argument);
+        return list;
+    };
+    const auto closeList = [&](LoLoadScenarioProgression* list) {
+        // The close button's press and release, as the toolkit posts them.
+        g_pHudManager->OnGUIEvent(list->GetCloseButton(), kGUIEventPressed);
+        g_pHudManager->OnGUIEvent(list->GetCloseButton(), kGUIEventReleased);
+        ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadScenarioProgression) == nullptr && Menu() != nullptr; }));
+    };
+
+    LoLoadScenarioProgression* list = openList(Menu()->GetStartButton(), 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Playable(*list, 0), (std::vector<std::string>{"Quarnby Common", "Primrose Meadow", "Willowbank Green"}));
+    for (int g = 0; g < 10; ++g) {
+        EXPECT_TRUE(list->HasColumn(g)) << g;
+        EXPECT_EQ(Playable(*list, g).size(), g < 3 ? 3u : 0u) << g;
+        EXPECT_EQ(list->GetGroupLock(g) != nullptr, g >= 3) << g;
+    }
+    EXPECT_FALSE(list->HasColumn(10)) << "the final waits for every group";
+    closeList(list);
+
+    // The first group completed: its ring is full, and the fourth group opens.
+    for (int row : GroupRows(1))
+        Complete(row);
+    ScenarioProgressionUpdate(0);
+    list = openList(Menu()->GetStartButton(), 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Playable(*list, 0).size(), GroupRows(1).size());
+    EXPECT_TRUE(list->GetCompletedTick(0)->GetCanDraw());
+    EXPECT_EQ(Playable(*list, 3).size(), 3u);
+    EXPECT_EQ(list->GetGroupLock(3), nullptr);
+    EXPECT_NE(list->GetGroupLock(4), nullptr);
+    closeList(list);
+
+    // Every group completed: the final has its column, open.
+    for (int group = 2; group <= 10; ++group)
+        for (int row : GroupRows(group))
+            Complete(row);
+    ScenarioProgressionUpdate(0);
+    list = openList(Menu()->GetStartButton(), 0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->HasColumn(10));
+    EXPECT_EQ(Playable(*list, 10), (std::vector<std::string>{"Quarnby Grand Exposition"}));
+    closeList(list);
+
+    // Each pack lists its parks by category: every row of the table in it.
+    for (int pack = 1; pack <= 2; ++pack) {
+        SCOPED_TRACE(pack);
+        list = openList(pack == 1 ? Menu()->GetFirstPackButton() : Menu()->GetSecondPackButton(), pack);
+        ASSERT_NE(list, nullptr);
+        std::vector<std::string> listed;
+        for (int category = 0; category < kScenarioCategories; ++category) {
+            const std::vector<std::string> names = Playable(*list, category);
+            listed.insert(listed.end(), names.begin(), names.end());
+        }
+        std::vector<std::string> rows;
+        for (int row = 0; row < kScenarioTableSize; ++row)
+            if (ScenarioTableGet(row)->pack == pack) {
+                const std::string file = ScenarioTableGet(row)->fileName;
+                rows.push_back(file.substr(0, file.rfind('.')));
+            }
+        std::sort(listed.begin(), listed.end());
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(listed, rows);
+        EXPECT_EQ(rows.size(), pack == 1 ? 22u : 21u);
+        closeList(list);
+    }
+}
 
 TEST_F(FrontOnARealCore, AScenarioStartedFromTheMenuIsSavedAndLoadedAgainTheSame)
 {
