@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/BEShader.h"
+#include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "draw/presenter.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/GLUtils.h"
@@ -197,6 +198,7 @@ struct Interface {
     uint8_t iconShade = 200;
     bool secondBox = false;
     bool buffered = false;
+    bool refilled = false;       // a texture drawn red, filled blue and drawn again
 };
 
 class GLPartialInterface : public GLPartialFrames {
@@ -228,6 +230,10 @@ protected:
                 DrawBox(150.0f, 80.0f, 0.7f);
             if (hud.buffered)
                 DrawBufferedBox();
+            if (hud.refilled) {
+                DrawFilledSquare(5.0f, 0xff0000ffu);
+                DrawFilledSquare(25.0f, 0xffff0000u);
+            }
             glDisable(GL_BLEND);
             m_pPresenter->EndInterfacePass();
         }
@@ -240,6 +246,19 @@ protected:
         const float box[8] = {x, y, x + 30.0f, y, x, y + 20.0f, x + 30.0f, y + 20.0f};
         const float colour[4] = {0.9f, 0.2f, 0.4f, alpha};
         GLUtilsDrawVertList(box, 4, 2, 0, colour, 0, nullptr, nullptr, nullptr);
+    }
+
+    // The engine's texture filled with one colour (RGBA bytes, red lowest),
+    // as a screen's picture is loaded, and drawn as a square at (x, 100).
+    void DrawFilledSquare(float x, uint32_t rgba)
+    {
+        if (m_uTexture == 0)
+            m_uTexture = m_pEngine->GfxGenTexture();
+        const std::vector<uint32_t> pixels(4, rgba);
+        ASSERT_TRUE(m_pEngine->GfxTexImage(m_uTexture, kPixelRGBA8888, 2, 2, pixels.data(), 16));
+        const float square[8] = {x, 100.0f, x + 15.0f, 100.0f, x, 115.0f, x + 15.0f, 115.0f};
+        static constexpr float kCorners[8] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
+        GLUtilsDrawVertList(square, 4, 2, 0, nullptr, m_uTexture, kCorners, nullptr, nullptr);
     }
 
     // A box whose vertices are in a buffer object, drawn as a widget would.
@@ -267,6 +286,8 @@ protected:
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glDeleteBuffers(1, &buffer);
     }
+
+    uint32_t m_uTexture = 0;
 };
 } // namespace
 
@@ -341,4 +362,16 @@ TEST_F(GLPartialInterface, AnInterfaceThatDidNotChangeIsNotDrawnAgain)
     hud.boxX = 60.0f;
     const std::vector<uint8_t> moved = DrawInterfaceFrame(false, hud);
     EXPECT_NE(At(moved, 26, kWindowHeight - 37), (std::vector<uint8_t>{0, 255, 255, 255}));
+}
+
+TEST_F(GLPartialInterface, ATextureFilledAnewWithinThePassShowsWhatItHeldToTheDrawsBeforeIt)
+{
+    Interface hud;
+    hud.refilled = true;
+    // Drawn whole, then where it changed, then with nothing changed.
+    for (const bool whole : {true, false, false}) {
+        const std::vector<uint8_t> picture = DrawInterfaceFrame(whole, hud);
+        EXPECT_EQ(At(picture, 12, kWindowHeight - 108), (std::vector<uint8_t>{255, 0, 0, 255})) << whole;
+        EXPECT_EQ(At(picture, 32, kWindowHeight - 108), (std::vector<uint8_t>{0, 0, 255, 255})) << whole;
+    }
 }
