@@ -991,7 +991,10 @@ bool ThemeObjects(Builder& b, const std::array<const char*, 3>& names, int slots
 
 // woods SEED COVER X1 Y1 X2 Y2: woods of the theme's trees over COVER
 // percent of the area, in clusters with open ground between them, thick
-// inside and thinning to their edges; level sites stay open.
+// inside and thinning to their edges, with lone trees out in the open round
+// them; level sites stay open.
+constexpr float kWoodFringe = 0.3f;  // how far past a wood's edge (in its noise) lone trees stand
+constexpr float kLoneTrees = 0.12f;  // their share of the tiles next to the edge
 bool VerbWoods(Builder& b)
 {
     long seed, cover, x1, y1, x2, y2;
@@ -1013,10 +1016,13 @@ bool VerbWoods(Builder& b)
     for (long y = y1; y <= y2; ++y)
         for (long x = x1; x <= x2; ++x) {
             const float inside = woodness(x, y) - edge;
-            if (inside <= 0.0f || !OpenGround(b, x, y))
+            if (inside <= -kWoodFringe || !OpenGround(b, x, y))
                 continue;
             const uint32_t h = TileHash(seedWord, x, y);
-            const float thickness = 0.3f + 0.55f * std::min(1.0f, inside / 0.2f);
+            // Thick inside, thinning to the edge, and past it a fringe of lone
+            // trees standing out into the fields.
+            const float thickness = inside > 0.0f ? 0.3f + 0.55f * std::min(1.0f, inside / 0.2f)
+                                                  : kLoneTrees * (1.0f + inside / kWoodFringe);
             if (static_cast<float>(h & 0xFFFF) / 65536.0f >= thickness)
                 continue;
             // Kinds in stands: the first kind most, the others where a second noise says.
