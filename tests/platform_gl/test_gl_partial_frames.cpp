@@ -187,7 +187,8 @@ TEST_F(GLPartialFrames, DrawingOutsideAWindowFrameMakesTheNextOneWhole)
 namespace {
 // What the interface pass of a frame draws over the park: a half-transparent
 // box, an 8-bit picture over the park (a small view), a texture (an icon),
-// a second box, and a draw from a buffer object, which cannot be kept.
+// a list's box within its scissor box, a second box, and a draw from a
+// buffer object, which cannot be kept.
 struct Interface {
     int width = kWindowWidth;    // the window's size, within the view's buffer
     int height = kWindowHeight;
@@ -199,6 +200,8 @@ struct Interface {
     bool secondBox = false;
     bool buffered = false;
     bool refilled = false;       // a texture drawn red, filled blue and drawn again
+    float listScroll = 0.0f;     // how far a list's box is scrolled in its scissor box
+    int listHeight = 30;         // the scissor box's height
 };
 
 class GLPartialInterface : public GLPartialFrames {
@@ -230,6 +233,11 @@ protected:
                 DrawBox(150.0f, 80.0f, 0.7f);
             if (hud.buffered)
                 DrawBufferedBox();
+            // A list: a box seen through the list's scissor box.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(90, 20, 40, hud.listHeight);
+            DrawBox(95.0f, 10.0f + hud.listScroll, 0.8f);
+            glDisable(GL_SCISSOR_TEST);
             if (hud.refilled) {
                 DrawFilledSquare(5.0f, 0xff0000ffu);
                 DrawFilledSquare(25.0f, 0xffff0000u);
@@ -310,6 +318,9 @@ TEST_F(GLPartialInterface, FramesThatDrawTheInterfaceWhereItChangedShowWhatFrame
         {"the palette", [](Interface&, std::vector<uint8_t>&, uint8_t (*palette)[4]) { palette[45][0] ^= 0x40; }},
         {"a colour of the picture's (the water's cycle)",
          [](Interface&, std::vector<uint8_t>&, uint8_t (*palette)[4]) { palette[92][1] ^= 0x40; }},
+        {"the list scrolled", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.listScroll = 17.5f; }},
+        {"the list's box taller", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.listHeight = 55; }},
+        {"and lower again", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.listHeight = 12; }},
         {"a box comes", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.secondBox = true; }},
         {"a box goes", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.secondBox = false; }},
         {"a draw that cannot be kept", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.buffered = true; }},
