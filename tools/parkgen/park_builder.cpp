@@ -654,12 +654,27 @@ bool VerbLevel(Builder& b)
     return true;
 }
 
+// Away from the shore the bed shows dark through the water, as deep water
+// looks; the shallows take the theme's shore.
+constexpr int kWaterBedStyle = 6;
+
+bool OpenWater(const std::vector<TerrainTile>& tiles, int size, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (tiles[static_cast<size_t>(std::clamp(y + dy, 0, size - 1) * size + std::clamp(x + dx, 0, size - 1))].water == 0)
+                return false;
+    return true;
+}
+
 // The terrain style of a tile by the theme: by the water, on the heights,
 // on the summits, or the ground (the woods lay their own floor).
 int ThemeStyle(const Theme& theme, const std::vector<TerrainTile>& tiles, int size, int waterSteps, int x, int y)
 {
     const TerrainTile& tile = tiles[static_cast<size_t>(y * size + x)];
     const int steps = tile.height / 2;
+    if (tile.water != 0 && OpenWater(tiles, size, x, y))
+        return kWaterBedStyle;
     bool byWater = tile.water != 0;
     for (int dy = -1; dy <= 1 && !byWater; ++dy)
         for (int dx = -1; dx <= 1 && !byWater; ++dx) {
