@@ -1045,9 +1045,10 @@ bool VerbWoods(Builder& b)
             const int kind = stand < 0.15f ? 0 : stand < 0.45f ? 1 : 2;
             if (PlaceOnLand(trees[kind], x, y, static_cast<int>(h >> 20) & 3)) {
                 ++placed;
-                // The wood's own floor under its trees, where the land is the theme's ground.
+                // The wood's own floor under its trees (not the lone ones), where
+                // the land is the theme's ground.
                 const MapElement* surface = MapGetSurfaceElement(T(x), T(y));
-                if (surface != nullptr && SurfaceTerrainStyle(*surface) == b.theme->ground)
+                if (inside > 0.0f && surface != nullptr && SurfaceTerrainStyle(*surface) == b.theme->ground)
                     Command(kCommandSetLandStyle, T(x), T(y), T(x), T(y), b.theme->floor, -1);
             }
         }
