@@ -19,13 +19,16 @@
 #include "../hud/hud_test_env.h"
 #include "core/base/file_system.h"
 #include "core/files/park_file_info.h"
+#include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
+#include "core/park_state.h"
 #include "draw/sprite.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/facade/GameManager.h"
 #include "hud/facade/TarnelInterface.h"
@@ -320,6 +323,110 @@ TEST_F(FrontOnARealCore, TheCampaignOpensGroupAfterGroupAndThePacksListTheirPark
         EXPECT_EQ(rows.size(), pack == 1 ? 22u : 21u);
         closeList(list);
     }
+}
+
+namespace {
+// The table's row of a scenario file, or -1.
+int RowOf(const char* fileName)
+{
+    for (int row = 0; row < kScenarioTableSize; ++row)
+        if (std::string(ScenarioTableGet(row)->fileName) == fileName)
+            return row;
+    return -1;
+}
+
+// The entry at a position of a list.
+const ScenarioFileEntry* EntryAt(const ScenarioFileEntry* entry, int position)
+{
+    for (int i = 0; entry != nullptr && i < position; ++i)
+        entry = entry->next;
+    return entry;
+}
+
+std::string TextOf(GUIText* text) { return text != nullptr ? text->GetText() : "<none>"; }
+} // namespace
+
+// A player's way through the shipped parks: a locked group's park is marked
+// and cannot be chosen; a park of another open group shows its name, its
+// details and its objective; the first pack's list marks a completed park,
+// and a click on one of its parks and on Play starts that park, whose
+// objective is the one the list stated.
+TEST_F(FrontOnARealCore, APlayerChoosesAParkByGroupAndFromAPackAndStartsIt)
+{
+    const ScenarioFileEntry* firstPack = nullptr;
+    for (int category = 0; category < kScenarioCategories && firstPack == nullptr; ++category)
+        for (const ScenarioFileEntry* entry = g_pGameManager->GetScenarioFolderList(category);
+             entry != nullptr && firstPack == nullptr; entry = entry->next)
+            if (entry->pack == 1)
+                firstPack = entry;
+    ASSERT_NE(firstPack, nullptr);
+    const std::string completedName = firstPack->displayName;
+    Complete(RowOf(firstPack->fileName));
+    ScenarioProgressionUpdate(0);
+
+    Click(Menu()->GetStartButton());
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadScenarioProgression) != nullptr; }));
+    auto* list = static_cast<LoLoadScenarioProgression*>(Open(kLayoutLoadScenarioProgression));
+    // The buttons run group by group: the fourth group's first is locked.
+    int lockedButton = -1;
+    int secondOfCoast = -1;
+    for (int b = 0, coast = 0; b < list->GetButtonCount(); ++b) {
+        if (lockedButton < 0 && list->FindButton(b, 3) != nullptr)
+            lockedButton = b;
+        if (list->FindButton(b, 1) != nullptr && coast++ == 1)
+            secondOfCoast = b;
+    }
+    ASSERT_GE(lockedButton, 0);
+    ASSERT_GE(secondOfCoast, 0);
+    GUIButtonFrame* locked = list->FindButton(lockedButton, 3);
+    EXPECT_FALSE(locked->IsEnabled());
+    EXPECT_NE(locked->FindChild(kScenarioLockMark, false), nullptr);
+    Click(locked);
+    EXPECT_EQ(list->GetSelectedList(), 0);
+    EXPECT_EQ(list->GetSelection(), 0);
+
+    Click(list->FindButton(secondOfCoast, 1));
+    const ScenarioFileEntry* coast = EntryAt(g_pGameManager->GetScenarioGroupList(1), 1);
+    ASSERT_NE(coast, nullptr);
+    EXPECT_EQ(list->GetSelectedList(), 1);
+    EXPECT_EQ(list->GetSelection(), 1);
+    EXPECT_EQ(TextOf(list->GetNameText()), coast->displayName);
+    EXPECT_EQ(TextOf(list->GetDescription()), coast->details);
+    EXPECT_EQ(TextOf(list->GetObjectiveText()), coast->objectiveText);
+    EXPECT_NE(std::string(coast->objectiveText), "");
+    EXPECT_TRUE(list->GetPlayButton()->IsEnabled());
+    g_pHudManager->OnGUIEvent(list->GetCloseButton(), kGUIEventPressed);
+    g_pHudManager->OnGUIEvent(list->GetCloseButton(), kGUIEventReleased);
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadScenarioProgression) == nullptr && Menu() != nullptr; }));
+
+    Click(Menu()->GetFirstPackButton());
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadScenarioProgression) != nullptr; }));
+    list = static_cast<LoLoadScenarioProgression*>(Open(kLayoutLoadScenarioProgression));
+    const int category = firstPack->category;
+    GUIButtonFrame* done = nullptr;
+    GUIButtonFrame* next = nullptr;
+    for (int b = 0; b < list->GetButtonCount() && next == nullptr; ++b)
+        if (GUIButtonFrame* button = list->FindButton(b, category))
+            (done == nullptr ? done : next) = button;
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(std::string(done->GetLabel()->GetText()), completedName);
+    EXPECT_NE(done->FindChild(kScenarioDoneMark, false), nullptr);
+    EXPECT_EQ(next->FindChild(kScenarioDoneMark, false), nullptr);
+    Click(next);
+    const std::string chosen = TextOf(list->GetNameText());
+    const std::string objective = TextOf(list->GetObjectiveText());
+    EXPECT_EQ(chosen, next->GetLabel()->GetText());
+    EXPECT_NE(objective, "");
+    Click(list->GetPlayButton());
+    ASSERT_TRUE(RunUntil([] { return Running() && Open(kLayoutMain01) != nullptr; }));
+    ScenarioInfo info{};
+    info.objectiveType = g_ParkState.objectiveType;
+    info.objectiveYears = g_ParkState.objectiveYear;
+    info.objectiveValue = g_ParkState.objectiveValue;
+    info.objectiveCount = g_ParkState.objectiveGuests;
+    char running[256];
+    ScenarioObjectiveFormat(info, running, sizeof running);
+    EXPECT_EQ(objective, running) << chosen;
 }
 
 TEST_F(FrontOnARealCore, AScenarioStartedFromTheMenuIsSavedAndLoadedAgainTheSame)
