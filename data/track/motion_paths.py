@@ -46,6 +46,9 @@ def unit(v):
 
 
 VERTICAL = (tp.UP_VERT, tp.DOWN_VERT)
+# How far from its tile's centre a vertical shaft stands, toward the side the
+# track climbs on or falls from (in direction 0).
+SHAFT = 10.0
 
 
 def loop_at(shift, half):
@@ -126,9 +129,9 @@ def piece_curve(t_type, p):
     with unit tangents scaled by the span, so a diagonal end leaves at the
     same rate as a straight one, lifted over the piece's highest tile. A
     piece with a vertical end, or a diagonal slope, takes its tangents as its
-    slopes tilt them (end_tangent); one vertical at both ends (but for the
-    vertical quarter turns, which move across their tile) stands straight up
-    its shaft."""
+    slopes tilt them (end_tangent), and its vertical end stands in its
+    tile's shaft (SHAFT), so one vertical at both ends (but for the vertical
+    quarter turns, which move across their tile) stands straight up it."""
     if t_type in OWN_SHAPES:
         return OWN_SHAPES[t_type]()
     if t_type == 57:
@@ -148,8 +151,11 @@ def piece_curve(t_type, p):
     both = p.start_slope in VERTICAL and p.end_slope in VERTICAL
     # (A vertical piece whose ends lie at one height keeps the plain curve.)
     if ((vertical and not quarter) or diagonal_slope) and not (both and z0 == z1):
-        if both:
-            ex, ey = sx, sy
+        if vertical:
+            # Up its tile's far side, down its near side: the shaft of the
+            # track that climbs on from its tile or falls onto it.
+            sx = {tp.UP_VERT: -SHAFT, tp.DOWN_VERT: SHAFT}.get(p.start_slope, sx)
+            ex = {tp.UP_VERT: -SHAFT, tp.DOWN_VERT: SHAFT}.get(p.end_slope, ex)
         span = math.dist((sx, sy, z0), (ex, ey, z1))
         m0 = [c * span for c in end_tangent(p.start_dir, p.start_slope)]
         m1 = [c * span for c in end_tangent(p.end_dir, p.end_slope)]
@@ -175,6 +181,10 @@ def piece_path(t_type, p):
     sd = STEP[p.start_dir]
     inverts = p.flags & tp.TF_INVERTS
     at = piece_curve(t_type, p)
+    # A piece up or down a shaft faces its way on all through, though its
+    # curve leans back a little where it leaves the upright.
+    shaft = (p.start_slope in VERTICAL or p.end_slope in VERTICAL) and p.start_dir == p.end_dir \
+        and not p.key & 0x80
 
     # A dense run along the curve and the distance covered at each point.
     dense = 16 * n
@@ -203,10 +213,11 @@ def piece_path(t_type, p):
     for i in range(1, n + 1):
         (ax, ay, az), (bx, by, bz) = points[i - 1], points[i]
         dx, dy, dz = bx - ax, by - ay, bz - az
-        if abs(dx) + abs(dy) < 1e-9:
+        # Straight up or down a shaft: climbing or falling square, facing on.
+        pitch = int(round(math.atan2(dz, math.hypot(dx, dy)) / (2 * math.pi) * 256))
+        if shaft or abs(dx) + abs(dy) < 1e-9:
             dx, dy = sd
         heading = int(round(math.atan2(dy, -dx) / (2 * math.pi) * 32)) % 32
-        pitch = int(round(math.atan2(dz, math.hypot(dx, dy)) / (2 * math.pi) * 256))
         t = i / n
         if inverts and 0.25 < t < 0.75:
             bank = tp.INVERTED

@@ -435,16 +435,24 @@ put(124, Piece(TOWER7, 0, 0, 0, 240, (-160, 0), FLAT, UP_VERT, length=320, price
     "launch tower")
 put(125, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 0, 80, (0, 0), UP_VERT, UP_VERT,
                length=80, price=196608, key=0x80 | 42), "launch tower section")
-put(126, Piece([(0, 0, 0, 8, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 40, (0, 0), UP_STEEP, UP_VERT,
-               length=40, price=131072, key=24), "steep to vertical up")
-put_reverse(127, 126, "vertical to steep down")
-T[127].key = 24
-put(128, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 32, (0, 0), UP_VERT, UP_VERT,
+# The vertical pieces stand on one tile. A piece that goes on straight up or
+# down ends on the tile behind it, where it keeps a block that holds no
+# ground (its last): stepping on from there comes back onto its own tile, so
+# the next piece stacks over (or under) it in the same shaft.
+SHAFT_END = (32, 0)
+SHAFT_BLOCK = (32, 0, 0, 0, 0x00, BF_SMALL)
+put(126, Piece([(0, 0, 0, 8, 0x0F, 0), SHAFT_BLOCK], 0, 0, 0, 32, SHAFT_END, UP_VERT, UP_VERT,
                length=32, price=131072, key=24), "vertical up")
-put(129, one(0, 0, 32, start_slope=UP_VERT, end_slope=DOWN_VERT, end_dir=2, key=24), "vertical top")
-put(130, one(0, 0, 56, start_slope=DOWN_VERT, end_slope=DOWN_VERT, key=24), "vertical down")
-put(131, Piece([(0, 0, 0, 56, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 40, 0, (0, 0), DOWN_VERT, DOWN_STEEP,
-               length=40, price=131072, key=24), "vertical to steep down")
+put(127, Piece([(0, 0, 0, 8, 0x0F, 0), SHAFT_BLOCK], 0, 0, 32, 0, SHAFT_END, DOWN_VERT, DOWN_VERT,
+               length=32, price=131072, key=24), "vertical down")
+put(128, Piece([(0, 0, 0, 32, 0xCF, 0), SHAFT_BLOCK], 0, 0, 0, 56, SHAFT_END, UP_STEEP, UP_VERT,
+               length=40, price=131072, key=24), "steep to vertical up")
+put(129, one(56, 0, 32, 0x3F, start_slope=DOWN_VERT, end_slope=DOWN_STEEP, length=40, price=131072, key=24),
+    "vertical to steep down")
+put(130, one(0, 56, 56, start_slope=UP_VERT, end_slope=UP_STEEP, length=40, price=131072, key=24),
+    "vertical to steep up")
+put(131, Piece([(0, 0, 0, 56, 0x0F, 0), SHAFT_BLOCK], 0, 0, 56, 0, SHAFT_END, DOWN_STEEP, DOWN_VERT,
+               length=40, price=131072, key=24), "steep to vertical down")
 put(132, one(key=0x80 | 44), "level track with anchored posts")
 put(133, eighth(133), "left turn onto the diagonal")
 put(134, eighth(134), "right turn onto the diagonal")
