@@ -88,6 +88,27 @@ def helix_at(r, z0, z1, left):
     return at
 
 
+def tower_rise_at():
+    """Up into a tower: level off its first tile, bending up over the tiles
+    before the tower to stand upright on the edge the tower shares with the
+    track's last tile (176 on, 144 up), then straight up that edge to 240."""
+    x0, x1, bend, top = 16.0, -176.0, 144.0, 240.0
+    curve = 0.75 * math.hypot(x0 - x1, bend) + 0.25 * (abs(x0 - x1) + bend)
+    split = curve / (curve + top - bend)
+
+    def at(t):
+        if t >= split:
+            return (x1, 0.0, bend + (top - bend) * (t - split) / (1 - split))
+        u = t / split
+        return (hermite(x0, 1.2 * (x1 - x0), x1, 0.0, u), 0.0, hermite(0.0, 0.0, bend, 2 * bend, u))
+    return at
+
+
+def tower_section_at(rise):
+    """A tower section straight up (or down) the edge of the tower's tile."""
+    return lambda t: (16.0, 0.0, rise * t if rise > 0 else -rise * (1 - t))
+
+
 def end_tangent(direction, slope):
     """The way a piece runs at one end: its heading, tilted by its slope (a
     diagonal rises as much a tile as a straight piece, over a longer way);
@@ -117,6 +138,9 @@ OWN_SHAPES = {
     92: lambda: helix_at(80, 0, 16, False),
     93: lambda: helix_at(80, 16, 0, True),
     94: lambda: helix_at(80, 16, 0, False),
+    124: tower_rise_at,
+    125: lambda: tower_section_at(80),
+    214: lambda: tower_section_at(-80),
 }
 
 
@@ -137,6 +161,11 @@ def piece_curve(t_type, p):
     if t_type == 57:
         up = loop_at(0, True)
         return lambda t: (lambda q: (q[0] + 32, q[1], q[2]))(up(1 - t))
+    if t_type == 215:
+        # The way up into a tower turned about and travelled back down from
+        # the tower's edge: its upright tile is this piece's first.
+        up = tower_rise_at()
+        return lambda t: (lambda q: (-q[0] - 160, -q[1], q[2]))(up(1 - t))
     sd, ed = STEP[p.start_dir], STEP[p.end_dir]
     sx, sy = -16 * sd[0], -16 * sd[1]
     ex, ey = p.end[0] + 16 * ed[0], p.end[1] + 16 * ed[1]

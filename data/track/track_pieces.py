@@ -433,14 +433,16 @@ TOWER7 = [(0, 0, 0, 16, 0x0F, 0), (-32, 0, 0, 32, 0x0F, 0), (-64, 0, 0, 48, 0x0F
           (-128, 0, 0, 160, 0x0F, 0), (-192, 0, 0, 208, 0x0F, 0), (-160, 0, 0, 208, 0x0F, 0)]
 put(124, Piece(TOWER7, 0, 0, 0, 240, (-160, 0), FLAT, UP_VERT, length=320, price=600000, key=0x80 | 42),
     "launch tower")
-put(125, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 0, 80, (0, 0), UP_VERT, UP_VERT,
-               length=80, price=196608, key=0x80 | 42), "launch tower section")
 # The vertical pieces stand on one tile. A piece that goes on straight up or
 # down ends on the tile behind it, where it keeps a block that holds no
 # ground (its last): stepping on from there comes back onto its own tile, so
 # the next piece stacks over (or under) it in the same shaft.
 SHAFT_END = (32, 0)
 SHAFT_BLOCK = (32, 0, 0, 0, 0x00, BF_SMALL)
+# The tower sections stand on the tower's tile with their track on the tile
+# behind it, where they end: the next section stacks on the same two tiles.
+put(125, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 0, 80, SHAFT_END, UP_VERT, UP_VERT,
+               length=80, price=196608, key=0x80 | 42), "launch tower section")
 put(126, Piece([(0, 0, 0, 8, 0x0F, 0), SHAFT_BLOCK], 0, 0, 0, 32, SHAFT_END, UP_VERT, UP_VERT,
                length=32, price=131072, key=24), "vertical up")
 put(127, Piece([(0, 0, 0, 8, 0x0F, 0), SHAFT_BLOCK], 0, 0, 32, 0, SHAFT_END, DOWN_VERT, DOWN_VERT,
@@ -557,7 +559,7 @@ put(213, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 32, 0x0F, 0), (-64, 0, 0, 32,
                 (-32, 0, 0, 32, 0x0F, 0)], 0, 0, 0, 0, (-64, 0), length=128, price=262144, key=0x80 | 42),
     "tower platform")
 T[213].order = [0, 1, 2, 3]
-put(214, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 80, 0, (0, 0), DOWN_VERT, DOWN_VERT,
+put(214, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 80, 0, SHAFT_END, DOWN_VERT, DOWN_VERT,
                length=80, price=196608, key=0x80 | 42), "launch tower section down")
 TOWER7D = [(0, 0, 0, 208, 0x0F, 0), (32, 0, 0, 208, 0x0F, 0), (-32, 0, 0, 160, 0x0F, 0), (-64, 0, 0, 80, 0x0F, 0),
            (-96, 0, 0, 48, 0x0F, 0), (-128, 0, 0, 32, 0x0F, 0), (-160, 0, 0, 16, 0x0F, 0)]
