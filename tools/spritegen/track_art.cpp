@@ -654,6 +654,22 @@ SpriteImage LatticeTower(const ImageShape& s)
                                                            static_cast<double>(s.lz)}));
 }
 
+// A tall thin upright in the track colour (a pole's or a tower's mast): a
+// round steel tube up the middle of its box, with a collar at its foot, at
+// its top and every few units between.
+SpriteImage Mast(const ImageShape& s)
+{
+    static constexpr SectionPart kSteel = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey);
+    const double x = s.bx + s.lx / 2.0, y = s.by + s.ly / 2.0, z0 = s.bz, z1 = s.bz + s.lz;
+    std::vector<SweptFace> faces;
+    AddBeam(faces, {x, y, z0}, {x, y, z1}, 1.1, true, &kSteel);
+    constexpr double kCollarEvery = 8;
+    for (double z = z0; z <= z1 - 1; z += kCollarEvery)
+        AddBeam(faces, {x, y, z}, {x, y, z + 1}, 1.7, true, &kSteel);
+    AddBeam(faces, {x, y, z1 - 1}, {x, y, z1}, 1.7, true, &kSteel);
+    return SweptFacesInRemap(faces);
+}
+
 SpriteImage Prism(const ImageShape& s)
 {
     if (s.station == StationPart::Fence)
@@ -662,6 +678,8 @@ SpriteImage Prism(const ImageShape& s)
         return CanopyRoof(s);
     if (s.word == WordClass::Supports && s.lz >= 12 && std::max(s.lx, s.ly) > 4)
         return LatticeTower(s);
+    if (s.word == WordClass::Track && s.lz >= 16 && std::max(s.lx, s.ly) <= 4)
+        return Mast(s);
     Raster r;
     const double x0 = s.bx, y0 = s.by, z0 = s.bz;
     const double x1 = x0 + std::max<int>(s.lx, 1), y1 = y0 + std::max<int>(s.ly, 1), z1 = z0 + std::max<int>(s.lz, 1);
