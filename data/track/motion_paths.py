@@ -46,6 +46,7 @@ def unit(v):
 
 
 VERTICAL = (tp.UP_VERT, tp.DOWN_VERT)
+TWISTS = (249, 250, 251, 252)
 # How far from its tile's centre a vertical shaft stands, toward the side the
 # track climbs on or falls from (in direction 0).
 SHAFT = 10.0
@@ -109,6 +110,19 @@ def tower_section_at(rise):
     return lambda t: (16.0, 0.0, rise * t if rise > 0 else -rise * (1 - t))
 
 
+def twist_at(up, left):
+    """A vertical twist: a quarter round the shaft's middle, from the side of
+    the tile the shaft stands on for the way it comes to the side for the way
+    it leaves (up the far sides, down the near ones), climbing or falling 96."""
+    start = math.pi if up else 0.0
+    turn = (1 if left else -1) * math.pi / 2
+
+    def at(t):
+        a = start + turn * t
+        return (SHAFT * math.cos(a), SHAFT * math.sin(a), 96 * t if up else 96 * (1 - t))
+    return at
+
+
 def end_tangent(direction, slope):
     """The way a piece runs at one end: its heading, tilted by its slope (a
     diagonal rises as much a tile as a straight piece, over a longer way);
@@ -141,6 +155,10 @@ OWN_SHAPES = {
     124: tower_rise_at,
     125: lambda: tower_section_at(80),
     214: lambda: tower_section_at(-80),
+    249: lambda: twist_at(True, True),
+    250: lambda: twist_at(True, False),
+    251: lambda: twist_at(False, True),
+    252: lambda: twist_at(False, False),
 }
 
 
@@ -214,6 +232,9 @@ def piece_path(t_type, p):
     # curve leans back a little where it leaves the upright.
     shaft = (p.start_slope in VERTICAL or p.end_slope in VERTICAL) and p.start_dir == p.end_dir \
         and not p.key & 0x80
+    # A twist turns its cars about the shaft from the heading it comes by to
+    # the one it leaves by.
+    twist = t_type in TWISTS
 
     # A dense run along the curve and the distance covered at each point.
     dense = 16 * n
@@ -247,6 +268,10 @@ def piece_path(t_type, p):
         if shaft or abs(dx) + abs(dy) < 1e-9:
             dx, dy = sd
         heading = int(round(math.atan2(dy, -dx) / (2 * math.pi) * 32)) % 32
+        if twist:
+            h0, h1 = 8 * p.start_dir, 8 * p.end_dir
+            h1 = h0 + ((h1 - h0 + 16) % 32 - 16)
+            heading = int(round(h0 + (h1 - h0) * (i - 0.5) / n)) % 32
         t = i / n
         if inverts and 0.25 < t < 0.75:
             bank = tp.INVERTED

@@ -594,14 +594,19 @@ for t, s in ((245, 244), (246, 243), (247, 242), (248, 241)):
     put_reverse(t, s, "unbanking onto the slope, down")
 for t in range(225, 249):
     T[t].key = 0
-put(249, Piece([(0, 0, 0, 72, 0x0F, 0), (0, 32, 0, 0, 0x00, BF_SMALL)], 0, 1, 0, 32, (0, 0), UP_VERT, UP_VERT,
-               length=40, price=131072, key=0x80 | 90), "vertical twist left up")
-put(250, Piece([(0, 0, 0, 72, 0x0F, 0), (0, -32, 0, 0, 0x00, BF_SMALL)], 0, 3, 0, 32, (0, 0), UP_VERT, UP_VERT,
-               length=40, price=131072, key=0x80 | 90), "vertical twist right up")
-put(251, Piece([(0, 0, 0, 72, 0x0F, 0), (0, 32, 0, 0, 0x00, BF_SMALL)], 0, 1, 32, 0, (0, 0), DOWN_VERT, DOWN_VERT,
-               length=40, price=131072, key=0x80 | 90), "vertical twist left down")
-put(252, Piece([(0, 0, 0, 72, 0x0F, 0), (0, -32, 0, 0, 0x00, BF_SMALL)], 0, 3, 32, 0, (0, 0), DOWN_VERT,
-               DOWN_VERT, length=40, price=131072, key=0x80 | 90), "vertical twist right down")
+# The vertical twists turn the track a quarter about its shaft as it climbs
+# or falls; each ends on its block across the way it leaves, so the track
+# goes on up (or down) the same shaft.
+TWIST_LEFT = [(0, 0, 0, 72, 0x0F, 0), (0, 32, 0, 0, 0x00, BF_SMALL)]
+TWIST_RIGHT = [(0, 0, 0, 72, 0x0F, 0), (0, -32, 0, 0, 0x00, BF_SMALL)]
+put(249, Piece(TWIST_LEFT, 0, 3, 0, 96, (0, 32), UP_VERT, UP_VERT, length=96, price=131072, key=0x80 | 90),
+    "vertical twist left up")
+put(250, Piece(TWIST_RIGHT, 0, 1, 0, 96, (0, -32), UP_VERT, UP_VERT, length=96, price=131072, key=0x80 | 90),
+    "vertical twist right up")
+put(251, Piece(TWIST_LEFT, 0, 3, 96, 0, (0, 32), DOWN_VERT, DOWN_VERT, length=96, price=131072, key=0x80 | 90),
+    "vertical twist left down")
+put(252, Piece(TWIST_RIGHT, 0, 1, 96, 0, (0, -32), DOWN_VERT, DOWN_VERT, length=96, price=131072,
+               key=0x80 | 90), "vertical twist right down")
 put(253, Piece([(0, 0, 0, 56, 0x0F, 0), (-32, 0, 56, 40, 0x0F, 0), (-64, 0, 96, 16, 0x0F, 0)], 0, 0, 0, 96,
                (-64, 0), FLAT, FLAT, length=112, price=196608, key=0x80 | 55), "rise")
 put(254, Piece(list(T[206].tiles), 0, 0, 96, 0, (-64, 0), FLAT, FLAT, length=112, price=196608,
