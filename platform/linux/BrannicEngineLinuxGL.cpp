@@ -4,6 +4,7 @@
 
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "draw/interface_draws.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/GLUtils.h"
 #include "platform/linux/LinuxEAGLView.h"
@@ -93,6 +94,7 @@ bool BrannicEngineLinux::GfxTexImage(uint32_t texture, int format, int width, in
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.format), width, height, 0, layout.format, layout.type,
                  pixels);
+    InterfaceTextureChanged(texture);
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -106,6 +108,7 @@ void BrannicEngineLinux::GfxSetTextureFilter(uint32_t texture, int minMode, int 
         glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(FilterOf(minMode, true)));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(FilterOf(magMode, false)));
+    InterfaceTextureChanged(texture);
 }
 
 void BrannicEngineLinux::GfxDeleteTexture(uint32_t texture)
@@ -113,6 +116,7 @@ void BrannicEngineLinux::GfxDeleteTexture(uint32_t texture)
     if (m_pGLView == nullptr || texture == 0)
         return;
     glDeleteTextures(1, &texture);
+    InterfaceTextureChanged(texture);
     if (GetBoundTexture() == texture)
         SetBoundTexture(0);
 }
