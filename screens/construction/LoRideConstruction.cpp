@@ -190,11 +190,15 @@ void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
     CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, m_bBackButton, m_fWidth, kInitialHeight);
     char title[kToolTextSize];
     std::snprintf(title, sizeof title, "%s %s", record.rideName, HudText("HUD_RIDE_CONSTRUCTION"));
-    // The fitting only shortens what the title already shows.
+    // The fitting only shortens what the title already shows. It leaves out
+    // the dots it adds, so their width is kept free too: a shortened title,
+    // dots and all, ends before the close button.
     if (GUIText* text = GUIText::Cast(m_Frame.parts[kWindowTitleText])) {
         text->SetText(title);
-        FitTextToWidth(title, sizeof title, text, m_fWidth - (m_bBackButton ? 46.0f : 28.0f), kTitleCharSize,
-                       kTitleCharSize);
+        float dots = 0.0f;
+        text->MeasureString("...", &dots, nullptr, kTitleCharSize, kTitleCharSize);
+        FitTextToWidth(title, sizeof title, text, m_fWidth - (m_bBackButton ? 46.0f : 28.0f) - dots / 4.0f,
+                       kTitleCharSize, kTitleCharSize);
     }
 }
 
