@@ -398,7 +398,8 @@ GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor
     style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
     style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
     style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
+    // Greyed out while there is no file to act on (it is a word, not dark on dark).
+    style.SetTextButtonTextColorState4(0.75f, 0.75f, 0.75f, 0.45f);
     GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), parent, horzAnchor,
                                                     kAnchorBottom, label, name, x, y);
     style.Reset();

@@ -18,10 +18,9 @@ class HudLayoutManager;
 class GUIText;
 class GUIView;
 
-struct ScreenRgba {
-    float r, g, b, a;
-    const float* Data() const { return &r; }
-};
+// The screens' colours are the style template's (the text colours by what
+// a text stands on among them, hud/framework/HudTemplates.h).
+using ScreenRgba = HudColour;
 
 class HudManager;
 // Plays one of the HUD manager's interface sounds (PlayButtonPressSound and

@@ -227,6 +227,7 @@ void LoExportFile::Build()
         m_pDesignView->SetHorzAnchor(kAnchorHorzCenter);
         m_pDesignView->SetVertAnchor(kAnchorVertCenter);
         m_pDesignView->SetSize(s.d, s.d * kDesignShape);
+        m_pDesignView->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);   // the frame shows around the design
         m_pDesignView->FitImage(true, false, s.d, s.d, 1.0f);
         m_pDesignView->SetActive(false);
     }

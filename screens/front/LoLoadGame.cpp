@@ -101,10 +101,11 @@ void LoLoadGame::Build()
     const Sizes s = Measure();
     const bool frontEnd = g_pHudFrontend != nullptr;
     const float listHeight = s.h - 24.0f;
-    m_pBackdrop = SpawnScreenView(kLoadGameLayer, nullptr, kAnchorLeft, kAnchorVertCenter, s.e + 16.0f, 0.0f,
-                                  s.a + 48.0f, s.h + 48.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false, 245);
+    // Black behind the list and the preview, from the screen's left edge, top and bottom.
+    m_pBackdrop = SpawnScreenView(kLoadGameLayer, nullptr, kAnchorLeft, kAnchorVertCenter, (s.a + 40.0f) / 2.0f, 0.0f,
+                                  s.a + 40.0f, s.h, ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false, 245);
     style.Reset();
-    style.SetFrameImage(1);
+    style.SetFrameImage(kBodyFrameImage);
     m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadGameLayer), nullptr, kAnchorLeft,
                                      kAnchorVertCenter, nullptr, s.a / 4.0f + 8.0f, 0.0f, s.e, s.h);
     if (m_pFrame == nullptr)

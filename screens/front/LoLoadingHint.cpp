@@ -73,7 +73,7 @@ void LoLoadingHint::Build()
         return;
     m_pRoot->SetCanCollide(true);
     style.SetFrameImage(10);
-    style.SetFrameColor(0.0f, 0.0f, 0.0f, 0.5f);
+    style.SetFrameColor(0.0f, 0.0f, 0.0f, 0.75f);   // dark under the yellow title
     m_pTitleFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadingHintLayer), m_pRoot,
                                           kAnchorLeft, kAnchorTop, nullptr, w / 6.0f + 4.0f, -12.0f, w / 3.0f, 16.0f);
     GameManager* game = g_pGameManager;
