@@ -132,11 +132,11 @@ bool LoEditorTrackDesigner::Update(float dt)
         if (m_fHoldTime > kHoldSeconds) {
             if (g_pHudManager != nullptr)
                 g_pHudManager->OpenViewOptionsSelector(m_pHeld, kViewOptionsPopUpPrefix);
-            // Lifting the finger then opens no map.
-            if (g_pEngine != nullptr) {
-                g_pEngine->AddGUIEventIgnore(m_pView, kGUIEventReleased);
-                g_pEngine->AddGUIEventIgnore(m_pViewArea, kGUIEventReleased);
-            }
+            // Lifting the finger then opens no map. Only the held object's
+            // release is ignored: an ignore left on the other would swallow a
+            // later tap on it.
+            if (g_pEngine != nullptr)
+                g_pEngine->AddGUIEventIgnore(m_pHeld, kGUIEventReleased);
             m_bHolding = false;
             m_pHeld = nullptr;
         }
