@@ -1126,7 +1126,7 @@ constexpr std::array<PieceName, 26> kPieceNames = {{
     {"steep-down-start", 13}, // gentle down to steep down
     {"steep-down", 11},      // steep slope down
     {"steep-down-end", 14},  // steep down to gentle down
-    {"vertical-start", 126}, // steep up to vertical up
+    {"vertical-start", 128}, // steep up to vertical up
     {"left", 42},            // small left turn
     {"right", 43},           // small right turn
     {"left-large", 16},      // large left turn
