@@ -385,12 +385,12 @@ put(93, helix14(False, -16, LEFT), "large left helix down")
 put(94, helix14(True, -16, RIGHT), "large right helix down")
 for t in range(87, 95):
     T[t].key = 11
-put(95, one(0, 64, 64, 0xCF, end_dir=3, start_slope=UP_VERT, end_slope=UP_VERT, key=12), "vertical left quarter up")
-put(96, one(0, 64, 64, 0xCF, end_dir=1, start_slope=UP_VERT, end_slope=UP_VERT, key=12), "vertical right quarter up")
-put(97, one(64, 0, 64, 0x3F, end_dir=3, start_slope=DOWN_VERT, end_slope=DOWN_VERT, key=12),
-    "vertical left quarter down")
-put(98, one(64, 0, 64, 0x3F, end_dir=1, start_slope=DOWN_VERT, end_slope=DOWN_VERT, key=12),
-    "vertical right quarter down")
+put(95, one(0, 64, 64, 0xCF, end_dir=3, start_slope=UP_STEEP, end_slope=UP_STEEP, key=12), "steep left quarter up")
+put(96, one(0, 64, 64, 0xCF, end_dir=1, start_slope=UP_STEEP, end_slope=UP_STEEP, key=12), "steep right quarter up")
+put(97, one(64, 0, 64, 0x3F, end_dir=3, start_slope=DOWN_STEEP, end_slope=DOWN_STEEP, key=12),
+    "steep left quarter down")
+put(98, one(64, 0, 64, 0x3F, end_dir=1, start_slope=DOWN_STEEP, end_slope=DOWN_STEEP, key=12),
+    "steep right quarter down")
 put(99, one(key=13, name=1672), "brakes")
 put(100, one(key=14, name=1673), "speed piece")
 put(101, one(clearance=0, price=65536, key=0x80 | 20), "maze tile")
