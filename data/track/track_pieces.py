@@ -198,9 +198,13 @@ def turn4(right, rise=0, s=FLAT, bank=NONE, clearance=0, **kw):
     return p if right else mirrored(p, p.what)
 
 
+# The S-bends are special pieces, offered with bit 4 of the second feature word.
+KEY_SBEND = 32 + 4
+
+
 def sbend(left, **kw):
     p = Piece(tiles_at(SBEND_LEFT, None, 0, small=()), 0, 0, 0, 0, (-64, -32), length=96, price=180000,
-              marker=0x09, **kw)
+              key=KEY_SBEND, marker=0x09, **kw)
     return p if left else mirrored(p, p.what)
 
 
@@ -622,6 +626,7 @@ put(255, Piece(list(T[253].tiles), 0, 0, 0, 96, (-64, 0), FLAT, FLAT, length=112
 # The text ids naming the special pieces in the construction list.
 SPECIAL_NAMES = {
     1660: [40, 41],  # Vertical loop
+    1691: [38, 39],  # S-bend
     1661: [56, 57],  # Half loop
     1662: [58, 59, 60, 61],  # Corkscrew
     1663: [52, 53, 54, 55],  # Barrel roll
@@ -636,7 +641,8 @@ SPECIAL_NAMES = {
     1674: [118, 119, 121, 122],  # Long slope
     1675: [66],  # Tower base
     1676: [67],  # Tower section
-    1677: [124, 125, 213, 214, 215],  # Launch tower
+    1677: [124, 213, 215],  # Launch tower
+    1690: [125, 214],  # Upright section
     1678: [126, 127, 128, 129, 130, 131, 207, 208, 249, 250, 251, 252],  # Vertical track
     1679: [112],  # Spinning section
     1680: [113],  # Rapids

@@ -37,7 +37,7 @@ SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name)
         return parts;
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
-    style.SetFrameImage(1);
+    style.SetFrameImage(kBodyFrameImage);
     if (look.frameColour != nullptr)
         style.SetFrameColor(look.frameColour[0], look.frameColour[1], look.frameColour[2], look.frameColour[3]);
     parts.frame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, look.layer), nullptr,
@@ -94,7 +94,7 @@ FileChooserParts BuildFileChooser(int layer, int horzAnchor, float x, const char
     HudTemplates& style = *g_pHudTemplates;
     parts.cover = SpawnScreenShade(layer, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f});
     style.Reset();
-    style.SetFrameImage(1);
+    style.SetFrameImage(kBodyFrameImage);
     parts.window = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), nullptr, horzAnchor,
                                          kAnchorVertCenter, nullptr, x, 0.0f, 256.0f, 256.0f);
     if (parts.window == nullptr)
@@ -172,8 +172,19 @@ void FileSaveScreen::OnKeyDown(int key, int /*extra*/)
         !g_pHudManager->IsShortcutPressed(key, kShortcutCancel))
         return;
     g_pHudManager->PlayKeySound();
+    EndChoosing();
+}
+
+void FileSaveScreen::EndChoosing()
+{
     CloseChooser();
-    g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+    if (g_pHudManager != nullptr)
+        g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+}
+
+bool FileSaveScreen::IsSaving()
+{
+    return g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown();
 }
 
 bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
@@ -203,9 +214,7 @@ bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
         return true;
     }
     if (object == m_Chooser.cover) {
-        CloseChooser();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+        EndChoosing();
         return true;
     }
     return false;

@@ -19,6 +19,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 
@@ -153,6 +154,11 @@ ToolFace ToolFaceOnBacking(int layer, GUIObject* parent, int horzAnchor, int ver
     if (g_pHudResourceManager != nullptr)
         face.SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
     return made;
+}
+
+const ToolRgba& ToolCostColour()
+{
+    return HudPointerInterface() ? kFigureOnBody : kToolBlack;
 }
 
 GUIButtonIcon* ToolIconButton(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, const char* name, float x,

@@ -93,7 +93,7 @@ LoRideDesignPlace::LoRideDesignPlace(const char* designName)
                                                               12.0f);
     }
     m_apSlots[kDesignSlotCost] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom, -5.0f, 12.0f,
-                                                0.65f, kToolBlack, kTextRight, kTextVertCenter);
+                                                0.65f, ToolCostColour(), kTextRight, kTextVertCenter);
     style->ResizeWindowHeight(m_Frame, m_fHeight);
     style->ClampWindowToScreen(m_Frame);
     Update(0.0f);

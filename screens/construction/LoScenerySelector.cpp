@@ -266,7 +266,7 @@ void LoScenerySelector::BuildControls()
     ToolShow(m_apSlots[kScenerySlotMatchHint], false);
     for (int slot : {kScenerySlotCost, kScenerySlotRemovalCost, kScenerySlotRepairCost})
         m_apSlots[slot] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom, -5.0f, 12.0f, kTextSize,
-                                         kToolBlack, kTextRight, kTextVertCenter);
+                                         ToolCostColour(), kTextRight, kTextVertCenter);
     RefreshColourButtons();
 }
 

@@ -122,6 +122,15 @@ TEST_F(RideSelectorTest, AnEntryWithDesignsAsksForTheDesignListAndWaitsWhileItIs
     EXPECT_FALSE(fake->Called("create 6 17"));
 }
 
+TEST_F(RideSelectorTest, OneDesignIsCountedInTheSingular)
+{
+    UsePointer(false);
+    fake->AddRide(0, "Mine Train", 17, 6, 1);
+    ASSERT_NE(OpenSelector(), nullptr);
+    EXPECT_EQ(TextOf(kSelSlotDesigns), "1 " + Text("HUD_RIDE_DESIGN_AVAILABLE"));
+    EXPECT_EQ(Text("HUD_RIDE_DESIGN_AVAILABLE"), "Design available");
+}
+
 TEST_F(RideSelectorTest, InThePointerLayoutADraggedPressCreatesNoRide)
 {
     UsePointer(true);
