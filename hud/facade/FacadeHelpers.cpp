@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/base/game_clock.h"
 #include "core/base/game_command.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/invalidate.h"
@@ -208,6 +209,16 @@ ThingRecord FacadeThingFromPick(const PickResult& pick)
     if (pick.isElement != 0 && pick.pThing != nullptr)
         thing.element = *static_cast<const MapElement*>(pick.pThing);
     return thing;
+}
+
+FacadePauseLifted::FacadePauseLifted() : m_uPaused(g_bGamePaused)
+{
+    g_bGamePaused = 0;
+}
+
+FacadePauseLifted::~FacadePauseLifted()
+{
+    g_bGamePaused = m_uPaused;
 }
 
 // ---- Icons ------------------------------------------------------------------------------------

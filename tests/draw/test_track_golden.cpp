@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -489,6 +488,7 @@ const std::vector<RideTypeScene>& Scenes()
                       }, true)},
         {62, "ride62", StationAndHill(Ride62Pieces(false), true)},
         {64, "ride64", Ride62Pieces(true)},   // the same pieces hung above the cars
+        {62, "ride62_loops", {{40, 5, 3, 0}, {41, 8, 6, 0}}},   // ride type 19's loop pictures
         {19, "ride19", StationAndHill({
                           {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},      // the turns and a shift
                           {118, 5, 7, 0}, {96, 1, 7, 11}, {119, 5, 9, 0},   // into the steep climb, a steep turn
@@ -670,14 +670,8 @@ TEST_P(RideTypeGolden, ASceneOfItsPiecesInTwoRotations)
         ExpectGolden(std::string(scene.name) + "_r" + std::to_string(rotation), pixels.data(), kSceneWidth,
                      kSceneHeight);
     }
-    if (const char* folder = std::getenv("QUARNBY_GOLDEN_VIEWS"); folder != nullptr)
-        for (int zoom : {0, 1})
-            for (int rotation = 0; rotation < 4; ++rotation) {
-                const std::vector<uint8_t> pixels = Render(rotation, zoom);
-                const std::string path = std::string(folder) + "/" + scene.name + "_r" + std::to_string(rotation)
-                                       + "_z" + std::to_string(zoom) + ".png";
-                EXPECT_TRUE(GoldenWriteView(path, pixels.data(), kSceneWidth >> zoom, kSceneHeight >> zoom)) << path;
-            }
+    GoldenWriteViews(scene.name, kSceneWidth, kSceneHeight,
+                     [this](int rotation, int zoom) { return Render(rotation, zoom); });
 }
 
 INSTANTIATE_TEST_SUITE_P(RideTypes, RideTypeGolden, ::testing::Range<size_t>(0, Scenes().size()),

@@ -32,10 +32,12 @@ struct Point {
 Point FinanceTab(int k) { return {218.0f + kTabStep * static_cast<float>(k), 162.0f}; }
 Point ParkTab(int k) { return {33.0f + kTabStep * static_cast<float>(k), 366.0f}; }
 constexpr Point kFinanceButton{643.0f, 42.0f};      // the main bar's finance button
-constexpr Point kParkAdvertising{568.0f, 466.0f};   // the marketing page's fifth start button
+// The marketing page's park advertising: its third start button, since
+// Quarnby Common is free at the gate and offers no entry campaigns.
+constexpr Point kParkAdvertising{568.0f, 380.0f};
 constexpr Point kFinanceBody{700.0f, 240.0f};
 constexpr Point kCampaignBody{640.0f, 580.0f};
-constexpr Point kParkBody{120.0f, 430.0f};
+constexpr Point kParkBody{60.0f, 440.0f};           // grass beside the gate in the view page's mini view
 // The first tutorial tip, up from two seconds into the park, stands over the
 // middle of the screen: its check box switches the tips off, and a click on
 // it sends it away.

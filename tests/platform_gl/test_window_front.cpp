@@ -289,3 +289,117 @@ TEST(WindowFront, AQuickClickOnALoadListRowChoosesItAndOpensNoMenu)
     const std::vector<int> bar = loaded.At(142.0f * kWindowGUIScale, 18.0f * kWindowGUIScale);
     EXPECT_FALSE(IsGrass(bar)) << bar[0] << " " << bar[1] << " " << bar[2];
 }
+
+namespace {
+// A point given in GUI units from the window's top-left corner.
+FrontPoint FromCorner(float gx, float gy)
+{
+    return {gx * kWindowGUIScale, gy * kWindowGUIScale};
+}
+
+// A chosen scenario's button: the warm yellow of its toggled frame.
+bool IsChosenGold(const std::vector<int>& pixel)
+{
+    return pixel[0] > 200 && pixel[1] > 170 && pixel[2] < 110;
+}
+
+// The share of the preview's pixels above the details' strip that are not
+// near black: the park's picture, where a missing one leaves the panel dark.
+// The preview is 0.35 W square in the detail panel at the top right, under
+// the name's strip (R high).
+double PreviewShown(const WindowPicture& picture)
+{
+    const float w = static_cast<float>(kWindowWidth) / kWindowGUIScale;
+    const float d = 0.35f * w;
+    const float p = d + 8.0f;
+    const float left = w - p / 2.0f - d / 2.0f;
+    size_t shown = 0;
+    size_t all = 0;
+    for (float y = 34.0f; y < 90.0f; y += 2.0f)
+        for (float x = left + 4.0f; x < left + d - 4.0f; x += 2.0f, ++all) {
+            const std::vector<int> pixel = picture.At(x * kWindowGUIScale, y * kWindowGUIScale);
+            shown += pixel[0] + pixel[1] + pixel[2] > 60 ? 1 : 0;
+        }
+    return all > 0 ? static_cast<double>(shown) / static_cast<double>(all) : 0.0;
+}
+} // namespace
+
+// A player's way through the scenario selection in the real window: the
+// campaign's groups side by side with their names, a click on a park of the
+// second group chooses it, the list closed, the first pack's list opened from
+// the menu, a click on its third park and on Play starts that park. The
+// pictures of each step are kept in the temporary folder to be looked at; the
+// chosen buttons' pixels and the parks' pictures are checked.
+TEST(WindowFront, AParkIsChosenByGroupAndFromAPackAndStarted)
+{
+    if (!XvfbPresent())
+        GTEST_SKIP() << "xvfb-run is missing";
+    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-selection";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const float w = static_cast<float>(kWindowWidth) / kWindowGUIScale;
+    const FrontPoint start = FromCentre(-40.0f, 16.0f);
+    // The buttons of the groups' columns: rows of 20 from 86 down; the first
+    // column's centre 88 in, the second's 233 (0.55 of the list's width on).
+    const FrontPoint firstOfVillage = FromCorner(50.0f, 86.0f);
+    const FrontPoint firstOfCoast = FromCorner(233.0f, 86.0f);
+    const FrontPoint coastLeft = FromCorner(185.0f, 86.0f);
+    // The pack list: its category's title, then rows of 20 from 62 down.
+    const FrontPoint firstOfPack = FromCorner(40.0f, 62.0f);
+    const FrontPoint thirdOfPack = FromCorner(40.0f, 102.0f);
+    const FrontPoint close = FromCorner(11.0f, 11.0f);
+    // The menu's first pack button: the right column's second picture.
+    const FrontPoint firstPack{885.0f, 277.0f};
+    const float p = 0.35f * w + 8.0f;
+    const FrontPoint play{static_cast<float>(kWindowWidth) - (p / 2.0f + 45.0f) * kWindowGUIScale,
+                          static_cast<float>(kWindowHeight) - 12.0f * kWindowGUIScale};
+    const auto shot = [&](const char* name) { return (work / name).string(); };
+    {
+        std::ofstream script(work / "selection.input");
+        script << "10 click 500 250\n"
+               << "110 click " << start.x << " " << start.y << "\n"
+               << "200 shot " << shot("groups.png") << "\n"
+               << "210 click " << firstOfCoast.x << " " << firstOfCoast.y << "\n"
+               << "260 shot " << shot("coast.png") << "\n"
+               << "270 click " << close.x << " " << close.y << "\n"
+               << "360 click " << firstPack.x << " " << firstPack.y << "\n"
+               << "440 shot " << shot("pack.png") << "\n"
+               << "450 click " << thirdOfPack.x << " " << thirdOfPack.y << "\n"
+               << "500 shot " << shot("pack-park.png") << "\n"
+               << "510 click " << play.x << " " << play.y << "\n"
+               << "900 shot " << shot("park.png") << "\n";
+    }
+    int status = -1;
+    const std::string output = RunWindowCommand(
+        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+            std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() +
+            " --frames 910 --input " + (work / "selection.input").string() + " 2>&1",
+        &status);
+    ASSERT_EQ(status, 0) << output;
+    WindowPicture groups, coast, pack, packPark, park;
+    ASSERT_TRUE(ReadWindowPicture(shot("groups.png"), groups));
+    ASSERT_TRUE(ReadWindowPicture(shot("coast.png"), coast));
+    ASSERT_TRUE(ReadWindowPicture(shot("pack.png"), pack));
+    ASSERT_TRUE(ReadWindowPicture(shot("pack-park.png"), packPark));
+    ASSERT_TRUE(ReadWindowPicture(shot("park.png"), park));
+    const auto chosen = [](const WindowPicture& picture, FrontPoint at) { return IsChosenGold(picture.At(at.x, at.y)); };
+    // The first park of the first group is chosen at first, then the coast's.
+    EXPECT_TRUE(chosen(groups, firstOfVillage));
+    EXPECT_FALSE(chosen(groups, coastLeft));
+    EXPECT_FALSE(chosen(coast, firstOfVillage));
+    EXPECT_TRUE(chosen(coast, coastLeft));
+    // The pack's first park is chosen at first, then its third.
+    EXPECT_TRUE(chosen(pack, firstOfPack));
+    EXPECT_FALSE(chosen(packPark, firstOfPack));
+    EXPECT_TRUE(chosen(packPark, thirdOfPack));
+    EXPECT_TRUE(IsPlayGreen(packPark.At(play.x, play.y)));
+    // Each chosen park shows its picture.
+    EXPECT_GT(PreviewShown(groups), 0.5);
+    EXPECT_GT(PreviewShown(coast), 0.5);
+    EXPECT_GT(PreviewShown(packPark), 0.5);
+    // The park runs under the main bar: the selection is gone.
+    EXPECT_FALSE(IsPlayGreen(park.At(play.x, play.y)));
+    EXPECT_FALSE(chosen(park, thirdOfPack));
+    const std::vector<int> bar = park.At(142.0f * kWindowGUIScale, 18.0f * kWindowGUIScale);
+    EXPECT_FALSE(IsGrass(bar)) << bar[0] << " " << bar[1] << " " << bar[2];
+}

@@ -35,7 +35,7 @@ constexpr Point kQueueKind{155, 203};
 constexpr Point kFirstQueueStyle{30, 265};
 constexpr Point kPathClose{187, 100};
 constexpr Point kParkButton{38, 42};
-constexpr Point kParkEntranceTab{12, 225};   // the window opens on its objective, partly off the left edge
+constexpr Point kParkEntranceTab{33, 192};   // the window opens on its objective, whose details state it too
 constexpr Point kParkOpenClose{473, 217};
 constexpr Point kParkWindowTitle{200, 125};
 constexpr Point kParkWindowClose{455, 125};

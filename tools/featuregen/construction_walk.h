@@ -21,10 +21,20 @@ struct OfferedPiece {
     auto operator<=>(const OfferedPiece&) const = default;
 };
 
+// The piece controls (11-32) of a walk: those the status left shown and
+// enabled somewhere, and those that built: selected where a piece was
+// offered, or pressed where a piece was offered right after (a slope control
+// that picks a special piece, for one).
+struct ControlUse {
+    std::set<int> usable;
+    std::set<int> building;
+};
+
 // Every piece construction offers the ride (an existing ride record) and the
 // place command builds: a chain lift the ride type's researched words do not
 // allow on the piece is refused there (text 1462), so it is not counted.
-std::set<OfferedPiece> ConstructionWalk(int ride);
+// With use, also which controls the walk found usable and which built.
+std::set<OfferedPiece> ConstructionWalk(int ride, ControlUse* use = nullptr);
 
 // A piece offered at one joint: the joint (the state, whether it heads
 // diagonally, its slope and bank and the inverted variant, packed), the piece.
@@ -34,7 +44,7 @@ struct JointPiece {
     auto operator<=>(const JointPiece&) const = default;
 };
 // Every piece construction offers the ride, joint by joint.
-std::set<JointPiece> ConstructionWalkByJoint(int ride);
+std::set<JointPiece> ConstructionWalkByJoint(int ride, ControlUse* use = nullptr);
 
 // Whether the ride's piece draws at least one image in each of the four
 // directions, its tiles together, as the track painter entry draws it; with

@@ -454,3 +454,13 @@ void DrawSweptFaces(Raster& raster, const std::vector<const SweptFace*>& faces, 
             raster.Set(px + x0, py + y0, p.ramp[std::clamp(shade, 0, 11)]);
         }
 }
+
+SpriteImage SweptFacesInRemap(const std::vector<SweptFace>& faces)
+{
+    std::vector<const SweptFace*> all;
+    for (const SweptFace& f : faces)
+        all.push_back(&f);
+    Raster r;
+    DrawSweptFaces(r, all, {0, 0, 0}, [](const SweptFace&) { return RemapRamp(); });
+    return r.ToSprite();
+}
