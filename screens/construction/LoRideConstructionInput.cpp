@@ -53,6 +53,7 @@ bool LoRideConstruction::PlacedByPosition() const
 bool LoRideConstruction::Update(float dt)
 {
     const bool closed = HudLayout::Update(dt);
+    FitTitle();
     if (HudPointerInterface()) {
         if (m_pBarFocus != nullptr && g_pHudManager != nullptr)
             g_pHudManager->ToggleOffButtonBar(m_pBarFocus);

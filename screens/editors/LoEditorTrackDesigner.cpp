@@ -216,12 +216,8 @@ void LoEditorTrackDesigner::OnGUIEvent(GUIObject* object, int eventType)
     } else if (const int tool = toolOf(object); tool >= 0) {
         hud.PlayButtonReleaseSound();
         OpenTool(tool);
-    } else if (const int option = HudLayoutManager::GetTextSelectorIndex(object, kViewOptionsPopUpPrefix);
-               option >= 0 && option < 10 && g_pGameManager != nullptr) {
-        g_pGameManager->SetViewFlag(option, !g_pGameManager->GetViewFlag(option));
-        if (HudLayoutManager* layouts = HudLayouts())
-            if (HudLayout* options = layouts->FindType(kLayoutOptions))
-                options->RefreshToggles();
+    } else {
+        ToggleChosenViewOption(object, kViewOptionsPopUpPrefix);
     }
 }
 
@@ -243,13 +239,8 @@ void LoEditorTrackDesigner::Rotate(int steps)
 
 void LoEditorTrackDesigner::OpenMap()
 {
-    HudLayoutManager* layouts = HudLayouts();
-    if (layouts == nullptr)
-        return;
-    if (HudLayout* map = layouts->FindType(kLayoutMap))
-        BringWindowForward(map);
-    else if (MakeRoomForInfoWindow(*layouts))
-        layouts->Create(kLayoutMap, false);
+    if (HudLayoutManager* layouts = HudLayouts())
+        RaiseOrOpenWindow(*layouts, kLayoutMap);
 }
 
 void LoEditorTrackDesigner::OpenTool(int tool)

@@ -9,6 +9,7 @@
 #include "hud/framework/HudScreen.h"
 #include "screens/front/LoAboutPage.h"
 #include "screens/front/LoLoadingHint.h"
+#include "screens/controls/LoMain01.h"
 
 namespace {
 class LoAboutPageTest : public FrontTest {
@@ -161,32 +162,51 @@ TEST_F(LoLoadingHintTest, WithTheTouchScreenOffTipsOneAndThreeUseTheirPointerTex
         forThePointer(NextKey());
 }
 
-TEST_F(LoLoadingHintTest, TheStripIs360By72At36FromTheBottom)
+// The strip stands at the bottom between the tool bar and the date, clear of
+// both, on a small screen and on a wide one, and keeps its width's rule when
+// the screen is resized.
+TEST_F(LoLoadingHintTest, TheStripStandsBetweenTheToolBarAndTheDate)
 {
-    BEConfig config = HudTestConfig(480, 320, 1.0f);
-    config.fUIScale = 1.0f;
-    MakeHud(config);
-    auto frontGame = std::make_unique<FrontGameManager>();
-    front = frontGame.get();
-    facade = front;
-    game = std::move(frontGame);
-    DropStartupBusyScreen();
-    LoLoadingHint* hint = OpenHint();
-    ASSERT_NE(hint, nullptr);
-    Frame();
-    GUIObject* strip = hint->GetRootObject();
-    const float scale = HudGUIScale();
-    ASSERT_FLOAT_EQ(scale, 1.0f);
-    const Vector2 size = Size(strip);
-    EXPECT_FLOAT_EQ(size.x / scale, 360.0f);
-    EXPECT_FLOAT_EQ(size.y / scale, 72.0f);
-    Vector2 min;
-    Vector2 max;
-    strip->GetBounds(min, max, false);
-    EXPECT_FLOAT_EQ((min.y + max.y) / 2.0f / scale, 36.0f);
-    hint->OnScreenResized();
-    Frame();
-    EXPECT_FLOAT_EQ(Size(strip).x / scale, 268.0f);
+    const struct {
+        int width, height;
+        float guiScale;
+    } screens[] = {{480, 320, 1.0f}, {1024, 768, 2.4f}};
+    for (const auto& screen : screens) {
+        BEConfig config = HudTestConfig(screen.width, screen.height, screen.guiScale);
+        config.fUIScale = 1.0f;
+        MakeHud(config);
+        auto frontGame = std::make_unique<FrontGameManager>();
+        front = frontGame.get();
+        facade = front;
+        game = std::move(frontGame);
+        DropStartupBusyScreen();
+        StartParkGame();
+        LoLoadingHint* hint = OpenHint();
+        ASSERT_NE(hint, nullptr);
+        Frame();
+        GUIObject* strip = hint->GetRootObject();
+        const float scale = HudGUIScale();
+        ASSERT_FLOAT_EQ(scale, screen.guiScale);
+        const float stripWidth = static_cast<float>(screen.width) / scale - 212.0f;   // 268 on the small screen
+        EXPECT_NEAR(Size(strip).x / scale, stripWidth, 0.01f) << screen.width;
+        EXPECT_FLOAT_EQ(Size(strip).y / scale, 72.0f);
+        Vector2 min;
+        Vector2 max;
+        strip->GetBounds(min, max, false);
+        EXPECT_FLOAT_EQ((min.y + max.y) / 2.0f / scale, 36.0f);
+        auto* bar = static_cast<LoMain01*>(layouts().FindType(kLayoutMain01));
+        auto* tools = layouts().FindType(kLayoutMain02);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(tools, nullptr);
+        Vector2 dateMin, dateMax, toolsMin, toolsMax;
+        bar->GetDateButton()->GetBounds(dateMin, dateMax, true);
+        tools->GetRootObject()->GetBounds(toolsMin, toolsMax, true);
+        EXPECT_LE(max.x, dateMin.x) << screen.width << ": the strip reaches over the date";
+        EXPECT_GE(min.x, toolsMax.x) << screen.width << ": the strip reaches over the tool bar";
+        hint->OnScreenResized();
+        Frame();
+        EXPECT_NEAR(Size(strip).x / scale, stripWidth, 0.01f) << screen.width;
+    }
 }
 
 TEST_F(LoLoadingHintTest, TheHintStaysWhileTheBusyScreenIsUpAndThenCloses)

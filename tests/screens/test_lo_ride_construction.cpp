@@ -48,20 +48,42 @@ protected:
     LoRideConstruction* window = nullptr;
 };
 
-TEST_F(RideConstructionTest, TheTitleNamesTheRideAndALongNameIsShortened)
+// The title names the ride; a long name is shortened so that the title, dots
+// and all, ends before the close button, with the back button and without.
+TEST_F(RideConstructionTest, TheTitleNamesTheRideAndALongNameIsShortenedBeforeTheCloseButton)
 {
-    std::snprintf(fake->ride.rideName, sizeof fake->ride.rideName, "%s", "Copper Run 1");
-    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
-    auto* title = static_cast<GUIText*>(window->GetSlot(kWindowTitleText));
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(std::string(title->GetText()), "Copper Run 1 " + Text("HUD_RIDE_CONSTRUCTION"));
-    layouts().CloseType(kLayoutRideConstruction);
-    Frame();
-    std::snprintf(fake->ride.rideName, sizeof fake->ride.rideName, "%s", "A Very Long Name Of A Ride Beside The Lake");
-    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
-    const std::string shortened = static_cast<GUIText*>(window->GetSlot(kWindowTitleText))->GetText();
-    EXPECT_EQ(shortened.rfind("A Very", 0), 0u) << shortened;
-    EXPECT_EQ(shortened.substr(shortened.size() - 3), "...") << shortened;
+    const struct {
+        const char* name;
+        bool shortened;
+    } cases[] = {{"Mo", false}, {"Mine Train Coaster 1", true}, {"A Very Long Name Of A Ride Beside The Lake", true}};
+    for (const auto& c : cases) {
+        std::snprintf(fake->ride.rideName, sizeof fake->ride.rideName, "%s", c.name);
+        for (const bool fromRideWindow : {false, true}) {
+            fake->ride.layoutKind = kLayoutKindFullTrack;
+            MakeRide(false).OpenConstruction(&fake->ride, fromRideWindow, 0);
+            window = Open<LoRideConstruction>(kLayoutRideConstruction);
+            ASSERT_NE(window, nullptr);
+            Frames(2);   // laid out, then fitted
+            auto* title = static_cast<GUIText*>(window->GetSlot(kWindowTitleText));
+            GUIObject* close = window->GetSlot(kWindowClose);
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(close, nullptr);
+            const std::string shown = title->GetText();
+            const std::string whole = std::string(c.name) + " " + Text("HUD_RIDE_CONSTRUCTION");
+            if (c.shortened) {
+                EXPECT_EQ(shown.substr(shown.size() - 3), "...") << shown;
+                EXPECT_EQ(whole.rfind(shown.substr(0, shown.size() - 3), 0), 0u) << shown;
+            } else if (fromRideWindow) {   // without the back button the title has the room
+                EXPECT_EQ(shown, whole);
+            }
+            Vector2 titleMin, titleMax, closeMin, closeMax;
+            title->GetBounds(titleMin, titleMax, false);
+            close->GetBounds(closeMin, closeMax, false);
+            EXPECT_LE(titleMax.x, closeMin.x) << shown << (fromRideWindow ? ", from the ride window" : "");
+            layouts().CloseType(kLayoutRideConstruction);
+            Frame();
+        }
+    }
 }
 
 TEST_F(RideConstructionTest, TheSlopeRowPacksAroundFlatAndLeavesTheChainItsPlace)
