@@ -1,4 +1,4 @@
 // The one park state block of the process.
 #include "core/park_state.h"
 
-ParkState g_ParkState;
+ParkStatePlacement g_ParkStatePlacement;

@@ -19,12 +19,15 @@
 namespace {
 std::vector<uint64_t> g_aTextureGenerations;   // by texture name; 0: never told
 uint64_t g_uTextureChanges = 0;
+InterfaceDrawList* g_pRecording = nullptr;      // the list recording a pass
 } // namespace
 
 void InterfaceTextureChanged(uint32_t texture)
 {
     if (texture == 0)
         return;
+    if (g_pRecording != nullptr)
+        g_pRecording->TextureChanging(texture);
     if (texture >= g_aTextureGenerations.size())
         g_aTextureGenerations.resize(static_cast<size_t>(texture) + 1, 0);
     g_aTextureGenerations[texture] = ++g_uTextureChanges;
@@ -257,15 +260,33 @@ private:
 
 // ---- Recording --------------------------------------------------------------------
 
-void InterfaceDrawList::Begin()
+void InterfaceDrawList::Begin(const std::function<void()>& drawNow)
 {
     m_aWords.clear();
     m_aDraws.clear();
+    m_aRead.clear();
+    m_DrawNow = drawNow;
+    g_pRecording = this;
     // Program names are made anew with a new context: their inputs are
     // looked up anew each pass.
     m_Programs.clear();
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_iFrameBuffer);
     m_bRecording = true;
+}
+
+void InterfaceDrawList::StopRecording()
+{
+    m_bRecording = false;
+    if (g_pRecording == this)
+        g_pRecording = nullptr;
+}
+
+void InterfaceDrawList::TextureChanging(uint32_t texture)
+{
+    if (m_bRecording && m_DrawNow && std::find(m_aRead.begin(), m_aRead.end(), texture) != m_aRead.end()) {
+        m_DrawNow();
+        StopRecording();
+    }
 }
 
 const InterfaceDrawList::ProgramInputs& InterfaceDrawList::InputsOf(uint32_t program)
@@ -411,6 +432,8 @@ bool InterfaceDrawList::Record(uint32_t mode, int32_t first, int32_t count, cons
             m_aWords.resize(m_aWords.size() + kTextureWords);
             Put(m_aWords, m_aWords.size() - kTextureWords, record);
             ++head.textures;
+            if (std::find(m_aRead.begin(), m_aRead.end(), record.texture) == m_aRead.end())
+                m_aRead.push_back(record.texture);
         }
         glActiveTexture(static_cast<GLenum>(active));
     }
@@ -698,7 +721,7 @@ void InterfaceDrawList::DrawWithin(const std::vector<DamageRect>& rects) const
 
 void InterfaceDrawList::End(bool kept)
 {
-    m_bRecording = false;
+    StopRecording();
     m_bLastKept = kept;
     if (kept) {
         m_aLastWords.swap(m_aWords);
@@ -710,7 +733,7 @@ void InterfaceDrawList::End(bool kept)
 
 void InterfaceDrawList::Forget()
 {
-    m_bRecording = false;
+    StopRecording();
     m_bLastKept = false;
     m_aWords.clear();
     m_aDraws.clear();

@@ -13,23 +13,27 @@
 // opened or closed, a text, an animation's step, a window dragged, a new
 // window size) reaches the window through some draw's state, so none can be
 // missed; the one thing a draw's state does not hold, what its textures
-// hold, is told here by every place that fills a texture. The HUD draws
-// through two places only, the GL utilities' draw with a shader and the
-// presenter's quads, and both record here in the pass: a new way to draw
-// in the interface pass must too, or it would be drawn before the draws
-// recorded ahead of it.
+// hold, is told here by every place that fills a texture, before it does
+// (a texture filled anew within the pass has the pass drawn at once). The
+// HUD draws through two places only, the GL utilities' draw with a shader
+// and the presenter's quads, and both record here in the pass: a new way
+// to draw in the interface pass must too, or it would be drawn before the
+// draws recorded ahead of it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "draw/frame_damage.h"
 
-// A texture's pixels or sampling changed, or it was deleted: its draws
-// differ from the ones recorded before. Every GL upload of a texture that
-// the interface may draw with goes with this call.
+// A texture's pixels or sampling are about to change, or it is about to be
+// deleted: its draws differ from the ones recorded before. Every GL upload
+// of a texture that the interface may draw with comes after this call. A
+// draw recorded earlier in the pass being recorded that reads the texture
+// is drawn before it changes (InterfaceDrawList::Begin).
 void InterfaceTextureChanged(uint32_t texture);
 // A number that changes whenever the texture does (0: never told).
 uint64_t InterfaceTextureGeneration(uint32_t texture);
@@ -41,8 +45,12 @@ bool InterfaceClipToScissor(float* pBox);
 
 class InterfaceDrawList {
 public:
-    // A pass starts: this frame's draws are recorded from now on.
-    void Begin();
+    // A pass starts: this frame's draws are recorded from now on. Should a
+    // texture that a recorded draw reads be about to change within the pass,
+    // drawNow (when given) is called first: it draws the pass so far, as the
+    // draws would otherwise be drawn with what the texture holds afterwards,
+    // and the recording stops.
+    void Begin(const std::function<void()>& drawNow = {});
     bool IsRecording() const { return m_bRecording; }
     // Records glDrawArrays(mode, first, count) with the GL state as it stands;
     // bounds: the window pixels (origin bottom left) the draw may touch.
@@ -51,7 +59,9 @@ public:
     // caller draws it now.
     bool Record(uint32_t mode, int32_t first, int32_t count, const DamageRect& bounds);
     // No more draws come this pass (or they are drawn at once).
-    void StopRecording() { m_bRecording = false; }
+    void StopRecording();
+    // InterfaceTextureChanged's part: the texture is about to change.
+    void TextureChanging(uint32_t texture);
     size_t GetDrawCount() const { return m_aDraws.size(); }
     const DamageRect& GetBounds(size_t draw) const { return m_aDraws[draw].bounds; }
 
@@ -111,5 +121,7 @@ private:
     std::unordered_map<uint32_t, ProgramInputs> m_Programs;   // looked up anew each pass
     std::vector<uint16_t> m_aTable;      // scratch: the matching's table
     std::vector<uint8_t> m_aMatched;     // scratch: which draws of each pass matched
+    std::vector<uint32_t> m_aRead;       // the textures this pass's draws read
+    std::function<void()> m_DrawNow;     // see Begin
     std::string m_sName;                 // scratch: a uniform's name
 };

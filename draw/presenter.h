@@ -162,6 +162,8 @@ private:
     // The interface pass recorded so far is drawn now, as draws that come at
     // once are, and the rest of the pass comes at once.
     void DrawInterfaceAtOnce();
+    // The log tells once why a pass was drawn at once.
+    void TellInterfaceAtOnce(const char* why);
     // The main view's texture takes the kept colours of rows top to bottom,
     // columns left to right.
     void UploadMainRunGL(int32_t sourceWidth, int32_t top, int32_t bottom, int32_t left, int32_t right);

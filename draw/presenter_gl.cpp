@@ -133,15 +133,15 @@ void GameViewPresenter::ReleaseGL()
     for (uint32_t* texture :
          {&m_uIndexTexture, &m_uColourTexture, &m_uPaletteTexture, &m_uPictureTexture, &m_uMainTexture}) {
         if (*texture != 0) {
-            glDeleteTextures(1, texture);
             InterfaceTextureChanged(*texture);
+            glDeleteTextures(1, texture);
         }
         *texture = 0;
     }
     for (Picture& picture : m_aPictures)
         if (picture.texture != 0) {
-            glDeleteTextures(1, &picture.texture);
             InterfaceTextureChanged(picture.texture);
+            glDeleteTextures(1, &picture.texture);
         }
     m_aPictures.clear();
     m_Interface.Forget();
@@ -257,14 +257,14 @@ uint32_t GameViewPresenter::UploadPictureGL(int unit, uint32_t shared, int32_t* 
             if (picture.format != format)
                 picture.width = picture.height = 0;   // made anew in the other format
             picture.format = format;
+            InterfaceTextureChanged(texture);
             UploadTexture(format, width, height, pPixels, &picture.width, &picture.height);
             picture.pixels.assign(pPixels, pPixels + size);
-            InterfaceTextureChanged(texture);
         }
     } else {
         glBindTexture(GL_TEXTURE_2D, texture);
-        UploadTexture(format, width, height, pPixels, pSharedWidth, pSharedHeight);
         InterfaceTextureChanged(texture);
+        UploadTexture(format, width, height, pPixels, pSharedWidth, pSharedHeight);
     }
     if (unit == 0)
         g_pEngine->SetBoundTexture(texture);
@@ -427,7 +427,10 @@ void GameViewPresenter::BeginInterfacePass()
     m_bInterfacePassBegun = true;
     m_uNextPicture = 0;
     if (m_bWindowFrame) {
-        m_Interface.Begin();
+        m_Interface.Begin([this] {
+            TellInterfaceAtOnce("a texture it drew with changed within the pass");
+            DrawInterfaceAtOnce();
+        });
         m_bInterfaceRecorded = true;
     }
 }
@@ -438,13 +441,18 @@ bool GameViewPresenter::RecordInterfaceDraw(uint32_t mode, int32_t first, int32_
     const DamageRect rect = WindowRect(x0, y0, x1, y1);
     if (m_Interface.IsRecording() && m_Interface.Record(mode, first, count, rect))
         return true;
-    // Told once: a screen that draws so does it every frame.
-    if (!m_bToldInterfaceAtOnce)
-        DebugLogWarning("Presenter: a draw of the interface cannot be kept; such frames draw the interface at once");
-    m_bToldInterfaceAtOnce = true;
+    TellInterfaceAtOnce("a draw of it cannot be kept");
     DrawInterfaceAtOnce();
     CoverWindowRect(rect);
     return false;
+}
+
+void GameViewPresenter::TellInterfaceAtOnce(const char* why)
+{
+    // Told once: a screen that draws so does it every frame.
+    if (!m_bToldInterfaceAtOnce)
+        DebugLogWarning("Presenter: %s; such frames draw the interface at once", why);
+    m_bToldInterfaceAtOnce = true;
 }
 
 void GameViewPresenter::DrawInterfaceAtOnce()
@@ -493,8 +501,8 @@ void GameViewPresenter::EndInterfacePass()
     // The pictures this pass did not use go.
     for (size_t i = m_uNextPicture; i < m_aPictures.size(); ++i)
         if (m_aPictures[i].texture != 0) {
-            glDeleteTextures(1, &m_aPictures[i].texture);
             InterfaceTextureChanged(m_aPictures[i].texture);
+            glDeleteTextures(1, &m_aPictures[i].texture);
         }
     m_aPictures.resize(m_uNextPicture);
 }

@@ -437,18 +437,28 @@ TOWER7 = [(0, 0, 0, 16, 0x0F, 0), (-32, 0, 0, 32, 0x0F, 0), (-64, 0, 0, 48, 0x0F
           (-128, 0, 0, 160, 0x0F, 0), (-192, 0, 0, 208, 0x0F, 0), (-160, 0, 0, 208, 0x0F, 0)]
 put(124, Piece(TOWER7, 0, 0, 0, 240, (-160, 0), FLAT, UP_VERT, length=320, price=600000, key=0x80 | 42),
     "launch tower")
-put(125, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 0, 80, (0, 0), UP_VERT, UP_VERT,
+# The vertical pieces stand on one tile. A piece that goes on straight up or
+# down ends on the tile behind it, where it keeps a block that holds no
+# ground (its last): stepping on from there comes back onto its own tile, so
+# the next piece stacks over (or under) it in the same shaft.
+SHAFT_END = (32, 0)
+SHAFT_BLOCK = (32, 0, 0, 0, 0x00, BF_SMALL)
+# The tower sections stand on the tower's tile with their track on the tile
+# behind it, where they end: the next section stacks on the same two tiles.
+put(125, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 0, 80, SHAFT_END, UP_VERT, UP_VERT,
                length=80, price=196608, key=0x80 | 42), "launch tower section")
-put(126, Piece([(0, 0, 0, 8, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 40, (0, 0), UP_STEEP, UP_VERT,
-               length=40, price=131072, key=24), "steep to vertical up")
-put_reverse(127, 126, "vertical to steep down")
-T[127].key = 24
-put(128, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 32, (0, 0), UP_VERT, UP_VERT,
+put(126, Piece([(0, 0, 0, 8, 0x0F, 0), SHAFT_BLOCK], 0, 0, 0, 32, SHAFT_END, UP_VERT, UP_VERT,
                length=32, price=131072, key=24), "vertical up")
-put(129, one(0, 0, 32, start_slope=UP_VERT, end_slope=DOWN_VERT, end_dir=2, key=24), "vertical top")
-put(130, one(0, 0, 56, start_slope=DOWN_VERT, end_slope=DOWN_VERT, key=24), "vertical down")
-put(131, Piece([(0, 0, 0, 56, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 40, 0, (0, 0), DOWN_VERT, DOWN_STEEP,
-               length=40, price=131072, key=24), "vertical to steep down")
+put(127, Piece([(0, 0, 0, 8, 0x0F, 0), SHAFT_BLOCK], 0, 0, 32, 0, SHAFT_END, DOWN_VERT, DOWN_VERT,
+               length=32, price=131072, key=24), "vertical down")
+put(128, Piece([(0, 0, 0, 32, 0xCF, 0), SHAFT_BLOCK], 0, 0, 0, 56, SHAFT_END, UP_STEEP, UP_VERT,
+               length=40, price=131072, key=24), "steep to vertical up")
+put(129, one(56, 0, 32, 0x3F, start_slope=DOWN_VERT, end_slope=DOWN_STEEP, length=40, price=131072, key=24),
+    "vertical to steep down")
+put(130, one(0, 56, 56, start_slope=UP_VERT, end_slope=UP_STEEP, length=40, price=131072, key=24),
+    "vertical to steep up")
+put(131, Piece([(0, 0, 0, 56, 0x0F, 0), SHAFT_BLOCK], 0, 0, 56, 0, SHAFT_END, DOWN_STEEP, DOWN_VERT,
+               length=40, price=131072, key=24), "steep to vertical down")
 put(132, one(key=0x80 | 44), "level track with anchored posts")
 put(133, eighth(133), "left turn onto the diagonal")
 put(134, eighth(134), "right turn onto the diagonal")
@@ -553,7 +563,7 @@ put(213, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 32, 0x0F, 0), (-64, 0, 0, 32,
                 (-32, 0, 0, 32, 0x0F, 0)], 0, 0, 0, 0, (-64, 0), length=128, price=262144, key=0x80 | 42),
     "tower platform")
 T[213].order = [0, 1, 2, 3]
-put(214, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 80, 0, (0, 0), DOWN_VERT, DOWN_VERT,
+put(214, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 80, 0, SHAFT_END, DOWN_VERT, DOWN_VERT,
                length=80, price=196608, key=0x80 | 42), "launch tower section down")
 TOWER7D = [(0, 0, 0, 208, 0x0F, 0), (32, 0, 0, 208, 0x0F, 0), (-32, 0, 0, 160, 0x0F, 0), (-64, 0, 0, 80, 0x0F, 0),
            (-96, 0, 0, 48, 0x0F, 0), (-128, 0, 0, 32, 0x0F, 0), (-160, 0, 0, 16, 0x0F, 0)]
@@ -588,14 +598,19 @@ for t, s in ((245, 244), (246, 243), (247, 242), (248, 241)):
     put_reverse(t, s, "unbanking onto the slope, down")
 for t in range(225, 249):
     T[t].key = 0
-put(249, Piece([(0, 0, 0, 72, 0x0F, 0), (0, 32, 0, 0, 0x00, BF_SMALL)], 0, 1, 0, 32, (0, 0), UP_VERT, UP_VERT,
-               length=40, price=131072, key=0x80 | 90), "vertical twist left up")
-put(250, Piece([(0, 0, 0, 72, 0x0F, 0), (0, -32, 0, 0, 0x00, BF_SMALL)], 0, 3, 0, 32, (0, 0), UP_VERT, UP_VERT,
-               length=40, price=131072, key=0x80 | 90), "vertical twist right up")
-put(251, Piece([(0, 0, 0, 72, 0x0F, 0), (0, 32, 0, 0, 0x00, BF_SMALL)], 0, 1, 32, 0, (0, 0), DOWN_VERT, DOWN_VERT,
-               length=40, price=131072, key=0x80 | 90), "vertical twist left down")
-put(252, Piece([(0, 0, 0, 72, 0x0F, 0), (0, -32, 0, 0, 0x00, BF_SMALL)], 0, 3, 32, 0, (0, 0), DOWN_VERT,
-               DOWN_VERT, length=40, price=131072, key=0x80 | 90), "vertical twist right down")
+# The vertical twists turn the track a quarter about its shaft as it climbs
+# or falls; each ends on its block across the way it leaves, so the track
+# goes on up (or down) the same shaft.
+TWIST_LEFT = [(0, 0, 0, 72, 0x0F, 0), (0, 32, 0, 0, 0x00, BF_SMALL)]
+TWIST_RIGHT = [(0, 0, 0, 72, 0x0F, 0), (0, -32, 0, 0, 0x00, BF_SMALL)]
+put(249, Piece(TWIST_LEFT, 0, 3, 0, 96, (0, 32), UP_VERT, UP_VERT, length=96, price=131072, key=0x80 | 90),
+    "vertical twist left up")
+put(250, Piece(TWIST_RIGHT, 0, 1, 0, 96, (0, -32), UP_VERT, UP_VERT, length=96, price=131072, key=0x80 | 90),
+    "vertical twist right up")
+put(251, Piece(TWIST_LEFT, 0, 3, 96, 0, (0, 32), DOWN_VERT, DOWN_VERT, length=96, price=131072, key=0x80 | 90),
+    "vertical twist left down")
+put(252, Piece(TWIST_RIGHT, 0, 1, 96, 0, (0, -32), DOWN_VERT, DOWN_VERT, length=96, price=131072,
+               key=0x80 | 90), "vertical twist right down")
 put(253, Piece([(0, 0, 0, 56, 0x0F, 0), (-32, 0, 56, 40, 0x0F, 0), (-64, 0, 96, 16, 0x0F, 0)], 0, 0, 0, 96,
                (-64, 0), FLAT, FLAT, length=112, price=196608, key=0x80 | 55), "rise")
 put(254, Piece(list(T[206].tiles), 0, 0, 96, 0, (-64, 0), FLAT, FLAT, length=112, price=196608,

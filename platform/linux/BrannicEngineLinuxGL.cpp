@@ -85,6 +85,7 @@ bool BrannicEngineLinux::GfxTexImage(uint32_t texture, int format, int width, in
         return false;
     if (pixels != nullptr && byteCount < static_cast<size_t>(width) * static_cast<size_t>(height) * layout.bytesPerPixel)
         return false;
+    InterfaceTextureChanged(texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     SetBoundTexture(texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -94,7 +95,6 @@ bool BrannicEngineLinux::GfxTexImage(uint32_t texture, int format, int width, in
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.format), width, height, 0, layout.format, layout.type,
                  pixels);
-    InterfaceTextureChanged(texture);
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -102,21 +102,21 @@ void BrannicEngineLinux::GfxSetTextureFilter(uint32_t texture, int minMode, int 
 {
     if (m_pGLView == nullptr || texture == 0)
         return;
+    InterfaceTextureChanged(texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     SetBoundTexture(texture);
     if (minMode == 2)
         glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(FilterOf(minMode, true)));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(FilterOf(magMode, false)));
-    InterfaceTextureChanged(texture);
 }
 
 void BrannicEngineLinux::GfxDeleteTexture(uint32_t texture)
 {
     if (m_pGLView == nullptr || texture == 0)
         return;
-    glDeleteTextures(1, &texture);
     InterfaceTextureChanged(texture);
+    glDeleteTextures(1, &texture);
     if (GetBoundTexture() == texture)
         SetBoundTexture(0);
 }

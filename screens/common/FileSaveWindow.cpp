@@ -172,8 +172,19 @@ void FileSaveScreen::OnKeyDown(int key, int /*extra*/)
         !g_pHudManager->IsShortcutPressed(key, kShortcutCancel))
         return;
     g_pHudManager->PlayKeySound();
+    EndChoosing();
+}
+
+void FileSaveScreen::EndChoosing()
+{
     CloseChooser();
-    g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+    if (g_pHudManager != nullptr)
+        g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+}
+
+bool FileSaveScreen::IsSaving()
+{
+    return g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown();
 }
 
 bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
@@ -203,9 +214,7 @@ bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
         return true;
     }
     if (object == m_Chooser.cover) {
-        CloseChooser();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+        EndChoosing();
         return true;
     }
     return false;

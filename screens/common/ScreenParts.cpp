@@ -13,6 +13,7 @@
 #include "gui/GUIView.h"
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
@@ -191,6 +192,19 @@ void BringWindowForward(HudLayout* window)
     } else {
         window->Highlight();
     }
+}
+
+bool IsYesNoDialogOpen()
+{
+    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
+}
+
+void RaiseOrOpenWindow(HudLayoutManager& layouts, int type)
+{
+    if (HudLayout* open = layouts.FindType(type))
+        BringWindowForward(open);
+    else if (MakeRoomForInfoWindow(layouts))
+        layouts.Create(type, false);
 }
 
 GUIView* SpawnCornerTouchArea(int layer, float x, float y, float width, float height, const ScreenRgba& colour)

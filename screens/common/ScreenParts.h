@@ -95,6 +95,11 @@ bool MakeRoomForInfoWindow(HudLayoutManager& layouts);
 // An open window asked for again: a docking one comes to the top and
 // undocks; any other is highlighted.
 void BringWindowForward(HudLayout* window);
+// A yes / no question is up: a list under it takes no new press meanwhile.
+bool IsYesNoDialogOpen();
+// The window of the layout type brought forward where it is open, else
+// opened where there is room for it.
+void RaiseOrOpenWindow(HudLayoutManager& layouts, int type);
 
 // ---- The park's information windows (staff, lists, map) -------------------------------------
 // The window-open sound and the information class (docks, stacks, counts

@@ -254,8 +254,10 @@ void LoMain01::BuildDetailPanels()
     style.Reset();
     style.SetFrameImage(13);
     char label[kHudTextBufferSize];
-    m_pParkPanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kBarLayer), nullptr, kAnchorLeft,
-                                         kAnchorTop, nullptr, 72.0f, -12.0f, 80.0f, 24.0f);
+    m_pParkPanelPlace = SpawnScreenView(kBarLayer, nullptr, kAnchorLeft, kAnchorTop, 72.0f, -12.0f, 80.0f, 24.0f,
+                                        kClear, false);
+    m_pParkPanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kBarLayer), m_pParkPanelPlace,
+                                         kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 80.0f, 24.0f);
     // A panel's master alpha reaches only the children it has, so it is
     // hidden once its texts are made.
     if (m_pParkPanel != nullptr) {
@@ -267,8 +269,10 @@ void LoMain01::BuildDetailPanels()
     }
     if (!m_bWithMoney)
         return;
-    m_pFinancePanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kBarLayer), nullptr, kAnchorLeft,
-                                            kAnchorTop, nullptr, 220.0f, -18.0f, 80.0f, 42.0f);
+    m_pFinancePanelPlace = SpawnScreenView(kBarLayer, nullptr, kAnchorLeft, kAnchorTop, 220.0f, -18.0f, 80.0f, 42.0f,
+                                           kClear, false);
+    m_pFinancePanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kBarLayer), m_pFinancePanelPlace,
+                                            kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 80.0f, 42.0f);
     if (m_pFinancePanel == nullptr)
         return;
     m_pProfitLabel = MakeFigure(kBarLayer, m_pFinancePanel, 0.0f, 14.0f, 0.65f, kLabelColour, 76.0f, 0.5f);
@@ -403,8 +407,8 @@ void LoMain01::BuildFollowBar()
 void LoMain01::DestroyHeld()
 {
     GUIObject** roots[] = {reinterpret_cast<GUIObject**>(&m_pBacking),
-                           reinterpret_cast<GUIObject**>(&m_pParkPanel),
-                           reinterpret_cast<GUIObject**>(&m_pFinancePanel),
+                           reinterpret_cast<GUIObject**>(&m_pParkPanelPlace),
+                           reinterpret_cast<GUIObject**>(&m_pFinancePanelPlace),
                            reinterpret_cast<GUIObject**>(&m_pDateButton),
                            reinterpret_cast<GUIObject**>(&m_pDateArea),
                            reinterpret_cast<GUIObject**>(&m_pRotateRight),
@@ -417,6 +421,7 @@ void LoMain01::DestroyHeld()
     // The roots go with their children; every other pointer is cleared.
     for (GUIObject** root : roots)
         DestroyScreenObject(*root);
+    m_pParkPanel = m_pFinancePanel = nullptr;
     m_pParkInfo = nullptr;
     m_apRatingEnds[0] = m_apRatingEnds[1] = nullptr;
     m_pRatingBar = nullptr;

@@ -309,12 +309,8 @@ void LoEditorLandscape::OpenMap()
     if (g_pHudManager != nullptr)
         g_pHudManager->PlayButtonReleaseSound();
     EndHold();
-    if (layouts == nullptr)
-        return;
-    if (HudLayout* map = layouts->FindType(kLayoutMap))
-        BringWindowForward(map);
-    else if (MakeRoomForInfoWindow(*layouts))
-        layouts->Create(kLayoutMap, false);
+    if (layouts != nullptr)
+        RaiseOrOpenWindow(*layouts, kLayoutMap);
 }
 
 void LoEditorLandscape::Rotate(bool forward)

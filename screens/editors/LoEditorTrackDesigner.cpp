@@ -243,13 +243,8 @@ void LoEditorTrackDesigner::Rotate(int steps)
 
 void LoEditorTrackDesigner::OpenMap()
 {
-    HudLayoutManager* layouts = HudLayouts();
-    if (layouts == nullptr)
-        return;
-    if (HudLayout* map = layouts->FindType(kLayoutMap))
-        BringWindowForward(map);
-    else if (MakeRoomForInfoWindow(*layouts))
-        layouts->Create(kLayoutMap, false);
+    if (HudLayoutManager* layouts = HudLayouts())
+        RaiseOrOpenWindow(*layouts, kLayoutMap);
 }
 
 void LoEditorTrackDesigner::OpenTool(int tool)

@@ -645,16 +645,11 @@ void LoExportFile::SwitchTab(int tab)
     m_iTab = std::clamp(tab, 0, kExportTabs - 1);
 }
 
-bool LoExportFile::IsQuestionOpen() const
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
-}
-
 bool LoExportFile::Update(float dt)
 {
     HudLayout::Update(dt);
     PlaceRows(false);
-    if (m_pExport != nullptr && !IsQuestionOpen())
+    if (m_pExport != nullptr && !IsYesNoDialogOpen())
         m_pExport->SetEnabled(m_iSelected >= 0);
     return IsClosed();
 }
@@ -755,7 +750,7 @@ void LoExportFile::OnGUIEvent(GUIObject* object, int eventType)
         }
         return;
     }
-    if (IsQuestionOpen())
+    if (IsYesNoDialogOpen())
         return;
     const int row = RowOf(object);
     if (row >= 0) {

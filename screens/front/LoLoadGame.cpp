@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
@@ -18,6 +17,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
@@ -34,9 +34,6 @@ namespace {
 constexpr float kRowHeight = 20.0f;
 constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
 
 struct Sizes {
     float w, h, a, e, d;
@@ -194,13 +191,9 @@ void LoLoadGame::HighlightRow(int row)
 
 void LoLoadGame::ShowEntry(int position)
 {
-    m_iSelected = position;
-    const SavedParkEntry* entry = SavedParkAt(position);
-    if (entry == nullptr) {
-        m_iSelected = -1;
-        DebugLog("LoLoadGame ERROR Save game not found %d", position);
+    const SavedParkEntry* entry = SelectSavedPark("LoLoadGame", position, &m_iSelected);
+    if (entry == nullptr)
         return;
-    }
     std::snprintf(m_szFileName, sizeof m_szFileName, "%s", entry->fileName);
     m_iLocation = entry->folder;
     BuildStatistics(*entry);
@@ -216,20 +209,12 @@ void LoLoadGame::PrepareFileMenu(int position)
     m_iSelected = HeldSavedPark("LoLoadGame", position, m_szPressedName, m_szPressedDate) ? position : -1;
 }
 
-bool LoLoadGame::ShowsStatistic(const char* text) const
-{
-    for (GUIText* value : m_apStatValues)
-        if (value != nullptr && std::strcmp(value->GetText(), text) == 0)
-            return true;
-    return false;
-}
-
 void LoLoadGame::DestroyStatistics()
 {
     for (GUIText*& value : m_apStatValues)
         value = nullptr;
     DestroyScreenObject(m_pLoad);
-    DestroyScreenObject(m_pStats);
+    DestroyScreenObject(m_pPanelList);
     DestroyScreenObject(m_pStatsFrame);
 }
 
@@ -249,10 +234,10 @@ void LoLoadGame::BuildStatistics(const SavedParkEntry& entry)
                                           v);
     if (m_pStatsFrame == nullptr)
         return;
-    m_pStats = SpawnFileList(kLoadGameLayer, m_pStatsFrame, q - 4.0f, v - 4.0f, 0.0f, 24.0f, kRowHeight);
-    if (m_pStats != nullptr) {
-        const float height = AddParkFigures(kLoadGameLayer, m_pStats->GetContentView(), entry, m_apStatValues, 8);
-        m_pStats->SetContentSize(q - 4.0f, height);
+    m_pPanelList = SpawnFileList(kLoadGameLayer, m_pStatsFrame, q - 4.0f, v - 4.0f, 0.0f, 24.0f, kRowHeight);
+    if (m_pPanelList != nullptr) {
+        const float height = AddParkFigures(kLoadGameLayer, m_pPanelList->GetContentView(), entry, m_apStatValues, kFileFigureSlots);
+        m_pPanelList->SetContentSize(q - 4.0f, height);
     }
     if (!ParkHasFigures(entry))
         AddParkFiguresUnavailable(kLoadGameLayer, m_pStatsFrame, q - 8.0f);
@@ -273,15 +258,10 @@ void LoLoadGame::ClearDetails()
         m_pPreview->SetPreview(false, 0, 0);
 }
 
-bool LoLoadGame::IsDialogOpen() const
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
-}
-
 bool LoLoadGame::Update(float dt)
 {
     HudLayout::Update(dt);
-    if (m_pLoad != nullptr && !IsDialogOpen())
+    if (m_pLoad != nullptr && !IsYesNoDialogOpen())
         m_pLoad->SetEnabled(m_iSelected >= 0);
     FileListFollowPopUps(m_pList);
     const int held = m_Press.Step(dt);
@@ -294,22 +274,6 @@ bool LoLoadGame::Update(float dt)
     return IsClosed();
 }
 
-void LoLoadGame::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
-{
-    if (m_Press.pending)
-        m_Press.Clear();
-}
-
-void LoLoadGame::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates == nullptr)
-        return;
-    if (m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-    if (m_pStats != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pStats, dx, dy, 1.0f);
-}
-
 bool LoLoadGame::HitTest(const Vector2& point)
 {
     return IsDrawnAndHit(m_pFrame, point) || IsDrawnAndHit(m_pPreviewFrame, point) ||
@@ -318,10 +282,7 @@ bool LoLoadGame::HitTest(const Vector2& point)
 
 int LoLoadGame::RowOf(GUIObject* object) const
 {
-    for (int i = 0; i < m_iRowCount; ++i)
-        if (object == m_apRows[i] && object != nullptr)
-            return i;
-    return -1;
+    return FileRowOf(m_apRows, m_iRowCount, object);
 }
 
 void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
@@ -332,24 +293,21 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
     const bool frontEnd = g_pHudFrontend != nullptr;
     if (eventType == kGUIEventPressed) {
         GUIObject* content = m_pList != nullptr ? m_pList->GetContentView() : nullptr;
-        GUIObject* stats = m_pStats != nullptr ? m_pStats->GetContentView() : nullptr;
+        GUIObject* stats = m_pPanelList != nullptr ? m_pPanelList->GetContentView() : nullptr;
         if (object == content || object == stats || object == m_pPreviewFrame) {
             if (g_pHudLayoutManager != nullptr)
                 g_pHudLayoutManager->DisableWindowInput();
         } else if (object == m_pClose || object == m_pLoad) {
             PlayHudSound(&HudManager::PlayButtonPressSound);
-        } else if (!IsDialogOpen()) {
+        } else if (!IsYesNoDialogOpen()) {
             const int row = RowOf(object);
             if (row >= 0)
                 m_Press.Start(row);
         }
         return;
     }
-    if (eventType != kGUIEventReleased)
+    if (!m_Press.EndedBy(eventType))
         return;
-    // A release ends the press: a quick click (its press and release in one
-    // batch of events) is a tap on the row, not a hold.
-    m_Press.Clear();
     const std::string id = object->GetID();
     if (id == "LoadGameDialogYes") {
         if (!frontEnd && g_pHudGame != nullptr)
@@ -390,12 +348,12 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     const int entry = HudLayoutManager::GetTextSelectorIndex(object, "LoadGamePopUp");
-    if (entry == kRenameEntry && g_pHudManager != nullptr) {
+    if (entry == kFileMenuRename && g_pHudManager != nullptr) {
         g_pHudManager->ShowKeyboardShort("LoadRenameName", m_szPressedName);
-    } else if (entry == kDeleteEntry) {
+    } else if (entry == kFileMenuDelete) {
         AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "LoadDeleteGame");
     }
-    if (IsDialogOpen())
+    if (IsYesNoDialogOpen())
         return;
     const int row = RowOf(object);
     if (row >= 0) {
@@ -407,7 +365,7 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
 
 void LoLoadGame::OnTextEntered(int type, const char* name, const char* text)
 {
-    if (type != kKeyboardText || name == nullptr || std::strcmp(name, "LoadRenameName") != 0 ||
+    if (type != kLayoutEventTextEntered || name == nullptr || std::strcmp(name, "LoadRenameName") != 0 ||
         g_pGameManager == nullptr)
         return;
     if (!RenameSavedPark(m_szPressedName, text))

@@ -475,8 +475,9 @@ GUIButtonFrame* LoLoadScenarioProgression::StyleScenarioButton(GUIObject* parent
     style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 0.5f);
     style.SetTextButtonFrameColorOff(0.25f, 0.25f, 0.25f, 1.0f);
     style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    // A locked scenario's name stays readable on its dark button: it may be looked at.
-    style.SetTextButtonTextColorState4(kTextOnBody.r, kTextOnBody.g, kTextOnBody.b, 1.0f);
+    // A locked scenario's name is faded out: the pale text at half strength
+    // (the labels are drawn premultiplied).
+    style.SetTextButtonTextColorState4(0.5f * kTickColour.r, 0.5f * kTickColour.g, 0.5f * kTickColour.b, 0.5f);
     style.SetTextButtonTextColorOff(kTickColour.r, kTickColour.g, kTickColour.b, 1.0f);
     char id[32];
     std::snprintf(id, sizeof id, "ScenarioView%d_%d", button, list);

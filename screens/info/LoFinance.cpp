@@ -36,7 +36,12 @@
 namespace {
 constexpr float kWidth = 320.0f;
 constexpr float kHeight = 182.0f;
-constexpr float kColumnWidth = 64.0f;
+// The month table shows three whole columns, so that no month stands cut
+// at its edge when the table is scrolled to its newest month or by its arrows.
+constexpr float kLabelColumnWidth = kWidth / 3.0f - 2.0f;
+constexpr float kMonthListWidth = kWidth - kLabelColumnWidth - 6.0f;
+constexpr int kMonthsInView = 3;
+constexpr float kColumnWidth = kMonthListWidth / kMonthsInView;
 constexpr float kRowPitch = 10.0f;
 constexpr float kListHeight = 166.0f;
 constexpr float kSummaryHeight = 209.0f;
@@ -369,8 +374,8 @@ void LoFinance::BuildSummary()
     m_bScrollOnBuild = true;
     m_iMonthsAtBuild = 0;
     const float W = kWidth;
-    const float G = W / 3.0f - 2.0f;
-    const float H = W - G - 6.0f;
+    const float G = kLabelColumnWidth;
+    const float H = kMonthListWidth;
     char text[256];
 
     style.Reset();

@@ -346,6 +346,11 @@ const std::vector<RideTypeScene>& Scenes()
                           {96, 6, 8, 0},                                  // a steep quarter turn
                           {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0}, // onto the diagonal, diagonals
                       }, true)},
+        {90, "ride90_shafts", {
+                                  {128, 3, 3, 0}, {126, 3, 3, 7}, {130, 3, 3, 11},  // up a shaft
+                                  {131, 7, 2, 11}, {127, 7, 2, 7}, {129, 7, 2, 0},  // and down one
+                                  {249, 2, 7, 0}, {252, 7, 7, 0},                   // the twists
+                              }},
         {15, "ride15", StationAndHill({
                           {17, 9, 5, 0}, {43, 5, 5, 0}, {40, 2, 7, 0},    // its loop's supports hang from the track
                           {159, 6, 8, 0}, {133, 9, 9, 0}, {142, 2, 8, 0},
@@ -556,8 +561,9 @@ const std::vector<RideTypeScene>& Scenes()
                                      {142, 1, 8, 0}, {170, 4, 8, 0, 0, false, true},   // diagonals
                                      {158, 1, 0, 0}, {164, 4, 0, 0, 0, false, true},
                                      {206, 6, 4, 12}, {253, 6, 6, 0, 0, false, true},  // the drop and climb
-                                     {126, 2, 4, 0}, {128, 2, 6, 2, 0, false, true},   // to the vertical
-                                     {130, 5, 2, 6},
+                                     {128, 2, 4, 1}, {126, 2, 4, 8}, {130, 2, 4, 12},  // up a shaft
+                                     {131, 2, 6, 12, 0, false, true}, {127, 2, 6, 8, 0, false, true},  // and down
+                                     {129, 2, 6, 1, 0, false, true},
                                  }},
         {56, "ride56", AllInverted(StationAndHill({
                            {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces

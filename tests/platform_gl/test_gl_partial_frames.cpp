@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Shared/BrannicEngine2/BEShader.h"
+#include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "draw/presenter.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/GLUtils.h"
@@ -186,7 +187,8 @@ TEST_F(GLPartialFrames, DrawingOutsideAWindowFrameMakesTheNextOneWhole)
 namespace {
 // What the interface pass of a frame draws over the park: a half-transparent
 // box, an 8-bit picture over the park (a small view), a texture (an icon),
-// a second box, and a draw from a buffer object, which cannot be kept.
+// a list's box within its scissor box, a second box, and a draw from a
+// buffer object, which cannot be kept.
 struct Interface {
     int width = kWindowWidth;    // the window's size, within the view's buffer
     int height = kWindowHeight;
@@ -197,6 +199,9 @@ struct Interface {
     uint8_t iconShade = 200;
     bool secondBox = false;
     bool buffered = false;
+    bool refilled = false;       // a texture drawn red, filled blue and drawn again
+    float listScroll = 0.0f;     // how far a list's box is scrolled in its scissor box
+    int listHeight = 30;         // the scissor box's height
 };
 
 class GLPartialInterface : public GLPartialFrames {
@@ -228,6 +233,15 @@ protected:
                 DrawBox(150.0f, 80.0f, 0.7f);
             if (hud.buffered)
                 DrawBufferedBox();
+            // A list: a box seen through the list's scissor box.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(90, 20, 40, hud.listHeight);
+            DrawBox(95.0f, 10.0f + hud.listScroll, 0.8f);
+            glDisable(GL_SCISSOR_TEST);
+            if (hud.refilled) {
+                DrawFilledSquare(5.0f, 0xff0000ffu);
+                DrawFilledSquare(25.0f, 0xffff0000u);
+            }
             glDisable(GL_BLEND);
             m_pPresenter->EndInterfacePass();
         }
@@ -240,6 +254,19 @@ protected:
         const float box[8] = {x, y, x + 30.0f, y, x, y + 20.0f, x + 30.0f, y + 20.0f};
         const float colour[4] = {0.9f, 0.2f, 0.4f, alpha};
         GLUtilsDrawVertList(box, 4, 2, 0, colour, 0, nullptr, nullptr, nullptr);
+    }
+
+    // The engine's texture filled with one colour (RGBA bytes, red lowest),
+    // as a screen's picture is loaded, and drawn as a square at (x, 100).
+    void DrawFilledSquare(float x, uint32_t rgba)
+    {
+        if (m_uTexture == 0)
+            m_uTexture = m_pEngine->GfxGenTexture();
+        const std::vector<uint32_t> pixels(4, rgba);
+        ASSERT_TRUE(m_pEngine->GfxTexImage(m_uTexture, kPixelRGBA8888, 2, 2, pixels.data(), 16));
+        const float square[8] = {x, 100.0f, x + 15.0f, 100.0f, x, 115.0f, x + 15.0f, 115.0f};
+        static constexpr float kCorners[8] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
+        GLUtilsDrawVertList(square, 4, 2, 0, nullptr, m_uTexture, kCorners, nullptr, nullptr);
     }
 
     // A box whose vertices are in a buffer object, drawn as a widget would.
@@ -267,6 +294,8 @@ protected:
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glDeleteBuffers(1, &buffer);
     }
+
+    uint32_t m_uTexture = 0;
 };
 } // namespace
 
@@ -287,6 +316,11 @@ TEST_F(GLPartialInterface, FramesThatDrawTheInterfaceWhereItChangedShowWhatFrame
         {"the picture's pixels", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.pictureShade = 90; }},
         {"the icon's pixels", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.iconShade = 30; }},
         {"the palette", [](Interface&, std::vector<uint8_t>&, uint8_t (*palette)[4]) { palette[45][0] ^= 0x40; }},
+        {"a colour of the picture's (the water's cycle)",
+         [](Interface&, std::vector<uint8_t>&, uint8_t (*palette)[4]) { palette[92][1] ^= 0x40; }},
+        {"the list scrolled", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.listScroll = 17.5f; }},
+        {"the list's box taller", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.listHeight = 55; }},
+        {"and lower again", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.listHeight = 12; }},
         {"a box comes", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.secondBox = true; }},
         {"a box goes", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.secondBox = false; }},
         {"a draw that cannot be kept", [](Interface& h, std::vector<uint8_t>&, uint8_t (*)[4]) { h.buffered = true; }},
@@ -339,4 +373,16 @@ TEST_F(GLPartialInterface, AnInterfaceThatDidNotChangeIsNotDrawnAgain)
     hud.boxX = 60.0f;
     const std::vector<uint8_t> moved = DrawInterfaceFrame(false, hud);
     EXPECT_NE(At(moved, 26, kWindowHeight - 37), (std::vector<uint8_t>{0, 255, 255, 255}));
+}
+
+TEST_F(GLPartialInterface, ATextureFilledAnewWithinThePassShowsWhatItHeldToTheDrawsBeforeIt)
+{
+    Interface hud;
+    hud.refilled = true;
+    // Drawn whole, then where it changed, then with nothing changed.
+    for (const bool whole : {true, false, false}) {
+        const std::vector<uint8_t> picture = DrawInterfaceFrame(whole, hud);
+        EXPECT_EQ(At(picture, 12, kWindowHeight - 108), (std::vector<uint8_t>{255, 0, 0, 255})) << whole;
+        EXPECT_EQ(At(picture, 32, kWindowHeight - 108), (std::vector<uint8_t>{0, 0, 255, 255})) << whole;
+    }
 }

@@ -302,6 +302,26 @@ bool IsChosenGold(const std::vector<int>& pixel)
 {
     return pixel[0] > 200 && pixel[1] > 170 && pixel[2] < 110;
 }
+
+// The share of the preview's pixels above the details' strip that are not
+// near black: the park's picture, where a missing one leaves the panel dark.
+// The preview is 0.35 W square in the detail panel at the top right, under
+// the name's strip (R high).
+double PreviewShown(const WindowPicture& picture)
+{
+    const float w = static_cast<float>(kWindowWidth) / kWindowGUIScale;
+    const float d = 0.35f * w;
+    const float p = d + 8.0f;
+    const float left = w - p / 2.0f - d / 2.0f;
+    size_t shown = 0;
+    size_t all = 0;
+    for (float y = 34.0f; y < 90.0f; y += 2.0f)
+        for (float x = left + 4.0f; x < left + d - 4.0f; x += 2.0f, ++all) {
+            const std::vector<int> pixel = picture.At(x * kWindowGUIScale, y * kWindowGUIScale);
+            shown += pixel[0] + pixel[1] + pixel[2] > 60 ? 1 : 0;
+        }
+    return all > 0 ? static_cast<double>(shown) / static_cast<double>(all) : 0.0;
+}
 } // namespace
 
 // A player's way through the scenario selection in the real window: the
@@ -309,7 +329,7 @@ bool IsChosenGold(const std::vector<int>& pixel)
 // second group chooses it, the list closed, the first pack's list opened from
 // the menu, a click on its third park and on Play starts that park. The
 // pictures of each step are kept in the temporary folder to be looked at; the
-// chosen buttons' pixels are checked.
+// chosen buttons' pixels and the parks' pictures are checked.
 TEST(WindowFront, AParkIsChosenByGroupAndFromAPackAndStarted)
 {
     if (!XvfbPresent())
@@ -373,6 +393,10 @@ TEST(WindowFront, AParkIsChosenByGroupAndFromAPackAndStarted)
     EXPECT_FALSE(chosen(packPark, firstOfPack));
     EXPECT_TRUE(chosen(packPark, thirdOfPack));
     EXPECT_TRUE(IsPlayGreen(packPark.At(play.x, play.y)));
+    // Each chosen park shows its picture.
+    EXPECT_GT(PreviewShown(groups), 0.5);
+    EXPECT_GT(PreviewShown(coast), 0.5);
+    EXPECT_GT(PreviewShown(packPark), 0.5);
     // The park runs under the main bar: the selection is gone.
     EXPECT_FALSE(IsPlayGreen(park.At(play.x, play.y)));
     EXPECT_FALSE(chosen(park, thirdOfPack));

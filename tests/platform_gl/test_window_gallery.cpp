@@ -638,7 +638,11 @@ const std::vector<GalleryScreen>& ParkScreens()
                                         false);
          }},
         {"message", {kLayoutMessage}, [] { NewsItemAdd(kNewsTypeLocation, kTextEntryFeeTooHigh, ParkEntranceSubject()); }},
-        {"messages", {kLayoutMessageRecent}, [] { g_pHudGame->OpenRecentMessages(); }},
+        // The message of the strip read and put away: the list shows it with its date.
+        {"messages", {kLayoutMessageRecent}, [] {
+             g_pGameManager->DismissCurrentNews();
+             g_pHudGame->OpenRecentMessages();
+         }},
         {"map", {kLayoutMap}, [] { Open(kLayoutMap); }},
         {"finance", {kLayoutFinance}, [] { Open(kLayoutFinance); }},
         {"campaign", {kLayoutFinanceCampaign}, [] { Layouts().CreateWithArg(kLayoutFinanceCampaign, 0, false); }},

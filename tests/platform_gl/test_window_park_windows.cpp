@@ -38,7 +38,7 @@ constexpr Point kRideTabs[3] = {{156, 148}, {209, 148}, {262, 148}};
 constexpr Point kRideListClose{674, 101};
 constexpr Point kFourthRow{400, 326};
 constexpr Point kMapTabs[2] = {{554, 220}, {606, 220}};   // left of the corner's view buttons
-constexpr Point kMapView{800, 270};
+constexpr Point kMapView{640, 400};   // left of the map's middle, on the park's land
 constexpr Point kFirstSwatch{545, 580};
 // The first tutorial tip stands over the middle of the screen: its check box
 // switches the tips off, and a click on it sends it away.
@@ -150,8 +150,8 @@ TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTa
     const WindowPicture shops = read("rides-shops.png");
     EXPECT_NE(at(rides, kFourthRow), at(shops, kFourthRow)) << "a fourth row among the rides only";
     EXPECT_FALSE(IsGrass(at(read("rides-facilities.png"), kFourthRow)));
-    // The map: its picture on the people map, the legend's first swatch on the ride map.
+    // The map: the park's land on the people map, the legend's first swatch on the ride map.
     const std::vector<int> map = at(read("map-people.png"), kMapView);
-    EXPECT_LT(map[0] + map[1] + map[2], 3 * 60) << "the map's dark ground";
+    EXPECT_TRUE(IsGrass(map)) << map[0] << " " << map[1] << " " << map[2];
     EXPECT_TRUE(IsRed(at(read("map-rides.png"), kFirstSwatch)));
 }

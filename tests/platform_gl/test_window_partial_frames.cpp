@@ -7,9 +7,12 @@
 // alone while the park plays on under it: a ride window opening (its view
 // of the park moving), dragged by its title, the month and the cash
 // changing, the window closed, a tutorial tip sliding in and the window
-// made smaller and larger. Skipped without Xvfb.
+// made smaller and larger; and a run with the pause menu, whose picture of
+// the park is taken and told in a message. Skipped without Xvfb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,9 +55,10 @@ std::string RunScript(const ScriptedRun& run, const fs::path& folder, const char
 }
 
 // Runs the script partial and whole (and, asked, drawing only its pictured
-// frames) and compares the pictures of the shots.
+// frames) and compares the pictures of the shots, pixel for pixel; levels:
+// how far a colour may be off (see the pause menu's run).
 void ExpectTheSamePictures(const ScriptedRun& run, const fs::path& work, const std::vector<std::string>& shots,
-                           bool pictured)
+                           bool pictured, int levels = 0)
 {
     ASSERT_EQ(RunScript(run, work / "partial", "QUARNBY_WHOLE_FRAMES=0 "), "");
     ASSERT_EQ(RunScript(run, work / "whole", "QUARNBY_WHOLE_FRAMES=1 "), "");
@@ -81,7 +85,16 @@ void ExpectTheSamePictures(const ScriptedRun& run, const fs::path& work, const s
                 << folder << " " << shot;
             EXPECT_EQ(picture.width, whole.width) << folder << " " << shot;
             EXPECT_EQ(picture.height, whole.height) << folder << " " << shot;
-            EXPECT_TRUE(picture.rgba == whole.rgba) << folder << " " << shot << ": the pictures differ";
+            if (picture.rgba.size() != whole.rgba.size())
+                continue;
+            size_t off = 0;
+            int most = 0;
+            for (size_t i = 0; i < whole.rgba.size(); ++i) {
+                const int by = std::abs(static_cast<int>(picture.rgba[i]) - static_cast<int>(whole.rgba[i]));
+                off += by > levels ? 1 : 0;
+                most = std::max(most, by);
+            }
+            EXPECT_EQ(off, 0u) << folder << " " << shot << ": the pictures differ, by up to " << most;
         }
     }
 }
@@ -196,4 +209,46 @@ TEST(WindowPartialFrames, TheHUDChangingOverThePlayingParkShowsWhatFramesDrawnWh
     EXPECT_EQ(resized.height, 600);
     EXPECT_EQ(grown.width, 1200);
     EXPECT_EQ(grown.height, 900);
+}
+
+TEST(WindowPartialFrames, APictureOfTheParkTakenFromThePauseMenuShowsWhatFramesDrawnWholeShow)
+{
+    if (!XvfbPresent())
+        GTEST_SKIP() << "xvfb-run is missing";
+    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-partial-picture";
+    fs::remove_all(work);
+    // The cloud notice goes; the pause menu opens, its picture button shows
+    // the sizes, a medium picture is taken and its message shown over the
+    // darkened window, the sizes closing under it; a click takes the message
+    // away and the pause button closes the menu.
+    const auto at = [](int frame, const char* command, ScriptPoint p) {
+        return std::to_string(frame) + " " + command + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+    };
+    const std::string steps = "10 click 500 300\n"
+                              "60 shot %s/playing.png\n" +
+                              at(70, "click", kPauseButton) + "72 shot %s/pausing.png\n"
+                              "110 shot %s/paused.png\n" +
+                              at(120, "click", kPauseScreenshot) + "122 shot %s/sizing.png\n"
+                              "160 shot %s/sizes.png\n" +
+                              at(170, "click", kScreenshotMedium) + "172 shot %s/taking.png\n"
+                              "230 shot %s/saved.png\n"
+                              "240 click 500 300\n"
+                              "242 shot %s/told.png\n" +
+                              at(260, "click", kPauseButton) + "262 shot %s/resuming.png\n"
+                              "320 shot %s/resumed.png\n";
+    const ScriptedRun run = {steps.c_str(), 322, "Quarnby Common"};
+    // Where the sizes closed, the window's darkening is drawn again within
+    // a box a few tiles high; Mesa's software renderer blends a quad clipped
+    // to so low a scissor box a level darker (its other way of drawing
+    // rounds the other way) than the same quad drawn over the whole window.
+    // A picture left from an earlier frame would be off by far more.
+    ExpectTheSamePictures(run, work,
+                          {"playing", "pausing", "paused", "sizing", "sizes", "taking", "saved", "told", "resuming",
+                           "resumed"},
+                          false, 1);
+    // The run did what it is for: a picture of the park was written.
+    size_t taken = 0;
+    for (const auto& entry : fs::directory_iterator(work / "partial" / "docs" / "Pictures"))
+        taken += entry.path().extension() == ".png" ? 1 : 0;
+    EXPECT_EQ(taken, 1u);
 }

@@ -29,6 +29,8 @@ constexpr ScriptPoint kConsClose{321, 100};
 constexpr ScriptPoint kRideState{513, 253};      // the ride window's open / test / close button
 constexpr ScriptPoint kPauseButton{985, 730};
 constexpr ScriptPoint kPauseSave{890, 444};      // the pause menu's Save
+constexpr ScriptPoint kPauseScreenshot{938, 324};  // the pause menu's picture of the park
+constexpr ScriptPoint kScreenshotMedium{784, 354}; // its sizes' Medium
 constexpr ScriptPoint kSaveButton{752, 458};     // the save window's Save
 
 // The window point of a tile's centre in Quarnby Common's opening view

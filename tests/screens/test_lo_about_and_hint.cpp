@@ -87,6 +87,9 @@ TEST_F(LoAboutPageTest, CreditLinesStandInThreeColumns)
     for (int line = 0; line < kAboutCreditLines; ++line) {
         const std::string text = about->GetCreditLine(line)->GetText();
         EXPECT_EQ(text.rfind("HUD_", 0), std::string::npos) << line;
+        // Real credits: no stand-in dashes, no texts named after their keys.
+        EXPECT_NE(text, "--") << line;
+        EXPECT_EQ(text.rfind("Credits ", 0), std::string::npos) << line;
     }
     EXPECT_EQ(std::string(about->GetVersionText()->GetText()), "ver. 1.0.0 - 1.02.003");
 }

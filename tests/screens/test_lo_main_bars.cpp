@@ -118,6 +118,13 @@ TEST_F(MainBarTest, TheDetailPanelsShowOnlyWhileATapSlidesThemIn)
     Frames(20);
     EXPECT_EQ(Bar()->GetProfitText()->GetMasterAlpha(), 1.0f);
     EXPECT_EQ(Bar()->GetRatingValueText()->GetMasterAlpha(), 0.0f);   // the park's panel stays out
+    // It has slid into its place beside the cash, whole on the screen, not
+    // into the screen's corner.
+    Vector2 min;
+    Vector2 max;
+    Bar()->GetFinancePanel()->GetBounds(min, max, false);
+    EXPECT_NEAR((min.x + max.x) / 2.0f, 220.0f, 1.0f);   // its place's middle
+    EXPECT_GE(min.x, 0.0f);
     // Read for three seconds, then gone, and not played again.
     // (The toolkit steps its objects by the mean of its recent frames.)
     Frames(240);

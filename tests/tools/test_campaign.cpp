@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/config.h"
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/base/game_command.h"
@@ -234,8 +235,12 @@ TEST_P(CampaignScenario, OpensAndDrawsGuests)
 TEST_P(CampaignScenario, StatesAReachableObjective)
 {
     ASSERT_EQ(ScenarioReadInfo(Name(), CoreFolderGameData), 1) << Name();
+    // In the currency of the game's own language, as a player first sees the lists.
+    const uint8_t currency = g_ConfigRecord.currency;
+    ConfigUnitsForLanguage(kLanguageOfTheGame, nullptr, nullptr, &g_ConfigRecord.currency);
     char objective[256];
     ScenarioObjectiveFormat(g_ScenarioInfo, objective, sizeof objective);
+    g_ConfigRecord.currency = currency;
     // As the lists show the details: the game's text codes read out (UTF-8).
     char plain[256];
     TextToPlain(g_ScenarioInfo.details, plain, sizeof plain);

@@ -82,7 +82,7 @@ constexpr std::array<Theme, 10> kThemes = {{
     {"snow", 7, 3, 3, 7, 7, 0, 3, "PATHSTN1", {"TREEPIN1", "TREEPIN1", "SHRUB1"}, {"FLOWER1", "SHRUB1", "TREEPIN1"}},
     {"town", 0, 6, 3, 0, 6, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
     {"tropics", 0, 6, 1, 6, 2, 3, 1, "PATHBRD1", {"TREEOAK1", "SHRUB1", "TREEPOP1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
-    {"fire", 4, 3, 3, 3, 2, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
+    {"fire", 2, 6, 4, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
     {"heights", 0, 6, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
 }};
 constexpr int kThemeHighSteps = 7;         // upland styles from this many steps above the water
@@ -654,12 +654,27 @@ bool VerbLevel(Builder& b)
     return true;
 }
 
+// Away from the shore the bed shows dark through the water, as deep water
+// looks; the shallows take the theme's shore.
+constexpr int kWaterBedStyle = 6;
+
+bool OpenWater(const std::vector<TerrainTile>& tiles, int size, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (tiles[static_cast<size_t>(std::clamp(y + dy, 0, size - 1) * size + std::clamp(x + dx, 0, size - 1))].water == 0)
+                return false;
+    return true;
+}
+
 // The terrain style of a tile by the theme: by the water, on the heights,
 // on the summits, or the ground (the woods lay their own floor).
 int ThemeStyle(const Theme& theme, const std::vector<TerrainTile>& tiles, int size, int waterSteps, int x, int y)
 {
     const TerrainTile& tile = tiles[static_cast<size_t>(y * size + x)];
     const int steps = tile.height / 2;
+    if (tile.water != 0 && OpenWater(tiles, size, x, y))
+        return kWaterBedStyle;
     bool byWater = tile.water != 0;
     for (int dy = -1; dy <= 1 && !byWater; ++dy)
         for (int dx = -1; dx <= 1 && !byWater; ++dx) {
@@ -991,7 +1006,10 @@ bool ThemeObjects(Builder& b, const std::array<const char*, 3>& names, int slots
 
 // woods SEED COVER X1 Y1 X2 Y2: woods of the theme's trees over COVER
 // percent of the area, in clusters with open ground between them, thick
-// inside and thinning to their edges; level sites stay open.
+// inside and thinning to their edges, with lone trees out in the open round
+// them; level sites stay open.
+constexpr float kWoodFringe = 0.3f;  // how far past a wood's edge (in its noise) lone trees stand
+constexpr float kLoneTrees = 0.12f;  // their share of the tiles next to the edge
 bool VerbWoods(Builder& b)
 {
     long seed, cover, x1, y1, x2, y2;
@@ -1013,10 +1031,13 @@ bool VerbWoods(Builder& b)
     for (long y = y1; y <= y2; ++y)
         for (long x = x1; x <= x2; ++x) {
             const float inside = woodness(x, y) - edge;
-            if (inside <= 0.0f || !OpenGround(b, x, y))
+            if (inside <= -kWoodFringe || !OpenGround(b, x, y))
                 continue;
             const uint32_t h = TileHash(seedWord, x, y);
-            const float thickness = 0.3f + 0.55f * std::min(1.0f, inside / 0.2f);
+            // Thick inside, thinning to the edge, and past it a fringe of lone
+            // trees standing out into the fields.
+            const float thickness = inside > 0.0f ? 0.3f + 0.55f * std::min(1.0f, inside / 0.2f)
+                                                  : kLoneTrees * (1.0f + inside / kWoodFringe);
             if (static_cast<float>(h & 0xFFFF) / 65536.0f >= thickness)
                 continue;
             // Kinds in stands: the first kind most, the others where a second noise says.
@@ -1024,9 +1045,10 @@ bool VerbWoods(Builder& b)
             const int kind = stand < 0.15f ? 0 : stand < 0.45f ? 1 : 2;
             if (PlaceOnLand(trees[kind], x, y, static_cast<int>(h >> 20) & 3)) {
                 ++placed;
-                // The wood's own floor under its trees, where the land is the theme's ground.
+                // The wood's own floor under its trees (not the lone ones), where
+                // the land is the theme's ground.
                 const MapElement* surface = MapGetSurfaceElement(T(x), T(y));
-                if (surface != nullptr && SurfaceTerrainStyle(*surface) == b.theme->ground)
+                if (inside > 0.0f && surface != nullptr && SurfaceTerrainStyle(*surface) == b.theme->ground)
                     Command(kCommandSetLandStyle, T(x), T(y), T(x), T(y), b.theme->floor, -1);
             }
         }
@@ -1104,7 +1126,7 @@ constexpr std::array<PieceName, 26> kPieceNames = {{
     {"steep-down-start", 13}, // gentle down to steep down
     {"steep-down", 11},      // steep slope down
     {"steep-down-end", 14},  // steep down to gentle down
-    {"vertical-start", 126}, // steep up to vertical up
+    {"vertical-start", 128}, // steep up to vertical up
     {"left", 42},            // small left turn
     {"right", 43},           // small right turn
     {"left-large", 16},      // large left turn

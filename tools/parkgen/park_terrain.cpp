@@ -121,8 +121,12 @@ void Terrain::Relief(uint32_t seed, float base, float relief, float scale, int l
     for (size_t c = 0; c < field.size(); ++c) {
         const int x = static_cast<int>(c) % n;
         const int y = static_cast<int>(c) / n;
-        const float f = field[Corner(std::min(n - 1, x / kTierCell * kTierCell + kTierCell / 2),
-                                     std::min(n - 1, y / kTierCell * kTierCell + kTierCell / 2))];
+        // The runs lie as bricks do: each band of rows starts its runs at its
+        // own offset, so that no edge runs on straight across the park.
+        const int band = y / kTierCell;
+        const int shift = static_cast<int>(Hash(seed + 41u, band, 0) % kTierCell);
+        const int run = (x + shift) / kTierCell * kTierCell - shift + kTierCell / 2;
+        const float f = field[Corner(std::clamp(run, 0, n - 1), std::min(n - 1, band * kTierCell + kTierCell / 2))];
         const float height = std::clamp((f - floor) / (top - floor), 0.0f, 1.0f) * static_cast<float>(tiers);
         const float tier = std::min(std::floor(height), static_cast<float>(tiers - 1));
         const float step = std::clamp((height - tier - 0.4f) / 0.2f, 0.0f, 1.0f);

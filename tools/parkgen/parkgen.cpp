@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/base/config.h"
 #include "core/base/draw_seam.h"
+#include "core/text/text.h"
 
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
@@ -38,6 +40,8 @@ int main(int argc, char** argv)
         return 1;
     }
     g_DrawSeam.buildPaletteMaps();
+    // The details state their money in the currency of the game's own language.
+    ConfigUnitsForLanguage(kLanguageOfTheGame, nullptr, nullptr, &g_ConfigRecord.currency);
     for (int i = 2; i < argc; ++i) {
         std::string text;
         ParkScript script;

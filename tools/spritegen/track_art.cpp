@@ -615,18 +615,18 @@ SpriteImage CanopyRoof(const ImageShape& s)
 // under a track climbing into it, a chair lift's pylon): an open lattice over
 // its box, four corner posts, a ring of beams every bay and a cross brace on
 // each face.
-SpriteImage LatticeTower(const ImageShape& s)
+std::vector<SweptFace> LatticeFaces(Vec3 low, Vec3 high)
 {
     static constexpr SectionPart kSteel = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey);
     // A thin box (a tower's face) is one flat lattice along its middle.
-    const auto span = [](double from, double length, double* low, double* high) {
-        *low = length > 4 ? from + 1 : from + length / 2;
-        *high = length > 4 ? from + length - 1 : *low;
+    const auto span = [](double from, double to, double* a, double* b) {
+        *a = to - from > 4 ? from + 1 : (from + to) / 2;
+        *b = to - from > 4 ? to - 1 : *a;
     };
     double x0, x1, y0, y1;
-    span(s.bx, s.lx, &x0, &x1);
-    span(s.by, s.ly, &y0, &y1);
-    const double z0 = s.bz, z1 = s.bz + s.lz;
+    span(low.x, high.x, &x0, &x1);
+    span(low.y, high.y, &y0, &y1);
+    const double z0 = low.z, z1 = high.z;
     const Vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
     const auto at = [&](int corner, double z) { return Vec3{corners[corner].x, corners[corner].y, z}; };
     std::vector<SweptFace> faces;
@@ -634,8 +634,8 @@ SpriteImage LatticeTower(const ImageShape& s)
         AddBeam(faces, at(c, z0), at(c, z1), 0.8, false, &kSteel);
     // Bays about as tall as the tower is wide, at least one.
     const double width = std::max(x1 - x0, y1 - y0);
-    const int bays = std::max(1, static_cast<int>(std::lround(s.lz / std::max(width, 8.0))));
-    const double bay = s.lz / bays;
+    const int bays = std::max(1, static_cast<int>(std::lround((z1 - z0) / std::max(width, 8.0))));
+    const double bay = (z1 - z0) / bays;
     for (int b = 0; b <= bays; ++b) {
         const double z = z0 + b * bay;
         for (int c = 0; c < 4; ++c) {
@@ -644,6 +644,29 @@ SpriteImage LatticeTower(const ImageShape& s)
                 AddBeam(faces, at(c, z), at((c + 1) % 4, z + bay), 0.4, false, &kSteel);
         }
     }
+    return faces;
+}
+
+SpriteImage LatticeTower(const ImageShape& s)
+{
+    const Vec3 low = {static_cast<double>(s.bx), static_cast<double>(s.by), static_cast<double>(s.bz)};
+    return SweptFacesInRemap(LatticeFaces(low, low + Vec3{static_cast<double>(s.lx), static_cast<double>(s.ly),
+                                                           static_cast<double>(s.lz)}));
+}
+
+// A tall thin upright in the track colour (a pole's or a tower's mast): a
+// round steel tube up the middle of its box, with a collar at its foot, at
+// its top and every few units between.
+SpriteImage Mast(const ImageShape& s)
+{
+    static constexpr SectionPart kSteel = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey);
+    const double x = s.bx + s.lx / 2.0, y = s.by + s.ly / 2.0, z0 = s.bz, z1 = s.bz + s.lz;
+    std::vector<SweptFace> faces;
+    AddBeam(faces, {x, y, z0}, {x, y, z1}, 1.1, true, &kSteel);
+    constexpr double kCollarEvery = 8;
+    for (double z = z0; z <= z1 - 1; z += kCollarEvery)
+        AddBeam(faces, {x, y, z}, {x, y, z + 1}, 1.7, true, &kSteel);
+    AddBeam(faces, {x, y, z1 - 1}, {x, y, z1}, 1.7, true, &kSteel);
     return SweptFacesInRemap(faces);
 }
 
@@ -655,6 +678,8 @@ SpriteImage Prism(const ImageShape& s)
         return CanopyRoof(s);
     if (s.word == WordClass::Supports && s.lz >= 12 && std::max(s.lx, s.ly) > 4)
         return LatticeTower(s);
+    if (s.word == WordClass::Track && s.lz >= 16 && std::max(s.lx, s.ly) <= 4)
+        return Mast(s);
     Raster r;
     const double x0 = s.bx, y0 = s.by, z0 = s.bz;
     const double x1 = x0 + std::max<int>(s.lx, 1), y1 = y0 + std::max<int>(s.ly, 1), z1 = z0 + std::max<int>(s.lz, 1);
@@ -944,6 +969,13 @@ const uint8_t* FaceRamp(const PieceImage& image, const SectionPart& part)
     return ColourRamp(part.ramp);
 }
 
+// A structure layer of a piece standing tall and wide over its tile.
+bool TallStructure(const PieceImage& image)
+{
+    const Vec3 size = image.high - image.low;
+    return image.word == ImageWord::Structure && size.z >= 48 && std::min(size.x, size.y) >= 12;
+}
+
 // The picture of a track image, from the use it was first seen in; false
 // when that use is not one of a piece with a path.
 bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
@@ -971,9 +1003,18 @@ bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
         std::vector<const SweptFace*> faces;
         for (int f : art.shown[i])
             faces.push_back(&art.faces[static_cast<size_t>(f)]);
+        // A tall structure layer under the track (a tower, the frame under
+        // track climbing into it) is a lattice in its own colour round the
+        // track it holds.
+        const std::vector<SweptFace> lattice = TallStructure(image) ? LatticeFaces(image.low, image.high)
+                                                                    : std::vector<SweptFace>{};
+        for (const SweptFace& f : lattice)
+            faces.push_back(&f);
         Raster raster;
-        DrawSweptFaces(raster, faces, image.anchor,
-                       [&image](const SweptFace& face) { return FaceRamp(image, *face.part); });
+        DrawSweptFaces(raster, faces, image.anchor, [&image, &lattice](const SweptFace& face) {
+            const bool steel = !lattice.empty() && &face >= &lattice.front() && &face <= &lattice.back();
+            return steel ? RemapRamp() : FaceRamp(image, *face.part);
+        });
         *out = raster.ToSprite();
         return true;
     }
