@@ -11,12 +11,15 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/GameManager.h"
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 
 void PlayHudSound(void (HudManager::*play)())
 {
@@ -192,6 +195,17 @@ void BringWindowForward(HudLayout* window)
     } else {
         window->Highlight();
     }
+}
+
+void ToggleChosenViewOption(GUIObject* object, const char* selector)
+{
+    const int option = HudLayoutManager::GetTextSelectorIndex(object, selector);
+    if (option < 0 || option >= kShortcutViewOptionCount || g_pGameManager == nullptr)
+        return;
+    g_pGameManager->SetViewFlag(option, !g_pGameManager->GetViewFlag(option));
+    if (HudLayoutManager* layouts = HudLayouts())
+        if (HudLayout* options = layouts->FindType(kLayoutOptions))
+            options->RefreshState();
 }
 
 bool IsYesNoDialogOpen()

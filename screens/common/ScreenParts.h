@@ -95,6 +95,10 @@ bool MakeRoomForInfoWindow(HudLayoutManager& layouts);
 // An open window asked for again: a docking one comes to the top and
 // undocks; any other is highlighted.
 void BringWindowForward(HudLayout* window);
+// The entry of the view-options selector of the name that the object is:
+// its view option turned over, and the options screen shows it (where it is
+// open); nothing for any other object.
+void ToggleChosenViewOption(GUIObject* object, const char* selector);
 // A yes / no question is up: a list under it takes no new press meanwhile.
 bool IsYesNoDialogOpen();
 // The window of the layout type brought forward where it is open, else
