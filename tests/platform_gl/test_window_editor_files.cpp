@@ -57,17 +57,21 @@ TEST(WindowEditorFiles, TheTrackDesignerAndEachFileScreenAreReachedByClicks)
         const std::string output = script.Run(name, park, &status);
         EXPECT_EQ(status, 0) << output;
     };
-    {
-        // A new player's cloud saving is on and no cloud store can be
-        // reached: the dialog that says so goes at the first click.
-        WindowScript s(work);
+    // A new player's cloud saving is on and no cloud store can be reached:
+    // the dialog that says so goes at the first click. Then a button of the
+    // tools, and once the editor is up a tap sends the loading hint away.
+    const auto fromTheTools = [&](WindowScript& s, ScriptPoint button) {
         s.At(10);
         s.Command("click 500 250");
         s.At(40);
         s.Click(kTools, 30);
-        s.Click(kDesigner);
+        s.Click(button);
         s.At(480);
-        s.Command("click 500 690", 40);   // the loading hint goes at a tap
+        s.Command("click 500 690", 40);
+    };
+    {
+        WindowScript s(work);
+        fromTheTools(s, kDesigner);
         s.Shot("designer");
         s.At(540);
         s.Click(kPause, 50);
@@ -82,13 +86,7 @@ TEST(WindowEditorFiles, TheTrackDesignerAndEachFileScreenAreReachedByClicks)
         // On documents of its own, as new as the designer's were.
         fs::create_directories(work / "manager");
         WindowScript s(work / "manager");
-        s.At(10);
-        s.Command("click 500 250");
-        s.At(40);
-        s.Click(kTools, 30);
-        s.Click(kDesignManager);
-        s.At(480);
-        s.Command("click 500 690", 40);   // the loading hint goes at a tap
+        fromTheTools(s, kDesignManager);
         s.Shot("manager-objects");
         s.Click({62, 326}, 40);            // the second ride vehicle's box
         s.Click(kEditorNext, 120);
