@@ -318,18 +318,7 @@ static_assert(offsetof(ParkState, park.newsQueue) == kParkBlockOffset + 466964);
 static_assert(offsetof(ParkState, park.savedViewZoom) == kParkBlockOffset + 483384);
 static_assert(offsetof(ParkState, park.savedViewSubZoom) == kParkBlockOffset + 483385);
 
-// The one block of the process, placed so that each entity record starts on
-// a cache line: a walking person's tick then reads three lines of its record
-// (its place and heading, its look, its path's slope) where it read four, on
-// every tick of every person. Only where the block lies in memory; its bytes
-// and their offsets are the file's.
-constexpr size_t kCacheLine = 64;
-struct alignas(kCacheLine) ParkStatePlacement {
-    uint8_t lead[(kCacheLine - offsetof(ParkState, entities) % kCacheLine) % kCacheLine];
-    ParkState state;
-};
-extern ParkStatePlacement g_ParkStatePlacement;
-inline ParkState& g_ParkState = g_ParkStatePlacement.state;
+extern ParkState g_ParkState;
 
 // ---- Regions that files store separately --------------------------------------
 
