@@ -555,7 +555,7 @@ bool VerbInvented(Builder& b)
 
 // terrain SEED BASE RELIEF SCALE [LEVEL]: the park's land from noise: a
 // floor BASE steps (of two height units) up, which takes LEVEL percent of the
-// land (half unless given), and hills in tiers up to RELIEF steps above it,
+// land (half unless given), and rounded hills up to RELIEF steps above it,
 // SCALE tiles across; its water lies level with the floor until
 // "water-level" says otherwise.
 bool VerbTerrain(Builder& b)
