@@ -366,10 +366,7 @@ bool SetOption(Builder& b, int option, const char* what, long value)
 std::string ObjectiveSentence()
 {
     ScenarioInfo info = g_ScenarioInfo;
-    info.objectiveType = g_ParkState.objectiveType;
-    info.objectiveYears = g_ParkState.objectiveYear;
-    info.objectiveValue = g_ParkState.objectiveValue;
-    info.objectiveCount = g_ParkState.objectiveGuests;
+    ScenarioObjectiveFromPark(info);
     char text[256];
     ScenarioObjectiveFormat(info, text, sizeof text);
     return text;
