@@ -123,6 +123,15 @@ def twist_at(up, left):
     return at
 
 
+def over_the_top_at(up):
+    """Up a shaft and over onto level track upside down, heading back (up),
+    or off such track over into a shaft (down): a quarter of an ellipse from
+    the shaft to the level end a tile past the piece's others, 128 apart."""
+    if up:
+        return lambda t: (80 + 90 * math.cos(math.pi * (1 - t / 2)), 0.0, 128 * math.sin(math.pi * (1 - t / 2)))
+    return lambda t: (16 + 90 * math.cos(math.pi * (0.5 + t / 2)), 0.0, -128 + 128 * math.sin(math.pi * (0.5 + t / 2)))
+
+
 def end_tangent(direction, slope):
     """The way a piece runs at one end: its heading, tilted by its slope (a
     diagonal rises as much a tile as a straight piece, over a longer way);
@@ -155,6 +164,8 @@ OWN_SHAPES = {
     124: tower_rise_at,
     125: lambda: tower_section_at(80),
     214: lambda: tower_section_at(-80),
+    207: lambda: over_the_top_at(True),
+    208: lambda: over_the_top_at(False),
     249: lambda: twist_at(True, True),
     250: lambda: twist_at(True, False),
     251: lambda: twist_at(False, True),
@@ -235,6 +246,9 @@ def piece_path(t_type, p):
     # A twist turns its cars about the shaft from the heading it comes by to
     # the one it leaves by.
     twist = t_type in TWISTS
+    # Over the top between a shaft and level track upside down: the cars
+    # ride on their backs all through, facing the way the level track runs.
+    over = t_type in (207, 208)
 
     # A dense run along the curve and the distance covered at each point.
     dense = 16 * n
@@ -273,7 +287,7 @@ def piece_path(t_type, p):
             h1 = h0 + ((h1 - h0 + 16) % 32 - 16)
             heading = int(round(h0 + (h1 - h0) * (i - 0.5) / n)) % 32
         t = i / n
-        if inverts and 0.25 < t < 0.75:
+        if over or (inverts and 0.25 < t < 0.75):
             bank = tp.INVERTED
         else:
             bank = p.start_bank if t < 0.5 else p.end_bank

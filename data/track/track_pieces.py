@@ -389,12 +389,12 @@ put(93, helix14(False, -16, LEFT), "large left helix down")
 put(94, helix14(True, -16, RIGHT), "large right helix down")
 for t in range(87, 95):
     T[t].key = 11
-put(95, one(0, 64, 64, 0xCF, end_dir=3, start_slope=UP_VERT, end_slope=UP_VERT, key=12), "vertical left quarter up")
-put(96, one(0, 64, 64, 0xCF, end_dir=1, start_slope=UP_VERT, end_slope=UP_VERT, key=12), "vertical right quarter up")
-put(97, one(64, 0, 64, 0x3F, end_dir=3, start_slope=DOWN_VERT, end_slope=DOWN_VERT, key=12),
-    "vertical left quarter down")
-put(98, one(64, 0, 64, 0x3F, end_dir=1, start_slope=DOWN_VERT, end_slope=DOWN_VERT, key=12),
-    "vertical right quarter down")
+put(95, one(0, 64, 64, 0xCF, end_dir=3, start_slope=UP_STEEP, end_slope=UP_STEEP, key=12), "steep left quarter up")
+put(96, one(0, 64, 64, 0xCF, end_dir=1, start_slope=UP_STEEP, end_slope=UP_STEEP, key=12), "steep right quarter up")
+put(97, one(64, 0, 64, 0x3F, end_dir=3, start_slope=DOWN_STEEP, end_slope=DOWN_STEEP, key=12),
+    "steep left quarter down")
+put(98, one(64, 0, 64, 0x3F, end_dir=1, start_slope=DOWN_STEEP, end_slope=DOWN_STEEP, key=12),
+    "steep right quarter down")
 put(99, one(key=13, name=1672), "brakes")
 put(100, one(key=14, name=1673), "speed piece")
 put(101, one(clearance=0, price=65536, key=0x80 | 20), "maze tile")
@@ -549,11 +549,16 @@ for t in (204, 205):
     put(t, line(3, 0, 24, key=0x80 | 67, price=196608), "three-tile piece")
 put(206, Piece([(0, 0, 96, 16, 0x0F, 0), (-32, 0, 56, 40, 0x0F, 0), (-64, 0, 0, 56, 0x0F, 0)], 0, 0, 96, 0,
                (-64, 0), FLAT, FLAT, length=112, price=196608, key=0x80 | 55), "drop")
-put(207, Piece([(0, 0, 0, 16, 0x0F, 0), (-32, 0, 16, 32, 0x0F, 0), (-64, 0, 48, 64, 0x0F, 0)], 0, 0, 0, 112,
-               (-64, 0), FLAT, UP_VERT, length=112, price=196608, key=0x80 | 90), "level to vertical up")
-put(208, Piece([(0, 0, 112, 64, 0x0F, 0), (-32, 0, 48, 64, 0x0F, 0), (-64, 0, 16, 32, 0x0F, 0),
-                (-96, 0, 0, 16, 0x00, BF_SMALL)], 0, 0, 112, 0, (-64, 0), DOWN_VERT, FLAT, length=112,
-               price=196608, key=0x80 | 90), "vertical down to level")
+# Over the top of a shaft onto level track upside down, and back off it down
+# a shaft: each turns the track back the way it came, its level end a tile
+# beyond its others (the climb), its shaft end on the block behind the shaft
+# (the fall), as the vertical pieces end.
+put(207, Piece([(0, 0, 0, 56, 0x0F, 0), (32, 0, 56, 32, 0x0F, 0), (64, 0, 96, 16, 0x0F, 0)], 0, 2, 0, 128,
+               (64, 0), UP_VERT, FLAT, NONE, INVERTED, flags=TF_INVERTS, length=176, price=196608, key=0x80 | 90),
+    "vertical up over onto level, upside down")
+put(208, Piece([(0, 0, -32, 16, 0x0F, 0), (-32, 0, -72, 32, 0x0F, 0), (-64, 0, -128, 56, 0x0F, 0),
+                (-96, 0, -128, 0, 0x00, BF_SMALL)], 0, 2, 0, -128, (-96, 0), FLAT, DOWN_VERT, INVERTED, NONE,
+               flags=TF_INVERTS, length=176, price=196608, key=0x80 | 90), "level upside down over into vertical down")
 put(209, turn4(False, 32, UP, clearance=16, flags=TF_CHAIN, key=0x80 | 87), "small left turn with lift, up")
 put(210, turn4(True, 32, UP, clearance=16, flags=TF_CHAIN, key=0x80 | 87), "small right turn with lift, up")
 WIDE = [(0, 0), (0, -32), (-32, -32), (-64, -32), (-32, 0), (-64, 0)]

@@ -350,6 +350,7 @@ const std::vector<RideTypeScene>& Scenes()
                                   {128, 3, 3, 0}, {126, 3, 3, 7}, {130, 3, 3, 11},  // up a shaft
                                   {131, 7, 2, 11}, {127, 7, 2, 7}, {129, 7, 2, 0},  // and down one
                                   {249, 2, 7, 0}, {252, 7, 7, 0},                   // the twists
+                                  {207, 2, 4, 0}, {208, 8, 5, 16},                  // over the top
                               }},
         {15, "ride15", StationAndHill({
                           {17, 9, 5, 0}, {43, 5, 5, 0}, {40, 2, 7, 0},    // its loop's supports hang from the track
