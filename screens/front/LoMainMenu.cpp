@@ -31,6 +31,7 @@ constexpr int kLogoRegion = 18;
 constexpr int kFirstPackRegion = 10;
 constexpr int kSecondPackRegion = 11;
 constexpr int kToolsRegion = 12;
+constexpr float kToolsPanelHeight = 164.0f;   // five bar buttons, 32 apart
 // "UI" regions of the corner buttons.
 constexpr int kAboutImage = 229;
 constexpr int kOptionsImage = 28;    // the gear
@@ -121,16 +122,17 @@ void LoMainMenu::DestroyObjects()
     m_pExport = nullptr;
     m_pImport = nullptr;
     m_pDesigner = nullptr;
+    m_pDesignManager = nullptr;
     m_pCatcher = nullptr;
     m_pLogo = nullptr;
     m_pFooter = nullptr;
     m_pSlidingOut = nullptr;
 }
 
-std::array<GUIObject*, 11> LoMainMenu::Buttons() const
+std::array<GUIObject*, 12> LoMainMenu::Buttons() const
 {
-    return {m_pStart, m_pLoad, m_pTools, m_pFirstPack, m_pSecondPack, m_pAbout,
-            m_pOptions, m_pEditor, m_pExport, m_pImport, m_pDesigner};
+    return {m_pStart,   m_pLoad,    m_pTools,   m_pFirstPack, m_pSecondPack, m_pAbout,
+            m_pOptions, m_pEditor,  m_pExport,  m_pImport,    m_pDesigner,   m_pDesignManager};
 }
 
 GUIButtonBar* LoMainMenu::AddBarButton(GUIObject* parent, int vertAnchor, const char* label, const char* name, float y,
@@ -235,9 +237,15 @@ void LoMainMenu::Build()
     style.Reset();
     style.SetFrameImage(13);
     style.SetFrameColor(0.0f, 0.0f, 0.0f, 0.5f);
-    GUIView* panelHolder = SpawnHolder(m_pRoot, kAnchorRight, kAnchorTop, -174.0f, -66.0f, 116.0f, 132.0f);
+    // Our own fifth button, below the four, opens the track designs manager
+    // (the editor mode whose last step manages the player's ride designs),
+    // which no other screen of the front end starts: the panel is one button
+    // taller, its top where it was.
+    GUIView* panelHolder = SpawnHolder(m_pRoot, kAnchorRight, kAnchorTop, -174.0f, -kToolsPanelHeight / 2.0f, 116.0f,
+                                       kToolsPanelHeight);
     m_pToolsPanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kMainMenuLayer), panelHolder,
-                                          kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 116.0f, 132.0f);
+                                          kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 116.0f,
+                                          kToolsPanelHeight);
     if (m_pToolsPanel != nullptr)
         m_pToolsPanel->SetObjectAnimSet(anims);
     m_pDesigner = AddBarButton(m_pToolsPanel, kAnchorTop, HudText("HUD_FRONTEND_COASTER_DESIGNER"), "FEDesigner",
@@ -248,6 +256,8 @@ void LoMainMenu::Build()
                              108.0f);
     m_pExport = AddBarButton(m_pToolsPanel, kAnchorTop, HudText("HUD_FRONTEND_EXPORT"), "FEExport", -114.0f,
                              108.0f);
+    m_pDesignManager = AddBarButton(m_pToolsPanel, kAnchorTop, HudText("HUD_RIDE_MANAGE_DESIGNS"), "FEDesignManager",
+                                    -146.0f, 108.0f);
     // Hidden with its buttons: a panel only not drawn would still take the
     // clicks on the menu's empty background where its buttons stand.
     if (m_pToolsPanel != nullptr)
@@ -454,7 +464,7 @@ void LoMainMenu::OnGUIEvent(GUIObject* object, int eventType)
     } else if (object == m_pCatcher) {
         CloseOptions();
         HideTools();
-    } else if (object == m_pEditor || object == m_pDesigner || object == m_pExport) {
+    } else if (object == m_pEditor || object == m_pDesigner || object == m_pExport || object == m_pDesignManager) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseOptions();
         if (front != nullptr) {
@@ -462,6 +472,8 @@ void LoMainMenu::OnGUIEvent(GUIObject* object, int eventType)
                 front->RequestEditorModeA();
             else if (object == m_pDesigner)
                 front->RequestEditorModeB();
+            else if (object == m_pDesignManager)
+                front->RequestEditorModeC();
             else
                 front->RequestEditorModeD();
         }

@@ -52,6 +52,7 @@ public:
     GUIButtonBar* GetExportButton() const { return m_pExport; }
     GUIButtonBar* GetEditorButton() const { return m_pEditor; }
     GUIButtonBar* GetDesignerButton() const { return m_pDesigner; }
+    GUIButtonBar* GetDesignManagerButton() const { return m_pDesignManager; }
     GUIView* GetCatcher() const { return m_pCatcher; }
     GUIText* GetFooter() const { return m_pFooter; }
 
@@ -64,7 +65,7 @@ private:
     void HideTools();
     void AskToImport(const char* text);
     void CloseOptions();
-    std::array<GUIObject*, 11> Buttons() const;   // every button of the menu
+    std::array<GUIObject*, 12> Buttons() const;   // every button of the menu
     void HideSlidOutPanel();
     bool IsButtonHovered() const;
 
@@ -83,6 +84,7 @@ private:
     GUIButtonBar* m_pExport = nullptr;
     GUIButtonBar* m_pImport = nullptr;
     GUIButtonBar* m_pDesigner = nullptr;
+    GUIButtonBar* m_pDesignManager = nullptr;
     GUIView* m_pCatcher = nullptr;
     GUIView* m_pTopHolder = nullptr;
     GUIView* m_pBottomHolder = nullptr;

@@ -4,10 +4,13 @@
 // back, a U-turn home and the straights that close the circuit; then its
 // entrance and exit, the ride's window, its test run and its opening; the
 // park saved from the pause menu and run on headless says the ride is open.
+// The build button's preview shows the piece chosen, and another picture for
+// another piece.
 // The pictures stay in the temporary folder to be looked at. Skipped
 // without Xvfb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -24,6 +27,47 @@ constexpr ScriptPoint kCloudNotice{500, 300};
 constexpr ScriptPoint kParkWindowClose{456, 320};      // the park window the scenario opens with
 constexpr ScriptPoint kTransportTab{33, 150};
 constexpr ScriptPoint kSmallLeftTurn{76, 206};          // the one-tile left turn
+// The build button's preview, inside its frame (window points).
+constexpr int kPreviewLeft = 70, kPreviewTop = 365, kPreviewRight = 280, kPreviewBottom = 560;
+
+// The preview's pixels that are not its backdrop (the colour most of them
+// have), and how many of them differ between two pictures.
+struct PreviewPixels {
+    int drawn = 0;
+    int all = 0;
+};
+PreviewPixels DrawnInPreview(const WindowPicture& p)
+{
+    std::vector<std::vector<int>> seen;
+    std::vector<int> counts;
+    PreviewPixels pixels;
+    for (int y = kPreviewTop; y < kPreviewBottom; y += 2)
+        for (int x = kPreviewLeft; x < kPreviewRight; x += 2, ++pixels.all) {
+            const std::vector<int> c = p.At(static_cast<float>(x), static_cast<float>(y));
+            size_t i = 0;
+            while (i < seen.size() && seen[i] != c)
+                ++i;
+            if (i == seen.size()) {
+                seen.push_back(c);
+                counts.push_back(0);
+            }
+            ++counts[i];
+        }
+    int backdrop = 0;
+    for (int count : counts)
+        backdrop = std::max(backdrop, count);
+    pixels.drawn = pixels.all - backdrop;
+    return pixels;
+}
+int ChangedInPreview(const WindowPicture& a, const WindowPicture& b)
+{
+    int changed = 0;
+    for (int y = kPreviewTop; y < kPreviewBottom; y += 2)
+        for (int x = kPreviewLeft; x < kPreviewRight; x += 2)
+            changed += a.At(static_cast<float>(x), static_cast<float>(y)) !=
+                       b.At(static_cast<float>(x), static_cast<float>(y));
+    return changed;
+}
 } // namespace
 
 TEST(WindowCoaster, APlayersCoasterWithTurnsClosesIntoACircuitIsTestedAndOpens)
@@ -54,8 +98,12 @@ TEST(WindowCoaster, APlayersCoasterWithTurnsClosesIntoACircuitIsTestedAndOpens)
             s.Click(kConsBuild);
     };
     build({0, 0}, 3);
-    build(kConsStraight, 1);
-    build(kSmallLeftTurn, 2);
+    s.Click(kConsStraight);
+    s.Shot("preview-straight");
+    build({0, 0}, 1);
+    s.Click(kSmallLeftTurn);
+    s.Shot("preview-turn");
+    build({0, 0}, 2);
     s.Shot("u-turn");
     build(kConsStraight, 6);
     build(kSmallLeftTurn, 2);
@@ -97,4 +145,18 @@ TEST(WindowCoaster, APlayersCoasterWithTurnsClosesIntoACircuitIsTestedAndOpens)
     ASSERT_NE(line, std::string::npos) << figures;
     ASSERT_EQ(std::sscanf(figures.c_str() + line, "Guests in park: %d, rides open: %d", &guests, &open), 2) << figures;
     EXPECT_EQ(open, 1) << "the coaster did not open";
+
+    // The preview draws the chosen piece, small in its middle: more than one
+    // of its pixels in 200 is not its backdrop (an empty preview has none),
+    // and the turn looks otherwise than the straight.
+    WindowPicture straight, turn;
+    ASSERT_TRUE(ReadWindowPicture(s.Picture("preview-straight"), straight));
+    ASSERT_TRUE(ReadWindowPicture(s.Picture("preview-turn"), turn));
+    for (const WindowPicture* shot : {&straight, &turn}) {
+        const PreviewPixels pixels = DrawnInPreview(*shot);
+        EXPECT_GT(pixels.drawn * 200, pixels.all) << (shot == &straight ? "the straight" : "the turn")
+                                                << ": " << pixels.drawn << " of " << pixels.all;
+    }
+    EXPECT_GT(ChangedInPreview(straight, turn) * 200, DrawnInPreview(straight).all)
+        << "the preview did not change with the piece";
 }

@@ -4,11 +4,11 @@
 // ride tool open, and from its pause menu the workspace save window and the
 // workspace picker; the scenario editor from the tools and from its pause
 // menu the file picker; in the title park, from the ride list, a ride's
-// window on its measurements page saves a design. The design manager (the
-// track designs manager's step, which no screen of the front end opens) is
-// opened as its opener would. The pictures are kept in the temporary folder
-// to be looked at; their pixels where each screen lies are checked. Skipped
-// without Xvfb.
+// window on its measurements page saves a design; the track designs manager
+// from the tools, its object selection, and with one ride vehicle chosen its
+// next step, the design manager. The pictures are kept in the temporary
+// folder to be looked at; their pixels where each screen lies are checked.
+// Skipped without Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,11 +41,14 @@ TEST(WindowEditorFiles, TheTrackDesignerAndEachFileScreenAreReachedByClicks)
     const float w = static_cast<float>(kWindowWidth) / kWindowGUIScale;
     const auto picture = [&](const char* file) { return (work / file).string(); };
     // The main menu's tools tile opens its column: the designer is its first
-    // button, the scenario editor its second. The pause button stands at the
-    // bottom right; its menu's Load and Save one above the other.
+    // button, the scenario editor its second, the track designs manager its
+    // fifth. The pause button stands at the bottom right; its menu's Load and
+    // Save one above the other. The editor's next button is on its bar.
     constexpr ScriptPoint kTools{885, 137};
     constexpr ScriptPoint kDesigner{606, 43};
     constexpr ScriptPoint kEditor{606, 119};
+    constexpr ScriptPoint kDesignManager{606, 349};
+    constexpr ScriptPoint kEditorNext{727, 730};
     constexpr ScriptPoint kPause{985, 728};
     constexpr ScriptPoint kPauseLoad{937, 353};
     constexpr ScriptPoint kPauseSave{937, 413};
@@ -54,17 +57,21 @@ TEST(WindowEditorFiles, TheTrackDesignerAndEachFileScreenAreReachedByClicks)
         const std::string output = script.Run(name, park, &status);
         EXPECT_EQ(status, 0) << output;
     };
-    {
-        // A new player's cloud saving is on and no cloud store can be
-        // reached: the dialog that says so goes at the first click.
-        WindowScript s(work);
+    // A new player's cloud saving is on and no cloud store can be reached:
+    // the dialog that says so goes at the first click. Then a button of the
+    // tools, and once the editor is up a tap sends the loading hint away.
+    const auto fromTheTools = [&](WindowScript& s, ScriptPoint button) {
         s.At(10);
         s.Command("click 500 250");
         s.At(40);
         s.Click(kTools, 30);
-        s.Click(kDesigner);
+        s.Click(button);
         s.At(480);
-        s.Command("click 500 690", 40);   // the loading hint goes at a tap
+        s.Command("click 500 690", 40);
+    };
+    {
+        WindowScript s(work);
+        fromTheTools(s, kDesigner);
         s.Shot("designer");
         s.At(540);
         s.Click(kPause, 50);
@@ -73,11 +80,18 @@ TEST(WindowEditorFiles, TheTrackDesignerAndEachFileScreenAreReachedByClicks)
         s.At(660);
         s.Click(kPauseLoad, 50);
         s.Shot("workspace-load");
-        s.At(730);
-        s.Click(kPause, 50);
-        s.Command("open 24 -1 -1", 40);
-        s.Shot("design-manager");
         run(s, "designer", "");
+    }
+    {
+        // On documents of its own, as new as the designer's were.
+        fs::create_directories(work / "manager");
+        WindowScript s(work / "manager");
+        fromTheTools(s, kDesignManager);
+        s.Shot("manager-objects");
+        s.Click({62, 326}, 40);            // the second ride vehicle's box
+        s.Click(kEditorNext, 120);
+        s.Shot("design-manager");
+        run(s, "manager", "");
     }
     {
         WindowScript s(work);
@@ -121,7 +135,7 @@ TEST(WindowEditorFiles, TheTrackDesignerAndEachFileScreenAreReachedByClicks)
     const Shot shots[] = {
         {"workspace-save.png", "designer.png", 440, 290, 850, 480},
         {"workspace-load.png", "designer.png", 20, 80, 850, 740},
-        {"design-manager.png", "designer.png", 20, 130, 940, 680},
+        {"manager/design-manager.png", "manager/manager-objects.png", 20, 130, 940, 680},
         {"file-picker.png", "editor.png", 20, 100, 850, 740},
         {"design-save.png", "measurements.png", 305, 435, 560, 472},   // its Save button
     };

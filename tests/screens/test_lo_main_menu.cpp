@@ -11,6 +11,7 @@
 #include "gui/GUIText.h"
 #include "hud/huds/HudFrontend.h"
 #include "screens/controls/LoDialog.h"
+#include "screens/common/ToolWidgets.h"
 #include "screens/controls/LoDialogYesNo.h"
 #include "screens/front/LoMainMenu.h"
 
@@ -152,7 +153,7 @@ TEST_F(LoMainMenuTest, TheHiddenToolsPanelTakesNoClicks)
     // Where the panel's buttons stand while it is hidden the menu shows its
     // empty background: a click there starts nothing.
     GUIObject* hidden[] = {menu->GetDesignerButton(), menu->GetEditorButton(), menu->GetImportButton(),
-                           menu->GetExportButton()};
+                           menu->GetExportButton(), menu->GetDesignManagerButton()};
     for (GUIObject* button : hidden) {
         ClickObject(button);
         Frames(2);
@@ -177,6 +178,29 @@ TEST_F(LoMainMenuTest, TheHiddenToolsPanelTakesNoClicks)
     Frames(30);
     ClickObject(menu->GetDesignerButton());
     EXPECT_EQ(hud->GetFrontend()->GetRequest(), kStartEditorB);
+}
+
+// The tools panel's last button starts the track designs manager: the editor
+// mode that ends in the ride design manager.
+TEST_F(LoMainMenuTest, TheToolsPanelsLastButtonStartsTheTrackDesignsManager)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Frames(60);
+    ClickObject(menu->GetToolsToggle());
+    Frames(30);
+    GUIButtonBar* manager = menu->GetDesignManagerButton();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(std::string(ToolButtonLabelText(manager)), Text("HUD_RIDE_MANAGE_DESIGNS"));
+    // It stands below the other four, inside the panel.
+    Vector2 min, max, panelMin, panelMax, exportMin, exportMax;
+    manager->GetBounds(min, max, false);
+    menu->GetToolsPanel()->GetBounds(panelMin, panelMax, false);
+    menu->GetExportButton()->GetBounds(exportMin, exportMax, false);
+    EXPECT_LT(max.y, exportMin.y + 1.0f);
+    EXPECT_GE(min.y, panelMin.y);
+    ClickObject(manager);
+    EXPECT_EQ(hud->GetFrontend()->GetRequest(), kStartEditorC);
 }
 
 TEST_F(LoMainMenuTest, AfterItsFadeTheMenuAnswersAgainOnceThePointerMoves)
