@@ -233,7 +233,7 @@ std::set<JointPiece> ConstructionWalkByJoint(int ride, ControlUse* use)
                 use->building.insert(control);
         }
         if (v.piece >= 0) {
-            offered.insert({Joint(v.node), {v.piece, v.inverted, v.chain}});
+            offered.insert({Joint(v.node), {v.piece, v.inverted, v.chain}, v.node.params.curveChoice >= kCurveSpecial});
             const TrackPieceEnds* ends = TrackPieceEndsOf(type, v.piece);
             // A flat ride or stall is its one piece: construction ends there.
             for (const bool forwards : {true, false}) {

@@ -37,10 +37,15 @@ struct ControlUse {
 std::set<OfferedPiece> ConstructionWalk(int ride, ControlUse* use = nullptr);
 
 // A piece offered at one joint: the joint (the state, whether it heads
-// diagonally, its slope and bank and the inverted variant, packed), the piece.
+// diagonally, its slope and bank and the inverted variant, packed), the piece,
+// and whether it came as a special piece (from the list, or a control that
+// picks one) or from the curve, slope and bank controls. A piece both offer
+// counts twice: a player building a vertical shaft reaches it with the slope
+// buttons as well as from the list.
 struct JointPiece {
     uint32_t joint;
     OfferedPiece piece;
+    bool special;
     auto operator<=>(const JointPiece&) const = default;
 };
 // Every piece construction offers the ride, joint by joint.
@@ -57,9 +62,11 @@ bool TrackPieceDraws(int ride, const OfferedPiece& piece);
 std::set<JointPiece> ConstructionDrawnByJoint(int ride, const std::array<uint32_t, 2>& words);
 
 // The two feature words of the ride's type that its painters call for: with
-// them as the type's researched words, construction offers at every joint
-// every piece that draws which it offers there with all words (the long
-// steep transitions, which replace the ordinary ones, taken or left as more
-// pieces draw), and no word bit more. The ride's object must name every feature; the type whose pieces
-// an inverted variant builds with keeps its researched words.
+// them as the type's researched words, construction offers every piece that
+// draws at every joint where it offers it with all words, and in each way it
+// offers it there (by the controls or as a special piece); the long steep
+// transitions, which replace the ordinary ones, are taken or left as more
+// pieces draw; and no word bit more. The ride's object must name every
+// feature; the type whose pieces an inverted variant builds with keeps its
+// researched words.
 std::array<uint32_t, 2> RideTypeFeaturesDerive(int ride);

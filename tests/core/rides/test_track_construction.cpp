@@ -466,6 +466,36 @@ TEST_F(ConstructionTest, ControlsFollowTheChoices)
         EXPECT_FALSE(status.enabled[control]) << control;
 }
 
+// The ride types that build vertical shafts reach them with the slope
+// buttons after a steep climb, as well as from the list of special pieces.
+TEST_F(ConstructionTest, AfterASteepClimbTheVerticalButtonBuildsAShaft)
+{
+    const int verticalTypes[] = {44, 55, 73, 86, 90};
+    for (size_t row = 0; row < std::size(verticalTypes); ++row) {
+        const int type = verticalTypes[row];
+        const int ride = static_cast<int>(row) + 1;
+        MakeRide(ride, type);
+        Invent(type);
+        TrackConstructionStartNewRide(ride, &status);
+        TrackConstructionAction(kControlStraight); // a straight, not the station a new ride starts with
+        TrackConstructionPlaceFirstPiece(T(10), T(10 + 4 * static_cast<int>(row)), kGround);
+        Build();
+        for (const int control : {kControlUpGentle, kControlUpSteep, kControlUpSteep}) {
+            TrackConstructionAction(control);
+            Build();
+        }
+        ASSERT_EQ(g_TrackConstruction.params.jointSlope, 4) << "ride type " << type;
+        EXPECT_TRUE(status.shown[kControlUpVertical] && status.enabled[kControlUpVertical]) << "ride type " << type;
+        TrackConstructionAction(kControlUpVertical);
+        EXPECT_TRUE(status.selected[kControlUpVertical]) << "ride type " << type;
+        EXPECT_TRUE(status.enabled[kControlBuild]) << "ride type " << type;
+        Build();
+        EXPECT_EQ(g_TrackConstruction.params.jointSlope, 10) << "ride type " << type;
+        EXPECT_TRUE(status.enabled[kControlUpVertical]) << "ride type " << type << ": the shaft goes on up";
+        TrackConstructionEnd();
+    }
+}
+
 TEST_F(ConstructionTest, EntranceSpotsLieOnTheStationsLongSides)
 {
     // A station of three pieces heading towards lower x, from tile 22 to 20.
