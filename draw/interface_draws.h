@@ -45,6 +45,12 @@ bool InterfaceClipToScissor(float* pBox);
 
 class InterfaceDrawList {
 public:
+    InterfaceDrawList() = default;
+    // A list that goes while it records stops recording first: a texture
+    // change after it must not reach it.
+    ~InterfaceDrawList() { StopRecording(); }
+    InterfaceDrawList(const InterfaceDrawList&) = delete;
+    InterfaceDrawList& operator=(const InterfaceDrawList&) = delete;
     // A pass starts: this frame's draws are recorded from now on. Should a
     // texture that a recorded draw reads be about to change within the pass,
     // drawNow (when given) is called first: it draws the pass so far, as the

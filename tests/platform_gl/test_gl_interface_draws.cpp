@@ -275,3 +275,21 @@ TEST_F(GLInterfaceDraws, ADrawFromABufferObjectCannotBeKept)
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDeleteBuffers(1, &buffer);
 }
+
+// A list that goes in the middle of its pass hears of no texture change after
+// it (the changes are told to the list recording, which must not outlive it).
+TEST_F(GLInterfaceDraws, AListGoneWhileRecordingHearsOfNoLaterTextureChange)
+{
+    int drawnNow = 0;
+    {
+        InterfaceDrawList list;
+        list.Begin([&] { ++drawnNow; });
+        BEShaderUniColor plain;
+        BEShaderTexColor textured;
+        SetUpQuad(Scene()[1], plain, textured);
+        list.Record(GL_TRIANGLE_STRIP, 0, 4, {0, 0, 10, 10});
+    }
+    for (GLuint texture : m_aTextures)
+        InterfaceTextureChanged(texture);
+    EXPECT_EQ(drawnNow, 0);
+}
