@@ -557,6 +557,17 @@ int ScenarioReadInfo(const char* name, int folder)
     return 1;
 }
 
+int ScenarioReadDetailsOfKey(const char* key, char* details, size_t size)
+{
+    size_t nameLength = 0;
+    const int folder = ScenarioKeyParse(key, &nameLength);
+    ScenarioInfo info;
+    if (folder < 0 || nameLength == 0 || size == 0 || !ReadInfoInto(key, folder, &info))
+        return 0;
+    std::snprintf(details, size, "%s", info.details);
+    return 1;
+}
+
 // ---- The scan ------------------------------------------------------------------------------
 
 void ScenarioListScan()

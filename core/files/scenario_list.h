@@ -79,6 +79,10 @@ void ScenarioListScan();
 // Reads a scenario file's header and information into g_ScenarioInfo (a
 // ".sea" of the game data folder unscrambled). 1 when it is a scenario file.
 int ScenarioReadInfo(const char* name, int folder);
+// Copies the details of the scenario file a park's scenario key names (as
+// its information or its text object gives them) into the buffer, leaving
+// g_ScenarioInfo alone. 1 when read; else the buffer stays as it was.
+int ScenarioReadDetailsOfKey(const char* key, char* details, size_t size);
 // The objective of a scenario's information as the lists state it (UTF-8).
 void ScenarioObjectiveFormat(const ScenarioInfo& info, char* text, size_t size);
 // Ties the entries to their records and unlocks what the completed

@@ -116,13 +116,17 @@ bool PersonInPatrol(const Entity& e, int32_t x, int32_t y)
 
 int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept)
 {
+    return PersonWalkOn(e, PersonCurrentElement(e), goalX, goalY, accept);
+}
+
+int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY, NeighbourFilter accept)
+{
     EntityPerson& p = e.person;
     int options[4];
     const MapElement* elements[4];
     int count = 0;
     const int back = p.direction ^ 2;
     int backIndex = -1;
-    const MapElement* here = PersonCurrentElement(e);
     for (int d = 0; d < 4; ++d) {
         const MapElement* next = PersonNeighbour(e, here, d);
         if (next == nullptr || (accept != nullptr && !accept(e, *next)))

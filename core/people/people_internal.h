@@ -169,6 +169,9 @@ MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int directi
 // when it can).
 using NeighbourFilter = bool (*)(const Entity& e, const MapElement& element);
 int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept);
+// The same from here, the person's current element as PersonCurrentElement
+// finds it: a tile centre that has found it already does not find it again.
+int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY, NeighbourFilter accept);
 bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
 // Breadth-first over the walkable elements accept lets the walker (a person,
 // or a record standing for one) step onto, from its stored tile (toward

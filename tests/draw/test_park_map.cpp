@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "core/base/screen_mode.h"
 #include "core/sim/tick.h"
@@ -40,6 +41,7 @@ protected:
         ParkMapTextureRelease();
         GameViewPresenter::Destroy();
         g_pViewportSet = nullptr;
+        m_pViews.reset();
         g_uMapHighlightFlags = m_savedHighlight;
         g_bScreenMode = m_savedScreenMode;
         for (RideRecord& ride : g_ParkState.park.rides)
@@ -65,6 +67,7 @@ protected:
 
     uint16_t m_savedHighlight = 0;
     uint8_t m_savedScreenMode = 0;
+    std::unique_ptr<ViewportSet> m_pViews;
 };
 
 } // namespace
@@ -136,8 +139,9 @@ TEST_F(ParkMap, TheViewOpensOnTheMiddleOfTheParksLand)
 
 TEST_F(ParkMap, TheViewShowsTheParkAsTheMainViewStands)
 {
-    ViewportSet views(kViewCount, 64, 64, 64, 64);
-    g_pViewportSet = &views;
+    // The map's release at the end closes its view in this set: the fixture keeps it till then.
+    m_pViews = std::make_unique<ViewportSet>(kViewCount, 64, 64, 64, 64);
+    g_pViewportSet = m_pViews.get();
     GameViewPresenter* presenter = GameViewPresenter::Create();
     presenter->SetDeviceSize(176, 128);
     presenter->SetRunning(true);
@@ -275,15 +279,16 @@ TEST_F(ParkMap, RecordLegendScrollAndCategories)
 
 TEST_F(ParkMap, TextureIsUploadedWhileOpenAndReleasedWithItsView)
 {
-    ViewportSet views(kViewCount, 64, 64, 64, 64);
-    g_pViewportSet = &views;
+    // The map's release at the end closes its view in this set: the fixture keeps it till then.
+    m_pViews = std::make_unique<ViewportSet>(kViewCount, 64, 64, 64, 64);
+    g_pViewportSet = m_pViews.get();
     GameViewPresenter::Create();
     SetTile(0, 0, {MakeSurface(14, kOwnershipOwned)});
     ParkMapTextureUpdate();                             // not open: nothing happens
     EXPECT_EQ(ParkMapTexture(), nullptr);
     const ParkMapRecord* record = ParkMapOpen(176, 128, 1.0f);
     EXPECT_EQ(record->viewIndex, 1);
-    EXPECT_EQ(views.GetChangedState(1), 1);             // base palette, not drawn with the game views
+    EXPECT_EQ(m_pViews->GetChangedState(1), 1);             // base palette, not drawn with the game views
     Redraw();
     ASSERT_TRUE(ParkMapTextureValid());
     const PresenterTexture* texture = ParkMapTexture();
@@ -297,7 +302,7 @@ TEST_F(ParkMap, TextureIsUploadedWhileOpenAndReleasedWithItsView)
     EXPECT_EQ(ParkMapTexture(), nullptr);
     EXPECT_EQ(record->open, 0);
     EXPECT_EQ(record->viewIndex, -1);
-    EXPECT_FALSE(views.IsOpen(1));
+    EXPECT_FALSE(m_pViews->IsOpen(1));
     ParkMapTextureUpdate();
     EXPECT_EQ(ParkMapTexture(), nullptr);
 }

@@ -420,10 +420,7 @@ TEST_F(FrontOnARealCore, APlayerChoosesAParkByGroupAndFromAPackAndStartsIt)
     Click(list->GetPlayButton());
     ASSERT_TRUE(RunUntil([] { return Running() && Open(kLayoutMain01) != nullptr; }));
     ScenarioInfo info{};
-    info.objectiveType = g_ParkState.objectiveType;
-    info.objectiveYears = g_ParkState.objectiveYear;
-    info.objectiveValue = g_ParkState.objectiveValue;
-    info.objectiveCount = g_ParkState.objectiveGuests;
+    ScenarioObjectiveFromPark(info);
     char running[256];
     ScenarioObjectiveFormat(info, running, sizeof running);
     EXPECT_EQ(objective, running) << chosen;

@@ -366,10 +366,7 @@ bool SetOption(Builder& b, int option, const char* what, long value)
 std::string ObjectiveSentence()
 {
     ScenarioInfo info = g_ScenarioInfo;
-    info.objectiveType = g_ParkState.objectiveType;
-    info.objectiveYears = g_ParkState.objectiveYear;
-    info.objectiveValue = g_ParkState.objectiveValue;
-    info.objectiveCount = g_ParkState.objectiveGuests;
+    ScenarioObjectiveFromPark(info);
     char text[256];
     ScenarioObjectiveFormat(info, text, sizeof text);
     return text;
@@ -555,7 +552,7 @@ bool VerbInvented(Builder& b)
 
 // terrain SEED BASE RELIEF SCALE [LEVEL]: the park's land from noise: a
 // floor BASE steps (of two height units) up, which takes LEVEL percent of the
-// land (half unless given), and hills in tiers up to RELIEF steps above it,
+// land (half unless given), and rounded hills up to RELIEF steps above it,
 // SCALE tiles across; its water lies level with the floor until
 // "water-level" says otherwise.
 bool VerbTerrain(Builder& b)

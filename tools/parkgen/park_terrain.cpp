@@ -14,8 +14,6 @@ namespace {
 constexpr int kLowestStep = 1;     // the land tool's floor: height 2
 constexpr int kHighestStep = 28;   // well under the land's ceiling (62) with a plateau on top
 constexpr float kShoreBelow = 0.6f; // a lake's shore lies this far under its water
-constexpr float kTierSteps = 3.0f;  // the rise from one tier of the hills to the next
-constexpr int kTierCell = 6;        // tiles of a run of a tier's edge
 
 // ---- 1. Noise ------------------------------------------------------------------------
 
@@ -93,45 +91,46 @@ Terrain::Terrain(int tiles)
 
 void Terrain::Relief(uint32_t seed, float base, float relief, float scale, int level)
 {
-    // Hills rise from a level floor in tiers a few steps apart: the land
-    // between two tiers is steep in the field and settles into a hillside of
-    // one step a tile, while the tiers stay flat. A gentle field rounded to
-    // steps would instead leave single steps far apart, each a one-tile ramp
-    // that looks like a wall across open ground.
-    const int tiers = std::max(1, static_cast<int>(std::lround(relief / kTierSteps)));
-    const float rise = relief / static_cast<float>(tiers);
+    // Hills rise from a level floor and follow the field's own contours: each
+    // corner takes the field's height rounded to a step, so that a hillside
+    // is a run of slopes lying the way the land falls, one, two or three
+    // corners raised as the contour crosses the tile.
     const int n = m_tiles + 1;
     std::vector<float> field(m_corner.size());
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            // A warped field, so that the tiers' edges wander as hillsides do.
+            // A warped field, so that the hills' flanks wander as they do.
             const float wx = x / scale + 0.45f * TerrainFractal(seed + 17u, x / (scale * 1.3f), y / (scale * 1.3f), 2);
             const float wy = y / scale + 0.45f * TerrainFractal(seed + 29u, x / (scale * 1.3f), y / (scale * 1.3f), 2);
-            field[Corner(x, y)] = TerrainFractal(seed, wx, wy, 4);
+            field[Corner(x, y)] = TerrainFractal(seed, wx, wy, 3);
         }
+    // Blurred, so that no ripple a tile or two across crosses a step and
+    // leaves a ragged contour of lone slopes.
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<float> blurred(field.size());
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                float sum = 0.0f;
+                int count = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (x + dx >= 0 && x + dx < n && y + dy >= 0 && y + dy < n) {
+                            sum += field[Corner(x + dx, y + dy)];
+                            ++count;
+                        }
+                blurred[Corner(x, y)] = sum / static_cast<float>(count);
+            }
+        field.swap(blurred);
+    }
     // The floor takes the level share of the land; the highest hundredth
-    // reaches the top tier.
+    // reaches the top. The rise eases in at the foot and out at the crown, so
+    // that hills read round and meet the floor without a step.
     std::vector<float> sorted = field;
     std::sort(sorted.begin(), sorted.end());
     const float floor = sorted[sorted.size() * static_cast<size_t>(std::clamp(level, 0, 99)) / 100];
     const float top = std::max(sorted[sorted.size() * 99 / 100], floor + 1e-3f);
-    // Each tier's edge runs along the land's grid in runs of a few tiles, as
-    // the land tool leaves it: its hillsides are planes. An edge across the
-    // grid would settle into a sawtooth of slopes facing either way.
-    for (size_t c = 0; c < field.size(); ++c) {
-        const int x = static_cast<int>(c) % n;
-        const int y = static_cast<int>(c) / n;
-        // The runs lie as bricks do: each band of rows starts its runs at its
-        // own offset, so that no edge runs on straight across the park.
-        const int band = y / kTierCell;
-        const int shift = static_cast<int>(Hash(seed + 41u, band, 0) % kTierCell);
-        const int run = (x + shift) / kTierCell * kTierCell - shift + kTierCell / 2;
-        const float f = field[Corner(std::clamp(run, 0, n - 1), std::min(n - 1, band * kTierCell + kTierCell / 2))];
-        const float height = std::clamp((f - floor) / (top - floor), 0.0f, 1.0f) * static_cast<float>(tiers);
-        const float tier = std::min(std::floor(height), static_cast<float>(tiers - 1));
-        const float step = std::clamp((height - tier - 0.4f) / 0.2f, 0.0f, 1.0f);
-        m_corner[c] = base + rise * (tier + step);
-    }
+    for (size_t c = 0; c < field.size(); ++c)
+        m_corner[c] = base + relief * Smooth(std::clamp((field[c] - floor) / (top - floor), 0.0f, 1.0f));
 }
 
 void Terrain::Carve(int corner, float height, uint8_t water)
