@@ -405,8 +405,13 @@ void TrackConstructionRefreshStatus()
         }
     }
     // 4
-    if (building)
+    // Special pieces are offered only while a piece is being chosen.
+    if (building) {
         TrackConstructionBuildSpecialList(s);
+    } else {
+        ListModelClear(s.specialPieces);
+        s.specialPieces.selected = 255;
+    }
     // 5
     for (int i = 11; i <= 34; ++i)
         s.enabled[i] = 0;

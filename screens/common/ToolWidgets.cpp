@@ -219,6 +219,9 @@ void ToolButtonLabel(GUIObject* button, const char* text, bool left)
     label->SetText(text != nullptr ? text : "");
     Vector2 at{0.0f, 0.0f};
     label->GetPosition(at);
+    // Both placings measure from the button's middle, whatever anchor the
+    // label was built with.
+    label->SetHorzAnchor(kAnchorHorzCenter);
     if (left) {
         label->SetHorzJustify(kTextLeft);
         label->SetPositionXY(-button->GetWidth() / 2.0f + kLabelInset, at.y);

@@ -481,7 +481,6 @@ void LoRideConstruction::BuildSpecialBar(int kind)
         return;
     style->SetSelectorButtonStyle();
     style->SetBarButtonBarColorDown(0.3f, 0.3f, 0.3f, 1.0f);
-    style->SetBarButtonTextColorUp(0.95f, 0.9f, 0.85f, 1.0f);
     style->SetBarButtonTextColorDown(0.95f, 0.9f, 0.85f, 1.0f);
     const bool narrow = kind == kLayoutKindSpecialOnly;
     style->SetBarButtonSize(narrow ? 120.0f : 140.0f, 20.0f);

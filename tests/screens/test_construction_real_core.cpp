@@ -489,6 +489,10 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     Press(kConsLeft1);
     Build(2);
     Press(kConsStraight);
+    // While pieces are chosen the special pieces are offered.
+    Frame();
+    EXPECT_GT(g_pHudRide->Status().specialPieces.count, 0);
+    EXPECT_TRUE(ToolShown(Construction()->GetSlot(kConsSlotSpecialBar)));
     Build(7);
     Press(kConsLeft1);
     Build(2);
@@ -511,6 +515,10 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     ASSERT_NE(record, nullptr);
     EXPECT_NE(record->stationEntrances[0], kRideTileNull);
     EXPECT_NE(record->stationExits[0], kRideTileNull);
+    // With the circuit closed there is no piece to choose: no special bar.
+    Frame();
+    EXPECT_EQ(g_pHudRide->Status().specialPieces.count, 0);
+    EXPECT_FALSE(ToolShown(Construction()->GetSlot(kConsSlotSpecialBar)));
     // Closing the window ends the tool and takes the last ghost away.
     Release(Construction()->GetSlot(kWindowClose));
     Frame();

@@ -6,6 +6,7 @@
 
 #include "construction_test_env.h"
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
 #include "gui/GUIText.h"
 #include "hud/framework/HudShortcuts.h"
 #include "screens/construction/LoRideConstruction.h"
@@ -275,6 +276,42 @@ TEST_F(RideConstructionTest, TheSpecialPieceListIsClampedAndASelectionPastItsEnd
     list.count = 0;
     Step();
     EXPECT_FALSE(ToolShown(bar));
+}
+
+// The bar's label, the word or a piece's name, stands within the bar; while an
+// entrance is placed nothing of the bar is drawn.
+TEST_F(RideConstructionTest, TheSpecialBarsLabelStandsInsideTheBarAndTheBarHidesWhilePlacing)
+{
+    Offer({kConsBuild, kConsEntrance, kConsExit, kConsStraight});
+    SpecialPieceList& list = fake->ride.specialPieces;
+    list.count = 2;
+    std::snprintf(list.entries[0].name, sizeof list.entries[0].name, "Long Climbing Loop");
+    std::snprintf(list.entries[1].name, sizeof list.entries[1].name, "Dip");
+    for (int kind : {kLayoutKindSpecialOnly, kLayoutKindLevelTrack, kLayoutKindFullTrack}) {
+        fake->ride.placingEntrance = 0;
+        ASSERT_NE(OpenWindow(kind), nullptr);
+        auto* bar = GUIButtonBar::Cast(window->GetSlot(kConsSlotSpecialBar));
+        ASSERT_NE(bar, nullptr) << kind;
+        for (uint8_t selected : {uint8_t{255}, uint8_t{0}, uint8_t{1}}) {
+            list.selected = selected;
+            Step();
+            Frame();
+            Vector2 barMin, barMax, textMin, textMax;
+            bar->GetBar()->GetBounds(barMin, barMax, false);
+            bar->GetLabel()->GetBounds(textMin, textMax, false);
+            ASSERT_LT(textMin.x, textMax.x) << kind << " " << int{selected};
+            EXPECT_GE(textMin.x, barMin.x) << kind << " " << int{selected} << ": the label starts left of the bar";
+            EXPECT_LE(textMax.x, barMax.x) << kind << " " << int{selected} << ": the label ends right of the bar";
+            EXPECT_NEAR((textMin.x + textMax.x) / 2.0f, (barMin.x + barMax.x) / 2.0f, 0.5f) << kind;
+        }
+        EXPECT_TRUE(ToolShown(bar)) << kind;
+        fake->ride.placingEntrance = 1;
+        Step();
+        Frame();
+        EXPECT_FALSE(ToolShown(bar)) << kind;
+        EXPECT_FALSE(ToolShown(bar->GetBar())) << kind;
+        EXPECT_FALSE(ToolShown(bar->GetLabel())) << kind;
+    }
 }
 
 TEST_F(RideConstructionTest, TheSpecialPieceSelectorChoosesByEntryName)
