@@ -85,14 +85,17 @@ void DrawFrame(cairo_t* cr, double s, const std::string& style)
 {
     // Nine-slice frames: the rim and the rounded corners stay inside the outer
     // thirds, so the middle third stretches cleanly.
-    const double fill = style == "deep" ? 0.4 : style == "dark" ? 0.55 : style == "plain" ? 1.0 : 0.92;
+    // A glass frame is a plain one seen through: tinted dark, it dims what
+    // lies behind it instead of hiding it.
+    const bool glass = style == "glass";
+    const double fill = style == "deep" ? 0.4 : style == "dark" ? 0.55 : style == "plain" || glass ? 1.0 : 0.92;
     RoundedRect(cr, 1, 1, s - 2, s - 2, s / 5);
-    Grey(cr, fill);
+    Grey(cr, fill, glass ? 0.5 : 1.0);
     cairo_fill_preserve(cr);
-    Grey(cr, 0.3);
+    Grey(cr, 0.3, glass ? 0.7 : 1.0);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    if (style != "plain") {
+    if (style != "plain" && !glass) {
         RoundedRect(cr, 4, 4, s - 8, s - 8, s / 7);
         Grey(cr, 1.0, 0.5);
         cairo_set_line_width(cr, 1);
