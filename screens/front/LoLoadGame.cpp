@@ -29,6 +29,7 @@
 #include "hud/huds/HudGame.h"
 #include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/controls/HudPause.h"
 
 namespace {
 constexpr float kRowHeight = 20.0f;
@@ -96,7 +97,6 @@ void LoLoadGame::Build()
         return;
     HudTemplates& style = *g_pHudTemplates;
     const Sizes s = Measure();
-    const bool frontEnd = g_pHudFrontend != nullptr;
     const float listHeight = s.h - 24.0f;
     // Black behind the list and the preview, from the screen's left edge, top and bottom.
     m_pBackdrop = SpawnScreenView(kLoadGameLayer, nullptr, kAnchorLeft, kAnchorVertCenter, (s.a + 40.0f) / 2.0f, 0.0f,
@@ -108,16 +108,15 @@ void LoLoadGame::Build()
     if (m_pFrame == nullptr)
         return;
     // The title stands in the row of the close button, inside the frame.
-    if (GUIText* title = SpawnScreenText(kLoadGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, frontEnd ? 24.0f : 4.0f,
-                                         -11.0f, 0.85f, ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft,
-                                         kTextVertCenter))
+    // In a park as in the front end the window closes by its own button,
+    // as the save window does.
+    if (GUIText* title = SpawnScreenText(kLoadGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, 24.0f, -11.0f, 0.85f,
+                                         ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter))
         title->SetText(HudText("HUD_LOADSAVE_LOAD_GAME"));
-    if (frontEnd) {
-        style.Reset();
-        style.SetCloseButtonStyle();
-        m_pClose = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLoadGameLayer), m_pFrame,
-                                          kAnchorLeft, kAnchorTop, "LoadGameClose", 11.0f, -11.0f);
-    }
+    style.Reset();
+    style.SetCloseButtonStyle();
+    m_pClose = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLoadGameLayer), m_pFrame, kAnchorLeft,
+                                      kAnchorTop, "LoadGameClose", 11.0f, -11.0f);
     style.Reset();
     style.SetFrameImage(13);
     m_pListFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadGameLayer), m_pFrame,
@@ -330,7 +329,10 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudFrontend != nullptr)
             g_pHudFrontend->ResetTitle();
-        CloseNow();
+        if (g_pHudPause != nullptr)
+            g_pHudPause->CloseLoadGame();
+        else
+            CloseNow();
         return;
     }
     if (object == m_pLoad) {

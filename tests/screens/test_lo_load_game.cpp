@@ -1,6 +1,6 @@
 // The load park screen: the list and the chosen park's details, the long
 // press that offers delete and rename, renaming onto a taken name, a
-// missing position, and the cap of the list.
+// missing position, the cap of the list, and its close button in a park.
 #include <string>
 
 #include "front_test_env.h"
@@ -210,4 +210,19 @@ TEST_F(LoLoadGameTest, InAParkLoadAsksFirstAndHandsTheFileToTheParkHud)
     ASSERT_NE(hud->GetGameHud(), nullptr);
     EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveToSavedPark);
     EXPECT_EQ(std::string(hud->GetGameHud()->GetLeaveName()), "Cliffside.sv6");
+}
+
+TEST_F(LoLoadGameTest, InAParkItsOwnButtonClosesIt)
+{
+    front->parkNames = {"Cliffside"};
+    StartParkGame();
+    layouts().CreateWithArg(kLayoutLoadGame, 0, false);
+    Frame();
+    LoLoadGame* load = Open<LoLoadGame>(kLayoutLoadGame);
+    ASSERT_NE(load, nullptr);
+    ASSERT_NE(load->GetCloseButton(), nullptr);
+    Post(load->GetCloseButton());
+    Frame();
+    EXPECT_EQ(Open<LoLoadGame>(kLayoutLoadGame), nullptr);
+    EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveNone);
 }
