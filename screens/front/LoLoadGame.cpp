@@ -98,9 +98,12 @@ void LoLoadGame::Build()
     HudTemplates& style = *g_pHudTemplates;
     const Sizes s = Measure();
     const float listHeight = s.h - 24.0f;
-    // Black behind the list and the preview, from the screen's left edge, top and bottom.
-    m_pBackdrop = SpawnScreenView(kLoadGameLayer, nullptr, kAnchorLeft, kAnchorVertCenter, (s.a + 40.0f) / 2.0f, 0.0f,
-                                  s.a + 40.0f, s.h, ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false, 245);
+    // Black behind the list and the preview, from the screen's left edge, top
+    // and bottom, to just past the preview's right edge (the preview stands
+    // D + 11 right of the list frame): the bars at the right stay clear.
+    const float backWidth = s.e + s.d + 21.0f;
+    m_pBackdrop = SpawnScreenView(kLoadGameLayer, nullptr, kAnchorLeft, kAnchorVertCenter, backWidth / 2.0f, 0.0f,
+                                  backWidth, s.h, ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false, 245);
     style.Reset();
     style.SetFrameImage(kBodyFrameImage);
     m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadGameLayer), nullptr, kAnchorLeft,

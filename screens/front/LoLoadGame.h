@@ -37,6 +37,8 @@ public:
     GUIText* GetDateText() const { return m_pDate; }
     GUIButtonFrame* GetLoadButton() const { return m_pLoad; }
     GUIObject* GetCloseButton() const;
+    GUIView* GetBackdrop() const { return m_pBackdrop; }
+    GUIView* GetPreviewFrame() const { return m_pPreviewFrame; }
     const char* GetLongPressName() const { return m_szPressedName; }
 
 private:

@@ -1,6 +1,7 @@
 // The load park screen: the list and the chosen park's details, the long
 // press that offers delete and rename, renaming onto a taken name, a
-// missing position, the cap of the list, and its close button in a park.
+// missing position, the cap of the list, its close button in a park and
+// the reach of its black back.
 #include <string>
 
 #include "front_test_env.h"
@@ -225,4 +226,24 @@ TEST_F(LoLoadGameTest, InAParkItsOwnButtonClosesIt)
     Frame();
     EXPECT_EQ(Open<LoLoadGame>(kLayoutLoadGame), nullptr);
     EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveNone);
+}
+
+TEST_F(LoLoadGameTest, TheBlackBackEndsJustPastThePreview)
+{
+    // Wider, it would cover the bars at the screen's right edge.
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    ASSERT_NE(load->GetBackdrop(), nullptr);
+    ASSERT_NE(load->GetPreviewFrame(), nullptr);
+    Frame();
+    Vector2 back, preview;
+    load->GetBackdrop()->GetScreenPosition(back);
+    load->GetPreviewFrame()->GetScreenPosition(preview);
+    const float backWidth = load->GetBackdrop()->GetWidth();
+    const float previewWidth = load->GetPreviewFrame()->GetWidth();
+    const float backRight = back.x + backWidth / 2.0f;
+    const float previewRight = preview.x + previewWidth / 2.0f;
+    EXPECT_LT(back.x - backWidth / 2.0f, preview.x - previewWidth / 2.0f);
+    EXPECT_GE(backRight, previewRight);
+    EXPECT_LE(backRight - previewRight, previewWidth / 10.0f);
 }
