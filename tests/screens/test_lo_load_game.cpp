@@ -22,6 +22,14 @@ protected:
         Frame();
         return Open<LoLoadGame>(kLayoutLoadGame);
     }
+    LoLoadGame* OpenInAPark()
+    {
+        front->parkNames = {"Cliffside"};
+        StartParkGame();
+        layouts().CreateWithArg(kLayoutLoadGame, 0, false);
+        Frame();
+        return Open<LoLoadGame>(kLayoutLoadGame);
+    }
     bool Drawn(GUIObject* object) { return object != nullptr && object->GetCanDraw(); }
 };
 } // namespace
@@ -196,11 +204,7 @@ TEST_F(LoLoadGameTest, NoSavesShowsTheTextAndLoadingFromTheFrontEndHandsTheFileO
 
 TEST_F(LoLoadGameTest, InAParkLoadAsksFirstAndHandsTheFileToTheParkHud)
 {
-    front->parkNames = {"Cliffside"};
-    StartParkGame();
-    layouts().CreateWithArg(kLayoutLoadGame, 0, false);
-    Frame();
-    LoLoadGame* load = Open<LoLoadGame>(kLayoutLoadGame);
+    LoLoadGame* load = OpenInAPark();
     ASSERT_NE(load, nullptr);
     Frame();
     Post(load->GetLoadButton());
@@ -215,11 +219,7 @@ TEST_F(LoLoadGameTest, InAParkLoadAsksFirstAndHandsTheFileToTheParkHud)
 
 TEST_F(LoLoadGameTest, InAParkItsOwnButtonClosesIt)
 {
-    front->parkNames = {"Cliffside"};
-    StartParkGame();
-    layouts().CreateWithArg(kLayoutLoadGame, 0, false);
-    Frame();
-    LoLoadGame* load = Open<LoLoadGame>(kLayoutLoadGame);
+    LoLoadGame* load = OpenInAPark();
     ASSERT_NE(load, nullptr);
     ASSERT_NE(load->GetCloseButton(), nullptr);
     Post(load->GetCloseButton());
