@@ -12,6 +12,9 @@ enum HudShortcut : int {
     kShortcutUndockWindows = 34,
     kShortcutUIScaleDown = 37,
     kShortcutUIScaleUp = 38,
+    // Slots several screens match themselves.
+    kShortcutCancel = 8,              // a tool's or a chooser's cancel (Escape)
+    kShortcutRotate = 13,             // a ghost turned a quarter
 };
 
 // Engine key numbers the framework reads.

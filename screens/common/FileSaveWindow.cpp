@@ -16,13 +16,13 @@
 #include "gui/GUIView.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
 
 namespace {
 constexpr int kEditImage = 34;   // "UI": the pencil of the keyboard button
-constexpr int kShortcutCancel = 8;
 
 std::string Named(const char* prefix, const char* part)
 {

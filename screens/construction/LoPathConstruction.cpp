@@ -22,6 +22,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -35,7 +36,6 @@ constexpr float kTab0PointerHeight = 50.0f;
 constexpr float kTab1Height = 157.0f;
 constexpr float kOffScreen = -99968.0f;
 constexpr float kCostSize = 0.65f;
-constexpr int kShortcutCancel = 8;
 constexpr int kCursorTile = 13;
 constexpr int kCursorRun = 10;
 constexpr uint32_t kPickToolMode = 1;

@@ -23,8 +23,6 @@
 #include "screens/construction/LoRideConstruction.h"
 
 namespace {
-constexpr int kShortcutRotate = 13;
-constexpr int kShortcutCancel = 8;
 constexpr int kCursorPlace = 10;
 constexpr int kHintBuildSinglePiece = 12;
 constexpr int kHintSlope = 19;

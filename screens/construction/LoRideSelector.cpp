@@ -42,7 +42,6 @@ constexpr float kPointerRowStep = 68.0f;
 constexpr int kPointerColumns = 5;
 constexpr float kEntryButtonSize = 36.0f;
 constexpr float kTextSize = 0.65f;
-constexpr int kShortcutCancel = 8;
 constexpr int kFinanceResearchTab = 5;
 constexpr int kInfoWindowRoom = 7;
 

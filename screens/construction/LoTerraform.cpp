@@ -24,6 +24,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr float kRow = 20.0f;
 constexpr float kCostSize = 0.65f;
 constexpr uint32_t kPickLand = 528393;
-constexpr int kShortcutCancel = 8;
 constexpr int kGameErrorOwnText = -16382;
 constexpr int kSelectorSurfaceCode = 31;
 constexpr int kSelectorEdgeCode = 32;

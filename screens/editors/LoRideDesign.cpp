@@ -28,6 +28,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudTutorialManager.h"
 #include "screens/common/SavedParkFiles.h"
@@ -46,7 +47,6 @@ constexpr float kStatsHeight = 80.0f;
 constexpr float kStatsStep = 8.0f;
 constexpr float kListWidth = 128.0f;
 constexpr float kRowWidth = 124.0f;
-constexpr int kShortcutCancel = 8;
 constexpr int kKeyboardText = 3;
 constexpr int kDeleteQuestion = 6;
 constexpr float kRowText[4] = {0.95f, 0.9f, 0.85f, 1.0f};
