@@ -135,7 +135,7 @@ inline bool PersonStep(Entity& e)
     if ((p.pathByte4 & kPathSloped) != 0)
         PersonStepOnSlope(e, x, y);
     else
-        EntityMoveTo(&e, x, y, p.tileHeight * 8);
+        EntityStepTo(e, x, y, p.tileHeight * 8);
     return false;
 }
 // The first element on the tile beside the person's stored tile in direction
