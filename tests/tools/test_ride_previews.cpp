@@ -118,8 +118,9 @@ TEST(RidePreviewTest, EveryRideObjectShowsItsRideInThePreviewSquare)
         EXPECT_GE(colours.size(), kLeastColours);
         EXPECT_GE(filled, kLeastFilled);
         // Shapes in space, not a block: the picture leaves much of its box clear.
-        if (filled > 0)
+        if (filled > 0) {
             EXPECT_LT(filled, kMostOfItsBox * (right - left + 1) * (bottom - top + 1));
+        }
         // No remap colours: the picker shows the ride in the colours of a new ride.
         for (uint8_t c : colours)
             EXPECT_FALSE(c >= kPalettePrimaryRemapFirst && c < kPaletteTertiaryRemapFirst + kRemapShades) << int{c};
