@@ -393,7 +393,7 @@ namespace {
 
 void GuestUpdate(Entity& e)
 {
-    if (e.person.outsidePark == 0 && ((g_uScenarioTicks + e.index) % kNeedsStepTicks) == 0)
+    if (GuestNeedsStepDue(e))
         NeedsThenState(e);
     else
         GuestStateTick(e);

@@ -396,6 +396,13 @@ double CarArmOf(int type, const std::vector<uint8_t>& data)
     return rail > 0 ? rail : kCarArmDefault;
 }
 
+// A ride object whose first image is its preview, drawn from its other art.
+bool RideHasPreview(const json& source)
+{
+    const json& images = source.at("images");
+    return images.is_array() && !images.empty() && images[0].is_object() && images[0].value("preview", false);
+}
+
 // A footpath's paving and colours, the members' own values where the source names none.
 FootpathArt FootpathArtOf(const json& style)
 {
@@ -473,6 +480,14 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
             } else if (type == kObjectTypeParkEntrance && source.at("images").is_object()) {
                 if (!GateImagesDraw(source.at("images").value("gate", std::string()), fields.value("sign_height", 0),
                                     &images, error))
+                    return false;
+            } else if (type == kObjectTypeRide && RideHasPreview(source)) {
+                // The preview is drawn from the rest of the object's art.
+                json list = source.at("images");
+                list[0] = json{{"empty", true}};
+                const double arm = CarArmOf(type, data);
+                if (!ObjectImagesDraw(list, &images, error, AnchorsOf(type, data), arm) ||
+                    !RidePreviewDraw(source, images, arm, &images[0], error))
                     return false;
             } else if (!ObjectImagesDraw(source.at("images"), &images, error, AnchorsOf(type, data),
                                          CarArmOf(type, data))) {
