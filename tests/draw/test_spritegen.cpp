@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,16 @@ public:
     bool SaveImageToPhotos(const uint8_t*, int, int, int) override { return false; }
 };
 
+// Loads the data folder's sprite file, as the game does.
+bool LoadBuiltSpriteFile()
+{
+    DataFolderEngine engine;
+    g_pEngine = &engine;
+    const int loaded = SpriteFileLoad();
+    g_pEngine = nullptr;
+    return loaded != 0;
+}
+
 // The data folder's file came from a run of its own: a second run writing
 // the same bytes shows the generator deterministic.
 TEST(Spritegen, ARunWritesTheBytesOfTheBuiltFile)
@@ -52,11 +63,7 @@ TEST(Spritegen, ARunWritesTheBytesOfTheBuiltFile)
 
 TEST(Spritegen, TheGameLoadsTheBuiltFile)
 {
-    DataFolderEngine engine;
-    g_pEngine = &engine;
-    const int loaded = SpriteFileLoad();
-    g_pEngine = nullptr;
-    ASSERT_NE(loaded, 0);
+    ASSERT_TRUE(LoadBuiltSpriteFile());
     // Every id holds an image.
     for (uint32_t id = 0; id < kSpriteFileImageCount; id++) {
         const SpriteElement& e = g_aSpriteElements[id];
@@ -105,6 +112,44 @@ TEST(Spritegen, TheGameLoadsTheBuiltFile)
     SpriteFileUnload();
 }
 
+// The mean palette index of a land image's surface, left of the tile's
+// middle, right of it or both. Its speckle is as often lighter as darker, so the
+// mean is its shade.
+double LandShade(uint32_t id, int half)
+{
+    std::vector<uint8_t> pixels(64 * 80, 0);
+    DrawTarget target{pixels.data(), 0, 0, 64, 80, 0, 0};
+    SpriteDraw(&target, id, 32, 48);
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < 80; y++)
+        for (int x = half > 0 ? 33 : 0; x < (half < 0 ? 31 : 64); x++) {
+            const uint8_t p = pixels[static_cast<size_t>(y * 64 + x)];
+            if (p != 0) {
+                sum += p;
+                count++;
+            }
+        }
+    return count > 0 ? sum / count : 0;
+}
+
+// A hillside that climbs across the grain is a run of one-corner and
+// three-corner tiles, each half level and half sloped: a tile shades as the
+// hillside does, all of a piece, so that the hillside does not read as
+// upright stripes where the tiles split on the view's upright diagonal. A
+// saddle is a valley between its raised corners: the one raised at the
+// view's top and bottom splits across, its left and right halves alike too.
+TEST(Spritegen, LandShadesAsItsHillsideDoes)
+{
+    ASSERT_TRUE(LoadBuiltSpriteFile());
+    constexpr uint32_t kRock = 2574;
+    // Slope images: corner raised at the left, at the right; corner low at
+    // the right, at the left; the saddle raised at the top and bottom.
+    for (const uint32_t image : {1u, 4u, 11u, 14u, 10u})
+        EXPECT_NEAR(LandShade(kRock + image, -1), LandShade(kRock + image, 1), 0.2) << image;
+    SpriteFileUnload();
+}
+
 // Every animation group of the persons in a row, first frame, facing the
 // viewer: the guests' and staff figures, each costume walking and
 // performing, then the guests under an umbrella, sick, with a balloon, in a
@@ -113,10 +158,7 @@ TEST(Spritegen, TheGameLoadsTheBuiltFile)
 // on guard.
 TEST(Spritegen, PersonFigures)
 {
-    DataFolderEngine engine;
-    g_pEngine = &engine;
-    ASSERT_NE(SpriteFileLoad(), 0);
-    g_pEngine = nullptr;
+    ASSERT_TRUE(LoadBuiltSpriteFile());
     constexpr int kCell = 36;
     constexpr int kWidth = kCell * kPersonGroupCount;
     constexpr int kHeight = 60; // a balloon above the head, water falling to the ground

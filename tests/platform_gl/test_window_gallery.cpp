@@ -571,6 +571,18 @@ void ChooseRideWithDesigns()
     }
 }
 
+// The ride selector on another of its tabs, as a click on the tab's button
+// shows it: each tab's ride pictures.
+GalleryScreen RideSelectorTab(const char* picture, int button)
+{
+    return {picture, {kLayoutRideSelector}, [button] {
+                g_pHudGame->OpenRide(-1);
+                if (auto* selector = Find<LoRideSelector>(kLayoutRideSelector))
+                    Click(selector->GetSlot(kSelSlotTab0 + button));
+            },
+            false, [] { g_pHudGame->CloseRide(); }};
+}
+
 const std::vector<GalleryScreen>& FrontEndScreens()
 {
     static const std::vector<GalleryScreen> screens = {
@@ -622,6 +634,8 @@ const std::vector<GalleryScreen>& ParkScreens()
         {"export", {kLayoutExportFile}, [] { Open(kLayoutExportFile); }},
         {"scenery", {kLayoutScenerySelector}, [] { g_pHudGame->OpenScenery(); }, false, [] { g_pHudGame->CloseScenery(); }},
         {"rides", {kLayoutRideSelector}, [] { g_pHudGame->OpenRide(-1); }, false, [] { g_pHudGame->CloseRide(); }},
+        RideSelectorTab("rides-tab1", 1), RideSelectorTab("rides-tab2", 2), RideSelectorTab("rides-tab3", 3),
+        RideSelectorTab("rides-tab4", 4), RideSelectorTab("rides-tab5", 5),
         {"designs", {kLayoutRideDesign}, [] { ChooseRideWithDesigns(); }, false, [] { g_pHudGame->CloseRide(); }},
         {"paths", {kLayoutPathConstruction}, [] { g_pHudGame->OpenPath(); }, false, [] { g_pHudGame->ClosePath(); }},
         {"colours", {kLayoutColourSelector, kLayoutListStaff}, [] {
