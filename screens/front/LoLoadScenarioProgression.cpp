@@ -540,6 +540,11 @@ bool LoLoadScenarioProgression::IsListedInCategory(const ScenarioFileEntry& entr
 {
     if (entry.unfinished != 0 || entry.marker != 0)
         return false;
+    // Ours: of the game's own files only the extra packs' parks are offered
+    // here. The title park and the landscape beside it are not scenarios of
+    // any list, and not the player's own either.
+    if (entry.folder == kFileFolderGameData && entry.pack == 0)
+        return false;
     switch (m_iArgument) {
     case 0: return entry.pack == 0;
     case 1: return entry.pack == 1;

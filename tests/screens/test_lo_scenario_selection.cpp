@@ -310,13 +310,32 @@ TEST_F(LoScenarioSelectionTest, AMissingScenarioIsLoggedAndPlayStaysOff)
 
 TEST_F(LoScenarioSelectionTest, ButtonsBeyondTheTableAreNotMade)
 {
-    for (int i = 0; i < kScenarioButtons + 6; ++i)
+    for (int i = 0; i < kScenarioButtons + 6; ++i) {
         front->folders[0].push_back(Scenario("Extra " + std::to_string(i), true));
+        front->folders[0].back().folder = kFileFolderDocuments;
+    }
     LoLoadScenarioProgression* list = OpenList(3);
     ASSERT_NE(list, nullptr);
     EXPECT_NE(list->FindButton(0, 0), nullptr);
     EXPECT_EQ(list->FindButton(kScenarioButtons, 0), nullptr);
     EXPECT_EQ(list->FindButton(kScenarioButtons + 5, 0), nullptr);
+}
+
+// The title park and the landscape lie in the game's data folder in no pack:
+// they are not listed, least of all as the player's own.
+TEST_F(LoScenarioSelectionTest, TheGamesOwnFilesOutsideThePacksAreNotListed)
+{
+    front->folders[4] = {Scenario("Title Vale", true), Scenario("Own Meadow", true), Scenario("Flat Landscape", true)};
+    front->folders[4][1].folder = kFileFolderDocuments;
+    front->folders[2] = {Scenario("Pack Dunes", true)};
+    front->folders[2][0].pack = 1;
+    LoLoadScenarioProgression* list = OpenList(3);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetButtonCount(), 2);
+    ASSERT_NE(list->FindButton(0, 2), nullptr);
+    ASSERT_NE(list->FindButton(1, 4), nullptr);
+    EXPECT_EQ(std::string(list->FindButton(0, 2)->GetLabel()->GetText()), "Pack Dunes");
+    EXPECT_EQ(std::string(list->FindButton(1, 4)->GetLabel()->GetText()), "Own Meadow");
 }
 
 TEST_F(LoScenarioSelectionTest, PlayHandsTheScenarioToTheFrontEnd)
