@@ -35,7 +35,7 @@ constexpr double kPi = 3.14159265358979323846;
 // Pixels left clear round the picture: more at the sides, as the picker
 // shows the square centred on a button left of its frame's middle, at half
 // its size, and the picture must stay within the frame.
-constexpr int kSideMargin = 10;
+constexpr int kSideMargin = 14;
 constexpr int kMargin = 3;
 constexpr int kFlatTrack = 0;       // the level straight piece
 constexpr int kGrass = kSaturatedGreen;
