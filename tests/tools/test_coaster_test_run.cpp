@@ -7,6 +7,7 @@
 // formulas put a ride that passes every check of its type.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/park_state.h"
 #include "core/rides/motion_data.h"
 #include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/world/map.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
@@ -106,6 +108,15 @@ TEST(CoasterTestRun, AWellBuiltCoasterMeasuresAndRatesAsSuchARide)
     ASSERT_GE(index, 0);
     const RideRecord& ride = g_ParkState.park.rides[index];
     ASSERT_NE(ride.lifecycleFlags & kRideFlagTested, 0u);
+    if (const RideMeasurement* m = RideFindMeasurement(index); m != nullptr && getenv("DUMP"))
+        for (int i = 0; i < m->sampleCount; ++i)
+            std::printf("S %d v %d alt %d vg %d lg %d\n", i, m->velocity[i], m->altitude[i], m->verticalG[i], m->lateralG[i]);
+    std::printf("The coaster: %.1f m in %u s, top %.1f m/s, average %.1f m/s, vertical %.2f/%.2f g, lateral %.2f g, "
+                "air time %u ticks, excitement %.2f, intensity %.2f, nausea %.2f, value %d\n",
+                ride.stationLength[0] / 65536.0, ride.stationTimes[0], static_cast<uint32_t>(ride.maxSpeed) / 65536.0,
+                static_cast<uint32_t>(ride.averageSpeed) / 65536.0, ride.maxPositiveVerticalG / 100.0,
+                ride.maxNegativeVerticalG / 100.0, ride.maxLateralG / 100.0, ride.airTime, ride.excitement / 100.0,
+                ride.intensity / 100.0, ride.nausea / 100.0, ride.value);
 
     // The lap: its track's length in metres (a tenth of a metre a map unit),
     // run at the speeds of its lift, its drop and its long level runs home.
