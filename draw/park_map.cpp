@@ -328,6 +328,25 @@ void ReleaseTexture()
     s_bTextureValid = false;
 }
 
+// The map's view looks at the middle of the park's land, which on a map
+// smaller than the grid lies away from the picture's middle, toward the
+// corner of the picture the rotation turns tile (0, 0) to.
+void CentreOnTheLand()
+{
+    const int last = std::clamp(static_cast<int>(g_uMapSize), 1, kMapTilesPerSide) - 1;
+    int left = kParkMapSize, right = 0, bottom = kParkMapSize, top = 0;
+    for (const int corner : {0, 1, 2, 3}) {
+        int mx = 0, my = 0;
+        TilePixel((corner & 1) != 0 ? last : 0, (corner & 2) != 0 ? last : 0, MapRotation(), &mx, &my);
+        left = std::min(left, mx);
+        right = std::max(right, mx);
+        bottom = std::min(bottom, my);
+        top = std::max(top, my);
+    }
+    s_Record.offsetX = static_cast<float>(left + right) / 2.0f;
+    s_Record.offsetY = static_cast<float>(bottom + top) / 2.0f;
+}
+
 void FillLegend()
 {
     for (int category = 0; category < kParkMapCategoryCount; ++category) {
@@ -368,10 +387,10 @@ const ParkMapRecord* ParkMapOpen(int32_t width, int32_t height, float scale)
         s_Record.tabIcons[tab].ignoreSpriteOffsets = 1;
         s_Record.tabIcons[tab].aImageIds[0] = kTabImages[tab];
     }
-    s_Record.offsetX = s_Record.offsetY = kParkMapSize / 2;
     FillLegend();
     ParkMapResize(width, height, scale);
     ParkMapImageClear();
+    CentreOnTheLand();
     return &s_Record;
 }
 
@@ -418,8 +437,10 @@ void ParkMapTextureUpdate()
     if (s_Record.open == 0)
         return;
     EnsurePicture();
-    if (MapRotation() != s_uDrawnRotation)
+    if (MapRotation() != s_uDrawnRotation) {
         ParkMapImageClear();
+        CentreOnTheLand();
+    }
     for (int i = 0; i < kParkMapRowsPerFrame; ++i) {
         DrawRow(s_iNextRow);
         s_iNextRow = (s_iNextRow + 1) % kParkMapSize;
@@ -436,6 +457,20 @@ void ParkMapTextureUpdate()
         s_pTexture = g_pGameViewPresenter->CreateTexture(kParkMapSize, kParkMapSize);
     g_pGameViewPresenter->UploadImage(s_pTexture, *s_pImage);
     s_bTextureValid = true;
+}
+
+void ParkMapPresent(float x, float y)
+{
+    if (s_pTexture == nullptr || g_pGameViewPresenter == nullptr)
+        return;
+    const float side = static_cast<float>(kParkMapSize);
+    const float halfWidth = static_cast<float>(s_Record.width) / 2.0f / std::max(s_Record.scale, 0.01f);
+    const float halfHeight = static_cast<float>(s_Record.height) / 2.0f / std::max(s_Record.scale, 0.01f);
+    // The texture's rows run from the top: the view's top edge shows the higher picture row.
+    g_pGameViewPresenter->DrawTexture(*s_pTexture, (s_Record.offsetX - halfWidth) / side,
+                                      (s_Record.offsetY + halfHeight) / side, (s_Record.offsetX + halfWidth) / side,
+                                      (s_Record.offsetY - halfHeight) / side, x, y, static_cast<float>(s_Record.width),
+                                      static_cast<float>(s_Record.height));
 }
 
 void ParkMapTextureRelease()

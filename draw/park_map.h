@@ -73,6 +73,11 @@ const ParkMapRecord* ParkMapGet();
 // Once per frame: while the map is open, redraws the next band of rows, lays
 // the dots over it and hands the picture to the presenter's texture.
 void ParkMapTextureUpdate();
+// Draws the map's view of the picture, the view's bottom-left corner at
+// window point (x, y) (counted from the window's bottom), with the picture's
+// rows counting up from the view's bottom edge as the park stands in the main
+// view. Nothing without the texture.
+void ParkMapPresent(float x, float y);
 // Releases the texture (clearing its valid flag) and closes the map and its view.
 void ParkMapTextureRelease();
 // Fills the picture with colour 10 and starts the redraw from the first row.

@@ -18,6 +18,7 @@
 
 #include "draw/draw_target.h"
 #include "draw/frame_damage.h"
+#include "draw/interface_draws.h"
 
 class IndexedImage;
 
@@ -82,11 +83,12 @@ public:
     // A window whose picture stays from one frame to the next (GL path):
     // between BeginWindowFrame and EndWindowFrame the main view, the opaque
     // frame over the whole window, is drawn only where its pixels changed
-    // since the last frame and where a draw over it, of this frame or the
-    // last, touches; the rest of the window keeps what it showed, which is
-    // what drawing it whole would give. keepsPicture: the window keeps its
-    // picture after it is shown (false: every frame is drawn whole); whole:
-    // this frame is drawn whole (the window was cleared).
+    // since the last frame, where a draw over it in the world pass, of this
+    // frame or the last, touches, and where a draw of the interface pass
+    // changed (BeginInterfacePass); the rest of the window keeps what it
+    // showed, which is what drawing it whole would give. keepsPicture: the
+    // window keeps its picture after it is shown (false: every frame is
+    // drawn whole); whole: this frame is drawn whole (the window was cleared).
     void BeginWindowFrame(int32_t width, int32_t height, bool keepsPicture, bool whole);
     // A draw other than the main view's is about to touch the rectangle
     // (window pixels, origin bottom left): the main view is drawn there
@@ -95,6 +97,21 @@ public:
     // What follows may touch any pixel or another target: the main view is
     // drawn whole, and the next frame is drawn whole.
     void DrawWindowWhole();
+    // The interface pass of a window frame, after the park and what is drawn
+    // over it in the world pass: its draws are recorded instead of drawn
+    // (RecordInterfaceDraw) and drawn at the pass's end only where they
+    // changed since the last frame or the park under them was drawn anew
+    // (draw/interface_draws.h). A window frame whose pass did not begin
+    // ends with an empty one.
+    void BeginInterfacePass();
+    bool IsRecordingInterface() const { return m_Interface.IsRecording(); }
+    // A draw of the pass, glDrawArrays(mode, first, count) with the GL state
+    // as it stands, touching at most the window rectangle (origin bottom
+    // left): true when recorded. False when it cannot be: then the pass so
+    // far is drawn, and the park under the rectangle, and the rest of the
+    // pass draws as it comes; the caller sets its draw up again and draws it.
+    bool RecordInterfaceDraw(uint32_t mode, int32_t first, int32_t count, float x0, float y0, float x1, float y1);
+    void EndInterfacePass();
     void EndWindowFrame();
 
     void CountFrame() { ++m_uFrames; }
@@ -140,8 +157,29 @@ private:
                            float height);
     // The window pixels a rectangle touches, a pixel more on each side.
     DamageRect WindowRect(float x0, float y0, float x1, float y1) const;
+    // CoverWindowArea of window pixels.
+    void CoverWindowRect(const DamageRect& rect);
+    // The interface pass recorded so far is drawn now, as draws that come at
+    // once are, and the rest of the pass comes at once.
+    void DrawInterfaceAtOnce();
+    // The log tells once why a pass was drawn at once.
+    void TellInterfaceAtOnce(const char* why);
+    // The main view's texture takes the kept colours of rows top to bottom,
+    // columns left to right.
+    void UploadMainRunGL(int32_t sourceWidth, int32_t top, int32_t bottom, int32_t left, int32_t right);
     // The main view's texture drawn over rectangles of the window only.
     void DrawMainViewRectsGL(const std::vector<DamageRect>& rects);
+
+    // A picture drawn by the GL path (an 8-bit frame over what is drawn, a
+    // texture): its pixels into the shared texture, or in the interface pass
+    // into one of the pass's own (a recorded draw keeps its texture until it
+    // is drawn), uploaded when they changed; bound to the unit. Format: GL
+    // luminance or RGBA.
+    uint32_t UploadPictureGL(int unit, uint32_t shared, int32_t* pSharedWidth, int32_t* pSharedHeight, uint32_t format,
+                             int32_t width, int32_t height, const uint8_t* pPixels);
+    // The window rectangle a quad of the device covers, within the scissor
+    // box; false when nothing of it is drawn.
+    bool QuadWindowArea(float x, float y, float width, float height, float* pBox) const;
 
     // The frame rows and columns a display rectangle covers, clipped.
     bool CoveredRect(float x, float y, float width, float height, int32_t* pLeft, int32_t* pTop, int32_t* pRight,
@@ -157,11 +195,15 @@ private:
     bool m_bGL = false;
     GLProgram m_aGLPrograms[3];           // opaque, with index 0 showing through, and RGBA pictures
     uint32_t m_uPictureTexture = 0;
+    int32_t m_iPictureTextureWidth = 0;
+    int32_t m_iPictureTextureHeight = 0;
     uint32_t m_uIndexTexture = 0;
     uint32_t m_uColourTexture = 0;        // an opaque frame, RGBA
     int32_t m_iColourTextureWidth = 0;
     int32_t m_iColourTextureHeight = 0;
     uint32_t m_uPaletteTexture = 0;
+    int32_t m_iPaletteTextureWidth = 0;
+    int32_t m_iPaletteTextureHeight = 0;
     int32_t m_iIndexTextureWidth = 0;
     int32_t m_iIndexTextureHeight = 0;
     std::vector<uint8_t> m_aUpload;       // the target's rows without their pitch
@@ -193,7 +235,28 @@ private:
     int32_t m_iMainTextureHeight = 0;
     std::vector<uint32_t> m_aMainColours; // the same, RGBA bytes, rows top first
     std::vector<uint8_t> m_aMainIndices;  // the same as palette indices
+    struct BlockIndices {
+        uint64_t bits[4] = {};            // a bit for each palette index
+    };
+    std::vector<BlockIndices> m_aMainBlockIndices;   // the indices each block of it holds, bands top first
+    std::vector<uint32_t> m_aMainRun;     // scratch: a part of the colours uploaded
     uint32_t m_aMainPalette[256] = {};    // the palette it was drawn with, as colours
+
+    // The interface pass (see BeginInterfacePass).
+    struct Picture {
+        uint32_t texture = 0;
+        uint32_t format = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        std::vector<uint8_t> pixels;      // as uploaded
+    };
+    InterfaceDrawList m_Interface;
+    bool m_bInterfacePassBegun = false;   // this window frame's
+    FrameDamage m_InterfaceChanges;       // where this pass's draws differ from the last's
+    std::vector<Picture> m_aPictures;     // the pictures of the pass, in order
+    size_t m_uNextPicture = 0;
+    bool m_bInterfaceRecorded = false;    // this window frame's pass was recorded whole
+    bool m_bToldInterfaceAtOnce = false;  // the log has said a pass was drawn at once
 };
 
 extern GameViewPresenter* g_pGameViewPresenter;

@@ -22,8 +22,9 @@ constexpr int kIndexProgram = 1;
 constexpr int kPictureProgram = 2;
 constexpr int kPaletteUnit = 1;
 static_assert(kPaletteSize == 256, "the main view's palette is kept as 256 colours");
-// The main view's colours are compared in bands of rows and columns: a band
-// with a changed pixel is uploaded, and its changed columns drawn.
+// The main view's indices are compared in bands of rows, row by row, then in
+// blocks of columns where a row changed: the runs of changed blocks are
+// uploaded, and drawn.
 constexpr int32_t kBandRows = 16;
 constexpr int32_t kBandColumns = 32;
 // Pixels added around a rectangle of the window that a draw touches, for
@@ -114,6 +115,8 @@ bool GameViewPresenter::SetGL(bool on)
     m_bLastKept = false;
     m_iIndexTextureWidth = m_iIndexTextureHeight = 0;
     m_iColourTextureWidth = m_iColourTextureHeight = 0;
+    m_iPictureTextureWidth = m_iPictureTextureHeight = 0;
+    m_iPaletteTextureWidth = m_iPaletteTextureHeight = 0;
     m_bGL = true;
     return true;
 }
@@ -129,10 +132,19 @@ void GameViewPresenter::ReleaseGL()
     }
     for (uint32_t* texture :
          {&m_uIndexTexture, &m_uColourTexture, &m_uPaletteTexture, &m_uPictureTexture, &m_uMainTexture}) {
-        if (*texture != 0)
+        if (*texture != 0) {
+            InterfaceTextureChanged(*texture);
             glDeleteTextures(1, texture);
+        }
         *texture = 0;
     }
+    for (Picture& picture : m_aPictures)
+        if (picture.texture != 0) {
+            InterfaceTextureChanged(picture.texture);
+            glDeleteTextures(1, &picture.texture);
+        }
+    m_aPictures.clear();
+    m_Interface.Forget();
     // The engine's record of what is bound and in use is stale now.
     if (g_pEngine != nullptr) {
         g_pEngine->SetBoundTexture(0);
@@ -161,7 +173,7 @@ void GameViewPresenter::PresentGL(const DrawTarget& target, const uint8_t (*pPal
         return;
     // The main view: the first opaque frame of a window frame that covers
     // the window, drawn without a scissor box.
-    if (m_bWindowFrame && !m_bMainViewShown && !blend && x <= 0.0f && y <= 0.0f &&
+    if (m_bWindowFrame && !m_bMainViewShown && !m_Interface.IsRecording() && !blend && x <= 0.0f && y <= 0.0f &&
         x + width >= static_cast<float>(m_iWindowWidth) && y + height >= static_cast<float>(m_iWindowHeight) &&
         glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE) {
         PresentMainViewGL(target, pPalette, x, y, width, height);
@@ -198,10 +210,8 @@ void GameViewPresenter::UploadColoursGL(const DrawTarget& target, int32_t width,
         for (int32_t column = 0; column < width; ++column)
             *out++ = colours[in[column]];
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_uColourTexture);
-    UploadTexture(GL_RGBA, width, height, m_aColours.data(), &m_iColourTextureWidth, &m_iColourTextureHeight);
-    g_pEngine->SetBoundTexture(m_uColourTexture);
+    UploadPictureGL(0, m_uColourTexture, &m_iColourTextureWidth, &m_iColourTextureHeight, GL_RGBA, width, height,
+                    reinterpret_cast<const uint8_t*>(m_aColours.data()));
 }
 
 void GameViewPresenter::UploadIndicesGL(const DrawTarget& target, int32_t width, int32_t height,
@@ -213,10 +223,8 @@ void GameViewPresenter::UploadIndicesGL(const DrawTarget& target, int32_t width,
     for (int32_t row = 0; row < height; ++row)
         std::memcpy(&m_aUpload[static_cast<size_t>(row) * width], target.pBits + static_cast<ptrdiff_t>(row) * stride,
                     static_cast<size_t>(width));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_uIndexTexture);
-    UploadTexture(GL_LUMINANCE, width, height, m_aUpload.data(), &m_iIndexTextureWidth, &m_iIndexTextureHeight);
-    g_pEngine->SetBoundTexture(m_uIndexTexture);
+    UploadPictureGL(0, m_uIndexTexture, &m_iIndexTextureWidth, &m_iIndexTextureHeight, GL_LUMINANCE, width, height,
+                    m_aUpload.data());
 
     // The palette (blue, green, red, x) as red, green, blue, opaque.
     uint8_t palette[kPaletteSize * 4];
@@ -226,10 +234,42 @@ void GameViewPresenter::UploadIndicesGL(const DrawTarget& target, int32_t width,
         palette[i * 4 + 2] = pPalette[i][0];
         palette[i * 4 + 3] = 255;
     }
-    glActiveTexture(GL_TEXTURE0 + kPaletteUnit);
-    glBindTexture(GL_TEXTURE_2D, m_uPaletteTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPaletteSize, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, palette);
+    UploadPictureGL(kPaletteUnit, m_uPaletteTexture, &m_iPaletteTextureWidth, &m_iPaletteTextureHeight, GL_RGBA,
+                    kPaletteSize, 1, palette);
+}
+
+uint32_t GameViewPresenter::UploadPictureGL(int unit, uint32_t shared, int32_t* pSharedWidth, int32_t* pSharedHeight,
+                                            uint32_t format, int32_t width, int32_t height, const uint8_t* pPixels)
+{
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * (format == GL_RGBA ? 4 : 1);
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    uint32_t texture = shared;
+    if (m_Interface.IsRecording()) {
+        if (m_uNextPicture == m_aPictures.size())
+            m_aPictures.emplace_back();
+        Picture& picture = m_aPictures[m_uNextPicture++];
+        if (picture.texture == 0)
+            picture.texture = MakeTexture();
+        texture = picture.texture;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        if (picture.format != format || picture.pixels.size() != size ||
+            std::memcmp(picture.pixels.data(), pPixels, size) != 0) {
+            if (picture.format != format)
+                picture.width = picture.height = 0;   // made anew in the other format
+            picture.format = format;
+            InterfaceTextureChanged(texture);
+            UploadTexture(format, width, height, pPixels, &picture.width, &picture.height);
+            picture.pixels.assign(pPixels, pPixels + size);
+        }
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        InterfaceTextureChanged(texture);
+        UploadTexture(format, width, height, pPixels, pSharedWidth, pSharedHeight);
+    }
+    if (unit == 0)
+        g_pEngine->SetBoundTexture(texture);
     glActiveTexture(GL_TEXTURE0);
+    return texture;
 }
 
 void GameViewPresenter::DrawTextureGL(const PresenterTexture& texture, float u0, float v0, float u1, float v1, float x,
@@ -241,12 +281,8 @@ void GameViewPresenter::DrawTextureGL(const PresenterTexture& texture, float u0,
     CoverWindowArea(x, y, x + width, y + height);
     const GLProgram& program = m_aGLPrograms[kPictureProgram];
     g_pEngine->UseProgram(program.program);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_uPictureTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.rgba.data());
-    g_pEngine->SetBoundTexture(m_uPictureTexture);
+    UploadPictureGL(0, m_uPictureTexture, &m_iPictureTextureWidth, &m_iPictureTextureHeight, GL_RGBA, texture.width,
+                    texture.height, texture.rgba.data());
     static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     glUniform4fv(program.colour, 1, kWhite);
     DrawQuadGL(program, u0, v0, u1, v1, x, y, width, height);
@@ -268,7 +304,41 @@ void GameViewPresenter::DrawQuadGL(const GLProgram& program, float u0, float v0,
     g_pEngine->ActivateVertexArrays(arrays, 2);
     glVertexAttribPointer(static_cast<GLuint>(program.position), 2, GL_FLOAT, GL_FALSE, 0, positions);
     glVertexAttribPointer(static_cast<GLuint>(program.texCoord), 2, GL_FLOAT, GL_FALSE, 0, texCoords);
+    if (m_Interface.IsRecording()) {
+        float box[4];
+        if (!QuadWindowArea(x, y, width, height, box))
+            return;
+        // The textures the quad reads, bound again should it be drawn at once.
+        GLint textures[2] = {};
+        glActiveTexture(GL_TEXTURE0 + kPaletteUnit);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &textures[1]);
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &textures[0]);
+        if (RecordInterfaceDraw(GL_TRIANGLE_STRIP, 0, 4, box[0], box[1], box[2], box[3]))
+            return;
+        g_pEngine->UseProgram(program.program);
+        glActiveTexture(GL_TEXTURE0 + kPaletteUnit);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(textures[1]));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(textures[0]));
+        g_pEngine->SetBoundTexture(static_cast<uint32_t>(textures[0]));
+        DrawQuadGL(program, u0, v0, u1, v1, x, y, width, height);
+        return;
+    }
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+bool GameViewPresenter::QuadWindowArea(float x, float y, float width, float height, float* pBox) const
+{
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float columns = static_cast<float>(viewport[2]) / static_cast<float>(m_iDeviceWidth);
+    const float rows = static_cast<float>(viewport[3]) / static_cast<float>(m_iDeviceHeight);
+    pBox[0] = static_cast<float>(viewport[0]) + x * columns;
+    pBox[1] = static_cast<float>(viewport[1]) + y * rows;
+    pBox[2] = static_cast<float>(viewport[0]) + (x + width) * columns;
+    pBox[3] = static_cast<float>(viewport[1]) + (y + height) * rows;
+    return InterfaceClipToScissor(pBox);
 }
 
 // ---- Window frames ---------------------------------------------------------------
@@ -283,12 +353,15 @@ void GameViewPresenter::BeginWindowFrame(int32_t width, int32_t height, bool kee
                  height == m_iDeviceHeight;
     m_bKeepable = keepsPicture;
     m_bMainViewShown = false;
+    m_bInterfacePassBegun = false;
+    m_bInterfaceRecorded = false;
     if (!sameSize) {
         m_iWindowWidth = width;
         m_iWindowHeight = height;
         m_Redrawn.Reset(width, height);
         m_Over.Reset(width, height);
         m_LastOver.Reset(width, height);
+        m_InterfaceChanges.Reset(width, height);
     } else {
         m_Redrawn.Clear();
         m_Over.Clear();
@@ -313,7 +386,14 @@ void GameViewPresenter::CoverWindowArea(float x0, float y0, float x1, float y1)
         m_bLastKept = false;   // drawn outside a window frame: the next one is drawn whole
         return;
     }
-    const DamageRect rect = WindowRect(x0, y0, x1, y1);
+    // The interface pass covers what its draws touch at its end.
+    if (m_Interface.IsRecording())
+        return;
+    CoverWindowRect(WindowRect(x0, y0, x1, y1));
+}
+
+void GameViewPresenter::CoverWindowRect(const DamageRect& rect)
+{
     if (!m_bMainViewShown) {
         // The main view, drawn later, covers what is drawn before it.
         if (m_bPartial)
@@ -335,19 +415,113 @@ void GameViewPresenter::DrawWindowWhole()
         m_bLastKept = false;
         return;
     }
+    if (m_Interface.IsRecording())
+        DrawInterfaceAtOnce();
     m_bKeepable = false;
     CoverWindowArea(-1.0f, -1.0f, static_cast<float>(m_iWindowWidth) + 1.0f, static_cast<float>(m_iWindowHeight) + 1.0f);
     m_bPartial = false;
+}
+
+void GameViewPresenter::BeginInterfacePass()
+{
+    m_bInterfacePassBegun = true;
+    m_uNextPicture = 0;
+    if (m_bWindowFrame) {
+        m_Interface.Begin([this] {
+            TellInterfaceAtOnce("a texture it drew with changed within the pass");
+            DrawInterfaceAtOnce();
+        });
+        m_bInterfaceRecorded = true;
+    }
+}
+
+bool GameViewPresenter::RecordInterfaceDraw(uint32_t mode, int32_t first, int32_t count, float x0, float y0, float x1,
+                                            float y1)
+{
+    const DamageRect rect = WindowRect(x0, y0, x1, y1);
+    if (m_Interface.IsRecording() && m_Interface.Record(mode, first, count, rect))
+        return true;
+    TellInterfaceAtOnce("a draw of it cannot be kept");
+    DrawInterfaceAtOnce();
+    CoverWindowRect(rect);
+    return false;
+}
+
+void GameViewPresenter::TellInterfaceAtOnce(const char* why)
+{
+    // Told once: a screen that draws so does it every frame.
+    if (!m_bToldInterfaceAtOnce)
+        DebugLogWarning("Presenter: %s; such frames draw the interface at once", why);
+    m_bToldInterfaceAtOnce = true;
+}
+
+void GameViewPresenter::DrawInterfaceAtOnce()
+{
+    m_Interface.StopRecording();
+    m_bInterfaceRecorded = false;
+    // What the last pass drew goes under the park first, as this pass is
+    // not matched with it.
+    m_InterfaceChanges.Clear();
+    m_Interface.MarkLastPass(m_InterfaceChanges);
+    std::vector<DamageRect> last;
+    m_InterfaceChanges.GetRects(last);
+    for (const DamageRect& rect : last)
+        CoverWindowRect(rect);
+    for (size_t i = 0; i < m_Interface.GetDrawCount(); ++i) {
+        CoverWindowRect(m_Interface.GetBounds(i));
+        m_Interface.DrawOne(i);
+    }
+}
+
+void GameViewPresenter::EndInterfacePass()
+{
+    if (!m_Interface.IsRecording())
+        return;
+    m_Interface.StopRecording();
+    if (m_bPartial && m_bMainViewShown) {
+        // Where the draws changed the park is drawn anew; then the draws are
+        // drawn wherever the frame drew the park.
+        m_InterfaceChanges.Clear();
+        if (!m_Interface.MarkChanges(m_InterfaceChanges))
+            for (size_t i = 0; i < m_Interface.GetDrawCount(); ++i)
+                m_InterfaceChanges.Mark(m_Interface.GetBounds(i));
+        std::vector<DamageRect> changes;
+        m_InterfaceChanges.GetRects(changes);
+        for (const DamageRect& rect : changes) {
+            m_aNewly.clear();
+            m_Redrawn.Mark(rect, &m_aNewly);
+            DrawMainViewRectsGL(m_aNewly);
+        }
+        m_aNewly.clear();
+        m_Redrawn.GetRects(m_aNewly);
+        m_Interface.DrawWithin(m_aNewly);
+    } else {
+        m_Interface.DrawAll();
+    }
+    // The pictures this pass did not use go.
+    for (size_t i = m_uNextPicture; i < m_aPictures.size(); ++i)
+        if (m_aPictures[i].texture != 0) {
+            InterfaceTextureChanged(m_aPictures[i].texture);
+            glDeleteTextures(1, &m_aPictures[i].texture);
+        }
+    m_aPictures.resize(m_uNextPicture);
 }
 
 void GameViewPresenter::EndWindowFrame()
 {
     if (!m_bWindowFrame) {
         m_bLastKept = false;
+        m_Interface.End(false);
         return;
     }
+    // A frame without an interface pass has an empty one: what the last
+    // pass drew goes.
+    if (!m_bInterfacePassBegun)
+        BeginInterfacePass();
+    EndInterfacePass();
     m_bWindowFrame = false;
     m_bLastKept = m_bKeepable && m_bMainViewShown;
+    m_Interface.End(m_bInterfaceRecorded && m_bLastKept);
     std::swap(m_Over, m_LastOver);
     m_LastMainQuad = m_MainQuad;
 }
@@ -365,33 +539,69 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
     uint32_t colours[kPaletteSize];
     PaletteColours(pPalette, colours);
     // With the palette as it was, a part whose indices are as they were is
-    // as it was: only the indices are compared there, not the colours.
-    const bool samePalette = !whole && std::memcmp(colours, m_aMainPalette, sizeof colours) == 0;
+    // as it was; with some of its colours changed (the water's cycle), such
+    // a part is as it was unless it holds one of their indices.
+    uint64_t changedColours[4] = {};
+    bool paletteChanged = whole;
+    for (int i = 0; i < kPaletteSize && !whole; ++i)
+        if (colours[i] != m_aMainPalette[i]) {
+            changedColours[i >> 6] |= uint64_t{1} << (i & 63);
+            paletteChanged = true;
+        }
     std::memcpy(m_aMainPalette, colours, sizeof colours);
     m_aMainColours.resize(static_cast<size_t>(sourceWidth) * sourceHeight);
     m_aMainIndices.resize(m_aMainColours.size());
+    const int32_t blocksAcross = (sourceWidth + kBandColumns - 1) / kBandColumns;
+    const int32_t bands = (sourceHeight + kBandRows - 1) / kBandRows;
+    m_aMainBlockIndices.resize(static_cast<size_t>(blocksAcross) * bands);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_uMainTexture);
     g_pEngine->SetBoundTexture(m_uMainTexture);
+    InterfaceTextureChanged(m_uMainTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const int32_t stride = sourceWidth + target.pitch;
     const float columnScale = width / static_cast<float>(sourceWidth);
     const float rowScale = height / static_cast<float>(sourceHeight);
     const float top = y + height;   // rows are counted from the top
+    static_assert(kBandRows <= 32, "a band's rows are told by the bits of a word");
     for (int32_t bandTop = 0; bandTop < sourceHeight; bandTop += kBandRows) {
         const int32_t bandBottom = std::min(sourceHeight, bandTop + kBandRows);
+        // The band's rows whose indices changed, each compared whole first.
+        uint32_t changedRows = 0;
+        for (int32_t row = bandTop; row < bandBottom; ++row)
+            if (whole || std::memcmp(target.pBits + static_cast<ptrdiff_t>(row) * stride,
+                                     &m_aMainIndices[static_cast<size_t>(row) * sourceWidth],
+                                     static_cast<size_t>(sourceWidth)) != 0)
+                changedRows |= uint32_t{1} << (row - bandTop);
+        if (changedRows == 0 && !paletteChanged)
+            continue;
         // The band's colours into the kept frame; where they changed, the
-        // window is drawn anew.
-        bool changed = false;
+        // window is drawn anew, and the texture takes each run of changed
+        // blocks.
+        int32_t runLeft = -1, runRight = -1;
+        const auto upload = [&] {
+            if (runLeft >= 0 && !whole)
+                UploadMainRunGL(sourceWidth, bandTop, bandBottom, runLeft, runRight);
+            runLeft = -1;
+        };
         for (int32_t left = 0; left < sourceWidth; left += kBandColumns) {
             const int32_t right = std::min(sourceWidth, left + kBandColumns);
             const size_t count = static_cast<size_t>(right - left);
-            bool sameIndices = samePalette;
+            bool sameIndices = !whole;
             for (int32_t row = bandTop; row < bandBottom && sameIndices; ++row)
-                sameIndices = std::memcmp(target.pBits + static_cast<ptrdiff_t>(row) * stride + left,
+                sameIndices = (changedRows & (uint32_t{1} << (row - bandTop))) == 0 ||
+                              std::memcmp(target.pBits + static_cast<ptrdiff_t>(row) * stride + left,
                                           &m_aMainIndices[static_cast<size_t>(row) * sourceWidth + left], count) == 0;
-            if (sameIndices)
+            BlockIndices& held = m_aMainBlockIndices[static_cast<size_t>(bandTop / kBandRows) * blocksAcross +
+                                                     left / kBandColumns];
+            if (sameIndices &&
+                (!paletteChanged || ((held.bits[0] & changedColours[0]) | (held.bits[1] & changedColours[1]) |
+                                     (held.bits[2] & changedColours[2]) | (held.bits[3] & changedColours[3])) == 0)) {
+                upload();
                 continue;
+            }
+            if (!sameIndices)
+                held = BlockIndices{};
             uint32_t difference = 0;
             for (int32_t row = bandTop; row < bandBottom; ++row) {
                 const uint8_t* in = target.pBits + static_cast<ptrdiff_t>(row) * stride;
@@ -402,20 +612,26 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
                     difference |= colour ^ out[column];
                     out[column] = colour;
                 }
-                std::memcpy(&m_aMainIndices[first + left], in + left, count);
+                if (!sameIndices) {
+                    std::memcpy(&m_aMainIndices[first + left], in + left, count);
+                    for (int32_t column = left; column < right; ++column)
+                        held.bits[in[column] >> 6] |= uint64_t{1} << (in[column] & 63);
+                }
             }
-            if (difference == 0)
+            if (difference == 0) {
+                upload();
                 continue;
-            changed = true;
+            }
+            if (runLeft < 0)
+                runLeft = left;
+            runRight = right;
             if (m_bPartial)
                 m_Redrawn.Mark(WindowRect(x + static_cast<float>(left) * columnScale,
                                           top - static_cast<float>(bandBottom) * rowScale,
                                           x + static_cast<float>(right) * columnScale,
                                           top - static_cast<float>(bandTop) * rowScale));
         }
-        if (changed && !whole)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bandTop, sourceWidth, bandBottom - bandTop, GL_RGBA,
-                            GL_UNSIGNED_BYTE, &m_aMainColours[static_cast<size_t>(bandTop) * sourceWidth]);
+        upload();
     }
     if (whole) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sourceWidth, sourceHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -434,6 +650,17 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
     DrawFrameQuadGL(m_aGLPrograms[kColourProgram], x, y, width, height);
 }
 
+void GameViewPresenter::UploadMainRunGL(int32_t sourceWidth, int32_t top, int32_t bottom, int32_t left, int32_t right)
+{
+    const size_t width = static_cast<size_t>(right - left);
+    m_aMainRun.resize(width * static_cast<size_t>(bottom - top));
+    for (int32_t row = top; row < bottom; ++row)
+        std::memcpy(&m_aMainRun[static_cast<size_t>(row - top) * width],
+                    &m_aMainColours[static_cast<size_t>(row) * sourceWidth + left], width * sizeof(uint32_t));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, right - left, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    m_aMainRun.data());
+}
+
 void GameViewPresenter::DrawMainViewRectsGL(const std::vector<DamageRect>& rects)
 {
     if (rects.empty())
@@ -445,6 +672,9 @@ void GameViewPresenter::DrawMainViewRectsGL(const std::vector<DamageRect>& rects
     glGetIntegerv(GL_SCISSOR_BOX, box);
     GLint unit = GL_TEXTURE0;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    GLint buffer = 0;   // the quad's vertices are in memory
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     const GLProgram& program = m_aGLPrograms[kColourProgram];
     g_pEngine->UseProgram(program.program);
     glActiveTexture(GL_TEXTURE0);
@@ -462,4 +692,5 @@ void GameViewPresenter::DrawMainViewRectsGL(const std::vector<DamageRect>& rects
     if (blending == GL_TRUE)
         glEnable(GL_BLEND);
     glActiveTexture(static_cast<GLenum>(unit));
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(buffer));
 }

@@ -2,6 +2,7 @@
 #include "draw/sprite_texture_cache.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "draw/draw_target.h"
@@ -89,15 +90,25 @@ void SpriteTextureCache::Fill(Slot& slot, const ImageSet& set, int frame)
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height, 0);
     DrawTarget target = {pixels.data(), 0, 0, width, height, 0, 0};
     const int images = std::clamp<int>(set.imagesPerFrame, 1, kImageSetImagesPerFrame);
-    for (int image = 0; image < images; ++image) {
-        const int index = frame * kImageSetImagesPerFrame + image;
-        const uint32_t id = set.aImageIds[index];
-        if (id == 0 && image > 0)
-            continue;
-        const int32_t x = set.ignoreSpriteOffsets != 0 ? 0 : set.aPlaceX[index];
-        const int32_t y = set.ignoreSpriteOffsets != 0 ? 0 : set.aPlaceY[index];
-        SpriteDraw(&target, id, x, y, m_aTint[2], set.ignoreSpriteOffsets != 0);
+    const auto drawn = [&](int image) { return image == 0 || set.aImageIds[frame * kImageSetImagesPerFrame + image] != 0; };
+    // The frame's images stand on one origin, each at its own offset from
+    // it, as in the park; the origin lies where the frame's measured box
+    // starts at the picture's corner (a tree's crown above its trunk).
+    int32_t originX = 0, originY = 0;
+    if (set.ignoreSpriteOffsets == 0) {
+        int32_t minX = INT32_MAX, minY = INT32_MAX;
+        for (int image = 0; image < images; ++image)
+            if (drawn(image)) {
+                minX = std::min<int32_t>(minX, set.aOwnX[frame * kImageSetImagesPerFrame + image]);
+                minY = std::min<int32_t>(minY, set.aOwnY[frame * kImageSetImagesPerFrame + image]);
+            }
+        originX = -minX;
+        originY = -minY;
     }
+    for (int image = 0; image < images; ++image)
+        if (drawn(image))
+            SpriteDraw(&target, set.aImageIds[frame * kImageSetImagesPerFrame + image], originX, originY, m_aTint[2],
+                       set.ignoreSpriteOffsets != 0);
     slot.texture.width = width;
     slot.texture.height = height;
     slot.texture.rgba.resize(pixels.size() * 4);

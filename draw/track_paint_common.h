@@ -22,6 +22,10 @@ constexpr int kTrackColourCount = 4;
 extern constinit thread_local uint32_t g_aTrackColours[kTrackColourCount]; // per drawing thread
 constexpr uint32_t kTrackColourThirdPlain = 0x20000000;
 
+// How far the rail of a ride type's inverted variant (element byte 6 bit 2)
+// hangs over its element, the cars under it; its box is 4 high.
+constexpr int kTrackHungRailHeight = 24;
+
 // Steps added with 16-bit wrap to a packed tile position (tile x | tile y << 8):
 // x - 1, y - 1, x + 1, y + 1, twice, so that view rotation + 1 stays in range.
 // (Station painters also call it the neighbour offsets; this is its one name.)

@@ -11,7 +11,14 @@
 // On a flat ride the ride's structure draws its cars, except on the floors
 // whose cars roam free (RideCarsRoamTheFloor): those are drawn here like any
 // other car, where each stands.
+//
+// A car on inverted track (its piece's element byte 6 bit 2) hangs from the
+// rail hung over its path: it is drawn upside down from the rail's top,
+// lifted along the track's up at the car's pitch and bank, so that it stays
+// under its rail on slopes and banks too. Where the inverted track itself
+// turns over (the car's motion bank upside down) the car rides upright on it.
 #include <algorithm>
+#include <cmath>
 
 #include "core/byte_order.h"
 #include "core/park_state.h"
@@ -20,6 +27,7 @@
 #include "core/world/entity.h"
 #include "draw/element_paint.h"
 #include "draw/paint_session.h"
+#include "draw/track_paint_common.h"
 
 namespace {
 
@@ -57,6 +65,37 @@ uint32_t Attitude(int8_t pitch, uint8_t bank)
     return bank == kBankLeft ? kBankedLeft : bank == kBankRight ? kBankedRight : 0;
 }
 
+// The point a car on inverted track hangs from, over the point of its path:
+// the top of the hung rail's box, along the track's up.
+constexpr double kHungCarLift = kTrackHungRailHeight + 4;
+constexpr double kBankAngle = 0.3926991; // a banked piece leans as far as the cars' banked pictures
+
+struct Offset {
+    int x, y, z;
+};
+
+// The hang point of a car heading in the image direction (0 along -x, 8
+// along +y of the view) at its pitch, on track whose own bank (that of the
+// motion data, before the car was turned over for the inverted track) leans
+// it left or right or turns it over.
+Offset HungCarOffset(int imageDirection, int8_t pitch, uint8_t trackBank)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    const double heading = imageDirection * 2 * kPi / kVehicleDirections;
+    const double fx = -std::cos(heading), fy = std::sin(heading);
+    const double p = pitch * 2 * kPi / 256;
+    // Up at the pitch (tilted back from the heading), left across the track.
+    const double ux = -fx * std::sin(p), uy = -fy * std::sin(p), uz = std::cos(p);
+    const double lx = -fy, ly = fx;
+    const double roll = trackBank == kBankLeft ? kBankAngle : trackBank == kBankRight ? -kBankAngle
+                      : trackBank == kBankInverted                                    ? kPi
+                                                                                      : 0;
+    const double c = std::cos(roll), s = std::sin(roll);
+    return {static_cast<int>(std::lround(kHungCarLift * (ux * c + lx * s))),
+            static_cast<int>(std::lround(kHungCarLift * (uy * c + ly * s))),
+            static_cast<int>(std::lround(kHungCarLift * uz * c))};
+}
+
 } // namespace
 
 void VehiclePaint(Entity* entity, int z, int imageDirection)
@@ -74,19 +113,33 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
     if (base == 0)
         return;
     const uint32_t direction = static_cast<uint32_t>(imageDirection) % kVehicleDirections;
-    const uint32_t attitude = Attitude(static_cast<int8_t>(v.pitch), v.bank);
+    uint32_t attitude = Attitude(static_cast<int8_t>(v.pitch), v.bank);
+    // On inverted track the car's bank was turned over from the track's
+    // (level 0 and upside down 15 swapped): it hangs unless the track turns it upright.
+    Offset at{0, 0, 0};
+    int boxZ = 2;
+    if ((v.carFlags & kCarUpsideDown) != 0) {
+        const uint8_t trackBank = v.bank == kBankInverted ? 0 : v.bank == 0 ? kBankInverted : v.bank;
+        at = HungCarOffset(static_cast<int>(direction), static_cast<int8_t>(v.pitch), trackBank);
+        if (v.bank != 0) {
+            attitude = kUpsideDown;
+            boxZ = -14;
+        }
+    }
     const int train = std::min<int>(v.trainIndex, static_cast<int>(kRideTrainCount) - 1);
     const VehicleColour colour = ride->vehicleColours[(ride->vehicleColourMode & 3) == 1 ? train : 0];
     const uint32_t carColour = static_cast<uint32_t>(colour.body) << 19 | static_cast<uint32_t>(colour.trim) << 24
                              | kColourFlagsTwo;
-    const uint16_t height = static_cast<uint16_t>(std::max(z, 0));
-    PaintAddImageWithBox(carColour | (base + kVehicleDirections * attitude + direction), height, 0, 0, 12, 12, 12, -6, -6, 2);
+    const uint16_t height = static_cast<uint16_t>(std::max(z + at.z, 0));
+    const int16_t x = static_cast<int16_t>(at.x), y = static_cast<int16_t>(at.y);
+    PaintAddImageWithBox(carColour | (base + kVehicleDirections * attitude + direction), height, x, y, 12, 12, 12,
+                         x - 6, y - 6, boxZ);
     const int seats = std::min<int>(v.riderCount, 16);
     const int rows = RideObjectCarRows(*object);
     for (int row = 0; row * kRideCarSeatsPerRow < seats && row < rows; ++row) {
         const uint32_t riderColour = static_cast<uint32_t>(v.riderColours[row * kRideCarSeatsPerRow]) << 19
                                    | kColourFlagsOne;
         const uint32_t image = base + kVehicleDirections * (kAttitudes * (1 + row) + attitude) + direction;
-        PaintAddImageAsChild(riderColour | image, height, 0, 0, 12, 12, 12, -6, -6, 2);
+        PaintAddImageAsChild(riderColour | image, height, x, y, 12, 12, 12, x - 6, y - 6, boxZ);
     }
 }

@@ -31,7 +31,11 @@ void GUIButtonTarnelDraw::Draw()
     GUIButton::Draw();
     if (m_pIcon == nullptr || IsDestroyed() || g_pGUIGame == nullptr)
         return;
-    GUIPrepareSprite(GetMasterAlpha());
+    // A tab that is not the chosen one (a toggle button left on, as the tab
+    // rows set them) shows its picture faded: the picture covers most of the
+    // tab's back, which alone would hardly tell the chosen tab apart.
+    const bool unchosenTab = GetCanToggle() && GetToggleState();
+    GUIPrepareSprite(GetMasterAlpha() * (unchosenTab ? kUnchosenTabPictureAlpha : 1.0f));
     const float s = GetGUIScale();
     const Vector2 corner = GetBoundsCorner();
     float x = corner.x;

@@ -8,6 +8,7 @@
 struct GameIcon;
 
 constexpr float kIconMaxFrameStep = 0.05f;   // seconds an animation advances per frame at most
+constexpr float kUnchosenTabPictureAlpha = 0.45f;   // a tab other than the chosen one shows its picture faded
 
 class GUIButtonTarnelDraw : public GUIButton {
 public:
@@ -23,6 +24,7 @@ public:
         m_pIcon = icon;
         m_bFit = fit;
     }
+    const GameIcon* GetImageList() const { return m_pIcon; }
     void SetImageIndex(int index) { m_iImageIndex = index < 0 ? 0 : index; }
     void SetSelected(bool on) { m_bSelected = on; }
     void SetLayoutStyle(int style) { m_iLayoutStyle = style; }

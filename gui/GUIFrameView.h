@@ -40,6 +40,8 @@ public:
     const float* GetFrameVertices() const { return m_Frame.vertices; }
     const float* GetFrameTexCoords() const { return m_Frame.texCoords; }
     const float* GetFrameColor() const { return m_Frame.colour; }
+    DataTexture* GetFrameTexture() const { return m_Frame.texture; }
+    int GetFrameRegion() const { return m_Frame.region; }
     BEShader* GetFrameShader() const { return m_Frame.GetShader(); }
 
 private:

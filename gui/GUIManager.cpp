@@ -632,9 +632,8 @@ float GUIManager::GetGUIScale() const
         return 2.0f * config.fContentScale;
     case 3:
     case 5:
+    case kDeviceDesktopWindow:
         return WindowHeight() / 320.0f * config.fUIScale;
-    case 4:
-        return WindowHeight() / 320.0f;
     default:
         return config.fContentScale;
     }
@@ -653,10 +652,11 @@ float GUIManager::GetTextureScale(const DataTexture* texture) const
     case 3:
     case 5:
         return WindowHeight() / 320.0f / 2.25f * config.fUIScale;
-    case 4: {
+    case kDeviceDesktopWindow: {
         if (texture == nullptr)
             return 1.0f;
-        const float f = WindowHeight() / 320.0f;
+        // The pictures grow with the UI scale as the views they fill do.
+        const float f = WindowHeight() / 320.0f * config.fUIScale;
         if ((variant != 1 && variant != 3) || content < 2.0f)
             return f;
         if (variant == 3)

@@ -4,8 +4,15 @@
 
 #include <cstdint>
 
+// A desktop window: its GUI scale is its height / 320 times the UI scale, so
+// that every window size lays out alike; the UI scale is a factor on that
+// fitted size, from 1 (the fitted size, the smallest) to 2.
+constexpr int32_t kDeviceDesktopWindow = 4;
+constexpr float kDesktopUIScaleMin = 1.0f;
+constexpr float kDesktopUIScaleMax = 2.0f;
+
 struct BEConfig {
-    int32_t iDeviceType = 0;            // 1 phone, 2 tablet
+    int32_t iDeviceType = 0;            // 1 phone, 2 tablet, kDeviceDesktopWindow
     int32_t iRenderer = 0;              // 0 fixed function, 1 shaders
     int32_t iOrientations = 12;         // 1 portrait, 2 upside down, 4 landscape right, 8 landscape left
     bool bWindowed = true;

@@ -385,6 +385,7 @@ public:
     void SocialLaunchLeaderboardByName(const char* name);
     void SocialLaunchLeaderboardByID(int id);
     void SocialLaunchAchievements();
+    void SocialCloseDashboard();
     bool SocialCanPost(int service);
     bool SocialIsPostServiceLoggedIn(int service);
     bool SocialPost(int service, const char* text, const char* imagePath, const char* link);

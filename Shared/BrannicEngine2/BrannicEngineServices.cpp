@@ -178,6 +178,12 @@ void BrannicEngine::SocialLaunchAchievements()
         m_pSocialManager->LaunchAchievements();
 }
 
+void BrannicEngine::SocialCloseDashboard()
+{
+    if (m_pSocialManager != nullptr)
+        m_pSocialManager->CloseDashboard();
+}
+
 bool BrannicEngine::SocialCanPost(int service)
 {
     return m_pSocialManager != nullptr && m_pSocialManager->CanPost(service);

@@ -128,6 +128,8 @@ public:
     virtual void Update(float /*dt*/) {}
     virtual void SendEvent(const SocialEvent& event);
     virtual void ReportError(SocialEvent& event, int code, const char* text);
+    // Closes the dashboard a launch opened (the achievements' shortcut shows and hides it).
+    virtual void CloseDashboard() {}
 
     // Definitions: identifier 1 goes to platform slot 1, 2 to slot 3, 3 to
     // slot 2, 4 to slot 4; null identifiers stay empty.

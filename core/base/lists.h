@@ -1,6 +1,7 @@
 // The staff, guest and ride lists that the screens show: per list the chosen
 // tab, the full list of matching entity or ride indexes with a change hash,
-// up to 32 visible entries already formatted, and for guests the summary
+// up to 32 visible entries already formatted (in UTF-8, as the screens
+// show them), and for guests the summary
 // groups of identical thoughts or states. The screens read the records
 // through the game facade; the simulation refreshes them through the
 // screen-refresh queue. Defined in core/present/lists.cpp, above the model

@@ -168,6 +168,14 @@ void ParkFileSystemReset()
     ScenarioRecordsLoad();
 }
 
+void ScenarioObjectiveFromPark(ScenarioInfo& info)
+{
+    info.objectiveType = g_ParkState.objectiveType;
+    info.objectiveYears = g_ParkState.objectiveYear;
+    info.objectiveValue = g_ParkState.objectiveValue;
+    info.objectiveCount = g_ParkState.objectiveGuests;
+}
+
 // ---- 2. Helpers shared with the quick save and the loaders --------------------------------
 
 uint32_t ParkCashScramble(int32_t cash)

@@ -68,6 +68,8 @@ static_assert(offsetof(ScenarioInfo, details) == 136);
 static_assert(offsetof(ScenarioInfo, textObject) == 392);
 
 extern ScenarioInfo g_ScenarioInfo; // the core's scenario information record
+// Sets a scenario information's objective to the one the park's options hold.
+void ScenarioObjectiveFromPark(ScenarioInfo& info);
 constexpr char kScenarioNameDefault[] = "Unnamed";
 
 // ---- Footer blocks ----------------------------------------------------------------------

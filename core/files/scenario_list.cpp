@@ -33,162 +33,163 @@ namespace {
 // Quarnby's own scenarios, shipped scrambled in the game data folder. Groups
 // 1-10 are the progression (each opens as the ones before it are played);
 // group 11 is the grand final; the rows without a group are the extra parks
-// of the folder lists, with their own category.
+// of the folder lists, with their own category, each in one of the two extra
+// packs' lists (the first twenty-two and the second twenty-one).
 constexpr uint8_t G = kScenarioRowOwnCategory;
 constexpr uint8_t N = kScenarioNone;
 
 constexpr std::array<ScenarioTableRow, kScenarioTableSize> kScenarioTable = {{
     // Group 1: village greens
-    {"Quarnby Common.sea", 0, 0, 1, 0, {}},
-    {"Primrose Meadow.sea", 0, 0, 1, 1, {}},
-    {"Willowbank Green.sea", 0, 0, 1, 2, {}},
-    {"Tadpole Pond.sea", 0, 0, 1, 3, {}},
-    {"Little Ashby Fair.sea", 0, 0, 1, 4, {}},
-    {"Buttercup Fields.sea", 0, 0, 1, 5, {}},
-    {"Hazelnut Hollow.sea", 0, 0, 1, 6, {}},
-    {"Millstream Park.sea", 0, 0, 1, 7, {}},
-    {"Cobble Lane Gardens.sea", 0, 0, 1, 8, {}},
-    {"Pennywhistle Green.sea", 0, 0, 1, 9, {}},
+    {"Quarnby Common.sea", 0, 0, 1, 0, 0, {}},
+    {"Primrose Meadow.sea", 0, 0, 1, 1, 0, {}},
+    {"Willowbank Green.sea", 0, 0, 1, 2, 0, {}},
+    {"Tadpole Pond.sea", 0, 0, 1, 3, 0, {}},
+    {"Little Ashby Fair.sea", 0, 0, 1, 4, 0, {}},
+    {"Buttercup Fields.sea", 0, 0, 1, 5, 0, {}},
+    {"Hazelnut Hollow.sea", 0, 0, 1, 6, 0, {}},
+    {"Millstream Park.sea", 0, 0, 1, 7, 0, {}},
+    {"Cobble Lane Gardens.sea", 0, 0, 1, 8, 0, {}},
+    {"Pennywhistle Green.sea", 0, 0, 1, 9, 0, {}},
     // Group 2: the coast
-    {"Harbour Heights.sea", 0, 0, 2, 0, {}},
-    {"Lakeside Landmarks.sea", 0, 0, 2, 1, {}},
-    {"Gull Point.sea", 0, 0, 2, 2, {}},
-    {"Saltmarsh Pier.sea", 0, 0, 2, 3, {}},
-    {"Shingle Bay.sea", 0, 0, 2, 4, {}},
-    {"Lighthouse Landing.sea", 0, 0, 2, 5, {}},
-    {"Driftwood Docks.sea", 0, 0, 2, 6, {}},
-    {"Crabpot Cove.sea", 0, 0, 2, 7, {}},
-    {"Tidewater Terrace.sea", 0, 0, 2, 8, {}},
-    {"Seafoam Sands.sea", 0, 0, 2, 9, {}},
+    {"Harbour Heights.sea", 0, 0, 2, 0, 0, {}},
+    {"Lakeside Landmarks.sea", 0, 0, 2, 1, 0, {}},
+    {"Gull Point.sea", 0, 0, 2, 2, 0, {}},
+    {"Saltmarsh Pier.sea", 0, 0, 2, 3, 0, {}},
+    {"Shingle Bay.sea", 0, 0, 2, 4, 0, {}},
+    {"Lighthouse Landing.sea", 0, 0, 2, 5, 0, {}},
+    {"Driftwood Docks.sea", 0, 0, 2, 6, 0, {}},
+    {"Crabpot Cove.sea", 0, 0, 2, 7, 0, {}},
+    {"Tidewater Terrace.sea", 0, 0, 2, 8, 0, {}},
+    {"Seafoam Sands.sea", 0, 0, 2, 9, 0, {}},
     // Group 3: woodland
-    {"Bramble Ridge.sea", 0, 1, 3, 0, {}},
-    {"Foxglove Forest.sea", 0, 1, 3, 1, {}},
-    {"Oakapple Wood.sea", 0, 1, 3, 2, {}},
-    {"Badger's Bank.sea", 0, 1, 3, 3, {}},
-    {"Fernleigh Glade.sea", 0, 1, 3, 4, {}},
-    {"Mossy Mill.sea", 0, 1, 3, 5, {}},
-    {"Acorn Hill.sea", 0, 1, 3, 6, {}},
-    {"Thistledown Dell.sea", 0, 1, 3, 7, {}},
-    {"Hawthorn Heath.sea", 0, 1, 3, 8, {}},
-    {"Larkspur Vale.sea", 0, 1, 3, 9, {}},
+    {"Bramble Ridge.sea", 0, 1, 3, 0, 0, {}},
+    {"Foxglove Forest.sea", 0, 1, 3, 1, 0, {}},
+    {"Oakapple Wood.sea", 0, 1, 3, 2, 0, {}},
+    {"Badger's Bank.sea", 0, 1, 3, 3, 0, {}},
+    {"Fernleigh Glade.sea", 0, 1, 3, 4, 0, {}},
+    {"Mossy Mill.sea", 0, 1, 3, 5, 0, {}},
+    {"Acorn Hill.sea", 0, 1, 3, 6, 0, {}},
+    {"Thistledown Dell.sea", 0, 1, 3, 7, 0, {}},
+    {"Hawthorn Heath.sea", 0, 1, 3, 8, 0, {}},
+    {"Larkspur Vale.sea", 0, 1, 3, 9, 0, {}},
     // Group 4: quarries and works
-    {"Cinder Quarry.sea", 0, 1, 4, 0, {}},
-    {"Slate Valley.sea", 0, 1, 4, 1, {}},
-    {"Tin Hill Works.sea", 0, 1, 4, 2, {}},
-    {"Copperleaf Canal.sea", 0, 1, 4, 3, {}},
-    {"Ironbridge Yard.sea", 0, 1, 4, 4, {}},
-    {"Chalkpit Chase.sea", 0, 1, 4, 5, {}},
-    {"Flint Falls.sea", 0, 1, 4, 6, {}},
-    {"Coalbrook Reach.sea", 0, 1, 4, 7, {}},
-    {"Granite Gorge.sea", 0, 1, 4, 8, {}},
-    {"Kiln Cross.sea", 0, 1, 4, 9, {}},
+    {"Cinder Quarry.sea", 0, 1, 4, 0, 0, {}},
+    {"Slate Valley.sea", 0, 1, 4, 1, 0, {}},
+    {"Tin Hill Works.sea", 0, 1, 4, 2, 0, {}},
+    {"Copperleaf Canal.sea", 0, 1, 4, 3, 0, {}},
+    {"Ironbridge Yard.sea", 0, 1, 4, 4, 0, {}},
+    {"Chalkpit Chase.sea", 0, 1, 4, 5, 0, {}},
+    {"Flint Falls.sea", 0, 1, 4, 6, 0, {}},
+    {"Coalbrook Reach.sea", 0, 1, 4, 7, 0, {}},
+    {"Granite Gorge.sea", 0, 1, 4, 8, 0, {}},
+    {"Kiln Cross.sea", 0, 1, 4, 9, 0, {}},
     // Group 5: the desert
-    {"Sunbaked Mesa.sea", 0, 1, 5, 0, {}},
-    {"Cactus Crossing.sea", 0, 1, 5, 1, {}},
-    {"Dustbowl Junction.sea", 0, 1, 5, 2, {}},
-    {"Red Rock Ranch.sea", 0, 1, 5, 3, {}},
-    {"Mirage Springs.sea", 0, 1, 5, 4, {}},
-    {"Sandstone Spires.sea", 0, 1, 5, 5, {}},
-    {"Scorpion Flats.sea", 0, 1, 5, 6, {}},
-    {"Oasis Row.sea", 0, 1, 5, 7, {}},
-    {"Tumbleweed Trail.sea", 0, 1, 5, 8, {}},
-    {"Canyon Echo.sea", 0, 1, 5, 9, {}},
+    {"Sunbaked Mesa.sea", 0, 1, 5, 0, 0, {}},
+    {"Cactus Crossing.sea", 0, 1, 5, 1, 0, {}},
+    {"Dustbowl Junction.sea", 0, 1, 5, 2, 0, {}},
+    {"Red Rock Ranch.sea", 0, 1, 5, 3, 0, {}},
+    {"Mirage Springs.sea", 0, 1, 5, 4, 0, {}},
+    {"Sandstone Spires.sea", 0, 1, 5, 5, 0, {}},
+    {"Scorpion Flats.sea", 0, 1, 5, 6, 0, {}},
+    {"Oasis Row.sea", 0, 1, 5, 7, 0, {}},
+    {"Tumbleweed Trail.sea", 0, 1, 5, 8, 0, {}},
+    {"Canyon Echo.sea", 0, 1, 5, 9, 0, {}},
     // Group 6: snow and ice
-    {"Frostfell Peaks.sea", 0, 2, 6, 0, {}},
-    {"Snowberry Slopes.sea", 0, 2, 6, 1, {}},
-    {"Glacier Gate.sea", 0, 2, 6, 2, {}},
-    {"Pinecone Pass.sea", 0, 2, 6, 3, {}},
-    {"Icefall Lodge.sea", 0, 2, 6, 4, {}},
-    {"Aurora Ridge.sea", 0, 2, 6, 5, {}},
-    {"Avalanche Alley.sea", 0, 2, 6, 6, {}},
-    {"Hailstone Hill.sea", 0, 2, 6, 7, {}},
-    {"Winterbourne.sea", 0, 2, 6, 8, {}},
+    {"Frostfell Peaks.sea", 0, 2, 6, 0, 0, {}},
+    {"Snowberry Slopes.sea", 0, 2, 6, 1, 0, {}},
+    {"Glacier Gate.sea", 0, 2, 6, 2, 0, {}},
+    {"Pinecone Pass.sea", 0, 2, 6, 3, 0, {}},
+    {"Icefall Lodge.sea", 0, 2, 6, 4, 0, {}},
+    {"Aurora Ridge.sea", 0, 2, 6, 5, 0, {}},
+    {"Avalanche Alley.sea", 0, 2, 6, 6, 0, {}},
+    {"Hailstone Hill.sea", 0, 2, 6, 7, 0, {}},
+    {"Winterbourne.sea", 0, 2, 6, 8, 0, {}},
     // Group 7: the old town
-    {"Lantern Square.sea", 0, 2, 7, 0, {}},
-    {"Clocktower Quarter.sea", 0, 2, 7, 1, {}},
-    {"Gaslight Gardens.sea", 0, 2, 7, 2, {}},
-    {"Cathedral Close.sea", 0, 2, 7, 3, {}},
-    {"Market Cross.sea", 0, 2, 7, 4, {}},
-    {"Riverside Row.sea", 0, 2, 7, 5, {}},
-    {"Bridgewater Wharf.sea", 0, 2, 7, 6, {}},
-    {"Canal Basin.sea", 0, 2, 7, 7, {}},
-    {"Old Town Parade.sea", 0, 2, 7, 8, {}},
+    {"Lantern Square.sea", 0, 2, 7, 0, 0, {}},
+    {"Clocktower Quarter.sea", 0, 2, 7, 1, 0, {}},
+    {"Gaslight Gardens.sea", 0, 2, 7, 2, 0, {}},
+    {"Cathedral Close.sea", 0, 2, 7, 3, 0, {}},
+    {"Market Cross.sea", 0, 2, 7, 4, 0, {}},
+    {"Riverside Row.sea", 0, 2, 7, 5, 0, {}},
+    {"Bridgewater Wharf.sea", 0, 2, 7, 6, 0, {}},
+    {"Canal Basin.sea", 0, 2, 7, 7, 0, {}},
+    {"Old Town Parade.sea", 0, 2, 7, 8, 0, {}},
     // Group 8: the tropics
-    {"Monsoon Marsh.sea", 0, 2, 8, 0, {}},
-    {"Mangrove Maze.sea", 0, 2, 8, 1, {}},
-    {"Parrot Reef.sea", 0, 2, 8, 2, {}},
-    {"Bamboo Basin.sea", 0, 2, 8, 3, {}},
-    {"Orchid Falls.sea", 0, 2, 8, 4, {}},
-    {"Jaguar Lagoon.sea", 0, 2, 8, 5, {}},
-    {"Rainforest Rise.sea", 0, 2, 8, 6, {}},
-    {"Tamarind Terraces.sea", 0, 2, 8, 7, {}},
-    {"Firefly Swamp.sea", 0, 2, 8, 8, {}},
+    {"Monsoon Marsh.sea", 0, 2, 8, 0, 0, {}},
+    {"Mangrove Maze.sea", 0, 2, 8, 1, 0, {}},
+    {"Parrot Reef.sea", 0, 2, 8, 2, 0, {}},
+    {"Bamboo Basin.sea", 0, 2, 8, 3, 0, {}},
+    {"Orchid Falls.sea", 0, 2, 8, 4, 0, {}},
+    {"Jaguar Lagoon.sea", 0, 2, 8, 5, 0, {}},
+    {"Rainforest Rise.sea", 0, 2, 8, 6, 0, {}},
+    {"Tamarind Terraces.sea", 0, 2, 8, 7, 0, {}},
+    {"Firefly Swamp.sea", 0, 2, 8, 8, 0, {}},
     // Group 9: fire mountains
-    {"Basalt Island.sea", 0, 2, 9, 0, {}},
-    {"Lava Lake.sea", 0, 2, 9, 1, {}},
-    {"Ember Crater.sea", 0, 2, 9, 2, {}},
-    {"Geyser Grove.sea", 0, 2, 9, 3, {}},
-    {"Sulphur Springs.sea", 0, 2, 9, 4, {}},
-    {"Ashfall Atoll.sea", 0, 2, 9, 5, {}},
-    {"Obsidian Ocean.sea", 0, 2, 9, 6, {}},
-    {"Smoking Summit.sea", 0, 2, 9, 7, {}},
-    {"Magma Meadows.sea", 0, 2, 9, 8, {}},
+    {"Basalt Island.sea", 0, 2, 9, 0, 0, {}},
+    {"Lava Lake.sea", 0, 2, 9, 1, 0, {}},
+    {"Ember Crater.sea", 0, 2, 9, 2, 0, {}},
+    {"Geyser Grove.sea", 0, 2, 9, 3, 0, {}},
+    {"Sulphur Springs.sea", 0, 2, 9, 4, 0, {}},
+    {"Ashfall Atoll.sea", 0, 2, 9, 5, 0, {}},
+    {"Obsidian Ocean.sea", 0, 2, 9, 6, 0, {}},
+    {"Smoking Summit.sea", 0, 2, 9, 7, 0, {}},
+    {"Magma Meadows.sea", 0, 2, 9, 8, 0, {}},
     // Group 10: the heights
-    {"Skyline Spires.sea", 0, 2, 10, 0, {}},
-    {"Cloudbase Park.sea", 0, 2, 10, 1, {}},
-    {"Starfall Plateau.sea", 0, 2, 10, 2, {}},
-    {"Comet Crest.sea", 0, 2, 10, 3, {}},
-    {"Thunderhead Tor.sea", 0, 2, 10, 4, {}},
-    {"Gale Force Bluffs.sea", 0, 2, 10, 5, {}},
-    {"Zenith Gardens.sea", 0, 2, 10, 6, {}},
-    {"Horizon Heights.sea", 0, 2, 10, 7, {}},
-    {"Highwire Hills.sea", 0, 2, 10, 8, {}},
+    {"Skyline Spires.sea", 0, 2, 10, 0, 0, {}},
+    {"Cloudbase Park.sea", 0, 2, 10, 1, 0, {}},
+    {"Starfall Plateau.sea", 0, 2, 10, 2, 0, {}},
+    {"Comet Crest.sea", 0, 2, 10, 3, 0, {}},
+    {"Thunderhead Tor.sea", 0, 2, 10, 4, 0, {}},
+    {"Gale Force Bluffs.sea", 0, 2, 10, 5, 0, {}},
+    {"Zenith Gardens.sea", 0, 2, 10, 6, 0, {}},
+    {"Horizon Heights.sea", 0, 2, 10, 7, 0, {}},
+    {"Highwire Hills.sea", 0, 2, 10, 8, 0, {}},
     // Group 11: the final
-    {"Quarnby Grand Exposition.sea", 0, 2, 11, 0, {}},
-    // Extra parks, no group
-    {"Puddleby Bridge.sea", G, 0, N, N, {}},
-    {"Orchard End.sea", G, 0, N, N, {}},
-    {"Kestrel Down.sea", G, 0, N, N, {}},
-    {"Wickerwood.sea", G, 0, N, N, {}},
-    {"Marigold Marina.sea", G, 0, N, N, {}},
-    {"Nettlebed.sea", G, 0, N, N, {}},
-    {"Pebblebrook.sea", G, 0, N, N, {}},
-    {"Otterburn Rapids.sea", G, 0, N, N, {}},
-    {"Heronsgate Lake.sea", G, 0, N, N, {}},
-    {"Pumpkin Patch Park.sea", G, 0, N, N, {}},
-    {"Honeycomb Hills.sea", G, 0, N, N, {}},
-    {"Dandelion Downs.sea", G, 0, N, N, {}},
-    {"Rookery Row.sea", G, 0, N, N, {}},
-    {"Gooseberry Green.sea", G, 0, N, N, {}},
-    {"Shepherd's Rest.sea", G, 0, N, N, {}},
-    {"Windmill Rise.sea", G, 1, N, N, {}},
-    {"Weatherstone.sea", G, 1, N, N, {}},
-    {"Haystack Hollow.sea", G, 1, N, N, {}},
-    {"Candlewick Fair.sea", G, 1, N, N, {}},
-    {"Toffee Apple Alley.sea", G, 1, N, N, {}},
-    {"Cloudberry Corner.sea", G, 1, N, N, {}},
-    {"Lavender Lanes.sea", G, 1, N, N, {}},
-    {"Bluebell Bottom.sea", G, 1, N, N, {}},
-    {"Kingfisher Creek.sea", G, 1, N, N, {}},
-    {"Mapleleaf Mount.sea", G, 1, N, N, {}},
-    {"Periwinkle Point.sea", G, 1, N, N, {}},
-    {"Rosehip Ridge.sea", G, 1, N, N, {}},
-    {"Sorrel Sands.sea", G, 1, N, N, {}},
-    {"Teasel Top.sea", G, 1, N, N, {}},
-    {"Umberleigh Weir.sea", G, 2, N, N, {}},
-    {"Vetch Valley.sea", G, 2, N, N, {}},
-    {"Yarrow Yard.sea", G, 2, N, N, {}},
-    {"Zephyr Fields.sea", G, 2, N, N, {}},
-    {"Sparrowhawk Spur.sea", G, 2, N, N, {}},
-    {"Cowslip Cross.sea", G, 2, N, N, {}},
-    {"Elderflower Edge.sea", G, 2, N, N, {}},
-    {"Gorse Gap.sea", G, 2, N, N, {}},
-    {"Heather Hythe.sea", G, 2, N, N, {}},
-    {"Ivybridge Isle.sea", G, 2, N, N, {}},
-    {"Juniper Jetty.sea", G, 2, N, N, {}},
-    {"Lichen Lea.sea", G, 2, N, N, {}},
-    {"Mulberry Moor.sea", G, 2, N, N, {}},
-    {"Nightjar Nook.sea", G, 2, N, N, {}},
+    {"Quarnby Grand Exposition.sea", 0, 2, 11, 0, 0, {}},
+    // Extra parks, no group: the first pack, then the second, in each category
+    {"Puddleby Bridge.sea", G, 0, N, N, 1, {}},
+    {"Orchard End.sea", G, 0, N, N, 1, {}},
+    {"Kestrel Down.sea", G, 0, N, N, 1, {}},
+    {"Wickerwood.sea", G, 0, N, N, 1, {}},
+    {"Marigold Marina.sea", G, 0, N, N, 1, {}},
+    {"Nettlebed.sea", G, 0, N, N, 1, {}},
+    {"Pebblebrook.sea", G, 0, N, N, 1, {}},
+    {"Otterburn Rapids.sea", G, 0, N, N, 1, {}},
+    {"Heronsgate Lake.sea", G, 0, N, N, 2, {}},
+    {"Pumpkin Patch Park.sea", G, 0, N, N, 2, {}},
+    {"Honeycomb Hills.sea", G, 0, N, N, 2, {}},
+    {"Dandelion Downs.sea", G, 0, N, N, 2, {}},
+    {"Rookery Row.sea", G, 0, N, N, 2, {}},
+    {"Gooseberry Green.sea", G, 0, N, N, 2, {}},
+    {"Shepherd's Rest.sea", G, 0, N, N, 2, {}},
+    {"Windmill Rise.sea", G, 1, N, N, 1, {}},
+    {"Weatherstone.sea", G, 1, N, N, 1, {}},
+    {"Haystack Hollow.sea", G, 1, N, N, 1, {}},
+    {"Candlewick Fair.sea", G, 1, N, N, 1, {}},
+    {"Toffee Apple Alley.sea", G, 1, N, N, 1, {}},
+    {"Cloudberry Corner.sea", G, 1, N, N, 1, {}},
+    {"Lavender Lanes.sea", G, 1, N, N, 1, {}},
+    {"Bluebell Bottom.sea", G, 1, N, N, 2, {}},
+    {"Kingfisher Creek.sea", G, 1, N, N, 2, {}},
+    {"Mapleleaf Mount.sea", G, 1, N, N, 2, {}},
+    {"Periwinkle Point.sea", G, 1, N, N, 2, {}},
+    {"Rosehip Ridge.sea", G, 1, N, N, 2, {}},
+    {"Sorrel Sands.sea", G, 1, N, N, 2, {}},
+    {"Teasel Top.sea", G, 1, N, N, 2, {}},
+    {"Umberleigh Weir.sea", G, 2, N, N, 1, {}},
+    {"Vetch Valley.sea", G, 2, N, N, 1, {}},
+    {"Yarrow Yard.sea", G, 2, N, N, 1, {}},
+    {"Zephyr Fields.sea", G, 2, N, N, 1, {}},
+    {"Sparrowhawk Spur.sea", G, 2, N, N, 1, {}},
+    {"Cowslip Cross.sea", G, 2, N, N, 1, {}},
+    {"Elderflower Edge.sea", G, 2, N, N, 1, {}},
+    {"Gorse Gap.sea", G, 2, N, N, 2, {}},
+    {"Heather Hythe.sea", G, 2, N, N, 2, {}},
+    {"Ivybridge Isle.sea", G, 2, N, N, 2, {}},
+    {"Juniper Jetty.sea", G, 2, N, N, 2, {}},
+    {"Lichen Lea.sea", G, 2, N, N, 2, {}},
+    {"Mulberry Moor.sea", G, 2, N, N, 2, {}},
+    {"Nightjar Nook.sea", G, 2, N, N, 2, {}},
 }};
 
 constexpr int CountGrouped()
@@ -199,6 +200,15 @@ constexpr int CountGrouped()
     return count;
 }
 static_assert(CountGrouped() == 96, "groups 1-10 hold 9 or 10 scenarios each, group 11 one");
+
+constexpr int CountInPack(uint8_t pack)
+{
+    int count = 0;
+    for (const ScenarioTableRow& row : kScenarioTable)
+        count += row.pack == pack && row.group == kScenarioNone ? 1 : 0;
+    return count;
+}
+static_assert(CountInPack(1) == 22 && CountInPack(2) == 21, "every extra park is in one of the two packs");
 
 constexpr const char* kDescriptionNotAvailable = "Description not available";
 constexpr uint16_t kTextObjectiveFirst = 2385; // + objective type
@@ -296,14 +306,9 @@ void FillEntry(ScenarioListEntry& entry, const char* name, int folder, const Sce
         entry.category = kScenarioCategoryCount - 1;
     TextToPlain(info.name, entry.displayName, sizeof entry.displayName);
     TextToPlain(info.details, entry.details, sizeof entry.details);
-    TextFormatArgs args = {};
-    TextArgsSetUInt16(args, 0, info.objectiveCount);
-    TextArgsSetUInt16(args, 2, static_cast<uint16_t>(info.objectiveYears * 8 - 1));
-    TextArgsSetInt32(args, 4, info.objectiveValue);
-    if (info.objectiveType < kObjectiveTypeCount)
-        TextFormatToBuffer(entry.objectiveText, sizeof entry.objectiveText,
-                           static_cast<uint16_t>(kTextObjectiveFirst + info.objectiveType), &args);
+    ScenarioObjectiveFormat(info, entry.objectiveText, sizeof entry.objectiveText);
 
+    entry.pack = row != nullptr ? row->pack : 0;
     entry.marker = (info.editorMarker & kEditorMarkerFlag) != 0 && info.editorMarker != kEditorMarkerFinished;
     entry.unfinished = info.editorMarker != kEditorMarkerFinished && !entry.marker;
     if (row != nullptr && row->group != kScenarioNone) {
@@ -552,6 +557,17 @@ int ScenarioReadInfo(const char* name, int folder)
     return 1;
 }
 
+int ScenarioReadDetailsOfKey(const char* key, char* details, size_t size)
+{
+    size_t nameLength = 0;
+    const int folder = ScenarioKeyParse(key, &nameLength);
+    ScenarioInfo info;
+    if (folder < 0 || nameLength == 0 || size == 0 || !ReadInfoInto(key, folder, &info))
+        return 0;
+    std::snprintf(details, size, "%s", info.details);
+    return 1;
+}
+
 // ---- The scan ------------------------------------------------------------------------------
 
 void ScenarioListScan()
@@ -685,6 +701,17 @@ void ScenarioListSortAlpha()
 }
 
 // ---- Lookups -------------------------------------------------------------------------------
+
+void ScenarioObjectiveFormat(const ScenarioInfo& info, char* text, size_t size)
+{
+    text[0] = '\0';
+    TextFormatArgs args = {};
+    TextArgsSetUInt16(args, 0, info.objectiveCount);
+    TextArgsSetUInt16(args, 2, static_cast<uint16_t>(info.objectiveYears * 8 - 1));
+    TextArgsSetInt32(args, 4, info.objectiveValue);
+    if (info.objectiveType < kObjectiveTypeCount)
+        TextFormatToBuffer(text, size, static_cast<uint16_t>(kTextObjectiveFirst + info.objectiveType), &args);
+}
 
 int ScenarioListCount() { return static_cast<int>(s_Entries.size()); }
 

@@ -10,6 +10,8 @@
 
 #include "core/files/park_file_info.h"
 
+struct ScenarioInfo;
+
 // ---- Built-in scenarios --------------------------------------------------------------
 
 constexpr int kScenarioTableSize = 139;
@@ -26,7 +28,8 @@ struct ScenarioTableRow {
     uint8_t category;
     uint8_t group;             // 1-11; 255 none
     uint8_t position;          // 0-9 within the group; 255 none
-    uint8_t reserved[4];
+    uint8_t pack;              // 0 none, 1 or 2: the extra pack whose list holds it (ours, in a reserved byte)
+    uint8_t reserved[3];
 };
 static_assert(sizeof(ScenarioTableRow) == 16);
 
@@ -58,7 +61,7 @@ struct ScenarioListEntry {
     uint8_t completed;         // a record of the scenario exists
     int32_t recordIndex;       // that record; -1 none
     uint8_t unlocked;
-    uint8_t pack;              // 0 none; 1, 2 the first or second extra pack (none of ours yet)
+    uint8_t pack;              // 0 none; 1, 2 the first or second extra pack (from its table row)
     uint8_t brand;             // carries the licensed brand's badge (none of ours does)
     uint8_t second, minute, hour, day, month; // the file's last change; month 0-11
     uint16_t year;
@@ -76,6 +79,12 @@ void ScenarioListScan();
 // Reads a scenario file's header and information into g_ScenarioInfo (a
 // ".sea" of the game data folder unscrambled). 1 when it is a scenario file.
 int ScenarioReadInfo(const char* name, int folder);
+// Copies the details of the scenario file a park's scenario key names (as
+// its information or its text object gives them) into the buffer, leaving
+// g_ScenarioInfo alone. 1 when read; else the buffer stays as it was.
+int ScenarioReadDetailsOfKey(const char* key, char* details, size_t size);
+// The objective of a scenario's information as the lists state it (UTF-8).
+void ScenarioObjectiveFormat(const ScenarioInfo& info, char* text, size_t size);
 // Ties the entries to their records and unlocks what the completed
 // scenarios open; with announce set, the unlock is told to the player.
 void ScenarioProgressionUpdate(int announce);

@@ -21,6 +21,7 @@
 #include "core/rides/rides.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
+#include "core/view/interface_icons.h"
 #include "core/world/effects.h"
 #include "core/world/entity.h"
 #include "core/world/map.h"
@@ -572,28 +573,25 @@ void ParkAwardImageSetup(int tab, bool animated, uint32_t frame, ParkTabImages* 
 {
     if (images == nullptr)
         return;
-    uint32_t f = frame;
-    *images = {{5235, 0, 0}, 1};
+    // Each page's face shows what the page is about: the gate for the park
+    // and its opening, a beating heart for the rating, the guests, a ticket
+    // for the admission, a chart for the statistics, a trophy for the
+    // objective and a rosette for the awards. (A face that shows another
+    // page's subject sends the player to the wrong page.)
+    const uint32_t f = frame;
+    *images = {{kIconDefaultTab, 0, 0}, 1};
     switch (tab) {
-    case 1:
-        *images = {{5280 + (animated ? (f >> 3) & 7 : 0), 23237, 23236}, 3};
+    case 0:
+        *images = {{kIconParkGate + (animated ? (f >> 3) & 7 : 0), kIconParkGatePennant, kIconParkGateBoard}, 3};
         break;
+    case 1: images->images[0] = kIconHeart + (animated ? (f >> 1) & 7 : 0); break;
     case 2:
         images->images[0] = (GuestAnimationFirstImage() + 1 + (animated ? (f % 24) & 0x1C : 0)) | 0xA9E00000u;
         break;
-    case 3:
-        images->images[0] = 5288 + (animated ? (f >> 1) & 7 : 0);
-        break;
-    case 4:
-        images->images[0] = 5312 + (animated ? (f / 4) % 7 : 0);
-        break;
-    case 5:
-        images->images[0] = 5546 + (animated ? (f / 4) & 15 : 0);
-        break;
-    case 6:
-        images->images[0] = 5562;
-        break;
-    default:
-        break;
+    case 3: images->images[0] = kIconTicket + (animated ? (f / 4) % 7 : 0); break;
+    case 4: images->images[0] = kIconGraph + (animated ? (f >> 1) & 15 : 0); break;
+    case 5: images->images[0] = kIconTrophy; break;
+    case 6: images->images[0] = kImageAwardFirst; break;
+    default: break;
     }
 }

@@ -117,7 +117,7 @@ void EnterPark(Entity& e)
 }
 
 // The next tile: toward the goal of the state, through the state's filter.
-[[gnu::noinline]] void WalkOn(Entity& e)
+[[gnu::noinline]] void WalkOn(Entity& e, const MapElement* here)
 {
     EntityPerson& p = e.person;
     int32_t goalX = -1;
@@ -141,7 +141,7 @@ void EnterPark(Entity& e)
             GuestRideGoalTile(p.goalRide, &goalX, &goalY);
         break;
     }
-    if (PersonWalkOn(e, goalX, goalY, filter) < 0)
+    if (PersonWalkOn(e, here, goalX, goalY, filter) < 0)
         return;
     if (p.state == kStateLeavingRide)
         p.state = kStateWalking;
@@ -238,7 +238,7 @@ void EnterPark(Entity& e)
             }
         }
     }
-    WalkOn(e);
+    WalkOn(e, here);
 }
 
 // Queuing guests keep their distance: a guest waits while another guest of
@@ -330,7 +330,7 @@ namespace {
             return;
         }
         p.state = kStateWalking;
-        WalkOn(e);
+        WalkOn(e, PersonCurrentElement(e));
         return;
     case kStateQueuing:
         QueueStep(e);

@@ -65,7 +65,11 @@ MapElement* PersonCurrentElement(const Entity& e)
 
 MapElement* PersonNeighbour(const Entity& e, int direction)
 {
-    const MapElement* here = PersonCurrentElement(e);
+    return PersonNeighbour(e, PersonCurrentElement(e), direction);
+}
+
+MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int direction)
+{
     if (here == nullptr || (OpenSides(*here) & (1 << direction)) == 0)
         return nullptr;
     const int edge = EdgeHeight(*here, direction);
@@ -112,6 +116,11 @@ bool PersonInPatrol(const Entity& e, int32_t x, int32_t y)
 
 int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept)
 {
+    return PersonWalkOn(e, PersonCurrentElement(e), goalX, goalY, accept);
+}
+
+int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY, NeighbourFilter accept)
+{
     EntityPerson& p = e.person;
     int options[4];
     const MapElement* elements[4];
@@ -119,7 +128,7 @@ int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept
     const int back = p.direction ^ 2;
     int backIndex = -1;
     for (int d = 0; d < 4; ++d) {
-        const MapElement* next = PersonNeighbour(e, d);
+        const MapElement* next = PersonNeighbour(e, here, d);
         if (next == nullptr || (accept != nullptr && !accept(e, *next)))
             continue;
         if (!PersonInPatrol(e, p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d]))

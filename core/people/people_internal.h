@@ -160,12 +160,18 @@ void PersonHeadTo(Entity& e, int direction, const MapElement& next);
 MapElement* PersonCurrentElement(const Entity& e);
 // The walkable element reached from the person's tile in direction d; null when none.
 MapElement* PersonNeighbour(const Entity& e, int direction);
+// The same from here, the person's current element as PersonCurrentElement
+// found it: a walk that asks all four ways finds its own tile's element once.
+MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int direction);
 // Chooses a way on from the tile centre toward (goalX, goalY), or at random
 // with goalX < 0; accept(element, direction) filters the neighbours. Returns
 // the direction taken, or -1 when the person stays (it then turns round
 // when it can).
 using NeighbourFilter = bool (*)(const Entity& e, const MapElement& element);
 int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept);
+// The same from here, the person's current element as PersonCurrentElement
+// finds it: a tile centre that has found it already does not find it again.
+int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY, NeighbourFilter accept);
 bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
 // Breadth-first over the walkable elements accept lets the walker (a person,
 // or a record standing for one) step onto, from its stored tile (toward

@@ -53,7 +53,7 @@ void FormatInto(char* out, size_t capacity, uint16_t textId, int32_t argument0, 
     TextFormatArgs args = {};
     TextArgsSetInt32(args, 0, argument0);
     TextArgsSetInt32(args, 4, argument1);
-    TextFormat(textId, out, capacity, &args);
+    TextFormatToBuffer(out, capacity, textId, &args);
 }
 
 bool IsPerson(const Entity& e)
@@ -181,7 +181,7 @@ void StaffFillEntry(StaffListEntry& entry, uint16_t index)
         return;
     PersonName(*e, entry.name, sizeof entry.name);
     // What the member is doing, as the member's window says it.
-    TextFormat(PeepGetStatusText(e), entry.status, sizeof entry.status, &g_aTextArgs);
+    TextFormatToBuffer(entry.status, sizeof entry.status, PeepGetStatusText(e), &g_aTextArgs);
     const EntityPerson& p = e->person;
     if (p.staffType == kStaffEntertainers)
         entry.costume = static_cast<uint8_t>(p.spriteType - 4);
@@ -355,7 +355,7 @@ void RideNameFormat(int ride)
     TextFormatArgs args = {};
     TextArgsSetUInt16(args, 0, r.nameArguments[0]);
     TextArgsSetUInt16(args, 2, r.nameArguments[1]);
-    TextFormat(r.name, slot, kListNameSize, &args);
+    TextFormatToBuffer(slot, kListNameSize, r.name, &args);
 }
 
 int32_t RideSortValue(int ride, int key)
@@ -784,7 +784,7 @@ void GuestListFilterByRide(int mode, int ride)
     TextArgsSetUInt16(args, at, r.name);
     TextArgsSetUInt16(args, at + 2, r.nameArguments[0]);
     TextArgsSetUInt16(args, at + 4, r.nameArguments[1]);
-    TextFormat(title, g.filterTitle, sizeof g.filterTitle, &args);
+    TextFormatToBuffer(g.filterTitle, sizeof g.filterTitle, title, &args);
     GuestRebuild();
 }
 

@@ -39,15 +39,34 @@ bool IsTurn(uint16_t curve) { return curve >= 1 && curve <= 8; }
 bool IsLeftTurn(uint16_t curve) { return IsTurn(curve) && (curve & 1); }
 bool IsVertical(uint8_t slope) { return slope == 10 || slope == 18; }
 
-// The turns onto and off the diagonal (controls 15 and 19) come with the
-// ride type, not with a feature word: our own rule shows them only where the
-// ride type's painters draw one of those pieces.
-bool DrawsDiagonalTurns(int type)
+// The control of each turn's curve kind (1-8).
+constexpr int kControlOfTurn[9] = {0, 14, 18, 13, 17, 12, 16, 15, 19};
+
+// Our own rule: a turn control whose every piece the ride type's painters
+// leave undrawn is off, whatever the feature words say. The reset hides a turn
+// that draws from no joint at all (the turns onto and off the diagonal,
+// controls 15 and 19, come with the ride type rather than with a feature
+// word, so this is all that keeps them from types without them); the refresh
+// switches off a turn that draws from no choice of slope and bank at the
+// joint where construction stands (one-tile turns drawn only on steep slopes
+// that the type never reaches, for one).
+void HideUndrawnTurns(ConstructionStatus& s, int type)
 {
-    for (int piece = 133; piece <= 140; ++piece)
-        if (g_DrawSeam.trackPieceDrawn(type, piece, false))
-            return true;
-    return false;
+    for (int kind = 1; kind <= 8; ++kind) {
+        const int control = kControlOfTurn[kind];
+        if (s.shown[control] != 0 && !TrackConstructionCurveDraws(type, kind))
+            s.shown[control] = s.enabled[control] = 0;
+    }
+}
+
+void DisableUndrawnTurns(ConstructionStatus& s, const TrackConstructionState& c, int type)
+{
+    for (int kind = 1; kind <= 8; ++kind) {
+        const int control = kControlOfTurn[kind];
+        if (s.enabled[control] != 0
+            && !TrackConstructionCurveDrawsAt(type, kind, c.state, c.direction, c.params, c.features[1]))
+            s.enabled[control] = 0;
+    }
 }
 
 void FormatRideName(int rideIndex, char* out, size_t capacity)
@@ -112,7 +131,7 @@ void TrackConstructionResetStatus(ConstructionStatus& s, int ride)
     if (Bit(f1, 14)) ShowEnable(s, {12, 16});
     if (Bit(f1, 15)) ShowEnable(s, {13, 17});
     if (Bit(f1, 16)) ShowEnable(s, {14, 18});
-    if (Bit(typeFlags, 30) && DrawsDiagonalTurns(type)) ShowEnable(s, {15, 19});
+    if (Bit(typeFlags, 30)) ShowEnable(s, {15, 19});
     if (Bit(f1, 8)) ShowEnable(s, {20, 23, 24});
     if (Bit(f1, 9)) {
         ShowEnable(s, {21, 25});
@@ -128,6 +147,7 @@ void TrackConstructionResetStatus(ConstructionStatus& s, int ride)
     }
     if (type == 55 || type == 56)
         ShowEnable(s, {33, 34});
+    HideUndrawnTurns(s, type);
 }
 
 // ---- The refresh ------------------------------------------------------------------------------
@@ -385,8 +405,13 @@ void TrackConstructionRefreshStatus()
         }
     }
     // 4
-    if (building)
+    // Special pieces are offered only while a piece is being chosen.
+    if (building) {
         TrackConstructionBuildSpecialList(s);
+    } else {
+        ListModelClear(s.specialPieces);
+        s.specialPieces.selected = 255;
+    }
     // 5
     for (int i = 11; i <= 34; ++i)
         s.enabled[i] = 0;
@@ -402,7 +427,7 @@ void TrackConstructionRefreshStatus()
     s.helixAvailable = 0;
     if (c.state != kConstructionEntrance && ride != nullptr) {
         if (Bit(f1, 1)) Set(s.enabled, {11});
-        if (Bit(typeFlags, 30) && DrawsDiagonalTurns(type)) Set(s.enabled, {15, 19});
+        if (Bit(typeFlags, 30)) Set(s.enabled, {15, 19});
         if (Bit(f2, 9) || Bit(f1, 15)) Set(s.enabled, {13, 17});
         if (Bit(f1, 16)) Set(s.enabled, {14, 18});
         if (Bit(f1, 14)) Set(s.enabled, {12, 16});
@@ -447,6 +472,7 @@ void TrackConstructionRefreshStatus()
     for (int i = 11; i <= 30; ++i)
         if (mask & (1u << i))
             s.enabled[i] = 0;
+    DisableUndrawnTurns(s, c, type);
     // 8
     Set(s.enabled, {0, 1, 2, 3, 7}, false);
     Set(s.enabled, {8, 9, 10});
@@ -487,7 +513,6 @@ void TrackConstructionRefreshStatus()
     if (curve == kCurveStraight)
         Set(s.selected, {11});
     else if (IsTurn(curve)) {
-        static constexpr int kControlOfTurn[9] = {0, 14, 18, 13, 17, 12, 16, 15, 19};
         Set(s.selected, {kControlOfTurn[curve]});
         s.specialPieces.selected = 255;
     } else if (curve != kCurveNone)

@@ -290,6 +290,12 @@ void GameCommandDemolishRide(int32_t, int32_t, GameCommandFlags flags, int32_t r
 
 // ---- 8: status ----------------------------------------------------------------------------------
 
+uint16_t RideStatusErrorTitle(int status)
+{
+    return status == kRideStatusOpen ? kTextCannotOpenRide : status == kRideStatusTesting ? kTextCannotTestRide
+                                                                                          : kTextCannotCloseRide;
+}
+
 void GameCommandSetRideStatus(int32_t, int32_t, GameCommandFlags flags, int32_t ride, int32_t status, int32_t,
                               int32_t, int32_t* cost, int32_t*, int32_t*)
 {

@@ -106,6 +106,13 @@ constexpr uint16_t kTextNoEntrance = 1146;
 constexpr uint16_t kTextNoExit = 1147;
 constexpr uint16_t kTextBrokenDown = 1796;
 constexpr uint16_t kTextCannotChange = 3359;
+// The titles of a refused status change, by the status asked for: the
+// command leaves the title to its caller, and a refusal told under the last
+// command's title ("Can't build this here") says nothing of what was refused.
+constexpr uint16_t kTextCannotCloseRide = 1007;
+constexpr uint16_t kTextCannotTestRide = 1008;
+constexpr uint16_t kTextCannotOpenRide = 1009;
+uint16_t RideStatusErrorTitle(int status);
 
 // Settings of command 0.
 enum RideAppearanceSetting : int {

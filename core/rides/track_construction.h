@@ -264,6 +264,12 @@ bool TrackConstructionChoosePiece();
 // -1 none); for tests and the screen.
 int TrackConstructionPieceFor(int state, int direction, const TrackConstructionParams& params, int rideType,
                               uint32_t feature2);
+// Whether the ride type draws any piece a turn of the curve kind (1-8) builds.
+bool TrackConstructionCurveDraws(int rideType, int kind);
+// The same from the joint of the state and direction, with any chosen slope
+// and bank (and the alternative track or not).
+bool TrackConstructionCurveDrawsAt(int rideType, int kind, int state, int direction,
+                                   const TrackConstructionParams& params, uint32_t feature2);
 void TrackConstructionLoadFeatures(); // the words of the ride under construction
 // The feature words of a ride with the construction modifiers.
 void TrackConstructionFeaturesOf(int ride, uint8_t modifiers, uint32_t features[2]);

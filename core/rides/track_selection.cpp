@@ -353,6 +353,61 @@ int TrackConstructionPieceFor(int state, int direction, const TrackConstructionP
     return d;
 }
 
+// Whether the ride type's painters draw any piece that a turn of the curve
+// kind (1-8) builds, at any joint, plain or inverted, with its alternative
+// track where the ride type has one. Our own rule: a turn control whose every
+// piece would draw nothing stays off (the one-tile turns of a type that draws
+// none, for one).
+bool TrackConstructionCurveDraws(int rideType, int kind)
+{
+    static constexpr uint8_t kSlopes[] = {0, 2, 4, 6, 8, 10, 18};
+    static constexpr uint8_t kBanks[] = {0, kBankLeft, kBankRight, kBankInverted};
+    const bool alternative = (RideTypeFlagsOf(rideType) & kRideTypeAlternativeTrack) != 0;
+    bool tried[kTrackTypeCount] = {};
+    for (const bool forwards : {true, false})
+        for (const bool diagonal : {false, true})
+            for (uint8_t startSlope : kSlopes)
+                for (uint8_t endSlope : kSlopes)
+                    for (uint8_t startBank : kBanks)
+                        for (uint8_t endBank : kBanks) {
+                            const int d = CurvePiece(kind, forwards, diagonal, {startSlope, endSlope, startBank, endBank});
+                            if (d < 0 || tried[d])
+                                continue;
+                            tried[d] = true;
+                            for (const int piece : {d, alternative ? int{kTrackAlternativePiece[d]} : d})
+                                for (const bool inverted : {false, true})
+                                    if (g_DrawSeam.trackPieceDrawn(rideType, piece, inverted))
+                                        return true;
+                        }
+    return false;
+}
+
+// Whether a turn of the curve kind builds a piece that draws from the joint
+// of the state and direction with some choice of slope and bank (the joint's
+// own slope and bank stay): where none does, pressing its control leads
+// nowhere.
+bool TrackConstructionCurveDrawsAt(int rideType, int kind, int state, int direction,
+                                   const TrackConstructionParams& params, uint32_t feature2)
+{
+    static constexpr uint8_t kSlopes[] = {0, 2, 4, 6, 8, 10, 18};
+    static constexpr uint8_t kBanks[] = {0, kBankLeft, kBankRight, kBankInverted};
+    TrackConstructionParams p = params;
+    p.curveChoice = static_cast<uint16_t>(kind);
+    for (const uint8_t alternative : {uint8_t{0}, uint8_t{kModifierAlternative}}) {
+        p.modifiers = static_cast<uint8_t>((params.modifiers & ~kModifierAlternative) | alternative);
+        for (uint8_t slope : kSlopes)
+            for (uint8_t bank : kBanks) {
+                p.chosenSlope = slope;
+                p.chosenBank = bank;
+                const int d = TrackConstructionPieceFor(state, direction, p, rideType, feature2);
+                if (d >= 0
+                    && (g_DrawSeam.trackPieceDrawn(rideType, d, false) || g_DrawSeam.trackPieceDrawn(rideType, d, true)))
+                    return true;
+            }
+    }
+    return false;
+}
+
 // ---- The computed piece -----------------------------------------------------------------------
 
 bool TrackConstructionChoosePiece()

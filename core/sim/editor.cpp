@@ -321,10 +321,7 @@ void ConvertToScenario(bool fromScenario, bool resetStep)
     g_uParkFlags &= ~kParkFlagRecordNamePending;
     std::snprintf(g_ScenarioInfo.name, sizeof g_ScenarioInfo.name, "%s", g_szScenarioName);
     std::snprintf(g_ScenarioInfo.details, sizeof g_ScenarioInfo.details, "%s", g_szScenarioDetails);
-    g_ScenarioInfo.objectiveType = g_ParkState.objectiveType;
-    g_ScenarioInfo.objectiveYears = g_ParkState.objectiveYear;
-    g_ScenarioInfo.objectiveValue = g_ParkState.objectiveValue;
-    g_ScenarioInfo.objectiveCount = g_ParkState.objectiveGuests;
+    ScenarioObjectiveFromPark(g_ScenarioInfo);
     WeatherReset(g_ParkState.park.weather.climate);
     if (ScenarioTextLoaded()) {
         ObjectUnload(g_aObjectSlots[ObjectSlotBase(kObjectTypeScenarioText)].header);
@@ -931,10 +928,7 @@ void EditorFinaliseScenario()
         TextFormat(g_ParkState.tail.parkName, g_ScenarioInfo.name, sizeof g_ScenarioInfo.name, &args);
     }
     SetSaveNameFrom(g_ScenarioInfo.name);
-    g_ScenarioInfo.objectiveType = g_ParkState.objectiveType;
-    g_ScenarioInfo.objectiveYears = g_ParkState.objectiveYear;
-    g_ScenarioInfo.objectiveValue = g_ParkState.objectiveValue;
-    g_ScenarioInfo.objectiveCount = g_ParkState.objectiveGuests;
+    ScenarioObjectiveFromPark(g_ScenarioInfo);
     if (g_ParkState.objectiveType == kObjectiveGuestsAndRating)
         g_uParkFlags |= kParkFlagOpen;
 }

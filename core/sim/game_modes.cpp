@@ -19,6 +19,7 @@
 #include "core/files/park_file_load.h"
 #include "core/files/park_file_save.h"
 #include "core/files/quick_save.h"
+#include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
 #include "core/objects/object_slots.h"
 #include "core/park/date.h"
@@ -204,6 +205,9 @@ void ScenarioStart(const char* fileName, int kind)
 
 void SavedParkContinue()
 {
+    // A saved park does not hold its scenario's details: they are read again
+    // from the scenario it was started from, while that file is there.
+    ScenarioReadDetailsOfKey(g_ParkState.park.scenarioKey, g_szScenarioDetails, sizeof g_szScenarioDetails);
     ListsResetKeepingPathType();
     g_bScreenMode = kScreenModePark;
     StartOfPlay();

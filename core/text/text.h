@@ -83,6 +83,9 @@ inline constexpr LanguageName kLanguageNames[] = {
     {6, "dutch", "Dutch.lng"},       {7, "swedish", "Swedish.lng"},   {13, "portuguese", "English.lng"},
 };
 
+// The language the game itself runs in: its English data is American English.
+inline constexpr int kLanguageOfTheGame = 1;
+
 // A number not in kLanguageNames becomes 0. Ignored once the language file is loaded.
 void LanguageSet(int number);
 int LanguageGet();

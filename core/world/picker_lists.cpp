@@ -346,6 +346,7 @@ void RidePickerListBuild()
         tab.header.tabIndex = i;
         TextFormat(static_cast<uint16_t>(kTextRidePickerTabFirst + i), tab.header.name, sizeof tab.header.name,
                    nullptr);
+        tab.header.image = kRidePickerTabImages[i];
         if (i == kRidePickerTabs - 1)
             continue; // the last tab stays empty
         for (const uint8_t* type = kRideTypeDisplayOrder; *type != 255; ++type) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/view/image_set.h"
+#include "core/view/interface_icons.h"
 
 constexpr int kPickerTabEntries = 128;
 constexpr int kSceneryPickerTabs = 20;
@@ -14,6 +15,16 @@ constexpr int kRidePickerTabs = 7;
 constexpr uint16_t kTextSceneryPickerOther = 1813;
 constexpr uint32_t kImageSceneryPickerOther = 5563;
 constexpr uint16_t kTextRidePickerTabFirst = 977; // + tab
+// The ride picker's tab faces, by ride category (the last tab is the research page's).
+constexpr uint32_t kRidePickerTabImages[kRidePickerTabs] = {
+    kIconTransportCar, // transport rides
+    kIconRideWheel,    // gentle rides
+    kIconCoasterCar,   // roller coasters
+    kIconDropTower,    // thrill rides
+    kIconBoat,         // water rides
+    kIconShops,        // shops and stalls
+    kIconResearch,     // the research page
+};
 constexpr uint8_t kPickerKindRides = 5;
 constexpr uint8_t kPickerKindScenery = 6;
 constexpr uint8_t kPickerTabUngrouped = 255;

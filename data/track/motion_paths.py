@@ -46,6 +46,10 @@ def unit(v):
 
 
 VERTICAL = (tp.UP_VERT, tp.DOWN_VERT)
+TWISTS = (249, 250, 251, 252)
+# How far from its tile's centre a vertical shaft stands, toward the side the
+# track climbs on or falls from (in direction 0).
+SHAFT = 10.0
 
 
 def loop_at(shift, half):
@@ -85,6 +89,49 @@ def helix_at(r, z0, z1, left):
     return at
 
 
+def tower_rise_at():
+    """Up into a tower: level off its first tile, bending up over the tiles
+    before the tower to stand upright on the edge the tower shares with the
+    track's last tile (176 on, 144 up), then straight up that edge to 240."""
+    x0, x1, bend, top = 16.0, -176.0, 144.0, 240.0
+    curve = 0.75 * math.hypot(x0 - x1, bend) + 0.25 * (abs(x0 - x1) + bend)
+    split = curve / (curve + top - bend)
+
+    def at(t):
+        if t >= split:
+            return (x1, 0.0, bend + (top - bend) * (t - split) / (1 - split))
+        u = t / split
+        return (hermite(x0, 1.2 * (x1 - x0), x1, 0.0, u), 0.0, hermite(0.0, 0.0, bend, 2 * bend, u))
+    return at
+
+
+def tower_section_at(rise):
+    """A tower section straight up (or down) the edge of the tower's tile."""
+    return lambda t: (16.0, 0.0, rise * t if rise > 0 else -rise * (1 - t))
+
+
+def twist_at(up, left):
+    """A vertical twist: a quarter round the shaft's middle, from the side of
+    the tile the shaft stands on for the way it comes to the side for the way
+    it leaves (up the far sides, down the near ones), climbing or falling 96."""
+    start = math.pi if up else 0.0
+    turn = (1 if left else -1) * math.pi / 2
+
+    def at(t):
+        a = start + turn * t
+        return (SHAFT * math.cos(a), SHAFT * math.sin(a), 96 * t if up else 96 * (1 - t))
+    return at
+
+
+def over_the_top_at(up):
+    """Up a shaft and over onto level track upside down, heading back (up),
+    or off such track over into a shaft (down): a quarter of an ellipse from
+    the shaft to the level end a tile past the piece's others, 128 apart."""
+    if up:
+        return lambda t: (80 + 90 * math.cos(math.pi * (1 - t / 2)), 0.0, 128 * math.sin(math.pi * (1 - t / 2)))
+    return lambda t: (16 + 90 * math.cos(math.pi * (0.5 + t / 2)), 0.0, -128 + 128 * math.sin(math.pi * (0.5 + t / 2)))
+
+
 def end_tangent(direction, slope):
     """The way a piece runs at one end: its heading, tilted by its slope (a
     diagonal rises as much a tile as a straight piece, over a longer way);
@@ -114,6 +161,15 @@ OWN_SHAPES = {
     92: lambda: helix_at(80, 0, 16, False),
     93: lambda: helix_at(80, 16, 0, True),
     94: lambda: helix_at(80, 16, 0, False),
+    124: tower_rise_at,
+    125: lambda: tower_section_at(80),
+    214: lambda: tower_section_at(-80),
+    207: lambda: over_the_top_at(True),
+    208: lambda: over_the_top_at(False),
+    249: lambda: twist_at(True, True),
+    250: lambda: twist_at(True, False),
+    251: lambda: twist_at(False, True),
+    252: lambda: twist_at(False, False),
 }
 
 
@@ -126,14 +182,19 @@ def piece_curve(t_type, p):
     with unit tangents scaled by the span, so a diagonal end leaves at the
     same rate as a straight one, lifted over the piece's highest tile. A
     piece with a vertical end, or a diagonal slope, takes its tangents as its
-    slopes tilt them (end_tangent); one vertical at both ends (but for the
-    vertical quarter turns, which move across their tile) stands straight up
-    its shaft."""
+    slopes tilt them (end_tangent), and its vertical end stands in its
+    tile's shaft (SHAFT), so one vertical at both ends (but for the vertical
+    quarter turns, which move across their tile) stands straight up it."""
     if t_type in OWN_SHAPES:
         return OWN_SHAPES[t_type]()
     if t_type == 57:
         up = loop_at(0, True)
         return lambda t: (lambda q: (q[0] + 32, q[1], q[2]))(up(1 - t))
+    if t_type == 215:
+        # The way up into a tower turned about and travelled back down from
+        # the tower's edge: its upright tile is this piece's first.
+        up = tower_rise_at()
+        return lambda t: (lambda q: (-q[0] - 160, -q[1], q[2]))(up(1 - t))
     sd, ed = STEP[p.start_dir], STEP[p.end_dir]
     sx, sy = -16 * sd[0], -16 * sd[1]
     ex, ey = p.end[0] + 16 * ed[0], p.end[1] + 16 * ed[1]
@@ -148,8 +209,11 @@ def piece_curve(t_type, p):
     both = p.start_slope in VERTICAL and p.end_slope in VERTICAL
     # (A vertical piece whose ends lie at one height keeps the plain curve.)
     if ((vertical and not quarter) or diagonal_slope) and not (both and z0 == z1):
-        if both:
-            ex, ey = sx, sy
+        if vertical:
+            # Up its tile's far side, down its near side: the shaft of the
+            # track that climbs on from its tile or falls onto it.
+            sx = {tp.UP_VERT: -SHAFT, tp.DOWN_VERT: SHAFT}.get(p.start_slope, sx)
+            ex = {tp.UP_VERT: -SHAFT, tp.DOWN_VERT: SHAFT}.get(p.end_slope, ex)
         span = math.dist((sx, sy, z0), (ex, ey, z1))
         m0 = [c * span for c in end_tangent(p.start_dir, p.start_slope)]
         m1 = [c * span for c in end_tangent(p.end_dir, p.end_slope)]
@@ -175,6 +239,16 @@ def piece_path(t_type, p):
     sd = STEP[p.start_dir]
     inverts = p.flags & tp.TF_INVERTS
     at = piece_curve(t_type, p)
+    # A piece up or down a shaft faces its way on all through, though its
+    # curve leans back a little where it leaves the upright.
+    shaft = (p.start_slope in VERTICAL or p.end_slope in VERTICAL) and p.start_dir == p.end_dir \
+        and not p.key & 0x80
+    # A twist turns its cars about the shaft from the heading it comes by to
+    # the one it leaves by.
+    twist = t_type in TWISTS
+    # Over the top between a shaft and level track upside down: the cars
+    # ride on their backs all through, facing the way the level track runs.
+    over = t_type in (207, 208)
 
     # A dense run along the curve and the distance covered at each point.
     dense = 16 * n
@@ -203,12 +277,17 @@ def piece_path(t_type, p):
     for i in range(1, n + 1):
         (ax, ay, az), (bx, by, bz) = points[i - 1], points[i]
         dx, dy, dz = bx - ax, by - ay, bz - az
-        if abs(dx) + abs(dy) < 1e-9:
+        # Straight up or down a shaft: climbing or falling square, facing on.
+        pitch = int(round(math.atan2(dz, math.hypot(dx, dy)) / (2 * math.pi) * 256))
+        if shaft or abs(dx) + abs(dy) < 1e-9:
             dx, dy = sd
         heading = int(round(math.atan2(dy, -dx) / (2 * math.pi) * 32)) % 32
-        pitch = int(round(math.atan2(dz, math.hypot(dx, dy)) / (2 * math.pi) * 256))
+        if twist:
+            h0, h1 = 8 * p.start_dir, 8 * p.end_dir
+            h1 = h0 + ((h1 - h0 + 16) % 32 - 16)
+            heading = int(round(h0 + (h1 - h0) * (i - 0.5) / n)) % 32
         t = i / n
-        if inverts and 0.25 < t < 0.75:
+        if over or (inverts and 0.25 < t < 0.75):
             bank = tp.INVERTED
         else:
             bank = p.start_bank if t < 0.5 else p.end_bank

@@ -198,9 +198,13 @@ def turn4(right, rise=0, s=FLAT, bank=NONE, clearance=0, **kw):
     return p if right else mirrored(p, p.what)
 
 
+# The S-bends are special pieces, offered with bit 4 of the second feature word.
+KEY_SBEND = 32 + 4
+
+
 def sbend(left, **kw):
     p = Piece(tiles_at(SBEND_LEFT, None, 0, small=()), 0, 0, 0, 0, (-64, -32), length=96, price=180000,
-              marker=0x09, **kw)
+              key=KEY_SBEND, marker=0x09, **kw)
     return p if left else mirrored(p, p.what)
 
 
@@ -385,12 +389,12 @@ put(93, helix14(False, -16, LEFT), "large left helix down")
 put(94, helix14(True, -16, RIGHT), "large right helix down")
 for t in range(87, 95):
     T[t].key = 11
-put(95, one(0, 64, 64, 0xCF, end_dir=3, start_slope=UP_VERT, end_slope=UP_VERT, key=12), "vertical left quarter up")
-put(96, one(0, 64, 64, 0xCF, end_dir=1, start_slope=UP_VERT, end_slope=UP_VERT, key=12), "vertical right quarter up")
-put(97, one(64, 0, 64, 0x3F, end_dir=3, start_slope=DOWN_VERT, end_slope=DOWN_VERT, key=12),
-    "vertical left quarter down")
-put(98, one(64, 0, 64, 0x3F, end_dir=1, start_slope=DOWN_VERT, end_slope=DOWN_VERT, key=12),
-    "vertical right quarter down")
+put(95, one(0, 64, 64, 0xCF, end_dir=3, start_slope=UP_STEEP, end_slope=UP_STEEP, key=12), "steep left quarter up")
+put(96, one(0, 64, 64, 0xCF, end_dir=1, start_slope=UP_STEEP, end_slope=UP_STEEP, key=12), "steep right quarter up")
+put(97, one(64, 0, 64, 0x3F, end_dir=3, start_slope=DOWN_STEEP, end_slope=DOWN_STEEP, key=12),
+    "steep left quarter down")
+put(98, one(64, 0, 64, 0x3F, end_dir=1, start_slope=DOWN_STEEP, end_slope=DOWN_STEEP, key=12),
+    "steep right quarter down")
 put(99, one(key=13, name=1672), "brakes")
 put(100, one(key=14, name=1673), "speed piece")
 put(101, one(clearance=0, price=65536, key=0x80 | 20), "maze tile")
@@ -433,18 +437,28 @@ TOWER7 = [(0, 0, 0, 16, 0x0F, 0), (-32, 0, 0, 32, 0x0F, 0), (-64, 0, 0, 48, 0x0F
           (-128, 0, 0, 160, 0x0F, 0), (-192, 0, 0, 208, 0x0F, 0), (-160, 0, 0, 208, 0x0F, 0)]
 put(124, Piece(TOWER7, 0, 0, 0, 240, (-160, 0), FLAT, UP_VERT, length=320, price=600000, key=0x80 | 42),
     "launch tower")
-put(125, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 0, 80, (0, 0), UP_VERT, UP_VERT,
+# The vertical pieces stand on one tile. A piece that goes on straight up or
+# down ends on the tile behind it, where it keeps a block that holds no
+# ground (its last): stepping on from there comes back onto its own tile, so
+# the next piece stacks over (or under) it in the same shaft.
+SHAFT_END = (32, 0)
+SHAFT_BLOCK = (32, 0, 0, 0, 0x00, BF_SMALL)
+# The tower sections stand on the tower's tile with their track on the tile
+# behind it, where they end: the next section stacks on the same two tiles.
+put(125, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 0, 80, SHAFT_END, UP_VERT, UP_VERT,
                length=80, price=196608, key=0x80 | 42), "launch tower section")
-put(126, Piece([(0, 0, 0, 8, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 40, (0, 0), UP_STEEP, UP_VERT,
-               length=40, price=131072, key=24), "steep to vertical up")
-put_reverse(127, 126, "vertical to steep down")
-T[127].key = 24
-put(128, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 0, 32, (0, 0), UP_VERT, UP_VERT,
+put(126, Piece([(0, 0, 0, 8, 0x0F, 0), SHAFT_BLOCK], 0, 0, 0, 32, SHAFT_END, UP_VERT, UP_VERT,
                length=32, price=131072, key=24), "vertical up")
-put(129, one(0, 0, 32, start_slope=UP_VERT, end_slope=DOWN_VERT, end_dir=2, key=24), "vertical top")
-put(130, one(0, 0, 56, start_slope=DOWN_VERT, end_slope=DOWN_VERT, key=24), "vertical down")
-put(131, Piece([(0, 0, 0, 56, 0x0F, 0), (32, 0, 0, 0, 0x00, BF_SMALL)], 0, 0, 40, 0, (0, 0), DOWN_VERT, DOWN_STEEP,
-               length=40, price=131072, key=24), "vertical to steep down")
+put(127, Piece([(0, 0, 0, 8, 0x0F, 0), SHAFT_BLOCK], 0, 0, 32, 0, SHAFT_END, DOWN_VERT, DOWN_VERT,
+               length=32, price=131072, key=24), "vertical down")
+put(128, Piece([(0, 0, 0, 32, 0xCF, 0), SHAFT_BLOCK], 0, 0, 0, 56, SHAFT_END, UP_STEEP, UP_VERT,
+               length=40, price=131072, key=24), "steep to vertical up")
+put(129, one(56, 0, 32, 0x3F, start_slope=DOWN_VERT, end_slope=DOWN_STEEP, length=40, price=131072, key=24),
+    "vertical to steep down")
+put(130, one(0, 56, 56, start_slope=UP_VERT, end_slope=UP_STEEP, length=40, price=131072, key=24),
+    "vertical to steep up")
+put(131, Piece([(0, 0, 0, 56, 0x0F, 0), SHAFT_BLOCK], 0, 0, 56, 0, SHAFT_END, DOWN_STEEP, DOWN_VERT,
+               length=40, price=131072, key=24), "steep to vertical down")
 put(132, one(key=0x80 | 44), "level track with anchored posts")
 put(133, eighth(133), "left turn onto the diagonal")
 put(134, eighth(134), "right turn onto the diagonal")
@@ -535,11 +549,16 @@ for t in (204, 205):
     put(t, line(3, 0, 24, key=0x80 | 67, price=196608), "three-tile piece")
 put(206, Piece([(0, 0, 96, 16, 0x0F, 0), (-32, 0, 56, 40, 0x0F, 0), (-64, 0, 0, 56, 0x0F, 0)], 0, 0, 96, 0,
                (-64, 0), FLAT, FLAT, length=112, price=196608, key=0x80 | 55), "drop")
-put(207, Piece([(0, 0, 0, 16, 0x0F, 0), (-32, 0, 16, 32, 0x0F, 0), (-64, 0, 48, 64, 0x0F, 0)], 0, 0, 0, 112,
-               (-64, 0), FLAT, UP_VERT, length=112, price=196608, key=0x80 | 90), "level to vertical up")
-put(208, Piece([(0, 0, 112, 64, 0x0F, 0), (-32, 0, 48, 64, 0x0F, 0), (-64, 0, 16, 32, 0x0F, 0),
-                (-96, 0, 0, 16, 0x00, BF_SMALL)], 0, 0, 112, 0, (-64, 0), DOWN_VERT, FLAT, length=112,
-               price=196608, key=0x80 | 90), "vertical down to level")
+# Over the top of a shaft onto level track upside down, and back off it down
+# a shaft: each turns the track back the way it came, its level end a tile
+# beyond its others (the climb), its shaft end on the block behind the shaft
+# (the fall), as the vertical pieces end.
+put(207, Piece([(0, 0, 0, 56, 0x0F, 0), (32, 0, 56, 32, 0x0F, 0), (64, 0, 96, 16, 0x0F, 0)], 0, 2, 0, 128,
+               (64, 0), UP_VERT, FLAT, NONE, INVERTED, flags=TF_INVERTS, length=176, price=196608, key=0x80 | 90),
+    "vertical up over onto level, upside down")
+put(208, Piece([(0, 0, -32, 16, 0x0F, 0), (-32, 0, -72, 32, 0x0F, 0), (-64, 0, -128, 56, 0x0F, 0),
+                (-96, 0, -128, 0, 0x00, BF_SMALL)], 0, 2, 0, -128, (-96, 0), FLAT, DOWN_VERT, INVERTED, NONE,
+               flags=TF_INVERTS, length=176, price=196608, key=0x80 | 90), "level upside down over into vertical down")
 put(209, turn4(False, 32, UP, clearance=16, flags=TF_CHAIN, key=0x80 | 87), "small left turn with lift, up")
 put(210, turn4(True, 32, UP, clearance=16, flags=TF_CHAIN, key=0x80 | 87), "small right turn with lift, up")
 WIDE = [(0, 0), (0, -32), (-32, -32), (-64, -32), (-32, 0), (-64, 0)]
@@ -549,7 +568,7 @@ put(213, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 32, 0x0F, 0), (-64, 0, 0, 32,
                 (-32, 0, 0, 32, 0x0F, 0)], 0, 0, 0, 0, (-64, 0), length=128, price=262144, key=0x80 | 42),
     "tower platform")
 T[213].order = [0, 1, 2, 3]
-put(214, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 80, 0, (0, 0), DOWN_VERT, DOWN_VERT,
+put(214, Piece([(0, 0, 0, 48, 0x0F, 0), (32, 0, 0, 48, 0x0F, 0)], 0, 0, 80, 0, SHAFT_END, DOWN_VERT, DOWN_VERT,
                length=80, price=196608, key=0x80 | 42), "launch tower section down")
 TOWER7D = [(0, 0, 0, 208, 0x0F, 0), (32, 0, 0, 208, 0x0F, 0), (-32, 0, 0, 160, 0x0F, 0), (-64, 0, 0, 80, 0x0F, 0),
            (-96, 0, 0, 48, 0x0F, 0), (-128, 0, 0, 32, 0x0F, 0), (-160, 0, 0, 16, 0x0F, 0)]
@@ -584,14 +603,19 @@ for t, s in ((245, 244), (246, 243), (247, 242), (248, 241)):
     put_reverse(t, s, "unbanking onto the slope, down")
 for t in range(225, 249):
     T[t].key = 0
-put(249, Piece([(0, 0, 0, 72, 0x0F, 0), (0, 32, 0, 0, 0x00, BF_SMALL)], 0, 1, 0, 32, (0, 0), UP_VERT, UP_VERT,
-               length=40, price=131072, key=0x80 | 90), "vertical twist left up")
-put(250, Piece([(0, 0, 0, 72, 0x0F, 0), (0, -32, 0, 0, 0x00, BF_SMALL)], 0, 3, 0, 32, (0, 0), UP_VERT, UP_VERT,
-               length=40, price=131072, key=0x80 | 90), "vertical twist right up")
-put(251, Piece([(0, 0, 0, 72, 0x0F, 0), (0, 32, 0, 0, 0x00, BF_SMALL)], 0, 1, 32, 0, (0, 0), DOWN_VERT, DOWN_VERT,
-               length=40, price=131072, key=0x80 | 90), "vertical twist left down")
-put(252, Piece([(0, 0, 0, 72, 0x0F, 0), (0, -32, 0, 0, 0x00, BF_SMALL)], 0, 3, 32, 0, (0, 0), DOWN_VERT,
-               DOWN_VERT, length=40, price=131072, key=0x80 | 90), "vertical twist right down")
+# The vertical twists turn the track a quarter about its shaft as it climbs
+# or falls; each ends on its block across the way it leaves, so the track
+# goes on up (or down) the same shaft.
+TWIST_LEFT = [(0, 0, 0, 72, 0x0F, 0), (0, 32, 0, 0, 0x00, BF_SMALL)]
+TWIST_RIGHT = [(0, 0, 0, 72, 0x0F, 0), (0, -32, 0, 0, 0x00, BF_SMALL)]
+put(249, Piece(TWIST_LEFT, 0, 3, 0, 96, (0, 32), UP_VERT, UP_VERT, length=96, price=131072, key=0x80 | 90),
+    "vertical twist left up")
+put(250, Piece(TWIST_RIGHT, 0, 1, 0, 96, (0, -32), UP_VERT, UP_VERT, length=96, price=131072, key=0x80 | 90),
+    "vertical twist right up")
+put(251, Piece(TWIST_LEFT, 0, 3, 96, 0, (0, 32), DOWN_VERT, DOWN_VERT, length=96, price=131072, key=0x80 | 90),
+    "vertical twist left down")
+put(252, Piece(TWIST_RIGHT, 0, 1, 96, 0, (0, -32), DOWN_VERT, DOWN_VERT, length=96, price=131072,
+               key=0x80 | 90), "vertical twist right down")
 put(253, Piece([(0, 0, 0, 56, 0x0F, 0), (-32, 0, 56, 40, 0x0F, 0), (-64, 0, 96, 16, 0x0F, 0)], 0, 0, 0, 96,
                (-64, 0), FLAT, FLAT, length=112, price=196608, key=0x80 | 55), "rise")
 put(254, Piece(list(T[206].tiles), 0, 0, 96, 0, (-64, 0), FLAT, FLAT, length=112, price=196608,
@@ -602,6 +626,7 @@ put(255, Piece(list(T[253].tiles), 0, 0, 0, 96, (-64, 0), FLAT, FLAT, length=112
 # The text ids naming the special pieces in the construction list.
 SPECIAL_NAMES = {
     1660: [40, 41],  # Vertical loop
+    1691: [38, 39],  # S-bend
     1661: [56, 57],  # Half loop
     1662: [58, 59, 60, 61],  # Corkscrew
     1663: [52, 53, 54, 55],  # Barrel roll
@@ -616,7 +641,8 @@ SPECIAL_NAMES = {
     1674: [118, 119, 121, 122],  # Long slope
     1675: [66],  # Tower base
     1676: [67],  # Tower section
-    1677: [124, 125, 213, 214, 215],  # Launch tower
+    1677: [124, 213, 215],  # Launch tower
+    1690: [125, 214],  # Upright section
     1678: [126, 127, 128, 129, 130, 131, 207, 208, 249, 250, 251, 252],  # Vertical track
     1679: [112],  # Spinning section
     1680: [113],  # Rapids
@@ -724,9 +750,30 @@ STATION_PIECES = (1, 2, 3)
 STATION_FRONT = 1
 
 
+def turn_kind(t, p):
+    """The construction's turn kind that builds a turning piece, so that the
+    next piece is the same turn again: 1, 2 the large turns over seven tiles,
+    3, 4 the medium ones over four, 5, 6 the one-tile turns, 7, 8 the turns
+    onto or off the diagonal; the odd kind of a pair turns left, and a left
+    turn is the first of its mirror pair. Turns that no kind builds (the
+    twists) continue as a large turn of their side."""
+    left = mirror_table()[t] == t + 1
+    if (p.start_dir ^ p.end_dir) & 4:
+        kind = 7
+    elif len(p.tiles) == 1:
+        kind = 5
+    elif len(p.tiles) == 4:
+        kind = 3
+    else:
+        kind = 1
+    if not (p.start_dir | p.end_dir) & 4:
+        assert left == (((p.end_dir - p.start_dir) & 3) == 3), (t, p.what)
+    return kind if left else kind + 1
+
+
 def next_choice(t, p):
     # The construction curve choice of a piece: 256 + track type for a special
-    # piece, else the curve it continues (0 straight, 1-4 turns). From a
+    # piece, else the curve it continues (0 straight, 1-8 the turns). From a
     # station piece construction goes on with the station front, so that each
     # build lengthens the platform until the player chooses other track.
     if t in STATION_PIECES:
@@ -736,9 +783,13 @@ def next_choice(t, p):
         return 256 + TOWER_SECTION, 256 + t
     if p.key:
         return 256 + t, 256 + t
+    if p.end_dir != p.start_dir and p.end_slope in (UP_STEEP, DOWN_STEEP):
+        # A turn on a steep slope goes on straight: the turn construction
+        # builds there is another piece, which its own button chooses.
+        return 0, 0
     if p.end_dir != p.start_dir:
-        turn = (p.end_dir - p.start_dir) & 3
-        return (1 if turn == 3 else 2), (1 if turn == 3 else 2)
+        kind = turn_kind(t, p)
+        return kind, kind
     return 0, 0
 
 

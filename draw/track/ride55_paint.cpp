@@ -24,7 +24,7 @@ namespace {
 using T = TrackColour;
 
 constexpr uint8_t kPostType = 11;
-constexpr int8_t kInvertedZ = 24;
+constexpr int8_t kInvertedZ = kTrackHungRailHeight;
 constexpr uint8_t kLevelClearance = 32;
 
 // The inverted track's post stands under an edge middle of the track by direction.

@@ -35,7 +35,7 @@ constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegme
 
 // Every post is of support type 11; the inverted rail hangs 24 above the element.
 constexpr uint8_t kPostType = 11;
-constexpr int8_t kHung = 24;
+constexpr int8_t kHung = kTrackHungRailHeight;
 
 // A thin upright image of width w along the track, its box `in` from the near side.
 constexpr TrackImage Thin(int d, uint16_t image, uint8_t w, uint8_t lz, int8_t in, int16_t bz = 0, int8_t z = 0)

@@ -28,7 +28,7 @@ constexpr uint16_t Segs(std::initializer_list<int> segments) { return TrackSegme
 
 // Every post is of support type 11; the inverted rail hangs 24 above the element.
 constexpr uint8_t kPostType = 11;
-constexpr int8_t kHung = 24;
+constexpr int8_t kHung = kTrackHungRailHeight;
 
 // A thin upright image along the far edge, 27 in.
 constexpr TrackImage Edge(int d, uint16_t image, uint8_t lz)
@@ -554,9 +554,11 @@ constexpr auto kShiftRight = ShiftPiece(kShiftRightTiles, 16445, 26696);  // 39
 
 // The ten-tile loops (40 to the left, 41 to the right) in directions 0 and 1,
 // by tile; directions 2 and 3 read them backwards. One variant: the loop turns
-// the cars over itself. Every image moves with its box (the sides of the loop
-// boxed at the image offset, the rest added plainly), the top two tiles 32
-// up; the middle tiles of the top draw nothing.
+// the cars over itself. The pictures are ride type 19's loops': the plain
+// ones move with their boxes, the sides of the loop are drawn from the
+// tile's corner into their boxes as ride type 19 draws them, so that one
+// picture fits both; the top two tiles 32 up; the middle tiles of the top
+// draw nothing.
 struct LoopTile {
     uint16_t image;          // 0: nothing
     int8_t ox, oy;
@@ -618,7 +620,7 @@ constexpr TrackPieceRows<10> LoopPiece(const std::array<LoopTile, 20>& tiles)
         if (t.image == 0)
             continue;
         const bool side = s == 2 || s == 7;
-        row.images[0] = side ? TrackAt(TrackBoxImage(T::Track, t.image, t.lx, t.ly, t.lz, t.ox, t.oy, 0), t.ox, t.oy)
+        row.images[0] = side ? TrackBoxImage(T::Track, t.image, t.lx, t.ly, t.lz, t.ox, t.oy, 0)
                              : TrackPlainImage(T::Track, t.image, t.ox, t.oy, t.lx, t.ly, t.lz);
         row.images[0].z = (s == 3 || s == 6) ? 32 : 0;
         if (t.extra >= 0)

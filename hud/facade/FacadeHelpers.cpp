@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/base/game_clock.h"
 #include "core/base/game_command.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/invalidate.h"
@@ -28,6 +29,7 @@
 #include "core/rides/vehicles.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
+#include "core/view/interface_icons.h"
 #include "core/world/banner.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
@@ -45,8 +47,8 @@
 namespace {
 // The pictures of a staff member's window tabs: the member as the staff
 // list shows the type, the orders' list and the statistics' figures.
-constexpr uint32_t kStaffOrdersTabImage = 5562;
-constexpr uint32_t kStaffStatisticsTabImage = 5546;
+constexpr uint32_t kStaffOrdersTabImage = kIconDefaultTab;   // a card of written orders
+constexpr uint32_t kStaffStatisticsTabImage = kIconGraph;
 void StaffTabImages(const Entity& person, ImageSet* tabs)
 {
     ListTabHeader header = {};
@@ -207,6 +209,16 @@ ThingRecord FacadeThingFromPick(const PickResult& pick)
     if (pick.isElement != 0 && pick.pThing != nullptr)
         thing.element = *static_cast<const MapElement*>(pick.pThing);
     return thing;
+}
+
+FacadePauseLifted::FacadePauseLifted() : m_uPaused(g_bGamePaused)
+{
+    g_bGamePaused = 0;
+}
+
+FacadePauseLifted::~FacadePauseLifted()
+{
+    g_bGamePaused = m_uPaused;
 }
 
 // ---- Icons ------------------------------------------------------------------------------------

@@ -17,6 +17,19 @@ constexpr uint16_t kTextRemoveTitle = 1158;
 constexpr int kSoundRemoved = 63;
 constexpr int kOpenRideInfoCapacity = 32;
 
+// The pause byte cleared while it lives, and put back as it was: a tool's
+// price and a construction step are worked out as in a running park.
+class FacadePauseLifted {
+public:
+    FacadePauseLifted();
+    ~FacadePauseLifted();
+    FacadePauseLifted(const FacadePauseLifted&) = delete;
+    FacadePauseLifted& operator=(const FacadePauseLifted&) = delete;
+
+private:
+    uint8_t m_uPaused;
+};
+
 // An icon set filled for its category and item (t: seconds, for animated icons).
 void FacadeIconSprite(GameIcon* icon, bool animate, float t);
 

@@ -689,7 +689,11 @@ private:
     void ApplyLandToolArea();
     const LandToolStatus* ChangeLandHeight(bool raise);
     void RefreshLandToolStatus();
+    int32_t ApplyChosenLandStyles(bool query, uint8_t* changed);
+    const LandToolStatus* LandStylesChosen();
     void SetTool(FacadeTool tool, bool on);
+    const LandRightsStatus* BeginRightsTool(FacadeTool tool);
+    void EndRightsTool(FacadeTool tool);
     const RideConstructionStatus* TakeConstructionStatus();
     const RideConstructionStatus* AfterConstructionStep();
     ObjectInfoRecord* RefillInfo(const ThingRecord& thing, ObjectInfoRecord* info);

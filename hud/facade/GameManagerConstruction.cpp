@@ -26,18 +26,6 @@ namespace {
 constexpr uint32_t kMaskTrack = 4;
 constexpr int kDesignPreviewScale = 370;
 
-// The construction step runs as if the game were not paused.
-class PauseLifted {
-public:
-    PauseLifted() : m_uPaused(g_bGamePaused) { g_bGamePaused = 0; }
-    ~PauseLifted() { g_bGamePaused = m_uPaused; }
-    PauseLifted(const PauseLifted&) = delete;
-    PauseLifted& operator=(const PauseLifted&) = delete;
-
-private:
-    uint8_t m_uPaused;
-};
-
 char s_szDesignText[kTrackDesignResultSize];
 char s_szSanitised[64];
 } // namespace
@@ -206,7 +194,7 @@ ThingRef GameManager::GetConstructionRideTarget()
 const RideConstructionStatus* GameManager::UpdateRideConstruction(int32_t a, int32_t b, int32_t c)
 {
     {
-        const PauseLifted lifted;
+        const FacadePauseLifted lifted;
         TrackConstructionStep(a, b, c);
     }
     return AfterConstructionStep();
@@ -221,7 +209,7 @@ void PlaceAtStation(GameManager& manager, int index, float x, float y)
         TrackConstructionNoteStation(static_cast<const MapElement*>(pick->pThing));
     const int32_t height = TrackConstructionGetStationHeight();
     const PickResult* point = manager.PickMapPointAtScreen(index, x, y, height);
-    const PauseLifted lifted;
+    const FacadePauseLifted lifted;
     if (point->pointBytes[0] != 255)
         TrackConstructionPlaceAt(point->pointX, point->pointY, height);
 }

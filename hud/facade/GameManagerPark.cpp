@@ -285,17 +285,11 @@ void GameManager::ReleaseParkMap() { ParkMapTextureRelease(); }
 const ParkMap* GameManager::ShowParkMap(float x, float y)
 {
     const ParkMapRecord* map = ParkMapGet();
-    PresenterTexture* texture = ParkMapTexture();
-    if (map == nullptr || texture == nullptr || map->open == 0 || g_pGameViewPresenter == nullptr)
+    if (map == nullptr || ParkMapTexture() == nullptr || map->open == 0 || g_pGameViewPresenter == nullptr)
         return nullptr;
     if (m_pTarnel != nullptr)
         m_pTarnel->GetSpriteCache()->Invalidate();
-    const float side = static_cast<float>(kParkMapSize);
-    const float halfWidth = static_cast<float>(map->width) / 2.0f / std::max(map->scale, 0.01f);
-    const float halfHeight = static_cast<float>(map->height) / 2.0f / std::max(map->scale, 0.01f);
-    g_pGameViewPresenter->DrawTexture(*texture, (map->offsetX - halfWidth) / side, (map->offsetY - halfHeight) / side,
-                                      (map->offsetX + halfWidth) / side, (map->offsetY + halfHeight) / side, x, y,
-                                      static_cast<float>(map->width), static_cast<float>(map->height));
+    ParkMapPresent(x, y);
     return map;
 }
 

@@ -26,24 +26,28 @@ constexpr int kSelectionWholeTiles = 4;
 constexpr int kSelectionWater = 5;
 constexpr uint8_t kSignKind = kScenerySignOpened;
 
-// The pause byte cleared while a tool's price is asked, as the player sees
-// the prices of a running park.
-class PauseLifted {
-public:
-    PauseLifted() : m_uPaused(g_bGamePaused) { g_bGamePaused = 0; }
-    ~PauseLifted() { g_bGamePaused = m_uPaused; }
-    PauseLifted(const PauseLifted&) = delete;
-    PauseLifted& operator=(const PauseLifted&) = delete;
-
-private:
-    uint8_t m_uPaused;
-};
-
 bool Refused(int32_t cost) { return cost == g_iMoneyNone; }
 
 MapElement* PickedElement(const PickResult* picked)
 {
     return picked->isElement != 0 ? static_cast<MapElement*>(picked->pThing) : nullptr;
+}
+
+// No tile of the map marked as under the tool.
+void ClearToolArea(TarnelInterface* tarnel)
+{
+    if (tarnel != nullptr) {
+        tarnel->ClearSelectionHighlight();
+        tarnel->ClearToolSelectionFlags();
+    }
+}
+
+// A refused command: the tool's record says so, with the core's reason.
+template <typename Status> void TakeCommandError(TarnelInterface* tarnel, Status& status)
+{
+    status.status = kLandToolFailed;
+    if (tarnel != nullptr)
+        tarnel->GetLastCommandError(nullptr, status.errorText, sizeof status.errorText, true);
 }
 
 // The fourteen surface-style icons and the four edge-style icons of the status.
@@ -61,10 +65,7 @@ void GameManager::BeginLandTool()
     m_LandState.land = true;
     m_LandState.anchorX = m_LandState.anchorY = -1;
     m_LandState.size = 1;
-    if (m_pTarnel != nullptr) {
-        m_pTarnel->ClearSelectionHighlight();
-        m_pTarnel->ClearToolSelectionFlags();
-    }
+    ClearToolArea(m_pTarnel);
     m_LandTool = {};
     m_LandTool.status = kLandToolReset;
     FillStyleIcons(m_LandTool);
@@ -83,18 +84,12 @@ void GameManager::ResetLandToolSelection()
     m_LandState.anchorX = m_LandState.anchorY = -1;
     m_LandState.size = 0;
     m_LandState.direction = 0;
-    if (m_pTarnel != nullptr) {
-        m_pTarnel->ClearSelectionHighlight();
-        m_pTarnel->ClearToolSelectionFlags();
-    }
+    ClearToolArea(m_pTarnel);
 }
 
 void GameManager::EndLandTool()
 {
-    if (m_pTarnel != nullptr) {
-        m_pTarnel->ClearSelectionHighlight();
-        m_pTarnel->ClearToolSelectionFlags();
-    }
+    ClearToolArea(m_pTarnel);
     m_LandTool.status = kLandToolReset;
     FillStyleIcons(m_LandTool);
     SetTool(kToolLandOrWater, false);
@@ -105,8 +100,7 @@ void GameManager::ApplyLandToolArea()
     if (!m_abTools[kToolLandOrWater] || m_pTarnel == nullptr)
         return;
     if (m_LandState.anchorX < 0) {
-        m_pTarnel->ClearSelectionHighlight();
-        m_pTarnel->ClearToolSelectionFlags();
+        ClearToolArea(m_pTarnel);
         return;
     }
     if (!m_LandState.land)
@@ -123,7 +117,7 @@ void GameManager::RefreshLandToolStatus()
 {
     if (!m_abTools[kToolLandOrWater])
         return;
-    const PauseLifted lifted;
+    const FacadePauseLifted lifted;
     if (m_LandState.anchorX < 0) {
         m_LandTool.raiseCost = m_LandTool.lowerCost = 0;
         m_LandTool.raiseCostValid = m_LandTool.lowerCostValid = 0;
@@ -154,8 +148,7 @@ void GameManager::RefreshLandToolStatus()
     m_LandTool.styleFlags = 0;
     if (m_LandState.anchorX >= 0) {
         uint8_t changed = 0;
-        const int32_t cost = LandStyleToolApply(m_LandState.applySurface ? m_LandState.surfaceStyle : -1,
-                                                m_LandState.applyEdge ? m_LandState.edgeStyle : -1, true, &changed);
+        const int32_t cost = ApplyChosenLandStyles(true, &changed);
         m_LandTool.styleCost = Refused(cost) ? 0 : cost;
         m_LandTool.styleFlags = Refused(cost) ? 0 : changed;
     }
@@ -213,66 +206,64 @@ const LandToolStatus* GameManager::ChangeLandHeight(bool raise)
     if (m_pTarnel != nullptr)
         m_pTarnel->GetSelectionCentre(true, &m_LandTool.changeX, &m_LandTool.changeY, &m_LandTool.changeZ);
     if (Refused(cost)) {
-        m_LandTool.status = kLandToolFailed;
-        if (m_pTarnel != nullptr)
-            m_pTarnel->GetLastCommandError(nullptr, m_LandTool.errorText, sizeof m_LandTool.errorText, true);
+        TakeCommandError(m_pTarnel, m_LandTool);
         return &m_LandTool;
     }
     m_LandTool.status = kLandToolChanged;
     m_LandTool.changeCost = cost;
     if (m_LandState.land && (m_LandState.applySurface || m_LandState.applyEdge)) {
-        const int32_t styles = LandStyleToolApply(m_LandState.applySurface ? m_LandState.surfaceStyle : -1,
-                                                  m_LandState.applyEdge ? m_LandState.edgeStyle : -1, false, nullptr);
+        const int32_t styles = ApplyChosenLandStyles(false, nullptr);
         if (!Refused(styles))
             m_LandTool.changeCost += styles;
     }
     return &m_LandTool;
 }
 
-const LandToolStatus* GameManager::SetLandSurfaceStyle(int style)
+// The surface and edge styles the player has chosen to paint (or only priced, with query).
+int32_t GameManager::ApplyChosenLandStyles(bool query, uint8_t* changed)
 {
-    m_LandState.surfaceStyle = std::clamp(style, 0, kTerrainStyleCount - 1);
+    return LandStyleToolApply(m_LandState.applySurface ? m_LandState.surfaceStyle : -1,
+                              m_LandState.applyEdge ? m_LandState.edgeStyle : -1, query, changed);
+}
+
+// After a style or its switch changed: the prices again, and a change that costs nothing yet.
+const LandToolStatus* GameManager::LandStylesChosen()
+{
     RefreshLandToolStatus();
     m_LandTool.status = kLandToolChanged;
     m_LandTool.changeCost = 0;
     return &m_LandTool;
+}
+
+const LandToolStatus* GameManager::SetLandSurfaceStyle(int style)
+{
+    m_LandState.surfaceStyle = std::clamp(style, 0, kTerrainStyleCount - 1);
+    return LandStylesChosen();
 }
 
 const LandToolStatus* GameManager::SetLandEdgeStyle(int style)
 {
     m_LandState.edgeStyle = std::clamp(style, 0, kEdgeStyleIconCount - 1);
-    RefreshLandToolStatus();
-    m_LandTool.status = kLandToolChanged;
-    m_LandTool.changeCost = 0;
-    return &m_LandTool;
+    return LandStylesChosen();
 }
 
 const LandToolStatus* GameManager::SetApplySurfaceStyle(bool on)
 {
     m_LandState.applySurface = on;
-    RefreshLandToolStatus();
-    m_LandTool.status = kLandToolChanged;
-    m_LandTool.changeCost = 0;
-    return &m_LandTool;
+    return LandStylesChosen();
 }
 
 const LandToolStatus* GameManager::SetApplyEdgeStyle(bool on)
 {
     m_LandState.applyEdge = on;
-    RefreshLandToolStatus();
-    m_LandTool.status = kLandToolChanged;
-    m_LandTool.changeCost = 0;
-    return &m_LandTool;
+    return LandStylesChosen();
 }
 
 const LandToolStatus* GameManager::ApplyLandStyles()
 {
-    const int32_t cost = LandStyleToolApply(m_LandState.applySurface ? m_LandState.surfaceStyle : -1,
-                                            m_LandState.applyEdge ? m_LandState.edgeStyle : -1, false, nullptr);
+    const int32_t cost = ApplyChosenLandStyles(false, nullptr);
     if (Refused(cost)) {
-        m_LandTool.status = kLandToolFailed;
-        if (m_pTarnel != nullptr)
-            m_pTarnel->GetLastCommandError(nullptr, m_LandTool.errorText, sizeof m_LandTool.errorText, true);
+        TakeCommandError(m_pTarnel, m_LandTool);
     } else {
         m_LandTool.status = kLandToolChanged;
         m_LandTool.changeCost = cost;
@@ -292,10 +283,7 @@ void GameManager::BeginClearTool()
 
 void GameManager::EndAreaTool()
 {
-    if (m_pTarnel != nullptr) {
-        m_pTarnel->ClearSelectionHighlight();
-        m_pTarnel->ClearToolSelectionFlags();
-    }
+    ClearToolArea(m_pTarnel);
     m_ClearTool.status = kLandToolReset;
     SetTool(kToolClearing, false);
 }
@@ -304,17 +292,14 @@ void GameManager::ResetClearToolArea()
 {
     m_ClearState = {-1, -1, 0};
     m_ClearTool.costValid = 0;
-    if (m_pTarnel != nullptr) {
-        m_pTarnel->ClearSelectionHighlight();
-        m_pTarnel->ClearToolSelectionFlags();
-    }
+    ClearToolArea(m_pTarnel);
 }
 
 const ClearToolStatus* GameManager::GetClearToolStatus()
 {
     if (!m_abTools[kToolClearing])
         return &m_ClearTool;
-    const PauseLifted lifted;
+    const FacadePauseLifted lifted;
     int32_t result = 0;
     const int32_t cost = ClearSceneryTool(true, &result);
     m_ClearTool.costValid = !Refused(cost);
@@ -340,9 +325,7 @@ const ClearToolStatus* GameManager::ApplyClearTool()
     int32_t result = 0;
     const int32_t cost = ClearSceneryTool(false, &result);
     if (Refused(cost)) {
-        m_ClearTool.status = kLandToolFailed;
-        if (m_pTarnel != nullptr)
-            m_pTarnel->GetLastCommandError(nullptr, m_ClearTool.errorText, sizeof m_ClearTool.errorText, true);
+        TakeCommandError(m_pTarnel, m_ClearTool);
     } else {
         m_ClearTool.status = kLandToolChanged;
         m_ClearTool.cost = cost;
@@ -354,19 +337,24 @@ const ClearToolStatus* GameManager::ApplyClearTool()
 
 // ---- Land and construction rights -------------------------------------------------------------
 
-const LandRightsStatus* GameManager::BeginParkInfoTool256()
+// Buying land and buying construction rights are one tool over two flags.
+const LandRightsStatus* GameManager::BeginRightsTool(FacadeTool tool)
 {
     m_LandRights = {};
     m_LandRights.status = kRightsToolReady;
-    SetTool(kToolLandRights, true);
+    SetTool(tool, true);
     return &m_LandRights;
 }
 
-void GameManager::EndParkInfoTool256()
+void GameManager::EndRightsTool(FacadeTool tool)
 {
-    m_abTools[kToolLandRights] = false;
+    m_abTools[tool] = false;
     UpdateInputMode(false);
 }
+
+const LandRightsStatus* GameManager::BeginParkInfoTool256() { return BeginRightsTool(kToolLandRights); }
+
+void GameManager::EndParkInfoTool256() { EndRightsTool(kToolLandRights); }
 
 namespace {
 void BuyRights(bool land, int tileX, int tileY, LandRightsStatus* out)
@@ -394,19 +382,9 @@ const LandRightsStatus* GameManager::BuyLandRights(int tileX, int tileY)
     return &m_LandRights;
 }
 
-const LandRightsStatus* GameManager::BeginParkInfoTool512()
-{
-    m_LandRights = {};
-    m_LandRights.status = kRightsToolReady;
-    SetTool(kToolConstructionRights, true);
-    return &m_LandRights;
-}
+const LandRightsStatus* GameManager::BeginParkInfoTool512() { return BeginRightsTool(kToolConstructionRights); }
 
-void GameManager::EndParkInfoTool512()
-{
-    m_abTools[kToolConstructionRights] = false;
-    UpdateInputMode(false);
-}
+void GameManager::EndParkInfoTool512() { EndRightsTool(kToolConstructionRights); }
 
 const LandRightsStatus* GameManager::BuyConstructionRights(int tileX, int tileY)
 {

@@ -63,6 +63,15 @@ float BufferPerDisplay()
     return g_pGameViewPresenter->DeviceToBuffer(1.0f);
 }
 
+// Pixels of a view's target per display point: a view at a fine zoom step
+// draws fewer pixels, each shown that many times larger (the editors' main
+// view on a large screen), and a point or length is taken through that.
+float TargetPerDisplay(const ViewportSet* views, int index)
+{
+    const int fine = std::clamp<int>(views->GetFineZoom(index), 0, kFineZoomCount - 1);
+    return BufferPerDisplay() / static_cast<float>(kFineZoomFactor[fine]);
+}
+
 // A display point of a view as a pixel of its target; false outside it.
 bool DisplayToTarget(ViewportSet* views, int index, float x, float y, int32_t* px, int32_t* py)
 {
@@ -71,7 +80,7 @@ bool DisplayToTarget(ViewportSet* views, int index, float x, float y, int32_t* p
     const DrawTarget* target = views->GetDrawTargetInfo(index);
     if (target == nullptr)
         return false;
-    const float scale = BufferPerDisplay();
+    const float scale = TargetPerDisplay(views, index);
     const int32_t width = target->width >> target->zoomShift;
     const int32_t height = target->height >> target->zoomShift;
     *px = static_cast<int32_t>(std::floor((x - dx) * scale));
@@ -106,9 +115,7 @@ bool Present(int index, float x, float y, float width, float height, bool blend)
     const RenderTarget* render = views->GetRenderTarget(index);
     if (target == nullptr || render == nullptr)
         return false;
-    // A view at a fine zoom step draws fewer pixels, each shown that many times larger.
-    const int fine = std::clamp<int>(views->GetFineZoom(index), 0, kFineZoomCount - 1);
-    const float scale = BufferPerDisplay() / static_cast<float>(kFineZoomFactor[fine]);
+    const float scale = TargetPerDisplay(views, index);
     if (width <= 0.0f)
         width = static_cast<float>(target->width >> target->zoomShift) / scale;
     if (height <= 0.0f)
@@ -309,7 +316,7 @@ void GameManager::MapToScreen(int index, int32_t x, int32_t y, int32_t z, float*
     MapToViewScreen(view, view->rotation, x, y, z, &sx, &sy);
     float dx = 0.0f, dy = 0.0f;
     views->GetDisplayPosition(index, &dx, &dy);
-    const float scale = BufferPerDisplay();
+    const float scale = TargetPerDisplay(views, index);
     const DrawTarget* target = views->GetDrawTargetInfo(index);
     const float top = index == 0 ? DeviceHeight() : dy + static_cast<float>(target->height >> target->zoomShift) / scale;
     *displayX = dx + static_cast<float>(sx) / scale;
@@ -321,7 +328,7 @@ int32_t GameManager::ScreenLengthToMap(float length)
     ViewportSet* views = Open(0);
     if (views == nullptr)
         return 0;
-    return static_cast<int32_t>(length * static_cast<float>(1 << views->GetZoomShift(0)) * BufferPerDisplay());
+    return static_cast<int32_t>(length * static_cast<float>(1 << views->GetZoomShift(0)) * TargetPerDisplay(views, 0));
 }
 
 ThingRef GameManager::GetFollowTarget(const ThingRecord& thing, int value) { return FacadeFollowTarget(thing, value); }

@@ -256,14 +256,20 @@ void SoundBridgeStopMusic(HudBridgeHandle, int stream)
         g_pSoundManager->StopMusic(stream);
 }
 
+// The core asks every track's figures when its music starts; the tracks the
+// game makes no music for have none (0), which is no error.
 int SoundBridgeGetMusicLength(HudBridgeHandle, int track)
 {
-    return g_pSoundManager != nullptr ? g_pSoundManager->GetMusicTrackLength(track) : -1;
+    if (g_pSoundManager == nullptr)
+        return -1;
+    return g_pSoundManager->HasMusicTrack(track) ? g_pSoundManager->GetMusicTrackLength(track) : 0;
 }
 
 int SoundBridgeGetMusicFrequency(HudBridgeHandle, int track)
 {
-    return g_pSoundManager != nullptr ? g_pSoundManager->GetMusicTrackFrequency(track) : -1;
+    if (g_pSoundManager == nullptr)
+        return -1;
+    return g_pSoundManager->HasMusicTrack(track) ? g_pSoundManager->GetMusicTrackFrequency(track) : 0;
 }
 
 int SoundBridgeGetMusicPosition(HudBridgeHandle, int stream)

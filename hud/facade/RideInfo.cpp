@@ -21,6 +21,7 @@
 #include "core/rides/vehicles.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
+#include "core/view/interface_icons.h"
 #include "hud/facade/FacadeHelpers.h"
 
 namespace {
@@ -33,6 +34,31 @@ constexpr int kWaitMaximum = 250;
 constexpr int kCircuitsMaximum = 7;
 constexpr uint32_t kTabMaskAll = 0x3FF;
 constexpr uint32_t kTabMaskShop = 0x1 | 0x10 | 0x100; // view, colours, income
+
+// The ride window's tab faces by page; a shop's first page shows a shop.
+constexpr uint32_t kRideTabImages[kInfoTabCount] = {
+    kIconRideWheel,  // 0 the view and the ride's state
+    kIconCoasterCar, // 1 vehicles
+    kIconGear,       // 2 operation
+    kIconSpanner,    // 3 maintenance
+    kIconPaintPot,   // 4 colours
+    kIconNote,       // 5 music
+    kIconStopwatch,  // 6 measurements
+    kIconGraph,      // 7 graphs
+    kIconCoins,      // 8 income
+    kIconGuestBust,  // 9 customers
+};
+
+void RideTabImages(bool shop, ImageSet* tabs)
+{
+    for (int tab = 0; tab < kInfoTabCount; ++tab) {
+        tabs[tab] = ImageSet{};
+        tabs[tab].frameCount = 1;
+        tabs[tab].imagesPerFrame = 1;
+        tabs[tab].ignoreSpriteOffsets = 1;
+        tabs[tab].aImageIds[0] = tab == 0 && shop ? kIconShops : kRideTabImages[tab];
+    }
+}
 // Departure flag bits of the operating toggles, by setting.
 struct DepartureToggle {
     int setting;
@@ -373,6 +399,7 @@ void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out)
     FacadeRideName(ride, out->name, sizeof out->name);
     part.isShop = RideTypeIsShopOrFacility(r->type) ? 1 : 0;
     part.tabMask = part.isShop != 0 ? kTabMaskShop : kTabMaskAll;
+    RideTabImages(part.isShop != 0, out->tabIcons);
     bool complete = r->stationCount > 0;
     for (size_t s = 0; s < kRideStationCount; ++s)
         if (r->stationStarts[s] != kRideTileNull &&
@@ -473,6 +500,7 @@ void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t
         return;
     }
     if (setting == kRideSettingStatus) {
+        g_uErrorTitleId = RideStatusErrorTitle(value);
         Run(info, kCommandSetRideStatus, ride, value, 0);
         return;
     }

@@ -20,6 +20,7 @@
 #include "core/base/hud_bridge.h"
 #include "core/base/invalidate.h"
 #include "core/base/sound_glue.h"
+#include "core/files/park_file_info.h"
 #include "core/files/park_file_load.h"
 #include "core/files/park_file_save.h"
 #include "core/files/quick_save.h"
@@ -617,6 +618,10 @@ void TarnelInterface::RunMode(GameFrameStatus* status, float dt)
         // Ours: a save that fails midway ends too (it used to wait for ever).
         StepFileStatus(status, done, progress, error, kTarnelResultSaveFailed, kTarnelStateSaveFailed,
                        kTarnelStateSaveDone);
+        // A park saved whole goes by the name it was saved under: the next
+        // save offers that name, not the scenario's it was started from.
+        if (m_iMode == kTarnelModeSavePark && status->state == kTarnelStateSaveDone)
+            ParkFileSetSaveName(m_sFileName);
         break;
     }
     case kTarnelModeSetUpEditor: {

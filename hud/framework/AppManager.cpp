@@ -205,8 +205,12 @@ void AppManager::OnBecomeActiveStep()
 {
     if (m_pHudManager != nullptr)
         m_pHudManager->OnResumeHook();
-    if (g_pEngine != nullptr)
+    // The engine resumes only what going into the background paused: the
+    // first activation at the start, and one after a resign without the
+    // background, found nothing paused.
+    if (g_pEngine != nullptr && m_bEnginePaused)
         g_pEngine->OnResume();
+    m_bEnginePaused = false;
     g_pGameManager->OnBecomeActive();
     if (m_pHudManager != nullptr)
         m_pHudManager->RestoreGamePause();
@@ -227,6 +231,8 @@ void AppManager::OnEnterBackgroundStep()
     if (m_pHudManager != nullptr)
         m_pHudManager->OnBackgroundHook();
     g_pGameManager->OnEnterBackground();
-    if (g_pEngine != nullptr)
+    if (g_pEngine != nullptr && !m_bEnginePaused) {
         g_pEngine->OnPause();
+        m_bEnginePaused = true;
+    }
 }

@@ -75,6 +75,7 @@ private:
 
     IHudManager* m_pHudManager = nullptr;   // owned
     bool m_bDrawEnabled = true;
+    bool m_bEnginePaused = false;           // the background paused the engine; coming back resumes it
     AppManagerConfig m_Config;
     std::unique_ptr<GameGUIFacade> m_pGUIFacade;   // the toolkit's way to the game
 };

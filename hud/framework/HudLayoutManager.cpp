@@ -94,6 +94,7 @@ void HudLayoutManager::AddLayout(int slot, int type, bool animate)
         return;
     layout->SetTypeId(type);
     if (layout->IsWindow()) {
+        PlaceOpenedWindow(layout->GetRootObject());
         for (int entry = 0; entry < kHudWindowLayerCount; ++entry)
             if (m_apWindowLayouts[entry] == nullptr) {
                 m_apWindowRoots[entry] = layout->GetRootObject();

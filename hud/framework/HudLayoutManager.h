@@ -133,6 +133,11 @@ public:
     void ClampToScreenY(GUIObject* object, float topMargin);
     void PlaceBelowTopBar(GUIObject* object);
     void KeepWindowOnScreen(GUIObject* root);
+    // A window that opens stands with its title bar below the top bar and
+    // clear of the corner buttons (the vertical rule of KeepWindowOnScreen),
+    // with 40 units of it on the screen's left side, wherever its screen
+    // placed it: its close button and its title are always in reach.
+    void PlaceOpenedWindow(GUIObject* root);
     void KeepClearOfCornerButtons(GUIObject* object);
     // The cascade position of a window that a new one at probe would cover
     // (the covered window's top edge less 20 units), or kHudNoOverlapBelow.
@@ -180,6 +185,7 @@ private:
     int FindFollowedView() const;
     // Applies the vertical rule of KeepWindowOnScreen to the object.
     void KeepVertically(GUIObject* object);
+    void KeepOnLeftSide(GUIObject* root);    // at least 40 units of the window on the screen's left side
     // Frees the window entry of a screen (found by the screen: its root may be gone).
     void ReleaseWindowOf(HudLayout* layout);
     void ReleaseEntry(int entry);

@@ -250,12 +250,47 @@ void HudLayoutManager::KeepVertically(GUIObject* object)
     HudSetScreenPosition(object, at.x, at.y);
 }
 
+void HudLayoutManager::PlaceOpenedWindow(GUIObject* root)
+{
+    if (root == nullptr)
+        return;
+    // The top bar and the buttons of the top right corner are 32 units tall;
+    // the lower view button below them stands in the last 30 units of the
+    // screen's width and reaches 64 units down.
+    constexpr float kTopBar = 32.0f;
+    constexpr float kCornerColumn = 30.0f;
+    constexpr float kCornerColumnDepth = 64.0f;
+    const float s = HudGUIScale();
+    Vector2 at = HudGetScreenPosition(root);
+    // A window reaching into the corner's column moves left out of it when
+    // it can, else down below it.
+    const float halfWidth = root->GetWidth() * s / 2.0f;
+    const float column = HudScreenWidth() - kCornerColumn * s;
+    float clear = kTopBar;
+    if (at.x + halfWidth > column) {
+        if (column - 2.0f * halfWidth >= 0.0f)
+            at.x = column - halfWidth;
+        else
+            clear = kCornerColumnDepth;
+    }
+    const float top = HudScreenHeight() - clear * s;
+    if (at.y + root->GetHeight() * s / 2.0f > top)
+        at.y = top - root->GetHeight() * s / 2.0f;
+    HudSetScreenPosition(root, at.x, at.y);
+    KeepOnLeftSide(root);
+}
+
 void HudLayoutManager::KeepWindowOnScreen(GUIObject* root)
 {
     if (root == nullptr)
         return;
     if (TouchInCornerRegions(LastTouch()))
         KeepVertically(root);
+    KeepOnLeftSide(root);
+}
+
+void HudLayoutManager::KeepOnLeftSide(GUIObject* root)
+{
     const float s = HudGUIScale();
     Vector2 at = HudGetScreenPosition(root);
     // At least 40 units of the window stay on the screen's left side.

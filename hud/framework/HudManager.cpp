@@ -41,6 +41,15 @@ namespace {
 constexpr float kUIScaleStep = 0.1f;
 constexpr float kUIScaleMin = 2.0f;
 constexpr float kUIScaleMax = 4.0f;
+
+// A desktop window's UI scale is a factor on its fitted interface (BEConfig.h);
+// elsewhere the scale keys keep to their own bounds.
+float ClampUIScale(int deviceType, float scale)
+{
+    if (deviceType == kDeviceDesktopWindow)
+        return std::clamp(scale, kDesktopUIScaleMin, kDesktopUIScaleMax);
+    return std::clamp(scale, kUIScaleMin, kUIScaleMax);
+}
 constexpr int kTouchCountForPress = 2;     // a press is timed with two or more touches down
 
 
@@ -609,8 +618,9 @@ void HudManager::OnKeyDown(int key, int extra)
     const bool smaller = IsShortcutPressed(key, kShortcutUIScaleDown);
     const bool larger = IsShortcutPressed(key, kShortcutUIScaleUp);
     if (smaller || larger) {
-        const float scale = g_pEngine->GetConfig()->fUIScale + (larger ? kUIScaleStep : -kUIScaleStep);
-        g_pEngine->SetUIScale(std::clamp(scale, kUIScaleMin, kUIScaleMax));
+        const BEConfig& config = *g_pEngine->GetConfig();
+        const float scale = config.fUIScale + (larger ? kUIScaleStep : -kUIScaleStep);
+        g_pEngine->SetUIScale(ClampUIScale(config.iDeviceType, scale));
         int width = 0;
         int height = 0;
         g_pEngine->GetWindowSize(&width, &height);
@@ -619,8 +629,13 @@ void HudManager::OnKeyDown(int key, int extra)
     }
     if (key == kKeyDebugPanel && AreShortcutsEnabled())
         ToggleDebugPanel();
-    if (key == kKeyAchievements && AreShortcutsEnabled() && g_pEngine != nullptr)
-        g_pEngine->SocialLaunchAchievements();
+    // The achievements' key shows them, and hides them again.
+    if (key == kKeyAchievements && AreShortcutsEnabled() && g_pEngine != nullptr) {
+        if (g_pEngine->SocialIsDashboardLaunched())
+            g_pEngine->SocialCloseDashboard();
+        else
+            g_pEngine->SocialLaunchAchievements();
+    }
 }
 
 void HudManager::OnKeyUp(int key, int extra)

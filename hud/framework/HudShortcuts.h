@@ -12,13 +12,16 @@ enum HudShortcut : int {
     kShortcutUndockWindows = 34,
     kShortcutUIScaleDown = 37,
     kShortcutUIScaleUp = 38,
+    // Slots several screens match themselves.
+    kShortcutCancel = 8,              // a tool's or a chooser's cancel (Escape)
+    kShortcutRotate = 13,             // a ghost turned a quarter
 };
 
 // Engine key numbers the framework reads.
 constexpr int kEngineKeyShift = 16;
 constexpr int kEngineKeyControl = 17;
 constexpr int kKeyDebugPanel = 123;         // F12 shows and hides the debug panel
-constexpr int kKeyAchievements = 122;       // F11 shows the game service's achievements
+constexpr int kKeyAchievements = 122;       // F11 shows the game service's achievements, and hides them
 
 // A key binding (kKeyShift, kKeyCtrl in GameManager.h): the key code in the
 // low bits; bit 15 asks for engine key 16 (Shift) held and bit 14 for engine

@@ -211,6 +211,8 @@ void HudTemplates::SetToolButtonFrameColors()
 {
     SetLooks(m_aTextButtonFrameColour, {0.75f, 1.0f, 0.25f, 0.0f}, {0.95f, 1.0f, 0.45f, 0.0f},
              {0.25f, 0.25f, 0.25f, 0.0f}, {0.55f, 0.5f, 0.45f, 0.0f});
+    // Without their frames the labels stand on the window's dark body: light, greyed when unusable.
+    SetLooks(m_aTextButtonTextColour, kTextOnBody, kFigureOnBody, kGreyedOnBody, kGreyedOnBody);
 }
 
 void HudTemplates::SetTabButtonStyle()

@@ -32,6 +32,18 @@ struct HudColour {
     const float* Data() const { return &r; }
 };
 
+// Text colours by what a text stands on. Each reads at 4.5 to 1 or more
+// there, as the interface's sheet and the screens' tints draw it (the
+// window tests' screen gallery measures every text it shows).
+constexpr HudColour kTextOnBody{0.85f, 0.8f, 0.75f, 1.0f};       // a label on a window's body or a dark panel
+constexpr HudColour kFigureOnBody{0.95f, 0.85f, 0.6f, 1.0f};     // a figure or a value beside such a label
+constexpr HudColour kNegativeOnBody{1.0f, 0.65f, 0.55f, 1.0f};   // money spent, a figure below nought
+constexpr HudColour kTextOnLight{0.1f, 0.05f, 0.0f, 1.0f};       // on a white field, a light row, a chosen entry
+constexpr HudColour kGreyedOnBody{0.85f, 0.8f, 0.75f, 0.45f};   // a label of a control that cannot be used now
+constexpr HudColour kTitleTextColour{0.12f, 0.08f, 0.04f, 1.0f}; // a window's title on its title band
+// The frame image of a window's dark body, on which the light texts read.
+constexpr int kBodyFrameImage = 13;
+
 // The GUI objects of one draggable window frame, filled by CreateWindowFrame.
 enum HudWindowPart : int32_t {
     kWindowOutline = 0,

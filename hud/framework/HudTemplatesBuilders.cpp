@@ -284,7 +284,7 @@ void HudTemplates::CreateLabelWithValue(GUIText* out[2], int layer, GUIObject* p
     value->SetHorzAnchor(kAnchorRight);
     value->SetVertAnchor(kAnchorVertCenter);
     value->SetCharSize(charSize, charSize);
-    value->SetTextColorRGBA(0.1f, 0.05f, 0.0f, 1.0f);
+    value->SetTextColor(kFigureOnBody.Data());
     value->SetFontTexture(Set(kHudSetFont));
     value->SetHorzJustify(kTextLeft);
     value->SetVertJustify(kTextVertCenter);

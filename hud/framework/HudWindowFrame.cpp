@@ -187,7 +187,9 @@ GUIObject* HudTemplates::CreateWindowFrame(HudWindowParts& parts, int layer, int
         title->SetVertAnchor(kAnchorVertCenter);
         title->SetPositionXY(backButton ? 21.0f : 4.0f, -1.0f);
         title->SetCharSize(0.8f, 0.8f);
-        title->SetTextColorRGBA(0.85f, 0.825f, 0.8f, 1.0f);
+        // Dark on the light title band: the light title of the first
+        // windows stood on it at 2.2 to 1.
+        title->SetTextColor(kTitleTextColour.Data());
         title->SetFontTexture(g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetResourceSet(kHudSetFont)
                                                                 : nullptr);
         title->SetHorzJustify(kTextLeft);

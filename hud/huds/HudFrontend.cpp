@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
+#include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "hud/facade/GameManager.h"
 #include "hud/facade/TarnelState.h"
 #include "hud/framework/HudLayout.h"
@@ -27,12 +28,15 @@ constexpr TimingRow kTimings[] = {
     {-1, {103.0f, 10.5f, 21.7f}},
 };
 
-// The two views of the intro: a tile and the view's rotation.
+// The two views of the intro: a tile and the view's rotation. The tiles are
+// the title park's own (data/parks/title.park): its gate with the walk and
+// the coaster's station, then the lake with its lamps and benches. Tiles
+// off its land show the empty space beyond the map's edge.
 struct IntroView {
     int tileX, tileY, rotation;
 };
-constexpr IntroView kIntroFirst = {144, 43, 2};
-constexpr IntroView kIntroSecond = {17, 180, 0};
+constexpr IntroView kIntroFirst = {47, 70, 2};
+constexpr IntroView kIntroSecond = {70, 78, 0};
 
 // What each request waits for to be gone (0 ends a list).
 struct RequestRow {
@@ -127,7 +131,22 @@ void HudFrontend::WakeMenu()
     if (menu != nullptr && !m_bMenuVisible) {
         m_bMenuVisible = true;
         menu->PlayInAnim("AlphaInAnim");
+        // The fade switched the menu's input off; left so, every later
+        // click would be dropped.
+        menu->SetInputEnabled(true);
     }
+}
+
+void HudFrontend::WakeOnPointerMove()
+{
+    if (g_pEngine == nullptr)
+        return;
+    const Vector2 pointer = g_pEngine->GetPointerPosition();
+    const bool moved = m_bPointerSeen && (pointer.x != m_vPointer.x || pointer.y != m_vPointer.y);
+    m_vPointer = pointer;
+    m_bPointerSeen = true;
+    if (moved)
+        WakeMenu();
 }
 
 void HudFrontend::HideMenus()
@@ -251,6 +270,7 @@ bool HudFrontend::Update(float dt)
         return false;
     if (state == kTarnelStateTitlePark)
         RunTitleSequence(dt);
+    WakeOnPointerMove();
     HudLayoutManager* layouts = HudLayouts();
     if (Menu() != nullptr && m_bMenuVisible && layouts != nullptr) {
         bool kept = false;

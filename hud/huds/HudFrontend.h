@@ -1,7 +1,8 @@
 // The HUD of the title screen. While the title park runs behind the menus
 // it steers the main view through a timed title sequence that follows the
-// title music, fades the main menu out after ten seconds without a touch
-// and brings it back on the next, and carries out the menus' start
+// title music, fades the main menu out after ten seconds in which the
+// player neither touches it nor moves the pointer nor rests it on a button,
+// and brings it back, answering again, on the next of these; it carries out the menus' start
 // requests (a scenario, a saved park, one of the four editor modes) once
 // the menu screens have gone. The HUD manager creates it when the front end
 // is shown; g_pHudFrontend points at it while it exists.
@@ -13,7 +14,7 @@
 
 class HudLayout;
 
-constexpr float kFrontendIdleSeconds = 10.0f;    // the menu fades after this long without a touch
+constexpr float kFrontendIdleSeconds = 10.0f;    // the menu fades after this long without the player's hand
 constexpr float kTourTargetSeconds = 9.0f;       // a new camera target this often
 constexpr int kFrontendNameSize = 256;           // terminator included
 
@@ -46,6 +47,8 @@ public:
 
     void ResetTitle() { ShowMenu(); }           // after the title park has (re)loaded
     void ShowMenu();
+    // The player is there: the idle count starts again and a faded menu
+    // comes back, taking touches again.
     void WakeMenu();
     void HideMenus();
     void OpenScenarioList(int argument);
@@ -80,6 +83,7 @@ private:
     void RunTitleSequence(float dt);
     void ChooseCameraTarget(int mode);
     void ShowIntroView(int tileX, int tileY, int rotation);
+    void WakeOnPointerMove();                   // a pointer that moved since the last update wakes the menu
 
     bool m_bStarted = false;
     int32_t m_iRequest = kStartNone;
@@ -90,6 +94,8 @@ private:
     bool m_bTourPhase = false;
     float m_fPhaseTime = 0.0f;
     float m_fRemaining = 0.0f;
+    Vector2 m_vPointer;                          // where the pointer was at the last update
+    bool m_bPointerSeen = false;
 };
 
 extern HudFrontend* g_pHudFrontend;

@@ -94,7 +94,9 @@ bool HudTutorialManager::Update(float dt)
 
 void HudTutorialManager::ShowHint(int hint)
 {
-    if (!TipsOn() || Seen(hint))
+    // A paused game shows no tip, as the timed ones wait while it is paused:
+    // the tip comes when it is triggered again in play.
+    if (!TipsOn() || Seen(hint) || g_pGameManager->IsGamePaused())
         return;
     HudLayoutManager* layouts = HudLayouts();
     if (layouts == nullptr)

@@ -239,6 +239,7 @@ void BrannicEngineLinux::DrawFrame()
     const double parkDrawn = now();
     m_pGLView->StartUIDraw();
     DrawUI();
+    m_pGLView->FinishUIDraw();
     const double hudDrawn = now();
     m_pGLView->FinishDraw();
     if (measured) {

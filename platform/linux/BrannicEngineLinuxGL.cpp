@@ -4,6 +4,7 @@
 
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "draw/interface_draws.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/GLUtils.h"
 #include "platform/linux/LinuxEAGLView.h"
@@ -84,6 +85,7 @@ bool BrannicEngineLinux::GfxTexImage(uint32_t texture, int format, int width, in
         return false;
     if (pixels != nullptr && byteCount < static_cast<size_t>(width) * static_cast<size_t>(height) * layout.bytesPerPixel)
         return false;
+    InterfaceTextureChanged(texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     SetBoundTexture(texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -100,6 +102,7 @@ void BrannicEngineLinux::GfxSetTextureFilter(uint32_t texture, int minMode, int 
 {
     if (m_pGLView == nullptr || texture == 0)
         return;
+    InterfaceTextureChanged(texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     SetBoundTexture(texture);
     if (minMode == 2)
@@ -112,6 +115,7 @@ void BrannicEngineLinux::GfxDeleteTexture(uint32_t texture)
 {
     if (m_pGLView == nullptr || texture == 0)
         return;
+    InterfaceTextureChanged(texture);
     glDeleteTextures(1, &texture);
     if (GetBoundTexture() == texture)
         SetBoundTexture(0);

@@ -22,10 +22,11 @@ bool IsWhite(const float* colour)
     return colour != nullptr && colour[0] == 1.0f && colour[1] == 1.0f && colour[2] == 1.0f && colour[3] == 1.0f;
 }
 
-// Tells the presenter the window rectangle the vertices of a draw cover:
-// their bounds through the draw's matrix and the viewport, within the
-// scissor box when it is on.
-void CoverDrawnArea(const BEShader& shader, int count)
+// The window rectangle the vertices of a draw cover (x0, y0, x1, y1): their
+// bounds through the draw's matrix and the viewport, within the scissor box
+// when it is on; not finite when the draw may cover the whole window. False
+// when the scissor box leaves nothing of it.
+bool DrawnArea(const BEShader& shader, int count, float* pBox)
 {
     float matrix[16];
     shader.BuildMatrix(matrix);
@@ -52,18 +53,11 @@ void CoverDrawnArea(const BEShader& shader, int count)
     // Normalized device coordinates to window pixels.
     const auto toX = [&](float v) { return static_cast<float>(viewport[0]) + (v + 1.0f) * 0.5f * static_cast<float>(viewport[2]); };
     const auto toY = [&](float v) { return static_cast<float>(viewport[1]) + (v + 1.0f) * 0.5f * static_cast<float>(viewport[3]); };
-    float x0 = toX(left), x1 = toX(right), y0 = toY(bottom), y1 = toY(top);
-    if (glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE && std::isfinite(x0)) {
-        GLint box[4] = {};
-        glGetIntegerv(GL_SCISSOR_BOX, box);
-        x0 = std::max(x0, static_cast<float>(box[0]));
-        y0 = std::max(y0, static_cast<float>(box[1]));
-        x1 = std::min(x1, static_cast<float>(box[0] + box[2]));
-        y1 = std::min(y1, static_cast<float>(box[1] + box[3]));
-        if (x0 >= x1 || y0 >= y1)
-            return;   // nothing of it is drawn
-    }
-    g_pGameViewPresenter->CoverWindowArea(x0, y0, x1, y1);
+    pBox[0] = toX(left);
+    pBox[1] = toY(bottom);
+    pBox[2] = toX(right);
+    pBox[3] = toY(top);
+    return InterfaceClipToScissor(pBox);
 }
 } // namespace
 
@@ -97,13 +91,16 @@ void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, ui
         return;
     }
     // The park under the draw is drawn first where a frame that draws only
-    // what changed has not drawn it yet.
-    if (g_pGameViewPresenter != nullptr && shader->m_pPositions != nullptr)
-        CoverDrawnArea(*shader, count);
-    if (texture != 0 && texture != g_pEngine->GetBoundTexture()) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        g_pEngine->SetBoundTexture(texture);
+    // what changed has not drawn it yet; in the interface pass the draw is
+    // recorded, and drawn at the pass's end where it is needed.
+    GameViewPresenter* presenter = g_pGameViewPresenter;
+    const bool recording = presenter != nullptr && presenter->IsRecordingInterface();
+    float box[4] = {};
+    bool touches = true;
+    if (presenter != nullptr && shader->m_pPositions != nullptr) {
+        touches = DrawnArea(*shader, count, box);
+        if (touches && !recording)
+            presenter->CoverWindowArea(box[0], box[1], box[2], box[3]);
     }
     // A texture and colour shader drawn without a texture draws in its plain
     // colour: views with and without texture share that kind, and its
@@ -120,10 +117,24 @@ void GLUtilsDrawWithShaderTexture(int primitive, int count, BEShader* shader, ui
         copy.CopyMissingFrom(shader);
         used = &copy;
     }
-    used->Apply();
+    const auto setUp = [&] {
+        if (texture != 0 && texture != g_pEngine->GetBoundTexture()) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            g_pEngine->SetBoundTexture(texture);
+        }
+        used->Apply();
+    };
+    setUp();
     if (used->m_pPositions == nullptr)
         return;
-    glDrawArrays(GLUtilsPrimitive(primitive), 0, count);
+    const GLenum mode = GLUtilsPrimitive(primitive);
+    if (recording) {
+        if (!touches || presenter->RecordInterfaceDraw(mode, 0, count, box[0], box[1], box[2], box[3]))
+            return;
+        setUp();   // drawn at once after the pass so far
+    }
+    glDrawArrays(mode, 0, count);
 }
 
 void GLUtilsDrawWithShader(int primitive, int count, BEShader* shader, const DataTexture* texture)

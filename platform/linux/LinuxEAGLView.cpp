@@ -259,6 +259,14 @@ void LinuxEAGLView::StartUIDraw()
     if (m_pConfig->iPostProcessLayer < 0)
         m_pEngine->DrawPostProcessBuffer();
     SetFullScreenProjection();
+    if (g_pGameViewPresenter != nullptr)
+        g_pGameViewPresenter->BeginInterfacePass();
+}
+
+void LinuxEAGLView::FinishUIDraw()
+{
+    if (g_pGameViewPresenter != nullptr)
+        g_pGameViewPresenter->EndInterfacePass();
 }
 
 void LinuxEAGLView::FinishDraw()

@@ -93,10 +93,13 @@ public:
     double GetFrameSeconds() const { return m_dFrameSeconds; }
     int GetFrameInterval() const { return m_iFrameInterval; }
 
-    // The four frame points.
+    // The frame points. The interface pass, from StartUIDraw to
+    // FinishUIDraw, is drawn at its end, only where it changed when the
+    // window keeps its picture.
     void StartBGDraw();
     void StartDraw();
     void StartUIDraw();
+    void FinishUIDraw();
     void FinishDraw();
     // The first layout makes the buffers and the programs; every layout frees
     // the touch slots and draws one frame.

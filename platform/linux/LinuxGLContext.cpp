@@ -5,6 +5,7 @@
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -74,6 +75,18 @@ bool LinuxDisplayAvailable()
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+void LinuxFitWindowSize(int usableWidth, int usableHeight, int* width, int* height)
+{
+    if (usableWidth <= 0 || usableHeight <= 0 || *width <= 0 || *height <= 0)
+        return;
+    // The window's frame and title take some of the area: a window fills at most nine tenths of it.
+    const double roomWidth = usableWidth * 0.9;
+    const double roomHeight = usableHeight * 0.9;
+    const double shrink = std::min({1.0, roomWidth / *width, roomHeight / *height});
+    *width = static_cast<int>(*width * shrink);
+    *height = static_cast<int>(*height * shrink);
+}
+
 LinuxWindowGL::LinuxWindowGL(const char* title, int width, int height)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -88,6 +101,9 @@ LinuxWindowGL::LinuxWindowGL(const char* title, int width, int height)
     // blends a colour over the whole window at half the speed while the
     // window has a depth buffer, even one never tested.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        LinuxFitWindowSize(usable.w, usable.h, &width, &height);
     m_pWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_pWindow == nullptr) {

@@ -25,7 +25,9 @@ private:
 
 class LinuxWindowGL {
 public:
-    // Opens a resizable window of that size with a GL ES 2 context, current.
+    // Opens a resizable window of that size with a GL ES 2 context, current;
+    // a size larger than the display's usable area is made smaller, in
+    // proportion, to fit it.
     LinuxWindowGL(const char* title, int width, int height);
     ~LinuxWindowGL();
     LinuxWindowGL(const LinuxWindowGL&) = delete;
@@ -54,3 +56,7 @@ private:
 
 // Whether a display is there for a window (SDL's video can start).
 bool LinuxDisplayAvailable();
+
+// A window size (points) made smaller in proportion until the window fits a
+// display's usable area with room for its frame; a size that fits is kept.
+void LinuxFitWindowSize(int usableWidth, int usableHeight, int* width, int* height);

@@ -10,6 +10,8 @@ namespace {
 constexpr int kMaxFrame = 1000000;
 constexpr float kMaxCoordinate = 100000.0f;
 constexpr int kMaxLayoutType = 64;
+constexpr float kMinWindowSide = 64.0f;
+constexpr float kMaxWindowSide = 16384.0f;
 
 const char* const kNamedKeys[] = {"Escape", "Return", "Space", "Backspace", "Tab", "Left", "Right", "Up", "Down",
                                   "Left Shift", "Left Ctrl"};
@@ -131,6 +133,14 @@ bool LinuxInputScriptParse(const std::string& text, std::vector<LinuxInputStep>&
             for (float value = 0.0f; in >> value && step.values.size() < 6;)
                 step.values.push_back(value);
             step.kind = LinuxInputKind::Effect;
+            steps.push_back(step);
+        } else if (command == "resize") {
+            if (!(in >> step.x >> step.y) || !(step.x >= kMinWindowSide && step.x <= kMaxWindowSide) ||
+                !(step.y >= kMinWindowSide && step.y <= kMaxWindowSide)) {
+                error = where + "expected a window size W H of 64 to 16384 points";
+                return false;
+            }
+            step.kind = LinuxInputKind::Resize;
             steps.push_back(step);
         } else if (command == "shot") {
             step.text = Rest(in);

@@ -20,6 +20,7 @@
 //   effect N on|off [V...]   post-processing effect N (0-4), its record's
 //                     fields from the values given (the rest their
 //                     defaults), the buffers made when first asked
+//   resize W H        the window is made W x H points, as a person drags its edge
 // Positions are window points from the top-left corner. Key names are
 // letters, digits, "-" and "=", F1 to F12 and Escape, Return, Space,
 // Backspace, Tab, Left, Right, Up, Down, Left Shift, Left Ctrl (as SDL names
@@ -29,14 +30,14 @@
 #include <string>
 #include <vector>
 
-enum class LinuxInputKind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Wheel, Shot, Press, Effect, Open, Close };
+enum class LinuxInputKind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Wheel, Shot, Press, Effect, Open, Close, Resize };
 
 struct LinuxInputStep {
     int frame = 0;              // 1 the first frame
     LinuxInputKind kind = LinuxInputKind::Move;
     std::string text;           // the key's name, the picture's file or the object's name
     int button = 1;             // 1 left, 3 right
-    float x = 0.0f;
+    float x = 0.0f;             // a position; a window's new width and height
     float y = 0.0f;
     int steps = 0;              // wheel steps; an effect's number; a layout type
     bool on = false;            // an effect switched on

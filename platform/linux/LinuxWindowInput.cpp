@@ -101,6 +101,12 @@ void LinuxWindowInput::HandleWindow(int what, int width, int height)
         m_View.ResizeWindow(width, height);
         if (g_pGameViewPresenter != nullptr)
             g_pGameViewPresenter->SetDeviceSize(m_View.GetWindowX(), m_View.GetWindowY());
+        // What is on screen is laid out again for the new size, as after a change of the UI scale.
+        if (g_pHudManager != nullptr) {
+            int windowWidth = 0, windowHeight = 0;
+            m_Engine.GetWindowSize(&windowWidth, &windowHeight);
+            g_pHudManager->OnResize(windowWidth, windowHeight);
+        }
         break;
     default: break;
     }

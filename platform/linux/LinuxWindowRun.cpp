@@ -41,7 +41,6 @@ constexpr int kVirtualUp = 38;
 constexpr int kVirtualRight = 39;
 constexpr int kVirtualDown = 40;
 constexpr int kVirtualF1 = 112;   // F1 to F12 are 112 to 123
-constexpr int kDesktopDeviceType = 4;   // the GUI scale is the window's height / 320
 
 // An environment switch: set and not "0".
 bool EnvironmentSwitchOn(const char* name)
@@ -60,6 +59,30 @@ bool LinuxWholeFramesAsked() { return EnvironmentSwitchOn("QUARNBY_WHOLE_FRAMES"
 // drawn before it (the game's state is made by the updates; a window that
 // keeps its picture draws what changed since the frame it last drew).
 bool LinuxPicturedFramesAsked() { return EnvironmentSwitchOn("QUARNBY_PICTURED_FRAMES"); }
+
+// The window's size when it was last closed, kept with the user data as two
+// 32-bit numbers of points; false when none is kept.
+constexpr const char* kWindowSizeKey = "WindowSize";
+
+bool LoadWindowSize(BrannicEngineLinux& engine, int* width, int* height)
+{
+    int32_t size[2] = {};
+    int length = static_cast<int>(sizeof size);
+    if (!engine.UserDataLoad(size, &length, kWindowSizeKey) || length != static_cast<int>(sizeof size) ||
+        size[0] <= 0 || size[1] <= 0)
+        return false;
+    *width = size[0];
+    *height = size[1];
+    return true;
+}
+
+void SaveWindowSize(BrannicEngineLinux& engine, const LinuxWindowGL& window)
+{
+    int32_t size[2] = {};
+    window.GetPointSize(&size[0], &size[1]);
+    if (size[0] > 0 && size[1] > 0 && !engine.UserDataSave(size, static_cast<int>(sizeof size), kWindowSizeKey))
+        DebugLogWarning("Window: its size could not be kept for the next start");
+}
 
 // Writes what the window shows as a PNG.
 bool WriteWindowPicture(const char* path, int width, int height)
@@ -134,7 +157,7 @@ void OpenOrCloseLayout(const LinuxInputStep& step)
 // at the start of their frame; pictures are asked for at its end.
 class InputScript {
 public:
-    explicit InputScript(std::vector<LinuxInputStep> steps) : m_Steps(std::move(steps)) {}
+    InputScript(std::vector<LinuxInputStep> steps, SDL_Window* window) : m_Steps(std::move(steps)), m_pWindow(window) {}
 
     // Posts this frame's events; the pictures of the frame go to pictures.
     void Post(int frame, std::vector<std::string>& pictures)
@@ -151,6 +174,11 @@ public:
             }
             if (step.kind == LinuxInputKind::Open || step.kind == LinuxInputKind::Close) {
                 OpenOrCloseLayout(step);
+                continue;
+            }
+            if (step.kind == LinuxInputKind::Resize) {
+                // The window system answers with the size-changed event, as to a drag of the edge.
+                SDL_SetWindowSize(m_pWindow, static_cast<int>(step.x), static_cast<int>(step.y));
                 continue;
             }
             if (step.kind == LinuxInputKind::Effect) {
@@ -193,6 +221,7 @@ public:
 
 private:
     std::vector<LinuxInputStep> m_Steps;
+    SDL_Window* m_pWindow;
     size_t m_iNext = 0;
 };
 
@@ -252,6 +281,8 @@ int LinuxVirtualKey(int sdlKey)
 int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std::FILE* out, std::FILE* err, int width,
                    int height)
 {
+    // The size it had when last closed, else the first size; made to fit the display either way.
+    LoadWindowSize(engine, &width, &height);
     LinuxWindowGL window(engine.GetConfig()->szAppName, width, height);
     if (!window.IsValid()) {
         DebugLogWarning("Window: %s; running headless", window.GetError().c_str());
@@ -259,7 +290,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     }
     // A desktop window: the HUD's units follow the window's height (320 of
     // them from the bottom to the top), so every window size lays out alike.
-    engine.GetConfig()->iDeviceType = kDesktopDeviceType;
+    engine.GetConfig()->iDeviceType = kDeviceDesktopWindow;
     int pointWidth = 0, pointHeight = 0, pixelWidth = 0, pixelHeight = 0;
     window.GetPointSize(&pointWidth, &pointHeight);
     window.GetDrawableSize(&pixelWidth, &pixelHeight);
@@ -310,7 +341,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
     std::vector<LinuxInputStep> steps;
     if (!ReadInputScript(options.inputScript, steps, err))
         return kHeadlessFailed;
-    InputScript script(std::move(steps));
+    InputScript script(std::move(steps), window.GetWindow());
     const LinuxRunSetup setup = {glView.GetWindowX(), glView.GetWindowY(), true, true};
     // The game moves the system's pointer (the right-button drag keeps it in the window).
     engine.SetPointerWarp([&window, &engine](const Vector2& position) {
@@ -379,6 +410,7 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
         }
         return kHeadlessOk;
     });
+    SaveWindowSize(engine, window);
     engine.SetPointerWarp(nullptr);
     engine.SetView(nullptr);
     return status;

@@ -16,7 +16,9 @@ constexpr long long kMouseTouchId = -1;   // the mouse's touch among the fingers
 int LinuxVirtualKey(int sdlKey);
 
 // Opens the window and runs the game in it until it is closed (or for
-// --frames frames), of width x height points. Returns the process exit
-// status, or -1 when no window could be opened (the caller runs headless then).
+// --frames frames), of width x height points at the first start and of the
+// size it had when last closed after that, made smaller to fit the display.
+// Returns the process exit status, or -1 when no window could be opened (the
+// caller runs headless then).
 int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std::FILE* out, std::FILE* err,
                    int width = kWindowWidth, int height = kWindowHeight);

@@ -363,6 +363,18 @@ void SocialGCHandlerLinux::achievementViewControllerDidFinish()
     CloseView("SocialGCHandlerLinux: achievementViewControllerDidFinish");
 }
 
+void SocialGCHandlerLinux::closeDashboard()
+{
+    if (!dashboardLaunched)
+        return;
+    if (m_iShownView == kGameServiceLeaderboard)
+        leaderboardViewControllerDidFinish();
+    else if (m_iShownView == kGameServiceAchievements)
+        achievementViewControllerDidFinish();
+    else
+        gameCenterViewControllerDidFinish();
+}
+
 // Posting: Linux has no system service that composes a post, and no accounts.
 bool SocialGCHandlerLinux::canSupportPostService(int /*service*/) const
 {
@@ -394,14 +406,8 @@ void SocialGCHandlerLinux::update()
     if (m_pService != nullptr)
         m_pService->Update();
     // The overlay closed by its button.
-    if (dashboardLaunched && m_pView != nullptr && !m_pView->IsShowing()) {
-        if (m_iShownView == kGameServiceLeaderboard)
-            leaderboardViewControllerDidFinish();
-        else if (m_iShownView == kGameServiceAchievements)
-            achievementViewControllerDidFinish();
-        else
-            gameCenterViewControllerDidFinish();
-    }
+    if (dashboardLaunched && m_pView != nullptr && !m_pView->IsShowing())
+        closeDashboard();
     if (m_pService == nullptr)
         return;
     updateAchievements();
@@ -613,6 +619,7 @@ std::string SocialManagerLinux::GetUserName() { return handler->getUserName(); }
 bool SocialManagerLinux::IsDashboardLaunched() { return handler->isDashboardLaunched(); }
 void SocialManagerLinux::LaunchDashboard() { handler->launchDashboard(); }
 void SocialManagerLinux::LaunchAchievements() { handler->launchAchievementDashboard(); }
+void SocialManagerLinux::CloseDashboard() { handler->closeDashboard(); }
 
 void SocialManagerLinux::LaunchLeaderboard(int index)
 {

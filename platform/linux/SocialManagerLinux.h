@@ -87,6 +87,7 @@ public:
     void gameCenterViewControllerDidFinish();
     void leaderboardViewControllerDidFinish();
     void achievementViewControllerDidFinish();
+    void closeDashboard();   // the shown view closes as by its own button
     bool canSupportPostService(int service) const;
     bool isPostServiceLoggedIn(int service) const;
     void postToWall(int service, const char* text, const char* imagePath, const char* url);
@@ -151,6 +152,7 @@ public:
     void LaunchDashboard() override;
     void LaunchLeaderboard(int index) override;
     void LaunchAchievements() override;
+    void CloseDashboard() override;
     bool IsAvailable(int service) override;
     bool Reserved20() override { return true; }
     bool CanPost(int service) override;

@@ -16,6 +16,7 @@
 #include "gui/GUIView.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
@@ -36,7 +37,7 @@ SaveWindowParts BuildSaveWindow(const SaveWindowLook& look, const char* name)
         return parts;
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
-    style.SetFrameImage(1);
+    style.SetFrameImage(kBodyFrameImage);
     if (look.frameColour != nullptr)
         style.SetFrameColor(look.frameColour[0], look.frameColour[1], look.frameColour[2], look.frameColour[3]);
     parts.frame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, look.layer), nullptr,
@@ -93,7 +94,7 @@ FileChooserParts BuildFileChooser(int layer, int horzAnchor, float x, const char
     HudTemplates& style = *g_pHudTemplates;
     parts.cover = SpawnScreenShade(layer, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f});
     style.Reset();
-    style.SetFrameImage(1);
+    style.SetFrameImage(kBodyFrameImage);
     parts.window = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, layer), nullptr, horzAnchor,
                                          kAnchorVertCenter, nullptr, x, 0.0f, 256.0f, 256.0f);
     if (parts.window == nullptr)
@@ -165,6 +166,27 @@ void FileSaveScreen::EnableSave()
         m_Window.save->SetEnabled(m_szName[0] != '\0');
 }
 
+void FileSaveScreen::OnKeyDown(int key, int /*extra*/)
+{
+    if (!IsActive() || !IsChooserOpen() || g_pHudManager == nullptr ||
+        !g_pHudManager->IsShortcutPressed(key, kShortcutCancel))
+        return;
+    g_pHudManager->PlayKeySound();
+    EndChoosing();
+}
+
+void FileSaveScreen::EndChoosing()
+{
+    CloseChooser();
+    if (g_pHudManager != nullptr)
+        g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+}
+
+bool FileSaveScreen::IsSaving()
+{
+    return g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown();
+}
+
 bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
 {
     const bool button = object == m_Window.nameBar || object == m_Window.edit || object == m_Window.save ||
@@ -179,7 +201,10 @@ bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
     if (object == m_Window.nameBar) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseChooser();
-        OpenChooser();
+        if (HasFilesToChoose())
+            OpenChooser();
+        else if (g_pHudManager != nullptr)
+            g_pHudManager->ShowKeyboardShort(m_pKeyboardName, m_szName);
         return true;
     }
     if (object == m_Window.edit) {
@@ -189,9 +214,7 @@ bool FileSaveScreen::WindowEvent(GUIObject* object, int eventType)
         return true;
     }
     if (object == m_Chooser.cover) {
-        CloseChooser();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+        EndChoosing();
         return true;
     }
     return false;

@@ -56,6 +56,9 @@ struct FileChooserParts {
 };
 constexpr float kChooserRowWidth = 246.0f;
 constexpr float kChooserRowHeight = 24.0f;
+// The chooser's row texts: every row's, and the marked row's on its yellow back.
+constexpr float kChooserRowText[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+constexpr float kChooserMarkedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 FileChooserParts BuildFileChooser(int layer, int horzAnchor, float x, const char* kindKey, float rowHeight,
                                   bool rowsOnLayer);
 void DestroyFileChooser(FileChooserParts& parts);
@@ -75,6 +78,7 @@ public:
     void OnScrollWheel(float dx, float dy) override;
     void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
     void OnScreenResized() override;
+    void OnKeyDown(int key, int extra) override;   // the cancel key closes an open chooser
 
     const char* GetSaveName() const { return m_szName; }
     const SaveWindowParts& GetParts() const { return m_Window; }
@@ -86,6 +90,9 @@ protected:
 
     virtual void OpenChooser() = 0;
     virtual void CloseChooser() = 0;
+    // Whether the chooser would list any file: without one the name bar is
+    // for typing a name, and an empty chooser would only stand in the way.
+    virtual bool HasFilesToChoose() const { return true; }
 
     // The name shown in the name bar.
     void SetName(const char* name);
@@ -93,6 +100,11 @@ protected:
     void EnableSave();
     // An event on the window's own buttons or the chooser's cover; true when it was one.
     bool WindowEvent(GUIObject* object, int eventType);
+    // The saving badge is up: the window takes no events meanwhile.
+    static bool IsSaving();
+    // The chooser closed (a file taken, a tap beside it, the cancel key) and
+    // the name bar shown up again.
+    void EndChoosing();
 
     SaveWindowParts m_Window;
     FileChooserParts m_Chooser;

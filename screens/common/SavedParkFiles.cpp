@@ -49,6 +49,15 @@ const SavedParkEntry* SavedParkAt(int position)
     return entry;
 }
 
+const SavedParkEntry* SelectSavedPark(const char* screen, int position, int* selection)
+{
+    const SavedParkEntry* entry = SavedParkAt(position);
+    *selection = entry != nullptr ? position : -1;
+    if (entry == nullptr)
+        DebugLog("%s ERROR Save game not found %d", screen, position);
+    return entry;
+}
+
 std::string SavedParkTime(const SavedParkEntry& entry)
 {
     return FileTimeText(entry.day, entry.month, entry.year, entry.hour, entry.minute, entry.second);
@@ -77,11 +86,10 @@ std::string SanitisedParkName(const char* text)
 
 bool HeldSavedPark(const char* screen, int position, char* name, size_t nameSize, char* savedOn, size_t savedOnSize)
 {
-    const SavedParkEntry* entry = SavedParkAt(position);
-    if (entry == nullptr) {
-        DebugLog("%s ERROR Save game not found %d", screen, position);
+    int held = -1;
+    const SavedParkEntry* entry = SelectSavedPark(screen, position, &held);
+    if (entry == nullptr)
         return false;
-    }
     std::snprintf(name, nameSize, "%s", SanitisedParkName(entry->name).c_str());
     std::snprintf(savedOn, savedOnSize, "%s", SavedParkTime(*entry).c_str());
     return true;
@@ -124,18 +132,25 @@ void SayNameTaken(const char* name)
     g_pHudManager->ShowDialog(message);
 }
 
+std::string NewFileName(const char* clean, const char* oldName, bool (GameManager::*exists)(const char*))
+{
+    const std::string renamed = clean != nullptr ? clean : "";
+    if (g_pGameManager == nullptr || renamed.empty() || renamed == (oldName != nullptr ? oldName : ""))
+        return "";
+    if ((g_pGameManager->*exists)(renamed.c_str())) {
+        SayNameTaken(renamed.c_str());
+        return "";
+    }
+    return renamed;
+}
+
 bool RenameSavedPark(const char* oldName, const char* text)
 {
     if (g_pGameManager == nullptr)
         return false;
-    const std::string renamed = SanitisedParkName(text);
-    if (renamed.empty() || renamed == (oldName != nullptr ? oldName : ""))
-        return false;
-    if (g_pGameManager->SavedGameExists(renamed.c_str())) {
-        SayNameTaken(renamed.c_str());
-        return false;
-    }
-    return g_pGameManager->RenameSavedGame(oldName, renamed.c_str());
+    const std::string renamed =
+        NewFileName(SanitisedParkName(text).c_str(), oldName, &GameManager::SavedGameExists);
+    return !renamed.empty() && g_pGameManager->RenameSavedGame(oldName, renamed.c_str());
 }
 
 void AskToDeleteFile(const char* name, const char* element)
@@ -166,6 +181,14 @@ int FileLongPress::Step(float dt)
     const int held = row;
     Clear();
     return held;
+}
+
+bool FileLongPress::EndedBy(int eventType)
+{
+    if (eventType != kGUIEventReleased)
+        return false;
+    Clear();
+    return true;
 }
 
 void OpenFileMenuAt(GUIObject* row, const char* element)
@@ -199,6 +222,14 @@ GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const 
     if (text != nullptr)
         *text = label;
     return view;
+}
+
+int FileRowOf(GUIView* const* rows, int count, const GUIObject* object)
+{
+    for (int i = 0; i < count; ++i)
+        if (object != nullptr && object == rows[i])
+            return i;
+    return -1;
 }
 
 void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,
@@ -385,11 +416,11 @@ std::string FileSavedOnLine(const std::string& when)
     return std::string(HudText("HUD_LOADSAVE_FILE_SAVED_ON")) + " " + when;
 }
 
-GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
-                                    float x, float y, float width)
+namespace {
+// The green button of the file screens, of the width: a dark label on
+// green, and when disabled a dark frame with a label of the colour.
+HudTemplates& GreenFileButtonStyle(float width, const ScreenRgba& disabledLabel)
 {
-    if (g_pHudTemplates == nullptr)
-        return nullptr;
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
     style.SetTextButtonStyle();
@@ -398,7 +429,18 @@ GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor
     style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
     style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
     style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
+    style.SetTextButtonTextColorState4(disabledLabel.r, disabledLabel.g, disabledLabel.b, disabledLabel.a);
+    return style;
+}
+} // namespace
+
+GUIButtonFrame* AddFileActionButton(int layer, GUIObject* parent, int horzAnchor, const char* label, const char* name,
+                                    float x, float y, float width)
+{
+    if (g_pHudTemplates == nullptr)
+        return nullptr;
+    // Greyed out while there is no file to act on (it is a word, not dark on dark).
+    HudTemplates& style = GreenFileButtonStyle(width, ScreenRgba{0.75f, 0.75f, 0.75f, 0.45f});
     GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), parent, horzAnchor,
                                                     kAnchorBottom, label, name, x, y);
     style.Reset();
@@ -413,15 +455,7 @@ GUIButtonFrame* SpawnSaveButton(int layer, GUIObject* window, float width, float
 {
     if (g_pHudTemplates == nullptr)
         return nullptr;
-    HudTemplates& style = *g_pHudTemplates;
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(width, 20.0f);
-    style.SetTextButtonImages(1, 2, 1, 2);
-    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
-    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(1.0f, 0.0f, 0.0f, 1.0f);
+    HudTemplates& style = GreenFileButtonStyle(width, ScreenRgba{1.0f, 0.0f, 0.0f, 1.0f});
     GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), window,
                                                     kAnchorRight, kAnchorBottom, label, name, x, 13.0f);
     CentreButtonLabel(button);

@@ -9,6 +9,7 @@
 
 #include "Shared/BrannicEngine2/MthUtil.h"
 
+class GameManager;
 class GUIButtonFrame;
 class GUIFrameView;
 class GUIMultiView;
@@ -23,6 +24,9 @@ constexpr float kFileLongPressSeconds = 0.3f;
 
 // The entry at a position of the game's saved-park list, or null.
 const SavedParkEntry* SavedParkAt(int position);
+// The entry at a position, chosen: the selection becomes the position, or
+// -1 with a logged error under the screen's name where the list has none.
+const SavedParkEntry* SelectSavedPark(const char* screen, int position, int* selection);
 // "%d %s %d %02d:%02d:%02d": the day, month name, year and time of the file's last change.
 std::string SavedParkTime(const SavedParkEntry& entry);
 std::string FileTimeText(int day, int month, int year, int hour, int minute, int second);
@@ -46,6 +50,10 @@ void AskToDeleteSavedPark(const char* name, const char* savedOn, const char* ele
 void AskToReplaceFile(const char* name, const char* element);
 // Says that a file cannot take the name, which another file has.
 void SayNameTaken(const char* name);
+// The new name of a rename, already cleaned: "" when nothing is left of it
+// or it is the old name, and "" with a dialog when the game's check (one of
+// the facade's "exists" calls) finds another file of the name.
+std::string NewFileName(const char* clean, const char* oldName, bool (GameManager::*exists)(const char*));
 // Renames the saved park to the cleaned text: false when nothing is left of
 // it or it is the same name, and false with a dialog when the name is taken.
 bool RenameSavedPark(const char* oldName, const char* text);
@@ -69,9 +77,16 @@ struct FileLongPress {
     }
     // The row whose hold has just lasted the time (the press is then over), or -1.
     int Step(float dt);
+    // True when the GUI event is a release, which ends the press: a quick
+    // click (its press and release in one batch of events) is a tap on the
+    // row, not a hold.
+    bool EndedBy(int eventType);
     // A finger moved beyond the drag distance ends the press.
     void CancelIfDragged(const Vector2& from, const Vector2& to);
 };
+// The entries of the delete / rename selector, as its index reads them.
+constexpr int kFileMenuDelete = 0;
+constexpr int kFileMenuRename = 1;
 // Opens the delete / rename selector of the element at a row, whose release
 // ending the press is ignored.
 void OpenFileMenuAt(GUIObject* row, const char* element);
@@ -87,6 +102,8 @@ struct FileRowLook {
     const float* textColour;
 };
 GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const char* name, GUIText** text);
+// The row (of count) that is the object, or -1.
+int FileRowOf(GUIView* const* rows, int count, const GUIObject* object);
 // Marks one row of a list (-1 none): its back yellow and its text dark, the
 // others clear with the look's text colour.
 void HighlightFileRows(GUIView* const* rows, GUIText* const* texts, int count, int row, const float* restColour,

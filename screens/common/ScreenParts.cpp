@@ -11,11 +11,15 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/facade/GameManager.h"
 #include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 
 void PlayHudSound(void (HudManager::*play)())
 {
@@ -191,6 +195,30 @@ void BringWindowForward(HudLayout* window)
     } else {
         window->Highlight();
     }
+}
+
+void ToggleChosenViewOption(GUIObject* object, const char* selector)
+{
+    const int option = HudLayoutManager::GetTextSelectorIndex(object, selector);
+    if (option < 0 || option >= kShortcutViewOptionCount || g_pGameManager == nullptr)
+        return;
+    g_pGameManager->SetViewFlag(option, !g_pGameManager->GetViewFlag(option));
+    if (HudLayoutManager* layouts = HudLayouts())
+        if (HudLayout* options = layouts->FindType(kLayoutOptions))
+            options->RefreshState();
+}
+
+bool IsYesNoDialogOpen()
+{
+    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
+}
+
+void RaiseOrOpenWindow(HudLayoutManager& layouts, int type)
+{
+    if (HudLayout* open = layouts.FindType(type))
+        BringWindowForward(open);
+    else if (MakeRoomForInfoWindow(layouts))
+        layouts.Create(type, false);
 }
 
 GUIView* SpawnCornerTouchArea(int layer, float x, float y, float width, float height, const ScreenRgba& colour)

@@ -18,10 +18,9 @@ class HudLayoutManager;
 class GUIText;
 class GUIView;
 
-struct ScreenRgba {
-    float r, g, b, a;
-    const float* Data() const { return &r; }
-};
+// The screens' colours are the style template's (the text colours by what
+// a text stands on among them, hud/framework/HudTemplates.h).
+using ScreenRgba = HudColour;
 
 class HudManager;
 // Plays one of the HUD manager's interface sounds (PlayButtonPressSound and
@@ -96,6 +95,15 @@ bool MakeRoomForInfoWindow(HudLayoutManager& layouts);
 // An open window asked for again: a docking one comes to the top and
 // undocks; any other is highlighted.
 void BringWindowForward(HudLayout* window);
+// The entry of the view-options selector of the name that the object is:
+// its view option turned over, and the options screen shows it (where it is
+// open); nothing for any other object.
+void ToggleChosenViewOption(GUIObject* object, const char* selector);
+// A yes / no question is up: a list under it takes no new press meanwhile.
+bool IsYesNoDialogOpen();
+// The window of the layout type brought forward where it is open, else
+// opened where there is room for it.
+void RaiseOrOpenWindow(HudLayoutManager& layouts, int type);
 
 // ---- The park's information windows (staff, lists, map) -------------------------------------
 // The window-open sound and the information class (docks, stacks, counts

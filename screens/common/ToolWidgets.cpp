@@ -19,6 +19,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 
@@ -155,6 +156,11 @@ ToolFace ToolFaceOnBacking(int layer, GUIObject* parent, int horzAnchor, int ver
     return made;
 }
 
+const ToolRgba& ToolCostColour()
+{
+    return HudPointerInterface() ? kFigureOnBody : kToolBlack;
+}
+
 GUIButtonIcon* ToolIconButton(int layer, GUIObject* parent, int horzAnchor, int vertAnchor, const char* name, float x,
                               float y, int icon, const ToolBack& back, bool toggle)
 {
@@ -213,6 +219,9 @@ void ToolButtonLabel(GUIObject* button, const char* text, bool left)
     label->SetText(text != nullptr ? text : "");
     Vector2 at{0.0f, 0.0f};
     label->GetPosition(at);
+    // Both placings measure from the button's middle, whatever anchor the
+    // label was built with.
+    label->SetHorzAnchor(kAnchorHorzCenter);
     if (left) {
         label->SetHorzJustify(kTextLeft);
         label->SetPositionXY(-button->GetWidth() / 2.0f + kLabelInset, at.y);

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Shared/BrannicEngine2/MthUtil.h"
+#include "screens/common/ScreenParts.h"
 
 class GUIButtonFrame;
 class GUIButtonTarnelDraw;
@@ -23,13 +24,12 @@ class GUIButtonIcon;
 class GUIObject;
 class GUIText;
 
-struct ToolRgba {
-    float r, g, b, a;
-    const float* Data() const { return &r; }
-};
+using ToolRgba = ScreenRgba;
 constexpr ToolRgba kToolBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr ToolRgba kToolLight{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ToolRgba kToolDark{0.1f, 0.05f, 0.0f, 1.0f};
+// A cost beside a tool's label: black on the touch interface's light
+// buttons, light on the pointer interface's frameless ones.
+const ToolRgba& ToolCostColour();
 
 // The back images of an icon button in the template's order: Normal, Down, Disabled (state 4), Off.
 struct ToolBack {

@@ -22,6 +22,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -35,7 +36,6 @@ constexpr float kTab0PointerHeight = 50.0f;
 constexpr float kTab1Height = 157.0f;
 constexpr float kOffScreen = -99968.0f;
 constexpr float kCostSize = 0.65f;
-constexpr int kShortcutCancel = 8;
 constexpr int kCursorTile = 13;
 constexpr int kCursorRun = 10;
 constexpr uint32_t kPickToolMode = 1;
@@ -220,7 +220,7 @@ void LoPathConstruction::BuildTab()
         const float costY[3] = {12.0f, 12.0f, pointer ? kOffScreen : 32.0f};
         for (int i = 0; i < 3; ++i)
             m_apSlots[kPathSlotBuildCost + i] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom,
-                                                               -5.0f, costY[i], kCostSize, kToolBlack, kTextRight,
+                                                               -5.0f, costY[i], kCostSize, ToolCostColour(), kTextRight,
                                                                kTextVertCenter);
         m_fHeight = pointer ? kTab0PointerHeight : kTab0TouchHeight;
     } else {
@@ -282,7 +282,7 @@ void LoPathConstruction::BuildTab()
         m_apSlots[kPathSlotRemove] = ToolIconButton(m_iWindowLayer, content, kAnchorLeft, kAnchorTop,
                                                     kNamePathConsContDelete, 14.0f, -46.0f, 87, {3, 4, 4, 4}, false);
         m_apSlots[kPathSlotBuildCost] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom, -5.0f,
-                                                       12.0f, kCostSize, kToolBlack, kTextRight, kTextVertCenter);
+                                                       12.0f, kCostSize, ToolCostColour(), kTextRight, kTextVertCenter);
         m_fHeight = kTab1Height;
     }
     style->ResizeWindowHeight(m_Frame, m_fHeight);

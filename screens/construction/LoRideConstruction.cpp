@@ -23,6 +23,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/construction/ControlNames.h"
@@ -46,6 +47,7 @@ constexpr KindRow kKinds[kLayoutKindCount] = {
 constexpr float kUnknownKindWidth = 512.0f;
 constexpr float kInitialHeight = 100.0f;
 constexpr float kTitleCharSize = 0.8f;
+constexpr float kTitleGap = 2.0f;   // between the title's end and the close button
 constexpr float kPriceCharSize = 0.65f;
 constexpr float kRowStep = 20.0f;
 constexpr float kRowSpeedY = 124.0f;
@@ -188,14 +190,44 @@ void LoRideConstruction::BuildFrame(const RideConstructionStatus& record)
     if (style == nullptr)
         return;
     CreateFrame(style, m_iWindowLayer, kPlaceLeftOverBar, false, false, true, m_bBackButton, m_fWidth, kInitialHeight);
+    std::snprintf(m_szTitle, sizeof m_szTitle, "%s %s", record.rideName, HudText("HUD_RIDE_CONSTRUCTION"));
+    m_fTitleFittedAt = 0.0f;
+    if (GUIText* text = GUIText::Cast(m_Frame.parts[kWindowTitleText]))
+        text->SetText(m_szTitle);
+}
+
+// A long ride name is shortened so that the title, dots and all, ends a
+// little before the close button. The title's box on the screen says how
+// wide its measured text is drawn, so this waits until the window is laid
+// out (the first update after it opens), and fits again when the interface
+// changes size.
+void LoRideConstruction::FitTitle()
+{
+    GUIText* text = GUIText::Cast(m_Frame.parts[kWindowTitleText]);
+    GUIObject* close = m_Frame.parts[kWindowClose];
+    const float scale = HudGUIScale();
+    if (text == nullptr || close == nullptr || scale == m_fTitleFittedAt)
+        return;
+    Vector2 min;
+    Vector2 max;
+    text->GetBounds(min, max, false);
+    float measured = 0.0f;
+    text->MeasureString(text->GetText(), &measured, nullptr, kTitleCharSize, kTitleCharSize);
+    if (max.x <= min.x || measured <= 0.0f)
+        return;
+    const float drawnPerMeasured = (max.x - min.x) / measured;
+    const float start = min.x;
+    close->GetBounds(min, max, false);   // the button's own box: its left edge
+    const float room = (min.x - kTitleGap * scale - start) / drawnPerMeasured;   // in measured units
+    float dots = 0.0f;
+    text->MeasureString("...", &dots, nullptr, kTitleCharSize, kTitleCharSize);
     char title[kToolTextSize];
-    std::snprintf(title, sizeof title, "%s %s", record.rideName, HudText("HUD_RIDE_CONSTRUCTION"));
-    // The fitting only shortens what the title already shows.
-    if (GUIText* text = GUIText::Cast(m_Frame.parts[kWindowTitleText])) {
-        text->SetText(title);
-        FitTextToWidth(title, sizeof title, text, m_fWidth - (m_bBackButton ? 46.0f : 28.0f), kTitleCharSize,
-                       kTitleCharSize);
-    }
+    std::snprintf(title, sizeof title, "%s", m_szTitle);
+    text->SetText(title);
+    // The fitting keeps a measured text within (width - 4) x 4 and leaves its
+    // dots out of the count.
+    FitTextToWidth(title, sizeof title, text, (room - dots) / 4.0f + 4.0f, kTitleCharSize, kTitleCharSize);
+    m_fTitleFittedAt = scale;
 }
 
 void LoRideConstruction::BuildLayout(const RideConstructionStatus& record)
@@ -449,7 +481,6 @@ void LoRideConstruction::BuildSpecialBar(int kind)
         return;
     style->SetSelectorButtonStyle();
     style->SetBarButtonBarColorDown(0.3f, 0.3f, 0.3f, 1.0f);
-    style->SetBarButtonTextColorUp(0.95f, 0.9f, 0.85f, 1.0f);
     style->SetBarButtonTextColorDown(0.95f, 0.9f, 0.85f, 1.0f);
     const bool narrow = kind == kLayoutKindSpecialOnly;
     style->SetBarButtonSize(narrow ? 120.0f : 140.0f, 20.0f);

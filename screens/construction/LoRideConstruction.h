@@ -125,6 +125,7 @@ public:
 private:
     // Building (LoRideConstruction.cpp).
     void BuildFrame(const RideConstructionStatus& record);
+    void FitTitle();
     bool BuildControls(int kind);
     void BuildLowerPart(int kind);
     void BuildDirectionRow();
@@ -178,6 +179,8 @@ private:
     float m_fRowCursor = 0.0f;
     float m_fSpeedRowY = 0.0f;
     bool m_bBackButton = false;
+    char m_szTitle[kToolTextSize] = {};   // the whole title, before it is fitted
+    float m_fTitleFittedAt = 0.0f;        // the GUI scale of the last fitting; 0 none yet
 
     // Placement state.
     bool m_bTapCandidate = false;

@@ -23,8 +23,6 @@
 #include "screens/construction/LoRideConstruction.h"
 
 namespace {
-constexpr int kShortcutRotate = 13;
-constexpr int kShortcutCancel = 8;
 constexpr int kCursorPlace = 10;
 constexpr int kHintBuildSinglePiece = 12;
 constexpr int kHintSlope = 19;
@@ -53,6 +51,7 @@ bool LoRideConstruction::PlacedByPosition() const
 bool LoRideConstruction::Update(float dt)
 {
     const bool closed = HudLayout::Update(dt);
+    FitTitle();
     if (HudPointerInterface()) {
         if (m_pBarFocus != nullptr && g_pHudManager != nullptr)
             g_pHudManager->ToggleOffButtonBar(m_pBarFocus);

@@ -16,6 +16,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -25,8 +26,6 @@
 namespace {
 constexpr float kPreviewWidth = 192.0f;
 constexpr float kPreviewHeight = 64.0f;
-constexpr int kShortcutRotate = 13;
-constexpr int kShortcutCancel = 8;
 constexpr int kCursorPlace = 10;
 constexpr int kHintDesignBuilt = 8;
 constexpr ToolBack kActionBack{3, 4, 4, 4};
@@ -93,7 +92,7 @@ LoRideDesignPlace::LoRideDesignPlace(const char* designName)
                                                               12.0f);
     }
     m_apSlots[kDesignSlotCost] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom, -5.0f, 12.0f,
-                                                0.65f, kToolBlack, kTextRight, kTextVertCenter);
+                                                0.65f, ToolCostColour(), kTextRight, kTextVertCenter);
     style->ResizeWindowHeight(m_Frame, m_fHeight);
     style->ClampWindowToScreen(m_Frame);
     Update(0.0f);

@@ -34,6 +34,7 @@ namespace {
 constexpr float kPointerWidth = 360.0f;
 constexpr float kTouchWidth = 330.0f;
 constexpr float kListAreaHeight = 58.0f;
+constexpr float kScreenBottomMargin = 4.0f;   // the grown list stops this far above the screen's bottom
 constexpr float kListTop = 65.0f;             // the content below the list
 constexpr float kEntrySize = 64.0f;
 constexpr float kEntryStep = 72.0f;
@@ -41,7 +42,6 @@ constexpr float kPointerRowStep = 68.0f;
 constexpr int kPointerColumns = 5;
 constexpr float kEntryButtonSize = 36.0f;
 constexpr float kTextSize = 0.65f;
-constexpr int kShortcutCancel = 8;
 constexpr int kFinanceResearchTab = 5;
 constexpr int kInfoWindowRoom = 7;
 
@@ -129,12 +129,12 @@ void LoRideSelector::Build()
         ToolTextObject(m_iWindowLayer, area, kAnchorLeft, kAnchorTop, 4.0f, -7.0f, kTextSize, kToolLight, kTextLeft,
                        kTextVertCenter);
     GUIText* description = ToolTextObject(m_iWindowLayer, area, kAnchorLeft, kAnchorVertCenter, 4.0f, 16.0f,
-                                          kTextSize, kToolDark, kTextLeft, kTextTop);
+                                          kTextSize, kTextOnBody, kTextLeft, kTextTop);
     if (description != nullptr)
         description->SetMaxWidth(m_fWidth - 34.0f, true);
     m_apSlots[kSelSlotDescription] = description;
     m_apSlots[kSelSlotDesigns] = ToolTextObject(m_iWindowLayer, area, kAnchorLeft, kAnchorBottom, 4.0f, 7.0f,
-                                                kTextSize, kToolDark, kTextLeft, kTextVertCenter);
+                                                kTextSize, kFigureOnBody, kTextLeft, kTextVertCenter);
     // The list of entries above the information.
     style->Reset();
     style->SetFrameImage(13);
@@ -159,7 +159,7 @@ void LoRideSelector::Build()
             marker->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
         }
         m_apSlots[kSelSlotCost] = ToolTextObject(m_iWindowLayer, area, kAnchorRight, kAnchorBottom, -3.0f, 7.0f,
-                                                 kTextSize, kToolDark, kTextRight, kTextVertCenter);
+                                                 kTextSize, kFigureOnBody, kTextRight, kTextVertCenter);
     } else {
         style->Reset();
         style->SetBuildButtonStyle();
@@ -167,7 +167,7 @@ void LoRideSelector::Build()
         m_apSlots[kSelSlotBuild] = style->CreateTextButton(ToolSpawn(kGUITypeButtonFrame, m_iWindowLayer), content,
                                                            kAnchorRight, kAnchorBottom, "", nullptr, -50.0f, 12.0f);
         m_apSlots[kSelSlotCost] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom, -5.0f, 12.0f,
-                                                 kTextSize, kToolBlack, kTextRight, kTextVertCenter);
+                                                 kTextSize, ToolCostColour(), kTextRight, kTextVertCenter);
     }
     BuildTabs();
     RefreshTabLooks();
@@ -405,7 +405,8 @@ void LoRideSelector::RefreshInformation(bool pressed)
     set(kSelSlotCost, cost);
     char designs[kToolTextSize] = "";
     if (entry.designCount > 0)
-        std::snprintf(designs, sizeof designs, "%d %s", entry.designCount, HudText("HUD_RIDE_DESIGNS_AVAILABLE"));
+        std::snprintf(designs, sizeof designs, "%d %s", entry.designCount,
+                      HudText(entry.designCount == 1 ? "HUD_RIDE_DESIGN_AVAILABLE" : "HUD_RIDE_DESIGNS_AVAILABLE"));
     else if (entry.flags[1] != 0)
         std::snprintf(designs, sizeof designs, "%s", HudText("HUD_RIDE_CUSTOM_DESIGNED_LAYOUT"));
     set(kSelSlotDesigns, designs);
@@ -521,7 +522,7 @@ void LoRideSelector::BuildResearchPage()
     row(kResearchLastLabel, developed ? "HUD_RIDE_TYPE" : "HUD_NONE",
         developed ? HudText(m_uLastKind == 2 ? "HUD_RIDE_TREE_SCENERY" : "HUD_RIDE_RIDE_ATTRACTION") : "", -79.0f);
     page[kResearchLastName] = ToolTextObject(m_iWindowLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -93.0f, 0.65f,
-                                             kToolDark, kTextLeft, kTextVertCenter);
+                                             kFigureOnBody, kTextLeft, kTextVertCenter);
     if (GUIText* name = GUIText::Cast(page[kResearchLastName]))
         name->SetText(developed ? research->lastName : "");
     if (developed) {
@@ -730,7 +731,10 @@ bool LoRideSelector::Update(float dt)
         content = list->GetContentView();
     if (!m_bExpanded) {
         if (!ToolViewMouseHeld() && ToolHit(m_apSlots[kSelSlotListFrame], pointer)) {
-            SetHeight(kSelectorExpandedHeight);
+            // The list grows down as far as the screen's bottom allows.
+            const Vector2 centre = ObjectCentreUnits(m_Frame.parts[kWindowContent]);
+            const float top = centre.y + ObjectSizeUnits(m_Frame.parts[kWindowContent]).y / 2.0f;
+            SetHeight(std::clamp(top - kScreenBottomMargin, m_fRestingHeight, kSelectorExpandedHeight));
             if (content != nullptr)
                 content->ScrollToChild(m_apSlots[kSelSlotMarker], true);
             m_bExpanded = true;

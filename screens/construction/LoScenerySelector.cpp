@@ -24,6 +24,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -39,8 +40,6 @@ constexpr float kCellWidth = 48.0f;
 constexpr float kCellStep = 56.0f;
 constexpr int kGridColumns = 8;
 constexpr float kHoverDelay = 0.5f;
-constexpr int kShortcutCancel = 8;
-constexpr int kShortcutRotate = 13;
 constexpr int kKeyShiftDown = 16;
 constexpr int kKeyControlDown = 17;
 constexpr uint32_t kPickHover = 528385;
@@ -266,7 +265,7 @@ void LoScenerySelector::BuildControls()
     ToolShow(m_apSlots[kScenerySlotMatchHint], false);
     for (int slot : {kScenerySlotCost, kScenerySlotRemovalCost, kScenerySlotRepairCost})
         m_apSlots[slot] = ToolTextObject(m_iWindowLayer, content, kAnchorRight, kAnchorBottom, -5.0f, 12.0f, kTextSize,
-                                         kToolBlack, kTextRight, kTextVertCenter);
+                                         ToolCostColour(), kTextRight, kTextVertCenter);
     RefreshColourButtons();
 }
 

@@ -24,6 +24,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr float kRow = 20.0f;
 constexpr float kCostSize = 0.65f;
 constexpr uint32_t kPickLand = 528393;
-constexpr int kShortcutCancel = 8;
 constexpr int kGameErrorOwnText = -16382;
 constexpr int kSelectorSurfaceCode = 31;
 constexpr int kSelectorEdgeCode = 32;
@@ -295,8 +295,8 @@ GUIObject* LoTerraform::CostText(GUIObject* button)
 {
     if (button == nullptr)
         return nullptr;
-    return ToolTextObject(m_iWindowLayer, button, kAnchorRight, kAnchorVertCenter, -4.0f, 0.0f, kCostSize, kToolBlack,
-                          kTextRight, kTextVertCenter);
+    return ToolTextObject(m_iWindowLayer, button, kAnchorRight, kAnchorVertCenter, -4.0f, 0.0f, kCostSize,
+                          ToolCostColour(), kTextRight, kTextVertCenter);
 }
 
 void LoTerraform::SizeButtons(const char* larger, const char* smaller, float largerY, float smallerY)
@@ -403,6 +403,10 @@ bool LoTerraform::BeginTabContent(const char* titleKey, const char* larger, cons
     char text[kHudTextBufferSize];
     ToolParenthesised(text, sizeof text, "HUD_SCENERY_SELECT_POSITION");
     ToolButtonLabel(hint, text, false);
+    // The hint is a button that takes no press, but its words are to be read.
+    if (auto* button = dynamic_cast<GUIButtonFrame*>(hint))
+        if (GUIText* label = button->GetLabel())
+            label->SetTextColor(HudPointerInterface() ? kTextOnBody.Data() : kTextOnLight.Data());
     return true;
 }
 
@@ -895,9 +899,20 @@ void LoTerraform::OpenStyleSelector(bool surface, bool hold)
     if (const LandToolStatus* status = g_pGameManager->GetLandToolStatus())
         m_Styles = *status;
     g_pHudLayoutManager->CloseType(kLayoutTarnelButtonSelector);
+    // The selector reads an image source: the surfaces in its first list, the edges in its second.
+    m_StyleSource = HudImageSource{};
+    m_StyleSource.count = surface ? kLandStyleIcons : kLandEdgeIcons;
+    for (int i = 0; i < kLandStyleIcons; ++i) {
+        m_aSurfaceIcons[i].set = m_Styles.surfaceIcons[i];
+        m_StyleSource.lists[0][i] = &m_aSurfaceIcons[i];
+    }
+    for (int i = 0; i < kLandEdgeIcons; ++i) {
+        m_aEdgeIcons[i].set = m_Styles.edgeIcons[i];
+        m_StyleSource.lists[1][i] = &m_aEdgeIcons[i];
+    }
     HudLayout* selector = g_pHudLayoutManager->CreateTarnelSelectorFromSource(
-        kLayoutTarnelButtonSelector, surface ? kTerraSurfacePrefix : kTerraEdgePrefix, &m_Styles, surface ? 0 : 1,
-        surface ? m_Styles.surfaceStyle : m_Styles.edgeStyle, false);
+        kLayoutTarnelButtonSelector, surface ? kTerraSurfacePrefix : kTerraEdgePrefix, &m_StyleSource,
+        surface ? 0 : 1, surface ? m_Styles.surfaceStyle : m_Styles.edgeStyle, false);
     if (selector == nullptr)
         return;
     selector->ShowAtObject(m_apSlots[surface ? kTerraSlotSurfaceStyle : kTerraSlotEdgeStyle], kSelectorPlacement,

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
+#include "hud/framework/HudSelectorList.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolWindow.h"
 
@@ -188,4 +189,9 @@ private:
     LandToolStatus m_Styles = {};   // the style images the selector and the style buttons show
     GameIcon m_aSurfaceIcon[1] = {};
     GameIcon m_aEdgeIcon[1] = {};
+    // The selector's pictures: every surface style, then every edge style,
+    // as icons of the game's style images (kept while the selector is open).
+    GameIcon m_aSurfaceIcons[kLandStyleIcons] = {};
+    GameIcon m_aEdgeIcons[kLandEdgeIcons] = {};
+    HudImageSource m_StyleSource;
 };

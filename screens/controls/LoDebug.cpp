@@ -13,19 +13,12 @@
 #include "hud/framework/HudResourceManager.h"
 
 namespace {
-struct ButtonRow {
-    float x, y;
-    float r, g, b;
-};
-
-constexpr ButtonRow kButtons[kDebugButtonCount] = {
-    {-46.0f, 12.0f, 1.0f, 0.0f, 0.0f},   // 0
-    {-28.0f, 12.0f, 0.0f, 1.0f, 0.0f},   // 1
-    {-10.0f, 12.0f, 0.0f, 0.0f, 1.0f},   // 2
-    {-46.0f, -6.0f, 1.0f, 0.0f, 0.0f},   // 3
-    {-28.0f, -6.0f, 0.0f, 1.0f, 0.0f},   // 4
-    {-10.0f, -6.0f, 0.0f, 0.0f, 1.0f},   // 5
-};
+// The panel stands on a dark back, so that its white texts read over the
+// park: from the top the frame rate, the counters, the free text, the buttons.
+constexpr float kPanelBack[4] = {0.0f, 0.0f, 0.0f, 0.6f};
+constexpr float kCountersTop = -13.0f;
+constexpr float kDebugTextTop = -79.0f;
+constexpr float kFrameRateSeconds = 1.0f;  // the frame rate shown is the mean over this long
 constexpr float kPressedLook[4] = {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -78,19 +71,24 @@ void LoDebug::Build()
         return;
     m_pPanel->SetHorzAnchor(kAnchorRight);
     m_pPanel->SetVertAnchor(kAnchorVertCenter);
-    m_pPanel->SetSize(64.0f, 88.0f);
-    m_pPanel->SetPositionXY(-32.0f, -28.0f);
-    m_pPanel->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
+    m_pPanel->SetSize(kDebugPanelWidth, kDebugPanelHeight);
+    m_pPanel->SetPositionXY(kDebugPanelX, kDebugPanelY);
+    m_pPanel->SetColourRGBA(kPanelBack[0], kPanelBack[1], kPanelBack[2], kPanelBack[3]);
     if (g_pHudResourceManager != nullptr)
         m_pPanel->SetObjectAnimSet(g_pHudResourceManager->GetObjectAnimSet(0));
+    // The frame rate heads the panel, larger than the counters.
+    m_pFrameRate = SpawnText(m_pPanel, kAnchorTop, -2.0f, -2.0f, kTextTop);
+    if (m_pFrameRate != nullptr)
+        m_pFrameRate->SetCharSize(0.65f, 0.65f);
     for (int i = 0; i < kDebugValueCount; ++i)
-        m_apValueTexts[i] = SpawnText(m_pPanel, kAnchorTop, -2.0f, -2.0f - 8.0f * static_cast<float>(i), kTextTop);
+        m_apValueTexts[i] =
+            SpawnText(m_pPanel, kAnchorTop, -2.0f, kCountersTop - 8.0f * static_cast<float>(i), kTextTop);
     for (int i = 0; i < kDebugButtonCount; ++i) {
         GUIButtonText* button = GUIButtonText::Cast(g_pEngine->SpawnGUIButtonText(kDebugLayer));
         m_apButtons[i] = button;
         if (button == nullptr)
             continue;
-        const ButtonRow& row = kButtons[i];
+        const DebugButtonRow& row = kDebugButtons[i];
         const float colour[4] = {row.r, row.g, row.b, 1.0f};
         char label[8];
         std::snprintf(label, sizeof label, "%d", i);
@@ -110,7 +108,7 @@ void LoDebug::Build()
             text->SetText(label);
         }
     }
-    m_pDebugText = SpawnText(m_pPanel, kAnchorBottom, -2.0f, 2.0f, kTextBottom);
+    m_pDebugText = SpawnText(m_pPanel, kAnchorTop, -2.0f, kDebugTextTop, kTextTop);
 }
 
 void LoDebug::DestroyObjects()
@@ -120,6 +118,7 @@ void LoDebug::DestroyObjects()
     m_pPanel = nullptr;
     for (GUIText*& text : m_apValueTexts)
         text = nullptr;
+    m_pFrameRate = nullptr;
     for (GUIButtonText*& button : m_apButtons)
         button = nullptr;
     m_pDebugText = nullptr;
@@ -139,7 +138,34 @@ bool LoDebug::Update(float dt)
             m_apValueTexts[i]->SetText(text);
         }
     ++m_uUpdateCount;
+    ShowFrameRate(dt);
     return HudLayout::Update(dt);
+}
+
+void LoDebug::ShowFrameRate(float dt)
+{
+    // The frames of the last second: the newest steps are kept, the oldest
+    // dropped while the others still make a second.
+    if (m_iRateFrames == kFrameRateSteps) {
+        m_fRateSeconds -= m_afRateSteps[m_iRateFirst];
+        m_iRateFirst = (m_iRateFirst + 1) % kFrameRateSteps;
+        --m_iRateFrames;
+    }
+    m_afRateSteps[(m_iRateFirst + m_iRateFrames) % kFrameRateSteps] = dt;
+    ++m_iRateFrames;
+    m_fRateSeconds += dt;
+    while (m_iRateFrames > 1 && m_fRateSeconds - m_afRateSteps[m_iRateFirst] >= kFrameRateSeconds) {
+        m_fRateSeconds -= m_afRateSteps[m_iRateFirst];
+        m_iRateFirst = (m_iRateFirst + 1) % kFrameRateSteps;
+        --m_iRateFrames;
+    }
+    m_fFrameRate = m_fRateSeconds > 0.0f ? static_cast<float>(m_iRateFrames) / m_fRateSeconds : 0.0f;
+    if (m_pFrameRate == nullptr)
+        return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f %s", static_cast<double>(m_fFrameRate),
+                  g_pHudResourceManager != nullptr ? g_pHudResourceManager->GetMLTString("HUD_DEBUG_FRAME_RATE") : "");
+    m_pFrameRate->SetText(text);
 }
 
 void LoDebug::SetDebugValue(int index, int value)

@@ -98,7 +98,8 @@ void LoDialogYesNo::Build(const char* text, const char* name)
     if (kind.action) {
         style.SetTextButtonTextColorUp(0.15f, 0.15f, 0.15f, 1.0f);
     } else {
-        style.SetTextButtonFrameColorUp(1.0f, 0.25f, 0.0f, 1.0f);
+        // A red dark enough for the white word on it.
+        style.SetTextButtonFrameColorUp(0.8f, 0.15f, 0.0f, 1.0f);
         style.SetTextButtonTextColorUp(1.0f, 1.0f, 1.0f, 1.0f);
     }
     const char* prefix = name != nullptr ? name : "";

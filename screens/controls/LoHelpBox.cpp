@@ -23,6 +23,7 @@ constexpr float kPopOvershoot = 1.2f;
 constexpr float kTopBand = 48.0f;        // a control this near the top gets its help below
 constexpr float kClosedTime = 666.0f;    // the countdown is over: it closes once
 constexpr ScreenRgba kBlue{0.227f, 0.7f, 1.0f, 1.0f};
+constexpr ScreenRgba kHelpText{0.95f, 0.97f, 1.0f, 1.0f};
 } // namespace
 
 LoHelpBox::LoHelpBox(const char* text)
@@ -54,8 +55,9 @@ void LoHelpBox::Build(const char* text)
                                    kAnchorVertCenter, nullptr, 0.0f, 0.0f, screenWidth - kScreenMargin, 256.0f);
     if (m_pBox == nullptr)
         return;
-    m_pText = SpawnScreenText(kTextLayer, m_pBox, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.75f, kBlue,
-                              kTextHorzCenter, kTextVertCenter);
+    // The box is its blue darkened by the frame; its text is light upon it.
+    m_pText = SpawnScreenText(kTextLayer, m_pBox, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.75f,
+                              kHelpText, kTextHorzCenter, kTextVertCenter);
     if (m_pText == nullptr)
         return;
     m_pText->SetText(text != nullptr ? text : "");

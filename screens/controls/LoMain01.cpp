@@ -25,6 +25,7 @@
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
+#include "hud/huds/Hud3DView.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/controls/ControlNames.h"
@@ -40,6 +41,8 @@ constexpr int kTrendRose = 2;
 constexpr int kTrendFell = 1;
 constexpr int kMaxSpeed = 3;
 constexpr int kRatingMax = 1000;
+constexpr int kRatingLowFace = 162;             // the sheet's angriest face, at the bar's empty end
+constexpr int kRatingHighFace = 150;            // its happiest, at the full end
 constexpr int kSpeedPopUpWithDismiss = 0;
 constexpr int kSpeedPopUpPaused = 1;
 constexpr int kViewOptionCount = 10;
@@ -174,10 +177,11 @@ void LoMain01::BuildBar()
     style.SetTextButtonFrameColorDown(1.0f, 1.0f, 1.0f, 0.0f);
     m_pParkInfo = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kBarLayer), m_pBacking, kAnchorLeft,
                                          kAnchorVertCenter, "", "Main01ParkInfoBar", 70.0f, 0.0f);
+    // The rating bar runs from an angry face to a happy one.
     m_apRatingEnds[0] = SpawnScreenView(kBarLayer, m_pParkInfo, kAnchorLeft, kAnchorVertCenter, 7.0f, 5.0f, 10.0f,
-                                        10.0f, kBarTint, false, 175);
+                                        10.0f, kBarTint, false, kRatingLowFace);
     m_apRatingEnds[1] = SpawnScreenView(kBarLayer, m_pParkInfo, kAnchorRight, kAnchorVertCenter, -7.0f, 5.0f, 10.0f,
-                                        10.0f, kBarTint, false, 28);
+                                        10.0f, kBarTint, false, kRatingHighFace);
     m_pRatingBar = GUILoadingBar::Cast(SpawnScreenObject(kGUITypeLoadingBar, kBarLayer));
     if (m_pRatingBar != nullptr) {
         m_pRatingBar->SetParent(m_pParkInfo);
@@ -192,8 +196,10 @@ void LoMain01::BuildBar()
     }
     m_pGuestTrend = SpawnScreenView(kBarLayer, m_pParkInfo, kAnchorRight, kAnchorVertCenter, -7.0f, -3.0f, 14.0f,
                                     14.0f, ScreenRgba{0.75f, 0.75f, 0.75f, 1.0f}, false, 196);
+    // The bar's texts stand partly over the park: they are drawn with the
+    // outlined font, whose dark rim reads on grass, paths and water alike.
     m_pGuests = SpawnScreenText(kBarLayer, m_pParkInfo, kAnchorRight, kAnchorVertCenter, -15.0f, -5.0f, 0.6f,
-                                ScreenRgba{0.85f, 0.8f, 0.75f, 1.0f}, kTextRight, kTextVertCenter);
+                                ScreenRgba{0.85f, 0.8f, 0.75f, 1.0f}, kTextRight, kTextVertCenter, true);
     if (m_pGuests != nullptr) {
         m_pGuests->SetMaxWidth(64.0f, true);
         m_pGuests->SetAutoScale(true, 0.1f);
@@ -248,8 +254,10 @@ void LoMain01::BuildDetailPanels()
     style.Reset();
     style.SetFrameImage(13);
     char label[kHudTextBufferSize];
-    m_pParkPanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kBarLayer), nullptr, kAnchorLeft,
-                                         kAnchorTop, nullptr, 72.0f, -12.0f, 80.0f, 24.0f);
+    m_pParkPanelPlace = SpawnScreenView(kBarLayer, nullptr, kAnchorLeft, kAnchorTop, 72.0f, -12.0f, 80.0f, 24.0f,
+                                        kClear, false);
+    m_pParkPanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kBarLayer), m_pParkPanelPlace,
+                                         kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 80.0f, 24.0f);
     // A panel's master alpha reaches only the children it has, so it is
     // hidden once its texts are made.
     if (m_pParkPanel != nullptr) {
@@ -261,8 +269,10 @@ void LoMain01::BuildDetailPanels()
     }
     if (!m_bWithMoney)
         return;
-    m_pFinancePanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kBarLayer), nullptr, kAnchorLeft,
-                                            kAnchorTop, nullptr, 220.0f, -18.0f, 80.0f, 42.0f);
+    m_pFinancePanelPlace = SpawnScreenView(kBarLayer, nullptr, kAnchorLeft, kAnchorTop, 220.0f, -18.0f, 80.0f, 42.0f,
+                                           kClear, false);
+    m_pFinancePanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kBarLayer), m_pFinancePanelPlace,
+                                            kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 80.0f, 42.0f);
     if (m_pFinancePanel == nullptr)
         return;
     m_pProfitLabel = MakeFigure(kBarLayer, m_pFinancePanel, 0.0f, 14.0f, 0.65f, kLabelColour, 76.0f, 0.5f);
@@ -295,7 +305,7 @@ void LoMain01::BuildDate()
     m_pDateRow = SpawnScreenView(kBarLayer, m_pDateButton, kAnchorHorzCenter, kAnchorVertCenter, -9.0f, 5.0f, 78.0f,
                                  12.0f, kClear, false);
     m_pDate = SpawnScreenText(kBarLayer, m_pDateRow, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.6f,
-                              ScreenRgba{1.0f, 0.95f, 0.9f, 1.0f}, kTextHorzCenter, kTextVertCenter);
+                              ScreenRgba{1.0f, 0.95f, 0.9f, 1.0f}, kTextHorzCenter, kTextVertCenter, true);
     if (m_pDate != nullptr) {
         m_pDate->SetMaxWidth(76.0f, true);
         m_pDate->SetAutoScale(true, 0.2f);
@@ -303,7 +313,7 @@ void LoMain01::BuildDate()
     m_pWeatherRow = SpawnScreenView(kBarLayer, m_pDateButton, kAnchorHorzCenter, kAnchorVertCenter, -3.0f, -5.0f,
                                     80.0f, 12.0f, kClear, false);
     m_pTemperature = SpawnScreenText(kBarLayer, m_pWeatherRow, kAnchorLeft, kAnchorVertCenter, 0.0f, 0.0f, 0.6f,
-                                     ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextLeft, kTextVertCenter);
+                                     ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextLeft, kTextVertCenter, true);
     if (m_pTemperature != nullptr) {
         m_pTemperature->SetMaxWidth(20.0f, true);
         m_pTemperature->SetAutoScale(true, 0.1f);
@@ -397,8 +407,8 @@ void LoMain01::BuildFollowBar()
 void LoMain01::DestroyHeld()
 {
     GUIObject** roots[] = {reinterpret_cast<GUIObject**>(&m_pBacking),
-                           reinterpret_cast<GUIObject**>(&m_pParkPanel),
-                           reinterpret_cast<GUIObject**>(&m_pFinancePanel),
+                           reinterpret_cast<GUIObject**>(&m_pParkPanelPlace),
+                           reinterpret_cast<GUIObject**>(&m_pFinancePanelPlace),
                            reinterpret_cast<GUIObject**>(&m_pDateButton),
                            reinterpret_cast<GUIObject**>(&m_pDateArea),
                            reinterpret_cast<GUIObject**>(&m_pRotateRight),
@@ -411,6 +421,7 @@ void LoMain01::DestroyHeld()
     // The roots go with their children; every other pointer is cleared.
     for (GUIObject** root : roots)
         DestroyScreenObject(*root);
+    m_pParkPanel = m_pFinancePanel = nullptr;
     m_pParkInfo = nullptr;
     m_apRatingEnds[0] = m_apRatingEnds[1] = nullptr;
     m_pRatingBar = nullptr;
@@ -643,8 +654,8 @@ void LoMain01::ShowFollowBar()
     }
     const bool trailOn = focus && m_pActivities != nullptr && !m_pActivities->GetToggleState();
     ShowScreenObject(m_pActivitiesArea, trailOn);
-    ShowScreenObject(m_pTrailBack, false);
-    ShowScreenObject(m_pTrailForward, false);
+    ShowScreenObject(m_pTrailBack, trailOn && g_pHud3DView != nullptr && g_pHud3DView->TrailCanStepBack());
+    ShowScreenObject(m_pTrailForward, trailOn && g_pHud3DView != nullptr && g_pHud3DView->TrailCanStepForward());
 }
 
 void LoMain01::RunDetailPanels(float dt)
@@ -853,13 +864,23 @@ void LoMain01::OnReleased(GUIObject* /*object*/, GUIObject* button)
     } else if (button == m_pActivities) {
         hud.PlayButtonReleaseSound();
         if (g_pGameManager != nullptr) {
-            g_pGameManager->SwapViewportTargets(0);
             if (m_pActivities->GetToggleState()) {
                 g_pGameManager->FollowTarget(0, kThingRefNone, 0);
+                g_pGameManager->SwapViewportTargets(0);
                 StopTrail();
             } else {
-                m_bTrail = true;
+                StartTrail();
             }
+        }
+    } else if (button == m_pTrailBack) {
+        if (g_pHud3DView != nullptr && g_pHud3DView->TrailCanStepBack()) {
+            hud.PlayButtonReleaseSound();
+            g_pHud3DView->TrailStepBack();
+        }
+    } else if (button == m_pTrailForward) {
+        if (g_pHud3DView != nullptr && g_pHud3DView->TrailCanStepForward()) {
+            hud.PlayButtonReleaseSound();
+            g_pHud3DView->TrailStepForward();
         }
     } else if (button == m_pFollowBar) {
         hud.PlayButtonReleaseSound();
@@ -1096,8 +1117,21 @@ void LoMain01::SetTab(int /*tab*/, int /*a*/, int /*b*/)
     StopTrail();
 }
 
-// The park view overlay draws the trail; the bar only keeps whether it runs.
+// The park view overlay draws the trail of the followed person; the bar
+// starts and stops it and steps along its stops.
+void LoMain01::StartTrail()
+{
+    g_pGameManager->SwapViewportTargets(0);
+    if (g_pHud3DView != nullptr && g_pHudManager != nullptr) {
+        g_pHud3DView->StartPersonTrail(g_pHudManager->GetFocusIndex());
+        g_pHud3DView->TrailFollowPerson();
+    }
+    m_bTrail = true;
+}
+
 void LoMain01::StopTrail()
 {
+    if (m_bTrail && g_pHud3DView != nullptr)
+        g_pHud3DView->StopPersonTrail();
     m_bTrail = false;
 }

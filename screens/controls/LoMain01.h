@@ -128,6 +128,7 @@ private:
     void OpenFollowedWindow();
     void TogglePause();
     void Rotate(int steps);
+    void StartTrail();
     void StopTrail();
 
     // The bar's objects.
@@ -145,6 +146,10 @@ private:
     GUIButtonFrame* m_pFinancePart = nullptr;
     GUIButtonIcon* m_pFinanceButton = nullptr;
     GUIText* m_pCash = nullptr;
+    // Each detail panel stands in a place of its own: its animation moves it
+    // about its place, the place stays where the panel belongs.
+    GUIView* m_pParkPanelPlace = nullptr;
+    GUIView* m_pFinancePanelPlace = nullptr;
     GUIFrameView* m_pParkPanel = nullptr;
     GUIText* m_pRatingLabel = nullptr;
     GUIText* m_pRatingValue = nullptr;

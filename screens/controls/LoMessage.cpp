@@ -24,6 +24,7 @@ constexpr float kScreenInset = 212.0f;
 constexpr float kNarrowest = 160.0f;    // in the pointer interface
 constexpr float kStripHeight = 24.0f;
 constexpr float kButtonWidth = 20.0f;
+constexpr int kLightFrame = 1;          // the sheet's light frame, which shows the news colour as it is
 } // namespace
 
 LoMessage::LoMessage()
@@ -48,11 +49,17 @@ void LoMessage::Build()
         width = kNarrowest;
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
-    style.SetFrameImage(12);
+    // The strip shows the news colour bright and nearly opaque, so that its
+    // black text reads over any part of the park.
+    style.SetFrameImage(kLightFrame);
     const ScreenRgba colour = NewsColour(m_Record);
-    style.SetFrameColor(colour.r, colour.g, colour.b, 0.8f);
-    m_pStrip = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLayer), nullptr, kAnchorHorzCenter,
-                                     kAnchorBottom, nullptr, -3.0f, 16.0f, width, kStripHeight);
+    style.SetFrameColor(colour.r, colour.g, colour.b, 0.95f);
+    // The strip's animations move it about the middle of its parent: a clear
+    // holder of its size stands where it belongs.
+    m_pHolder = SpawnScreenView(kLayer, nullptr, kAnchorHorzCenter, kAnchorBottom, -3.0f, 16.0f, width, kStripHeight,
+                                ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, false);
+    m_pStrip = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLayer), m_pHolder, kAnchorHorzCenter,
+                                     kAnchorVertCenter, nullptr, 0.0f, 0.0f, width, kStripHeight);
     if (m_pStrip == nullptr)
         return;
     m_pStrip->SetCanCollide(true);
@@ -83,9 +90,10 @@ void LoMessage::Build()
     PlaceText(width);
     // A long message makes the strip taller rather than being cut.
     const float height = HudMeasureText(m_pText).y;
-    if (height > kStripHeight) {
+    if (height > kStripHeight && m_pHolder != nullptr) {
         m_pStrip->SetFrameSize(width, height + 4.0f);
-        m_pStrip->SetPositionXY(-3.0f, (height + 4.0f) / 2.0f + 4.0f);
+        m_pHolder->SetSize(width, height + 4.0f);
+        m_pHolder->SetPositionXY(-3.0f, (height + 4.0f) / 2.0f + 4.0f);
     }
 }
 
@@ -110,7 +118,8 @@ void LoMessage::DestroyObjects()
     m_pText = nullptr;   // the strip's children
     m_pInfoButton = nullptr;
     m_pLocateButton = nullptr;
-    DestroyScreenObject(m_pStrip);
+    m_pStrip = nullptr;  // the holder's child
+    DestroyScreenObject(m_pHolder);
 }
 
 GUIObject* LoMessage::GetRootObject()
@@ -167,5 +176,7 @@ void LoMessage::OnScreenResized()
     const float width = ScreenSizeUnits().x - kScreenInset;
     if (m_pStrip != nullptr)
         m_pStrip->SetFrameSize(width, kStripHeight);
+    if (m_pHolder != nullptr)
+        m_pHolder->SetSize(width, kStripHeight);
     PlaceText(width);
 }

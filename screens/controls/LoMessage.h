@@ -10,6 +10,7 @@
 class GUIButtonIcon;
 class GUIFrameView;
 class GUIText;
+class GUIView;
 
 class LoMessage : public HudLayout {
 public:
@@ -35,6 +36,7 @@ private:
     void HideButtons();
 
     NewsMessageRecord m_Record = {};
+    GUIView* m_pHolder = nullptr;      // where the strip stands; its animations move the strip within it
     GUIFrameView* m_pStrip = nullptr;
     GUIText* m_pText = nullptr;
     GUIButtonIcon* m_pInfoButton = nullptr;

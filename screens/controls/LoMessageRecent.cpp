@@ -26,6 +26,8 @@ constexpr float kWidth = 340.0f;
 constexpr float kHeight = 164.0f;
 constexpr float kRowWidth = 336.0f;
 constexpr float kRowHeight = 31.0f;
+constexpr float kMonthAboveMiddle = 7.0f;   // the date's two lines, from the row's middle
+constexpr float kDayBelowMiddle = -5.0f;
 constexpr float kButtonWidth = 20.0f;
 constexpr float kEvenRow[4] = {0.227f, 0.223f, 0.192f, 1.0f};
 constexpr float kOddRow[4] = {0.192f, 0.192f, 0.160f, 1.0f};
@@ -118,12 +120,14 @@ void LoMessageRecent::BuildRows()
         std::snprintf(text, sizeof text, "MessageRecentView%d", j);
         row->SetID(text);
         std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", record.monthNumber);
-        GUIText* month = SpawnScreenText(m_iLayer, row, kAnchorLeft, kAnchorTop, 9.5f, -5.0f, 0.5f, kDateColour,
-                                         kTextHorzCenter, kTextVertCenter);
+        // The date reads as one block in the middle of its message's row:
+        // the month just above the day, neither near the row's edges.
+        GUIText* month = SpawnScreenText(m_iLayer, row, kAnchorLeft, kAnchorVertCenter, 9.5f, kMonthAboveMiddle, 0.5f,
+                                         kDateColour, kTextHorzCenter, kTextVertCenter);
         if (month != nullptr)
             month->SetText(HudText(key));
-        GUIText* day = SpawnScreenText(m_iLayer, row, kAnchorLeft, kAnchorBottom, 9.5f, 5.0f, 0.75f, kDateColour,
-                                       kTextHorzCenter, kTextVertCenter);
+        GUIText* day = SpawnScreenText(m_iLayer, row, kAnchorLeft, kAnchorVertCenter, 9.5f, kDayBelowMiddle, 0.75f,
+                                       kDateColour, kTextHorzCenter, kTextVertCenter);
         if (day != nullptr) {
             std::snprintf(text, sizeof text, "%d", record.day);
             day->SetText(text);

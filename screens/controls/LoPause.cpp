@@ -126,7 +126,8 @@ int EditorMode()
 LoPause::LoPause()
 {
     m_bEditor = g_pHudManager != nullptr && g_pHudManager->GetEditorHud() != nullptr;
-    m_pBackdrop = SpawnScreenView(kBackdropLayer, nullptr, kAnchorRight, kAnchorVertCenter, -52.0f, 0.0f, 120.0f,
+    // The backdrop reaches the screen's right edge, not past it.
+    m_pBackdrop = SpawnScreenView(kBackdropLayer, nullptr, kAnchorRight, kAnchorVertCenter, -60.0f, 0.0f, 120.0f,
                                   ScreenSizeUnits().y - 20.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false,
                                   kBackdropRegion);
     if (m_bEditor)

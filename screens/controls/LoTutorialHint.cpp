@@ -19,6 +19,10 @@
 namespace {
 constexpr int kLayer = 18;
 constexpr float kHeight = 72.0f;
+// The tip stands above the bars along the bottom of the screen (the tool
+// bar, the date and the pause button, the editor's step bar), whole on the
+// screen with its check box in reach.
+constexpr float kAboveBottomBars = 40.0f;
 constexpr float kScreenInset = 212.0f;
 constexpr ScreenRgba kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 // The tips whose text tells of the pointer in the pointer interface.
@@ -47,8 +51,13 @@ void LoTutorialHint::Build()
     style.SetFrameColor(1.0f, 0.8f, 0.0f, 1.0f);
     style.SetFrameCornerSize(8.0f, 8.0f);
     const float width = 0.75f * ScreenSizeUnits().x;
-    m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLayer), nullptr, kAnchorHorzCenter,
-                                     kAnchorBottom, nullptr, 0.0f, 36.0f, width, kHeight);
+    // The tip's animations move it about the middle of its parent: a clear
+    // holder of its size stands where it belongs.
+    m_pHolder = SpawnScreenView(kLayer, nullptr, kAnchorHorzCenter, kAnchorBottom, 0.0f,
+                                kAboveBottomBars + kHeight / 2.0f, width, kHeight, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f},
+                                false);
+    m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLayer), m_pHolder, kAnchorHorzCenter,
+                                     kAnchorVertCenter, nullptr, 0.0f, 0.0f, width, kHeight);
     if (m_pFrame == nullptr)
         return;
     m_pFrame->SetCanCollide(true);
@@ -86,7 +95,9 @@ void LoTutorialHint::DestroyObjects()
     m_pIcon = nullptr;
     m_pToggle = nullptr;
     m_pToggleLabel = nullptr;
-    DestroyScreenObject(m_pFrame);
+    m_pFrame = nullptr;
+    DestroyScreenObject(m_pHolder);
+    m_pHolder = nullptr;
 }
 
 GUIObject* LoTutorialHint::GetRootObject()
@@ -162,6 +173,8 @@ void LoTutorialHint::RefreshState()
 void LoTutorialHint::OnScreenResized()
 {
     const float width = ScreenSizeUnits().x - kScreenInset;
+    if (m_pHolder != nullptr)
+        m_pHolder->SetSize(width, kHeight);
     if (m_pFrame != nullptr)
         m_pFrame->SetFrameSize(width, kHeight);
     if (m_pText != nullptr)

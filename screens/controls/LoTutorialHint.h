@@ -1,5 +1,5 @@
-// A tutorial tip: a framed text with an icon at the bottom of the screen
-// and a check box that switches the tips off. It goes by itself after 17
+// A tutorial tip: a framed text with an icon above the bars at the bottom
+// of the screen and a check box that switches the tips off. It goes by itself after 17
 // seconds, on a tap once it has been up for 1.2 seconds, or when the next
 // tip comes.
 #pragma once
@@ -39,6 +39,7 @@ public:
 private:
     void SendOut();
 
+    GUIView* m_pHolder = nullptr;        // clear, where the tip stands; holds the frame
     GUIFrameView* m_pFrame = nullptr;
     GUIText* m_pText = nullptr;
     GUIView* m_pIcon = nullptr;

@@ -17,7 +17,8 @@ constexpr float kTextInset = 6.0f;
 constexpr float kScreenInset = 64.0f;
 constexpr float kRaise = 32.0f;
 constexpr float kCharSize = 0.7f;
-constexpr HudColour kBubbleColour{0.95f, 0.9f, 0.85f, 1.0f};
+constexpr HudColour kBubbleColour{0.95f, 0.9f, 0.85f, 1.0f};       // the text
+constexpr HudColour kBubbleFrameColour{0.55f, 0.5f, 0.45f, 1.0f};  // the bubble, dark under its light text
 } // namespace
 
 LoWarning::LoWarning(const char* text, float seconds) : LoWarning(text, -1, -1, -1, seconds) {}
@@ -58,7 +59,7 @@ void LoWarning::BuildBubble(const char* text, int mapX, int mapY, int mapZ)
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
     style.SetFrameImage(13);
-    style.SetFrameColor(kBubbleColour.r, kBubbleColour.g, kBubbleColour.b, kBubbleColour.a);
+    style.SetFrameColor(kBubbleFrameColour.r, kBubbleFrameColour.g, kBubbleFrameColour.b, kBubbleFrameColour.a);
     m_pFrame = style.CreateFrameView(g_pEngine->SpawnGUIFrameView(kWarningLayer), nullptr, kAnchorLeft, kAnchorBottom,
                                      nullptr, 0.0f, 0.0f, w - kScreenInset, 256.0f);
     if (m_pFrame == nullptr)

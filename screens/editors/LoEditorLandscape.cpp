@@ -14,7 +14,6 @@
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudObject.h"
-#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudGame.h"
@@ -221,7 +220,7 @@ void LoEditorLandscape::OnGUIEvent(GUIObject* object, int eventType)
         }
     } else if (eventType == kGUIEventReleased) {
         OnReleased(object);
-        OnViewOption(object);
+        ToggleChosenViewOption(object, kLandscapeViewOptionsPopUp);
     }
 }
 
@@ -309,12 +308,8 @@ void LoEditorLandscape::OpenMap()
     if (g_pHudManager != nullptr)
         g_pHudManager->PlayButtonReleaseSound();
     EndHold();
-    if (layouts == nullptr)
-        return;
-    if (HudLayout* map = layouts->FindType(kLayoutMap))
-        BringWindowForward(map);
-    else if (MakeRoomForInfoWindow(*layouts))
-        layouts->Create(kLayoutMap, false);
+    if (layouts != nullptr)
+        RaiseOrOpenWindow(*layouts, kLayoutMap);
 }
 
 void LoEditorLandscape::Rotate(bool forward)
@@ -332,14 +327,4 @@ void LoEditorLandscape::Rotate(bool forward)
         else
             g_pHudScenery->RotateBack();
     }
-}
-
-void LoEditorLandscape::OnViewOption(GUIObject* object)
-{
-    const int option = HudLayoutManager::GetTextSelectorIndex(object, kLandscapeViewOptionsPopUp);
-    if (option < 0 || option >= kShortcutViewOptionCount || g_pGameManager == nullptr)
-        return;
-    g_pGameManager->SetViewFlag(option, !g_pGameManager->GetViewFlag(option));
-    if (HudLayout* options = HudLayouts() != nullptr ? HudLayouts()->FindType(kLayoutOptions) : nullptr)
-        options->RefreshState();
 }

@@ -51,7 +51,6 @@ private:
     void UseTool(int tool);
     void OpenMap();
     void Rotate(bool forward);
-    void OnViewOption(GUIObject* object);
 
     GUIButtonIcon* m_pRight = nullptr;
     GUIView* m_pRightArea = nullptr;

@@ -21,6 +21,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
@@ -37,9 +38,6 @@ constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr ScreenRgba kLight{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr ScreenRgba kPanelColour{0.55f, 0.5f, 0.45f, 1.0f};
 constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
 constexpr int kLoadQuestion = 9;
 constexpr int kConvertQuestion = 10;
 
@@ -278,20 +276,8 @@ void LoEditorLoadLandscape::Build()
             m_pUnavailable->SetCanDraw(false);
         }
     }
-    style.Reset();
-    style.SetTextButtonStyle();
-    style.SetTextButtonSize(s.p + 6.0f, 20.0f);
-    style.SetTextButtonImages(1, 2, 1, 2);
-    style.SetTextButtonFrameColorUp(0.75f, 1.0f, 0.25f, 1.0f);
-    style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(0.25f, 0.25f, 0.25f, 1.0f);
-    m_pLoad = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kEditorLoadLayer), m_pFrame, kAnchorRight,
-                                     kAnchorBottom, HudText("HUD_LOAD_1"), Element("Load"),
-                                     -((s.p + 6.0f) / 2.0f + 3.0f), 13.0f);
-    CentreButtonLabel(m_pLoad);
-    if (m_pLoad != nullptr)
-        m_pLoad->SetEnabled(false);
+    m_pLoad = AddFileActionButton(kEditorLoadLayer, m_pFrame, kAnchorRight, HudText("HUD_LOAD_1"), Element("Load"),
+                                  -((s.p + 6.0f) / 2.0f + 3.0f), 13.0f, s.p + 6.0f);
     m_fRowWidth = s.l - 2.0f;
     BuildList();
     if (g_pHudLayoutManager != nullptr)
@@ -438,31 +424,18 @@ void LoEditorLoadLandscape::BuildPanel(const PickedFile& file)
         }
         return;
     }
-    const float height = AddParkFigures(kEditorLoadLayer, content, *file.park, m_apStatValues, 8);
+    const float height = AddParkFigures(kEditorLoadLayer, content, *file.park, m_apStatValues, kFileFigureSlots);
     m_pPanelList->SetContentSize(s.p + 2.0f, height);
     if (!ParkHasFigures(*file.park))
         m_pNoStatistics = AddParkFiguresUnavailable(kEditorLoadLayer, m_pPanelFrame, s.p - 2.0f);
 }
 
-bool LoEditorLoadLandscape::ShowsStatistic(const char* text) const
-{
-    for (GUIText* value : m_apStatValues)
-        if (value != nullptr && std::strcmp(value->GetText(), text) == 0)
-            return true;
-    return false;
-}
-
 // ---- Updates and touches -----------------------------------------------------------------------------
-
-bool LoEditorLoadLandscape::IsYesNoOpen() const
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
-}
 
 bool LoEditorLoadLandscape::Update(float dt)
 {
     HudLayout::Update(dt);
-    if (m_pLoad != nullptr && !IsYesNoOpen())
+    if (m_pLoad != nullptr && !IsYesNoDialogOpen())
         m_pLoad->SetEnabled(m_iSelected >= 0);
     if (!HoldsOpenMenu())
         return IsClosed();
@@ -492,28 +465,9 @@ void LoEditorLoadLandscape::TakeTarget(int position)
     m_Target.park = nullptr;
 }
 
-void LoEditorLoadLandscape::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
-{
-    if (m_Press.pending)
-        m_Press.Clear();
-}
-
-void LoEditorLoadLandscape::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates == nullptr)
-        return;
-    if (m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-    if (m_pPanelList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pPanelList, dx, dy, 1.0f);
-}
-
 int LoEditorLoadLandscape::RowOf(GUIObject* object) const
 {
-    for (int i = 0; i < m_iRowCount; ++i)
-        if (object != nullptr && object == m_Rows[static_cast<size_t>(i)])
-            return i;
-    return -1;
+    return FileRowOf(m_Rows.data(), m_iRowCount, object);
 }
 
 int LoEditorLoadLandscape::TabOf(GUIObject* object) const
@@ -534,14 +488,14 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
     if (eventType == kGUIEventPressed) {
         if (TabOf(object) >= 0 || object == m_pLoad) {
             PlayHudSound(&HudManager::PlayButtonPressSound);
-        } else if (!IsYesNoOpen() && HoldsOpenMenu()) {
+        } else if (!IsYesNoDialogOpen() && HoldsOpenMenu()) {
             const int row = RowOf(object);
             if (row >= 0)
                 m_Press.Start(row);
         }
         return;
     }
-    if (eventType != kGUIEventReleased)
+    if (!m_Press.EndedBy(eventType))
         return;
     const std::string id = object->GetID();
     if (id == Element("DialogYes")) {
@@ -571,16 +525,16 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
     }
     const int entry =
         HudLayoutManager::GetTextSelectorIndex(object, Element(m_bWorkspace ? "WorkspacePopUp" : "PopUp"));
-    if (entry == kDeleteEntry) {
+    if (entry == kFileMenuDelete) {
         AskToDeleteFile(m_Target.baseName.c_str(), m_bWorkspace ? "EditorSaveDelete" : "EditorLoadLandscapeDelete");
         return;
     }
-    if (entry == kRenameEntry && g_pHudManager != nullptr) {
+    if (entry == kFileMenuRename && g_pHudManager != nullptr) {
         g_pHudManager->ShowKeyboardShort(m_bWorkspace ? "EditorSaveRename" : "EditorLoadLandscapeRename",
                                          m_Target.baseName.c_str());
         return;
     }
-    if (IsYesNoOpen())
+    if (IsYesNoDialogOpen())
         return;
     const int row = RowOf(object);
     if (row >= 0) {
@@ -645,7 +599,7 @@ void LoEditorLoadLandscape::DeleteConfirmed()
 void LoEditorLoadLandscape::OnTextEntered(int type, const char* name, const char* text)
 {
     const char* element = m_bWorkspace ? "EditorSaveRename" : "EditorLoadLandscapeRename";
-    if (type != kKeyboardText || name == nullptr || std::strcmp(name, element) != 0)
+    if (type != kLayoutEventTextEntered || name == nullptr || std::strcmp(name, element) != 0)
         return;
     Rename(text);
 }
@@ -657,16 +611,12 @@ void LoEditorLoadLandscape::Rename(const char* text)
         return;
     const char* clean = m_bWorkspace ? game->SanitiseEditorFileName(text != nullptr ? text : "")
                                      : game->SanitiseFileName(text != nullptr ? text : "");
-    const std::string renamed = clean != nullptr ? clean : "";
-    if (renamed.empty() || renamed == m_Target.baseName)
+    const std::string renamed = NewFileName(clean, m_Target.baseName.c_str(),
+                                            m_bWorkspace        ? &GameManager::EditorFileExists
+                                            : ListsSavedParks() ? &GameManager::SavedGameExists
+                                                                : &GameManager::ScenarioFileExists);
+    if (renamed.empty())
         return;
-    const bool taken = m_bWorkspace         ? game->EditorFileExists(renamed.c_str())
-                       : ListsSavedParks() ? game->SavedGameExists(renamed.c_str())
-                                            : game->ScenarioFileExists(renamed.c_str());
-    if (taken) {
-        SayNameTaken(renamed.c_str());
-        return;
-    }
     const char* from = m_Target.baseName.c_str();
     if (m_bWorkspace)
         game->RenameEditorFile(from, renamed.c_str());

@@ -33,8 +33,6 @@ public:
     bool Update(float dt) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnTextEntered(int type, const char* name, const char* text) override;
-    void OnTouchEnded(int slot, const Vector2& position) override;
-    void OnScrollWheel(float dx, float dy) override;
 
     int GetTab() const { return m_iTab; }
     int GetRowCount() const { return m_iRowCount; }
@@ -51,8 +49,6 @@ public:
     GUIFrameView* GetPanel() const { return m_pPanelFrame; }
     GUIText* GetDescription() const { return m_pDescription; }
     const char* GetPressedName() const { return m_Target.baseName.c_str(); }
-    // True when a value of the statistics panel reads the text.
-    bool ShowsStatistic(const char* text) const;
     // True when the panel says the file holds no figures.
     bool ShowsNoStatistics() const { return m_pNoStatistics != nullptr; }
 
@@ -93,7 +89,6 @@ private:
     void LoadConfirmed();
     void DeleteConfirmed();
     void Rename(const char* text);
-    bool IsYesNoOpen() const;
     int RowOf(GUIObject* object) const;
     int TabOf(GUIObject* object) const;
 
@@ -109,11 +104,9 @@ private:
     GUIButtonFrame* m_pLoad = nullptr;
     GUIButtonBar* m_apTabs[kEditorLoadTabs] = {};
     GUIFrameView* m_pPanelFrame = nullptr;
-    GUIMultiView* m_pPanelList = nullptr;
     GUIText* m_pDescription = nullptr;
     GUIText* m_pNoStatistics = nullptr;
     GUIText* m_pEmpty = nullptr;
-    GUIText* m_apStatValues[8] = {};
     // Every entry gets a row: no list stops short of its last file.
     std::vector<GUIView*> m_Rows;
     std::vector<GUIText*> m_RowTexts;

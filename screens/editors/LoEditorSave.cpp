@@ -18,6 +18,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
@@ -27,18 +28,7 @@
 #include "screens/common/ScreenParts.h"
 
 namespace {
-constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
 constexpr size_t kNameLimit = 63;   // the editor's file name as the window takes it
-
-// The saving badge is up: the window takes no events meanwhile.
-bool IsSaving()
-{
-    return g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown();
-}
 } // namespace
 
 LoEditorSave::LoEditorSave() : FileSaveScreen("EditorSaveChangeName")
@@ -110,7 +100,7 @@ void LoEditorSave::FillChooser()
     if (m_Chooser.list == nullptr || g_pGameManager == nullptr)
         return;
     const FileRowLook look{kEditorSaveLayer, kChooserRowWidth, kChooserRowHeight, "EditorSaveView%d",
-                           kRowText.Data()};
+                           kChooserRowText};
     int n = 0;
     for (const ScenarioFileEntry* entry = g_pGameManager->GetEditorFileList(); entry != nullptr;
          entry = entry->next, ++n) {
@@ -124,7 +114,7 @@ void LoEditorSave::FillChooser()
 
 void LoEditorSave::HighlightRow(int row)
 {
-    HighlightFileRows(m_Rows.data(), m_RowTexts.data(), GetRowCount(), row, kRowText.Data(), kSelectedText);
+    HighlightFileRows(m_Rows.data(), m_RowTexts.data(), GetRowCount(), row, kChooserRowText, kChooserMarkedText);
 }
 
 bool LoEditorSave::FileOfRow(int row, std::string* name, bool* own) const
@@ -143,10 +133,7 @@ bool LoEditorSave::FileOfRow(int row, std::string* name, bool* own) const
 
 int LoEditorSave::RowOf(GUIObject* object) const
 {
-    for (int i = 0; i < GetRowCount(); ++i)
-        if (object != nullptr && object == m_Rows[static_cast<size_t>(i)])
-            return i;
-    return -1;
+    return FileRowOf(m_Rows.data(), GetRowCount(), object);
 }
 
 // ---- Updates and touches -----------------------------------------------------------------------------
@@ -183,7 +170,7 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
         }
         return;
     }
-    if (eventType != kGUIEventReleased)
+    if (!m_Press.EndedBy(eventType))
         return;
     const std::string id = object->GetID();
     if (object == m_Window.save) {
@@ -209,11 +196,11 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     const int entry = HudLayoutManager::GetTextSelectorIndex(object, "EditorSavePopUp");
-    if (entry == kRenameEntry && g_pHudManager != nullptr) {
+    if (entry == kFileMenuRename && g_pHudManager != nullptr) {
         g_pHudManager->ShowKeyboardShort("EditorSaveRename", m_szPressedName);
         return;
     }
-    if (entry == kDeleteEntry) {
+    if (entry == kFileMenuDelete) {
         AskToDeleteFile(m_szPressedName, "EditorSaveDelete");
         return;
     }
@@ -225,9 +212,7 @@ void LoEditorSave::OnGUIEvent(GUIObject* object, int eventType)
         bool own = false;
         if (FileOfRow(row, &name, &own))
             SetName(name.c_str());
-        CloseChooser();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+        EndChoosing();
     }
 }
 
@@ -242,7 +227,7 @@ void LoEditorSave::Save()
 
 void LoEditorSave::OnTextEntered(int type, const char* name, const char* text)
 {
-    if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
+    if (type != kLayoutEventTextEntered || name == nullptr || g_pGameManager == nullptr)
         return;
     if (std::strcmp(name, "EditorSaveChangeName") == 0)
         SetName(g_pGameManager->SanitiseEditorFileName(text != nullptr ? text : ""));
@@ -254,14 +239,10 @@ void LoEditorSave::Rename(const char* text)
 {
     if (!m_bPressedOwn || m_szPressedName[0] == '\0')
         return;
-    const char* clean = g_pGameManager->SanitiseEditorFileName(text != nullptr ? text : "");
-    const std::string renamed = clean != nullptr ? clean : "";
-    if (renamed.empty() || renamed == m_szPressedName)
+    const std::string renamed = NewFileName(g_pGameManager->SanitiseEditorFileName(text != nullptr ? text : ""),
+                                            m_szPressedName, &GameManager::EditorFileExists);
+    if (renamed.empty())
         return;
-    if (g_pGameManager->EditorFileExists(renamed.c_str())) {
-        SayNameTaken(renamed.c_str());
-        return;
-    }
     g_pGameManager->RenameEditorFile(m_szPressedName, renamed.c_str());
     FillChooser();
 }

@@ -21,6 +21,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
@@ -37,17 +38,11 @@ constexpr int kWindowLayer = 15;
 constexpr int kPopUpLayer = 16;
 constexpr int kCategoryCount = 5;
 constexpr int kBundledFolder = 0;        // the game's own files: never deleted or renamed here
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
-constexpr int kDeleteQuestion = 6;
-constexpr float kRowWidth = 246.0f;
 constexpr const char* kPopUpName = "SaveLandscapePopUp";
 constexpr const char* kRowFormat = "SaveLandscapeView%d";
-constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
+constexpr ScreenRgba kRowText{kChooserRowText[0], kChooserRowText[1], kChooserRowText[2], kChooserRowText[3]};
 constexpr float kFrameColour[4] = {0.55f, 0.5f, 0.45f, 1.0f};
 constexpr float kPickedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float kPickedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 
 // Per mode: title, label and the pop-up's kind of file.
 struct ModeTexts {
@@ -187,7 +182,7 @@ void LoEditorSaveLandscape::FillRows()
     if (m_Chooser.list == nullptr)
         return;
     GUIContentView* content = m_Chooser.list->GetContentView();
-    m_Chooser.list->SetContentSize(kRowWidth, static_cast<float>(m_iRowCount) * kEditorSaveRowHeight);
+    m_Chooser.list->SetContentSize(kChooserRowWidth, static_cast<float>(m_iRowCount) * kEditorSaveRowHeight);
     const int rows = m_iRowCount < kEditorSaveRowSlots ? m_iRowCount : kEditorSaveRowSlots;
     const int first = ListFirstBuilt(m_iFirstVisible, rows, m_iRowCount);
     for (int i = 0; i < kEditorSaveRowSlots; ++i) {
@@ -199,7 +194,7 @@ void LoEditorSaveLandscape::FillRows()
         }
         const int position = first + i;
         if (slot.view == nullptr) {
-            slot.view = SpawnScreenView(kPopUpLayer, content, kAnchorHorzCenter, kAnchorTop, 0.0f, 0.0f, kRowWidth,
+            slot.view = SpawnScreenView(kPopUpLayer, content, kAnchorHorzCenter, kAnchorTop, 0.0f, 0.0f, kChooserRowWidth,
                                         kEditorSaveRowHeight, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, true);
             slot.text = SpawnScreenText(kPopUpLayer, slot.view, kAnchorLeft, kAnchorVertCenter, 4.0f, 0.0f, 0.65f,
                                         kRowText, kTextLeft, kTextVertCenter);
@@ -231,7 +226,7 @@ void LoEditorSaveLandscape::ShowPicked()
         else
             slot.view->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
         if (slot.text != nullptr)
-            slot.text->SetTextColor(picked ? kPickedText : kRowText.Data());
+            slot.text->SetTextColor(picked ? kChooserMarkedText : kChooserRowText);
     }
 }
 
@@ -292,8 +287,7 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
     HudLayout::OnGUIEvent(object, eventType);
     if (!IsActive() || object == nullptr)
         return;
-    if ((g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown()) ||
-        WindowEvent(object, eventType))
+    if (IsSaving() || WindowEvent(object, eventType))
         return;
     if (eventType == kGUIEventPressed) {
         const int position = PositionOf(object);
@@ -305,7 +299,7 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
         }
         return;
     }
-    if (eventType != kGUIEventReleased)
+    if (!m_Press.EndedBy(eventType))
         return;
     if (IsNamed(object, "SaveLandscapeDialogYes")) {
         // The old file stays until the new one is whole: the writer replaces it.
@@ -330,15 +324,10 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
         }
     } else {
         const int entry = HudLayoutManager::GetTextSelectorIndex(object, kPopUpName);
-        if (entry == kRenameEntry && m_bTargetOwn && g_pHudManager != nullptr) {
+        if (entry == kFileMenuRename && m_bTargetOwn && g_pHudManager != nullptr) {
             g_pHudManager->ShowKeyboardShort("LandscapeRename", m_szTarget);
-        } else if (entry == kDeleteEntry && m_bTargetOwn && g_pHudManager != nullptr) {
-            char question[256];
-            const std::string remove = HudText("HUD_DELETE");
-            std::snprintf(question, sizeof question, "%s \"%s\"\n%s", remove.c_str(), m_szTarget,
-                          HudText("HUD_ARE_YOU_SURE"));
-            g_pHudManager->CloseDialogs();
-            g_pHudManager->ShowYesNoDialog(question, "DeleteLandscape", kDeleteQuestion);
+        } else if (entry == kFileMenuDelete && m_bTargetOwn) {
+            AskToDeleteFile(m_szTarget, "DeleteLandscape");
         }
         const int position = PositionOf(object);
         if (position >= 0) {
@@ -349,9 +338,7 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
                 SetName(picked->baseName);
             else
                 SetName(m_szName);
-            CloseChooser();
-            if (g_pHudManager != nullptr)
-                g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+            EndChoosing();
         }
     }
 }
@@ -360,7 +347,7 @@ void LoEditorSaveLandscape::OnGUIEvent(GUIObject* object, int eventType)
 
 void LoEditorSaveLandscape::OnTextEntered(int type, const char* name, const char* text)
 {
-    if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
+    if (type != kLayoutEventTextEntered || name == nullptr || g_pGameManager == nullptr)
         return;
     const std::string clean = g_pGameManager->SanitiseFileName(text != nullptr ? text : "");
     if (std::strcmp(name, "LandscapeChangeName") == 0) {
@@ -368,16 +355,15 @@ void LoEditorSaveLandscape::OnTextEntered(int type, const char* name, const char
         SetName(clean.c_str());
         return;
     }
-    if (std::strcmp(name, "LandscapeRename") != 0 || !m_bTargetOwn || clean.empty() || clean == m_szTarget)
+    if (std::strcmp(name, "LandscapeRename") != 0 || !m_bTargetOwn)
         return;
-    if (g_pGameManager->ScenarioFileExists(clean.c_str())) {
-        SayNameTaken(clean.c_str());
+    const std::string renamed = NewFileName(clean.c_str(), m_szTarget, &GameManager::ScenarioFileExists);
+    if (renamed.empty())
         return;
-    }
     if (m_iMode == kEditorSaveScenarioMode)
-        g_pGameManager->RenameScenarioFile(m_szTarget, clean.c_str());
+        g_pGameManager->RenameScenarioFile(m_szTarget, renamed.c_str());
     else
-        g_pGameManager->RenameLandscapeFile(m_szTarget, clean.c_str());
+        g_pGameManager->RenameLandscapeFile(m_szTarget, renamed.c_str());
     CollectRows();
     FillRows();
 }

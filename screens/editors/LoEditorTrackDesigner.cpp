@@ -132,11 +132,11 @@ bool LoEditorTrackDesigner::Update(float dt)
         if (m_fHoldTime > kHoldSeconds) {
             if (g_pHudManager != nullptr)
                 g_pHudManager->OpenViewOptionsSelector(m_pHeld, kViewOptionsPopUpPrefix);
-            // Lifting the finger then opens no map.
-            if (g_pEngine != nullptr) {
-                g_pEngine->AddGUIEventIgnore(m_pView, kGUIEventReleased);
-                g_pEngine->AddGUIEventIgnore(m_pViewArea, kGUIEventReleased);
-            }
+            // Lifting the finger then opens no map. Only the held object's
+            // release is ignored: an ignore left on the other would swallow a
+            // later tap on it.
+            if (g_pEngine != nullptr)
+                g_pEngine->AddGUIEventIgnore(m_pHeld, kGUIEventReleased);
             m_bHolding = false;
             m_pHeld = nullptr;
         }
@@ -216,12 +216,8 @@ void LoEditorTrackDesigner::OnGUIEvent(GUIObject* object, int eventType)
     } else if (const int tool = toolOf(object); tool >= 0) {
         hud.PlayButtonReleaseSound();
         OpenTool(tool);
-    } else if (const int option = HudLayoutManager::GetTextSelectorIndex(object, kViewOptionsPopUpPrefix);
-               option >= 0 && option < 10 && g_pGameManager != nullptr) {
-        g_pGameManager->SetViewFlag(option, !g_pGameManager->GetViewFlag(option));
-        if (HudLayoutManager* layouts = HudLayouts())
-            if (HudLayout* options = layouts->FindType(kLayoutOptions))
-                options->RefreshToggles();
+    } else {
+        ToggleChosenViewOption(object, kViewOptionsPopUpPrefix);
     }
 }
 
@@ -243,13 +239,8 @@ void LoEditorTrackDesigner::Rotate(int steps)
 
 void LoEditorTrackDesigner::OpenMap()
 {
-    HudLayoutManager* layouts = HudLayouts();
-    if (layouts == nullptr)
-        return;
-    if (HudLayout* map = layouts->FindType(kLayoutMap))
-        BringWindowForward(map);
-    else if (MakeRoomForInfoWindow(*layouts))
-        layouts->Create(kLayoutMap, false);
+    if (HudLayoutManager* layouts = HudLayouts())
+        RaiseOrOpenWindow(*layouts, kLayoutMap);
 }
 
 void LoEditorTrackDesigner::OpenTool(int tool)

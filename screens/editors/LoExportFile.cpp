@@ -227,6 +227,7 @@ void LoExportFile::Build()
         m_pDesignView->SetHorzAnchor(kAnchorHorzCenter);
         m_pDesignView->SetVertAnchor(kAnchorVertCenter);
         m_pDesignView->SetSize(s.d, s.d * kDesignShape);
+        m_pDesignView->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);   // the frame shows around the design
         m_pDesignView->FitImage(true, false, s.d, s.d, 1.0f);
         m_pDesignView->SetActive(false);
     }
@@ -644,16 +645,11 @@ void LoExportFile::SwitchTab(int tab)
     m_iTab = std::clamp(tab, 0, kExportTabs - 1);
 }
 
-bool LoExportFile::IsQuestionOpen() const
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
-}
-
 bool LoExportFile::Update(float dt)
 {
     HudLayout::Update(dt);
     PlaceRows(false);
-    if (m_pExport != nullptr && !IsQuestionOpen())
+    if (m_pExport != nullptr && !IsYesNoDialogOpen())
         m_pExport->SetEnabled(m_iSelected >= 0);
     return IsClosed();
 }
@@ -754,7 +750,7 @@ void LoExportFile::OnGUIEvent(GUIObject* object, int eventType)
         }
         return;
     }
-    if (IsQuestionOpen())
+    if (IsYesNoDialogOpen())
         return;
     const int row = RowOf(object);
     if (row >= 0) {

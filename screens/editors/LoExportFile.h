@@ -83,7 +83,6 @@ private:
     void AskToExport();
     void Export();
     int RowOf(GUIObject* object) const;
-    bool IsQuestionOpen() const;
 
     int m_iTab = kExportSavedParks;
     std::vector<Row> m_Rows;

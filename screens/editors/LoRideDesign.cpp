@@ -28,6 +28,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudTutorialManager.h"
 #include "screens/common/SavedParkFiles.h"
@@ -46,14 +47,11 @@ constexpr float kStatsHeight = 80.0f;
 constexpr float kStatsStep = 8.0f;
 constexpr float kListWidth = 128.0f;
 constexpr float kRowWidth = 124.0f;
-constexpr int kShortcutCancel = 8;
 constexpr int kKeyboardText = 3;
 constexpr int kDeleteQuestion = 6;
 constexpr float kRowText[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr ScreenRgba kLabel{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kValue{0.1f, 0.05f, 0.0f, 1.0f};
-constexpr ScreenRgba kRed{0.7f, 0.0f, 0.0f, 1.0f};
 
 constexpr PooledRowLook kRowLook{0, kRowWidth, kRideDesignRowHeight, kRideDesignPoolSize, "RideDesignView%d", nullptr,
                                  kRowText, kSelectedText};
@@ -259,6 +257,10 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
         view->SetHorzAnchor(kAnchorHorzCenter);
         view->SetVertAnchor(kAnchorVertCenter);
         view->SetSize(kPreviewWidth, m_fPreviewHeight);
+        view->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);   // the backdrop shows around the design
+        // The game renders the preview at a size of its own, of the box's
+        // shape: it is drawn scaled to fill the box.
+        view->FitImage(true, false, kPreviewWidth, m_fPreviewHeight, 1.0f);
         view->SetDrawView(preview->viewport);
         view->SetActive(preview->viewport >= 0);
     }
@@ -367,7 +369,7 @@ void LoRideDesign::AddFigures(const TrackDesignPreview& preview, GUIObject* left
             std::snprintf(text, sizeof text, "%s:", HudText(key));
             label->SetText(text);
             if (GUIText* shown = SpawnScreenText(m_iLayer, label, kAnchorRight, kAnchorVertCenter, 2.0f, 0.0f, 0.55f,
-                                                red ? kRed : kValue, kTextLeft, kTextVertCenter)) {
+                                                red ? kNegativeOnBody : kFigureOnBody, kTextLeft, kTextVertCenter)) {
                 shown->SetText(value);
                 if (figures < 16)
                     m_apFigures[figures++] = shown;

@@ -27,16 +27,11 @@
 #include "screens/common/ScreenParts.h"
 
 namespace {
-constexpr float kRowText[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
 constexpr int kBuiltInDesign = 1;   // what the game says of a name taken by one of its designs
 constexpr int kPlayersDesign = 2;   // ... and by one of the player's
 
 constexpr PooledRowLook kRowLook{kSaveTrackLayer, kChooserRowWidth, kChooserRowHeight, kSaveTrackPoolSize,
-                                 "SaveTrackView%d", "SaveTrackText", kRowText, kSelectedText};
+                                 "SaveTrackView%d", "SaveTrackText", kChooserRowText, kChooserMarkedText};
 
 std::string FileNameOf(const std::string& name)
 {
@@ -160,7 +155,7 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
         }
         return;
     }
-    if (eventType != kGUIEventReleased)
+    if (!m_Press.EndedBy(eventType))
         return;
     const std::string id = object->GetID();
     if (id == "SaveTrackDialogYes") {
@@ -194,11 +189,11 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     const int entry = HudLayoutManager::GetTextSelectorIndex(object, "SaveTrackPopUp");
-    if (entry == kRenameEntry && g_pHudManager != nullptr) {
+    if (entry == kFileMenuRename && g_pHudManager != nullptr) {
         g_pHudManager->ShowKeyboardShort("TrackRenameName", FileNameOf(m_szPressedName).c_str());
         return;
     }
-    if (entry == kDeleteEntry) {
+    if (entry == kFileMenuDelete) {
         AskToDeleteFile(m_szPressedName, "DeleteTrack");
         return;
     }
@@ -207,9 +202,7 @@ void LoSaveTrack::OnGUIEvent(GUIObject* object, int eventType)
         PlayHudSound(&HudManager::PlayButtonUpSound);
         m_iSelectedDesign = m_Rows.EntryOf(row);
         SetName(FileNameOf(TrackDesignName(m_iSelectedDesign)).c_str());
-        CloseChooser();
-        if (g_pHudManager != nullptr)
-            g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+        EndChoosing();
     }
 }
 
@@ -269,7 +262,7 @@ void LoSaveTrack::ShowMessage(const char* first, const char* name, const char* r
 
 void LoSaveTrack::OnTextEntered(int type, const char* name, const char* text)
 {
-    if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
+    if (type != kLayoutEventTextEntered || name == nullptr || g_pGameManager == nullptr)
         return;
     if (std::strcmp(name, "TrackChangeName") == 0)
         SetName(g_pGameManager->SanitiseFileName(text != nullptr ? text : ""));

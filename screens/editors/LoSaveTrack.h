@@ -7,6 +7,7 @@
 // window (layout event 12) to end its scenery selection.
 #pragma once
 
+#include "hud/framework/HudEventManager.h"
 #include "screens/common/FileSaveWindow.h"
 #include "screens/common/PooledFileRows.h"
 #include "screens/common/SavedParkFiles.h"
@@ -16,7 +17,7 @@ class GUIView;
 constexpr int kSaveTrackLayer = 15;
 constexpr int kSaveTrackChooserLayer = 16;
 constexpr int kSaveTrackPoolSize = 24;
-constexpr int kLayoutEventDesignSaved = 12;
+constexpr int kLayoutEventDesignSaved = kLayoutEventTrackSaved;   // sent on every save attempt
 
 class LoSaveTrack : public FileSaveScreen {
 public:

@@ -23,7 +23,7 @@
 namespace {
 constexpr ScreenRgba kHeading{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr ScreenRgba kPlain{0.85f, 0.8f, 0.75f, 1.0f};
-constexpr ScreenRgba kNotice{0.1f, 0.05f, 0.0f, 0.5f};
+constexpr ScreenRgba kNotice = kTextOnBody;
 constexpr ScreenRgba kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Images of the "UIOther" sheet.
@@ -121,7 +121,7 @@ void LoAboutPage::Build()
     if (m_pBackdrop != nullptr)
         m_pBackdrop->SetCanCollide(true);
     style.Reset();
-    style.SetFrameImage(1);
+    style.SetFrameImage(kBodyFrameImage);
     m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kAboutLayer), nullptr, kAnchorHorzCenter,
                                      kAnchorVertCenter, nullptr, 0.0f, 0.0f, w, h);
     if (m_pFrame == nullptr)

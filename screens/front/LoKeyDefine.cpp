@@ -21,17 +21,12 @@
 #include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudFrontend.h"
+#include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
 
 namespace {
 constexpr float kRowWidth = 252.0f;
 constexpr float kRowHeight = 24.0f;
-constexpr ScreenRgba kEvenRow{0.227f, 0.223f, 0.192f, 1.0f};
-constexpr ScreenRgba kOddRow{0.192f, 0.192f, 0.16f, 1.0f};
-constexpr ScreenRgba kLabelText{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kValueText{0.85f, 0.8f, 0.75f, 1.0f};
-constexpr ScreenRgba kChosenRow{1.0f, 0.85f, 0.25f, 1.0f};
-constexpr ScreenRgba kChosenText{0.1f, 0.05f, 0.0f, 1.0f};
 constexpr ScreenRgba kShade{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr ScreenRgba kCaptureText{0.25f, 0.25f, 0.25f, 1.0f};
 // The capture stands on the dialogs' layer: objects of one layer draw in
@@ -298,7 +293,7 @@ void LoKeyDefine::AddRow(int row, int action)
         return;
     const float y = -kRowHeight / 2.0f - kRowHeight * static_cast<float>(row);
     GUIView* view = SpawnScreenView(kKeyDefineLayer, content, kAnchorHorzCenter, kAnchorTop, 0.0f, y, kRowWidth,
-                                    kRowHeight, row % 2 == 0 ? kEvenRow : kOddRow, true);
+                                    kRowHeight, row % 2 == 0 ? kListRowEven : kListRowOdd, true);
     if (view == nullptr)
         return;
     char name[64];
@@ -308,7 +303,7 @@ void LoKeyDefine::AddRow(int row, int action)
     m_aiRowAction[row] = action;
     m_iRowCount = row + 1;
     GUIText* label = SpawnScreenText(kKeyDefineLayer, view, kAnchorLeft, kAnchorVertCenter, 4.0f, 0.0f, 0.65f,
-                                     kLabelText, kTextLeft, kTextVertCenter);
+                                     kListTextLight, kTextLeft, kTextVertCenter);
     if (label != nullptr) {
         label->SetID("ListLabel");
         label->SetMaxWidth(122.0f, true);
@@ -318,7 +313,7 @@ void LoKeyDefine::AddRow(int row, int action)
     }
     m_apLabels[row] = label;
     GUIText* value = SpawnScreenText(kKeyDefineLayer, view, kAnchorRight, kAnchorVertCenter, -4.0f, 0.0f, 0.65f,
-                                     kValueText, kTextRight, kTextVertCenter);
+                                     kListTextDim, kTextRight, kTextVertCenter);
     if (value != nullptr) {
         value->SetID("ListVal");
         value->SetMaxWidth(122.0f, true);
@@ -330,13 +325,13 @@ void LoKeyDefine::HighlightRow(int row)
 {
     for (int i = 0; i < m_iRowCount; ++i) {
         const bool chosen = i == row;
-        const ScreenRgba& back = chosen ? kChosenRow : i % 2 == 0 ? kEvenRow : kOddRow;
+        const ScreenRgba& back = chosen ? kListRowSelected : i % 2 == 0 ? kListRowEven : kListRowOdd;
         if (m_apRows[i] != nullptr)
             m_apRows[i]->SetColourRGBA(back.r, back.g, back.b, back.a);
         if (m_apLabels[i] != nullptr)
-            m_apLabels[i]->SetTextColor(chosen ? kChosenText.Data() : kLabelText.Data());
+            m_apLabels[i]->SetTextColor(chosen ? kListTextDark.Data() : kListTextLight.Data());
         if (m_apValues[i] != nullptr)
-            m_apValues[i]->SetTextColor(chosen ? kChosenText.Data() : kValueText.Data());
+            m_apValues[i]->SetTextColor(chosen ? kListTextDark.Data() : kListTextDim.Data());
     }
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
@@ -18,6 +17,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
@@ -29,14 +29,12 @@
 #include "hud/huds/HudGame.h"
 #include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/controls/HudPause.h"
 
 namespace {
 constexpr float kRowHeight = 20.0f;
 constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
 
 struct Sizes {
     float w, h, a, e, d;
@@ -99,27 +97,29 @@ void LoLoadGame::Build()
         return;
     HudTemplates& style = *g_pHudTemplates;
     const Sizes s = Measure();
-    const bool frontEnd = g_pHudFrontend != nullptr;
     const float listHeight = s.h - 24.0f;
-    m_pBackdrop = SpawnScreenView(kLoadGameLayer, nullptr, kAnchorLeft, kAnchorVertCenter, s.e + 16.0f, 0.0f,
-                                  s.a + 48.0f, s.h + 48.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false, 245);
+    // Black behind the list and the preview, from the screen's left edge, top
+    // and bottom, to just past the preview's right edge (the preview stands
+    // D + 11 right of the list frame): the bars at the right stay clear.
+    const float backWidth = s.e + s.d + 21.0f;
+    m_pBackdrop = SpawnScreenView(kLoadGameLayer, nullptr, kAnchorLeft, kAnchorVertCenter, backWidth / 2.0f, 0.0f,
+                                  backWidth, s.h, ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false, 245);
     style.Reset();
-    style.SetFrameImage(1);
+    style.SetFrameImage(kBodyFrameImage);
     m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadGameLayer), nullptr, kAnchorLeft,
                                      kAnchorVertCenter, nullptr, s.a / 4.0f + 8.0f, 0.0f, s.e, s.h);
     if (m_pFrame == nullptr)
         return;
     // The title stands in the row of the close button, inside the frame.
-    if (GUIText* title = SpawnScreenText(kLoadGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, frontEnd ? 24.0f : 4.0f,
-                                         -11.0f, 0.85f, ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft,
-                                         kTextVertCenter))
+    // In a park as in the front end the window closes by its own button,
+    // as the save window does.
+    if (GUIText* title = SpawnScreenText(kLoadGameLayer, m_pFrame, kAnchorLeft, kAnchorTop, 24.0f, -11.0f, 0.85f,
+                                         ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextVertCenter))
         title->SetText(HudText("HUD_LOADSAVE_LOAD_GAME"));
-    if (frontEnd) {
-        style.Reset();
-        style.SetCloseButtonStyle();
-        m_pClose = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLoadGameLayer), m_pFrame,
-                                          kAnchorLeft, kAnchorTop, "LoadGameClose", 11.0f, -11.0f);
-    }
+    style.Reset();
+    style.SetCloseButtonStyle();
+    m_pClose = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLoadGameLayer), m_pFrame, kAnchorLeft,
+                                      kAnchorTop, "LoadGameClose", 11.0f, -11.0f);
     style.Reset();
     style.SetFrameImage(13);
     m_pListFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadGameLayer), m_pFrame,
@@ -193,13 +193,9 @@ void LoLoadGame::HighlightRow(int row)
 
 void LoLoadGame::ShowEntry(int position)
 {
-    m_iSelected = position;
-    const SavedParkEntry* entry = SavedParkAt(position);
-    if (entry == nullptr) {
-        m_iSelected = -1;
-        DebugLog("LoLoadGame ERROR Save game not found %d", position);
+    const SavedParkEntry* entry = SelectSavedPark("LoLoadGame", position, &m_iSelected);
+    if (entry == nullptr)
         return;
-    }
     std::snprintf(m_szFileName, sizeof m_szFileName, "%s", entry->fileName);
     m_iLocation = entry->folder;
     BuildStatistics(*entry);
@@ -215,20 +211,12 @@ void LoLoadGame::PrepareFileMenu(int position)
     m_iSelected = HeldSavedPark("LoLoadGame", position, m_szPressedName, m_szPressedDate) ? position : -1;
 }
 
-bool LoLoadGame::ShowsStatistic(const char* text) const
-{
-    for (GUIText* value : m_apStatValues)
-        if (value != nullptr && std::strcmp(value->GetText(), text) == 0)
-            return true;
-    return false;
-}
-
 void LoLoadGame::DestroyStatistics()
 {
     for (GUIText*& value : m_apStatValues)
         value = nullptr;
     DestroyScreenObject(m_pLoad);
-    DestroyScreenObject(m_pStats);
+    DestroyScreenObject(m_pPanelList);
     DestroyScreenObject(m_pStatsFrame);
 }
 
@@ -248,10 +236,10 @@ void LoLoadGame::BuildStatistics(const SavedParkEntry& entry)
                                           v);
     if (m_pStatsFrame == nullptr)
         return;
-    m_pStats = SpawnFileList(kLoadGameLayer, m_pStatsFrame, q - 4.0f, v - 4.0f, 0.0f, 24.0f, kRowHeight);
-    if (m_pStats != nullptr) {
-        const float height = AddParkFigures(kLoadGameLayer, m_pStats->GetContentView(), entry, m_apStatValues, 8);
-        m_pStats->SetContentSize(q - 4.0f, height);
+    m_pPanelList = SpawnFileList(kLoadGameLayer, m_pStatsFrame, q - 4.0f, v - 4.0f, 0.0f, 24.0f, kRowHeight);
+    if (m_pPanelList != nullptr) {
+        const float height = AddParkFigures(kLoadGameLayer, m_pPanelList->GetContentView(), entry, m_apStatValues, kFileFigureSlots);
+        m_pPanelList->SetContentSize(q - 4.0f, height);
     }
     if (!ParkHasFigures(entry))
         AddParkFiguresUnavailable(kLoadGameLayer, m_pStatsFrame, q - 8.0f);
@@ -272,15 +260,10 @@ void LoLoadGame::ClearDetails()
         m_pPreview->SetPreview(false, 0, 0);
 }
 
-bool LoLoadGame::IsDialogOpen() const
-{
-    return g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutDialogYesNo);
-}
-
 bool LoLoadGame::Update(float dt)
 {
     HudLayout::Update(dt);
-    if (m_pLoad != nullptr && !IsDialogOpen())
+    if (m_pLoad != nullptr && !IsYesNoDialogOpen())
         m_pLoad->SetEnabled(m_iSelected >= 0);
     FileListFollowPopUps(m_pList);
     const int held = m_Press.Step(dt);
@@ -293,22 +276,6 @@ bool LoLoadGame::Update(float dt)
     return IsClosed();
 }
 
-void LoLoadGame::OnTouchEnded(int /*slot*/, const Vector2& /*position*/)
-{
-    if (m_Press.pending)
-        m_Press.Clear();
-}
-
-void LoLoadGame::OnScrollWheel(float dx, float dy)
-{
-    if (g_pHudTemplates == nullptr)
-        return;
-    if (m_pList != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pList, dx, dy, 1.0f);
-    if (m_pStats != nullptr)
-        g_pHudTemplates->ScrollListOnWheelY(m_pStats, dx, dy, 1.0f);
-}
-
 bool LoLoadGame::HitTest(const Vector2& point)
 {
     return IsDrawnAndHit(m_pFrame, point) || IsDrawnAndHit(m_pPreviewFrame, point) ||
@@ -317,10 +284,7 @@ bool LoLoadGame::HitTest(const Vector2& point)
 
 int LoLoadGame::RowOf(GUIObject* object) const
 {
-    for (int i = 0; i < m_iRowCount; ++i)
-        if (object == m_apRows[i] && object != nullptr)
-            return i;
-    return -1;
+    return FileRowOf(m_apRows, m_iRowCount, object);
 }
 
 void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
@@ -331,20 +295,20 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
     const bool frontEnd = g_pHudFrontend != nullptr;
     if (eventType == kGUIEventPressed) {
         GUIObject* content = m_pList != nullptr ? m_pList->GetContentView() : nullptr;
-        GUIObject* stats = m_pStats != nullptr ? m_pStats->GetContentView() : nullptr;
+        GUIObject* stats = m_pPanelList != nullptr ? m_pPanelList->GetContentView() : nullptr;
         if (object == content || object == stats || object == m_pPreviewFrame) {
             if (g_pHudLayoutManager != nullptr)
                 g_pHudLayoutManager->DisableWindowInput();
         } else if (object == m_pClose || object == m_pLoad) {
             PlayHudSound(&HudManager::PlayButtonPressSound);
-        } else if (!IsDialogOpen()) {
+        } else if (!IsYesNoDialogOpen()) {
             const int row = RowOf(object);
             if (row >= 0)
                 m_Press.Start(row);
         }
         return;
     }
-    if (eventType != kGUIEventReleased)
+    if (!m_Press.EndedBy(eventType))
         return;
     const std::string id = object->GetID();
     if (id == "LoadGameDialogYes") {
@@ -368,7 +332,10 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (g_pHudFrontend != nullptr)
             g_pHudFrontend->ResetTitle();
-        CloseNow();
+        if (g_pHudPause != nullptr)
+            g_pHudPause->CloseLoadGame();
+        else
+            CloseNow();
         return;
     }
     if (object == m_pLoad) {
@@ -386,12 +353,12 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     const int entry = HudLayoutManager::GetTextSelectorIndex(object, "LoadGamePopUp");
-    if (entry == kRenameEntry && g_pHudManager != nullptr) {
+    if (entry == kFileMenuRename && g_pHudManager != nullptr) {
         g_pHudManager->ShowKeyboardShort("LoadRenameName", m_szPressedName);
-    } else if (entry == kDeleteEntry) {
+    } else if (entry == kFileMenuDelete) {
         AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "LoadDeleteGame");
     }
-    if (IsDialogOpen())
+    if (IsYesNoDialogOpen())
         return;
     const int row = RowOf(object);
     if (row >= 0) {
@@ -403,7 +370,7 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
 
 void LoLoadGame::OnTextEntered(int type, const char* name, const char* text)
 {
-    if (type != kKeyboardText || name == nullptr || std::strcmp(name, "LoadRenameName") != 0 ||
+    if (type != kLayoutEventTextEntered || name == nullptr || std::strcmp(name, "LoadRenameName") != 0 ||
         g_pGameManager == nullptr)
         return;
     if (!RenameSavedPark(m_szPressedName, text))

@@ -26,8 +26,6 @@ public:
     bool Update(float dt) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnTextEntered(int type, const char* name, const char* text) override;
-    void OnTouchEnded(int slot, const Vector2& position) override;
-    void OnScrollWheel(float dx, float dy) override;
     bool HitTest(const Vector2& point) override;
     int GetLayoutArgument() const override { return m_iArgument; }
 
@@ -39,9 +37,9 @@ public:
     GUIText* GetDateText() const { return m_pDate; }
     GUIButtonFrame* GetLoadButton() const { return m_pLoad; }
     GUIObject* GetCloseButton() const;
+    GUIView* GetBackdrop() const { return m_pBackdrop; }
+    GUIView* GetPreviewFrame() const { return m_pPreviewFrame; }
     const char* GetLongPressName() const { return m_szPressedName; }
-    // True when a value of the statistics panel reads the text.
-    bool ShowsStatistic(const char* text) const;
 
 private:
     void FillList();
@@ -53,7 +51,6 @@ private:
     void DestroyStatistics();
     void ClearDetails();
     int RowOf(GUIObject* object) const;
-    bool IsDialogOpen() const;
 
     int m_iArgument = 0;
     GUIView* m_pBackdrop = nullptr;
@@ -66,9 +63,7 @@ private:
     GUIButtonIcon* m_pClose = nullptr;
     GUIText* m_pEmpty = nullptr;
     GUIFrameView* m_pStatsFrame = nullptr;
-    GUIMultiView* m_pStats = nullptr;
     GUIButtonFrame* m_pLoad = nullptr;
-    GUIText* m_apStatValues[8] = {};              // children of the statistics list
     GUIView* m_apRows[kLoadGameRows] = {};
     GUIText* m_apRowTexts[kLoadGameRows] = {};
     int m_iRowCount = 0;

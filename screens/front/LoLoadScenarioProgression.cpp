@@ -45,7 +45,7 @@ constexpr int kFinalBadgeShine = 260;
 constexpr int kFinalGroup = 10;
 constexpr int kGreyPreview = 10;    // a locked scenario's preview is drawn grey
 constexpr ScreenRgba kPale{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
+constexpr ScreenRgba kBodyText = kFigureOnBody;   // the details, the objective and the record on the dark panels
 constexpr ScreenRgba kLockColour{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr ScreenRgba kTickColour{0.85f, 0.8f, 0.75f, 1.0f};
 
@@ -152,7 +152,7 @@ void LoLoadScenarioProgression::Build()
     m_pBackdrop = SpawnScreenView(kScenarioLayer, nullptr, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, m.w, m.h,
                                   ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false);
     style.Reset();
-    style.SetFrameImage(1);
+    style.SetFrameImage(kBodyFrameImage);
     m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kScenarioLayer), nullptr,
                                      frontEnd ? kAnchorHorzCenter : kAnchorLeft, kAnchorVertCenter, nullptr,
                                      frontEnd ? 0.0f : m.w / 2.0f + 2.0f, 0.0f, m.w, m.h);
@@ -236,7 +236,7 @@ void LoLoadScenarioProgression::Build()
                                          2.0f * m.r - 8.0f, m.p - 2.0f, 3.0f * m.r,
                                          ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false)) {
         m_pDescription = SpawnScreenText(kScenarioLayer, strip, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f,
-                                         0.65f, ScreenRgba{1.0f, 0.95f, 0.9f, 1.0f}, kTextHorzCenter, kTextVertCenter);
+                                         0.65f, kBodyText, kTextHorzCenter, kTextVertCenter);
         if (m_pDescription != nullptr) {
             m_pDescription->SetMaxWidth(m.p - 8.0f, true);
             m_pDescription->SetText(HudText("HUD_LOADSAVE_SELECT_A_SCENARIO"));
@@ -273,7 +273,7 @@ void LoLoadScenarioProgression::Build()
         m_pObjectiveHeading->SetAutoScale(true, 0.5f);
     }
     m_pObjective = SpawnScreenText(kScenarioLayer, m_pObjectiveFrame, kAnchorLeft, kAnchorTop, 8.0f,
-                                   -6.0f - m.r / 2.0f, 0.65f, kDark, kTextLeft, kTextTop);
+                                   -6.0f - m.r / 2.0f, 0.65f, kBodyText, kTextLeft, kTextTop);
     if (m_pObjective != nullptr)
         m_pObjective->SetMaxWidth(m.p - 14.0f, true);
     // The completion record stands above Play, its lines from the top down.
@@ -281,9 +281,9 @@ void LoLoadScenarioProgression::Build()
     m_pCompletedBy = SpawnScreenText(kScenarioLayer, m_pObjectiveFrame, kAnchorLeft, kAnchorBottom, 4.0f,
                                      recordBase + 26.0f, 0.65f, kPale, kTextLeft, kTextVertCenter);
     m_pCompletedOn = SpawnScreenText(kScenarioLayer, m_pObjectiveFrame, kAnchorLeft, kAnchorBottom, 8.0f,
-                                     recordBase + 14.0f, 0.65f, kDark, kTextLeft, kTextVertCenter);
+                                     recordBase + 14.0f, 0.65f, kBodyText, kTextLeft, kTextVertCenter);
     m_pCompanyValue = SpawnScreenText(kScenarioLayer, m_pObjectiveFrame, kAnchorLeft, kAnchorBottom, 8.0f,
-                                      recordBase + 4.0f, 0.65f, kDark, kTextLeft, kTextVertCenter);
+                                      recordBase + 4.0f, 0.65f, kBodyText, kTextLeft, kTextVertCenter);
     const float widths[] = {m.p - 6.0f, m.p - 10.0f, m.p - 14.0f};
     GUIText* record[] = {m_pCompletedBy, m_pCompletedOn, m_pCompanyValue};
     for (int i = 0; i < 3; ++i)
@@ -444,6 +444,15 @@ void LoLoadScenarioProgression::AddGroupTitle(int group, int title)
     }
 }
 
+void LoLoadScenarioProgression::MarkButton(GUIButtonFrame* button, const char* mark) const
+{
+    const Measures m = Measure();
+    const bool done = std::strcmp(mark, kScenarioDoneMark) == 0;
+    if (GUIView* image = SpawnImage(button, kAnchorRight, kAnchorVertCenter, -m.r / 3.0f - 2.0f, 0.0f, m.r,
+                                    done ? kTick : kLock, done ? kTickColour : kLockColour))
+        image->SetID(mark);
+}
+
 bool LoLoadScenarioProgression::IsListedInGroup(const ScenarioFileEntry& entry)
 {
     return entry.unfinished == 0 && entry.marker == 0;
@@ -466,7 +475,9 @@ GUIButtonFrame* LoLoadScenarioProgression::StyleScenarioButton(GUIObject* parent
     style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 0.5f);
     style.SetTextButtonFrameColorOff(0.25f, 0.25f, 0.25f, 1.0f);
     style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
-    style.SetTextButtonTextColorState4(0.5f, 0.5f, 0.5f, 1.0f);
+    // A locked scenario's name is faded out: the pale text at half strength
+    // (the labels are drawn premultiplied).
+    style.SetTextButtonTextColorState4(0.5f * kTickColour.r, 0.5f * kTickColour.g, 0.5f * kTickColour.b, 0.5f);
     style.SetTextButtonTextColorOff(kTickColour.r, kTickColour.g, kTickColour.b, 1.0f);
     char id[32];
     std::snprintf(id, sizeof id, "ScenarioView%d_%d", button, list);
@@ -493,12 +504,11 @@ void LoLoadScenarioProgression::AddGroupScenarioButton(int button, int position,
     m_aButtons[button] = ButtonEntry{position, group, made};
     if (made == nullptr)
         return;
-    const float x = -m.r / 3.0f - 2.0f;
     if (entry.completed != 0) {
         m_afCompleted[group] += 1.0f;
-        SpawnImage(made, kAnchorRight, kAnchorVertCenter, x, 0.0f, m.r, kTick, kTickColour);
+        MarkButton(made, kScenarioDoneMark);
     } else if (entry.unlocked == 0) {
-        SpawnImage(made, kAnchorRight, kAnchorVertCenter, x, 0.0f, m.r, kLock, kLockColour);
+        MarkButton(made, kScenarioLockMark);
         made->SetEnabled(false);
     }
 }
@@ -591,7 +601,7 @@ void LoLoadScenarioProgression::AddCategoryScenarioButton(int row, int button, i
                                                category);
     m_aButtons[button] = ButtonEntry{position, category, made};
     if (made != nullptr && entry.completed != 0)
-        SpawnImage(made, kAnchorRight, kAnchorVertCenter, -m.r / 3.0f - 2.0f, 0.0f, m.r, kTick, kTickColour);
+        MarkButton(made, kScenarioDoneMark);
 }
 
 // The selection -------------------------------------------------------------------------------------------
@@ -640,12 +650,14 @@ void LoLoadScenarioProgression::ShowScenario(int list, int position)
     const ScenarioFileEntry* entry = ListOf(list);
     for (int i = 0; entry != nullptr && i < position; ++i)
         entry = entry->next;
+    m_bSelectedOpen = false;
     if (entry == nullptr || position < 0) {
         m_iSelectedPosition = -1;
         DebugLog("LoLoadScenario ERROR Scenario not found %d, Group %d", position, list);
         return;
     }
     const bool open = entry->unlocked != 0;
+    m_bSelectedOpen = open;
     if (m_pBrand != nullptr)
         m_pBrand->SetCanDraw(entry->brand != 0);
     std::snprintf(m_szFileName, sizeof m_szFileName, "%s", entry->fileName);
@@ -719,8 +731,9 @@ bool LoLoadScenarioProgression::IsQuestionOpen() const
 bool LoLoadScenarioProgression::Update(float dt)
 {
     HudLayout::Update(dt);
+    // A locked scenario may be looked at, not started.
     if (m_pPlay != nullptr && !IsQuestionOpen())
-        m_pPlay->SetEnabled(m_iSelectedPosition >= 0);
+        m_pPlay->SetEnabled(m_iSelectedPosition >= 0 && m_bSelectedOpen);
     return IsClosed();
 }
 
@@ -760,6 +773,8 @@ void LoLoadScenarioProgression::OnGUIEvent(GUIObject* object, int eventType)
         return;
     }
     if (object == m_pPlay) {
+        if (m_iSelectedPosition < 0 || !m_bSelectedOpen)
+            return;
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         if (m_pFrame != nullptr)
             m_pFrame->PlayObjectAnim("PopDialogCenterOut");

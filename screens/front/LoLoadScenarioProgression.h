@@ -24,6 +24,9 @@ constexpr int kScenarioGroups = 11;
 constexpr int kScenarioCategories = 5;
 constexpr int kScenarioViewGroups = 1;       // the view modes
 constexpr int kScenarioViewCategories = 2;
+// The names of the marks a scenario's button carries: completed, or locked.
+constexpr const char* kScenarioDoneMark = "ScenarioDone";
+constexpr const char* kScenarioLockMark = "ScenarioLocked";
 
 class LoLoadScenarioProgression : public ListScreen {
 public:
@@ -76,6 +79,7 @@ private:
     void AddGroupScenarioButton(int button, int position, int group, const ScenarioFileEntry& entry);
     void AddCategoryTitle(int row, int title, int category);
     void AddCategoryScenarioButton(int row, int button, int position, int category, const ScenarioFileEntry& entry);
+    void MarkButton(GUIButtonFrame* button, const char* mark) const;
     static bool IsListedInGroup(const ScenarioFileEntry& entry);
     bool IsListedInCategory(const ScenarioFileEntry& entry) const;
     int CountListedInCategory(int category) const;
@@ -125,6 +129,7 @@ private:
     bool m_bHasToggle = false;
     int m_iSelectedList = -1;
     int m_iSelectedPosition = -1;
+    bool m_bSelectedOpen = false;    // the selected scenario may be played
     int m_iDefaultCategory = -1;
     int m_iDefaultButton = -1;
     int m_iDefaultPosition = -1;

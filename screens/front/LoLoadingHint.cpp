@@ -18,12 +18,16 @@
 
 namespace {
 constexpr float kStripHeight = 72.0f;
-constexpr float kStripInset = 212.0f;           // the strip after a resize: the screen less this
+// The strip is the screen less this: twice the date button's 102 and 8, so
+// that it stands between the tool bar at the bottom left and the date at the
+// bottom right, clear of both (three quarters of a wide screen reached over
+// them while a park loaded).
+constexpr float kStripInset = 212.0f;
 constexpr int kHintIconRegion = 272;
 
 float StripWidth()
 {
-    return HudScreenWidth() / HudGUIScale() * 0.75f;
+    return HudScreenWidth() / HudGUIScale() - kStripInset;
 }
 
 bool BusyShown()
@@ -73,7 +77,7 @@ void LoLoadingHint::Build()
         return;
     m_pRoot->SetCanCollide(true);
     style.SetFrameImage(10);
-    style.SetFrameColor(0.0f, 0.0f, 0.0f, 0.5f);
+    style.SetFrameColor(0.0f, 0.0f, 0.0f, 0.75f);   // dark under the yellow title
     m_pTitleFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadingHintLayer), m_pRoot,
                                           kAnchorLeft, kAnchorTop, nullptr, w / 6.0f + 4.0f, -12.0f, w / 3.0f, 16.0f);
     GameManager* game = g_pGameManager;
@@ -166,7 +170,7 @@ bool LoLoadingHint::HitTest(const Vector2& point)
 
 void LoLoadingHint::OnScreenResized()
 {
-    const float w = HudScreenWidth() / HudGUIScale() - kStripInset;
+    const float w = StripWidth();
     if (m_pRoot != nullptr) {
         m_pRoot->SetSize(w, kStripHeight);
         m_pRoot->SetFrameSize(w, kStripHeight);

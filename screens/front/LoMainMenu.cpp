@@ -1,6 +1,7 @@
 // The main menu.
 #include "screens/front/LoMainMenu.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -30,6 +31,7 @@ constexpr int kLogoRegion = 18;
 constexpr int kFirstPackRegion = 10;
 constexpr int kSecondPackRegion = 11;
 constexpr int kToolsRegion = 12;
+constexpr float kToolsPanelHeight = 164.0f;   // five bar buttons, 32 apart
 // "UI" regions of the corner buttons.
 constexpr int kAboutImage = 229;
 constexpr int kOptionsImage = 28;    // the gear
@@ -120,9 +122,17 @@ void LoMainMenu::DestroyObjects()
     m_pExport = nullptr;
     m_pImport = nullptr;
     m_pDesigner = nullptr;
+    m_pDesignManager = nullptr;
     m_pCatcher = nullptr;
     m_pLogo = nullptr;
     m_pFooter = nullptr;
+    m_pSlidingOut = nullptr;
+}
+
+std::array<GUIObject*, 12> LoMainMenu::Buttons() const
+{
+    return {m_pStart,   m_pLoad,    m_pTools,   m_pFirstPack, m_pSecondPack, m_pAbout,
+            m_pOptions, m_pEditor,  m_pExport,  m_pImport,    m_pDesigner,   m_pDesignManager};
 }
 
 GUIButtonBar* LoMainMenu::AddBarButton(GUIObject* parent, int vertAnchor, const char* label, const char* name, float y,
@@ -227,13 +237,17 @@ void LoMainMenu::Build()
     style.Reset();
     style.SetFrameImage(13);
     style.SetFrameColor(0.0f, 0.0f, 0.0f, 0.5f);
-    GUIView* panelHolder = SpawnHolder(m_pRoot, kAnchorRight, kAnchorTop, -174.0f, -66.0f, 116.0f, 132.0f);
+    // Our own fifth button, below the four, opens the track designs manager
+    // (the editor mode whose last step manages the player's ride designs),
+    // which no other screen of the front end starts: the panel is one button
+    // taller, its top where it was.
+    GUIView* panelHolder = SpawnHolder(m_pRoot, kAnchorRight, kAnchorTop, -174.0f, -kToolsPanelHeight / 2.0f, 116.0f,
+                                       kToolsPanelHeight);
     m_pToolsPanel = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kMainMenuLayer), panelHolder,
-                                          kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 116.0f, 132.0f);
-    if (m_pToolsPanel != nullptr) {
+                                          kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 116.0f,
+                                          kToolsPanelHeight);
+    if (m_pToolsPanel != nullptr)
         m_pToolsPanel->SetObjectAnimSet(anims);
-        m_pToolsPanel->SetCanDraw(false);
-    }
     m_pDesigner = AddBarButton(m_pToolsPanel, kAnchorTop, HudText("HUD_FRONTEND_COASTER_DESIGNER"), "FEDesigner",
                                -18.0f, 108.0f);
     m_pEditor = AddBarButton(m_pToolsPanel, kAnchorTop, HudText("HUD_FRONTEND_PARK_SCENARIO_EDITOR"), "FEEditor",
@@ -242,6 +256,12 @@ void LoMainMenu::Build()
                              108.0f);
     m_pExport = AddBarButton(m_pToolsPanel, kAnchorTop, HudText("HUD_FRONTEND_EXPORT"), "FEExport", -114.0f,
                              108.0f);
+    m_pDesignManager = AddBarButton(m_pToolsPanel, kAnchorTop, HudText("HUD_RIDE_MANAGE_DESIGNS"), "FEDesignManager",
+                                    -146.0f, 108.0f);
+    // Hidden with its buttons: a panel only not drawn would still take the
+    // clicks on the menu's empty background where its buttons stand.
+    if (m_pToolsPanel != nullptr)
+        m_pToolsPanel->SetCanDraw(false);
 
     const auto corner = [&](int image, const char* name, float x) {
         style.Reset();
@@ -287,6 +307,7 @@ void LoMainMenu::ShowTools()
         PlayAnim(m_pToolsPanel, "SlideFEToolsIn");
     }
     PlayAnim(m_pMainFrame, "SlideFEToolsOut");
+    m_pSlidingOut = m_pMainFrame;
     if (m_pCatcher != nullptr)
         m_pCatcher->SetCanCollide(true);
     m_bToolsShown = true;
@@ -297,6 +318,9 @@ void LoMainMenu::HideTools()
     if (m_pTools != nullptr)
         m_pTools->SetToggleState(true);
     PlayAnim(m_pToolsPanel, "SlideFEToolsOut");
+    m_pSlidingOut = m_pToolsPanel;
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->SetCanDraw(true);
     PlayAnim(m_pMainFrame, "SlideFEToolsIn");
     if (m_pCatcher != nullptr)
         m_pCatcher->SetCanCollide(false);
@@ -324,9 +348,33 @@ void LoMainMenu::AskToImport(const char* text)
         g_pHudManager->ShowYesNoDialog(text, "FEImportConfirmation", kImportQuestion);
 }
 
+// The panel that slid away (the tools panel, or the main frame behind it)
+// is hidden with its buttons once its slide has ended: the menu's own fade
+// brings every part's alpha back, and a part only faded out would show and
+// take clicks again where it came to rest.
+void LoMainMenu::HideSlidOutPanel()
+{
+    if (m_pSlidingOut == nullptr || m_pSlidingOut->IsObjectAnimPlaying())
+        return;
+    m_pSlidingOut->SetCanDraw(false);
+    m_pSlidingOut = nullptr;
+}
+
+bool LoMainMenu::IsButtonHovered() const
+{
+    for (const GUIObject* button : Buttons())
+        if (button != nullptr && button->IsHitByAnyTouch())
+            return true;
+    return false;
+}
+
 bool LoMainMenu::Update(float dt)
 {
     HudLayout::Update(dt);
+    HideSlidOutPanel();
+    // A player reading a button with the pointer on it is not idle.
+    if (g_pHudFrontend != nullptr && IsButtonHovered())
+        g_pHudFrontend->WakeMenu();
     // The pictures slide in from where the toolkit has placed them: an
     // animation takes its object's place when it first plays.
     if (m_iIntroFrames >= 0 && ++m_iIntroFrames > 1) {
@@ -350,15 +398,9 @@ bool LoMainMenu::Update(float dt)
 void LoMainMenu::SetTab(int tab, int /*a*/, int /*b*/)
 {
     if (tab == kMainMenuImportDone) {
-        if (m_pTools != nullptr) {
+        if (m_pTools != nullptr)
             m_pTools->SetEnabled(true);
-            m_pTools->SetToggleState(true);
-        }
-        PlayAnim(m_pToolsPanel, "SlideFEToolsOut");
-        m_bToolsShown = false;
-        PlayAnim(m_pMainFrame, "SlideFEToolsIn");
-        if (m_pCatcher != nullptr)
-            m_pCatcher->SetCanCollide(false);
+        HideTools();
     } else if (tab == kMainMenuFilesWaiting) {
         Refresh();
         m_bImportPrompt = true;
@@ -372,10 +414,8 @@ void LoMainMenu::OnGUIEvent(GUIObject* object, int eventType)
     HudLayout::OnGUIEvent(object, eventType);
     if (!IsActive() || object == nullptr)
         return;
-    GUIObject* buttons[] = {m_pStart,  m_pLoad,   m_pTools,   m_pFirstPack, m_pSecondPack, m_pAbout,
-                            m_pOptions, m_pEditor, m_pExport, m_pImport,    m_pDesigner};
     if (eventType == kGUIEventPressed) {
-        for (GUIObject* button : buttons)
+        for (GUIObject* button : Buttons())
             if (object == button)
                 PlayHudSound(&HudManager::PlayButtonPressSound);
         return;
@@ -424,7 +464,7 @@ void LoMainMenu::OnGUIEvent(GUIObject* object, int eventType)
     } else if (object == m_pCatcher) {
         CloseOptions();
         HideTools();
-    } else if (object == m_pEditor || object == m_pDesigner || object == m_pExport) {
+    } else if (object == m_pEditor || object == m_pDesigner || object == m_pExport || object == m_pDesignManager) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
         CloseOptions();
         if (front != nullptr) {
@@ -432,6 +472,8 @@ void LoMainMenu::OnGUIEvent(GUIObject* object, int eventType)
                 front->RequestEditorModeA();
             else if (object == m_pDesigner)
                 front->RequestEditorModeB();
+            else if (object == m_pDesignManager)
+                front->RequestEditorModeC();
             else
                 front->RequestEditorModeD();
         }

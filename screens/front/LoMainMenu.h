@@ -5,6 +5,8 @@
 // imported slide the panel in and ask whether to import them.
 #pragma once
 
+#include <array>
+
 #include "hud/framework/HudLayout.h"
 
 class GUIButtonBar;
@@ -50,6 +52,7 @@ public:
     GUIButtonBar* GetExportButton() const { return m_pExport; }
     GUIButtonBar* GetEditorButton() const { return m_pEditor; }
     GUIButtonBar* GetDesignerButton() const { return m_pDesigner; }
+    GUIButtonBar* GetDesignManagerButton() const { return m_pDesignManager; }
     GUIView* GetCatcher() const { return m_pCatcher; }
     GUIText* GetFooter() const { return m_pFooter; }
 
@@ -62,6 +65,9 @@ private:
     void HideTools();
     void AskToImport(const char* text);
     void CloseOptions();
+    std::array<GUIObject*, 12> Buttons() const;   // every button of the menu
+    void HideSlidOutPanel();
+    bool IsButtonHovered() const;
 
     GUIView* m_pRoot = nullptr;
     GUIFrameView* m_pMainFrame = nullptr;
@@ -78,6 +84,7 @@ private:
     GUIButtonBar* m_pExport = nullptr;
     GUIButtonBar* m_pImport = nullptr;
     GUIButtonBar* m_pDesigner = nullptr;
+    GUIButtonBar* m_pDesignManager = nullptr;
     GUIView* m_pCatcher = nullptr;
     GUIView* m_pTopHolder = nullptr;
     GUIView* m_pBottomHolder = nullptr;
@@ -85,6 +92,7 @@ private:
     GUIView* m_pBottomFrame = nullptr;
     GUIView* m_pLogo = nullptr;
     GUIText* m_pFooter = nullptr;
+    GUIObject* m_pSlidingOut = nullptr;    // the panel sliding away, hidden when its slide ends
     bool m_bToolsShown = false;
     int m_iWaiting = 0;
     bool m_bImportPrompt = false;

@@ -33,7 +33,7 @@ constexpr float kRowWidth = 252.0f;
 constexpr float kRowHeight = 24.0f;
 constexpr ScreenRgba kHeadingText{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr ScreenRgba kLabelText{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kValueText{0.1f, 0.05f, 0.0f, 1.0f};
+constexpr ScreenRgba kValueText = kFigureOnBody;
 constexpr float kGreyedAlpha = 0.2f;
 constexpr int kUnitsChangedEvent = 8;          // the layout event that tells screens the units or currency changed
 
@@ -185,14 +185,15 @@ void LoOptions::Build()
         m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kOptionsLayer), nullptr,
                                          kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, 0.0f, 256.0f, h - 92.0f);
     } else {
-        style.SetFrameImage(1);
+        style.SetFrameImage(kBodyFrameImage);
         m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kOptionsLayer), nullptr, kAnchorRight,
                                          kAnchorVertCenter, nullptr, -196.0f, 0.0f, 256.0f, h - 60.0f);
     }
     if (m_pFrame == nullptr)
         return;
-    if (GUIText* title = SpawnScreenText(kOptionsLayer, m_pFrame, kAnchorLeft, kAnchorTop, 4.0f, -4.0f, 0.85f,
-                                         ScreenRgba{1.0f, 1.0f, 1.0f, 0.75f}, kTextLeft, kTextBottom))
+    // The title stands inside the frame's top edge.
+    if (GUIText* title = SpawnScreenText(kOptionsLayer, m_pFrame, kAnchorLeft, kAnchorTop, 6.0f, -5.0f, 0.85f,
+                                         kHeadingText, kTextLeft, kTextTop))
         title->SetText(HudText("HUD_OPTIONS_TITLE"));
     if (m_bFrontEnd) {
         style.Reset();
@@ -200,7 +201,7 @@ void LoOptions::Build()
         m_pClose = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kOptionsLayer), m_pFrame,
                                           kAnchorRight, kAnchorTop, "OptionsClose", -12.0f, -12.0f);
         style.Reset();
-        style.SetFrameImage(1);
+        style.SetFrameImage(kBodyFrameImage);
         m_pInner = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kOptionsLayer), m_pFrame,
                                          kAnchorHorzCenter, kAnchorVertCenter, nullptr, 0.0f, -10.0f, 252.0f,
                                          h - 118.0f);
@@ -412,8 +413,9 @@ void LoOptions::EnableSoundSwitches(bool on)
             continue;
         if (row.toggle != nullptr)
             row.toggle->SetEnabled(on);
+        // The label's text fades, not its view (whose colour is a back it never shows).
         if (row.label != nullptr)
-            row.label->SetAlpha(on ? 1.0f : kGreyedAlpha);
+            row.label->SetTextColorRGBA(kLabelText.r, kLabelText.g, kLabelText.b, on ? 1.0f : kGreyedAlpha);
     }
 }
 

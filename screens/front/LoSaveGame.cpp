@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
-#include "Shared/BrannicEngine2/DebugLog.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
@@ -18,6 +17,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/FacadeRecords.h"
 #include "hud/facade/GameManager.h"
+#include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
@@ -28,17 +28,6 @@
 #include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/controls/HudPause.h"
-
-namespace {
-constexpr float kRowWidth = 246.0f;
-constexpr float kRowHeight = 24.0f;
-constexpr ScreenRgba kRowText{0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float kSelectedText[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr int kDeleteEntry = 0;
-constexpr int kRenameEntry = 1;
-constexpr int kKeyboardText = 3;
-
-} // namespace
 
 LoSaveGame::LoSaveGame() : FileSaveScreen("SaveChangeName")
 {
@@ -78,13 +67,18 @@ void LoSaveGame::OpenChooser()
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
     // The rows stay on the layer they are made on, under the window's.
-    m_Chooser = BuildFileChooser(kSaveChooserLayer, kAnchorRight, -196.0f, "HUD_IMPORT_PARK", kRowHeight, false);
+    m_Chooser = BuildFileChooser(kSaveChooserLayer, kAnchorRight, -196.0f, "HUD_IMPORT_PARK", kChooserRowHeight, false);
     if (m_Chooser.list != nullptr) {
         FillChooser();
         m_Chooser.list->SetAutoContentSize(true);
     }
     if (g_pHudLayoutManager != nullptr)
         g_pHudLayoutManager->DisableWindowInput();
+}
+
+bool LoSaveGame::HasFilesToChoose() const
+{
+    return g_pGameManager != nullptr && g_pGameManager->GetSavedGameList() != nullptr;
 }
 
 void LoSaveGame::CloseChooser()
@@ -117,7 +111,7 @@ void LoSaveGame::AddRow(int row, const SavedParkEntry& entry)
     // The list holds at most this many rows; the parks beyond are not shown.
     if (row >= kSaveGameRows || m_Chooser.list == nullptr)
         return;
-    const FileRowLook look{kSaveGameLayer, kRowWidth, kRowHeight, "SaveGameView%d", kRowText.Data()};
+    const FileRowLook look{kSaveGameLayer, kChooserRowWidth, kChooserRowHeight, "SaveGameView%d", kChooserRowText};
     m_apRows[row] = AddFileRow(look, m_Chooser.list->GetContentView(), row, entry.name, &m_apRowTexts[row]);
     if (m_apRows[row] == nullptr)
         return;
@@ -128,18 +122,14 @@ void LoSaveGame::AddRow(int row, const SavedParkEntry& entry)
 
 void LoSaveGame::HighlightRow(int row)
 {
-    HighlightFileRows(m_apRows, m_apRowTexts, m_iRowCount, row, kRowText.Data(), kSelectedText);
+    HighlightFileRows(m_apRows, m_apRowTexts, m_iRowCount, row, kChooserRowText, kChooserMarkedText);
 }
 
 bool LoSaveGame::TakeEntryName(int position)
 {
-    m_iSelected = position;
-    const SavedParkEntry* entry = SavedParkAt(position);
-    if (entry == nullptr) {
-        m_iSelected = -1;
-        DebugLog("LoSaveGame ERROR Save game not found %d", position);
+    const SavedParkEntry* entry = SelectSavedPark("LoSaveGame", position, &m_iSelected);
+    if (entry == nullptr)
         return false;
-    }
     const std::string name = SanitisedParkName(entry->name);
     if (!name.empty())
         SetName(name.c_str());
@@ -166,10 +156,7 @@ bool LoSaveGame::Update(float dt)
 
 int LoSaveGame::RowOf(GUIObject* object) const
 {
-    for (int i = 0; i < m_iRowCount; ++i)
-        if (object == m_apRows[i] && object != nullptr)
-            return i;
-    return -1;
+    return FileRowOf(m_apRows, m_iRowCount, object);
 }
 
 void LoSaveGame::ShowLimitDialog()
@@ -194,8 +181,7 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
     HudLayout::OnGUIEvent(object, eventType);
     if (!IsActive() || object == nullptr)
         return;
-    if ((g_pHudResourceManager != nullptr && g_pHudResourceManager->IsSavingShown()) ||
-        WindowEvent(object, eventType))
+    if (IsSaving() || WindowEvent(object, eventType))
         return;
     if (eventType == kGUIEventPressed) {
         GUIObject* content = m_Chooser.list != nullptr ? m_Chooser.list->GetContentView() : nullptr;
@@ -212,7 +198,7 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
         }
         return;
     }
-    if (eventType != kGUIEventReleased)
+    if (!m_Press.EndedBy(eventType))
         return;
     if (IsNamed(object, "SaveGameDialogYes")) {
         // The save writes a new file that replaces the old one only once it
@@ -245,9 +231,9 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
         }
     } else {
         const int entry = HudLayoutManager::GetTextSelectorIndex(object, "SaveGamePopUp");
-        if (entry == kRenameEntry && g_pHudManager != nullptr) {
+        if (entry == kFileMenuRename && g_pHudManager != nullptr) {
             g_pHudManager->ShowKeyboardShort("SaveRenameName", m_szPressedName);
-        } else if (entry == kDeleteEntry) {
+        } else if (entry == kFileMenuDelete) {
             AskToDeleteSavedPark(m_szPressedName, m_szPressedDate, "DeleteGame");
         }
         const int row = RowOf(object);
@@ -255,16 +241,14 @@ void LoSaveGame::OnGUIEvent(GUIObject* object, int eventType)
             PlayHudSound(&HudManager::PlayButtonUpSound);
             HighlightRow(row);
             TakeEntryName(row);
-            CloseChooser();
-            if (g_pHudManager != nullptr)
-                g_pHudManager->ToggleOnButtonBar(m_Window.nameBar);
+            EndChoosing();
         }
     }
 }
 
 void LoSaveGame::OnTextEntered(int type, const char* name, const char* text)
 {
-    if (type != kKeyboardText || name == nullptr || g_pGameManager == nullptr)
+    if (type != kLayoutEventTextEntered || name == nullptr || g_pGameManager == nullptr)
         return;
     if (std::strcmp(name, "SaveChangeName") == 0) {
         // A name that sanitises to nothing is refused: the name stays.

@@ -40,6 +40,7 @@ public:
 private:
     void OpenChooser() override;
     void CloseChooser() override;
+    bool HasFilesToChoose() const override;
     void FillChooser();
     void AddRow(int row, const SavedParkEntry& entry);
     void HighlightRow(int row);

@@ -36,7 +36,12 @@
 namespace {
 constexpr float kWidth = 320.0f;
 constexpr float kHeight = 182.0f;
-constexpr float kColumnWidth = 64.0f;
+// The month table shows three whole columns, so that no month stands cut
+// at its edge when the table is scrolled to its newest month or by its arrows.
+constexpr float kLabelColumnWidth = kWidth / 3.0f - 2.0f;
+constexpr float kMonthListWidth = kWidth - kLabelColumnWidth - 6.0f;
+constexpr int kMonthsInView = 3;
+constexpr float kColumnWidth = kMonthListWidth / kMonthsInView;
 constexpr float kRowPitch = 10.0f;
 constexpr float kListHeight = 166.0f;
 constexpr float kSummaryHeight = 209.0f;
@@ -44,8 +49,6 @@ constexpr float kSummaryFoodHeight = 226.0f;
 constexpr float kGraphPageHeight = 114.0f;
 constexpr int kMonthRows = 12;
 constexpr ScreenRgba kLight{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
-constexpr ScreenRgba kRed{0.7f, 0.0f, 0.0f, 1.0f};
 constexpr ScreenRgba kCell{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr ScreenRgba kCurrentMonth{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr ScreenRgba kTotalNegative{1.0f, 0.25f, 0.0f, 1.0f};
@@ -97,7 +100,7 @@ void SetSignedMoney(GUIText* text, int64_t money)
     char buffer[64];
     FormatMoney(buffer, sizeof buffer, money);
     text->SetText(buffer);
-    text->SetTextColor(money < 0 ? kRed.Data() : kDark.Data());
+    text->SetTextColor(money < 0 ? kNegativeOnBody.Data() : kFigureOnBody.Data());
 }
 
 void SetWholeMoney(GUIText* text, int64_t money)
@@ -371,8 +374,8 @@ void LoFinance::BuildSummary()
     m_bScrollOnBuild = true;
     m_iMonthsAtBuild = 0;
     const float W = kWidth;
-    const float G = W / 3.0f - 2.0f;
-    const float H = W - G - 6.0f;
+    const float G = kLabelColumnWidth;
+    const float H = kMonthListWidth;
     char text[256];
 
     style.Reset();
@@ -402,7 +405,7 @@ void LoFinance::BuildSummary()
     float y = header != nullptr ? -16.0f : -4.0f;
     for (int row = 0; row < kFinanceCategoryRows; ++row) {
         GUIText* label = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f,
-                                                                     y - 5.0f, 0.65f, kDark, kTextLeft,
+                                                                     y - 5.0f, 0.65f, kTextOnBody, kTextLeft,
                                                                      kTextVertCenter)));
         m_apRowLabels[row] = label;
         if (label != nullptr) {
@@ -437,7 +440,7 @@ void LoFinance::BuildSummary()
     Keep(SpawnScreenView(m_iLayer, box, kAnchorLeft, kAnchorVertCenter, W / 8.0f + 40.0f, loanY, 44.0f, 16.0f,
                          ScreenRgba{0.35f, 0.3f, 0.25f, 0.5f}, false));
     m_pLoan = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, box, kAnchorLeft, kAnchorVertCenter,
-                                                         W / 8.0f + 40.0f, loanY, 0.6f, kDark, kTextHorzCenter,
+                                                         W / 8.0f + 40.0f, loanY, 0.6f, kFigureOnBody, kTextHorzCenter,
                                                          kTextVertCenter)));
     if (m_pLoan != nullptr) {
         m_pLoan->SetMaxWidth(44.0f, true);
@@ -454,7 +457,7 @@ void LoFinance::BuildSummary()
         W / 8.0f + 72.0f, loanY)));
     const float P = W / 1.5f - 8.0f;
     m_pInterest = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, box, kAnchorLeft, kAnchorVertCenter,
-                                                             W / 8.0f + 84.0f, loanY, 0.55f, kDark, kTextLeft,
+                                                             W / 8.0f + 84.0f, loanY, 0.55f, kTextOnBody, kTextLeft,
                                                              kTextVertCenter)));
     if (m_pInterest != nullptr) {
         m_pInterest->SetMaxWidth(P - P / 3.0f - 32.0f, true);
@@ -486,7 +489,7 @@ void LoFinance::BuildSummary()
             label->SetText(text);
         }
         *row.value = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, box, kAnchorRight, kAnchorVertCenter,
-                                                                2.0f - W / 6.0f - 16.0f, row.y, 0.6f, kDark,
+                                                                2.0f - W / 6.0f - 16.0f, row.y, 0.6f, kFigureOnBody,
                                                                 kTextLeft, kTextVertCenter)));
         if (*row.value != nullptr)
             (*row.value)->SetMaxWidth(0.45f * H, true);
@@ -500,9 +503,10 @@ void LoFinance::BuildSummary()
             pair[0]->SetVertAnchor(kAnchorVertCenter);
     }
     const bool pointer = HudPointerInterface();
+    // The page's texts among its objects (the toolkit's cast would log each other kind).
     for (int i = 0; i < m_Page.count; ++i)
-        if (GUIText* each = GUIText::Cast(m_Page.slots[i]))
-            each->SetPremultipliedAlpha(pointer);
+        if (m_Page.slots[i] != nullptr && m_Page.slots[i]->GetType() == kGUITypeText)
+            static_cast<GUIText*>(m_Page.slots[i])->SetPremultipliedAlpha(pointer);
     FinishPage(food ? kSummaryFoodHeight : kSummaryHeight);
 }
 

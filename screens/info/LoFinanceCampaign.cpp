@@ -30,7 +30,6 @@ constexpr int kWeeksSetting = 1;                  // the facade's value kind of 
 constexpr int kChoiceFlag = 0;
 constexpr const char* kSelectorFormat = "FinanceCampaignType%llX";
 constexpr ScreenRgba kLight{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
 
 void Labelled(char* buffer, size_t capacity, const char* key)
 {
@@ -107,7 +106,7 @@ void LoFinanceCampaign::Build()
     m_pWeeksBack = SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, W - 10.0f - 12.0f - E / 2.0f,
                                    y - 10.0f, E, 18.0f, ScreenRgba{0.35f, 0.3f, 0.25f, 0.5f}, false);
     m_pWeeks = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, W - 10.0f - 12.0f - E / 2.0f, y - 10.0f,
-                               0.7f, kDark, kTextHorzCenter, kTextVertCenter);
+                               0.7f, kFigureOnBody, kTextHorzCenter, kTextVertCenter);
     if (m_pWeeks != nullptr)
         m_pWeeks->SetMaxWidth(E, true);
     SetStepperImages(style, false);

@@ -32,7 +32,6 @@ constexpr int kFundingChoice = 2;                 // the facade's choice kind of
 constexpr int kFirstResearchItem = 3;             // the facade's number of category 1 (item = category + 2)
 constexpr const char* kFundingSelector = "FinanceResearchType%llX";
 constexpr ScreenRgba kLight{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
 constexpr ScreenRgba kCategoryColour{0.85f, 0.8f, 0.75f, 1.0f};
 
 // The research categories 1 to 7: their buttons and labels.
@@ -92,7 +91,7 @@ void LoFinance::BuildMarketing()
         if (row.running == 0)
             continue;
         GUIText* line = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 6.0f, y,
-                                                                    0.6f, kDark, kTextLeft, kTextVertCenter)));
+                                                                    0.6f, kTextOnBody, kTextLeft, kTextVertCenter)));
         m_apCampaignRows[m_iCampaignRows++] = line;
         if (line != nullptr) {
             line->SetMaxWidth(W - 4.0f, true);
@@ -106,7 +105,7 @@ void LoFinance::BuildMarketing()
     const int running = m_iCampaignRows;
     if (running == 0) {
         if (GUIText* none = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop,
-                                                                        6.0f, y, 0.6f, kDark, kTextLeft,
+                                                                        6.0f, y, 0.6f, kTextOnBody, kTextLeft,
                                                                         kTextVertCenter))))
             none->SetText(HudText("HUD_NONE"));
         y -= kCampaignRow;
@@ -225,7 +224,7 @@ void LoFinance::BuildResearch()
         label->SetText(text);
     }
     m_pCost = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorRight, kAnchorTop, -124.0f, -23.0f,
-                                                         0.65f, kDark, kTextLeft, kTextVertCenter)));
+                                                         0.65f, kFigureOnBody, kTextLeft, kTextVertCenter)));
     if (m_pCost != nullptr)
         m_pCost->SetMaxWidth(124.0f, true);
     if (GUIText* label = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f,

@@ -31,7 +31,6 @@ namespace {
 constexpr float kFrameHeight = 162.0f;
 constexpr float kLegendHeight = 54.0f + 14.0f;
 constexpr float kNoLegendHeight = 4.0f;
-constexpr int kShortcutRotate = 13;
 constexpr ScreenRgba kLegendText{0.85f, 0.8f, 0.75f, 1.0f};
 
 // The legend: two columns of four, in the map's category order.

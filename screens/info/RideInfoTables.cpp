@@ -44,9 +44,9 @@ const RideInfoPictures kRideInfoPictures = {
     116,
     21,
     2,
-    46,             // the guests thinking about it, on it, queuing for it
+    46,             // the guests thinking about it, on it, queuing for it (a queue's rails)
     226,
-    64,
+    123,
     74,             // the mini view followed: tracking
 };
 

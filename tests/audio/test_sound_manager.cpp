@@ -117,9 +117,9 @@ TEST_F(SoundManagerTest, FullTablesAndFailedStartsGiveMinusOne)
     manager->StopMusic(9);
     kit->failing["PlaySound"] = kAudioErrNoFreeChannel;
     EXPECT_EQ(manager->PlayMonitored(2, false, 1.0f, 0.0f), -1);
-    EXPECT_TRUE(log.Contains("SoundManager: Monitored sound Play Sound FMOD error! (4)"));
+    EXPECT_TRUE(log.Contains("SoundManager: Monitored sound Play Sound audio error! (4)"));
     EXPECT_EQ(manager->PlayMusic(3, false, 0, 1.0f, 0.0f), -1);
-    EXPECT_TRUE(log.Contains("SoundManager: Music Play Sound FMOD error! (4)"));
+    EXPECT_TRUE(log.Contains("SoundManager: Music Play Sound audio error! (4)"));
     EXPECT_FALSE(manager->IsMonitoredPlaying(5));
 }
 
@@ -204,7 +204,7 @@ TEST_F(SoundManagerTest, ModesQueriesAndTrackFacts)
     EXPECT_EQ(manager->GetMusicTrackFrequency(5), 22050);
     kit->failing["GetSoundLength"] = kAudioErrFormat;
     EXPECT_EQ(manager->GetMusicTrackLength(5), 0);
-    EXPECT_TRUE(log.Contains("SoundManager: Music Get Track Length FMOD error! (3)"));
+    EXPECT_TRUE(log.Contains("SoundManager: Music Get Track Length audio error! (3)"));
     kit->ended.insert(LastChannel());
     EXPECT_FALSE(manager->IsMusicPlaying(channel));
     EXPECT_EQ(manager->GetPlayingMusicPosition(channel), -1);
@@ -231,13 +231,13 @@ TEST_F(SoundManagerTest, CreatingTwiceKeepsTheFirstSound)
 TEST_F(SoundManagerTest, MixerReachesTheKitOncePerChange)
 {
     manager->ResumeMixer();
-    EXPECT_TRUE(log.Contains("SoundManager: FMOD Resumed"));
+    EXPECT_TRUE(log.Contains("SoundManager: Mixer resumed"));
     manager->ResumeMixer();
     EXPECT_EQ(kit->Count("MixerResume"), 1);
     manager->SuspendMixer();
     manager->SuspendMixer();
     EXPECT_EQ(kit->Count("MixerSuspend"), 1);
-    EXPECT_EQ(log.Count("SoundManager: FMOD Suspended"), 1);
+    EXPECT_EQ(log.Count("SoundManager: Mixer suspended"), 1);
 }
 
 TEST_F(SoundManagerTest, StopAllOneShotsFreesThePlayingOnes)

@@ -26,9 +26,19 @@ bool GoldenWrite(const std::string& path, const uint8_t* pPixels, int width, int
 
 } // namespace
 
-bool GoldenWriteView(const std::string& path, const uint8_t* pPixels, int width, int height)
+void GoldenWriteViews(const std::string& name, int width, int height,
+                      const std::function<std::vector<uint8_t>(int rotation, int zoom)>& render)
 {
-    return GoldenWrite(path, pPixels, width, height);
+    const char* folder = std::getenv("QUARNBY_GOLDEN_VIEWS");
+    if (folder == nullptr)
+        return;
+    for (int zoom : {0, 1})
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            const std::vector<uint8_t> pixels = render(rotation, zoom);
+            const std::string path = std::string(folder) + "/" + name + "_r" + std::to_string(rotation) + "_z"
+                                   + std::to_string(zoom) + ".png";
+            EXPECT_TRUE(GoldenWrite(path, pixels.data(), width >> zoom, height >> zoom)) << path;
+        }
 }
 
 void ExpectGolden(const std::string& name, const uint8_t* pPixels, int width, int height)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,8 @@ inline bool PngRead(const std::string& path, PngPicture* pOut)
 
 // Compares with (or, when updating, writes) tests/draw/golden/<name>.png.
 void ExpectGolden(const std::string& name, const uint8_t* pPixels, int width, int height);
-// Writes a picture as the golden pictures are written, to a path of its own.
-bool GoldenWriteView(const std::string& path, const uint8_t* pPixels, int width, int height);
+// With QUARNBY_GOLDEN_VIEWS naming a folder, writes a scene there in all four
+// rotations at zooms 0 and 1 (NAME_rR_zZ.png), each picture render(rotation,
+// zoom) of width >> zoom by height >> zoom, to be looked at.
+void GoldenWriteViews(const std::string& name, int width, int height,
+                      const std::function<std::vector<uint8_t>(int rotation, int zoom)>& render);

@@ -1,8 +1,9 @@
 // What construction offers a player against what the painters draw, for every
 // shipped ride object: construction walked as a player can
 // (tools/featuregen/construction_walk.h) offers only pieces that draw, keeps
-// offering the flat straight piece and the start piece, and the ride types'
-// feature words lose no piece that draws.
+// offering the flat straight piece and the start piece, leaves on no control
+// that builds nothing, and the ride types' feature words lose no piece that
+// draws.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,14 +115,19 @@ bool Offers(const std::set<OfferedPiece>& offered, int trackType)
                        [&](const OfferedPiece& piece) { return piece.trackType == trackType; });
 }
 
-TEST_F(ConstructionOffers, EveryShippedRideOffersOnlyPiecesThatDraw)
+TEST_F(ConstructionOffers, EveryShippedRideOffersOnlyPiecesThatDrawAndNoControlThatBuildsNothing)
 {
     std::vector<ShippedRide> objects = ShippedRideObjects();
     ASSERT_FALSE(objects.empty());
     for (ShippedRide& object : objects) {
         MakeRide(object);
         const int type = object.Object().rideTypes[0];
-        const std::set<OfferedPiece> offered = ConstructionWalk(kRide);
+        ControlUse use;
+        const std::set<OfferedPiece> offered = ConstructionWalk(kRide, &use);
+        for (const int control : use.usable)
+            EXPECT_TRUE(use.building.count(control) != 0)
+                << object.file << " (ride type " << type << ") leaves control " << control
+                << " on, but nothing is ever built with it";
         for (const OfferedPiece& piece : offered)
             EXPECT_TRUE(TrackPieceDraws(kRide, {piece.trackType, piece.inverted, false}))
                 << object.file << " (ride type " << type << ") offers track type " << piece.trackType

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "core/base/screen_mode.h"
 #include "core/sim/tick.h"
@@ -39,6 +41,7 @@ protected:
         ParkMapTextureRelease();
         GameViewPresenter::Destroy();
         g_pViewportSet = nullptr;
+        m_pViews.reset();
         g_uMapHighlightFlags = m_savedHighlight;
         g_bScreenMode = m_savedScreenMode;
         for (RideRecord& ride : g_ParkState.park.rides)
@@ -64,6 +67,7 @@ protected:
 
     uint16_t m_savedHighlight = 0;
     uint8_t m_savedScreenMode = 0;
+    std::unique_ptr<ViewportSet> m_pViews;
 };
 
 } // namespace
@@ -88,6 +92,7 @@ TEST_F(ParkMap, PointsOfTheMapViewGiveTilesForEveryRotation)
         // Far outside: clamped to the picture's corner, off the grid, z 0, and reported as no place.
         {-1000, 5000, 1.0f, 0, 128, -128, 0, 0},
     };
+    g_uMapSize = kMapTilesPerSide;   // the whole grid: the view opens on the picture's middle
     ParkMapOpen(176, 128, 1.0f);
     for (const Case& c : cases) {
         ParkMapSetScale(c.scale);
@@ -98,6 +103,65 @@ TEST_F(ParkMap, PointsOfTheMapViewGiveTilesForEveryRotation)
         EXPECT_EQ(y, c.tileY * 32) << c.x << " " << c.rotation;
         EXPECT_EQ(z, c.z) << c.x << " " << c.rotation;
     }
+}
+
+TEST_F(ParkMap, TheViewOpensOnTheMiddleOfTheParksLand)
+{
+    struct Case {
+        uint16_t mapSize;
+        int rotation;
+        float offsetX, offsetY;
+    };
+    // A map of S tiles lies on rows 511 - 2 (S - 1) to 511 in rotation 0
+    // and is turned about the picture's middle in the others.
+    const Case cases[] = {
+        {256, 0, 256.0f, 256.0f}, {140, 0, 256.0f, 372.0f}, {140, 1, 372.0f, 256.0f},
+        {140, 2, 256.0f, 140.0f}, {140, 3, 140.0f, 256.0f}, {4, 0, 256.0f, 508.0f},
+    };
+    for (const Case& c : cases) {
+        g_uMapSize = c.mapSize;
+        g_aViews[0].rotation = static_cast<uint8_t>(c.rotation);
+        const ParkMapRecord* record = ParkMapOpen(176, 128, 1.0f);
+        EXPECT_EQ(record->offsetX, c.offsetX) << c.mapSize << " " << c.rotation;
+        EXPECT_EQ(record->offsetY, c.offsetY) << c.mapSize << " " << c.rotation;
+        ParkMapTextureRelease();
+    }
+    // Turning the main view while the map is open turns the view onto the land too.
+    g_uMapSize = 140;
+    g_aViews[0].rotation = 0;
+    const ParkMapRecord* record = ParkMapOpen(176, 128, 1.0f);
+    ParkMapScroll(30.0f, 40.0f);
+    g_aViews[0].rotation = 2;
+    ParkMapTextureUpdate();
+    EXPECT_EQ(record->offsetX, 256.0f);
+    EXPECT_EQ(record->offsetY, 140.0f);
+}
+
+TEST_F(ParkMap, TheViewShowsTheParkAsTheMainViewStands)
+{
+    // The map's release at the end closes its view in this set: the fixture keeps it till then.
+    m_pViews = std::make_unique<ViewportSet>(kViewCount, 64, 64, 64, 64);
+    g_pViewportSet = m_pViews.get();
+    GameViewPresenter* presenter = GameViewPresenter::Create();
+    presenter->SetDeviceSize(176, 128);
+    presenter->SetRunning(true);
+    SetTile(0, 0, {MakeSurface(14, kOwnershipOwned)});          // the corner nearest the top of the main view
+    SetTile(3, 3, {MakeSurface(14, kOwnershipOwned, 8)});       // water at the corner nearest its bottom
+    ParkMapOpen(176, 128, 1.0f);
+    Redraw();
+    ParkMapPresent(0.0f, 0.0f);
+    const PresenterTexture* texture = ParkMapTexture();
+    ASSERT_NE(texture, nullptr);
+    // The view's middle shows picture point (256, 508), the middle of the
+    // 4-tile map; the frame's row 60 (from the top) picture row 511, tile
+    // (0, 0), and its row 66 picture row 505, tile (3, 3).
+    const auto shows = [&](int frameRow, int tileX, int tileY) {
+        const uint8_t* colour = &texture->rgba[(static_cast<size_t>(511 - tileX - tileY) * kParkMapSize + 256) * 4];
+        return std::memcmp(presenter->GetFrame() + (static_cast<size_t>(frameRow) * 176 + 88) * 4, colour, 4) == 0;
+    };
+    EXPECT_TRUE(shows(60, 0, 0));
+    EXPECT_TRUE(shows(66, 3, 3));
+    EXPECT_FALSE(shows(60, 3, 3));
 }
 
 TEST_F(ParkMap, PeopleMapShowsLandWaterOwnershipPathsAndPeople)
@@ -215,15 +279,16 @@ TEST_F(ParkMap, RecordLegendScrollAndCategories)
 
 TEST_F(ParkMap, TextureIsUploadedWhileOpenAndReleasedWithItsView)
 {
-    ViewportSet views(kViewCount, 64, 64, 64, 64);
-    g_pViewportSet = &views;
+    // The map's release at the end closes its view in this set: the fixture keeps it till then.
+    m_pViews = std::make_unique<ViewportSet>(kViewCount, 64, 64, 64, 64);
+    g_pViewportSet = m_pViews.get();
     GameViewPresenter::Create();
     SetTile(0, 0, {MakeSurface(14, kOwnershipOwned)});
     ParkMapTextureUpdate();                             // not open: nothing happens
     EXPECT_EQ(ParkMapTexture(), nullptr);
     const ParkMapRecord* record = ParkMapOpen(176, 128, 1.0f);
     EXPECT_EQ(record->viewIndex, 1);
-    EXPECT_EQ(views.GetChangedState(1), 1);             // base palette, not drawn with the game views
+    EXPECT_EQ(m_pViews->GetChangedState(1), 1);             // base palette, not drawn with the game views
     Redraw();
     ASSERT_TRUE(ParkMapTextureValid());
     const PresenterTexture* texture = ParkMapTexture();
@@ -237,7 +302,7 @@ TEST_F(ParkMap, TextureIsUploadedWhileOpenAndReleasedWithItsView)
     EXPECT_EQ(ParkMapTexture(), nullptr);
     EXPECT_EQ(record->open, 0);
     EXPECT_EQ(record->viewIndex, -1);
-    EXPECT_FALSE(views.IsOpen(1));
+    EXPECT_FALSE(m_pViews->IsOpen(1));
     ParkMapTextureUpdate();
     EXPECT_EQ(ParkMapTexture(), nullptr);
 }

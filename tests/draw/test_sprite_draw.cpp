@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "draw/draw_target.h"
+#include "core/view/image_set.h"
 #include "draw/palette.h"
+#include "draw/presenter.h"
 #include "draw/sprite.h"
+#include "draw/sprite_texture_cache.h"
 #include "tests/draw/golden.h"
 #include "tests/draw/sprite_fixtures.h"
 
@@ -65,6 +68,35 @@ protected:
         PutTestImage(kRemapImage, SpriteImageFromPixels(remap.data(), 12, 4, 0, 0));
     }
 };
+
+TEST_F(SpriteDrawTest, TheInterfacesPictureOfAnImageHoldsItWhole)
+{
+    // The arrow stands 4 left of and 3 above its origin: the picture is its
+    // 8 x 6 box with every pixel of it, not shifted by its offsets again.
+    ImageSet set = {};
+    set.frameCount = 1;
+    set.imagesPerFrame = 1;
+    set.aImageIds[0] = kArrowImage;
+    ImageSetMeasure(&set, false);
+    ASSERT_EQ(set.aWidth[0], 8);
+    ASSERT_EQ(set.aHeight[0], 6);
+    GameViewPresenter* presenter = GameViewPresenter::Create();
+    presenter->SetDeviceSize(8, 6);
+    presenter->SetRunning(true);
+    uint8_t palette[256][4] = {};
+    for (int i = 1; i < 256; ++i)
+        palette[i][0] = palette[i][1] = palette[i][2] = static_cast<uint8_t>(i);
+    SpriteTextureCache cache;
+    cache.BeginFrame(palette);
+    cache.DrawFrame(set, 0, 0.0f, 0.0f, 8.0f, 6.0f);
+    const std::vector<uint8_t> arrow = ArrowPixels();
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const uint8_t* seen = presenter->GetFrame() + (static_cast<size_t>(y) * 8 + x) * 4;
+            EXPECT_EQ(seen[0], arrow[static_cast<size_t>(y) * 8 + x]) << x << ", " << y;
+        }
+    GameViewPresenter::Destroy();
+}
 
 TEST_F(SpriteDrawTest, ClipsAtEveryEdge)
 {

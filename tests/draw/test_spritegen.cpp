@@ -1,6 +1,8 @@
 // The generated sprite file: deterministic, complete and readable by the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -79,6 +81,23 @@ TEST(Spritegen, TheGameLoadsTheBuiltFile)
     for (uint32_t id = 4341; id <= 4564; id++) {
         EXPECT_LE(g_aSpriteElements[id].width, 8) << id;
         EXPECT_LE(g_aSpriteElements[id].height, 8) << id;
+    }
+    // A sign glyph is whole pixels of full ink, no shades of coverage that
+    // would break its strokes apart on a board; its capitals are whole letters.
+    for (const char letter : {'A', 'E', 'R', 'N', 'Q', '8'}) {
+        const uint32_t id = 4341 + static_cast<uint32_t>(letter - 32);
+        const SpriteElement& e = g_aSpriteElements[id];
+        std::vector<uint8_t> cell(64, 0);
+        DrawTarget glyph{cell.data(), 0, 0, 8, 8, 0, 0};
+        SpriteDraw(&glyph, id, 0, 0, 0, true);
+        const auto first = std::find_if(cell.begin(), cell.end(), [](uint8_t p) { return p != 0; });
+        ASSERT_NE(first, cell.end()) << letter;
+        int ink = 0;
+        for (const uint8_t pixel : cell) {
+            EXPECT_TRUE(pixel == 0 || pixel == *first) << letter;
+            ink += pixel != 0;
+        }
+        EXPECT_GE(ink, 10) << letter << " " << e.width;
     }
     EXPECT_EQ(g_aSpriteElements[3893 + 124 - 32].width, 1);
     // The scrolling-sign slots are left for the text layer.

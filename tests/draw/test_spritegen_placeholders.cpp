@@ -15,6 +15,7 @@
 #include "core/people/guests.h"
 #include "core/sim/editor.h"
 #include "core/text/glyphs.h"
+#include "core/view/interface_icons.h"
 #include "core/world/entrances.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
@@ -70,6 +71,11 @@ std::set<uint32_t> InterfaceIds()
     for (int style = 0; style < kEdgeStyleIconCount; style++)
         add(kImageEdgeStyleFirst + static_cast<uint32_t>(style));
     add(kImageSceneryPickerOther);
+    for (uint32_t image : kRidePickerTabImages)
+        add(image);
+    // The ride window's page faces that no chooser above names.
+    for (uint32_t image : {kIconCoasterCar, kIconGear, kIconSpanner, kIconPaintPot, kIconNote, kIconStopwatch})
+        add(image);
     // The pictures the interface draws of its own: guests and staff, the
     // default icon, the icons of category 10 and the trail markers.
     for (uint32_t k = 0; k < 28; k++) {

@@ -14,6 +14,7 @@
 #include "core/world/land.h"
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
+#include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/supports.h"
 #include "draw/terrain_paint.h"
@@ -191,6 +192,58 @@ TEST_F(TerrainPaint, GrassLengthsAtTheClosestZoom)
         const Lines lines = Paint(c.tileX, c.tileY, c.rotation);
         EXPECT_EQ(lines.at(0), "I " + std::to_string(c.image) + " z112 off0,0 len32,32,0") << int(c.grass);
     }
+}
+
+// The grass keeps its colour as it grows, is cut and is mown: the land
+// images of every length, over the slopes, in every tile block and view and
+// with the grid, are as bright and as green as the cut grass's (the park
+// would otherwise darken over the years, with bright patches where
+// something stood).
+TEST_F(TerrainPaint, GrassOfEveryLengthKeepsTheColourOfCutGrass)
+{
+    const bool loaded = g_SpriteFileSpan.pFirst != nullptr;
+    ASSERT_TRUE(loaded || SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()) != 0);
+    // The mean colour of the land images of tile (x, y) at a grass length
+    // over a few slopes, as the painter chooses them.
+    const auto meanColour = [&](int x, int y, int rotation, int grass, double out[3]) {
+        double sum[3] = {};
+        int count = 0;
+        for (uint8_t slope : {uint8_t{0}, uint8_t{1}, uint8_t{3}, uint8_t{6}, uint8_t{9}}) {
+            MapElement* surface = MapGetSurfaceElement(x * 32, y * 32);
+            surface->data[0] = slope;
+            surface->data[2] = static_cast<uint8_t>(grass);
+            const uint32_t image = static_cast<uint32_t>(std::stoul(Paint(x, y, rotation).at(0).substr(2)));
+            std::vector<uint8_t> pixels(96 * 96, 0);
+            int32_t width = 0, height = 0;
+            SpriteRenderToBuffer(image, 0, pixels.data(), 96, 96, true, 48, 64, false, &width, &height, false);
+            for (uint8_t p : pixels)
+                if (p != 0) {
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += g_aBuiltinPalette[p][c];
+                    ++count;
+                }
+        }
+        for (int c = 0; c < 3; ++c)
+            out[c] = count > 0 ? sum[c] / count : 0.0;
+    };
+    for (bool grid : {false, true}) {
+        g_PaintSession.viewFlags = grid ? kViewFlagGridLines : 0;
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            double cut[3];
+            meanColour(2, 2, rotation, kGrassLengthCut, cut);
+            for (int grass = 0; grass <= 6; ++grass)
+                for (int tile = 0; tile < 4; ++tile) {
+                    double seen[3];
+                    meanColour(2 + (tile & 1), 2 + (tile >> 1), rotation, grass, seen);
+                    for (int c = 0; c < 3; ++c)
+                        EXPECT_NEAR(seen[c], cut[c], 3.0) << "length " << grass << " grid " << grid << " tile "
+                                                          << tile << " view " << rotation << " channel " << c;
+                }
+        }
+    }
+    g_PaintSession.viewFlags = 0;
+    if (!loaded)
+        SpriteFileUnload();
 }
 
 TEST_F(TerrainPaint, CliffFacesDownToLowerNeighbours)

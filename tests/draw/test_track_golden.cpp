@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -347,6 +346,12 @@ const std::vector<RideTypeScene>& Scenes()
                           {96, 6, 8, 0},                                  // a steep quarter turn
                           {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0}, // onto the diagonal, diagonals
                       }, true)},
+        {90, "ride90_shafts", {
+                                  {128, 3, 3, 0}, {126, 3, 3, 7}, {130, 3, 3, 11},  // up a shaft
+                                  {131, 7, 2, 11}, {127, 7, 2, 7}, {129, 7, 2, 0},  // and down one
+                                  {249, 2, 7, 0}, {252, 7, 7, 0},                   // the twists
+                                  {207, 2, 4, 0}, {208, 8, 5, 16},                  // over the top
+                              }},
         {15, "ride15", StationAndHill({
                           {17, 9, 5, 0}, {43, 5, 5, 0}, {40, 2, 7, 0},    // its loop's supports hang from the track
                           {159, 6, 8, 0}, {133, 9, 9, 0}, {142, 2, 8, 0},
@@ -489,6 +494,7 @@ const std::vector<RideTypeScene>& Scenes()
                       }, true)},
         {62, "ride62", StationAndHill(Ride62Pieces(false), true)},
         {64, "ride64", Ride62Pieces(true)},   // the same pieces hung above the cars
+        {62, "ride62_loops", {{40, 5, 3, 0}, {41, 8, 6, 0}}},   // ride type 19's loop pictures
         {19, "ride19", StationAndHill({
                           {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},      // the turns and a shift
                           {118, 5, 7, 0}, {96, 1, 7, 11}, {119, 5, 9, 0},   // into the steep climb, a steep turn
@@ -556,8 +562,9 @@ const std::vector<RideTypeScene>& Scenes()
                                      {142, 1, 8, 0}, {170, 4, 8, 0, 0, false, true},   // diagonals
                                      {158, 1, 0, 0}, {164, 4, 0, 0, 0, false, true},
                                      {206, 6, 4, 12}, {253, 6, 6, 0, 0, false, true},  // the drop and climb
-                                     {126, 2, 4, 0}, {128, 2, 6, 2, 0, false, true},   // to the vertical
-                                     {130, 5, 2, 6},
+                                     {128, 2, 4, 1}, {126, 2, 4, 8}, {130, 2, 4, 12},  // up a shaft
+                                     {131, 2, 6, 12, 0, false, true}, {127, 2, 6, 8, 0, false, true},  // and down
+                                     {129, 2, 6, 1, 0, false, true},
                                  }},
         {56, "ride56", AllInverted(StationAndHill({
                            {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
@@ -670,14 +677,8 @@ TEST_P(RideTypeGolden, ASceneOfItsPiecesInTwoRotations)
         ExpectGolden(std::string(scene.name) + "_r" + std::to_string(rotation), pixels.data(), kSceneWidth,
                      kSceneHeight);
     }
-    if (const char* folder = std::getenv("QUARNBY_GOLDEN_VIEWS"); folder != nullptr)
-        for (int zoom : {0, 1})
-            for (int rotation = 0; rotation < 4; ++rotation) {
-                const std::vector<uint8_t> pixels = Render(rotation, zoom);
-                const std::string path = std::string(folder) + "/" + scene.name + "_r" + std::to_string(rotation)
-                                       + "_z" + std::to_string(zoom) + ".png";
-                EXPECT_TRUE(GoldenWriteView(path, pixels.data(), kSceneWidth >> zoom, kSceneHeight >> zoom)) << path;
-            }
+    GoldenWriteViews(scene.name, kSceneWidth, kSceneHeight,
+                     [this](int rotation, int zoom) { return Render(rotation, zoom); });
 }
 
 INSTANTIATE_TEST_SUITE_P(RideTypes, RideTypeGolden, ::testing::Range<size_t>(0, Scenes().size()),

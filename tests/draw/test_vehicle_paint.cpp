@@ -10,6 +10,7 @@
 #include "core/objects/object_slots.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/view/projection.h"
 #include "core/world/entity.h"
 #include "draw/element_paint.h"
@@ -103,6 +104,41 @@ TEST_F(VehiclePaintTest, PitchAndBankPickTheImageSet)
         ASSERT_EQ(recorder.calls.size(), 2u);
         EXPECT_EQ(recorder.calls[0].imageId & 0x7FFFF, kBase + 32 * row.group + 3) << row.pitch << " " << int{row.bank};
         EXPECT_EQ(recorder.calls[1].imageId & 0x7FFFF, kBase + 256 + 32 * row.group + 3) << row.pitch;
+    }
+}
+
+// A car on inverted track hangs upside down from the top of the rail hung
+// over its path, lifted along the track's up: straight up on the level,
+// back from the heading on a climb, to the lower side on a bank; where the
+// inverted track turns over, the car rides upright on the rail under it.
+TEST_F(VehiclePaintTest, ACarOnInvertedTrackHangsFromItsRail)
+{
+    m_car.vehicle.carFlags = kCarUpsideDown;
+    struct Row {
+        int pitch;
+        uint8_t bank;      // the car's, turned over from the track's
+        int direction;
+        uint32_t group;
+        int x, y, z;       // the image's anchor from the car's place
+    } rows[] = {
+        {0, 15, 0, 7, 0, 0, 28},        // level: hangs straight under the rail
+        {0, 15, 8, 7, 0, 0, 28},
+        {19, 15, 0, 7, 13, 0, 25},      // climbing toward -x: the rail lies back, toward +x
+        {19, 15, 8, 7, 0, -13, 25},     // climbing toward +y
+        {0, 2, 0, 7, 0, -11, 26},       // banked left: still hanging, the rail leaning over
+        {0, 0, 0, 0, 0, 0, -28},        // the inverted track upside down: upright, on the rail below
+    };
+    for (const Row& row : rows) {
+        m_car.vehicle.pitch = static_cast<uint8_t>(row.pitch);
+        m_car.vehicle.bank = row.bank;
+        PaintRecorder recorder;
+        VehiclePaint(&m_car, 120, row.direction);
+        ASSERT_EQ(recorder.calls.size(), 1u);
+        const PaintCall& c = recorder.calls[0];
+        EXPECT_EQ(c.imageId & 0x7FFFF, kBase + 32 * row.group + row.direction) << row.pitch << " " << int{row.bank};
+        EXPECT_EQ(c.xOffset, row.x) << row.pitch << " " << int{row.bank};
+        EXPECT_EQ(c.yOffset, row.y) << row.pitch << " " << int{row.bank};
+        EXPECT_EQ(c.z, 120 + row.z) << row.pitch << " " << int{row.bank};
     }
 }
 

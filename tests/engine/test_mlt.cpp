@@ -48,14 +48,14 @@ TEST(EngineMLT, ATableNeedsMoreThanOneText)
     EXPECT_STREQ(table.GetText("HUD_A"), "Alpha");
 }
 
-TEST(EngineMLT, MissingKeysGiveTheEmptyTextAndAreLoggedOnce)
+TEST(EngineMLT, MissingKeysShowThemselvesAndAreLoggedOnce)
 {
     DataMLT table;
     const char* text = "HUD_A|Alpha\nHUD_B|Beta\n";
     table.Parse(text, std::strlen(text));
     LogCapture log;
-    EXPECT_STREQ(table.GetText("HUD_NONE"), "");
-    EXPECT_STREQ(table.GetText("HUD_NONE"), "");
+    EXPECT_STREQ(table.GetText("HUD_NONE"), "HUD_NONE");
+    EXPECT_STREQ(table.GetText("HUD_NONE"), "HUD_NONE");
     EXPECT_EQ(log.Count("Missing MLT! - HUD_NONE"), 1);
     EXPECT_STREQ(table.GetText(nullptr), "");
     EXPECT_STREQ(table.GetText(""), "");

@@ -200,6 +200,21 @@ TEST_F(AppManagerRun, ResigningRemembersThePauseAndComingBackRestoresIt)
     EXPECT_EQ(s_pFake->imports, 1);
 }
 
+TEST_F(AppManagerRun, TheEngineResumesOnlyWhatTheBackgroundPaused)
+{
+    LogCapture log;
+    Start();   // the first activation: nothing was paused
+    m_app->OnWillResignActive();
+    m_app->OnBecomeActive();   // back without the background
+    m_app->OnEnterBackground();
+    EXPECT_EQ(g_pEngine->GetPauseEngineUpdates(), 1);
+    EXPECT_EQ(g_pEngine->GetPauseDraw(), 1);
+    m_app->OnBecomeActive();
+    for (int count : {g_pEngine->GetPauseEngineUpdates(), g_pEngine->GetPauseExternalUpdates(), g_pEngine->GetPauseDraw()})
+        EXPECT_EQ(count, 0);
+    EXPECT_EQ(log.Count("Ref Count Error"), 0);
+}
+
 TEST(ExternalObjectLists, UpdateDrawAndUILayersCallTheirObjects)
 {
     struct Counting : IExternalObject {

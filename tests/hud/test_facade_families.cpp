@@ -234,6 +234,33 @@ TEST_F(FacadeFamilies, PickingTheMainViewsCentreFindsThePark)
     EXPECT_EQ(outside->kind, -1);
 }
 
+// The editors' main view draws at a fine zoom step on a large screen: each
+// of its pixels is shown larger, and a point anywhere on the screen (not
+// only in the part its target's size covers) picks the land under it, which
+// maps back to within a tile of the point (a tile is 128 x 64 points there).
+TEST_F(FacadeFamilies, AMainViewAtAFineZoomPicksWhereThePointerIs)
+{
+    StartToScenario();
+    g_pTarnelInterface->GetViewports()->SetZoom(0, 0, 1);
+    Frame();
+    g_pGameManager->Draw();
+    struct Point {
+        float x, y;
+    } points[] = {{512.0f, 384.0f}, {900.0f, 600.0f}, {120.0f, 700.0f}, {800.0f, 100.0f}};
+    for (const Point& p : points) {
+        const PickResult* pick = g_pGameManager->PickAtScreenPoint(0, p.x, p.y, kPickMaskTerrain);
+        ASSERT_GE(pick->kind, 0) << p.x << ", " << p.y;
+        float x = 0.0f, y = 0.0f;
+        g_pGameManager->MapToScreen(0, pick->x, pick->y, pick->z, &x, &y);
+        EXPECT_NEAR(x, p.x, 64.0f) << p.x << ", " << p.y;
+        EXPECT_NEAR(y, p.y, 64.0f) << p.x << ", " << p.y;
+    }
+    // A length on the screen is half as long on the map as at full size.
+    const int32_t fine = g_pGameManager->ScreenLengthToMap(100.0f);
+    g_pTarnelInterface->GetViewports()->SetZoom(0, 0, 0);
+    EXPECT_EQ(fine * 2, g_pGameManager->ScreenLengthToMap(100.0f));
+}
+
 TEST_F(FacadeFamilies, RidesAreCreatedBuiltAndTheirRecordsFilled)
 {
     StartToTitlePark();
@@ -444,6 +471,21 @@ TEST_F(FacadeFamilies, RenamingASavedParkOntoAnotherIsRefused)
     EXPECT_TRUE(g_pGameManager->RenameSavedGame("First", "Third"));
     EXPECT_TRUE(fs::exists(Docs() / "Third.sv6"));
     EXPECT_FALSE(fs::exists(Docs() / "First.sv6"));
+}
+
+// A park saved under a name goes by it: the next save offers that name;
+// a save that failed leaves the name it had.
+TEST_F(FacadeFamilies, ASavedParkGoesByTheNameItWasSavedUnder)
+{
+    StartToScenario();
+    EXPECT_STREQ(g_pGameManager->GetParkFileName(), "Quarnby Common");
+    g_pGameManager->SavePark("Meadow Park");
+    ASSERT_TRUE(RunUntilState(kTarnelStateParkGame));
+    EXPECT_STREQ(g_pGameManager->GetParkFileName(), "Meadow Park");
+    fs::create_directories(Docs() / "Blocked.sv6.tmp");   // this save cannot open its temporary file
+    g_pGameManager->SavePark("Blocked");
+    ASSERT_TRUE(RunUntilState(kTarnelStateParkGame));
+    EXPECT_STREQ(g_pGameManager->GetParkFileName(), "Meadow Park");
 }
 
 TEST_F(FacadeFamilies, HandedOverFilesGetCleanNames)

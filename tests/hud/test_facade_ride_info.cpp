@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/base/game_command.h"
 #include "core/park/finance.h"
 #include "core/rides/items.h"
 #include "core/rides/ride_figures.h"
@@ -493,4 +494,27 @@ TEST_F(FacadeRideInfo, EntrancesExitsAndStationsNameTheirPart)
                 return;
             }
     ADD_FAILURE() << "the coaster has pieces other than its station";
+}
+
+// A refused opening or test run is told under its own title, whatever the
+// command before it was.
+TEST_F(FacadeRideInfo, ARefusedStatusChangeIsTitledByWhatWasRefused)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0);
+    const ThingRecord thing = RideThing(ride);
+    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingStatus, kRideStatusClosed);
+    RideGet(ride)->lifecycleFlags |= kRideFlagBrokenDown;
+    struct Case {
+        int status;
+        uint16_t title;
+    } cases[] = {{kRideStatusOpen, kTextCannotOpenRide}, {kRideStatusTesting, kTextCannotTestRide}};
+    for (const Case& c : cases) {
+        g_uErrorTitleId = 927;   // a track piece refused just before
+        g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingStatus, c.status);
+        EXPECT_EQ(info.ride.errorId, kTextBrokenDown) << c.status;
+        EXPECT_EQ(std::string(info.ride.errorText).rfind(Text(c.title), 0), 0u) << info.ride.errorText;
+        EXPECT_EQ(std::string(info.ride.errorText).find(Text(927)), std::string::npos) << info.ride.errorText;
+    }
 }

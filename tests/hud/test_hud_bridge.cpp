@@ -75,7 +75,13 @@ TEST(HudBridge, SoundReachesTheSoundManager)
     EXPECT_EQ(SoundBridgeGetMusicPosition(nullptr, 32), -1);
     EXPECT_EQ(SoundBridgeGetMusicLength(nullptr, 3), 61000);
     EXPECT_EQ(SoundBridgeGetMusicFrequency(nullptr, 3), 22050);
-    EXPECT_EQ(SoundBridgeGetMusicLength(nullptr, 4), 0); // not opened
+    {
+        // A track the game makes no music for has none, and that is no error.
+        LogCapture log;
+        EXPECT_EQ(SoundBridgeGetMusicLength(nullptr, 4), 0);
+        EXPECT_EQ(SoundBridgeGetMusicFrequency(nullptr, 4), 0);
+        EXPECT_EQ(log.Count("error"), 0);
+    }
     SoundBridgeStopMusic(nullptr, stream);
     EXPECT_EQ(SoundBridgeGetMusicPosition(nullptr, stream), -1);
 

@@ -38,9 +38,16 @@ public:
         unlocked.push_back({index, percent});
         return true;
     }
-    void LaunchAchievements() override { ++launched; }
+    void LaunchAchievements() override
+    {
+        ++launched;
+        shown = true;
+    }
+    bool IsDashboardLaunched() override { return shown; }
+    void CloseDashboard() override { shown = false; }
     std::vector<std::pair<int, float>> unlocked;
     int launched = 0;
+    bool shown = false;
 };
 
 std::string FileText(const fs::path& path)
@@ -217,12 +224,19 @@ TEST_F(HudCloudTest, ElevenAchievementsOneAScenarioGroup)
     EXPECT_EQ(social.unlocked[0].first, 10);
 }
 
-TEST_F(HudCloudTest, F11ShowsTheGameServicesAchievements)
+TEST_F(HudCloudTest, F11ShowsTheGameServicesAchievementsAndASecondF11HidesThem)
 {
     FakeSocial social;
     engine->SetServices(&social, nullptr, nullptr, nullptr, nullptr);
     hud->OnKeyDown(kKeyAchievements, 0);
     EXPECT_EQ(social.launched, 1);
+    EXPECT_TRUE(social.shown);
     hud->OnKeyDown(kKeyDebugPanel - 2, 0);   // F10: nothing of the service's
     EXPECT_EQ(social.launched, 1);
+    hud->OnKeyDown(kKeyAchievements, 0);
+    EXPECT_FALSE(social.shown);
+    EXPECT_EQ(social.launched, 1);
+    hud->OnKeyDown(kKeyAchievements, 0);
+    EXPECT_TRUE(social.shown);
+    EXPECT_EQ(social.launched, 2);
 }

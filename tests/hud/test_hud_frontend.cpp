@@ -62,14 +62,14 @@ TEST_F(HudFrontendTest, TheIntroShowsTwoTilesThenTheTourChangesTargetEveryNineSe
     EXPECT_TRUE(Front().IsStarted());
     EXPECT_EQ(game->achievementUpdates, 1);
     EXPECT_TRUE(game->parkDisplay);   // the intro is silent
-    EXPECT_EQ(game->scrolledTo.back().x, 144 * 32 + 16);
-    EXPECT_EQ(game->scrolledTo.back().y, 43 * 32 + 16);
+    EXPECT_EQ(game->scrolledTo.back().x, 47 * 32 + 16);
+    EXPECT_EQ(game->scrolledTo.back().y, 70 * 32 + 16);
     EXPECT_EQ(game->rotations.back(), 2);
     Frames(20, 0.5f);   // 10.5 s: still the first view
     EXPECT_EQ(game->rotations.back(), 2);
     Frame(0.5f);
-    EXPECT_EQ(game->scrolledTo.back().x, 17 * 32 + 16);
-    EXPECT_EQ(game->scrolledTo.back().y, 180 * 32 + 16);
+    EXPECT_EQ(game->scrolledTo.back().x, 70 * 32 + 16);
+    EXPECT_EQ(game->scrolledTo.back().y, 78 * 32 + 16);
     EXPECT_EQ(game->rotations.back(), 0);
     EXPECT_TRUE(game->follows.empty());
     Frames(22, 0.5f);   // 22 s: past the tour time of 21.7 s
@@ -129,6 +129,28 @@ TEST_F(HudFrontendTest, TheMenuFadesAfterTenIdleSecondsAndATouchBringsItBack)
     EXPECT_TRUE(Front().IsMenuVisible());
     EXPECT_EQ(menu->anims.back(), "in AlphaInAnim");
     EXPECT_FLOAT_EQ(Front().GetIdleTime(), 0.0f);
+}
+
+TEST_F(HudFrontendTest, AWokenMenuTakesTouchesAgainAndAMovingPointerWakesIt)
+{
+    auto* menu = new RecordingLayout();   // the layout's own animations: the fade switches input off
+    menu->hit = false;
+    layouts().AdoptLayout(menu, kLayoutMainMenu, false);
+    Front().WakeMenu();
+    engine->SetPointer(Vector2{50.0f, 50.0f});
+    Frames(21, 0.5f);
+    ASSERT_FALSE(Front().IsMenuVisible());
+    EXPECT_FALSE(menu->IsActive());
+    engine->SetPointer(Vector2{60.0f, 50.0f});
+    Frame(0.5f);
+    EXPECT_TRUE(Front().IsMenuVisible());
+    EXPECT_TRUE(menu->IsActive());
+    // A still pointer is idleness; a touch wakes it too.
+    Frames(21, 0.5f);
+    ASSERT_FALSE(menu->IsActive());
+    const int slot = Touch(100.0f, 100.0f);
+    Lift(slot);
+    EXPECT_TRUE(menu->IsActive());
 }
 
 TEST_F(HudFrontendTest, TheMenuNeverFadesWhileTheOptionsAreOpen)

@@ -119,6 +119,31 @@ TEST_F(HudManagerTest, TheUIScaleShortcutsStopAtTwoAndFour)
     EXPECT_FLOAT_EQ(engine->GetConfig()->fUIScale, 3.0f);
 }
 
+// In a desktop window the keys grow and shrink the interface itself, from
+// its fitted size (the window's height / 320) to twice it.
+TEST_F(HudManagerTest, InADesktopWindowTheUIScaleKeysResizeTheInterface)
+{
+    game->SetKeyBinding(kShortcutUIScaleDown, 0x4055);
+    game->SetKeyBinding(kShortcutUIScaleUp, 0x8055);
+    BEConfig& config = *engine->GetConfig();
+    config.iDeviceType = kDeviceDesktopWindow;
+    config.fUIScale = kDesktopUIScaleMin;
+    const float fitted = static_cast<float>(config.iScreenHeight) / 320.0f;
+    ASSERT_FLOAT_EQ(engine->GetGUIScale(), fitted);
+    engine->keys = {kEngineKeyShift};
+    hud->OnKeyDown(85, 0);
+    EXPECT_FLOAT_EQ(config.fUIScale, 1.1f);
+    EXPECT_FLOAT_EQ(engine->GetGUIScale(), fitted * 1.1f);
+    for (int press = 0; press < 12; ++press)
+        hud->OnKeyDown(85, 0);
+    EXPECT_FLOAT_EQ(config.fUIScale, kDesktopUIScaleMax);
+    engine->keys = {kEngineKeyControl};
+    for (int press = 0; press < 12; ++press)
+        hud->OnKeyDown(85, 0);
+    EXPECT_FLOAT_EQ(config.fUIScale, kDesktopUIScaleMin);
+    EXPECT_FLOAT_EQ(engine->GetGUIScale(), fitted);
+}
+
 TEST_F(HudManagerTest, KeysGoToTheScreensFirst)
 {
     RecordingLayout* screen = Screen();

@@ -19,10 +19,10 @@ TEST_F(HudResources, ResourceSetsByIndex)
     EXPECT_EQ(g_pHudResourceManager->GetObjectAnimSet(1), nullptr);
 }
 
-TEST_F(HudResources, AMissingKeyGivesTheEmptyTextAndIsLoggedOnce)
+TEST_F(HudResources, AMissingKeyShowsItselfAndIsLoggedOnce)
 {
-    EXPECT_EQ(Text("HUD_NO_SUCH_TEXT"), "");
-    EXPECT_EQ(Text("HUD_NO_SUCH_TEXT"), "");
+    EXPECT_EQ(Text("HUD_NO_SUCH_TEXT"), "HUD_NO_SUCH_TEXT");
+    EXPECT_EQ(Text("HUD_NO_SUCH_TEXT"), "HUD_NO_SUCH_TEXT");
     EXPECT_EQ(log.Count("Missing MLT! - HUD_NO_SUCH_TEXT"), 1);
     EXPECT_EQ(Text(""), "");
     EXPECT_EQ(std::string(g_pHudResourceManager->GetMLTString(nullptr)), "");

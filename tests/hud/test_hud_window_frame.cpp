@@ -10,6 +10,7 @@
 #include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud_test_env.h"
+#include "screens/controls/LoDebug.h"
 
 namespace {
 class HudWindowFrameTest : public HudTest {
@@ -183,7 +184,8 @@ TEST_F(HudWindowFrameTest, WindowsOfEverySizeLayOutAlike)
     };
     for (const Size size : {Size{1280, 720}, Size{1920, 1080}}) {
         BEConfig config = HudTestConfig(size.width, size.height);
-        config.iDeviceType = 4;
+        config.iDeviceType = kDeviceDesktopWindow;
+        config.fUIScale = kDesktopUIScaleMin;   // the fitted size
         MakeHud(config);
         const float s = static_cast<float>(size.height) / 320.0f;
         ASSERT_FLOAT_EQ(HudGUIScale(), s);
@@ -210,7 +212,7 @@ TEST_F(HudWindowFrameTest, WindowsOfEverySizeLayOutAlike)
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(inside(panel->GetRootObject())) << size.width;
         panel->GetRootObject()->GetBounds(min, max, false);
-        EXPECT_NEAR(max.y - min.y, 88.0f * s, 1.0f) << size.width;
+        EXPECT_NEAR(max.y - min.y, kDebugPanelHeight * s, 1.0f) << size.width;
         EXPECT_NEAR(max.x, static_cast<float>(size.width), 1.0f) << size.width;
         HudLayout* warning = layouts().FindType(kLayoutWarning);
         ASSERT_NE(warning, nullptr);

@@ -299,6 +299,13 @@ TEST_F(GameServiceTest, TheOverlayOpensAndClosesByItsButton)
     EXPECT_EQ(log.Count("SocialGCHandlerLinux: achievementViewControllerDidFinish"), 1);
     social->LaunchDashboard();
     EXPECT_EQ(view.shown.back(), kGameServiceDashboard);
+    // Closed by the game (its shortcut pressed again), as by its button.
+    social->CloseDashboard();
+    EXPECT_FALSE(social->IsDashboardLaunched());
+    EXPECT_FALSE(view.showing);
+    EXPECT_EQ(CountEvents(SocialEvent_DashboardClosed), 2);
+    social->CloseDashboard();   // nothing shown: nothing
+    EXPECT_EQ(CountEvents(SocialEvent_DashboardClosed), 2);
 }
 
 TEST_F(GameServiceTest, PostingIsNotSupported)

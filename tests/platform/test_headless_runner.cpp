@@ -300,7 +300,18 @@ TEST_F(HeadlessRunner, ABuiltInScenarioStartsByItsName)
                            }),
               kHeadlessOk);
     std::fclose(quiet);
-    EXPECT_EQ(group, (std::vector<std::string>{"Quarnby Common", "Primrose Meadow", "Willowbank Green"}));
+    // The first group's rows of the table, by position: each file bears its scenario's name.
+    std::vector<std::string> rows;
+    for (int position = 0; position < 10; ++position)
+        for (int row = 0; row < kScenarioTableSize; ++row)
+            if (ScenarioTableGet(row)->group == 1 && ScenarioTableGet(row)->position == position) {
+                const std::string file = ScenarioTableGet(row)->fileName;
+                rows.push_back(file.substr(0, file.rfind('.')));
+            }
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 3),
+              (std::vector<std::string>{"Quarnby Common", "Primrose Meadow", "Willowbank Green"}));
+    EXPECT_EQ(group, rows);
 
     LinuxOptions unknown;
     unknown.frames = 1;

@@ -86,6 +86,17 @@ TEST(InputScript, AScreenOpenedByItsTypeAndIntegersAndClosed)
         EXPECT_EQ(Refusal(bad), "line 1: expected a layout type from 0 to 63") << bad;
 }
 
+TEST(InputScript, AWindowResizedToAGivenSize)
+{
+    const auto steps = Parse("9 resize 800 600\n");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].kind, LinuxInputKind::Resize);
+    EXPECT_FLOAT_EQ(steps[0].x, 800.0f);
+    EXPECT_FLOAT_EQ(steps[0].y, 600.0f);
+    for (const char* bad : {"3 resize 800", "3 resize 10 600", "3 resize 800 nan", "3 resize 99999 600"})
+        EXPECT_EQ(Refusal(bad), "line 1: expected a window size W H of 64 to 16384 points") << bad;
+}
+
 TEST(InputScript, RefusalsNameTheLine)
 {
     EXPECT_EQ(Refusal("1 key A\n0 key A"), "line 2: expected \"FRAME COMMAND\" with a frame from 1");

@@ -26,11 +26,6 @@ const float kW = static_cast<float>(kWindowWidth);
 const float kH = static_cast<float>(kWindowHeight);
 const float kS = kWindowGUIScale;
 
-bool IsGrass(const std::vector<int>& pixel)
-{
-    return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40;
-}
-
 // The save button's frame: light green.
 bool IsSaveGreen(const std::vector<int>& pixel)
 {

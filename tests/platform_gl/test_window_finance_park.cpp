@@ -21,20 +21,28 @@ namespace fs = std::filesystem;
 namespace {
 // Window points (from the top left) of the controls, as the windows are
 // laid out on the 1024 x 768 window (GUI scale 2.4): the finance window
-// stands above the bar at the right, its tab k at (290 + 52.8 k, 162); the
+// stands above the bar at the right, left of the corner's view buttons, its
+// tab k at (218 + 52.8 k, 162); the
 // park window the scenario opens stands at the left, its tab k at
 // (33 + 52.8 k, 366).
 constexpr float kTabStep = 22.0f * kWindowGUIScale;
 struct Point {
     float x, y;
 };
-Point FinanceTab(int k) { return {290.0f + kTabStep * static_cast<float>(k), 162.0f}; }
+Point FinanceTab(int k) { return {218.0f + kTabStep * static_cast<float>(k), 162.0f}; }
 Point ParkTab(int k) { return {33.0f + kTabStep * static_cast<float>(k), 366.0f}; }
 constexpr Point kFinanceButton{643.0f, 42.0f};      // the main bar's finance button
-constexpr Point kParkAdvertising{640.0f, 466.0f};   // the marketing page's fifth start button
+// The marketing page's park advertising: its third start button, since
+// Quarnby Common is free at the gate and offers no entry campaigns.
+constexpr Point kParkAdvertising{568.0f, 380.0f};
 constexpr Point kFinanceBody{700.0f, 240.0f};
 constexpr Point kCampaignBody{640.0f, 580.0f};
-constexpr Point kParkBody{120.0f, 430.0f};
+constexpr Point kParkBody{60.0f, 440.0f};           // grass beside the gate in the view page's mini view
+// The first tutorial tip, up from two seconds into the park, stands over the
+// middle of the screen: its check box switches the tips off, and a click on
+// it sends it away.
+constexpr Point kTipsOff{157.0f, 643.0f};
+constexpr Point kTip{500.0f, 580.0f};
 
 bool LooksLikePark(const std::vector<int>& pixel)
 {
@@ -69,9 +77,11 @@ TEST(WindowFinanceAndPark, TheFinanceAndParkWindowsShowEachTabAndTheCampaignScre
         // reached: the dialog that says so goes at the first click.
         script << "10 click 500 300\n"
                << "40 shot " << shot("park-before") << "\n"
-               << "60 click " << kFinanceButton.x << " " << kFinanceButton.y << "\n"
-               << "100 shot " << shot("finance-0") << "\n";
-        int frame = 110;
+               << "150 click " << kTipsOff.x << " " << kTipsOff.y << "\n"
+               << "220 click " << kTip.x << " " << kTip.y << "\n"
+               << "260 click " << kFinanceButton.x << " " << kFinanceButton.y << "\n"
+               << "300 shot " << shot("finance-0") << "\n";
+        int frame = 310;
         for (int tab = 1; tab < 6; ++tab) {
             const Point at = FinanceTab(tab);
             script << frame << " click " << at.x << " " << at.y << "\n"
@@ -94,7 +104,7 @@ TEST(WindowFinanceAndPark, TheFinanceAndParkWindowsShowEachTabAndTheCampaignScre
     const std::string output = RunWindowCommand(
         std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
             std::string(QUARNBY_EXECUTABLE) +
-            " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 640 --input " +
+            " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 840 --input " +
             (work / "windows.input").string() + " 'Quarnby Common' 2>&1",
         &status);
     ASSERT_EQ(status, 0) << output;
@@ -107,7 +117,7 @@ TEST(WindowFinanceAndPark, TheFinanceAndParkWindowsShowEachTabAndTheCampaignScre
         ASSERT_TRUE(ReadWindowPicture(shot("finance-" + std::to_string(tab)), finance[tab])) << tab;
         EXPECT_FALSE(LooksLikePark(finance[tab].At(kFinanceBody.x, kFinanceBody.y))) << tab;
         if (tab > 0) {   // every page draws its own contents
-            EXPECT_GT(Differing(finance[tab - 1], finance[tab], 258, 90, 1020, 300), 500) << tab;
+            EXPECT_GT(Differing(finance[tab - 1], finance[tab], 186, 90, 948, 300), 500) << tab;
         }
     }
     WindowPicture campaign;

@@ -15,11 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-bool Grass(const std::vector<int>& pixel)
-{
-    return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40;
-}
-
 // Pixels of a column that differ between two pictures.
 int Differing(const WindowPicture& a, const WindowPicture& b, float x, float top, float bottom)
 {
@@ -72,14 +67,14 @@ TEST(WindowGuests, TheListOpensAGuestWhoseSixPagesAndTheSummaryShow)
     ASSERT_TRUE(ReadWindowPicture((work / "summary.png").string(), summary));
     // The list stands over the park where its rows are, before and after.
     for (const WindowPicture* picture : {&list, &summary})
-        EXPECT_FALSE(Grass(picture->At(300.0f, 300.0f)));
+        EXPECT_FALSE(IsGrass(picture->At(300.0f, 300.0f)));
     EXPECT_GT(Differing(list, summary, 100.0f, 180.0f, 340.0f), 10);
     // Each page of the guest window stands over the park (its title bar),
     // and each differs from the one before it below the tabs.
     WindowPicture pages[6];
     for (int tab = 0; tab < 6; ++tab) {
         ASSERT_TRUE(ReadWindowPicture((work / ("page" + std::to_string(tab) + ".png")).string(), pages[tab]));
-        EXPECT_FALSE(Grass(pages[tab].At(300.0f, 192.0f))) << tab;
+        EXPECT_FALSE(IsGrass(pages[tab].At(300.0f, 192.0f))) << tab;
         if (tab > 0) {
             EXPECT_GT(Differing(pages[tab - 1], pages[tab], 100.0f, 270.0f, 330.0f) +
                           Differing(pages[tab - 1], pages[tab], 300.0f, 270.0f, 330.0f),

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "screens/controls/LoDebug.h"
 #include "window_run.h"
 
 namespace fs = std::filesystem;
@@ -18,12 +19,13 @@ namespace {
 constexpr float kScale = kWindowGUIScale;
 
 // The centre of the panel's button (its place in the panel, GUI units) in
-// window points: the panel is anchored right and centre, 64 x 88 at (-32, -28);
-// its buttons right and bottom.
+// window points: the panel is anchored right and centre, its buttons right
+// and bottom.
 std::pair<float, float> ButtonCentre(float bx, float by)
 {
     const float panelRight = static_cast<float>(kWindowWidth);
-    const float panelBottom = static_cast<float>(kWindowHeight) / 2.0f - 28.0f * kScale - 44.0f * kScale;
+    const float panelBottom =
+        static_cast<float>(kWindowHeight) / 2.0f + (kDebugPanelY - kDebugPanelHeight / 2.0f) * kScale;
     const float x = panelRight + bx * kScale;
     const float y = panelBottom + by * kScale;   // from the bottom
     return {x, static_cast<float>(kWindowHeight) - y};
@@ -37,7 +39,7 @@ TEST(WindowHud, TheDebugPanelOpensTakesAClickAndAKeyAndCloses)
     const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-hud";
     fs::remove_all(work);
     fs::create_directories(work);
-    const auto [x3, y3] = ButtonCentre(-46.0f, -6.0f);
+    const auto [x3, y3] = ButtonCentre(kDebugButtons[3].x, kDebugButtons[3].y);
     {
         std::ofstream script(work / "debug.input");
         // A new player's cloud saving is on and no cloud store can be
@@ -72,23 +74,19 @@ TEST(WindowHud, TheDebugPanelOpensTakesAClickAndAKeyAndCloses)
     ASSERT_EQ(open.width, kWindowWidth);
     // The six buttons in their colours, a little off their centres, clear of
     // the numbers written on them.
-    struct Button {
-        float x, y;
-        int r, g, b;
-    };
-    const Button buttons[] = {{-46, 12, 255, 0, 0}, {-28, 12, 0, 255, 0}, {-10, 12, 0, 0, 255},
-                              {-46, -6, 255, 0, 0}, {-28, -6, 0, 255, 0}, {-10, -6, 0, 0, 255}};
-    for (const Button& button : buttons) {
+    const auto byte = [](float c) { return static_cast<int>(c * 255.0f); };
+    for (const DebugButtonRow& button : kDebugButtons) {
         const auto [x, y] = ButtonCentre(button.x - 5.0f, button.y + 5.0f);
         const std::vector<int> seen = open.At(x, y);
-        EXPECT_TRUE(NearColour(seen, button.r, button.g, button.b))
+        EXPECT_TRUE(NearColour(seen, byte(button.r), byte(button.g), byte(button.b)))
             << button.x << " " << button.y << ": " << seen[0] << " " << seen[1] << " " << seen[2];
-        EXPECT_FALSE(NearColour(closed.At(x, y), button.r, button.g, button.b)) << button.x << " " << button.y;
+        EXPECT_FALSE(NearColour(closed.At(x, y), byte(button.r), byte(button.g), byte(button.b)))
+            << button.x << " " << button.y;
     }
     // Button 3 held down shows its pressed grey; let go, its red again.
-    const auto [px, py] = ButtonCentre(-51.0f, -1.0f);
+    const auto [px, py] = ButtonCentre(kDebugButtons[3].x - 5.0f, kDebugButtons[3].y + 5.0f);
     EXPECT_TRUE(NearColour(pressed.At(px, py), 128, 128, 128));
-    EXPECT_TRUE(NearColour(key.At(px, py), 255, 0, 0));
+    EXPECT_TRUE(NearColour(key.At(px, py), byte(kDebugButtons[3].r), 0, 0));
 }
 
 namespace {

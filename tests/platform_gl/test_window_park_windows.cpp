@@ -37,9 +37,13 @@ constexpr Point kPatrolButton{583, 250};
 constexpr Point kRideTabs[3] = {{156, 148}, {209, 148}, {262, 148}};
 constexpr Point kRideListClose{674, 101};
 constexpr Point kFourthRow{400, 326};
-constexpr Point kMapTabs[2] = {{626, 220}, {678, 220}};
-constexpr Point kMapView{800, 270};
-constexpr Point kFirstSwatch{617, 580};
+constexpr Point kMapTabs[2] = {{554, 220}, {606, 220}};   // left of the corner's view buttons
+constexpr Point kMapView{640, 400};   // left of the map's middle, on the park's land
+constexpr Point kFirstSwatch{545, 580};
+// The first tutorial tip stands over the middle of the screen: its check box
+// switches the tips off, and a click on it sends it away.
+constexpr Point kTipsOff{157, 643};
+constexpr Point kTip{500, 580};
 constexpr Point kAside{1010, 400};   // the park at the right edge, under no window
 
 bool IsBlue(const std::vector<int>& p)
@@ -49,10 +53,6 @@ bool IsBlue(const std::vector<int>& p)
 bool IsRed(const std::vector<int>& p)
 {
     return p[0] > 150 && p[0] > p[1] + 80 && p[0] > p[2] + 80;
-}
-bool IsGreen(const std::vector<int>& p)
-{
-    return p[1] > p[0] + 40 && p[1] > p[2] + 40;
 }
 } // namespace
 
@@ -82,6 +82,9 @@ TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTa
         // A new player's cloud saving is on and no cloud store can be
         // reached: the dialog that says so goes at the first click.
         click({500, 300});
+        frame = 150;   // the first tip has come
+        click(kTipsOff);
+        click(kTip);
         click(kStaffButton);
         click(kHire);
         take("staff-view.png");
@@ -135,7 +138,7 @@ TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTa
     EXPECT_TRUE(IsBlue(at(read("staff-view.png"), kPatrolButton)));
     for (const char* page : {"staff-orders.png", "staff-statistics.png"}) {
         const std::vector<int> seen = at(read(page), kPatrolButton);
-        EXPECT_FALSE(IsBlue(seen) || IsGreen(seen)) << page;
+        EXPECT_FALSE(IsBlue(seen) || IsGrass(seen)) << page;
     }
     // The staff list: each type's uniform colour, none for the entertainers.
     EXPECT_TRUE(IsRed(at(read("list-handymen.png"), kUniformButton)));
@@ -146,9 +149,9 @@ TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTa
     const WindowPicture rides = read("rides.png");
     const WindowPicture shops = read("rides-shops.png");
     EXPECT_NE(at(rides, kFourthRow), at(shops, kFourthRow)) << "a fourth row among the rides only";
-    EXPECT_FALSE(IsGreen(at(read("rides-facilities.png"), kFourthRow)));
-    // The map: its picture on the people map, the legend's first swatch on the ride map.
+    EXPECT_FALSE(IsGrass(at(read("rides-facilities.png"), kFourthRow)));
+    // The map: the park's land on the people map, the legend's first swatch on the ride map.
     const std::vector<int> map = at(read("map-people.png"), kMapView);
-    EXPECT_LT(map[0] + map[1] + map[2], 3 * 60) << "the map's dark ground";
+    EXPECT_TRUE(IsGrass(map)) << map[0] << " " << map[1] << " " << map[2];
     EXPECT_TRUE(IsRed(at(read("map-rides.png"), kFirstSwatch)));
 }

@@ -12,105 +12,34 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "golden_picture.h"
 #include "window_run.h"
+#include "window_script.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Point {
-    int x, y;
-};
+using Point = ScriptPoint;
 
-// The window point of a tile's centre in Quarnby Common's opening view
-// (tile (50, 70) of the walk near the middle; a tile is 64 x 32 points).
-Point Tile(int x, int y)
-{
-    return {512 - 32 * (x - 50) + 32 * (y - 70), 375 + 16 * (x - 50) + 16 * (y - 70)};
-}
-
-// The script of input by frame, written as the steps are asked for.
-class PlayScript {
-public:
-    explicit PlayScript(const fs::path& folder) : m_Folder(folder) {}
-
-    void At(int frame) { m_iFrame = frame; }
-    void Wait(int frames) { m_iFrame += frames; }
-    // The pointer goes to the point, clicks a few frames later, and the
-    // next step comes after the gap.
-    void Click(Point p, int gap = 20)
-    {
-        m_Text += Line(0, "move", p) + Line(3, "click", p);
-        m_iFrame += gap;
-    }
-    void Key(const char* name, int gap = 10)
-    {
-        m_Text += std::to_string(m_iFrame) + " key " + name + "\n";
-        m_iFrame += gap;
-    }
-    // The left button held on the land and drawn upwards: the land rises.
-    void DragUp(Point p)
-    {
-        m_Text += Line(0, "move", p) + Line(5, "leftdown", p);
-        m_iFrame += 10;
-        for (int step = 1; step <= 8; ++step, m_iFrame += 3)
-            m_Text += Line(0, "move", {p.x, p.y - 6 * step});
-        m_Text += Line(0, "leftup", {p.x, p.y - 48});
-        m_iFrame += 10;
-    }
-    // A picture with the pointer resting at the park's right edge, where it
-    // covers nothing the checks look at.
-    void Shot(const char* name)
-    {
-        m_Text += Line(0, "move", kAside) + std::to_string(m_iFrame + 5) + " shot " + Picture(name) + "\n";
-        m_iFrame += 10;
-    }
-    std::string Picture(const char* name) const { return (m_Folder / (std::string(name) + ".png")).string(); }
-    int Frames() const { return m_iFrame + 10; }
-    const std::string& Text() const { return m_Text; }
-
-private:
-    static constexpr Point kAside{1010, 420};
-    std::string Line(int later, const char* command, Point p) const
-    {
-        return std::to_string(m_iFrame + later) + " " + command + " " + std::to_string(p.x) + " " +
-               std::to_string(p.y) + "\n";
-    }
-    fs::path m_Folder;
-    std::string m_Text;
-    int m_iFrame = 1;
-};
+Point Tile(int x, int y) { return CommonTile(x, y); }
 
 // Window points of the screens' buttons as they open in a 1024 x 768 window.
 constexpr Point kRideTabs[2] = {{33, 150}, {86, 150}};   // transport, gentle
-constexpr Point kFirstRide{66, 270};
-// The ride design window a coaster with ready-made designs opens first: its
-// button that starts a track of the player's own.
-constexpr Point kCustomDesign{156, 652};
-constexpr Point kConsBuild{172, 530};
-constexpr Point kConsStraight{173, 206};
 constexpr Point kConsRightTurn{268, 206};   // the turn over two tiles to the right (the ride draws no wider one)
-constexpr Point kConsEntrance{86, 153};
-constexpr Point kConsClose{321, 100};
-constexpr Point kRideState{513, 253};
 constexpr Point kRideWindowClose{522, 150};
 constexpr Point kTerraformClose{264, 100};
 constexpr Point kQueueKind{155, 203};
 constexpr Point kFirstQueueStyle{30, 265};
 constexpr Point kPathClose{187, 100};
 constexpr Point kParkButton{38, 42};
-constexpr Point kParkEntranceTab{12, 225};   // the window opens on its objective, partly off the left edge
+constexpr Point kParkEntranceTab{33, 192};   // the window opens on its objective, whose details state it too
 constexpr Point kParkOpenClose{473, 217};
 constexpr Point kParkWindowTitle{200, 125};
 constexpr Point kParkWindowClose{455, 125};
-constexpr Point kPauseButton{985, 730};
-constexpr Point kPauseSave{890, 444};
 constexpr Point kPauseQuit{937, 504};
-constexpr Point kSaveButton{752, 458};
 constexpr Point kQuitYes{630, 395};
 constexpr Point kMenuLoad{470, 422};
 constexpr Point kLoadButton{593, 734};
@@ -134,10 +63,6 @@ std::vector<uint8_t> ParkRegion(const WindowPicture& picture)
     return region;
 }
 
-bool IsGrass(const std::vector<int>& p)
-{
-    return p[1] > p[0] + 40 && p[1] > p[2] + 40;
-}
 bool IsGreenButton(const std::vector<int>& p)
 {
     return p[1] > 200 && p[0] > 140 && p[0] < 220 && p[2] < 110;
@@ -160,7 +85,7 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-play";
     fs::remove_all(work);
     fs::create_directories(work);
-    PlayScript s(work);
+    WindowScript s(work);
 
     // The main menu: a new player's cloud dialog goes at the first click,
     // then "Start playing" and the first scenario's Play. A click on the
@@ -173,7 +98,12 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     s.Click({727, 739});
     s.At(420);
     s.Click({700, 600});
-    s.At(480);
+    // The first tutorial tip comes two seconds into the park, over the middle
+    // of the screen: the player switches the tips off in its check box and
+    // clicks it away.
+    s.At(580);
+    s.Click(kTipsOff, 80);
+    s.Click(kTip, 40);
 
     // Land: the terraform tool by its key, the land drawn up by a drag.
     s.Key("F1", 40);
@@ -268,19 +198,8 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     s.Shot("load");
     s.Click(kLoadButton, 400);
     s.Shot("loaded");
-    {
-        std::ofstream script(work / "play.input");
-        script << s.Text();
-    }
-
     int status = -1;
-    const std::string docs = (work / "docs").string();
-    const std::string output = RunWindowCommand(
-        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
-            std::string(QUARNBY_EXECUTABLE) +
-            " --data " + QUARNBY_DATA_DIR + " --docs " + docs + " --frames " + std::to_string(s.Frames()) +
-            " --input " + (work / "play.input").string() + " 2>&1",
-        &status);
+    const std::string output = s.Run("play", "", &status);
     ASSERT_EQ(status, 0) << output;
     ASSERT_NE(output.find("Ran " + std::to_string(s.Frames()) + " frames in the window"), std::string::npos)
         << output;
@@ -325,6 +244,7 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
 
     // The saved park, run on headless for a moment, has guests and its two
     // rides open, ridden by them.
+    const std::string docs = (work / "docs").string();
     const std::string saved = docs + "/Quarnby Common.sv6";
     ASSERT_TRUE(fs::exists(saved)) << output;
     const std::string figures = RunWindowCommand(std::string(QUARNBY_EXECUTABLE) + " --headless --data " +

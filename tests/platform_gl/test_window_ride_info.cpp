@@ -39,9 +39,15 @@ int Brightness(const std::vector<int>& pixel)
     return pixel[0] + pixel[1] + pixel[2];
 }
 
-bool LooksLikeGrass(const std::vector<int>& pixel)
+// The mean brightness of a tab button, its back and its picture.
+int TabBrightness(const WindowPicture& picture, int tab)
 {
-    return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40;
+    int sum = 0, count = 0;
+    for (int dy = -8; dy <= 8; dy += 2)
+        for (int dx = -8; dx <= 8; dx += 2, ++count)
+            sum += Brightness(picture.At(TabX(tab) + static_cast<float>(dx) * kWindowGUIScale,
+                                         kTabRowY + static_cast<float>(dy) * kWindowGUIScale));
+    return sum / count;
 }
 
 // A digest of the page's area: its pixels summed by rows of 8.
@@ -88,17 +94,20 @@ TEST(WindowRideInfo, AClickOnARideOpensItsWindowAndEachTabShowsItsPage)
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Ran 580 frames in the window"), std::string::npos) << output;
 
+    std::vector<WindowPicture> pictures(kTabs);
+    for (int tab = 0; tab < kTabs; ++tab)
+        ASSERT_TRUE(ReadWindowPicture((work / ("tab" + std::to_string(tab) + ".png")).string(), pictures[tab])) << tab;
     std::set<std::vector<long>> pages;
     for (int tab = 0; tab < kTabs; ++tab) {
-        WindowPicture picture;
-        ASSERT_TRUE(ReadWindowPicture((work / ("tab" + std::to_string(tab) + ".png")).string(), picture)) << tab;
+        const WindowPicture& picture = pictures[tab];
         // The title band over the park.
-        EXPECT_FALSE(LooksLikeGrass(picture.At(kFrameLeft + 100.0f, 320.0f))) << tab;
-        // The clicked tab is drawn raised: lighter than every other.
-        const int shown = Brightness(picture.At(TabX(tab), kTabRowY));
+        EXPECT_FALSE(IsGrass(picture.At(kFrameLeft + 100.0f, 320.0f))) << tab;
+        // The clicked tab is drawn raised: lighter than on the pages of the
+        // other tabs (each tab's face is a picture of its own).
+        const int shown = TabBrightness(picture, tab);
         for (int other = 0; other < kTabs; ++other) {
             if (other != tab) {
-                EXPECT_GT(shown, Brightness(picture.At(TabX(other), kTabRowY)) + 30) << tab << " " << other;
+                EXPECT_GT(shown, TabBrightness(pictures[other], tab) + 30) << tab << " " << other;
             }
         }
         pages.insert(PageDigest(picture));

@@ -17,11 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-bool LooksLikeGrass(const std::vector<int>& pixel)
-{
-    return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40;
-}
-
 // The share of a box's pixels that pass a test.
 template <typename Test>
 double Share(const WindowPicture& picture, float left, float top, float size, Test test)
@@ -91,8 +86,8 @@ TEST(WindowServices, TheAchievementsOverlayOpensFromTheHudAndMonochromeGreysTheP
     // The grass left of the middle was green and reads grey under
     // monochrome (the HUD, drawn after the composite, keeps its colours).
     const float grassTop = kWindowHeight / 2.0f + 20.0f;
-    EXPECT_GT(Share(closed, 20.0f, grassTop, 100.0f, LooksLikeGrass), 0.9);
-    EXPECT_EQ(Share(grey, 20.0f, grassTop, 100.0f, LooksLikeGrass), 0.0);
+    EXPECT_GT(Share(closed, 20.0f, grassTop, 100.0f, IsGrass), 0.9);
+    EXPECT_EQ(Share(grey, 20.0f, grassTop, 100.0f, IsGrass), 0.0);
     EXPECT_GT(Share(grey, 20.0f, grassTop, 100.0f, Grey), 0.95);
 }
 

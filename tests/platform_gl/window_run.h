@@ -49,6 +49,12 @@ inline bool NearColour(const std::vector<int>& pixel, int r, int g, int b)
     return std::abs(pixel[0] - r) <= 8 && std::abs(pixel[1] - g) <= 8 && std::abs(pixel[2] - b) <= 8;
 }
 
+// Whether a pixel is the park's grass: green well above red and blue.
+inline bool IsGrass(const std::vector<int>& pixel)
+{
+    return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40;
+}
+
 inline bool XvfbPresent()
 {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;

@@ -489,6 +489,10 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     Press(kConsLeft1);
     Build(2);
     Press(kConsStraight);
+    // While pieces are chosen the special pieces are offered.
+    Frame();
+    EXPECT_GT(g_pHudRide->Status().specialPieces.count, 0);
+    EXPECT_TRUE(ToolShown(Construction()->GetSlot(kConsSlotSpecialBar)));
     Build(7);
     Press(kConsLeft1);
     Build(2);
@@ -511,6 +515,10 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     ASSERT_NE(record, nullptr);
     EXPECT_NE(record->stationEntrances[0], kRideTileNull);
     EXPECT_NE(record->stationExits[0], kRideTileNull);
+    // With the circuit closed there is no piece to choose: no special bar.
+    Frame();
+    EXPECT_EQ(g_pHudRide->Status().specialPieces.count, 0);
+    EXPECT_FALSE(ToolShown(Construction()->GetSlot(kConsSlotSpecialBar)));
     // Closing the window ends the tool and takes the last ghost away.
     Release(Construction()->GetSlot(kWindowClose));
     Frame();
@@ -583,12 +591,13 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
 
 // The construction window of a ride type with few pieces offers those alone:
 // the direction and slope controls its painters draw pieces for, and special
-// pieces that it draws.
+// pieces that it draws, each with a name (the rafts' S-bends among them).
 TEST_F(CoasterOnARealCore, TheConstructionWindowOffersOnlyThePiecesItsRideTypeDraws)
 {
     struct Row {
         int rideType;
-        std::set<int> shown; // of the direction and slope controls and the chain lift
+        std::set<int> shown;    // of the direction and slope controls and the chain lift
+        std::set<int> specials; // among the special pieces at the first piece
     };
     // Their ride objects are not among the scenario's: loaded as a scenario
     // maker's selection would have them, then invented.
@@ -609,9 +618,9 @@ TEST_F(CoasterOnARealCore, TheConstructionWindowOffersOnlyThePiecesItsRideTypeDr
         for (const uint8_t* slot = RideTypeObjectList(type); *slot != 255; ++slot)
             ResearchMarkInvented(ResearchRideItem(type, *slot), 0);
     const Row rows[] = {
-        {42, {}}, // the launched shuttle's tower, and its tower sections from the special list
-        {78, {kConsStraight, kConsLeft0, kConsLeft1, kConsRight0, kConsRight1}}, // the submarines' turns
-        {79, {kConsStraight, kConsLeft2, kConsRight2}},                          // the rafts' wide turns
+        {42, {}, {124}}, // the launched shuttle's tower, and its tower sections from the special list
+        {78, {kConsStraight, kConsLeft0, kConsLeft1, kConsRight0, kConsRight1}, {}}, // the submarines' turns
+        {79, {kConsStraight, kConsLeft2, kConsRight2}, {38, 39}},                    // the rafts' wide turns, S-bends
     };
     for (const Row& row : rows) {
         g_pHudGame->OpenRide(1);
@@ -626,9 +635,15 @@ TEST_F(CoasterOnARealCore, TheConstructionWindowOffersOnlyThePiecesItsRideTypeDr
             EXPECT_EQ(ToolShown(window->GetControl(control)), row.shown.count(control) == 1)
                 << "ride type " << row.rideType << ", control " << control;
         const SpecialPieceList& specials = g_pHudRide->Status().specialPieces;
-        for (int i = 0; i < specials.count; ++i)
+        std::set<int> offered;
+        for (int i = 0; i < specials.count; ++i) {
             EXPECT_TRUE(g_DrawSeam.trackPieceDrawn(row.rideType, specials.entries[i].pieceType, false))
                 << "ride type " << row.rideType << ", special piece " << specials.entries[i].pieceType;
+            offered.insert(specials.entries[i].pieceType);
+            EXPECT_NE(specials.entries[i].name[0], '\0') << specials.entries[i].pieceType;
+        }
+        for (const int piece : row.specials)
+            EXPECT_EQ(offered.count(piece), 1u) << "ride type " << row.rideType << ", special piece " << piece;
         Release(window->GetSlot(kWindowClose));
         Frames(2);
         ASSERT_EQ(g_pHudRide, nullptr);

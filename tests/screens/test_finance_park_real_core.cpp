@@ -163,6 +163,10 @@ TEST_F(FinanceParkOnARealCore, TheParkWindowChangesThePriceBuysLandAndRenamesThe
     EXPECT_EQ(picked.subjectKind, kThingPark);
     EXPECT_EQ(picked.z, entrances.z[0]);
 
+    // Quarnby Common is free at its gate (its rides charge); the price steps
+    // as in a park that charges at the gate, as a scenario maker would set it.
+    g_uParkFlags &= ~kParkFlagCampaignsRestricted;
+    g_ParkState.tail.entryFee = 100;
     Tap(Bar()->GetArea("Main01Park"));
     auto* park = static_cast<LoInfoPark*>(Open(kLayoutInfoPark));
     ASSERT_NE(park, nullptr);

@@ -2,23 +2,33 @@
 // scenario of the first group, saved under a new name from the pause menu,
 // back to the menu and loaded again the same; an overwrite whose write fails
 // leaves the old park; two options changed in the menu and read back from
-// "config.dat" after a restart. Frames are driven by the test with a fixed dt.
+// "config.dat" after a restart; the campaign's groups opening one after
+// another as their scenarios are completed, the final once all are, and the
+// two extra packs' lists of their parks. Frames are driven by the test with a
+// fixed dt.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../hud/hud_test_env.h"
 #include "core/base/file_system.h"
 #include "core/files/park_file_info.h"
+#include "core/files/park_file_save.h"
+#include "core/files/scenario_list.h"
+#include "core/files/scenario_records.h"
+#include "core/park_state.h"
 #include "draw/sprite.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/facade/GameManager.h"
 #include "hud/facade/TarnelInterface.h"
@@ -199,6 +209,222 @@ protected:
     std::unique_ptr<AppManager> m_app;
 };
 } // namespace
+
+namespace {
+// A completed scenario of the table, as the objective's success records it.
+void Complete(int row)
+{
+    char key[kScenarioKeySize] = {};
+    ScenarioKeyMake(key, ScenarioTableGet(row)->fileName, CoreFolderGameData);
+    ScenarioRecordCreate(key);
+    ScenarioRecord* record = ScenarioRecordFindByKey(key);
+    ASSERT_NE(record, nullptr);
+    record->score = 250000;
+    record->completionTime = 1700000000;
+}
+
+// The rows of a table group (1-11) by position.
+std::vector<int> GroupRows(int group)
+{
+    std::vector<int> rows;
+    for (int position = 0; position < 10; ++position)
+        for (int row = 0; row < kScenarioTableSize; ++row)
+            if (ScenarioTableGet(row)->group == group && ScenarioTableGet(row)->position == position)
+                rows.push_back(row);
+    return rows;
+}
+
+// The labels of a list's enabled scenario buttons.
+std::vector<std::string> Playable(const LoLoadScenarioProgression& list, int group)
+{
+    std::vector<std::string> names;
+    for (int b = 0; b < list.GetButtonCount(); ++b)
+        if (GUIButtonFrame* button = list.FindButton(b, group); button != nullptr && button->IsEnabled())
+            names.push_back(button->GetLabel()->GetText());
+    return names;
+}
+} // namespace
+
+// The campaign as the shipped scenarios and their records make it: three
+// groups open at first, each with its first three; completing a group opens
+// the next; the final opens once every group is complete. The packs' buttons
+// list their own parks, by category.
+TEST_F(FrontOnARealCore, TheCampaignOpensGroupAfterGroupAndThePacksListTheirParks)
+{
+    const auto openList = [&](GUIObject* button, int argument) -> LoLoadScenarioProgression* {
+        Click(button);
+        if (!RunUntil([] { return Open(kLayoutLoadScenarioProgression) != nullptr; }))
+            return nullptr;
+        auto* list = static_cast<LoLoadScenarioProgression*>(Open(kLayoutLoadScenarioProgression));
+        EXPECT_EQ(list->GetLayoutArgument(), argument);
+        return list;
+    };
+    const auto closeList = [&](LoLoadScenarioProgression* list) {
+        // The close button's press and release, as the toolkit posts them.
+        g_pHudManager->OnGUIEvent(list->GetCloseButton(), kGUIEventPressed);
+        g_pHudManager->OnGUIEvent(list->GetCloseButton(), kGUIEventReleased);
+        ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadScenarioProgression) == nullptr && Menu() != nullptr; }));
+    };
+
+    LoLoadScenarioProgression* list = openList(Menu()->GetStartButton(), 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Playable(*list, 0), (std::vector<std::string>{"Quarnby Common", "Primrose Meadow", "Willowbank Green"}));
+    for (int g = 0; g < 10; ++g) {
+        EXPECT_TRUE(list->HasColumn(g)) << g;
+        EXPECT_EQ(Playable(*list, g).size(), g < 3 ? 3u : 0u) << g;
+        EXPECT_EQ(list->GetGroupLock(g) != nullptr, g >= 3) << g;
+    }
+    EXPECT_FALSE(list->HasColumn(10)) << "the final waits for every group";
+    closeList(list);
+
+    // The first group completed: its ring is full, and the fourth group opens.
+    for (int row : GroupRows(1))
+        Complete(row);
+    ScenarioProgressionUpdate(0);
+    list = openList(Menu()->GetStartButton(), 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Playable(*list, 0).size(), GroupRows(1).size());
+    EXPECT_TRUE(list->GetCompletedTick(0)->GetCanDraw());
+    EXPECT_EQ(Playable(*list, 3).size(), 3u);
+    EXPECT_EQ(list->GetGroupLock(3), nullptr);
+    EXPECT_NE(list->GetGroupLock(4), nullptr);
+    closeList(list);
+
+    // Every group completed: the final has its column, open.
+    for (int group = 2; group <= 10; ++group)
+        for (int row : GroupRows(group))
+            Complete(row);
+    ScenarioProgressionUpdate(0);
+    list = openList(Menu()->GetStartButton(), 0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->HasColumn(10));
+    EXPECT_EQ(Playable(*list, 10), (std::vector<std::string>{"Quarnby Grand Exposition"}));
+    closeList(list);
+
+    // Each pack lists its parks by category: every row of the table in it.
+    for (int pack = 1; pack <= 2; ++pack) {
+        SCOPED_TRACE(pack);
+        list = openList(pack == 1 ? Menu()->GetFirstPackButton() : Menu()->GetSecondPackButton(), pack);
+        ASSERT_NE(list, nullptr);
+        std::vector<std::string> listed;
+        for (int category = 0; category < kScenarioCategories; ++category) {
+            const std::vector<std::string> names = Playable(*list, category);
+            listed.insert(listed.end(), names.begin(), names.end());
+        }
+        std::vector<std::string> rows;
+        for (int row = 0; row < kScenarioTableSize; ++row)
+            if (ScenarioTableGet(row)->pack == pack) {
+                const std::string file = ScenarioTableGet(row)->fileName;
+                rows.push_back(file.substr(0, file.rfind('.')));
+            }
+        std::sort(listed.begin(), listed.end());
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(listed, rows);
+        EXPECT_EQ(rows.size(), pack == 1 ? 22u : 21u);
+        closeList(list);
+    }
+}
+
+namespace {
+// The table's row of a scenario file, or -1.
+int RowOf(const char* fileName)
+{
+    for (int row = 0; row < kScenarioTableSize; ++row)
+        if (std::string(ScenarioTableGet(row)->fileName) == fileName)
+            return row;
+    return -1;
+}
+
+// The entry at a position of a list.
+const ScenarioFileEntry* EntryAt(const ScenarioFileEntry* entry, int position)
+{
+    for (int i = 0; entry != nullptr && i < position; ++i)
+        entry = entry->next;
+    return entry;
+}
+
+std::string TextOf(GUIText* text) { return text != nullptr ? text->GetText() : "<none>"; }
+} // namespace
+
+// A player's way through the shipped parks: a locked group's park is marked
+// and cannot be chosen; a park of another open group shows its name, its
+// details and its objective; the first pack's list marks a completed park,
+// and a click on one of its parks and on Play starts that park, whose
+// objective is the one the list stated.
+TEST_F(FrontOnARealCore, APlayerChoosesAParkByGroupAndFromAPackAndStartsIt)
+{
+    const ScenarioFileEntry* firstPack = nullptr;
+    for (int category = 0; category < kScenarioCategories && firstPack == nullptr; ++category)
+        for (const ScenarioFileEntry* entry = g_pGameManager->GetScenarioFolderList(category);
+             entry != nullptr && firstPack == nullptr; entry = entry->next)
+            if (entry->pack == 1)
+                firstPack = entry;
+    ASSERT_NE(firstPack, nullptr);
+    const std::string completedName = firstPack->displayName;
+    Complete(RowOf(firstPack->fileName));
+    ScenarioProgressionUpdate(0);
+
+    Click(Menu()->GetStartButton());
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadScenarioProgression) != nullptr; }));
+    auto* list = static_cast<LoLoadScenarioProgression*>(Open(kLayoutLoadScenarioProgression));
+    // The buttons run group by group: the fourth group's first is locked.
+    int lockedButton = -1;
+    int secondOfCoast = -1;
+    for (int b = 0, coast = 0; b < list->GetButtonCount(); ++b) {
+        if (lockedButton < 0 && list->FindButton(b, 3) != nullptr)
+            lockedButton = b;
+        if (list->FindButton(b, 1) != nullptr && coast++ == 1)
+            secondOfCoast = b;
+    }
+    ASSERT_GE(lockedButton, 0);
+    ASSERT_GE(secondOfCoast, 0);
+    GUIButtonFrame* locked = list->FindButton(lockedButton, 3);
+    EXPECT_FALSE(locked->IsEnabled());
+    EXPECT_NE(locked->FindChild(kScenarioLockMark, false), nullptr);
+    Click(locked);
+    EXPECT_EQ(list->GetSelectedList(), 0);
+    EXPECT_EQ(list->GetSelection(), 0);
+
+    Click(list->FindButton(secondOfCoast, 1));
+    const ScenarioFileEntry* coast = EntryAt(g_pGameManager->GetScenarioGroupList(1), 1);
+    ASSERT_NE(coast, nullptr);
+    EXPECT_EQ(list->GetSelectedList(), 1);
+    EXPECT_EQ(list->GetSelection(), 1);
+    EXPECT_EQ(TextOf(list->GetNameText()), coast->displayName);
+    EXPECT_EQ(TextOf(list->GetDescription()), coast->details);
+    EXPECT_EQ(TextOf(list->GetObjectiveText()), coast->objectiveText);
+    EXPECT_NE(std::string(coast->objectiveText), "");
+    EXPECT_TRUE(list->GetPlayButton()->IsEnabled());
+    g_pHudManager->OnGUIEvent(list->GetCloseButton(), kGUIEventPressed);
+    g_pHudManager->OnGUIEvent(list->GetCloseButton(), kGUIEventReleased);
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadScenarioProgression) == nullptr && Menu() != nullptr; }));
+
+    Click(Menu()->GetFirstPackButton());
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadScenarioProgression) != nullptr; }));
+    list = static_cast<LoLoadScenarioProgression*>(Open(kLayoutLoadScenarioProgression));
+    const int category = firstPack->category;
+    GUIButtonFrame* done = nullptr;
+    GUIButtonFrame* next = nullptr;
+    for (int b = 0; b < list->GetButtonCount() && next == nullptr; ++b)
+        if (GUIButtonFrame* button = list->FindButton(b, category))
+            (done == nullptr ? done : next) = button;
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(std::string(done->GetLabel()->GetText()), completedName);
+    EXPECT_NE(done->FindChild(kScenarioDoneMark, false), nullptr);
+    EXPECT_EQ(next->FindChild(kScenarioDoneMark, false), nullptr);
+    Click(next);
+    const std::string chosen = TextOf(list->GetNameText());
+    const std::string objective = TextOf(list->GetObjectiveText());
+    EXPECT_EQ(chosen, next->GetLabel()->GetText());
+    EXPECT_NE(objective, "");
+    Click(list->GetPlayButton());
+    ASSERT_TRUE(RunUntil([] { return Running() && Open(kLayoutMain01) != nullptr; }));
+    ScenarioInfo info{};
+    ScenarioObjectiveFromPark(info);
+    char running[256];
+    ScenarioObjectiveFormat(info, running, sizeof running);
+    EXPECT_EQ(objective, running) << chosen;
+}
 
 TEST_F(FrontOnARealCore, AScenarioStartedFromTheMenuIsSavedAndLoadedAgainTheSame)
 {

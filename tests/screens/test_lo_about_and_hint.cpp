@@ -1,6 +1,7 @@
 // The about page (its credits' layout and closing) and the loading hint
 // (tips and facts in turn, the tip cycle, the pointer variants, the strip's
 // size and its timer).
+#include <iterator>
 #include <string>
 
 #include "front_test_env.h"
@@ -8,6 +9,7 @@
 #include "hud/framework/HudScreen.h"
 #include "screens/front/LoAboutPage.h"
 #include "screens/front/LoLoadingHint.h"
+#include "screens/controls/LoMain01.h"
 
 namespace {
 class LoAboutPageTest : public FrontTest {
@@ -85,6 +87,9 @@ TEST_F(LoAboutPageTest, CreditLinesStandInThreeColumns)
     for (int line = 0; line < kAboutCreditLines; ++line) {
         const std::string text = about->GetCreditLine(line)->GetText();
         EXPECT_EQ(text.rfind("HUD_", 0), std::string::npos) << line;
+        // Real credits: no stand-in dashes, no texts named after their keys.
+        EXPECT_NE(text, "--") << line;
+        EXPECT_EQ(text.rfind("Credits ", 0), std::string::npos) << line;
     }
     EXPECT_EQ(std::string(about->GetVersionText()->GetText()), "ver. 1.0.0 - 1.02.003");
 }
@@ -142,38 +147,66 @@ TEST_F(LoLoadingHintTest, WithTheTouchScreenOffTipsOneAndThreeUseTheirPointerTex
     front->facts = false;
     const std::string expected[] = {"HUD_TIPSHINTS_TIP_1_DT", "HUD_TIPSHINTS_TIP_2", "HUD_TIPSHINTS_TIP_3_DT",
                                     "HUD_TIPSHINTS_TIP_4"};
+    // No tip a desktop player sees speaks of fingers.
+    const auto forThePointer = [&](const std::string& key) {
+        const std::string text = Text(key.c_str());
+        for (const char* touch : {"inch", "Tap", " tap", "finger", "ouch", "wipe"})
+            EXPECT_EQ(text.find(touch), std::string::npos) << key << ": " << text;
+    };
     for (const std::string& key : expected) {
         EXPECT_EQ(NextKey(), key);
         EXPECT_NE(Text(key.c_str()), key);
+        forThePointer(key);
     }
+    for (int tip = static_cast<int>(std::size(expected)); tip < kLoadingTipCount; ++tip)
+        forThePointer(NextKey());
 }
 
-TEST_F(LoLoadingHintTest, TheStripIs360By72At36FromTheBottom)
+// The strip stands at the bottom between the tool bar and the date, clear of
+// both, on a small screen and on a wide one, and keeps its width's rule when
+// the screen is resized.
+TEST_F(LoLoadingHintTest, TheStripStandsBetweenTheToolBarAndTheDate)
 {
-    BEConfig config = HudTestConfig(480, 320, 1.0f);
-    config.fUIScale = 1.0f;
-    MakeHud(config);
-    auto frontGame = std::make_unique<FrontGameManager>();
-    front = frontGame.get();
-    facade = front;
-    game = std::move(frontGame);
-    DropStartupBusyScreen();
-    LoLoadingHint* hint = OpenHint();
-    ASSERT_NE(hint, nullptr);
-    Frame();
-    GUIObject* strip = hint->GetRootObject();
-    const float scale = HudGUIScale();
-    ASSERT_FLOAT_EQ(scale, 1.0f);
-    const Vector2 size = Size(strip);
-    EXPECT_FLOAT_EQ(size.x / scale, 360.0f);
-    EXPECT_FLOAT_EQ(size.y / scale, 72.0f);
-    Vector2 min;
-    Vector2 max;
-    strip->GetBounds(min, max, false);
-    EXPECT_FLOAT_EQ((min.y + max.y) / 2.0f / scale, 36.0f);
-    hint->OnScreenResized();
-    Frame();
-    EXPECT_FLOAT_EQ(Size(strip).x / scale, 268.0f);
+    const struct {
+        int width, height;
+        float guiScale;
+    } screens[] = {{480, 320, 1.0f}, {1024, 768, 2.4f}};
+    for (const auto& screen : screens) {
+        BEConfig config = HudTestConfig(screen.width, screen.height, screen.guiScale);
+        config.fUIScale = 1.0f;
+        MakeHud(config);
+        auto frontGame = std::make_unique<FrontGameManager>();
+        front = frontGame.get();
+        facade = front;
+        game = std::move(frontGame);
+        DropStartupBusyScreen();
+        StartParkGame();
+        LoLoadingHint* hint = OpenHint();
+        ASSERT_NE(hint, nullptr);
+        Frame();
+        GUIObject* strip = hint->GetRootObject();
+        const float scale = HudGUIScale();
+        ASSERT_FLOAT_EQ(scale, screen.guiScale);
+        const float stripWidth = static_cast<float>(screen.width) / scale - 212.0f;   // 268 on the small screen
+        EXPECT_NEAR(Size(strip).x / scale, stripWidth, 0.01f) << screen.width;
+        EXPECT_FLOAT_EQ(Size(strip).y / scale, 72.0f);
+        Vector2 min;
+        Vector2 max;
+        strip->GetBounds(min, max, false);
+        EXPECT_FLOAT_EQ((min.y + max.y) / 2.0f / scale, 36.0f);
+        auto* bar = static_cast<LoMain01*>(layouts().FindType(kLayoutMain01));
+        auto* tools = layouts().FindType(kLayoutMain02);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(tools, nullptr);
+        Vector2 dateMin, dateMax, toolsMin, toolsMax;
+        bar->GetDateButton()->GetBounds(dateMin, dateMax, true);
+        tools->GetRootObject()->GetBounds(toolsMin, toolsMax, true);
+        EXPECT_LE(max.x, dateMin.x) << screen.width << ": the strip reaches over the date";
+        EXPECT_GE(min.x, toolsMax.x) << screen.width << ": the strip reaches over the tool bar";
+        hint->OnScreenResized();
+        Frame();
+        EXPECT_NEAR(Size(strip).x / scale, stripWidth, 0.01f) << screen.width;
+    }
 }
 
 TEST_F(LoLoadingHintTest, TheHintStaysWhileTheBusyScreenIsUpAndThenCloses)

@@ -1,5 +1,5 @@
-// The debug panel: its counters in hexadecimal, its text, its buttons
-// reported to the game, and the key it shows.
+// The debug panel: the frame rate, its counters in hexadecimal, its text,
+// its buttons reported to the game, and the key it shows.
 #include <string>
 #include <vector>
 
@@ -66,4 +66,17 @@ TEST_F(LoDebugTest, TheButtonsAreNumbered)
     for (int i = 0; i < kDebugButtonCount; ++i)
         EXPECT_EQ(std::string(panel->GetButton(i)->GetLabel()->GetText()), std::to_string(i));
     EXPECT_EQ(panel->GetButton(kDebugButtonCount), nullptr);
+}
+
+TEST_F(LoDebugTest, TheFrameRateIsTheMeanOfTheLastSecond)
+{
+    // A second of frames at 50 a second, then a slower second at 25.
+    for (int i = 0; i < 50; ++i)
+        Frame(1.0f / 50.0f);
+    EXPECT_NEAR(panel->GetFrameRate(), 50.0f, 0.5f);
+    EXPECT_EQ(std::string(panel->GetFrameRateText()->GetText()), "50 " + Text("HUD_DEBUG_FRAME_RATE"));
+    for (int i = 0; i < 25; ++i)
+        Frame(1.0f / 25.0f);
+    EXPECT_NEAR(panel->GetFrameRate(), 25.0f, 0.5f);
+    EXPECT_EQ(Text("HUD_DEBUG_FRAME_RATE"), "fps");
 }

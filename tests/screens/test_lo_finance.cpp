@@ -1,6 +1,7 @@
 // The finance window and the campaign screen over a fake facade: the
 // accounts and the loan, the graphs' scales and labels, the marketing
 // campaigns, the research funding, and the tabs and closing.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -626,4 +627,29 @@ TEST_F(LoFinanceTest, HelpRowsOfTheFinanceWindowNameItsControls)
         Frame();
     }
     EXPECT_EQ(ListedNames(MissingHelpRows({"Finance"}, seen)), "");
+}
+
+TEST_F(LoFinanceTest, NoMonthStandsCutAtTheTablesEdge)
+{
+    // Scrolled to the newest month, each column lies wholly inside the table or wholly outside it.
+    for (int n : {1, 3, 5, 12}) {
+        money->record.monthsShown = n;
+        LoFinance* window = OpenWindow();
+        ASSERT_NE(window, nullptr);
+        Frames(30);
+        Vector2 listMin, listMax;
+        window->GetMonthList()->GetBounds(listMin, listMax, false);
+        int inside = 0;
+        for (int i = 0; i < n; ++i) {
+            Vector2 min, max;
+            window->GetCell(i, kFinanceCategoryRows + 1)->GetParent()->GetBounds(min, max, false);
+            const bool in = min.x >= listMin.x - 0.5f && max.x <= listMax.x + 0.5f;
+            const bool out = max.x <= listMin.x + 0.5f || min.x >= listMax.x - 0.5f;
+            EXPECT_TRUE(in || out) << n << " months, column " << i << " at " << min.x << " - " << max.x;
+            inside += in ? 1 : 0;
+        }
+        EXPECT_EQ(inside, std::min(n, 3)) << n;
+        window->CloseNow();
+        Frame();
+    }
 }

@@ -1,6 +1,7 @@
 // The load park screen: the list and the chosen park's details, the long
 // press that offers delete and rename, renaming onto a taken name, a
-// missing position, and the cap of the list.
+// missing position, the cap of the list, its close button in a park and
+// the reach of its black back.
 #include <string>
 
 #include "front_test_env.h"
@@ -17,6 +18,14 @@ protected:
     LoLoadGame* OpenLoad()
     {
         hud->ShowFrontend();
+        layouts().CreateWithArg(kLayoutLoadGame, 0, false);
+        Frame();
+        return Open<LoLoadGame>(kLayoutLoadGame);
+    }
+    LoLoadGame* OpenInAPark()
+    {
+        front->parkNames = {"Cliffside"};
+        StartParkGame();
         layouts().CreateWithArg(kLayoutLoadGame, 0, false);
         Frame();
         return Open<LoLoadGame>(kLayoutLoadGame);
@@ -92,6 +101,21 @@ TEST_F(LoLoadGameTest, AQuickTapSelectsWithoutTheMenu)
     LoLoadGame* load = OpenLoad();
     ASSERT_NE(load, nullptr);
     ClickObject(load->GetRow(1));
+    EXPECT_EQ(load->GetSelection(), 1);
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutTextSelector));
+}
+
+// A mouse click whose press and release come in one batch of events: the
+// row is chosen, and no hold is left running to open the menu later.
+TEST_F(LoLoadGameTest, APressAndReleaseInOneFrameSelectsWithoutTheMenu)
+{
+    front->parkNames = {"Cliffside", "Harbour Lights"};
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    Frame();
+    const Vector2 at = Centre(load->GetRow(1));
+    Lift(Touch(at.x, at.y));
+    Frames(30, 0.03f);
     EXPECT_EQ(load->GetSelection(), 1);
     EXPECT_FALSE(layouts().IsTypeOpen(kLayoutTextSelector));
 }
@@ -180,11 +204,7 @@ TEST_F(LoLoadGameTest, NoSavesShowsTheTextAndLoadingFromTheFrontEndHandsTheFileO
 
 TEST_F(LoLoadGameTest, InAParkLoadAsksFirstAndHandsTheFileToTheParkHud)
 {
-    front->parkNames = {"Cliffside"};
-    StartParkGame();
-    layouts().CreateWithArg(kLayoutLoadGame, 0, false);
-    Frame();
-    LoLoadGame* load = Open<LoLoadGame>(kLayoutLoadGame);
+    LoLoadGame* load = OpenInAPark();
     ASSERT_NE(load, nullptr);
     Frame();
     Post(load->GetLoadButton());
@@ -195,4 +215,35 @@ TEST_F(LoLoadGameTest, InAParkLoadAsksFirstAndHandsTheFileToTheParkHud)
     ASSERT_NE(hud->GetGameHud(), nullptr);
     EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveToSavedPark);
     EXPECT_EQ(std::string(hud->GetGameHud()->GetLeaveName()), "Cliffside.sv6");
+}
+
+TEST_F(LoLoadGameTest, InAParkItsOwnButtonClosesIt)
+{
+    LoLoadGame* load = OpenInAPark();
+    ASSERT_NE(load, nullptr);
+    ASSERT_NE(load->GetCloseButton(), nullptr);
+    Post(load->GetCloseButton());
+    Frame();
+    EXPECT_EQ(Open<LoLoadGame>(kLayoutLoadGame), nullptr);
+    EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveNone);
+}
+
+TEST_F(LoLoadGameTest, TheBlackBackEndsJustPastThePreview)
+{
+    // Wider, it would cover the bars at the screen's right edge.
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    ASSERT_NE(load->GetBackdrop(), nullptr);
+    ASSERT_NE(load->GetPreviewFrame(), nullptr);
+    Frame();
+    Vector2 back, preview;
+    load->GetBackdrop()->GetScreenPosition(back);
+    load->GetPreviewFrame()->GetScreenPosition(preview);
+    const float backWidth = load->GetBackdrop()->GetWidth();
+    const float previewWidth = load->GetPreviewFrame()->GetWidth();
+    const float backRight = back.x + backWidth / 2.0f;
+    const float previewRight = preview.x + previewWidth / 2.0f;
+    EXPECT_LT(back.x - backWidth / 2.0f, preview.x - previewWidth / 2.0f);
+    EXPECT_GE(backRight, previewRight);
+    EXPECT_LE(backRight - previewRight, previewWidth / 10.0f);
 }

@@ -12,7 +12,9 @@
 #include "gui/GUIView.h"
 #include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/huds/Hud3DView.h"
 #include "hud/huds/HudGame.h"
+#include "hud/huds/HudPersonTrails.h"
 #include "screen_test_env.h"
 #include "screens/controls/HudPause.h"
 #include "screens/controls/LoMain01.h"
@@ -116,6 +118,13 @@ TEST_F(MainBarTest, TheDetailPanelsShowOnlyWhileATapSlidesThemIn)
     Frames(20);
     EXPECT_EQ(Bar()->GetProfitText()->GetMasterAlpha(), 1.0f);
     EXPECT_EQ(Bar()->GetRatingValueText()->GetMasterAlpha(), 0.0f);   // the park's panel stays out
+    // It has slid into its place beside the cash, whole on the screen, not
+    // into the screen's corner.
+    Vector2 min;
+    Vector2 max;
+    Bar()->GetFinancePanel()->GetBounds(min, max, false);
+    EXPECT_NEAR((min.x + max.x) / 2.0f, 220.0f, 1.0f);   // its place's middle
+    EXPECT_GE(min.x, 0.0f);
     // Read for three seconds, then gone, and not played again.
     // (The toolkit steps its objects by the mean of its recent frames.)
     Frames(240);
@@ -301,6 +310,54 @@ TEST_F(MainBarTest, TheFollowBarNamesTheFollowedThingUnlessAMessageIsOpen)
     EXPECT_TRUE(Bar()->GetFollowBar()->GetCanDraw());
     EXPECT_STREQ(Bar()->GetFollowText()->GetText(), "Ada Finch");
     EXPECT_TRUE(Bar()->HitTestOverlay(Centre(Bar()->GetFollowBar())));
+}
+
+// The followed guest's activities: the follow bar's toggle shows the trail
+// of the person (the park view overlay draws it), and its back and forward
+// buttons step along the stops.
+TEST_F(MainBarTest, TheActivitiesToggleShowsTheFollowedPersonsTrailAndItsButtonsStepAlongIt)
+{
+    StartParkGame();
+    constexpr int kPerson = 12;
+    constexpr int kFocusKindPerson = 1;   // as the guest window sets it
+    facade->target.followed = MakeThingRef(kThingPerson, kPerson);
+    hud->SetFocusTarget(kFocusKindPerson, kPerson, 1);
+    for (PersonTrailEntry& entry : facade->trail.entries)
+        entry = PersonTrailEntry{0, 0, 0, kTrailEventNone, {0, 0}, 0, 0};
+    for (int i = 0; i < 3; ++i)
+        facade->trail.entries[i] = PersonTrailEntry{100 + 40 * i, 100, 0, kTrailEventPassed, {0, 0}, 0, 0};
+    facade->trail.changed = 1;
+    Frame();
+    GUIButtonIcon* activities = Bar()->GetButton("GuestInfoActivities");
+    GUIButtonIcon* back = Bar()->GetButton("GuestInfoActivitiesPrev");
+    GUIButtonIcon* forward = Bar()->GetButton("GuestInfoActivitiesNext");
+    ASSERT_NE(activities, nullptr);
+    ASSERT_TRUE(activities->GetCanDraw());
+    EXPECT_FALSE(back->GetCanDraw());
+    HudPersonTrails& trails = *g_pHud3DView->GetPersonTrails();
+    // A release on a button, the toggle flipped first as the toolkit flips it.
+    const auto release = [&](GUIButtonIcon* button) {
+        if (button == activities)
+            button->SetToggleState(!button->GetToggleState());
+        hud->OnGUIEvent(button, kGUIEventReleased);
+        Frame();
+    };
+    release(activities);
+    EXPECT_TRUE(trails.IsTracking());
+    EXPECT_EQ(facade->trail.person, static_cast<uint32_t>(kPerson));
+    // At the person: back is offered, forward is not.
+    ASSERT_TRUE(back->GetCanDraw());
+    EXPECT_FALSE(forward->GetCanDraw());
+    release(back);
+    EXPECT_EQ(trails.GetSelection(), 2);
+    ASSERT_TRUE(forward->GetCanDraw());
+    release(forward);
+    EXPECT_EQ(trails.GetSelection(), 3);
+    // The toggle again ends the trail.
+    release(activities);
+    EXPECT_FALSE(trails.IsTracking());
+    EXPECT_TRUE(facade->trailEnded);
+    EXPECT_FALSE(back->GetCanDraw());
 }
 
 TEST_F(MainBarTest, TheRidesToolButtonHighlightsAnOpenConstructionScreen)

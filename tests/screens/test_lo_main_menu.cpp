@@ -11,6 +11,7 @@
 #include "gui/GUIText.h"
 #include "hud/huds/HudFrontend.h"
 #include "screens/controls/LoDialog.h"
+#include "screens/common/ToolWidgets.h"
 #include "screens/controls/LoDialogYesNo.h"
 #include "screens/front/LoMainMenu.h"
 
@@ -142,4 +143,98 @@ TEST_F(LoMainMenuTest, TheOptionsButtonOpensAndClosesTheOptions)
     Post(menu->GetOptionsButton());
     Frame();
     EXPECT_TRUE(layouts().IsTypeOpen(kLayoutOptions));
+}
+
+TEST_F(LoMainMenuTest, TheHiddenToolsPanelTakesNoClicks)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Frames(60);   // the pictures have slid in
+    // Where the panel's buttons stand while it is hidden the menu shows its
+    // empty background: a click there starts nothing.
+    GUIObject* hidden[] = {menu->GetDesignerButton(), menu->GetEditorButton(), menu->GetImportButton(),
+                           menu->GetExportButton(), menu->GetDesignManagerButton()};
+    for (GUIObject* button : hidden) {
+        ClickObject(button);
+        Frames(2);
+        EXPECT_EQ(hud->GetFrontend()->GetRequest(), kStartNone) << button->GetID();
+        EXPECT_FALSE(layouts().IsTypeOpen(kLayoutDialog)) << button->GetID();
+    }
+    // Shown and hidden again, its buttons go with it once it has slid away;
+    // the menu's fade and return do not bring them back.
+    ClickObject(menu->GetToolsToggle());
+    Frames(30);
+    ClickObject(menu->GetToolsToggle());
+    Frames(30);
+    EXPECT_FALSE(menu->GetToolsPanel()->GetCanDraw());
+    Frames(11 * 60);
+    hud->GetFrontend()->WakeMenu();
+    Frames(30);
+    ClickObject(menu->GetDesignerButton());
+    Frames(2);
+    EXPECT_EQ(hud->GetFrontend()->GetRequest(), kStartNone);
+    // Shown, they answer.
+    ClickObject(menu->GetToolsToggle());
+    Frames(30);
+    ClickObject(menu->GetDesignerButton());
+    EXPECT_EQ(hud->GetFrontend()->GetRequest(), kStartEditorB);
+}
+
+// The tools panel's last button starts the track designs manager: the editor
+// mode that ends in the ride design manager.
+TEST_F(LoMainMenuTest, TheToolsPanelsLastButtonStartsTheTrackDesignsManager)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Frames(60);
+    ClickObject(menu->GetToolsToggle());
+    Frames(30);
+    GUIButtonBar* manager = menu->GetDesignManagerButton();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(std::string(ToolButtonLabelText(manager)), Text("HUD_RIDE_MANAGE_DESIGNS"));
+    // It stands below the other four, inside the panel.
+    Vector2 min, max, panelMin, panelMax, exportMin, exportMax;
+    manager->GetBounds(min, max, false);
+    menu->GetToolsPanel()->GetBounds(panelMin, panelMax, false);
+    menu->GetExportButton()->GetBounds(exportMin, exportMax, false);
+    EXPECT_LT(max.y, exportMin.y + 1.0f);
+    EXPECT_GE(min.y, panelMin.y);
+    ClickObject(manager);
+    EXPECT_EQ(hud->GetFrontend()->GetRequest(), kStartEditorC);
+}
+
+TEST_F(LoMainMenuTest, AfterItsFadeTheMenuAnswersAgainOnceThePointerMoves)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    engine->SetPointer(Vector2{10.0f, 10.0f});
+    Frames(12 * 60);   // 12 s untouched: the menu has faded
+    HudFrontend* front = hud->GetFrontend();
+    ASSERT_FALSE(front->IsMenuVisible());
+    EXPECT_FALSE(menu->IsActive());
+    // The pointer comes to the start button: the menu is back and answers.
+    const Vector2 start = Centre(menu->GetStartButton());
+    engine->SetPointer(start);
+    Frames(3);
+    EXPECT_TRUE(front->IsMenuVisible());
+    EXPECT_TRUE(menu->IsActive());
+    Click(start.x, start.y);
+    Frames(60);
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutLoadScenarioProgression));
+}
+
+TEST_F(LoMainMenuTest, APointerRestingOnAButtonKeepsTheMenuFromFading)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Frames(60);
+    engine->hovering = true;
+    engine->SetPointer(Centre(menu->GetLoadButton()));
+    Frames(15 * 60);
+    EXPECT_TRUE(hud->GetFrontend()->IsMenuVisible());
+    EXPECT_TRUE(menu->IsActive());
+    // Off the buttons and still, it fades after its ten seconds.
+    engine->SetPointer(Vector2{10.0f, 10.0f});
+    Frames(11 * 60);
+    EXPECT_FALSE(hud->GetFrontend()->IsMenuVisible());
 }

@@ -1,12 +1,14 @@
 // The news strip and the recent messages: their buttons by the kind of
 // message, a subject that has gone, retiring a message, locating its
 // subject and the list of archived messages.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
+#include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
@@ -42,6 +44,15 @@ public:
     InfoWindow() : RecordingLayout(true) {}
     GUIObject* GetFrameObject() override { return root; }
 };
+
+// The middle of what an object covers, up the screen.
+float MiddleY(GUIObject* object)
+{
+    Vector2 min;
+    Vector2 max;
+    object->GetBounds(min, max, false);
+    return (min.y + max.y) / 2.0f;
+}
 
 class LoNewsTest : public ScreenTest {
 protected:
@@ -155,6 +166,38 @@ TEST_F(LoNewsTest, TheRecentListShowsTheArchiveWithItsButtons)
     // Opening it again highlights the open one.
     g_pHudGame->OpenRecentMessages();
     EXPECT_EQ(layouts().CountType(kLayoutMessageRecent), 1);
+}
+
+TEST_F(LoNewsTest, EachMessagesDateStandsInTheMiddleOfItsOwnRow)
+{
+    StartParkGame();
+    facade->news = {Message(kNewsTypeRide, 2, "Ride news"), Message(kNewsTypeAward, 0, "Award news")};
+    g_pHudGame->OpenRecentMessages();
+    Frame();
+    auto* recent = Open<LoMessageRecent>(kLayoutMessageRecent);
+    ASSERT_NE(recent, nullptr);
+    Frame();
+    GUIManager* gui = GUIManager::FromEngine();
+    ASSERT_NE(gui, nullptr);
+    for (int j = 0; j < recent->GetRowCount(); ++j) {
+        GUIView* row = recent->GetRow(j);
+        float month = 0.0f, day = 0.0f;
+        for (int layer = 0; layer < gui->GetLayerCount(); ++layer)
+            for (int slot = 0; slot < gui->GetSlotsPerLayer(); ++slot)
+                if (GUIObject* object = gui->GetObjectAt(layer, slot);
+                    object != nullptr && object->GetParent() == row && object->GetType() == kGUITypeText) {
+                    const std::string text = static_cast<GUIText*>(object)->GetText();
+                    if (text == Text("HUD_DATE_MONTH3"))
+                        month = MiddleY(object);
+                    else if (text == "12")
+                        day = MiddleY(object);
+                }
+        // Both lines keep clear of the row's edges, the month just above the day.
+        const float middle = MiddleY(row);
+        EXPECT_GT(month, day) << j;
+        EXPECT_LT(month - day, 16.0f) << j;
+        EXPECT_LT(std::abs((month + day) / 2.0f - middle), 3.0f) << j;
+    }
 }
 
 TEST_F(LoNewsTest, TheRecentListFollowsNewMessagesOnlyWhenThePlayerIsAtItsEnd)

@@ -109,9 +109,8 @@ TEST_F(LoOptionsTest, WithTheMasterSoundOffTheSubSwitchesGreyAndDoNothing)
         const OptionRow& row = options->GetRow(options->FindRow(name));
         ASSERT_NE(row.toggle, nullptr) << name;
         EXPECT_FALSE(row.toggle->IsEnabled()) << name;
-        float colour[4];
-        row.label->GetColour(colour);
-        EXPECT_FLOAT_EQ(colour[3], 0.2f) << name;
+        // The label's text is faded, its view's colour left alone.
+        EXPECT_FLOAT_EQ(row.label->GetTextColor()[3], 0.2f) << name;
         // Still shows its own bit.
         EXPECT_TRUE(row.toggle->GetToggleState()) << name;
     }
@@ -121,9 +120,7 @@ TEST_F(LoOptionsTest, WithTheMasterSoundOffTheSubSwitchesGreyAndDoNothing)
     EXPECT_TRUE(front->sfx);
     const OptionRow& music = options->GetRow(options->FindRow("Music"));
     EXPECT_TRUE(music.toggle->IsEnabled());
-    float colour[4];
-    music.label->GetColour(colour);
-    EXPECT_FLOAT_EQ(colour[3], 1.0f);
+    EXPECT_FLOAT_EQ(music.label->GetTextColor()[3], 1.0f);
     Post(Named(options, "MusicOnOff"));
     EXPECT_FALSE(front->music);
     EXPECT_FALSE(music.toggle->GetToggleState());

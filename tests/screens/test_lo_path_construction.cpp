@@ -142,16 +142,17 @@ TEST_F(PathTest, TheFirstTapSelectsATileAndASecondTapOnItBuilds)
         fake->path.place = 1;
         fake->path.placeCost = 100;
     };
-    Tap(400.0f, 60.0f);
+    // The park above the tutorial tip, which the tool's opening may bring over the lower middle.
+    Tap(400.0f, 200.0f);
     EXPECT_TRUE(fake->Called("path point 640 320 112"));
     EXPECT_TRUE(path->IsCursorValid());
     EXPECT_FALSE(fake->Called("path 9"));
-    Tap(400.0f, 60.0f);
+    Tap(400.0f, 200.0f);
     EXPECT_TRUE(fake->Called("path 9"));
     // A tap elsewhere only moves the cursor.
     fake->calls.clear();
     fake->toolPick[0] = 672;
-    Tap(440.0f, 60.0f);
+    Tap(440.0f, 200.0f);
     EXPECT_FALSE(fake->Called("path 9"));
 }
 
@@ -245,7 +246,8 @@ TEST_F(PathTest, WithThePointerHoverMovesTheCursorAClickBuildsAndASecondaryClick
         fake->path.place = 1;
         fake->path.remove = 1;
     };
-    engine->SetPointer({400.0f, 60.0f});
+    // The park above the tutorial tip, which the tool's opening may bring over the lower middle.
+    engine->SetPointer({400.0f, 200.0f});
     Frame();
     EXPECT_EQ(fake->Count("path point 640 320 0"), 1);
     Frame();
@@ -253,7 +255,7 @@ TEST_F(PathTest, WithThePointerHoverMovesTheCursorAClickBuildsAndASecondaryClick
     // The tile-mode buttons only show costs with the pointer: their release does nothing.
     Release(Slot(kPathSlotBuild));
     EXPECT_FALSE(fake->Called("path 9"));
-    Click(400.0f, 60.0f);
+    Click(400.0f, 200.0f);
     EXPECT_TRUE(fake->Called("path 9"));
     hud->OnSecondaryButtonDown();
     hud->OnSecondaryButtonUp();
@@ -261,7 +263,7 @@ TEST_F(PathTest, WithThePointerHoverMovesTheCursorAClickBuildsAndASecondaryClick
     // A secondary press dragged beyond the drag distance removes nothing.
     fake->calls.clear();
     hud->OnSecondaryButtonDown();
-    engine->SetPointer({460.0f, 60.0f});
+    engine->SetPointer({460.0f, 200.0f});
     Frame();
     hud->OnSecondaryButtonUp();
     EXPECT_FALSE(fake->Called("path 11"));

@@ -6,6 +6,7 @@
 
 #include "construction_test_env.h"
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
 #include "gui/GUIText.h"
 #include "hud/framework/HudShortcuts.h"
 #include "screens/construction/LoRideConstruction.h"
@@ -48,20 +49,42 @@ protected:
     LoRideConstruction* window = nullptr;
 };
 
-TEST_F(RideConstructionTest, TheTitleNamesTheRideAndALongNameIsShortened)
+// The title names the ride; a long name is shortened so that the title, dots
+// and all, ends before the close button, with the back button and without.
+TEST_F(RideConstructionTest, TheTitleNamesTheRideAndALongNameIsShortenedBeforeTheCloseButton)
 {
-    std::snprintf(fake->ride.rideName, sizeof fake->ride.rideName, "%s", "Copper Run 1");
-    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
-    auto* title = static_cast<GUIText*>(window->GetSlot(kWindowTitleText));
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(std::string(title->GetText()), "Copper Run 1 " + Text("HUD_RIDE_CONSTRUCTION"));
-    layouts().CloseType(kLayoutRideConstruction);
-    Frame();
-    std::snprintf(fake->ride.rideName, sizeof fake->ride.rideName, "%s", "A Very Long Name Of A Ride Beside The Lake");
-    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
-    const std::string shortened = static_cast<GUIText*>(window->GetSlot(kWindowTitleText))->GetText();
-    EXPECT_EQ(shortened.rfind("A Very", 0), 0u) << shortened;
-    EXPECT_EQ(shortened.substr(shortened.size() - 3), "...") << shortened;
+    const struct {
+        const char* name;
+        bool shortened;
+    } cases[] = {{"Mo", false}, {"Mine Train Coaster 1", true}, {"A Very Long Name Of A Ride Beside The Lake", true}};
+    for (const auto& c : cases) {
+        std::snprintf(fake->ride.rideName, sizeof fake->ride.rideName, "%s", c.name);
+        for (const bool fromRideWindow : {false, true}) {
+            fake->ride.layoutKind = kLayoutKindFullTrack;
+            MakeRide(false).OpenConstruction(&fake->ride, fromRideWindow, 0);
+            window = Open<LoRideConstruction>(kLayoutRideConstruction);
+            ASSERT_NE(window, nullptr);
+            Frames(2);   // laid out, then fitted
+            auto* title = static_cast<GUIText*>(window->GetSlot(kWindowTitleText));
+            GUIObject* close = window->GetSlot(kWindowClose);
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(close, nullptr);
+            const std::string shown = title->GetText();
+            const std::string whole = std::string(c.name) + " " + Text("HUD_RIDE_CONSTRUCTION");
+            if (c.shortened) {
+                EXPECT_EQ(shown.substr(shown.size() - 3), "...") << shown;
+                EXPECT_EQ(whole.rfind(shown.substr(0, shown.size() - 3), 0), 0u) << shown;
+            } else if (fromRideWindow) {   // without the back button the title has the room
+                EXPECT_EQ(shown, whole);
+            }
+            Vector2 titleMin, titleMax, closeMin, closeMax;
+            title->GetBounds(titleMin, titleMax, false);
+            close->GetBounds(closeMin, closeMax, false);
+            EXPECT_LE(titleMax.x, closeMin.x) << shown << (fromRideWindow ? ", from the ride window" : "");
+            layouts().CloseType(kLayoutRideConstruction);
+            Frame();
+        }
+    }
 }
 
 TEST_F(RideConstructionTest, TheSlopeRowPacksAroundFlatAndLeavesTheChainItsPlace)
@@ -255,6 +278,42 @@ TEST_F(RideConstructionTest, TheSpecialPieceListIsClampedAndASelectionPastItsEnd
     EXPECT_FALSE(ToolShown(bar));
 }
 
+// The bar's label, the word or a piece's name, stands within the bar; while an
+// entrance is placed nothing of the bar is drawn.
+TEST_F(RideConstructionTest, TheSpecialBarsLabelStandsInsideTheBarAndTheBarHidesWhilePlacing)
+{
+    Offer({kConsBuild, kConsEntrance, kConsExit, kConsStraight});
+    SpecialPieceList& list = fake->ride.specialPieces;
+    list.count = 2;
+    std::snprintf(list.entries[0].name, sizeof list.entries[0].name, "Long Climbing Loop");
+    std::snprintf(list.entries[1].name, sizeof list.entries[1].name, "Dip");
+    for (int kind : {kLayoutKindSpecialOnly, kLayoutKindLevelTrack, kLayoutKindFullTrack}) {
+        fake->ride.placingEntrance = 0;
+        ASSERT_NE(OpenWindow(kind), nullptr);
+        auto* bar = GUIButtonBar::Cast(window->GetSlot(kConsSlotSpecialBar));
+        ASSERT_NE(bar, nullptr) << kind;
+        for (uint8_t selected : {uint8_t{255}, uint8_t{0}, uint8_t{1}}) {
+            list.selected = selected;
+            Step();
+            Frame();
+            Vector2 barMin, barMax, textMin, textMax;
+            bar->GetBar()->GetBounds(barMin, barMax, false);
+            bar->GetLabel()->GetBounds(textMin, textMax, false);
+            ASSERT_LT(textMin.x, textMax.x) << kind << " " << int{selected};
+            EXPECT_GE(textMin.x, barMin.x) << kind << " " << int{selected} << ": the label starts left of the bar";
+            EXPECT_LE(textMax.x, barMax.x) << kind << " " << int{selected} << ": the label ends right of the bar";
+            EXPECT_NEAR((textMin.x + textMax.x) / 2.0f, (barMin.x + barMax.x) / 2.0f, 0.5f) << kind;
+        }
+        EXPECT_TRUE(ToolShown(bar)) << kind;
+        fake->ride.placingEntrance = 1;
+        Step();
+        Frame();
+        EXPECT_FALSE(ToolShown(bar)) << kind;
+        EXPECT_FALSE(ToolShown(bar->GetBar())) << kind;
+        EXPECT_FALSE(ToolShown(bar->GetLabel())) << kind;
+    }
+}
+
 TEST_F(RideConstructionTest, TheSpecialPieceSelectorChoosesByEntryName)
 {
     UsePointer(false);
@@ -404,11 +463,11 @@ TEST_F(RideConstructionPointerTest, HoverMovesThePieceAndAPressBuildsIt)
     fake->pick.x = 96;
     fake->pick.y = 128;
     fake->pick.z = 16;
-    engine->SetPointer({400.0f, 60.0f});
+    engine->SetPointer({400.0f, 200.0f});
     Frame();
     EXPECT_TRUE(fake->Called("update 96 128 16"));
     EXPECT_TRUE(ride->IsPlaced());
-    Click(400.0f, 60.0f);
+    Click(400.0f, 200.0f);
     EXPECT_TRUE(fake->Called("control 7"));
 }
 
@@ -422,12 +481,12 @@ TEST_F(RideConstructionPointerTest, ShiftDragsTheHeightInWholeStepsAndControlLoc
     ASSERT_NE(OpenWindow(kLayoutKindSinglePiece), nullptr);
     fake->pick.kind = 2;
     fake->pick.z = 32;
-    engine->SetPointer({400.0f, 60.0f});
+    engine->SetPointer({400.0f, 200.0f});
     Frame();
     engine->keys.insert(kEngineKeyShift);
     hud->OnKeyDown(kEngineKeyShift, 0);
     fake->calls.clear();
-    engine->SetPointer({400.0f, 90.0f});
+    engine->SetPointer({400.0f, 230.0f});
     Frame();
     EXPECT_TRUE(fake->Called("update 64 64 48")) << "32 + 30 down to a multiple of 16";
     engine->keys.erase(kEngineKeyShift);

@@ -122,6 +122,15 @@ TEST_F(RideSelectorTest, AnEntryWithDesignsAsksForTheDesignListAndWaitsWhileItIs
     EXPECT_FALSE(fake->Called("create 6 17"));
 }
 
+TEST_F(RideSelectorTest, OneDesignIsCountedInTheSingular)
+{
+    UsePointer(false);
+    fake->AddRide(0, "Mine Train", 17, 6, 1);
+    ASSERT_NE(OpenSelector(), nullptr);
+    EXPECT_EQ(TextOf(kSelSlotDesigns), "1 " + Text("HUD_RIDE_DESIGN_AVAILABLE"));
+    EXPECT_EQ(Text("HUD_RIDE_DESIGN_AVAILABLE"), "Design available");
+}
+
 TEST_F(RideSelectorTest, InThePointerLayoutADraggedPressCreatesNoRide)
 {
     UsePointer(true);
@@ -207,7 +216,7 @@ TEST_F(DesignPlaceTest, HoveringOverTheSameTileAndHeightCallsTheGameOnce)
     fake->pick.z = 112;
     fake->design.cost = 25000;
     ASSERT_NE(OpenPlacement(), nullptr);
-    engine->SetPointer({400.0f, 60.0f});
+    engine->SetPointer({400.0f, 200.0f});
     Frames(3);
     fake->pick.x = 20 * 32 + 20;   // the same tile
     Frames(2);

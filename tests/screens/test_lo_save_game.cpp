@@ -169,3 +169,26 @@ TEST_F(LoSaveGameTest, UnderTheSavingBadgeTheWindowTakesNoEvents)
     EXPECT_FALSE(save->IsChooserOpen());
     EXPECT_EQ(g_pHudPause->GetState(), kPauseSave);
 }
+
+// With no saved park to choose, the name field is for typing a name; an open
+// chooser goes at the cancel key as at a touch beside it.
+TEST_F(LoSaveGameTest, WithoutSavedParksTheNameFieldTakesANameAndTheCancelKeyClosesTheChooser)
+{
+    LoSaveGame* save = OpenSave();
+    ASSERT_NE(save, nullptr);
+    ClickObject(save->GetNameBar());
+    EXPECT_FALSE(save->IsChooserOpen());
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutKeyboard));
+    Type("SaveChangeName", "Brook Side");
+    EXPECT_STREQ(save->GetSaveName(), "Brook Side");
+    layouts().CloseType(kLayoutKeyboard);
+    Frame();
+
+    front->parkNames = {"Cliffside"};
+    game->SetKeyBinding(8, 27);
+    ClickObject(save->GetNameBar());
+    ASSERT_TRUE(save->IsChooserOpen());
+    hud->OnKeyDown(27, 0);
+    EXPECT_FALSE(save->IsChooserOpen());
+    EXPECT_STREQ(save->GetSaveName(), "Brook Side");
+}

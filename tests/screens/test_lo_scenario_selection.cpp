@@ -92,9 +92,14 @@ TEST_F(LoScenarioSelectionTest, WithNothingCompletedTheFirstThreeGroupsOfferThre
             GUIButtonFrame* button = list->FindButton(g * 10 + n, g);
             ASSERT_NE(button, nullptr) << g << " " << n;
             EXPECT_EQ(button->IsEnabled(), g < 3 && n < 3) << g << " " << n;
+            EXPECT_EQ(button->FindChild(kScenarioLockMark, false) != nullptr, !(g < 3 && n < 3)) << g << " " << n;
         }
     }
     EXPECT_FALSE(list->HasColumn(10));
+    // A click on a locked group's scenario chooses nothing.
+    ClickObject(list->FindButton(30, 3));
+    EXPECT_EQ(list->GetSelectedList(), 0);
+    EXPECT_FALSE(list->FindButton(30, 3)->GetToggleState());
     // The first scenario of the first group is chosen and can be played.
     EXPECT_EQ(TextOf(list->GetNameText()), "G0S0");
     EXPECT_EQ(TextOf(list->GetDescription()), "About G0S0");
@@ -183,6 +188,14 @@ TEST_F(LoScenarioSelectionTest, ALockedScenarioShowsItsNameAGreyPreviewAndTheLoc
     EXPECT_TRUE(Drawn(list->GetBrandBadge()));
     EXPECT_EQ(front->previews, (std::vector<std::string>{"G0S0.sea grey"}));
     EXPECT_FALSE(list->FindButton(0, 0)->IsEnabled());
+    // It is not started: Play is off, and a release that reaches it anyway
+    // leaves the list open.
+    Frame();
+    EXPECT_FALSE(list->GetPlayButton()->IsEnabled());
+    Post(list->GetPlayButton());
+    Frames(3);
+    EXPECT_EQ(Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression), list);
+    EXPECT_EQ(front->loaded, "");
 }
 
 TEST_F(LoScenarioSelectionTest, APackListsOnlyItsScenariosByCategoryWithoutAToggle)
@@ -204,6 +217,10 @@ TEST_F(LoScenarioSelectionTest, APackListsOnlyItsScenariosByCategoryWithoutATogg
     ASSERT_NE(list->FindButton(1, 2), nullptr);
     EXPECT_EQ(std::string(list->FindButton(0, 0)->GetLabel()->GetText()), "Pack Pier");
     EXPECT_EQ(std::string(list->FindButton(1, 2)->GetLabel()->GetText()), "Pack Peaks");
+    // The completed one is marked; no pack scenario carries a lock.
+    EXPECT_NE(list->FindButton(1, 2)->FindChild(kScenarioDoneMark, false), nullptr);
+    EXPECT_EQ(list->FindButton(0, 0)->FindChild(kScenarioDoneMark, false), nullptr);
+    EXPECT_EQ(list->FindButton(0, 0)->FindChild(kScenarioLockMark, false), nullptr);
     // The first listed one is chosen: position 1 of category 0.
     EXPECT_EQ(list->GetSelectedList(), 0);
     EXPECT_EQ(list->GetSelection(), 1);

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "construction_test_env.h"
+#include "gui/GUIButtonTarnelDraw.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "screens/construction/LoTerraform.h"
+#include "screens/controls/LoTarnelButtonSelector.h"
 
 namespace {
 
@@ -162,6 +164,34 @@ TEST_F(TerraformTest, WithBothApplyFlagsOffTheChangeButtonIsHidden)
     EXPECT_FALSE(window->GetApplySurface());
     EXPECT_FALSE(ToolShown(Slot(kTerraSlotChange)));
     gui().DestroyObject(entry);
+}
+
+TEST_F(TerraformTest, TheStyleSelectorsShowEveryStylesPicture)
+{
+    UsePointer(false);
+    for (int i = 0; i < kLandStyleIcons; ++i)
+        fake->land.surfaceIcons[i].aImageIds[0] = 1000u + static_cast<uint32_t>(i);
+    for (int i = 0; i < kLandEdgeIcons; ++i)
+        fake->land.edgeIcons[i].aImageIds[0] = 2000u + static_cast<uint32_t>(i);
+    ASSERT_NE(OpenWindow(kTerraLand), nullptr);
+    struct Case {
+        int slot, count;
+        uint32_t firstImage;
+    };
+    for (const Case c : {Case{kTerraSlotSurfaceStyle, kLandStyleIcons, 1000u}, Case{kTerraSlotEdgeStyle, kLandEdgeIcons, 2000u}}) {
+        Release(Slot(c.slot));
+        auto* selector = static_cast<LoTarnelButtonSelector*>(layouts().FindType(kLayoutTarnelButtonSelector));
+        ASSERT_NE(selector, nullptr) << c.slot;
+        ASSERT_EQ(selector->GetCount(), c.count);
+        for (int k = 0; k < c.count; ++k) {
+            ASSERT_NE(selector->GetEntry(k), nullptr);
+            const GameIcon* icon = selector->GetEntry(k)->GetImageList();
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon->set.aImageIds[0], c.firstImage + static_cast<uint32_t>(k)) << c.slot << " " << k;
+        }
+        layouts().CloseType(kLayoutTarnelButtonSelector);
+        Frame();
+    }
 }
 
 TEST_F(TerraformTest, AFingerDragUpRaisesEightUnitsAStepUntilAStepFails)

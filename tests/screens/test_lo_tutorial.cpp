@@ -178,3 +178,41 @@ TEST_F(TutorialTest, ATipTriggeredWhileAScreenIsMadeKeepsASlotOfItsOwn)
     g_pHudGame->CloseRide();
     Frame();
 }
+
+// The tip stands whole on the screen above the bars along its bottom, its
+// check box with it.
+TEST_F(TutorialTest, ATipStandsOnTheScreenAboveTheBottomBars)
+{
+    SeenAlready({0, 1, 2, 3, 4});
+    g_pHudTutorialManager->ShowHint(30);
+    LoTutorialHint* tip = Tip();
+    ASSERT_NE(tip, nullptr);
+    Frames(60, 0.05f);   // its animation has run
+    const float s = engine->GetGUIScale();
+    const float height = static_cast<float>(engine->GetConfig()->iScreenHeight);
+    for (GUIObject* part : {static_cast<GUIObject*>(tip->GetFrame()), static_cast<GUIObject*>(tip->GetToggle())}) {
+        Vector2 min;
+        Vector2 max;
+        part->GetBounds(min, max, true);
+        EXPECT_GE(min.y, 30.0f * s) << part->GetTypeName();
+        EXPECT_LE(max.y, height) << part->GetTypeName();
+    }
+    Vector2 min;
+    Vector2 max;
+    tip->GetFrame()->GetBounds(min, max, false);
+    EXPECT_NEAR(min.y, 40.0f * s, 0.5f);
+}
+
+TEST_F(TutorialTest, ATipTriggeredDirectlyWhileTheGameIsPausedWaitsForPlay)
+{
+    facade->SetGamePaused(true);
+    g_pHudTutorialManager->ShowHint(12);
+    Frame();
+    EXPECT_EQ(Tip(), nullptr);
+    EXPECT_FALSE(facade->IsTutorialHintSeen(12));
+    facade->SetGamePaused(false);
+    g_pHudTutorialManager->ShowHint(12);
+    Frame();
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_EQ(Tip()->GetHint(), 12);
+}

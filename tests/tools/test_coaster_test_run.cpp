@@ -52,7 +52,7 @@ std::string Script()
     return "select TIMBRJK1\n"
            "scenario \"Coaster Test\" \"Coaster Test.sc6\"\n"
            "park \"Coaster Test\"\n"
-           "money 50000 0 100000\n"
+           "money 10000 0 100000\n"
            "land-rights 10 30 109 109\n"
            "park-entrance 40 70 0\n"
            "spawn 2 70 2\n"

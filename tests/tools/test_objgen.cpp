@@ -179,8 +179,8 @@ TEST(ObjgenTest, RideImageRunsHaveTheCountsThePaintersRead)
 
 // A car is drawn as a model of its kind: every kind draws a picture at every
 // heading and attitude; a car that hangs has its arm up to the rail over it,
-// taller than the open car of the same size, except upside down; a kind the
-// compiler does not know is refused.
+// taller than the open car of the same size, except upside down, and as
+// tall as its rail hangs; a kind the compiler does not know is refused.
 TEST(ObjgenTest, CarsAreDrawnAsModelsOfTheirKind)
 {
     const auto draw = [](const std::string& kind, std::vector<SpriteImage>* images, std::string* error) {
@@ -203,6 +203,12 @@ TEST(ObjgenTest, CarsAreDrawnAsModelsOfTheirKind)
     constexpr size_t kUpsideDown = 7 * 32;
     EXPECT_GT(hanging[0].height, open[0].height + 10);
     EXPECT_EQ(hanging[kUpsideDown].height, open[kUpsideDown].height);
+    // The arm reaches the rail of its ride type, however high that hangs.
+    std::vector<SpriteImage> higher;
+    ASSERT_TRUE(ObjectImagesDraw(nlohmann::json::parse(
+                                     R"([{"vehicle": {"kind": "hanging", "length": 16, "width": 12, "rows": 1}}])"),
+                                 &higher, &error, {}, kCarArmDefault + 4));
+    EXPECT_EQ(higher[0].height, hanging[0].height + 4);
     std::vector<SpriteImage> images;
     EXPECT_FALSE(draw("balloon", &images, &error));
     EXPECT_NE(error.find("kind"), std::string::npos);

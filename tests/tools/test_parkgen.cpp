@@ -275,7 +275,7 @@ TEST_F(ParkBuildTest, AWrongStatementNamesItsLine)
     };
     const Case cases[] = {
         {"park \"A\"\nfly 1 2", "test.park:2: fly: unknown statement"},
-        {"land-rights 1 2 3", "test.park:1: land-rights: takes 4 arguments, not 3"},
+        {"land-rights 1 2 3", "test.park:1: land-rights: takes 4 to 5 arguments, not 3"},
         {"hill 1 2 3 x 2", "test.park:1: hill: argument 4 must be a number"},
         {"ride NOSUCH", "test.park:1: ride: no object \"NOSUCH\" of that kind is in the park's selection"},
         {"track 40 40 0 flat", "test.park:1: track: no ride: start one with \"ride\""},
@@ -323,19 +323,40 @@ TEST_F(ParkBuildTest, ARunEndsWhenItsCallerHasSeenEnough)
     EXPECT_EQ(asked, 10) << "a caller that never has enough sees the whole run";
 }
 
-// The tick counter runs on through a new scenario; a script starts it
-// afresh, so that a park built after others is the park built first.
+// The tick counter and the admissions run on through a new scenario; a
+// script starts them afresh, so that a park built after others is the park
+// built first.
 TEST_F(ParkBuildTest, AScriptBuildsTheSameParkWhateverWasBuiltBeforeIt)
 {
     const std::string other = std::string(kShortPark) + "run 300\n";
+    // A park of another climate, with a longer research list and longer texts.
+    const std::string snowy = "theme snow\n"
+                              "rides FOODST1 DRINKS1 TOILET1 INFOK1 SOUVEN1 CAREHUT1 PINWHL1 SPINDLE1 HOISTCG1 KARTS1 "
+                              "FROSTSL1 MINETRN1 TIPTOE1 SHRIKE1 GANNETR1\n"
+                              "scenario \"Snowbound Short Park\" \"Snowbound.sc6\"\n"
+                              "details \"A small park deep in the snow, with a long name and a longer text.\"\n"
+                              "land-rights 30 30 60 60\n"
+                              "park-entrance 40 40 0\n"
+                              "spawn 2 40 2\n"
+                              "path PATHSTN1 1 40 39 40\n"
+                              "run 700\n";
+    const auto information = [] {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&g_ScenarioInfo);
+        return std::vector<uint8_t>(bytes, bytes + sizeof g_ScenarioInfo);
+    };
     ASSERT_EQ(Build(other), "");
     ASSERT_EQ(Build(kShortPark), "");
     const std::vector<uint8_t> first = StateBlock();
+    const std::vector<uint8_t> firstInformation = information();
+    ASSERT_EQ(Build(snowy), "");
     ASSERT_EQ(Build(other), "");
-    ASSERT_EQ(Build(other), "");
+    // As a park that drew its crowds leaves them.
+    g_ParkState.guestTotals[0] = 54;
+    g_ParkState.guestTotals[1] = 4600;
     ASSERT_EQ(Build(kShortPark), "");
     const size_t differ = FirstDifference(first);
     EXPECT_EQ(differ, first.size()) << "the state blocks first differ at byte " << differ;
+    EXPECT_EQ(information(), firstInformation) << "the scenario information differs";
 }
 
 // The first scenario's script names the rides a new player can build on the
@@ -348,8 +369,8 @@ TEST_F(ParkBuildTest, TheFirstScenarioOffersItsFirstRidesAndKeepsTheRestForResea
     int invented = 0;
     for (int type = 0; type < kRideTypeTotal; ++type)
         invented += ResearchRideTypeIsInvented(type) ? 1 : 0;
-    EXPECT_GE(invented, 2);
-    EXPECT_LE(invented, 5) << "more than the script names";
+    EXPECT_EQ(invented, 6) << "the script names six: three rides, two stalls and the restrooms";
+    EXPECT_FALSE(ResearchRideTypeIsInvented(17)) << "the mine train waits for research";
     EXPECT_EQ(Build("invented NOSUCH").rfind("test.park:1: invented: no object \"NOSUCH\"", 0), 0u);
 }
 

@@ -184,7 +184,7 @@ std::string Script(const RideBuild& build)
     return "select " + object + "\n"
            "scenario \"Ride Test\" \"Ride Test.sc6\"\n"
            "park \"Ride Test\"\n"
-           "money 50000 0 100000\n"
+           "money 10000 0 100000\n"
            "land-rights 30 30 109 109\n"
            "park-entrance 40 70 0\n"
            "spawn 2 70 2\n" + std::string(build.land) +

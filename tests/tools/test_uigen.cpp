@@ -2,6 +2,7 @@
 // interface names is there and loads through the engine's own readers, the
 // fonts follow the glyph layout, and bad sources are refused.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -116,6 +117,31 @@ TEST(UiData, EveryNamedRegionAnimationAndTextExists)
         const std::string text = texts.GetText(key.c_str());
         EXPECT_NE(text, key) << "no text for " << key;
     }
+}
+
+TEST(UiData, TheTintedSidePanelDimsWhatLiesBehindIt)
+{
+    // The pause menu tints region 199 black: the middle of its picture must
+    // let the park show through, where a window body (13) stays solid.
+    DataTexture sheet;
+    LoadSheet("UI", sheet);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, (kData / "UI.png").c_str()), 0);
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0);
+    auto middleAlpha = [&](int region) {
+        float corners[8];
+        EXPECT_TRUE(sheet.GetTexCoordsForReg(corners, region));
+        const int x = static_cast<int>((corners[0] + corners[6]) / 2.0f * static_cast<float>(image.width));
+        const int y = static_cast<int>((corners[1] + corners[7]) / 2.0f * static_cast<float>(image.height));
+        return pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
+    };
+    const uint8_t panel = middleAlpha(199);
+    EXPECT_GT(panel, 64);
+    EXPECT_LT(panel, 192);
+    EXPECT_EQ(middleAlpha(13), 255);
 }
 
 TEST(UiData, SheetsLoadAsPowerOfTwoPngs)

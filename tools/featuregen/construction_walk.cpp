@@ -55,16 +55,19 @@ struct Visit {
     int piece;             // -1 none
     bool inverted;
     bool chain;
-    uint8_t usable[kConstructionControlCount]; // shown and enabled
-    std::vector<uint16_t> specials;            // the special pieces not greyed
+    uint8_t usable[kConstructionControlCount];   // shown and enabled
+    uint8_t selected[kConstructionControlCount];
+    std::vector<uint16_t> specials;              // the special pieces not greyed
 };
 
 Visit Read(const Node& placed, const ConstructionStatus& status)
 {
     TrackConstructionState& c = g_TrackConstruction;
-    Visit v{placed, -1, false, false, {}, {}};
-    for (int i = 0; i < kConstructionControlCount; ++i)
+    Visit v{placed, -1, false, false, {}, {}, {}};
+    for (int i = 0; i < kConstructionControlCount; ++i) {
         v.usable[i] = status.shown[i] != 0 && status.enabled[i] != 0;
+        v.selected[i] = status.selected[i];
+    }
     for (int i = 0; i < status.specialPieces.count; ++i)
         if (status.specialPieces.entries[i].flag == 0)
             v.specials.push_back(static_cast<uint16_t>(status.specialPieces.entries[i].value & 0xFF));
@@ -182,15 +185,15 @@ bool Covers(const std::set<JointPiece>& pieces, const std::set<JointPiece>& want
 
 } // namespace
 
-std::set<OfferedPiece> ConstructionWalk(int ride)
+std::set<OfferedPiece> ConstructionWalk(int ride, ControlUse* use)
 {
     std::set<OfferedPiece> pieces;
-    for (const JointPiece& offered : ConstructionWalkByJoint(ride))
+    for (const JointPiece& offered : ConstructionWalkByJoint(ride, use))
         pieces.insert(offered.piece);
     return pieces;
 }
 
-std::set<JointPiece> ConstructionWalkByJoint(int ride)
+std::set<JointPiece> ConstructionWalkByJoint(int ride, ControlUse* use)
 {
     std::set<JointPiece> offered;
     const RideRecord* record = RideGet(ride);
@@ -223,8 +226,14 @@ std::set<JointPiece> ConstructionWalkByJoint(int ride)
     while (!queue.empty()) {
         const Visit v = std::move(queue.front());
         queue.pop_front();
+        for (int control = kControlStraight; use != nullptr && control <= kControlAlternativeOn; ++control) {
+            if (v.usable[control])
+                use->usable.insert(control);
+            if (v.piece >= 0 && v.selected[control])
+                use->building.insert(control);
+        }
         if (v.piece >= 0) {
-            offered.insert({Joint(v.node), {v.piece, v.inverted, v.chain}});
+            offered.insert({Joint(v.node), {v.piece, v.inverted, v.chain}, v.node.params.curveChoice >= kCurveSpecial});
             const TrackPieceEnds* ends = TrackPieceEndsOf(type, v.piece);
             // A flat ride or stall is its one piece: construction ends there.
             for (const bool forwards : {true, false}) {
@@ -245,6 +254,8 @@ std::set<JointPiece> ConstructionWalkByJoint(int ride)
                 continue;
             Place(v.node);
             TrackConstructionParameterAction(control); // refreshes the status
+            if (use != nullptr && Read(v.node, s_status).piece >= 0)
+                use->building.insert(control);
             take(v.node);
         }
         for (const uint16_t special : v.specials) {

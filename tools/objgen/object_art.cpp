@@ -344,8 +344,10 @@ CarPaints PaintsOf(const uint8_t* seat, bool hidden)
     return {Paint(RemapRamp()), Paint(SecondaryRemapRamp()), Paint(ColourRamp(0), 2), Paint(seat), Paint(ColourRamp(1), 1)};
 }
 
-// The solids of a car of a kind, hl and hw its half length and width, in rows of seats.
-void CarModel(Sculpt& s, const CarFrame& f, CarKind kind, double hl, double hw, int rows, const CarPaints& p)
+// The solids of a car of a kind, hl and hw its half length and width, in rows
+// of seats; a hanging car's arm reaches `arm` over its base, to its rail.
+void CarModel(Sculpt& s, const CarFrame& f, CarKind kind, double hl, double hw, int rows, double arm,
+              const CarPaints& p)
 {
     const double row = 2 * hl / rows;
     const auto wheels = [&](double z, double r, double inset) {
@@ -372,8 +374,8 @@ void CarModel(Sculpt& s, const CarFrame& f, CarKind kind, double hl, double hw, 
             f.Rod(s, {bar, -hw + 1.5, 9}, {bar, hw - 1.5, 9}, 0.5, p.trim);
         }
         if (kind == CarKind::Hanging && !f.attitude.inverted && !p.hidden) {
-            f.Rod(s, {0, 0, 10}, {0, 0, 23}, 0.9, p.metal);
-            f.Box(s, -3, -1.5, 22, 3, 1.5, 25, p.dark);
+            f.Rod(s, {0, 0, 10}, {0, 0, arm - 2}, 0.9, p.metal);
+            f.Box(s, -3, -1.5, arm - 3, 3, 1.5, arm, p.dark);
         }
         break;
     case CarKind::Mine:
@@ -471,7 +473,7 @@ void Rider(Sculpt& sculpt, const CarFrame& f, double u, double across, double se
 // seats), then for each seat row and attitude the row's two riders at every
 // heading (in the remap colour, so the painter gives each row its riders'
 // colour), hidden where the car stands in front of them.
-bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::string* error)
+bool VehicleImages(const json& vehicle, double arm, std::vector<SpriteImage>* out, std::string* error)
 {
     const double length = vehicle.value("length", 20.0);
     const double width = vehicle.value("width", 12.0);
@@ -495,7 +497,7 @@ bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::stri
     for (const Attitude& attitude : kVehicleAttitudes)
         for (int h = 0; h < kVehicleHeadings; h++) {
             Sculpt sculpt;
-            CarModel(sculpt, {h, attitude}, kind->kind, hl, hw, rows, PaintsOf(seat, false));
+            CarModel(sculpt, {h, attitude}, kind->kind, hl, hw, rows, arm, PaintsOf(seat, false));
             out->push_back(sculpt.Render());
         }
     // The riders of a row: two people seated side by side, one dark-haired
@@ -507,7 +509,7 @@ bool VehicleImages(const json& vehicle, std::vector<SpriteImage>* out, std::stri
             for (int h = 0; h < kVehicleHeadings; h++) {
                 Sculpt sculpt;
                 const CarFrame frame{h, attitude};
-                CarModel(sculpt, frame, kind->kind, hl, hw, rows, PaintsOf(seat, true));
+                CarModel(sculpt, frame, kind->kind, hl, hw, rows, arm, PaintsOf(seat, true));
                 Rider(sculpt, frame, mid, -hw / 2, kind->seat, skin, hair[0]);
                 Rider(sculpt, frame, mid, hw / 2, kind->seat, skin, hair[1]);
                 out->push_back(sculpt.Render());
@@ -533,7 +535,8 @@ SceneryArt SceneryArtOf(const json& desc)
 
 } // namespace
 
-bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::string* error, const ItemAnchors& anchors)
+bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::string* error, const ItemAnchors& anchors,
+                      double carArm)
 {
     if (!images.is_array()) {
         *error = "\"images\" is not a list";
@@ -580,7 +583,7 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
             if (!StallImagesDraw(art, out, error))
                 return false;
         } else if (image.contains("vehicle")) {
-            if (!VehicleImages(image.at("vehicle"), out, error))
+            if (!VehicleImages(image.at("vehicle"), carArm, out, error))
                 return false;
         } else if (image.contains("shapes")) {
             SpriteImage sprite;

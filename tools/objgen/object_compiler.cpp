@@ -23,6 +23,7 @@
 #include "core/world/scenery.h"
 #include "core/world/water.h"
 #include "draw/element_paint.h"
+#include "tools/spritegen/spritegen.h"
 #include "tools/tool_files.h"
 
 namespace {
@@ -370,6 +371,18 @@ ItemAnchors AnchorsOf(int type, const std::vector<uint8_t>& data)
     return anchors;
 }
 
+// How far a ride object's hanging cars reach up to their rail: the track of
+// its first ride type over the cars' path, where that track hangs over them.
+double CarArmOf(int type, const std::vector<uint8_t>& data)
+{
+    if (type != kObjectTypeRide || data.size() < sizeof(RideObjectData))
+        return kCarArmDefault;
+    RideObjectData ride;
+    std::memcpy(&ride, data.data(), sizeof ride);
+    const double rail = ride.rideTypes[0] == 255 ? 0 : TrackRailHeight(ride.rideTypes[0]);
+    return rail > 0 ? rail : kCarArmDefault;
+}
+
 // A footpath's paving and colours, the members' own values where the source names none.
 FootpathArt FootpathArtOf(const json& style)
 {
@@ -448,7 +461,8 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
                 if (!GateImagesDraw(source.at("images").value("gate", std::string()), fields.value("sign_height", 0),
                                     &images, error))
                     return false;
-            } else if (!ObjectImagesDraw(source.at("images"), &images, error, AnchorsOf(type, data))) {
+            } else if (!ObjectImagesDraw(source.at("images"), &images, error, AnchorsOf(type, data),
+                                         CarArmOf(type, data))) {
                 return false;
             }
             if (type == kObjectTypeSmallScenery && (SmallSceneryFlagsOf(data) & kSmallSceneryWithers) != 0 &&

@@ -47,9 +47,13 @@ struct ItemAnchors {
     double x[4] = {16, 16, 16, 16};
     double y[4] = {16, 16, 16, 16};
 };
-// The images of a JSON image list, in order.
+// How far a hanging car's arm reaches over the car to the rail it hangs
+// from, where its ride type's track does not say.
+constexpr double kCarArmDefault = 25;
+// The images of a JSON image list, in order; carArm: how far a hanging car's
+// arm reaches (its ride type's rail over the path).
 bool ObjectImagesDraw(const nlohmann::json& images, std::vector<SpriteImage>* out, std::string* error,
-                      const ItemAnchors& anchors = {});
+                      const ItemAnchors& anchors = {}, double carArm = kCarArmDefault);
 // The art below is drawn from plain descriptions, which the JSON readers
 // (object_art.cpp, object_compiler.cpp) fill, so that the units that draw it
 // need not parse the JSON header.

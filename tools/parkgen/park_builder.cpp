@@ -1,15 +1,19 @@
 // Building a park from its script: one handler per verb, run in the order of
 // the script, over the scenario editor and the game commands.
 //
-//   1. The builder's state and helpers (objects by name, tiles, commands)
+//   1. The builder's state and helpers (objects by name, tiles, commands, themes)
 //   2. Scenario, names, money and objective
-//   3. Land, water, entrance and spawn
-//   4. Paths and scenery
-//   5. Rides, track and staff
+//   3. Land, water, entrance and spawn; the shaped land and the gate
+//   4. Paths and scenery; woods and gardens
+//   5. Rides, track and staff; attractions along the avenue
 //   6. Running and saving
 #include "tools/parkgen/park_builder.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/base/file_system.h"
@@ -18,6 +22,8 @@
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
 #include "core/files/park_file_save.h"
+#include "core/files/scenario_list.h"
+#include "core/text/text_format.h"
 #include "core/objects/object_selection.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
@@ -39,19 +45,48 @@
 #include "draw/paint_session.h"
 #include "draw/view_render.h"
 #include "draw/viewport.h"
+#include "tools/parkgen/park_terrain.h"
 #include "tools/tool_core.h"
 
 namespace {
 
 // ---- 1. The builder's state and helpers ------------------------------------------------
 
-constexpr int kRightsSquare = 10;          // tiles per application of the land-rights tool
 constexpr int kKindOwned = 1;              // land-rights kind: owned land
 constexpr int kQueueFlag = 0x80;           // path type: a queue
 constexpr int kChainLift = 0x10000;        // track place extra word: a chain lift
 constexpr int kMaxTicks = 200000;          // what a script may run before saving
 constexpr float kTickSeconds = 0.025f;     // one tick of the game clock
 constexpr long kTestCheckTicks = 40;       // a run looks for finished test runs once a second
+constexpr int32_t kViewWidth = 1024;       // the main view a park is saved with, in pixels
+constexpr int32_t kViewHeight = 768;
+
+// A park's look: the land's styles by where a tile lies, its cliffs' faces,
+// the climate, the paths, and the trees, shrubs and flowers of its woods and
+// gardens (objects of the theme's scenery, selected with it).
+struct Theme {
+    const char* name;
+    int ground, floor, shore, high, top;   // terrain styles: most land, under the woods, by water, upland, summits
+    int edge;                              // cliff and bank faces
+    int climate;                           // the editor's climates, 0 cool and wet - 3 cold
+    const char* path;
+    std::array<const char*, 3> trees;      // woods, the first most
+    std::array<const char*, 3> garden;     // gardens: the beds, then their rims
+};
+constexpr std::array<Theme, 10> kThemes = {{
+    {"green", 0, 6, 0, 0, 6, 0, 0, "PATHSTN1", {"TREEOAK1", "TREEPOP1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
+    {"coast", 0, 6, 1, 6, 3, 0, 1, "PATHBRD1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
+    {"woodland", 0, 6, 2, 6, 3, 3, 0, "PATHSTN1", {"TREEOAK1", "TREEPIN1", "TREEOAK1"}, {"FLOWER1", "SHRUB1", "SHRUB1"}},
+    {"quarry", 0, 2, 3, 3, 3, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
+    {"desert", 1, 13, 12, 12, 3, 0, 2, "PATHSTN1", {"SHRUB1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
+    {"snow", 7, 3, 3, 7, 7, 0, 3, "PATHSTN1", {"TREEPIN1", "TREEPIN1", "SHRUB1"}, {"FLOWER1", "SHRUB1", "TREEPIN1"}},
+    {"town", 0, 6, 3, 0, 6, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
+    {"tropics", 0, 6, 1, 6, 2, 3, 1, "PATHBRD1", {"TREEOAK1", "SHRUB1", "TREEPOP1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
+    {"fire", 2, 6, 4, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
+    {"heights", 0, 6, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
+}};
+constexpr int kThemeHighSteps = 7;         // upland styles from this many steps above the water
+constexpr int kThemeTopSteps = 12;         // summits
 
 struct Builder {
     const ParkScript& script;
@@ -78,6 +113,17 @@ struct Builder {
     int trackDirection = 0;
     bool trackStarted = false;
     const ParkRunDone* runDone = nullptr;  // ends a run early
+    // The shaped land, laid at the first statement that builds on it.
+    const Theme* theme = nullptr;
+    std::unique_ptr<Terrain> terrain;
+    bool landLaid = false;
+    std::vector<uint8_t> keepOpen;         // per tile: a level site, left open by woods and gardens
+    bool noMoney = false;
+    // The gate and the avenue into the park, along which attractions stand.
+    bool gate = false;
+    long gateX = 0, gateY = 0;
+    int gateDirection = 0;                 // the way the walk goes out
+    int plotAt[2] = {2, 2};                // tiles along the avenue taken on each side
 
     explicit Builder(const ParkScript& s) : script(s) {}
 
@@ -139,9 +185,9 @@ struct Builder {
         return true;
     }
     // The slot of a loaded object of a type, by its eight-character name.
-    bool Object(size_t index, int type, int* slot)
+    bool Object(size_t index, int type, int* slot) { return ObjectNamed(line->args[index], type, slot); }
+    bool ObjectNamed(const std::string& name, int type, int* slot)
     {
-        const std::string& name = line->args[index];
         for (int s = 0; s < kObjectSlotCounts[type]; ++s) {
             if (ObjectSlotData(type, s) == nullptr)
                 continue;
@@ -233,32 +279,63 @@ bool VerbMoney(Builder& b)
            b.Number(2, 0, 1000000, &b.maximumLoan);
 }
 
-// entry-fee AMOUNT: whole units at the gate.
+// entry-fee AMOUNT: whole units at the gate; 0 opens the gate free and the rides charge.
 bool VerbEntryFee(Builder& b) { return b.Arity(1, 1) && b.Number(0, 0, 200, &b.entryFee); }
 
-// objective guests COUNT YEARS | value AMOUNT YEARS | fun | rating COUNT
+// The objectives a script names, with the editor's kind and which of the
+// count, value and years follow the word.
+struct ObjectiveWord {
+    const char* word;
+    uint8_t type;
+    bool count, value, years;
+};
+constexpr uint8_t kObjectiveNone = 0;     // the park sets the player no task
+constexpr std::array<ObjectiveWord, 11> kObjectiveWords = {{
+    {"none", kObjectiveNone, false, false, false},                  // (the title park)
+    {"guests", kObjectiveGuestsByDate, true, false, true},          // COUNT YEARS
+    {"value", kObjectiveParkValueByDate, false, true, true},        // AMOUNT YEARS
+    {"fun", kObjectiveHaveFun, false, false, false},                // (a park without money)
+    {"coasters", kObjectiveTenCoasters, false, false, false},
+    {"rating", kObjectiveGuestsAndRating, true, false, false},      // COUNT
+    {"ride-income", kObjectiveRideIncome, false, true, false},      // AMOUNT a month (a park with a free gate)
+    {"long-coasters", kObjectiveTenLongCoasters, true, false, false}, // LENGTH in metres
+    {"finish-coasters", kObjectiveFinishFiveCoasters, false, true, false}, // EXCITEMENT in hundredths (no money)
+    {"repay", kObjectiveRepayLoan, false, true, false},             // AMOUNT
+    {"shop-profit", kObjectiveShopProfit, false, true, false},      // AMOUNT a month
+}};
+
+// objective WORD [COUNT | AMOUNT | EXCITEMENT] [YEARS]: amounts in whole units.
 bool VerbObjective(Builder& b)
 {
     if (!b.Arity(1, 3))
         return false;
     const std::string& kind = b.line->args[0];
-    if (kind == "guests" && b.Arity(3, 3)) {
-        b.objectiveType = kObjectiveGuestsByDate;
-        return b.Number(1, 1, 9999, &b.objectiveCount) && b.Number(2, 1, 10, &b.objectiveYears);
+    for (const ObjectiveWord& word : kObjectiveWords) {
+        if (kind != word.word)
+            continue;
+        const size_t wanted = 1 + (word.count || word.value ? 1 : 0) + (word.years ? 1 : 0);
+        if (!b.Arity(wanted, wanted))
+            return false;
+        b.objectiveType = word.type;
+        if (word.count && !b.Number(1, 1, 9999, &b.objectiveCount))
+            return false;
+        if (word.value && !b.Number(1, 1, 10000000, &b.objectiveValue))
+            return false;
+        return !word.years || b.Number(wanted - 1, 1, 25, &b.objectiveYears);
     }
-    if (kind == "value" && b.Arity(3, 3)) {
-        b.objectiveType = kObjectiveParkValueByDate;
-        return b.Number(1, 1, 10000000, &b.objectiveValue) && b.Number(2, 1, 10, &b.objectiveYears);
-    }
-    if (kind == "fun" && b.Arity(1, 1)) {
-        b.objectiveType = kObjectiveHaveFun;
-        return true;
-    }
-    if (kind == "rating" && b.Arity(2, 2)) {
-        b.objectiveType = kObjectiveGuestsAndRating;
-        return b.Number(1, 1, 9999, &b.objectiveCount);
-    }
-    return b.error.empty() ? b.Fail("unknown objective \"" + kind + "\" (guests, value, fun, rating)") : false;
+    std::string known;
+    for (const ObjectiveWord& word : kObjectiveWords)
+        known += std::string(known.empty() ? "" : ", ") + word.word;
+    return b.Fail("unknown objective \"" + kind + "\" (" + known + ")");
+}
+
+// no-money: a park without money; the editor then offers the objectives of such parks.
+bool VerbNoMoney(Builder& b)
+{
+    if (!b.Arity(0, 0))
+        return false;
+    b.noMoney = true;
+    return true;
 }
 
 bool EditorStep(Builder& b, int step, const char* what)
@@ -272,8 +349,44 @@ bool EditorStep(Builder& b, int step, const char* what)
     return b.Fail(std::string("the scenario editor refused to leave the ") + what + ": " + text);
 }
 
+// An option as the scenario maker types it; the editor stores a value out of
+// its range as the nearer bound and says so, which a script must not pass over.
+bool SetOption(Builder& b, int option, const char* what, long value)
+{
+    EditorSetOptionValue(option, static_cast<int32_t>(value));
+    if (g_EditorState.result != 0)
+        return true;
+    std::string text = g_EditorState.errorText;
+    for (char& c : text)
+        c = c == '\n' ? ' ' : c;
+    return b.Fail(std::string("the editor would not take ") + what + " of " + std::to_string(value) + ": " + text);
+}
+
+// The objective as the scenario list states it, from the park's options.
+std::string ObjectiveSentence()
+{
+    ScenarioInfo info = g_ScenarioInfo;
+    ScenarioObjectiveFromPark(info);
+    char text[256];
+    ScenarioObjectiveFormat(info, text, sizeof text);
+    return text;
+}
+
+// The park's and the scenario's names and the details, as the scenario maker types them.
+bool FinishTexts(Builder& b, const std::string& details)
+{
+    if (details.size() >= sizeof g_ScenarioInfo.details)
+        return b.Fail("the details and the objective take " + std::to_string(details.size()) + " characters, more than " +
+                      std::to_string(sizeof g_ScenarioInfo.details - 1));
+    EditorSetText(kEditorOptionParkName, b.parkName.c_str());
+    EditorSetText(kEditorOptionScenarioName, b.scenarioName.c_str());
+    EditorSetText(kEditorOptionDetails, details.c_str());
+    return true;
+}
+
 // The editor's remaining steps: the landscape check, the invention list,
-// the options and the objective, as the scenario maker leaves them.
+// the options and the objective, as the scenario maker leaves them. The
+// details end with the objective in the words the game shows it in.
 bool FinishEditor(Builder& b)
 {
     if (b.editorDone)
@@ -281,61 +394,130 @@ bool FinishEditor(Builder& b)
     b.editorDone = true;
     if (!EditorStep(b, kEditorStepOptions, "landscape"))
         return false;
+    if (b.noMoney)
+        EditorSetOptionFlag(kEditorOptionNoMoney, true);
     // The editor counts money in tenths; scripts in whole units.
-    EditorSetOptionValue(kEditorOptionCash, static_cast<int32_t>(b.cash * 10));
-    EditorSetOptionValue(kEditorOptionMaximumLoan, static_cast<int32_t>(b.maximumLoan * 10));
-    EditorSetOptionValue(kEditorOptionLoan, static_cast<int32_t>(b.loan * 10));
+    if (!b.noMoney && (!SetOption(b, kEditorOptionCash, "a starting cash", b.cash * 10) ||
+                       !SetOption(b, kEditorOptionMaximumLoan, "a maximum loan", b.maximumLoan * 10) ||
+                       !SetOption(b, kEditorOptionLoan, "a loan", b.loan * 10)))
+        return false;
     if (b.entryFee >= 0) {
+        // The entry types' values: 0 a free gate, 1 a fee at the gate.
+        const uint32_t paid = b.entryFee > 0 ? 1 : 0;
         ListModel& entry = g_EditorState.entryType;
         for (int i = 0; i < entry.count; ++i)
-            if (entry.entries[i].value == 1)
+            if (entry.entries[i].value == paid)
                 EditorSetOptionChoice(kEditorOptionEntryType, i);
-        EditorSetOptionValue(kEditorOptionEntryFee, static_cast<int32_t>(b.entryFee * 10));
+        if (paid != 0 && !SetOption(b, kEditorOptionEntryFee, "an entry fee", b.entryFee * 10))
+            return false;
     }
     if (!EditorStep(b, kEditorStepObjective, "options"))
         return false;
+    // The climate is chosen with the objective, from the list that step makes.
+    if (b.theme != nullptr) {
+        EditorSetOptionChoice(kEditorOptionClimate, b.theme->climate);
+        if (g_ParkState.park.weather.climate != b.theme->climate)
+            return b.Fail("the editor does not offer the theme's climate");
+    }
+    // The editor offers no such objective to a scenario maker; the title
+    // park, which runs behind the menus and is never played to an end, has
+    // its objective cleared.
+    if (b.objectiveType == kObjectiveNone) {
+        g_ParkState.objectiveType = kObjectiveNone;
+        return FinishTexts(b, b.details) && EditorStep(b, kEditorStepSave, "objective");
+    }
     const ListModel& objectives = g_EditorState.objectiveType;
     for (int i = 0; i < objectives.count; ++i)
         if (objectives.entries[i].value == b.objectiveType)
             EditorSetOptionChoice(kEditorOptionObjectiveType, i);
     if (g_ParkState.objectiveType != b.objectiveType)
-        return b.Fail("the editor does not offer the objective");
-    if (b.objectiveType == kObjectiveGuestsByDate || b.objectiveType == kObjectiveGuestsAndRating)
-        EditorSetOptionValue(kEditorOptionObjectiveGuests, static_cast<int32_t>(b.objectiveCount));
-    if (b.objectiveType == kObjectiveParkValueByDate)
-        EditorSetOptionValue(kEditorOptionObjectiveValue, static_cast<int32_t>(b.objectiveValue * 10));
-    if (b.objectiveType == kObjectiveGuestsByDate || b.objectiveType == kObjectiveParkValueByDate)
-        EditorSetOptionValue(kEditorOptionObjectiveYear, static_cast<int32_t>(b.objectiveYears));
-    EditorSetText(kEditorOptionParkName, b.parkName.c_str());
-    EditorSetText(kEditorOptionScenarioName, b.scenarioName.c_str());
-    EditorSetText(kEditorOptionDetails, b.details.c_str());
-    return EditorStep(b, kEditorStepSave, "objective");
+        return b.Fail("the editor does not offer the objective for this park");
+    const EditorState& s = g_EditorState;
+    if ((s.showGuests || s.showLength) && !SetOption(b, kEditorOptionObjectiveGuests, "the objective's number", b.objectiveCount))
+        return false;
+    if ((s.showMoney || s.showExcitement) &&
+        !SetOption(b, kEditorOptionObjectiveValue, "the objective's amount",
+                   s.showExcitement ? b.objectiveValue : b.objectiveValue * 10))
+        return false;
+    if (s.showYear && !SetOption(b, kEditorOptionObjectiveYear, "the objective's year", b.objectiveYears))
+        return false;
+    // The table's own category for a built-in scenario.
+    if (const ScenarioTableRow* row = ScenarioTableFind(b.output.fileName.c_str()))
+        EditorSetOptionChoice(kEditorOptionScenarioGroup, row->category);
+    return FinishTexts(b, b.details.empty() ? ObjectiveSentence() : b.details + " " + ObjectiveSentence() + ".") &&
+           EditorStep(b, kEditorStepSave, "objective");
+}
+
+// The index entry of an object of the data folder, by its eight-character name.
+const ObjectHeader* IndexedObject(const std::string& name, int type = -1)
+{
+    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
+        ObjectIndexEntryView view{};
+        if (!ObjectIndexEntryRead(entry, &view) || (type >= 0 && ObjectHeaderType(*view.header) != type))
+            continue;
+        std::string indexed(view.header->name, sizeof view.header->name);
+        indexed.erase(indexed.find_last_not_of(' ') + 1);
+        if (indexed == name)
+            return view.header;
+    }
+    return nullptr;
+}
+
+bool SelectObject(Builder& b, const std::string& name)
+{
+    const ObjectHeader* found = IndexedObject(name);
+    if (found == nullptr)
+        return b.Fail("no object \"" + name + "\" in the data folder");
+    if (!ObjectSelectionSet(*found, kSelectSelect | kSelectRequired | kSelectMembers, 0))
+        return b.Refused(("selecting " + name).c_str());
+    return true;
+}
+
+template <typename Names>
+bool SelectObjects(Builder& b, const Names& names)
+{
+    for (const auto& name : names)
+        if (!SelectObject(b, name))
+            return false;
+    return true;
 }
 
 // select NAME...: objects the park uses beyond the editor's defaults (with
 // what they need, and a scenery group with its members).
-bool VerbSelect(Builder& b)
+bool VerbSelect(Builder& b) { return b.Arity(1, 32) && SelectObjects(b, b.line->args); }
+
+// rides NAME...: the park's ride objects, in place of the editor's default
+// rides: the invention list is made of these.
+bool VerbRides(Builder& b)
 {
-    if (!b.Arity(1, 32))
+    if (!b.Arity(1, 64))
         return false;
-    for (const std::string& name : b.line->args) {
-        const ObjectHeader* found = nullptr;
-        for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr && found == nullptr;
-             entry = ObjectIndexNext(entry)) {
-            ObjectIndexEntryView view{};
-            if (!ObjectIndexEntryRead(entry, &view))
-                continue;
-            std::string indexed(view.header->name, sizeof view.header->name);
-            indexed.erase(indexed.find_last_not_of(' ') + 1);
-            if (indexed == name)
-                found = view.header;
-        }
-        if (found == nullptr)
-            return b.Fail("no object \"" + name + "\" in the data folder");
-        if (!ObjectSelectionSet(*found, kSelectSelect | kSelectRequired | kSelectMembers, 0))
-            return b.Refused(("selecting " + name).c_str());
+    for (const std::string& name : b.line->args)
+        if (IndexedObject(name, kObjectTypeRide) == nullptr)
+            return b.Fail("no ride object \"" + name + "\" in the data folder");
+    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
+        ObjectIndexEntryView view{};
+        if (ObjectIndexEntryRead(entry, &view) && ObjectHeaderType(*view.header) == kObjectTypeRide)
+            ObjectSelectionSet(*view.header, 0, 0);
     }
-    return true;
+    return SelectObjects(b, b.line->args);
+}
+
+// theme NAME: the park's look (kThemes); selects the theme's scenery.
+bool VerbTheme(Builder& b)
+{
+    if (!b.Arity(1, 1))
+        return false;
+    for (const Theme& theme : kThemes)
+        if (b.line->args[0] == theme.name) {
+            b.theme = &theme;
+            return SelectObject(b, "SGGARDEN") && SelectObject(b, theme.path) && SelectObjects(b, theme.trees) &&
+                   SelectObjects(b, theme.garden);
+        }
+    std::string known;
+    for (const Theme& theme : kThemes)
+        known += std::string(known.empty() ? "" : ", ") + theme.name;
+    return b.Fail("unknown theme \"" + b.line->args[0] + "\" (" + known + ")");
 }
 
 // invented NAME...: ride objects of the selection the player may build from
@@ -366,16 +548,208 @@ bool VerbInvented(Builder& b)
 
 // ---- 3. Land, water, entrance and spawn -------------------------------------------------------
 
+// ---- The shaped land ----
+
+// terrain SEED BASE RELIEF SCALE [LEVEL]: the park's land from noise: a
+// floor BASE steps (of two height units) up, which takes LEVEL percent of the
+// land (half unless given), and rounded hills up to RELIEF steps above it,
+// SCALE tiles across; its water lies level with the floor until
+// "water-level" says otherwise.
+bool VerbTerrain(Builder& b)
+{
+    long seed, base, relief, scale, level = 50;
+    if (!b.Arity(4, 5) || !b.Number(0, 0, 1000000, &seed) || !b.Number(1, 2, 24, &base) ||
+        !b.Number(2, 0, 16, &relief) || !b.Number(3, 4, 200, &scale) ||
+        (b.line->args.size() == 5 && !b.Number(4, 0, 99, &level)))
+        return false;
+    b.terrain = std::make_unique<Terrain>(g_uMapSize);
+    b.terrain->SetWaterLevel(static_cast<int>(base));
+    b.terrain->Relief(static_cast<uint32_t>(seed), static_cast<float>(base), static_cast<float>(relief),
+                      static_cast<float>(scale), static_cast<int>(level));
+    b.keepOpen.assign(static_cast<size_t>(g_uMapSize) * g_uMapSize, 0);
+    return true;
+}
+
+bool NeedTerrain(Builder& b)
+{
+    if (b.terrain == nullptr)
+        return b.Fail("no land to shape: start it with \"terrain\"");
+    return true;
+}
+
+// water-level STEPS: the surface of the water that follows.
+bool VerbWaterLevel(Builder& b)
+{
+    long level;
+    if (!NeedTerrain(b) || !b.Arity(1, 1) || !b.Number(0, 1, kWaterHighest / 2 - 1, &level))
+        return false;
+    b.terrain->SetWaterLevel(static_cast<int>(level));
+    return true;
+}
+
+// SEED X Y RADIUS STEPS: a shape of the land round a tile, its size in steps.
+bool RoundShape(Builder& b, long mostSteps, void (Terrain::*shape)(uint32_t, float, float, float, int))
+{
+    long seed, x, y, radius, steps;
+    if (!NeedTerrain(b) || !b.Arity(5, 5) || !b.Number(0, 0, 1000000, &seed) || !b.Tile(1, &x, &y) ||
+        !b.Number(3, 2, 60, &radius) || !b.Number(4, 1, mostSteps, &steps))
+        return false;
+    (b.terrain.get()->*shape)(static_cast<uint32_t>(seed), static_cast<float>(x), static_cast<float>(y),
+                              static_cast<float>(radius), static_cast<int>(steps));
+    return true;
+}
+
+// mere SEED X Y RADIUS DEPTH: a lake of natural shape round a tile.
+bool VerbMere(Builder& b) { return RoundShape(b, 6, &Terrain::Lake); }
+
+// river SEED X1 Y1 X2 Y2 WIDTH DEPTH: a meandering river between two tiles
+// (a map edge's tile lets it run off the map).
+bool VerbRiver(Builder& b)
+{
+    long seed, x1, y1, x2, y2, width, depth;
+    if (!NeedTerrain(b) || !b.Arity(7, 7) || !b.Number(0, 0, 1000000, &seed) || !b.Number(1, 0, g_uMapSize, &x1) ||
+        !b.Number(2, 0, g_uMapSize, &y1) || !b.Number(3, 0, g_uMapSize, &x2) || !b.Number(4, 0, g_uMapSize, &y2) ||
+        !b.Number(5, 2, 30, &width) || !b.Number(6, 1, 6, &depth))
+        return false;
+    b.terrain->River(static_cast<uint32_t>(seed), static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                     static_cast<float>(y2), static_cast<float>(width), static_cast<int>(depth));
+    return true;
+}
+
+// sea SEED SIDE WIDTH: the sea along a map edge (a direction, 0 -x .. 3 -y).
+bool VerbSea(Builder& b)
+{
+    long seed, side, width;
+    if (!NeedTerrain(b) || !b.Arity(3, 3) || !b.Number(0, 0, 1000000, &seed) || !b.Number(1, 0, 3, &side) ||
+        !b.Number(2, 3, 100, &width))
+        return false;
+    b.terrain->Sea(static_cast<uint32_t>(seed), static_cast<int>(side), static_cast<float>(width));
+    return true;
+}
+
+// plateau SEED X Y RADIUS STEPS: land raised behind cliffs round a tile.
+bool VerbPlateau(Builder& b) { return RoundShape(b, 8, &Terrain::Plateau); }
+
+void KeepOpen(Builder& b, long x1, long y1, long x2, long y2)
+{
+    for (long y = std::max(0L, y1); y <= std::min<long>(g_uMapSize - 1, y2); ++y)
+        for (long x = std::max(0L, x1); x <= std::min<long>(g_uMapSize - 1, x2); ++x)
+            b.keepOpen[static_cast<size_t>(y * g_uMapSize + x)] = 1;
+}
+
+// level X1 Y1 X2 Y2 [STEPS]: a level site at its land's height or the one
+// given; the land round slopes to it; woods and gardens leave it open.
+bool VerbLevel(Builder& b)
+{
+    long x1, y1, x2, y2, height = 0;
+    if (!NeedTerrain(b) || !b.Arity(4, 5) || !b.Area(0, &x1, &y1, &x2, &y2) ||
+        (b.line->args.size() == 5 && !b.Number(4, 2, 28, &height)))
+        return false;
+    b.terrain->Level(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
+                     static_cast<int>(height));
+    KeepOpen(b, x1, y1, x2, y2);
+    return true;
+}
+
+// Away from the shore the bed shows dark through the water, as deep water
+// looks; the shallows take the theme's shore.
+constexpr int kWaterBedStyle = 6;
+
+bool OpenWater(const std::vector<TerrainTile>& tiles, int size, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (tiles[static_cast<size_t>(std::clamp(y + dy, 0, size - 1) * size + std::clamp(x + dx, 0, size - 1))].water == 0)
+                return false;
+    return true;
+}
+
+// The terrain style of a tile by the theme: by the water, on the heights,
+// on the summits, or the ground (the woods lay their own floor).
+int ThemeStyle(const Theme& theme, const std::vector<TerrainTile>& tiles, int size, int waterSteps, int x, int y)
+{
+    const TerrainTile& tile = tiles[static_cast<size_t>(y * size + x)];
+    const int steps = tile.height / 2;
+    if (tile.water != 0 && OpenWater(tiles, size, x, y))
+        return kWaterBedStyle;
+    bool byWater = tile.water != 0;
+    for (int dy = -1; dy <= 1 && !byWater; ++dy)
+        for (int dx = -1; dx <= 1 && !byWater; ++dx) {
+            const int ox = std::clamp(x + dx, 0, size - 1);
+            const int oy = std::clamp(y + dy, 0, size - 1);
+            byWater = tiles[static_cast<size_t>(oy * size + ox)].water != 0 && steps <= waterSteps + 1;
+        }
+    if (byWater)
+        return theme.shore;
+    if (steps >= waterSteps + kThemeTopSteps)
+        return theme.top;
+    if (steps >= waterSteps + kThemeHighSteps)
+        return theme.high;
+    return theme.ground;
+}
+
+// Lays the shaped land through the land and water commands and paints it
+// in the theme's styles; once, before the first statement that builds.
+bool LayLand(Builder& b)
+{
+    if (b.landLaid || b.terrain == nullptr)
+        return true;
+    b.landLaid = true;
+    const std::vector<TerrainTile> tiles = b.terrain->Finish();
+    const int size = b.terrain->Tiles();
+    for (int y = 1; y < size - 1; ++y)
+        for (int x = 1; x < size - 1; ++x) {
+            const TerrainTile& tile = tiles[static_cast<size_t>(y * size + x)];
+            if (Failed(Command(kCommandSetLandHeight, T(x), T(y), tile.height, tile.slope)))
+                return b.Refused(("the land at " + std::to_string(x) + "," + std::to_string(y)).c_str());
+        }
+    for (int y = 1; y < size - 1; ++y)
+        for (int x = 1; x < size - 1; ++x) {
+            const TerrainTile& tile = tiles[static_cast<size_t>(y * size + x)];
+            for (int height = tile.height + 2; tile.water != 0 && height <= tile.water; height += 2)
+                if (Failed(Command(kCommandRaiseWater, T(x), T(y), T(x), T(y))))
+                    return b.Refused(("the water at " + std::to_string(x) + "," + std::to_string(y)).c_str());
+        }
+    if (b.theme == nullptr)
+        return true;
+    // A row's runs of one style go down in one command.
+    const int water = b.terrain->WaterLevel();
+    for (int y = 1; y < size - 1; ++y) {
+        int x = 1;
+        while (x < size - 1) {
+            const int style = ThemeStyle(*b.theme, tiles, size, water, x, y);
+            int end = x;
+            while (end + 1 < size - 1 && ThemeStyle(*b.theme, tiles, size, water, end + 1, y) == style)
+                ++end;
+            if (Failed(Command(kCommandSetLandStyle, T(x), T(y), T(end), T(y), style, b.theme->edge)))
+                return b.Refused("the land's style");
+            x = end + 1;
+        }
+    }
+    return true;
+}
+
+// land-rights X1 Y1 X2 Y2 [KIND]: every tile of the area owned (the default),
+// for-sale, rights (construction rights only), rights-for-sale or none, as
+// the land-rights tool leaves it one tile at a time.
 bool VerbLandRights(Builder& b)
 {
+    constexpr std::array<const char*, 5> kKinds = {"none", "owned", "rights", "for-sale", "rights-for-sale"};
     long x1, y1, x2, y2;
-    if (!b.Arity(4, 4) || !b.Area(0, &x1, &y1, &x2, &y2))
+    if (!b.Arity(4, 5) || !b.Area(0, &x1, &y1, &x2, &y2))
         return false;
+    int kind = kKindOwned;
+    if (b.line->args.size() == 5) {
+        const auto found = std::find(kKinds.begin(), kKinds.end(), b.line->args[4]);
+        if (found == kKinds.end())
+            return b.Fail("unknown kind \"" + b.line->args[4] + "\" (owned, for-sale, rights, rights-for-sale, none)");
+        kind = static_cast<int>(found - kKinds.begin());
+    }
     EditorLandRightsToolStart();
-    EditorLandRightsSetKind(kKindOwned);
-    for (long ty = y1; ty <= y2; ty += kRightsSquare)
-        for (long tx = x1; tx <= x2; tx += kRightsSquare) {
-            EditorLandRightsToolSetArea(T(tx), T(ty), kRightsSquare);
+    EditorLandRightsSetKind(kind);
+    for (long ty = y1; ty <= y2; ++ty)
+        for (long tx = x1; tx <= x2; ++tx) {
+            EditorLandRightsToolSetArea(T(tx), T(ty), 1);
             EditorLandRightsApply();
         }
     EditorLandRightsToolEnd();
@@ -419,12 +793,8 @@ bool VerbLake(Builder& b)
     return true;
 }
 
-bool VerbParkEntrance(Builder& b)
+bool PlaceParkEntrance(Builder& b, long tx, long ty, int direction)
 {
-    long tx, ty;
-    int direction = 0;
-    if (!b.Arity(3, 3) || !b.Tile(0, &tx, &ty) || !b.Direction(2, &direction))
-        return false;
     EditorEntranceToolStart();
     // The tool takes the direction as seen in the view.
     EditorEntranceToolPlaceGhost(T(tx), T(ty), (direction + g_uViewRotation) & 3);
@@ -435,12 +805,8 @@ bool VerbParkEntrance(Builder& b)
     return true;
 }
 
-bool VerbSpawn(Builder& b)
+bool PlaceSpawn(Builder& b, long tx, long ty, int direction)
 {
-    long tx, ty;
-    int direction = 0;
-    if (!b.Arity(3, 3) || !b.Tile(0, &tx, &ty) || !b.Direction(2, &direction))
-        return false;
     EditorSpawnToolStart();
     EditorSpawnToolGhost(T(tx), T(ty), GroundHeight(tx, ty) * 8, direction);
     EditorSpawnPlace();
@@ -450,19 +816,113 @@ bool VerbSpawn(Builder& b)
     return true;
 }
 
-// view X Y: where the park's main view looks when it is opened.
-bool VerbView(Builder& b)
+void SetView(long tx, long ty)
 {
-    constexpr int32_t kWidth = 1024;
-    constexpr int32_t kHeight = 768;
-    long tx, ty;
-    if (!b.Arity(2, 2) || !b.Tile(0, &tx, &ty))
-        return false;
     int32_t sx = 0;
     int32_t sy = 0;
     ViewMapToScreen(T(tx) + kMapTileUnits / 2, T(ty) + kMapTileUnits / 2, GroundHeight(tx, ty) * 8, &sx, &sy, 0);
-    const ViewRecord record = {sx - kWidth / 2, sy - kHeight / 2, kWidth, kHeight, 0};
+    const ViewRecord record = {sx - kViewWidth / 2, sy - kViewHeight / 2, kViewWidth, kViewHeight, 0};
     ViewSetView(0, &record);
+}
+
+bool VerbParkEntrance(Builder& b)
+{
+    long tx, ty;
+    int direction = 0;
+    return b.Arity(3, 3) && b.Tile(0, &tx, &ty) && b.Direction(2, &direction) && PlaceParkEntrance(b, tx, ty, direction);
+}
+
+bool VerbSpawn(Builder& b)
+{
+    long tx, ty;
+    int direction = 0;
+    return b.Arity(3, 3) && b.Tile(0, &tx, &ty) && b.Direction(2, &direction) && PlaceSpawn(b, tx, ty, direction);
+}
+
+// view X Y [ZOOM]: where the park's main view looks when it is opened, and
+// how near (0 nearest, 3 furthest; one step out unless given, to show the
+// park round the gate).
+bool VerbView(Builder& b)
+{
+    long tx, ty, zoom = b.output.viewZoom;
+    if (!b.Arity(2, 3) || !b.Tile(0, &tx, &ty) || (b.line->args.size() == 3 && !b.Number(2, 0, 3, &zoom)))
+        return false;
+    SetView(tx, ty);
+    b.output.viewZoom = static_cast<int>(zoom);
+    return true;
+}
+
+bool PlacePath(Builder& b, int object, int flags, long tx, long ty, int addition = -1)
+{
+    if (Failed(Command(kCommandPlaceFootpath, T(tx), T(ty), GroundHeight(tx, ty), object | flags, 0, addition + 1)))
+        return b.Refused(("the path at " + std::to_string(tx) + "," + std::to_string(ty)).c_str());
+    return true;
+}
+
+int StepX(int direction) { return kMapDirectionStepX[direction & 3] / kMapTileUnits; }
+int StepY(int direction) { return kMapDirectionStepY[direction & 3] / kMapTileUnits; }
+
+// gate X Y DIRECTION [LENGTH]: the park entrance at a tile, facing the map
+// edge its walk comes from (a direction), the walk from that edge with the
+// guests' spawn at its end, an avenue LENGTH tiles (8 unless given) into the
+// park, a level site under them all, and the park's view on the gate.
+bool VerbGate(Builder& b)
+{
+    long tx, ty, length = 8;
+    int direction = 0;
+    if (!b.Arity(3, 4) || !b.Tile(0, &tx, &ty) || !b.Direction(2, &direction) ||
+        (b.line->args.size() == 4 && !b.Number(3, 1, 100, &length)))
+        return false;
+    const int dx = StepX(direction);
+    const int dy = StepY(direction);
+    const long size = g_uMapSize;
+    // The walk's tiles run out to the first tile inside the map's edge.
+    long walk = 0;
+    while (tx + dx * (walk + 1) >= 1 && tx + dx * (walk + 1) <= size - 2 && ty + dy * (walk + 1) >= 1 &&
+           ty + dy * (walk + 1) <= size - 2)
+        ++walk;
+    if (walk < 1)
+        return b.Fail("the gate stands on the map's edge");
+    if (b.terrain != nullptr && !b.landLaid) {
+        // The gate stands at the height of a level site it opens onto, else
+        // at the land's.
+        float height = b.terrain->CornerHeight(static_cast<int>(tx), static_cast<int>(ty));
+        for (long i = length + 1; i >= 0; --i)
+            for (long side = -1; side <= 1; ++side) {
+                const float site = b.terrain->SiteHeight(static_cast<int>(tx - dx * i + dy * side),
+                                                         static_cast<int>(ty - dy * i + dx * side));
+                height = site >= 0.0f ? site : height;
+            }
+        const int level = std::max(static_cast<int>(std::lround(height)), b.terrain->WaterLevel());
+        const auto site = [&](long from, long to, long half) {
+            const long ax = tx + dx * from, ay = ty + dy * from, bx = tx + dx * to, by = ty + dy * to;
+            const long x1 = std::min(ax, bx) - (dx == 0 ? half : 0), x2 = std::max(ax, bx) + (dx == 0 ? half : 0);
+            const long y1 = std::min(ay, by) - (dy == 0 ? half : 0), y2 = std::max(ay, by) + (dy == 0 ? half : 0);
+            b.terrain->Level(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2), level);
+            KeepOpen(b, x1, y1, x2, y2);
+        };
+        site(1, walk, 1);       // the walk
+        site(-length - 2, 0, 4); // the gate, its square and the avenue with room for rides beside it
+    }
+    if (!LayLand(b))
+        return false;
+    const char* pathName = b.theme != nullptr ? b.theme->path : "PATHSTN1";
+    int path = 0;
+    if (!b.ObjectNamed(pathName, kObjectTypeFootpath, &path) || !PlaceParkEntrance(b, tx, ty, direction))
+        return false;
+    for (long i = 1; i <= walk; ++i)
+        if (!PlacePath(b, path, 0, tx + dx * i, ty + dy * i))
+            return false;
+    if (!PlaceSpawn(b, tx + dx * walk, ty + dy * walk, (direction + 2) & 3))
+        return false;
+    for (long i = 1; i <= length; ++i)
+        if (!PlacePath(b, path, 0, tx - dx * i, ty - dy * i))
+            return false;
+    b.gate = true;
+    b.gateX = tx;
+    b.gateY = ty;
+    b.gateDirection = direction;
+    SetView(tx - dx * 6, ty - dy * 6);
     return true;
 }
 
@@ -480,9 +940,8 @@ bool PathArea(Builder& b, int flags)
         return false;
     for (long ty = y1; ty <= y2; ++ty)
         for (long tx = x1; tx <= x2; ++tx)
-            if (Failed(Command(kCommandPlaceFootpath, T(tx), T(ty), GroundHeight(tx, ty), object | flags, 0,
-                               addition + 1)))
-                return b.Refused(("the path at " + std::to_string(tx) + "," + std::to_string(ty)).c_str());
+            if (!PlacePath(b, object, flags, tx, ty, addition))
+                return false;
     return true;
 }
 
@@ -509,14 +968,122 @@ bool VerbScenery(Builder& b)
     return placed > 0 || b.Refused("every item");
 }
 
+// ---- Woods and gardens ----
+
+uint32_t TileHash(uint32_t seed, long x, long y)
+{
+    uint32_t h = seed * 0x9E3779B1u ^ static_cast<uint32_t>(x) * 0x85EBCA77u ^ static_cast<uint32_t>(y) * 0xC2B2AE3Du;
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    return h;
+}
+
+bool OpenGround(const Builder& b, long x, long y)
+{
+    return b.keepOpen.empty() || b.keepOpen[static_cast<size_t>(y * g_uMapSize + x)] == 0;
+}
+
+// An item standing on the land wherever it may (a slope, a river bank);
+// false where it may not.
+bool PlaceOnLand(int object, long tx, long ty, int direction)
+{
+    return !Failed(Command(kCommandPlaceSmallScenery, T(tx), T(ty), 0, object, direction << 8, 0));
+}
+
+bool ThemeObjects(Builder& b, const std::array<const char*, 3>& names, int slots[3])
+{
+    if (b.theme == nullptr)
+        return b.Fail("no theme: name one with \"theme\"");
+    for (int i = 0; i < 3; ++i)
+        if (!b.ObjectNamed(names[static_cast<size_t>(i)], kObjectTypeSmallScenery, &slots[i]))
+            return false;
+    return true;
+}
+
+// woods SEED COVER X1 Y1 X2 Y2: woods of the theme's trees over COVER
+// percent of the area, in clusters with open ground between them, thick
+// inside and thinning to their edges, with lone trees out in the open round
+// them; level sites stay open.
+constexpr float kWoodFringe = 0.3f;  // how far past a wood's edge (in its noise) lone trees stand
+constexpr float kLoneTrees = 0.12f;  // their share of the tiles next to the edge
+bool VerbWoods(Builder& b)
+{
+    long seed, cover, x1, y1, x2, y2;
+    int trees[3];
+    if (!b.Arity(6, 6) || !b.Number(0, 0, 1000000, &seed) || !b.Number(1, 1, 100, &cover) ||
+        !b.Area(2, &x1, &y1, &x2, &y2) || !ThemeObjects(b, b.theme != nullptr ? b.theme->trees : kThemes[0].trees, trees))
+        return false;
+    const auto seedWord = static_cast<uint32_t>(seed);
+    const auto woodness = [&](long x, long y) { return TerrainFractal(seedWord, x / 11.0f, y / 11.0f, 4); };
+    // The wood's edge: the noise value above which COVER percent of the area lies.
+    std::vector<float> values;
+    for (long y = y1; y <= y2; ++y)
+        for (long x = x1; x <= x2; ++x)
+            values.push_back(woodness(x, y));
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, values.size() * static_cast<size_t>(100 - cover) / 100);
+    const float edge = values[at];
+    int placed = 0;
+    for (long y = y1; y <= y2; ++y)
+        for (long x = x1; x <= x2; ++x) {
+            const float inside = woodness(x, y) - edge;
+            if (inside <= -kWoodFringe || !OpenGround(b, x, y))
+                continue;
+            const uint32_t h = TileHash(seedWord, x, y);
+            // Thick inside, thinning to the edge, and past it a fringe of lone
+            // trees standing out into the fields.
+            const float thickness = inside > 0.0f ? 0.3f + 0.55f * std::min(1.0f, inside / 0.2f)
+                                                  : kLoneTrees * (1.0f + inside / kWoodFringe);
+            if (static_cast<float>(h & 0xFFFF) / 65536.0f >= thickness)
+                continue;
+            // Kinds in stands: the first kind most, the others where a second noise says.
+            const float stand = TerrainFractal(seedWord + 11u, x / 6.0f, y / 6.0f, 2);
+            const int kind = stand < 0.15f ? 0 : stand < 0.45f ? 1 : 2;
+            if (PlaceOnLand(trees[kind], x, y, static_cast<int>(h >> 20) & 3)) {
+                ++placed;
+                // The wood's own floor under its trees (not the lone ones), where
+                // the land is the theme's ground.
+                const MapElement* surface = MapGetSurfaceElement(T(x), T(y));
+                if (inside > 0.0f && surface != nullptr && SurfaceTerrainStyle(*surface) == b.theme->ground)
+                    Command(kCommandSetLandStyle, T(x), T(y), T(x), T(y), b.theme->floor, -1);
+            }
+        }
+    return placed > 0 || b.Fail("not a tree found room in the area");
+}
+
+// garden SEED X Y RADIUS: a garden of the theme's beds round a tile, ragged at
+// its rim, with its borders at the rim.
+bool VerbGarden(Builder& b)
+{
+    long seed, cx, cy, radius;
+    int plants[3];
+    if (!b.Arity(4, 4) || !b.Number(0, 0, 1000000, &seed) || !b.Tile(1, &cx, &cy) || !b.Number(3, 1, 20, &radius) ||
+        !ThemeObjects(b, b.theme != nullptr ? b.theme->garden : kThemes[0].garden, plants))
+        return false;
+    const auto seedWord = static_cast<uint32_t>(seed);
+    int placed = 0;
+    for (long y = std::max(1L, cy - 2 * radius); y <= std::min<long>(g_uMapSize - 2, cy + 2 * radius); ++y)
+        for (long x = std::max(1L, cx - 2 * radius); x <= std::min<long>(g_uMapSize - 2, cx + 2 * radius); ++x) {
+            const float dx = static_cast<float>(x - cx);
+            const float dy = static_cast<float>(y - cy);
+            const float angle = std::atan2(dy, dx);
+            const float rim = radius * (1.0f + 0.3f * TerrainFractal(seedWord, 1.5f * std::cos(angle), 1.5f * std::sin(angle), 2));
+            const float t = std::hypot(dx, dy) / rim;
+            const uint32_t h = TileHash(seedWord, x, y);
+            if (t >= 1.0f || (t > 0.7f && (h & 3) == 0))
+                continue;
+            const int kind = t > 0.7f ? 2 : TerrainNoise(seedWord + 5u, x / 2.5f, y / 2.5f) > 0.0f ? 1 : 0;
+            placed += PlaceOnLand(plants[kind], x, y, static_cast<int>(h >> 20) & 3) ? 1 : 0;
+        }
+    return placed > 0 || b.Fail("not a plant found room round the tile");
+}
+
 // ---- 5. Rides, track and staff ------------------------------------------------------------
 
 // ride OBJECT: a new ride of the object's first ride type.
-bool VerbRide(Builder& b)
+bool CreateRide(Builder& b, int object)
 {
-    int object = 0;
-    if (!b.Arity(1, 1) || !b.Object(0, kObjectTypeRide, &object))
-        return false;
     const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, object));
     b.rideType = data->rideTypes[0];
     int32_t index = -1;
@@ -526,6 +1093,12 @@ bool VerbRide(Builder& b)
     b.ride = index;
     b.trackStarted = false;
     return true;
+}
+
+bool VerbRide(Builder& b)
+{
+    int object = 0;
+    return b.Arity(1, 1) && b.Object(0, kObjectTypeRide, &object) && CreateRide(b, object);
 }
 
 struct PieceName {
@@ -550,7 +1123,7 @@ constexpr std::array<PieceName, 26> kPieceNames = {{
     {"steep-down-start", 13}, // gentle down to steep down
     {"steep-down", 11},      // steep slope down
     {"steep-down-end", 14},  // steep down to gentle down
-    {"vertical-start", 126}, // steep up to vertical up
+    {"vertical-start", 128}, // steep up to vertical up
     {"left", 42},            // small left turn
     {"right", 43},           // small right turn
     {"left-large", 16},      // large left turn
@@ -727,6 +1300,139 @@ void OpenTestedRides()
     }
 }
 
+// ---- Attractions along the avenue ----
+
+// The tiles a ride's one piece covers when placed facing a direction, as
+// offsets from the tile it is placed at.
+struct Footprint {
+    long x1, y1, x2, y2;
+};
+Footprint PieceFootprint(int rideType, int direction)
+{
+    const int piece = kRideTypeBuildInfo[rideType].startPiece;
+    Footprint f = {0, 0, 0, 0};
+    for (const TrackBlock* block = TrackBlocksOf(rideType, piece); block != nullptr && block->sequence != 0xFF; ++block) {
+        int32_t x = 0;
+        int32_t y = 0;
+        TrackRotateOffset(direction, block->x, block->y, &x, &y);
+        f.x1 = std::min<long>(f.x1, x / kMapTileUnits);
+        f.y1 = std::min<long>(f.y1, y / kMapTileUnits);
+        f.x2 = std::max<long>(f.x2, x / kMapTileUnits);
+        f.y2 = std::max<long>(f.y2, y / kMapTileUnits);
+    }
+    return f;
+}
+
+// A place along the avenue: tiles `along` from the gate inwards and `across`
+// out from the avenue's line on a side (0 left, 1 right of the way in).
+struct Avenue {
+    long gx, gy;
+    int in;                                 // the direction into the park
+    long Tx(int side, long along, long across) const
+    {
+        return gx + StepX(in) * along + StepX(in + (side == 0 ? 1 : 3)) * across;
+    }
+    long Ty(int side, long along, long across) const
+    {
+        return gy + StepY(in) * along + StepY(in + (side == 0 ? 1 : 3)) * across;
+    }
+    int Out(int side) const { return (in + (side == 0 ? 1 : 3)) & 3; } // from the avenue to the side
+};
+
+// The entrance or exit on a tile, facing whichever way the ride takes it.
+bool PlaceRideDoor(int ride, long tx, long ty, int exit)
+{
+    for (int direction = 0; direction < 4; ++direction)
+        if (!Failed(Command(kCommandPlaceRideEntrance, T(tx), T(ty), direction, ride, exit, 0)))
+            return true;
+    return false;
+}
+
+// One attraction on the first plot of a side that takes it: a stall faces
+// the avenue from beside it; a flat ride stands a tile back, its entrance
+// and exit on the tiles between.
+bool PlaceAttraction(Builder& b, const Avenue& avenue, int side, long avenueLength, bool* placed)
+{
+    *placed = false;
+    const int kind = kRideTypeBuildInfo[b.rideType].constructionKind;
+    const int piece = kRideTypeBuildInfo[b.rideType].startPiece;
+    for (long along = b.plotAt[side]; along < avenueLength; ++along)
+        for (int turn = 0; turn < 4; ++turn) {
+            const int direction = kind == 1 ? (avenue.Out(side) + 2) & 3 : turn;
+            if (kind == 1 && turn > 0)
+                break;
+            const Footprint f = PieceFootprint(b.rideType, direction);
+            // The footprint's extent along the avenue and out from it, whatever way it is turned.
+            long alongLow = 1 << 20, alongHigh = -(1 << 20), acrossLow = 1 << 20;
+            for (long y = f.y1; y <= f.y2; ++y)
+                for (long x = f.x1; x <= f.x2; ++x) {
+                    const long a = x * StepX(avenue.in) + y * StepY(avenue.in);
+                    const long c = x * StepX(avenue.Out(side)) + y * StepY(avenue.Out(side));
+                    alongLow = std::min(alongLow, a);
+                    alongHigh = std::max(alongHigh, a);
+                    acrossLow = std::min(acrossLow, c);
+                }
+            const long across = kind == 1 ? 1 : 2;
+            if (along + (alongHigh - alongLow) >= avenueLength)
+                continue;
+            const long ox = avenue.Tx(side, along - alongLow, across - acrossLow);
+            const long oy = avenue.Ty(side, along - alongLow, across - acrossLow);
+            if (ox < 1 || oy < 1 || ox > g_uMapSize - 2 || oy > g_uMapSize - 2)
+                continue;
+            // At the avenue's level, which its entrance and exit meet.
+            const int32_t z = GroundHeight(avenue.Tx(side, along, 0), avenue.Ty(side, along, 0)) * 8;
+            int32_t extra1 = 0;
+            int32_t extra2 = 0;
+            if (Failed(Command(kCommandPlaceTrack, T(ox), T(oy), z, direction, b.ride, piece, &extra1, &extra2)))
+                continue;
+            if (kind != 1) {
+                const long last = along + (alongHigh - alongLow);
+                const long exitAlong = last > along ? last : along + 1;
+                if (!PlaceRideDoor(b.ride, avenue.Tx(side, along, 1), avenue.Ty(side, along, 1), 0) ||
+                    !PlaceRideDoor(b.ride, avenue.Tx(side, exitAlong, 1), avenue.Ty(side, exitAlong, 1), 1))
+                    return b.Refused(("the entrance or exit by the avenue at " + std::to_string(along) + " tiles in").c_str());
+            }
+            b.plotAt[side] = along + (alongHigh - alongLow) + 2;
+            *placed = true;
+            return true;
+        }
+    return true;
+}
+
+// attractions OBJECT...: flat rides, stalls and facilities along the gate's
+// avenue, on alternate sides, each on the first plot that takes it, opened.
+bool VerbAttractions(Builder& b)
+{
+    if (!b.Arity(1, 32))
+        return false;
+    if (!b.gate)
+        return b.Fail("no avenue: lay one with \"gate\"");
+    const Avenue avenue = {b.gateX, b.gateY, (b.gateDirection + 2) & 3};
+    // The avenue's length: its path tiles from the gate inwards.
+    long length = 1;
+    while (MapTileFind(T(avenue.Tx(0, length, 0)), T(avenue.Ty(0, length, 0)),
+                       [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; }) != nullptr)
+        ++length;
+    for (size_t i = 0; i < b.line->args.size(); ++i) {
+        int object = 0;
+        if (!b.Object(i, kObjectTypeRide, &object) || !CreateRide(b, object))
+            return false;
+        const int kind = kRideTypeBuildInfo[b.rideType].constructionKind;
+        if (kind != 1 && kind != 2)
+            return b.Fail(b.line->args[i] + " is not a flat ride, stall or facility");
+        const int first = b.plotAt[0] <= b.plotAt[1] ? 0 : 1;
+        bool placed = false;
+        if (!PlaceAttraction(b, avenue, first, length, &placed) ||
+            (!placed && !PlaceAttraction(b, avenue, 1 - first, length, &placed)))
+            return false;
+        if (!placed)
+            return b.Fail("no room along the avenue for " + b.line->args[i] + ": lengthen the gate's avenue");
+        if (Failed(Command(kCommandSetRideStatus, 0, 0, b.ride, kRideStatusOpen)))
+            return b.Refused(("opening " + b.line->args[i]).c_str());
+    }
+    return true;
+}
+
 struct StaffKind {
     const char* name;
     int type;
@@ -781,64 +1487,118 @@ bool VerbRun(Builder& b)
 }
 
 using VerbHandler = bool (*)(Builder&);
+// When a statement may stand: with the object selection, among the editor's
+// settings, while the land is shaped (before anything is built on it), or
+// building on the laid land.
+enum class VerbKind { Selection, Setting, Shaping, Building };
 struct Verb {
     const char* name;
     VerbHandler handler;
+    VerbKind kind;
 };
-constexpr std::array<Verb, 29> kVerbs = {{
-    {"scenario", VerbScenario},
-    {"park", VerbPark},
-    {"details", VerbDetails},
-    {"money", VerbMoney},
-    {"entry-fee", VerbEntryFee},
-    {"objective", VerbObjective},
-    {"invented", VerbInvented},
-    {"land-rights", VerbLandRights},
-    {"raise", VerbRaise},
-    {"lower", VerbLower},
-    {"hill", VerbHill},
-    {"lake", VerbLake},
-    {"park-entrance", VerbParkEntrance},
-    {"spawn", VerbSpawn},
-    {"view", VerbView},
-    {"path", VerbPath},
-    {"queue", VerbQueue},
-    {"scenery", VerbScenery},
-    {"ride", VerbRide},
-    {"track", VerbTrack},
-    {"more", VerbMore},
-    {"place", VerbPlace},
-    {"maze", VerbMaze},
-    {"ride-entrance", VerbRideEntrance},
-    {"ride-exit", VerbRideExit},
-    {"price", VerbPrice},
-    {"open", VerbOpen},
-    {"test", VerbTest},
-    {"staff", VerbStaff},
-}};
+constexpr Verb kVerbs[] = {
+    {"select", VerbSelect, VerbKind::Selection},
+    {"rides", VerbRides, VerbKind::Selection},
+    {"theme", VerbTheme, VerbKind::Selection},
+    {"scenario", VerbScenario, VerbKind::Setting},
+    {"park", VerbPark, VerbKind::Setting},
+    {"details", VerbDetails, VerbKind::Setting},
+    {"money", VerbMoney, VerbKind::Setting},
+    {"no-money", VerbNoMoney, VerbKind::Setting},
+    {"entry-fee", VerbEntryFee, VerbKind::Setting},
+    {"objective", VerbObjective, VerbKind::Setting},
+    {"invented", VerbInvented, VerbKind::Setting},
+    {"terrain", VerbTerrain, VerbKind::Shaping},
+    {"water-level", VerbWaterLevel, VerbKind::Shaping},
+    {"mere", VerbMere, VerbKind::Shaping},
+    {"river", VerbRiver, VerbKind::Shaping},
+    {"sea", VerbSea, VerbKind::Shaping},
+    {"plateau", VerbPlateau, VerbKind::Shaping},
+    {"level", VerbLevel, VerbKind::Shaping},
+    {"gate", VerbGate, VerbKind::Building},
+    {"land-rights", VerbLandRights, VerbKind::Building},
+    {"raise", VerbRaise, VerbKind::Building},
+    {"lower", VerbLower, VerbKind::Building},
+    {"hill", VerbHill, VerbKind::Building},
+    {"lake", VerbLake, VerbKind::Building},
+    {"park-entrance", VerbParkEntrance, VerbKind::Building},
+    {"spawn", VerbSpawn, VerbKind::Building},
+    {"view", VerbView, VerbKind::Building},
+    {"path", VerbPath, VerbKind::Building},
+    {"queue", VerbQueue, VerbKind::Building},
+    {"scenery", VerbScenery, VerbKind::Building},
+    {"woods", VerbWoods, VerbKind::Building},
+    {"garden", VerbGarden, VerbKind::Building},
+    {"ride", VerbRide, VerbKind::Building},
+    {"attractions", VerbAttractions, VerbKind::Building},
+    {"track", VerbTrack, VerbKind::Building},
+    {"more", VerbMore, VerbKind::Building},
+    {"place", VerbPlace, VerbKind::Building},
+    {"maze", VerbMaze, VerbKind::Building},
+    {"ride-entrance", VerbRideEntrance, VerbKind::Building},
+    {"ride-exit", VerbRideExit, VerbKind::Building},
+    {"price", VerbPrice, VerbKind::Building},
+    {"open", VerbOpen, VerbKind::Building},
+    {"test", VerbTest, VerbKind::Building},
+    {"staff", VerbStaff, VerbKind::Building},
+    {"run", VerbRun, VerbKind::Building},
+};
 
 // One statement: the object selection ends at the first statement that is
-// not a "select"; nothing but opening rides and hiring staff follows a run.
+// not one of it; the land is laid at the first that builds; nothing but
+// opening rides and hiring staff follows a run.
 bool RunStatement(Builder& b, bool* atSelection)
 {
     const ScriptLine& line = *b.line;
-    if (line.verb == "select")
-        return *atSelection ? VerbSelect(b) : b.Fail("objects are selected before anything is built");
+    const Verb* verb = nullptr;
+    for (const Verb& v : kVerbs)
+        if (line.verb == v.name)
+            verb = &v;
+    if (verb == nullptr)
+        return b.Fail("unknown statement");
+    if (verb->kind == VerbKind::Selection)
+        return *atSelection ? verb->handler(b) : b.Fail("objects are selected before anything is built");
     if (*atSelection) {
         *atSelection = false;
         if (!EditorStep(b, kEditorStepLandscape, "object selection"))
             return false;
     }
-    if (line.verb == "run")
-        return VerbRun(b);
-    for (const Verb& verb : kVerbs) {
-        if (line.verb != verb.name)
-            continue;
-        if (b.editorDone && verb.handler != VerbOpen && verb.handler != VerbStaff)
-            return b.Fail("the park is built before it runs: only \"open\", \"staff\" and \"run\" follow a run");
-        return verb.handler(b);
-    }
-    return b.Fail("unknown statement");
+    if (b.editorDone && verb->handler != VerbOpen && verb->handler != VerbStaff && verb->handler != VerbRun)
+        return b.Fail("the park is built before it runs: only \"open\", \"staff\" and \"run\" follow a run");
+    if (verb->kind == VerbKind::Shaping && b.landLaid)
+        return b.Fail("the land is shaped before anything is built on it");
+    if (verb->kind == VerbKind::Building && verb->handler != VerbGate && !LayLand(b))
+        return false;
+    return verb->handler(b);
+}
+
+// A new scenario of the editor, started as if no park had been built before
+// it in this run: the same script then gives the same park, and the same
+// bytes, whatever was built before it. A fixed random start and tick count
+// (guests and rides look at the tick counter, which a new scenario leaves
+// running), and no admissions (a new scenario keeps the last park's, and
+// the first of them numbers the guests who come). A new scenario frees the
+// ride records and the animations, ends the research list at its markers
+// and takes the texts as typed, over the last park's: the bytes it leaves
+// behind those, and the park value and guest limit the last park's rides
+// gave, would go into the file as they were.
+void StartCleanPark()
+{
+    ParkBlock& park = g_ParkState.park;
+    std::fill(std::begin(park.researchList), std::end(park.researchList), ResearchItem{});
+    std::memset(static_cast<void*>(park.rides), 0, sizeof park.rides);
+    std::memset(static_cast<void*>(park.measurements), 0, sizeof park.measurements);
+    std::memset(static_cast<void*>(park.mapAnimations), 0, sizeof park.mapAnimations);
+    g_ParkState.suggestedGuestMaximum = 0;
+    g_ParkState.parkValue = 0;
+    g_aRandomState[0] = 0x51A7E5u;
+    g_aRandomState[1] = 0x0B0E5Eu;
+    EditorStartNewScenario();
+    std::memset(g_ScenarioInfo.name, 0, sizeof g_ScenarioInfo.name);
+    std::memset(g_ScenarioInfo.details, 0, sizeof g_ScenarioInfo.details);
+    g_uGameTicks = 0;
+    g_ParkState.guestTotals[0] = 0;
+    g_ParkState.guestTotals[1] = 0;
 }
 
 } // namespace
@@ -847,13 +1607,7 @@ bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* e
 {
     Builder b(script);
     b.runDone = &runDone;
-    // A fixed random start and tick count (guests and rides look at the tick
-    // counter, which a new scenario leaves running): the same script gives
-    // the same park whatever was built before it.
-    g_aRandomState[0] = 0x51A7E5u;
-    g_aRandomState[1] = 0x0B0E5Eu;
-    EditorStartNewScenario();
-    g_uGameTicks = 0;
+    StartCleanPark();
     bool atSelection = true;
     for (const ScriptLine& line : script.lines) {
         b.line = &line;
@@ -867,7 +1621,7 @@ bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* e
         *error = script.name + ": no \"scenario\" statement names the file";
         return false;
     }
-    if (!FinishEditor(b)) {
+    if (!LayLand(b) || !FinishEditor(b)) {
         *error = b.error;
         return false;
     }
@@ -877,5 +1631,13 @@ bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* e
 
 bool ParkSave(const ParkBuildOutput& output, std::string* error)
 {
-    return ToolCoreSaveScenario(output.savedName, error);
+    // The writer keeps the zoom of the main view as the game's views hold it.
+    ViewportSet views(1, kViewWidth, kViewHeight, kViewWidth, kViewHeight);
+    views.Open(0, true);
+    views.SetZoom(0, output.viewZoom, 0);
+    ViewportSet* const previous = g_pViewportSet;
+    g_pViewportSet = &views;
+    const bool saved = ToolCoreSaveScenario(output.savedName, error);
+    g_pViewportSet = previous;
+    return saved;
 }

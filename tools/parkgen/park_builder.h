@@ -15,6 +15,7 @@
 struct ParkBuildOutput {
     std::string fileName;           // what the script names it: "Name.sc6" or "Name.sea"
     std::string savedName;          // the scenario file written into the documents folder
+    int viewZoom = 1;               // the zoom the park opens at: 0 nearest, 3 furthest
 };
 
 // Asked once a second of a run's park time; true ends the run there (a test

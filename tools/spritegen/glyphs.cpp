@@ -62,7 +62,12 @@ bool DrawGlyphs(ImageList& images, const char* regularFont, const char* boldFont
         for (int i = 0; i < kGlyphCount; i++) {
             const uint32_t id = kGlyphBase + static_cast<uint32_t>(s * kGlyphCount + i);
             const uint32_t cp = CodePoint(32 + i);
-            if (cp == 0 || FT_Load_Char(face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) {
+            // The sign font is drawn hinted in whole pixels: at 8 pixels
+            // shades of coverage break a letter's strokes apart on a board.
+            const bool sign = s == 2;
+            const FT_Int32 load = sign ? FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME
+                                       : FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL;
+            if (cp == 0 || FT_Load_Char(face, cp, load) != 0) {
                 images.Put(id, SpriteImageEmpty());
                 continue;
             }
@@ -82,7 +87,9 @@ bool DrawGlyphs(ImageList& images, const char* regularFont, const char* boldFont
                     const int y = top + static_cast<int>(row);
                     if (x < 0 || x >= width || y < 0 || y >= height)
                         continue;
-                    const int coverage = g->bitmap.buffer[row * g->bitmap.pitch + col];
+                    const uint8_t* line = g->bitmap.buffer + static_cast<ptrdiff_t>(row) * g->bitmap.pitch;
+                    const int coverage =
+                        g->bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((line[col >> 3] >> (7 - (col & 7))) & 1) * 255 : line[col];
                     if (coverage < 64)
                         continue;
                     pixels[y * width + x] = static_cast<uint8_t>(

@@ -10,6 +10,7 @@
 
 #include "core/park/objectives.h"
 #include "core/park/park.h"
+#include "core/view/interface_icons.h"
 #include "core/world/land.h"
 #include "core/world/picker_lists.h"
 #include "draw/palette.h"
@@ -22,26 +23,27 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // The ids the icons take (the core's choosers give them to the HUD).
-constexpr uint32_t kDefaultTab = 5235;
-constexpr uint32_t kParkGate = 5280;      // 8 frames, with the two pieces below drawn over it
-constexpr uint32_t kParkGatePennant = 23237;
-constexpr uint32_t kParkGateBoard = 23236;
-constexpr uint32_t kParkRating = 5288;    // 8 frames
-constexpr uint32_t kParkPrice = 5312;     // 7 frames
-constexpr uint32_t kParkStats = 5546;     // 16 frames
-constexpr uint32_t kParkObjective = 5562;
-constexpr uint32_t kFinanceCoins = 5296;  // 8 frames
+// (The tab faces the core names are in core/view/interface_icons.h.)
+constexpr uint32_t kDefaultTab = kIconDefaultTab;
+constexpr uint32_t kParkGate = kIconParkGate;      // 8 frames, with the two pieces below drawn over it
+constexpr uint32_t kParkGatePennant = kIconParkGatePennant;
+constexpr uint32_t kParkGateBoard = kIconParkGateBoard;
+constexpr uint32_t kParkRating = kIconHeart;       // 8 frames
+constexpr uint32_t kParkPrice = kIconTicket;       // 7 frames
+constexpr uint32_t kParkStats = kIconCoin;         // 16 frames
+constexpr uint32_t kParkObjective = kIconTrophy;
+constexpr uint32_t kFinanceCoins = kIconCoins;     // 8 frames
 constexpr uint32_t kFinanceLoan = 5362;   // 4 frames
-constexpr uint32_t kRidesWheel = 5477;    // 16 frames
-constexpr uint32_t kRidesShops = 5386;    // 16 frames
+constexpr uint32_t kRidesWheel = kIconRideWheel;   // 16 frames
+constexpr uint32_t kRidesShops = kIconShops;       // 16 frames
 constexpr uint32_t kRidesFacilities = 5402; // 7 frames
-constexpr uint32_t kFinanceGraph = 5410;  // 16 frames
-constexpr uint32_t kFinanceResearch = 5426; // 16 frames
+constexpr uint32_t kFinanceGraph = kIconGraph;     // 16 frames
+constexpr uint32_t kFinanceResearch = kIconResearch; // 16 frames
 constexpr uint32_t kFinanceMarketing = 5442; // 16 frames
 constexpr uint32_t kFinanceBag = 5458;    // 19 frames
 constexpr uint32_t kEditorMap = 5501;
 constexpr uint32_t kThoughts = 5603;      // 8 frames
-constexpr uint32_t kGuestIcons = 5096;    // the interface's guest pictures, 28
+constexpr uint32_t kGuestIcons = kIconGuestBust;   // the interface's guest pictures, 28
 constexpr uint32_t kStaffIcons = 5124;    // and its staff pictures, 28
 constexpr uint32_t kItemIcons = 5493;     // icons of category 10 by item, 11
 constexpr uint32_t kPlainIcon = 23264;    // the interface's default icon
@@ -269,6 +271,88 @@ void DrawIcons(ImageList& images)
         s.MarkLine({1.3, -1, -1.5}, {1.3, -1.5, -4.5}, ink);
         s.MarkLine({1.3, 1, -1.5}, {1.3, 1.5, -4.5}, ink);
     });
+
+    // The ride categories: a train car, a coaster car on its rails, a tower
+    // with a ring of seats, a boat on the water.
+    images.Put(kIconTransportCar, Centred([](Sculpt& s) {
+        s.Box({-3, -7, -4}, {3, 7, 3}, Paint(kLightBlue, 1));
+        s.Box({-3.6, -7.6, 3}, {3.6, 7.6, 4.4}, Paint(kSaturatedRed, 1));
+        for (int w = 0; w < 3; w++)
+            s.Box({3, -5.8 + w * 4.2, -1}, {3.3, -3.2 + w * 4.2, 2}, Paint(kIcyBlue, 3));
+        for (double y : {-4.5, 4.5})
+            s.Cylinder({-3.8, y, -5}, {3.8, y, -5}, 1.8, Paint(kBlack, 3));
+    }));
+    images.Put(kIconCoasterCar, Centred([](Sculpt& s) {
+        const Vec3 along = Unit({0, 1, 0.35});
+        for (double x : {-3.5, 3.5})
+            s.Capsule(Vec3{x, 0, -7} - along * 9, Vec3{x, 0, -7} + along * 9, 0.6, Paint(kGrey, 2));
+        const Vec3 up = Unit(Cross(along, {1, 0, 0})) * -1;
+        s.OrientedBox(Vec3{0, 0, -4}, {3.4, 0, 0}, along * 5, up * 2.2, Paint(kBrightRed, 1));
+        s.OrientedBox(Vec3{0, 0, -4} - along * 3.6 + up * 2.6, {3.4, 0, 0}, along * 0.8, up * 2.4, Paint(kBrightRed, 0));
+        s.Sphere(Vec3{0, 0, -4} + along * 4.8, 2.2, Paint(kBrightYellow, 1));
+    }));
+    images.Put(kIconDropTower, Centred([](Sculpt& s) {
+        s.Cylinder({0, 0, -10}, {0, 0, 8}, 1.3, Paint(kGrey, 2));
+        s.Cylinder({0, 0, 8}, {0, 0, 10}, 2.2, Paint(kBrightRed, 1), 0.6);
+        s.Cylinder({0, 0, -1}, {0, 0, 2}, 5.2, Paint(kBrightYellow, 1));
+        for (int k = 0; k < 6; k++) {
+            const double a = 2 * kPi * k / 6;
+            s.Box(Vec3{5.2 * std::cos(a), 5.2 * std::sin(a), -1} - Vec3{0.9, 0.9, 2},
+                  Vec3{5.2 * std::cos(a), 5.2 * std::sin(a), -1} + Vec3{0.9, 0.9, 0}, Paint(kDarkBlue, 1));
+        }
+        s.Cylinder({0, 0, -10}, {0, 0, -9}, 4, Paint(kDarkBrown, 1));
+    }));
+    images.Put(kIconBoat, Centred([](Sculpt& s) {
+        s.Cylinder({0, 0, -6}, {0, 0, -5.4}, 9, Paint(kLightBlue, 1));
+        const int hull = s.Ellipsoid({0, 0, -3}, {3.5, 0, 0}, {0, 8, 0}, {0, 0, 4}, Paint(kDarkOrange, 1));
+        s.Cut(hull, {0, 0, -1}, 2.5);
+        s.Box({-2.6, -1, -3}, {2.6, 1, -2}, Paint(kLightBrown, 2));
+        s.Capsule({0, 2, -3}, {0, 2, 5}, 0.4, Paint(kDarkBrown));
+        s.OrientedBox({0, -0.5, 2.5}, {0.2, 0, 0}, {0, 2.4, 0}, {0, 0, 2.5}, Paint(kWhite, 2));
+    }));
+
+    // The ride window's pages: a gear (operation), a spanner (maintenance),
+    // a paint pot (colours), notes (music) and a stopwatch (measurements).
+    const Vec3 face = Unit({1, 1, 0});
+    const Vec3 across = Unit({-1, 1, 0}), up = {0, 0, 1};
+    images.Put(kIconGear, Centred([&](Sculpt& s) {
+        s.Cylinder(face * -1.2, face * 1.2, 6, Paint(kGrey, 2));
+        for (int k = 0; k < 8; k++) {
+            const double a = 2 * kPi * k / 8;
+            const Vec3 out = across * std::cos(a) + up * std::sin(a);
+            const Vec3 side = across * -std::sin(a) + up * std::cos(a);
+            s.OrientedBox(out * 7, face * 1.1, out * 1.6, side * 1.3, Paint(kGrey, 2));
+        }
+        s.Cylinder(face * -1.5, face * 1.5, 2.2, Paint(kGrey, -1));
+    }));
+    images.Put(kIconSpanner, Centred([&](Sculpt& s) {
+        const Vec3 handle = Unit(across + up);
+        s.Capsule(handle * -7, handle * 4, 1.2, Paint(kGrey, 3));
+        const int head = s.Cylinder(handle * 4 - face * 0.9, handle * 4 + face * 0.9, 3.4, Paint(kGrey, 3));
+        s.Cut(head, handle * -1, -5.5);
+        s.Cylinder(handle * -7 - face * 0.9, handle * -7 + face * 0.9, 2.2, Paint(kGrey, 3));
+    }));
+    images.Put(kIconPaintPot, Centred([&](Sculpt& s) {
+        s.Cylinder({0, 0, -9}, {0, 0, 0}, 5, Paint(kLightBlue, 1));
+        s.Cylinder({0, 0, -0.4}, {0, 0, 0.6}, 4.6, Paint(kBrightRed, 1));
+        s.Capsule({-1, 1, 0}, {-3, 5, 9}, 0.8, Paint(kLightBrown, 1));
+        s.Cylinder({-0.8, 0.6, -1}, {-1.3, 1.6, 1.5}, 1.3, Paint(kBrightYellow, 2));
+    }));
+    images.Put(kIconNote, Centred([&](Sculpt& s) {
+        for (double y : {-4.0, 4.0}) {
+            s.Ellipsoid(across * y + up * -6, face * 1, across * 2.4, up * 1.8, Paint(kDarkBlue, 2));
+            s.Capsule(across * (y + 2.0) + up * -6, across * (y + 2.0) + up * 6, 0.5, Paint(kDarkBlue, 2));
+        }
+        s.OrientedBox(across * 0 + up * 6, face * 0.6, across * 4.5, up * 1.2, Paint(kDarkBlue, 2));
+    }));
+    images.Put(kIconStopwatch, Centred([&](Sculpt& s) {
+        s.Cylinder(face * -1.2, face * 1.2, 7, Paint(kGrey, 2));
+        s.Cylinder(face * 1.0, face * 1.4, 5.8, Paint(kWhite, 2));
+        s.Capsule(up * 7, up * 9.5, 1.0, Paint(kGrey, 2));
+        s.Capsule(up * 9.5 - across * 1.5, up * 9.5 + across * 1.5, 0.8, Paint(kGrey, 2));
+        s.MarkLine(face * 1.5, face * 1.5 + up * 4.5, ColourRamp(kBrightRed)[3]);
+        s.MarkLine(face * 1.5, face * 1.5 + across * 3, ColourRamp(kBlack)[3]);
+    }));
 
     // Awards: a rosette in each award's colours, the bad ones dark and struck through.
     static constexpr int kAwardColours[kAwardTypeCount][2] = {

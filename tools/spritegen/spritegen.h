@@ -56,6 +56,10 @@ void DrawSwingRide(ImageList& images);
 void DrawTrackPieces(ImageList& images);
 // The sprite ids the track painters draw (sprite-file ids only), ascending.
 std::vector<uint32_t> TrackPainterImageIds();
+// How far a ride type's track lies over the path its cars follow (track hung
+// over the cars): the height of its level track's box over the element, by
+// its painters; 0 for track under its cars.
+double TrackRailHeight(int rideType);
 void DrawPlaceholders(ImageList& images);
 // The numbered plate an id nothing draws gets.
 SpriteImage PlaceholderImage(uint32_t id);

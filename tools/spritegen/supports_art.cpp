@@ -36,23 +36,13 @@ double SlopeHeight(int slope, double x, double y)
     return h[2] * (1 - u) * (1 - v) + h[1] * u * (1 - v) + h[0] * u * v + h[3] * (1 - u) * v;
 }
 
-SpriteImage Drawn(const std::vector<SweptFace>& faces)
-{
-    std::vector<const SweptFace*> all;
-    for (const SweptFace& f : faces)
-        all.push_back(&f);
-    Raster r;
-    DrawSweptFaces(r, all, {0, 0, 0}, [](const SweptFace&) { return RemapRamp(); });
-    return r.ToSprite();
-}
-
 SpriteImage Post(double length, double radius, bool banded)
 {
     std::vector<SweptFace> faces;
     AddBeam(faces, {0, 0, 0}, {0, 0, length}, radius, true, &kColumn);
     if (banded)
         AddBeam(faces, {0, 0, length - 3}, {0, 0, length - 1}, radius + 0.6, true, &kBrace);
-    return Drawn(faces);
+    return SweptFacesInRemap(faces);
 }
 
 // A trestle over a footprint, from the ground (floor, at a point of the
@@ -90,7 +80,7 @@ SpriteImage Trestle(double x0, double y0, double x1, double y1, const std::funct
     }
     for (double c : {left, right})
         AddBeam(faces, at(a0, c, top - r), at(a1, c, top - r), r, false, &kBrace);
-    return Drawn(faces);
+    return SweptFacesInRemap(faces);
 }
 
 // The sills a trestle's footing lies on where the track (an entrance, a
@@ -106,7 +96,7 @@ SpriteImage Sills(const SupportBlockFootprint& f, bool alongY)
         AddBeam(faces, alongY ? Vec3{x0 + c, y0, 0.5} : Vec3{x0, y0 + c, 0.5},
                 alongY ? Vec3{x0 + c, y1, 0.5} : Vec3{x1, y0 + c, 0.5}, 0.5, false, &kBrace);
     }
-    return Drawn(faces);
+    return SweptFacesInRemap(faces);
 }
 
 SpriteImage FittedTrestle(const SupportBlockFootprint& f, int slope, double top, bool alongY, bool timber)
@@ -150,7 +140,7 @@ void DrawSupports(ImageList& images)
             std::vector<SweptFace> faces;
             const bool alongY = (i & 1) != 0;
             AddBeam(faces, {0, 0, 1}, alongY ? Vec3{0, lengths[i], 1} : Vec3{lengths[i], 0, 1}, 0.9, true, &kBrace);
-            images.Put(base + i, Drawn(faces));
+            images.Put(base + i, SweptFacesInRemap(faces));
         }
     }
     for (int s = 0; s < kSupportBlockStyleCount; s++) {

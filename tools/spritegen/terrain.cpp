@@ -58,7 +58,10 @@ int Shade(const Point3& a, const Point3& b, const Point3& c)
     return std::clamp(static_cast<int>(std::lround(7 + (light - 0.82) * 8)), 2, 11);
 }
 
-enum class Texture { Plain, Grid, GridOnly, Hatch, Dots, Checker, CheckerShifted };
+enum class Texture {
+    Plain, Grid, GridOnly, Hatch, Dots, Checker, CheckerShifted,
+    Blades, BladesGrid, TallBlades, TallBladesGrid, Mown, MownGrid,   // the grass's lengths
+};
 
 // Calls fn(sx, sy, x, y, shade) for every pixel of the land tile of slope s
 // (the pixels LandTile fills), with the point of the tile under the pixel's
@@ -110,9 +113,23 @@ void ForEachSurfacePixel(int slope, Fn fn)
 SpriteImage LandTile(int slope, const uint8_t* ramp, Texture texture, uint32_t seed, int noise)
 {
     Raster out;
-    ForEachSurfacePixel(slope, [&](int sx, int sy, double, double, int shade) {
+    // Grass textures share the plain grass's speckle, as often lighter as
+    // darker, gathered into shapes: upright blades (taller in longer grass)
+    // or runs along the mower's stripes. The shades are the plain grass's in
+    // the same proportions, so the grass is as bright at every length.
+    const bool blades = texture == Texture::Blades || texture == Texture::BladesGrid;
+    const bool tall = texture == Texture::TallBlades || texture == Texture::TallBladesGrid;
+    const bool mown = texture == Texture::Mown || texture == Texture::MownGrid;
+    ForEachSurfacePixel(slope, [&](int sx, int sy, double x, double, int shade) {
         int s = shade;
-        const uint32_t n = Hash(static_cast<uint32_t>(sx + 100), static_cast<uint32_t>(sy + 100), seed);
+        uint32_t cellX = static_cast<uint32_t>(sx + 100), cellY = static_cast<uint32_t>(sy + 100);
+        if (blades || tall) {
+            const int length = tall ? 3 : 2;
+            cellY = static_cast<uint32_t>((sy + 100 + static_cast<int>(Hash(cellX, 7, seed) % length)) / length);
+        } else if (mown) {
+            cellX = static_cast<uint32_t>(x / 2.0);
+        }
+        const uint32_t n = Hash(cellX, cellY, seed);
         if (noise > 0 && n % 100 < static_cast<uint32_t>(noise))
             s += (n >> 8) & 1 ? 1 : -1;
         const int square = (((sx + 64) / 8) + ((sy + 64) / 4)) & 1;
@@ -124,7 +141,8 @@ SpriteImage LandTile(int slope, const uint8_t* ramp, Texture texture, uint32_t s
             return;
         out.Set(sx, sy, ramp[std::clamp(s, 0, 11)]);
     });
-    if (texture == Texture::Grid || texture == Texture::GridOnly) {
+    if (texture == Texture::Grid || texture == Texture::GridOnly || texture == Texture::BladesGrid ||
+        texture == Texture::TallBladesGrid || texture == Texture::MownGrid) {
         int h[4];
         CornerSteps(slope, h);
         Raster edges;
@@ -134,7 +152,7 @@ SpriteImage LandTile(int slope, const uint8_t* ramp, Texture texture, uint32_t s
             for (int sx = -40; sx < 40; sx++) {
                 if (edges.Get(sx, sy) == 0)
                     continue;
-                out.Set(sx, sy, texture == Texture::Grid ? ramp[1] : static_cast<uint8_t>(3));
+                out.Set(sx, sy, texture == Texture::GridOnly ? static_cast<uint8_t>(3) : ramp[1]);
             }
         if (texture == Texture::GridOnly)
             for (int sy = -80; sy < 40; sy++)
@@ -447,14 +465,22 @@ void DrawTerrain(ImageList& images)
         PutSlopeSet(images, row.overlay, ramp, Texture::GridOnly, seed, 0);
         seed += 100;
     }
-    // Grass by length: 4-5, 6 and 0, each an 8- or 4-entry table of slope sets.
+    // Grass by length: 4-5, 6 and 0 (just mown), each an 8- or 4-entry table
+    // of slope sets. Every length is the plain grass's green: the land keeps
+    // its colour however long the grass grows (the painter shows the lengths
+    // of the tiles side by side, and a park's grass grows for years), and
+    // only the texture tells them apart: more blades in longer grass, the
+    // mower's stripes on mown grass, each shading as much up as down.
     const uint32_t grassBases[] = {2771, 2790, 2809, 2828, 2847, 2866, 2885, 2904, 2923, 2942, 2961,
                                    2980, 2999, 3018, 3037, 3056, 2733, 2752, 2695, 2714};
+    const uint8_t* grass = ColourRamp(rows[0].colour);
     for (size_t i = 0; i < std::size(grassBases); i++) {
         const bool grid = (i & 1) != 0;
-        const int colour = i < 8 ? 11 : i < 16 ? 12 : 14;   // longer grass darker, cut grass bright
-        PutSlopeSet(images, grassBases[i], ColourRamp(colour), grid ? Texture::Grid : Texture::Plain,
-                    5000 + static_cast<uint32_t>(i), 35);
+        const Texture texture = i < 8    ? (grid ? Texture::BladesGrid : Texture::Blades)
+                                : i < 16 ? (grid ? Texture::TallBladesGrid : Texture::TallBlades)
+                                         : (grid ? Texture::MownGrid : Texture::Mown);
+        const int noise = rows[0].noise;
+        PutSlopeSet(images, grassBases[i], grass, texture, 5000 + static_cast<uint32_t>(i), noise);
     }
     // Overlays: editor land, patrol areas, ownership, construction rights, selections.
     PutSlopeSet(images, 2655, ColourRamp(1), Texture::Grid, 6000, 0);

@@ -158,12 +158,25 @@ bool IsPieceImageCall(const std::vector<PaintCall>& calls, size_t i, int rideTyp
         && ((c.imageId >> 19) & 0x1F) != kObjectColour && !InStationRoutine(calls, i);
 }
 
+// Brakes and block brakes, whose pictures carry their marks; the station
+// pieces, whose track pictures some ride types' brakes draw too.
+bool MarkedBrakes(int trackType) { return trackType == 99 || trackType == 216; }
+bool StationPiece(int trackType) { return trackType >= 1 && trackType <= 3; }
+
 // The better of two uses of an image to draw it from its piece: one that can
 // be run again, of the lower track type (the piece it was drawn for, before
-// later pieces came to use it too).
+// later pieces came to use it too); but a picture that brakes share with a
+// station is drawn from the brakes, with their marks, as a station brakes
+// its trains.
 bool BetterUse(const ImageUse& a, const ImageUse& b)
 {
-    return a.plain && (!b.plain || a.trackType < b.trackType);
+    if (!a.plain)
+        return false;
+    if (!b.plain)
+        return true;
+    if (MarkedBrakes(a.trackType) != MarkedBrakes(b.trackType) && (StationPiece(a.trackType) || StationPiece(b.trackType)))
+        return MarkedBrakes(a.trackType);
+    return a.trackType < b.trackType;
 }
 
 // The first box a painter records for an id becomes its shape, with the run
@@ -413,18 +426,6 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
 
 // ---- 2. The shapes every id gets, set by set ---------------------------------------------
 
-// Images whose painters place them at other points on the same tile of the
-// same piece, for which one picture cannot serve both: the upright sides of
-// the vertical loops, at the tile's corner for ride type 19, 16 units on for
-// ride type 62. They are drawn for the ride type named.
-struct AnchorOwner {
-    uint32_t first, last;
-    int rideType;
-};
-constexpr AnchorOwner kAnchorOwners[] = {
-    {16597, 16628, 19},   // track types 40 and 41
-};
-
 // The ride types with painters of their own, set by set in the order the
 // sets came; the generic painter's tables count with the first set, a ride
 // type not listed with a set after the last.
@@ -467,7 +468,9 @@ int TrackSetOf(int rideType, const TrackPieceTable& table)
 // on construction and put back on destruction.
 class PainterState {
 public:
-    PainterState() : m_ride(g_ParkState.park.rides[kRide]), m_ticks(g_uGameTicks), m_target(g_pDrawTarget)
+    PainterState()
+        : m_ride(g_ParkState.park.rides[kRide]), m_ticks(g_uGameTicks), m_target(g_pDrawTarget),
+          m_rotation(g_uViewRotation)
     {
         g_pDrawTarget = nullptr;
         g_uViewRotation = 0;
@@ -478,6 +481,7 @@ public:
         g_ParkState.park.rides[kRide] = m_ride;
         g_uGameTicks = m_ticks;
         g_pDrawTarget = m_target;
+        g_uViewRotation = m_rotation;
         g_pTrackCurrentElement = nullptr;
         g_pPaintSurfaceElement = nullptr;
         g_uPaintTileFlags = 0;
@@ -489,6 +493,7 @@ private:
     RideRecord m_ride;
     uint32_t m_ticks;
     DrawTarget* m_target;
+    uint8_t m_rotation;
 };
 
 // The ride the painters of a ride type run for: no object, the object colour
@@ -511,7 +516,7 @@ void PrepareRide(int rideType)
 // of the earliest set that draws it give it, the lowest ride type's among
 // equals, so that a set that comes to use it later never changes its picture;
 // a piece's track image is drawn from the piece that any of them drew it for
-// (BetterUse), but for the images of kAnchorOwners.
+// (BetterUse).
 Shapes CollectShapes()
 {
     struct Votes {
@@ -555,10 +560,6 @@ Shapes CollectShapes()
         for (const Votes& v : ballot)
             if (BetterUse(v.shape.use, shape.use))
                 shape.use = v.shape.use;
-        for (const AnchorOwner& owner : kAnchorOwners)
-            for (const Votes& v : ballot)
-                if (id >= owner.first && id <= owner.last && v.shape.use.rideType == owner.rideType)
-                    shape.use = v.shape.use;
         shapes[id] = shape;
     }
     return shapes;
@@ -610,12 +611,75 @@ SpriteImage CanopyRoof(const ImageShape& s)
     return r.ToSprite();
 }
 
+// A tall structure in the supports colour (a tower and its faces, the frame
+// under a track climbing into it, a chair lift's pylon): an open lattice over
+// its box, four corner posts, a ring of beams every bay and a cross brace on
+// each face.
+std::vector<SweptFace> LatticeFaces(Vec3 low, Vec3 high)
+{
+    static constexpr SectionPart kSteel = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey);
+    // A thin box (a tower's face) is one flat lattice along its middle.
+    const auto span = [](double from, double to, double* a, double* b) {
+        *a = to - from > 4 ? from + 1 : (from + to) / 2;
+        *b = to - from > 4 ? to - 1 : *a;
+    };
+    double x0, x1, y0, y1;
+    span(low.x, high.x, &x0, &x1);
+    span(low.y, high.y, &y0, &y1);
+    const double z0 = low.z, z1 = high.z;
+    const Vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+    const auto at = [&](int corner, double z) { return Vec3{corners[corner].x, corners[corner].y, z}; };
+    std::vector<SweptFace> faces;
+    for (int c = 0; c < 4; ++c)
+        AddBeam(faces, at(c, z0), at(c, z1), 0.8, false, &kSteel);
+    // Bays about as tall as the tower is wide, at least one.
+    const double width = std::max(x1 - x0, y1 - y0);
+    const int bays = std::max(1, static_cast<int>(std::lround((z1 - z0) / std::max(width, 8.0))));
+    const double bay = (z1 - z0) / bays;
+    for (int b = 0; b <= bays; ++b) {
+        const double z = z0 + b * bay;
+        for (int c = 0; c < 4; ++c) {
+            AddBeam(faces, at(c, z), at((c + 1) % 4, z), 0.5, false, &kSteel);
+            if (b < bays)
+                AddBeam(faces, at(c, z), at((c + 1) % 4, z + bay), 0.4, false, &kSteel);
+        }
+    }
+    return faces;
+}
+
+SpriteImage LatticeTower(const ImageShape& s)
+{
+    const Vec3 low = {static_cast<double>(s.bx), static_cast<double>(s.by), static_cast<double>(s.bz)};
+    return SweptFacesInRemap(LatticeFaces(low, low + Vec3{static_cast<double>(s.lx), static_cast<double>(s.ly),
+                                                           static_cast<double>(s.lz)}));
+}
+
+// A tall thin upright in the track colour (a pole's or a tower's mast): a
+// round steel tube up the middle of its box, with a collar at its foot, at
+// its top and every few units between.
+SpriteImage Mast(const ImageShape& s)
+{
+    static constexpr SectionPart kSteel = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey);
+    const double x = s.bx + s.lx / 2.0, y = s.by + s.ly / 2.0, z0 = s.bz, z1 = s.bz + s.lz;
+    std::vector<SweptFace> faces;
+    AddBeam(faces, {x, y, z0}, {x, y, z1}, 1.1, true, &kSteel);
+    constexpr double kCollarEvery = 8;
+    for (double z = z0; z <= z1 - 1; z += kCollarEvery)
+        AddBeam(faces, {x, y, z}, {x, y, z + 1}, 1.7, true, &kSteel);
+    AddBeam(faces, {x, y, z1 - 1}, {x, y, z1}, 1.7, true, &kSteel);
+    return SweptFacesInRemap(faces);
+}
+
 SpriteImage Prism(const ImageShape& s)
 {
     if (s.station == StationPart::Fence)
         return CanopySide(s);
     if (s.station == StationPart::Roof)
         return CanopyRoof(s);
+    if (s.word == WordClass::Supports && s.lz >= 12 && std::max(s.lx, s.ly) > 4)
+        return LatticeTower(s);
+    if (s.word == WordClass::Track && s.lz >= 16 && std::max(s.lx, s.ly) <= 4)
+        return Mast(s);
     Raster r;
     const double x0 = s.bx, y0 = s.by, z0 = s.bz;
     const double x1 = x0 + std::max<int>(s.lx, 1), y1 = y0 + std::max<int>(s.ly, 1), z1 = z0 + std::max<int>(s.lz, 1);
@@ -905,6 +969,13 @@ const uint8_t* FaceRamp(const PieceImage& image, const SectionPart& part)
     return ColourRamp(part.ramp);
 }
 
+// A structure layer of a piece standing tall and wide over its tile.
+bool TallStructure(const PieceImage& image)
+{
+    const Vec3 size = image.high - image.low;
+    return image.word == ImageWord::Structure && size.z >= 48 && std::min(size.x, size.y) >= 12;
+}
+
 // The picture of a track image, from the use it was first seen in; false
 // when that use is not one of a piece with a path.
 bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
@@ -932,9 +1003,18 @@ bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
         std::vector<const SweptFace*> faces;
         for (int f : art.shown[i])
             faces.push_back(&art.faces[static_cast<size_t>(f)]);
+        // A tall structure layer under the track (a tower, the frame under
+        // track climbing into it) is a lattice in its own colour round the
+        // track it holds.
+        const std::vector<SweptFace> lattice = TallStructure(image) ? LatticeFaces(image.low, image.high)
+                                                                    : std::vector<SweptFace>{};
+        for (const SweptFace& f : lattice)
+            faces.push_back(&f);
         Raster raster;
-        DrawSweptFaces(raster, faces, image.anchor,
-                       [&image](const SweptFace& face) { return FaceRamp(image, *face.part); });
+        DrawSweptFaces(raster, faces, image.anchor, [&image, &lattice](const SweptFace& face) {
+            const bool steel = !lattice.empty() && &face >= &lattice.front() && &face <= &lattice.back();
+            return steel ? RemapRamp() : FaceRamp(image, *face.part);
+        });
         *out = raster.ToSprite();
         return true;
     }
@@ -942,6 +1022,13 @@ bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
 }
 
 } // namespace
+
+double TrackRailHeight(int rideType)
+{
+    const PainterState state;
+    PrepareRide(rideType);
+    return TrackLift(rideType, false);
+}
 
 std::vector<uint32_t> TrackPainterImageIds()
 {

@@ -30,9 +30,11 @@ Vec3 HeadingStep(int heading)
     return {static_cast<double>(kSteps[heading & 7][0]), static_cast<double>(kSteps[heading & 7][1]), 0};
 }
 
-// The motion data's entries, after the piece's way in; the entries are whole
-// map units, so the curve is smoothed (its ends held).
-std::vector<Vec3> MotionPoints(const TrackPieceEnds& ends, int trackType)
+// The motion data's entries, after the piece's way in (the edge of its tile
+// it comes over, or straight under or over its first entry where it comes up
+// or down a shaft); the entries are whole map units, so the curve is smoothed
+// (its ends held).
+std::vector<Vec3> MotionPoints(const TrackPieceEnds& ends, const TrackPieceShape& shape, int trackType)
 {
     if (MotionDataGetTrackPath(0) == nullptr)
         MotionDataInit();
@@ -41,12 +43,17 @@ std::vector<Vec3> MotionPoints(const TrackPieceEnds& ends, int trackType)
     if (path == nullptr)
         return points;
     const int count = MotionDataGetPathLength(path);
-    const Vec3 in = HeadingStep(ends.startDirection) * -16;
-    points.push_back({16 + in.x, 16 + in.y, static_cast<double>(ends.startZ)});
+    constexpr uint8_t kUpVertical = 10, kDownVertical = 18; // the pieces' slopes
+    const bool shaft = shape.startSlope == kUpVertical || shape.startSlope == kDownVertical;
     for (int i = 0; i < count; ++i) {
         MotionEntry e;
         std::memcpy(&e, path + static_cast<size_t>(i) * kMotionEntrySize, sizeof e);
         const Vec3 p = {static_cast<double>(e.x), static_cast<double>(e.y), static_cast<double>(e.z)};
+        if (points.empty()) {
+            const Vec3 in = HeadingStep(ends.startDirection) * -16;
+            points.push_back(shaft ? Vec3{p.x, p.y, static_cast<double>(ends.startZ)}
+                                   : Vec3{16 + in.x, 16 + in.y, static_cast<double>(ends.startZ)});
+        }
         if (Length(p - points.back()) > 0.01)
             points.push_back(p);
     }
@@ -243,7 +250,7 @@ std::vector<PathFrame> TrackPiecePath(int rideType, int trackType)
     const TrackPieceShape* shape = TrackPieceShapeOf(rideType, trackType);
     if (ends == nullptr || shape == nullptr || RideTypeUsesFlatSet(rideType))
         return {};
-    const std::vector<Vec3> points = MotionPoints(*ends, trackType);
+    const std::vector<Vec3> points = MotionPoints(*ends, *shape, trackType);
     if (points.size() < 2)
         return {};
     return Frames(points, *ends, *shape);
@@ -453,4 +460,14 @@ void DrawSweptFaces(Raster& raster, const std::vector<const SweptFace*>& faces, 
             }
             raster.Set(px + x0, py + y0, p.ramp[std::clamp(shade, 0, 11)]);
         }
+}
+
+SpriteImage SweptFacesInRemap(const std::vector<SweptFace>& faces)
+{
+    std::vector<const SweptFace*> all;
+    for (const SweptFace& f : faces)
+        all.push_back(&f);
+    Raster r;
+    DrawSweptFaces(r, all, {0, 0, 0}, [](const SweptFace&) { return RemapRamp(); });
+    return r.ToSprite();
 }

@@ -58,3 +58,7 @@ void AddBeam(std::vector<SweptFace>& faces, Vec3 a, Vec3 b, double r, bool round
 // turn from the viewer are left out.
 void DrawSweptFaces(Raster& raster, const std::vector<const SweptFace*>& faces, const Vec3& anchor,
                     const std::function<const uint8_t*(const SweptFace&)>& ramp);
+
+// All the faces as one picture anchored at the origin, in the remap ramp of
+// the image's colour word (supports and fixtures in one colour).
+SpriteImage SweptFacesInRemap(const std::vector<SweptFace>& faces);

@@ -85,14 +85,17 @@ void DrawFrame(cairo_t* cr, double s, const std::string& style)
 {
     // Nine-slice frames: the rim and the rounded corners stay inside the outer
     // thirds, so the middle third stretches cleanly.
-    const double fill = style == "dark" ? 0.55 : style == "plain" ? 1.0 : 0.92;
+    // A glass frame is a plain one seen through: tinted dark, it dims what
+    // lies behind it instead of hiding it.
+    const bool glass = style == "glass";
+    const double fill = style == "deep" ? 0.4 : style == "dark" ? 0.55 : style == "plain" || glass ? 1.0 : 0.92;
     RoundedRect(cr, 1, 1, s - 2, s - 2, s / 5);
-    Grey(cr, fill);
+    Grey(cr, fill, glass ? 0.5 : 1.0);
     cairo_fill_preserve(cr);
-    Grey(cr, 0.3);
+    Grey(cr, 0.3, glass ? 0.7 : 1.0);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    if (style != "plain") {
+    if (style != "plain" && !glass) {
         RoundedRect(cr, 4, 4, s - 8, s - 8, s / 7);
         Grey(cr, 1.0, 0.5);
         cairo_set_line_width(cr, 1);
@@ -155,6 +158,23 @@ void DrawArrow(cairo_t* cr, double s, const std::string& direction)
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+// The land height markers over a tile: a flat arrow, drawn narrow because
+// the screen shows it two and a half times as wide as high.
+void DrawMarker(cairo_t* cr, double s, const std::string& direction)
+{
+    const bool up = direction != "down";
+    const double tip = up ? s * 0.08 : s * 0.92, base = up ? s * 0.92 : s * 0.08;
+    cairo_move_to(cr, s / 2, tip);
+    cairo_line_to(cr, s * 0.9, base);
+    cairo_line_to(cr, s * 0.1, base);
+    cairo_close_path(cr);
+    Grey(cr, 1.0);
+    cairo_fill_preserve(cr);
+    Grey(cr, 0.25);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 void DrawStepper(cairo_t* cr, double s, bool plus)
@@ -319,6 +339,19 @@ bool DrawRole(cairo_t* cr, double s, const RegionRole& role, const SymbolFont& f
         DrawTab(cr, s, role.arg);
     } else if (k == "arrow") {
         DrawArrow(cr, s, role.arg);
+    } else if (k == "marker") {
+        DrawMarker(cr, s, role.arg);
+    } else if (k == "shade") {
+        // A list's scroll hint, stretched along the list's edge: a shadow
+        // darkest at the bottom edge, fading out upwards, the same at every
+        // width it is stretched to.
+        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, s, 0, 0);
+        cairo_pattern_add_color_stop_rgba(gradient, 0, 1, 1, 1, 0.7);
+        cairo_pattern_add_color_stop_rgba(gradient, 1, 1, 1, 1, 0.0);
+        cairo_rectangle(cr, 0, 0, s, s);
+        cairo_set_source(cr, gradient);
+        cairo_fill(cr);
+        cairo_pattern_destroy(gradient);
     } else if (k == "plus" || k == "minus") {
         DrawStepper(cr, s, k == "plus");
     } else if (k == "tick" || k == "cross") {

@@ -40,7 +40,7 @@ bool LogEmpty(bool empty, const char* word)
 bool LogKit(int result, const char* word)
 {
     if (result != kAudioOk)
-        DebugLog("SoundManager: %s FMOD error! (%d)", word, result);
+        DebugLog("SoundManager: %s audio error! (%d)", word, result);
     return result == kAudioOk;
 }
 
@@ -74,13 +74,13 @@ SoundManager::SoundManager(std::unique_ptr<AudioKit> kit) : m_pSystem(std::move(
         m_pSystem = std::make_unique<SoftAudioKit>(AudioOutputCreate(AudioOutputGetDefault()));
     int result = m_pSystem->Init(kSoundKitChannels);
     if (result != kAudioOk)
-        DebugLog("SoundManager: Init FMOD error! (%d)", result);
+        DebugLog("SoundManager: Init audio error! (%d)", result);
     result = m_pSystem->DebugInitialize();
     if (result != kAudioOk)
-        DebugLog("SoundManager: Debug Init FMOD error! (%d)", result);
+        DebugLog("SoundManager: Debug Init audio error! (%d)", result);
     result = m_pSystem->Set3DSettings(1.0f, 1.0f, 1.0f);
     if (result != kAudioOk)
-        DebugLog("SoundManager: Set 3D Settings FMOD error! (%d)", result);
+        DebugLog("SoundManager: Set 3D Settings audio error! (%d)", result);
     g_pSoundManager = this;
 }
 
@@ -96,7 +96,7 @@ SoundManager::~SoundManager()
         DebugLog("SoundManager: close system");
         const int result = m_pSystem->Close(); // our kit's output stops within milliseconds
         if (result != kAudioOk)
-            DebugLog("SoundManager: Close FMOD error! (%d)", result);
+            DebugLog("SoundManager: Close audio error! (%d)", result);
         DebugLog("SoundManager: release system");
         m_pSystem.reset();
     }
@@ -149,13 +149,13 @@ void SoundManager::Create(AudioSound* entries, int count, int id, const char* na
     int result = stream ? m_pSystem->CreateStream(path.c_str(), mode, &entries[id])
                         : m_pSystem->CreateSound(path.c_str(), mode, &entries[id]);
     if (result != kAudioOk) {
-        DebugLog("SoundManager: Create %s FMOD error! (%d)", kind, result);
+        DebugLog("SoundManager: Create %s audio error! (%d)", kind, result);
         return;
     }
     if (mode == kAudioMode3D) {
         result = m_pSystem->SetSound3DMinMaxDistance(entries[id], 1.0f, 1000.0f);
         if (result != kAudioOk)
-            DebugLog("SoundManager: Create %s Set 3D Min Max Distance FMOD error! (%d)", kind, result);
+            DebugLog("SoundManager: Create %s Set 3D Min Max Distance audio error! (%d)", kind, result);
     }
 }
 
@@ -165,7 +165,7 @@ void SoundManager::Remove(AudioSound* entries, int count, int id, const char* ki
         return;
     const int result = m_pSystem->ReleaseSound(entries[id]);
     if (result != kAudioOk)
-        DebugLog("SoundManager: Remove %s FMOD error! (%d)", kind, result);
+        DebugLog("SoundManager: Remove %s audio error! (%d)", kind, result);
     entries[id] = 0;
 }
 
@@ -205,7 +205,7 @@ int SoundManager::Update()
 {
     const int result = m_pSystem->Update();
     if (result != kAudioOk)
-        DebugLog("SoundManager: Update FMOD error! (%d)", result);
+        DebugLog("SoundManager: Update audio error! (%d)", result);
     FreeFinishedOneShots();
     return 0;
 }
@@ -223,9 +223,9 @@ void SoundManager::SuspendMixer()
         return;
     const int result = m_pSystem->MixerSuspend();
     if (result != kAudioOk)
-        DebugLog("SoundManager: mixerSuspend FMOD error! (%d)", result);
+        DebugLog("SoundManager: mixerSuspend audio error! (%d)", result);
     m_iMixerState = 1;
-    DebugLog("SoundManager: FMOD Suspended");
+    DebugLog("SoundManager: Mixer suspended");
 }
 
 void SoundManager::ResumeMixer()
@@ -234,9 +234,9 @@ void SoundManager::ResumeMixer()
         return;
     const int result = m_pSystem->MixerResume();
     if (result != kAudioOk)
-        DebugLog("SoundManager: mixerResume FMOD error! (%d)", result);
+        DebugLog("SoundManager: mixerResume audio error! (%d)", result);
     m_iMixerState = 0;
-    DebugLog("SoundManager: FMOD Resumed");
+    DebugLog("SoundManager: Mixer resumed");
 }
 
 // Starts an effect on a slot's channel; `word` names the operation in the messages.
@@ -248,7 +248,7 @@ bool SoundManager::StartChannel(SoundChannelSlot& slot, int effect, bool paused,
     }
     const int result = m_pSystem->PlaySound(m_aSounds[effect], paused, &slot.channel);
     if (result != kAudioOk) {
-        DebugLog("SoundManager: %s FMOD error! (%d)", word, result);
+        DebugLog("SoundManager: %s audio error! (%d)", word, result);
         slot.channel = 0;
         return false;
     }
@@ -551,7 +551,7 @@ bool SoundManager::StartMusicChannel(int channel, int track, bool paused)
     MusicChannelSlot& slot = m_aMusicChannels[channel];
     const int result = m_pSystem->PlaySound(m_aMusic[track], paused, &slot.channel);
     if (result != kAudioOk) {
-        DebugLog("SoundManager: Music Play Sound FMOD error! (%d)", result);
+        DebugLog("SoundManager: Music Play Sound audio error! (%d)", result);
         slot.channel = 0;
         return false;
     }
@@ -568,6 +568,11 @@ void SoundManager::StopMusicChannel(int channel)
     MusicChannelSlot& slot = m_aMusicChannels[channel];
     m_pSystem->Stop(slot.channel);
     slot = MusicChannelSlot{};
+}
+
+bool SoundManager::HasMusicTrack(int track) const
+{
+    return InRange(track, kMusicTrackCount) && m_aMusic[track] != 0;
 }
 
 int SoundManager::GetMusicTrackLength(int track)

@@ -86,6 +86,7 @@ public:
 
     // Music: PlayMusic gives the channel 0-31, or -1. Positions in milliseconds.
     int PlayMusic(int track, bool loop, int startMs, float volume, float pan);
+    bool HasMusicTrack(int track) const;   // a track of 0-47 with music made for it
     void StopMusic(int channel);
     bool IsMusicPlaying(int channel);
     int GetPlayingMusicPosition(int channel); // -1 outside 0-31 or not playing

@@ -88,10 +88,10 @@ const char* DataMLT::GetText(const char* key)
     const uint64_t hash = HashKey(key);
     auto found = m_Texts.find(hash);
     if (found == m_Texts.end()) {
-        // Kept with an empty text, so that it is logged once and a screen
-        // never shows the key itself.
+        // Kept with the key as its text: it is logged once, and a screen
+        // shows the key, so that the missing text is seen and mended.
         DebugLog("Missing MLT! - %s", key);
-        found = m_Texts.emplace(hash, std::string()).first;
+        found = m_Texts.emplace(hash, std::string(key)).first;
     }
     m_sLastResult = found->second;
     return m_sLastResult.c_str();

@@ -104,6 +104,17 @@ TEST_F(ListsTest, RidesSortByNaturalNameAndByValue)
     EXPECT_EQ(RideListGetOrder()->entries[0].ride, 7);
 }
 
+TEST_F(ListsTest, TheListsTextsAreTheInterfacesUtf8)
+{
+    // A name with a letter beyond ASCII, stored in the game's 8-bit encoding.
+    char stored[32];
+    TextFromUtf8("Caf\xC3\xA9 Carousel", stored, sizeof stored);
+    MakeRide(2, kRideTypeRide, stored);
+    ListsResetAndNameRides();
+    RideListOpen();
+    EXPECT_EQ(SortedNames(), (std::vector<std::string>{"Caf\xC3\xA9 Carousel"}));
+}
+
 TEST_F(ListsTest, RideRefreshKeepsTheListWhenItsMembersStay)
 {
     MakeRide(2, kRideTypeRide, "Alpha");

@@ -6,6 +6,8 @@
 
 #include "core/base/park_chunks.h"
 #include "core/constants.h"
+#include "core/files/scenario_list.h"
+#include "core/files/scenario_records.h"
 #include "core/park/finance.h"
 #include "core/rides/ride_types.h"
 #include "tests/core/park_file_fixture.h"
@@ -62,6 +64,37 @@ TEST_F(ParkFileLoadTest, SavedParkComesBackAsSaved)
         EXPECT_STREQ(ParkFileGetSaveName(), "Park");
         EXPECT_EQ(MapGetSurfaceElement(1280, 1024)->data[1], 7); // the lake
         EXPECT_FALSE(ParkFileIsBusy());
+    }
+}
+
+// A saved park holds no scenario details: after its load they are read again
+// from the scenario file its key names. A key naming a file that is gone, or
+// no file at all, leaves the details as they were.
+TEST_F(ParkFileLoadTest, ALoadedParkTakesItsScenariosDetailsAgain)
+{
+    const ScenarioInfo info = scenario_files::Info("Meadow");
+    WriteBytes(DocsDir() / "Meadow.sc6", scenario_files::ParkFile(1, &info));
+    struct Case {
+        const char* scenario;
+        const char* details;
+    };
+    const Case cases[] = {
+        {"Meadow.sc6", "Details of the park."},
+        {"Gone.sc6", "As before."},
+        {nullptr, "As before."},
+    };
+    for (const Case& c : cases) {
+        ResetPark();
+        BuildPark();
+        if (c.scenario != nullptr)
+            ScenarioKeyMake(g_ParkState.park.scenarioKey, c.scenario, CoreFolderDocuments);
+        ASSERT_EQ(SaveGame("Park.sv6"), 0);
+        ResetPark();
+        ASSERT_EQ(LoadFile(Load::Game, "Park.sv6"), 0);
+        char details[256] = "As before.";
+        EXPECT_EQ(ScenarioReadDetailsOfKey(g_ParkState.park.scenarioKey, details, sizeof details),
+                  c.scenario != nullptr && std::strcmp(c.scenario, "Meadow.sc6") == 0 ? 1 : 0);
+        EXPECT_STREQ(details, c.details) << (c.scenario != nullptr ? c.scenario : "no key");
     }
 }
 

@@ -574,10 +574,15 @@ TEST_F(Park, TabIcons)
         uint32_t image;
         int count;
     };
+    // Each page's face shows its subject.
     const Case cases[] = {
-        {0, true, 99, 5235, 1},      {1, false, 99, 5280, 3},        {1, true, 99, 5280 + 4, 3},
-        {2, true, 23, GuestAnimationFirstImage() + 1 + 20 + 0xA9E00000u, 1},                      {3, true, 5, 5288 + 2, 1},
-        {4, true, 33, 5312 + 1, 1},  {5, true, 100, 5546 + 9, 1},    {6, true, 7, 5562, 1},
+        {0, false, 99, 5280, 3},     {0, true, 99, 5280 + 4, 3},                               // the gate
+        {1, true, 5, 5288 + 2, 1},                                                             // the rating: a heart
+        {2, true, 23, GuestAnimationFirstImage() + 1 + 20 + 0xA9E00000u, 1},                   // the guests
+        {3, true, 33, 5312 + 1, 1},                                                            // the admission: a ticket
+        {4, true, 100, 5410 + 2, 1},                                                           // the statistics: a chart
+        {5, true, 7, 5562, 1},                                                                 // the objective: a trophy
+        {6, true, 7, kImageAwardFirst, 1},                                                     // the awards: a rosette
         {9, true, 7, 5235, 1},
     };
     for (const Case& c : cases) {

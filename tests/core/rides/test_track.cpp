@@ -85,6 +85,59 @@ TEST_F(TrackWalkTest, TheEndOfTheTrackGivesTheNextJoint)
     EXPECT_EQ(previous.originZ, kGround);
 }
 
+// Up a shaft: steep into the vertical, up it, a twist, up again and out
+// steep the new way; then back down one: over the top onto level track upside
+// down and back off it into a shaft, down it and out. Each vertical piece
+// stacks on its tile over (or under) the last, and each one's previous piece
+// is the one laid before it.
+TEST_F(TrackWalkTest, TheVerticalPiecesStackInOneShaft)
+{
+    constexpr int kVerticalTrack = 90;
+    RideGet(kRide)->type = kVerticalTrack;
+    Invent(kVerticalTrack);
+    const struct {
+        int ty;                    // the row the track starts on
+        std::initializer_list<int> pieces;
+        int firstUpright;          // the first piece of the shaft, in the list
+        std::vector<int> rises;    // each shaft piece's base over the last's
+    } cases[] = {
+        {20, {0, 6, 4, 7, 5, 128, 126, 249, 126, 130}, 5, {56, 32, 96, 32}},
+        {40, {0, 6, 4, 7, 5, 128, 126, 207, 0, 208, 127, 129}, 5, {56, 32}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ty);
+        ASSERT_TRUE(Lay(20, c.ty, kGround, 0, c.pieces));
+        std::vector<std::pair<int32_t, int32_t>> tiles;
+        std::vector<MapElement*> elements;
+        int32_t x = T(20);
+        int32_t y = T(c.ty);
+        MapElement* element = TrackAt(20, c.ty, *c.pieces.begin());
+        ASSERT_NE(element, nullptr);
+        tiles.push_back({x, y});
+        elements.push_back(element);
+        for (size_t i = 1; i < c.pieces.size(); ++i) {
+            int32_t z = 0;
+            int direction = 0;
+            ASSERT_TRUE(TrackGetNextPiece(x, y, element, &x, &y, &z, &direction, &element)) << i;
+            EXPECT_EQ(element->track.trackType, c.pieces.begin()[i]);
+            tiles.push_back({x, y});
+            elements.push_back(element);
+        }
+        const size_t first = static_cast<size_t>(c.firstUpright);
+        for (size_t i = 0; i < c.rises.size(); ++i) {
+            EXPECT_EQ(tiles[first + i + 1], tiles[first + i]) << "stacked, piece " << first + i + 1;
+            EXPECT_EQ(elements[first + i + 1]->BaseZ() - elements[first + i]->BaseZ(), c.rises[i]) << first + i + 1;
+        }
+        for (size_t i = 1; i < elements.size(); ++i) {
+            TrackPreviousPiece previous{};
+            ASSERT_TRUE(TrackGetPreviousPiece(tiles[i].first, tiles[i].second, elements[i], &previous)) << i;
+            EXPECT_EQ(previous.originX, tiles[i - 1].first) << i;
+            EXPECT_EQ(previous.originY, tiles[i - 1].second) << i;
+            EXPECT_EQ(previous.element->track.trackType, elements[i - 1]->track.trackType) << i;
+        }
+    }
+}
+
 TEST_F(TrackWalkTest, DiagonalJointsStayOnTheTile)
 {
     // Onto the diagonal, one diagonal piece, back off it.

@@ -143,6 +143,38 @@ TEST_F(CircuitTest, Continuity)
     EXPECT_EQ(x, T(19));
 }
 
+// Half a turn each way closes the same circuit by small turns and by a pair
+// of small or large helices (up and round, across, down and round back to
+// the station), built piece by piece through the place command. The helices
+// are banked from end to end, so they close it only banked in and out: joined
+// to level track their joints' banks do not match.
+TEST_F(CircuitTest, HelicesCloseACircuitAsTurnsDo)
+{
+    struct Row {
+        const char* what;
+        std::initializer_list<int> pieces;
+        bool closes;
+    };
+    const Row rows[] = {
+        {"small turns", {1, 0, 43, 43, 0, 0, 43, 43}, true},
+        {"small helices", {1, 19, 88, 21, 0, 19, 90, 21}, true},
+        {"large helices", {1, 19, 92, 21, 0, 19, 94, 21}, true},
+        {"small helices joined to level track", {1, 0, 88, 0, 0, 90}, false},
+    };
+    for (const Row& row : rows) {
+        Reset();
+        ASSERT_TRUE(Lay(20, 20, kGround, 0, row.pieces)) << row.what;
+        int32_t x = T(20);
+        int32_t y = T(20);
+        MapElement* element = TrackAt(20, 20, 1);
+        ASSERT_NE(element, nullptr) << row.what;
+        EXPECT_EQ(TrackCircuitCheckContinuity(&x, &y, &element), row.closes) << row.what;
+        if (!row.closes) {
+            EXPECT_EQ(element, TrackAt(19, 20, 0)) << "the walk stops at the level piece before the helix";
+        }
+    }
+}
+
 TEST_F(CircuitTest, BlockBrakeSpacing)
 {
     struct Row {

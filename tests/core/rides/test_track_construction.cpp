@@ -251,6 +251,55 @@ TEST_F(ConstructionTest, ParameterActionsChooseThePiece)
     EXPECT_EQ(status.statusCode, kConstructionStatusInvalid);
 }
 
+// A turn the player chose stays chosen after its Build: the next piece is
+// the same turn again (an eighth turn onto the diagonal goes on off it), and
+// the ghost stands at the new end of the track.
+TEST_F(ConstructionTest, AfterATurnIsBuiltTheNextPieceIsTheSameTurnAgain)
+{
+    // The wooden coaster draws no one-tile turns: the steel zigzag coaster builds those.
+    constexpr int kZigzagCoaster = 54;
+    struct Row {
+        const char* what;
+        int rideType;
+        int control;
+        int first, next;
+    } rows[] = {
+        {"large left", kCoaster, 14, 16, 16},
+        {"large right", kCoaster, 18, 17, 17},
+        {"medium left", kCoaster, 13, 42, 42},
+        {"medium right", kCoaster, 17, 43, 43},
+        {"one-tile left", kZigzagCoaster, 12, 50, 50},
+        {"one-tile right", kZigzagCoaster, 16, 51, 51},
+        {"eighth left", kCoaster, 15, 133, 135},
+        {"eighth right", kCoaster, 19, 134, 136},
+    };
+    Invent(kZigzagCoaster);
+    int rowY = 10;
+    for (const Row& row : rows) {
+        MakeRide(kRide, row.rideType);   // a new ride for each, on a row of the map of its own
+        g_TrackConstruction.direction = 0;
+        TrackConstructionStartNewRide(kRide, &status);
+        TrackConstructionAction(kControlStraight);
+        TrackConstructionPlaceFirstPiece(T(60), T(rowY), kGround);
+        rowY += 14;
+        Build();
+        ASSERT_EQ(g_TrackConstruction.state, kConstructionForwards) << row.what;
+        TrackConstructionAction(row.control);
+        const uint16_t curve = g_TrackConstruction.params.curveChoice;
+        ASSERT_TRUE(TrackConstructionChoosePiece()) << row.what;
+        EXPECT_EQ(g_TrackConstruction.pieceWord >> 8 & 0xFF, static_cast<uint32_t>(row.first)) << row.what;
+        Build();
+        EXPECT_EQ(status.statusCode, kConstructionStatusBuilt) << row.what;
+        EXPECT_EQ(g_TrackConstruction.params.curveChoice, curve) << row.what;
+        EXPECT_TRUE(status.selected[row.control]) << row.what;
+        ASSERT_TRUE(TrackConstructionChoosePiece()) << row.what;
+        EXPECT_EQ(g_TrackConstruction.pieceWord >> 8 & 0xFF, static_cast<uint32_t>(row.next)) << row.what;
+        EXPECT_EQ(g_TrackConstruction.ghostX, g_TrackConstruction.x) << row.what << ": the ghost at the end";
+        EXPECT_EQ(g_TrackConstruction.ghostY, g_TrackConstruction.y) << row.what;
+        TrackConstructionEnd();
+    }
+}
+
 TEST_F(ConstructionTest, ControlsByConstructionKind)
 {
     struct Row {
@@ -415,6 +464,36 @@ TEST_F(ConstructionTest, ControlsFollowTheChoices)
     EXPECT_TRUE(status.selected[kControlBankLeft]);
     for (int control : {17, 18, 19})
         EXPECT_FALSE(status.enabled[control]) << control;
+}
+
+// The ride types that build vertical shafts reach them with the slope
+// buttons after a steep climb, as well as from the list of special pieces.
+TEST_F(ConstructionTest, AfterASteepClimbTheVerticalButtonBuildsAShaft)
+{
+    const int verticalTypes[] = {44, 55, 73, 86, 90};
+    for (size_t row = 0; row < std::size(verticalTypes); ++row) {
+        const int type = verticalTypes[row];
+        const int ride = static_cast<int>(row) + 1;
+        MakeRide(ride, type);
+        Invent(type);
+        TrackConstructionStartNewRide(ride, &status);
+        TrackConstructionAction(kControlStraight); // a straight, not the station a new ride starts with
+        TrackConstructionPlaceFirstPiece(T(10), T(10 + 4 * static_cast<int>(row)), kGround);
+        Build();
+        for (const int control : {kControlUpGentle, kControlUpSteep, kControlUpSteep}) {
+            TrackConstructionAction(control);
+            Build();
+        }
+        ASSERT_EQ(g_TrackConstruction.params.jointSlope, 4) << "ride type " << type;
+        EXPECT_TRUE(status.shown[kControlUpVertical] && status.enabled[kControlUpVertical]) << "ride type " << type;
+        TrackConstructionAction(kControlUpVertical);
+        EXPECT_TRUE(status.selected[kControlUpVertical]) << "ride type " << type;
+        EXPECT_TRUE(status.enabled[kControlBuild]) << "ride type " << type;
+        Build();
+        EXPECT_EQ(g_TrackConstruction.params.jointSlope, 10) << "ride type " << type;
+        EXPECT_TRUE(status.enabled[kControlUpVertical]) << "ride type " << type << ": the shaft goes on up";
+        TrackConstructionEnd();
+    }
 }
 
 TEST_F(ConstructionTest, EntranceSpotsLieOnTheStationsLongSides)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -154,16 +155,17 @@ TEST_F(VehicleModeTest, ALaunchedShuttleRunsItsPassesAndStopsAtTheStation)
     }
 }
 
-// Vertical track: the steep-to-vertical piece (126) and the vertical piece
-// (128) end on their first tile, their last block on the tile behind. The
-// walk back finds each from the piece after it, and a launched shuttle that
-// climbs into them runs back down off them and home.
+// Vertical track: the steep-to-vertical piece (128) and the vertical pieces
+// (126) stand on one tile, each ending on its last block on the tile behind,
+// so that each next one stacks over the last. The walk back finds each from
+// the piece after it, and a launched shuttle that climbs into them runs back
+// down off them and home.
 TEST_F(VehicleModeTest, ALaunchedShuttleRunsBackDownOffVerticalTrack)
 {
     constexpr int kVerticalTrack = 86; // a ride type that draws the vertical pieces
     Ride().type = kVerticalTrack;
     Invent(kVerticalTrack);
-    ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 0, 0, 6, 4, 7, 5, 126, 128, 128}));
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 0, 0, 6, 4, 7, 5, 128, 126, 126}));
     // The pieces forwards from the station's rear, then each one's previous.
     struct Piece {
         int32_t x, y;
@@ -181,10 +183,20 @@ TEST_F(VehicleModeTest, ALaunchedShuttleRunsBackDownOffVerticalTrack)
         pieces.push_back(next);
     }
     ASSERT_EQ(pieces.size(), 12u);
+    for (size_t i = 10; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].x, pieces[9].x) << i;
+        EXPECT_EQ(pieces[i].y, pieces[9].y) << i;
+        EXPECT_EQ(pieces[i].element->BaseZ(), pieces[i - 1].element->BaseZ() + (i == 10 ? 56 : 32)) << "stacked";
+    }
     for (size_t i = 1; i < pieces.size(); ++i) {
         TrackPreviousPiece previous{};
         ASSERT_TRUE(TrackGetPreviousPiece(pieces[i].x, pieces[i].y, pieces[i].element, &previous)) << i;
-        EXPECT_EQ(previous.element, pieces[i - 1].element) << "the piece before " << int{pieces[i].element->track.trackType};
+        // (Its last block, on the tile behind for the vertical pieces.)
+        const auto before = [&] { return "the piece before " + std::to_string(pieces[i].element->track.trackType); };
+        EXPECT_EQ(previous.element->track.trackType, pieces[i - 1].element->track.trackType) << before();
+        EXPECT_EQ(previous.originX, pieces[i - 1].x) << before();
+        EXPECT_EQ(previous.originY, pieces[i - 1].y) << before();
+        EXPECT_EQ(previous.originZ, pieces[i - 1].element->BaseZ()) << before();
     }
     OpenRide(kRideModePoweredShuttle, 40);
     RunVehicleTicks(1);

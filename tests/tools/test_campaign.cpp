@@ -1,0 +1,349 @@
+// The campaign's scenarios as the data build makes them: every row of the
+// scenario table opens, runs a minute of play with its gate open and draws
+// guests; its details state its objective as the game checks it, a player
+// can afford a first ride and has land joined to the gate; and over the
+// campaign every ride object is offered.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/base/config.h"
+#include "core/base/file_system.h"
+#include "core/base/game_clock.h"
+#include "core/base/game_command.h"
+#include "core/files/park_file_info.h"
+#include "core/files/park_file_save.h"
+#include "core/files/scenario_list.h"
+#include "core/objects/object_slots.h"
+#include "core/objects/objects.h"
+#include "core/park/objectives.h"
+#include "core/park/park.h"
+#include "core/park/research.h"
+#include "core/park_state.h"
+#include "core/rides/ride_object.h"
+#include "core/rides/rides.h"
+#include "core/rides/track_tables.h"
+#include "core/sim/game_modes.h"
+#include "core/sim/tick.h"
+#include "core/text/text.h"
+#include "core/world/land.h"
+#include "core/world/map.h"
+#include "tools/tool_core.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kMinuteOfFrames = 3600;
+constexpr long kPathTiles = 20;            // a walk from the avenue to a first ride
+constexpr long kJoinedTilesAtLeast = 400;  // owned land reachable from the gate
+constexpr uint16_t kRunDownRating = 600;   // an old park to rescue starts below it
+constexpr int kFinishedCoasters = 5;       // the rides the "finish the five" objective reads
+constexpr uint8_t kCoasterCategory = 2;    // a ride object's research category of the coasters
+// The objectives the editor offers a scenario maker, with money and without.
+constexpr uint8_t kOfferedObjectives[] = {kObjectiveGuestsByDate, kObjectiveParkValueByDate, kObjectiveHaveFun,
+                                          kObjectiveTenCoasters,  kObjectiveGuestsAndRating, kObjectiveRideIncome,
+                                          kObjectiveTenLongCoasters, kObjectiveFinishFiveCoasters,
+                                          kObjectiveRepayLoan, kObjectiveShopProfit};
+
+class CampaignTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string folder = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : folder)
+            c = c == '/' ? '-' : c;
+        const fs::path work = fs::path(QUARNBY_TEST_TMP) / "tools" / "campaign" / folder;
+        fs::remove_all(work);
+        m_core = std::make_unique<ToolCore>(QUARNBY_DATA_DIR, "campaign", work);
+        std::string error;
+        ASSERT_TRUE(m_core->Start(&error)) << error;
+    }
+    void TearDown() override { m_core.reset(); }
+
+    // Starts a built-in scenario as the front end does.
+    static bool Start(const char* name)
+    {
+        // The random words a front end hands on to a scenario it starts.
+        g_aRandomState[0] = 0x2C0FFEEu;
+        g_aRandomState[1] = 0x5EED17u;
+        BeforeLoadScenario();
+        if (ScenarioLoadBegin(name, CoreFolderGameData) == 0 || ParkFileRunSteps(ScenarioLoadStep) != 1)
+            return false;
+        ScenarioStart(name, CoreFolderGameData);
+        return true;
+    }
+
+    std::unique_ptr<ToolCore> m_core;
+};
+
+std::string ObjectName(int type, int slot)
+{
+    const ObjectHeader& header = g_aObjectSlots[ObjectSlotBase(type) + slot].header;
+    std::string name(header.name, sizeof header.name);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+// The ride objects of the park's invention list, invented or still to come.
+std::set<std::string> OfferedRides(bool inventedOnly)
+{
+    std::set<std::string> names;
+    bool invented = true;
+    for (const ResearchItem& entry : g_ParkState.park.researchList) {
+        if (entry.item == kResearchMarkerEnd)
+            break;
+        if (entry.item == kResearchMarkerInvented)
+            invented = false;
+        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0 && (invented || !inventedOnly))
+            names.insert(ObjectName(kObjectTypeRide, entry.item & 0xFF));
+    }
+    return names;
+}
+
+// Owned tiles joined to the first gate's inner side, walking between owned
+// neighbours.
+long OwnedTilesJoinedToGate()
+{
+    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
+    if (static_cast<uint16_t>(gates.x[0]) == 0x8000)
+        return 0;
+    const int size = g_uMapSize;
+    const int inward = (gates.direction[0] + 2) & 3;
+    const int gx = gates.x[0] / kMapTileUnits + kMapDirectionStepX[inward] / kMapTileUnits;
+    const int gy = gates.y[0] / kMapTileUnits + kMapDirectionStepY[inward] / kMapTileUnits;
+    std::vector<uint8_t> seen(static_cast<size_t>(size * size), 0);
+    std::vector<int> open = {gy * size + gx};
+    long count = 0;
+    while (!open.empty()) {
+        const int t = open.back();
+        open.pop_back();
+        const int x = t % size;
+        const int y = t / size;
+        if (x < 1 || y < 1 || x >= size - 1 || y >= size - 1 || seen[static_cast<size_t>(t)] != 0)
+            continue;
+        seen[static_cast<size_t>(t)] = 1;
+        const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
+        if (surface == nullptr || !SurfaceIsOwned(*surface))
+            continue;
+        ++count;
+        open.insert(open.end(), {t - 1, t + 1, t - size, t + size});
+    }
+    return count;
+}
+
+// What the cheapest invented ride or stall costs to build on an owned level
+// tile near the gate, asked of the construction command (money units).
+int32_t CheapestInventedRide()
+{
+    int32_t cheapest = INT32_MAX;
+    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
+    const std::set<std::string> invented = OfferedRides(true);
+    for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeRide]; ++slot) {
+        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
+        if (data == nullptr || invented.count(ObjectName(kObjectTypeRide, slot)) == 0)
+            continue;
+        const int type = data->rideTypes[0];
+        const int kind = kRideTypeBuildInfo[type].constructionKind;
+        if (kind != 1 && kind != 2)
+            continue;
+        int32_t index = -1;
+        if (GameCommandExecute(kCommandCreateRide, 0, 0, kCommandFlagApply, type, slot, 0, 0, &index) == g_iMoneyFail)
+            continue;
+        for (int d = 4; d < 40 && cheapest == INT32_MAX; ++d)
+            for (int side = -6; side <= 6; ++side) {
+                const int inward = (gates.direction[0] + 2) & 3;
+                const int32_t x = gates.x[0] + kMapDirectionStepX[inward] * d + kMapDirectionStepY[inward] * side;
+                const int32_t y = gates.y[0] + kMapDirectionStepY[inward] * d + kMapDirectionStepX[inward] * side;
+                const MapElement* surface = MapGetSurfaceElement(x, y);
+                if (surface == nullptr)
+                    continue;
+                int32_t extra1 = 0;
+                int32_t extra2 = 0;
+                const int32_t cost = GameCommandExecute(kCommandPlaceTrack, x, y, 0, surface->baseHeight * 8, 0, index,
+                                                        kRideTypeBuildInfo[type].startPiece, &extra1, &extra2);
+                if (cost != g_iMoneyFail && cost < cheapest)
+                    cheapest = cost;
+            }
+        GameCommandExecute(kCommandDemolishRide, 0, 0, kCommandFlagApply, index, 0, 0, 0);
+    }
+    return cheapest;
+}
+
+// The open rides of the park as it starts.
+int OpenRides()
+{
+    int open = 0;
+    for (const RideRecord& ride : g_ParkState.park.rides)
+        open += RideExists(ride) && ride.status == kRideStatusOpen ? 1 : 0;
+    return open;
+}
+
+bool IsCoasterObject(int slot)
+{
+    const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
+    return data != nullptr && (data->categories[0] == kCoasterCategory || data->categories[1] == kCoasterCategory);
+}
+
+class CampaignScenario : public CampaignTest, public testing::WithParamInterface<int> {
+protected:
+    const char* Name() const { return ScenarioTableGet(GetParam())->fileName; }
+};
+
+std::string RowName(const testing::TestParamInfo<int>& info)
+{
+    std::string name;
+    for (const char* c = ScenarioTableGet(info.param)->fileName; *c != '\0' && *c != '.'; ++c)
+        if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9'))
+            name += *c;
+    return name;
+}
+
+} // namespace
+
+// A minute of play at the top speed with the gate open: the park loads,
+// nothing it holds is refused by the core's checks, and guests come.
+TEST_P(CampaignScenario, OpensAndDrawsGuests)
+{
+    ASSERT_TRUE(Start(Name())) << Name();
+    const bool noMoney = (g_uParkFlags & kParkFlagNoMoney) != 0;
+    const uint32_t admitted = g_ParkState.guestTotals[0];
+    // The option is the command's second word, as the park window sends it.
+    ASSERT_NE(GameCommandExecute(kCommandParkSetOption, 0, 0, kCommandFlagApply, 0, kParkOptionOpen, 0, 0),
+              g_iMoneyFail)
+        << Name();
+    ASSERT_NE(g_uParkFlags & kParkFlagOpen, 0u) << Name();
+    g_bGameSpeed = 3;
+    for (int frame = 0; frame < kMinuteOfFrames; ++frame)
+        SimulationFrameUpdate(kFrameSeconds);
+    // Guests walked in through the gate.
+    EXPECT_GT(g_ParkState.guestTotals[0], admitted) << Name() << ": no guest came in";
+    EXPECT_NE(g_uParkFlags & kParkFlagOpen, 0u) << Name() << ": the park closed";
+    EXPECT_NE(g_ParkState.park.objectiveStatus, kObjectiveStatusFailed) << Name();
+    EXPECT_EQ((g_uParkFlags & kParkFlagNoMoney) != 0, noMoney) << Name();
+}
+
+// The details end with the objective as the lists state it from the
+// objective the game checks; the objective can be met: money for the
+// cheapest ride and a walk to it, owned land joined to the gate.
+TEST_P(CampaignScenario, StatesAReachableObjective)
+{
+    ASSERT_EQ(ScenarioReadInfo(Name(), CoreFolderGameData), 1) << Name();
+    // In the currency of the game's own language, as a player first sees the lists.
+    const uint8_t currency = g_ConfigRecord.currency;
+    ConfigUnitsForLanguage(kLanguageOfTheGame, nullptr, nullptr, &g_ConfigRecord.currency);
+    char objective[256];
+    ScenarioObjectiveFormat(g_ScenarioInfo, objective, sizeof objective);
+    g_ConfigRecord.currency = currency;
+    // As the lists show the details: the game's text codes read out (UTF-8).
+    char plain[256];
+    TextToPlain(g_ScenarioInfo.details, plain, sizeof plain);
+    const std::string details = plain;
+    const std::string stated = std::string(objective) + ".";
+    ASSERT_GE(details.size(), stated.size()) << Name();
+    EXPECT_EQ(details.substr(details.size() - stated.size()), stated) << Name() << ": " << details;
+    EXPECT_NE(g_ScenarioInfo.objectiveType, kObjectiveBuildBest) << Name();
+
+    ASSERT_TRUE(Start(Name())) << Name();
+    EXPECT_EQ(g_ParkState.objectiveType, g_ScenarioInfo.objectiveType) << Name();
+    EXPECT_GE(OwnedTilesJoinedToGate(), kJoinedTilesAtLeast) << Name();
+    if (g_ParkState.objectiveType == kObjectiveFinishFiveCoasters) {
+        // Five coasters stand unfinished, each with its station, entrance and
+        // exit, for the player to close and open.
+        for (int r = 0; r < kFinishedCoasters; ++r) {
+            const RideRecord& ride = g_ParkState.park.rides[r];
+            ASSERT_TRUE(RideExists(ride)) << Name() << ": ride " << r;
+            EXPECT_TRUE(IsCoasterObject(ride.objectIndex)) << Name() << ": ride " << r;
+            EXPECT_NE(ride.stationStarts[0], 0xFFFF) << Name() << ": ride " << r << " has no station";
+            EXPECT_EQ(ride.status, kRideStatusClosed) << Name() << ": ride " << r;
+            EXPECT_EQ(RideCheckEntrancesAndExits(r), 1) << Name() << ": ride " << r;
+        }
+    } else if (OpenRides() > 0 && (g_uParkFlags & kParkFlagNoMoney) == 0) {
+        // An old park to rescue: it starts run down.
+        EXPECT_LT(g_ParkState.parkRating, kRunDownRating) << Name();
+    }
+    if ((g_uParkFlags & kParkFlagNoMoney) == 0) {
+        const int32_t ride = CheapestInventedRide();
+        ASSERT_NE(ride, INT32_MAX) << Name() << ": no invented ride or stall can be built near the gate";
+        int32_t path = GameCommandExecute(kCommandPlaceFootpath, 0, 0, 0, 0, 0, 0, 0);
+        path = path == g_iMoneyFail ? 100 : path;
+        EXPECT_GE(g_ParkState.tail.cash, ride + kPathTiles * path) << Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CampaignScenario, testing::Range(0, kScenarioTableSize), RowName);
+
+// Every ride object (the shops among them) and every scenery group of the
+// data folder is offered by a shipped scenario, at the start or by research.
+TEST_F(CampaignTest, EveryRideObjectAndSceneryGroupIsOffered)
+{
+    std::set<std::string> offered;
+    for (int row = 0; row < kScenarioTableSize; ++row) {
+        ASSERT_TRUE(Start(ScenarioTableGet(row)->fileName)) << ScenarioTableGet(row)->fileName;
+        const std::set<std::string> park = OfferedRides(false);
+        offered.insert(park.begin(), park.end());
+        for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeSceneryGroup]; ++slot)
+            if (ObjectSlotData(kObjectTypeSceneryGroup, slot) != nullptr)
+                offered.insert(ObjectName(kObjectTypeSceneryGroup, slot));
+    }
+    std::string missing;
+    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
+        ObjectIndexEntryView view{};
+        if (!ObjectIndexEntryRead(entry, &view) || (ObjectHeaderType(*view.header) != kObjectTypeRide &&
+                                                    ObjectHeaderType(*view.header) != kObjectTypeSceneryGroup))
+            continue;
+        std::string name(view.header->name, sizeof view.header->name);
+        name.erase(name.find_last_not_of(' ') + 1);
+        if (offered.count(name) == 0)
+            missing += " " + name;
+    }
+    EXPECT_EQ(missing, "") << "ride objects and scenery groups no scenario offers";
+}
+
+// The picture the selection screen shows of each row is the park's land, as
+// the scenario's view opens on it: many colours, and little of it black.
+TEST_F(CampaignTest, EveryScenarioCarriesAPictureOfItsPark)
+{
+    constexpr size_t kColoursAtLeast = 16;
+    constexpr size_t kPixels = static_cast<size_t>(kParkPreviewSide) * kParkPreviewSide;
+    for (int row = 0; row < kScenarioTableSize; ++row) {
+        const char* name = ScenarioTableGet(row)->fileName;
+        ParkFileInfo info{};
+        uint8_t completed = 0;
+        uint8_t failed = 0;
+        ASSERT_EQ(ParkFileReadInfo(name, CoreFolderGameData, &info, &completed, &failed, 1), 1) << name;
+        ASSERT_EQ(info.hasPreview, 1) << name;
+        ASSERT_EQ(ParkFileLoadPreview(name, CoreFolderGameData, &info), 1) << name;
+        std::set<int> colours;
+        size_t black = 0;
+        for (size_t i = 0; i < kPixels; ++i) {
+            const uint8_t* rgb = g_ParkFilePreview.palette[g_ParkFilePreview.pixels[i]];
+            colours.insert(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
+            black += rgb[0] + rgb[1] + rgb[2] == 0 ? 1 : 0;
+        }
+        EXPECT_GE(colours.size(), kColoursAtLeast) << name;
+        EXPECT_LT(black, kPixels / 10) << name << ": the picture is mostly black";
+    }
+}
+
+// Every objective the editor offers a scenario maker is some shipped
+// scenario's.
+TEST_F(CampaignTest, EveryOfferedObjectiveIsUsed)
+{
+    std::set<int> used;
+    for (int row = 0; row < kScenarioTableSize; ++row) {
+        ASSERT_EQ(ScenarioReadInfo(ScenarioTableGet(row)->fileName, CoreFolderGameData), 1);
+        used.insert(g_ScenarioInfo.objectiveType);
+    }
+    std::string missing;
+    for (uint8_t kind : kOfferedObjectives)
+        if (used.count(kind) == 0)
+            missing += " " + std::to_string(kind);
+    EXPECT_EQ(missing, "") << "objectives no scenario sets";
+}
