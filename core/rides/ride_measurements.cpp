@@ -13,7 +13,7 @@
 //   not while it stands at a station (or at a shuttle's far end).
 // - The forces come from the car's turning: its heading (in 32nds of a turn,
 //   weighed by the cosine of its pitch) and its pitch (in 256ths) change
-//   along the motion path; how fast each turns is smoothed over half a
+//   along the motion path; how fast each turns is smoothed over most of a
 //   second, and the force is the speed times that rate (TurnForce), so a
 //   bend that the track pieces make within a tile reads what a rider feels
 //   through it rather than its sharpest step. Vertical: gravity's share
@@ -62,7 +62,7 @@ constexpr int kHoleFirst = 201;            // ride type 67's holes
 constexpr int kHoleLast = 205;
 constexpr uint32_t kRunLimit = 0x7FFFFFFFu;
 constexpr int32_t kForceLimit = 2500;
-constexpr int kForceTicks = 10;            // a quarter of a second, twice: the while a bend's force is felt over
+constexpr int kForceTicks = 16;            // 0.4 s, twice: the while a bend's force is felt over
 
 RideMeasurement* MeasurementOf(int ride)
 {

@@ -164,8 +164,10 @@ int32_t NewSpeed(Entity& head, const RideRecord& ride, const TrainForces& forces
     const VehicleRolling& rolling = VehicleRollingOf(ride.type);
     int32_t v = hv.velocity;
     v += forces.pull / std::max(forces.cars, 1) - VehicleRollingLoss(rolling, v);
-    if (rolling.powered)
+    if (rolling.drive == VehicleDrive::Flow)
         v = std::max(v, VehiclePoweredSpeed(ride));
+    else if (rolling.drive == VehicleDrive::Motor)
+        v = VehiclePoweredSpeed(ride);
     if ((forces.flags & kCarOnChain) != 0)
         v = std::max(v, std::max<int32_t>(ride.liftHillSpeed, 3) * kVehicleChainSpeedStep);
     if ((forces.flags & kCarOnCableLift) != 0)
@@ -314,11 +316,14 @@ namespace {
 // hold more back. Boats float in a flow that carries them at the type's
 // powered speed and water drags hard on them, so a splash-down slows them
 // within a few metres. Powered cars and trains (rubber tyres, motors)
-// drive at their powered speed, faster only down a slope.
-constexpr VehicleRolling kSteel = {10, 2000, false};
-constexpr VehicleRolling kWooden = {20, 1500, false};
-constexpr VehicleRolling kWater = {30, 60, true};
-constexpr VehicleRolling kPowered = {20, 500, true};
+// drive at their powered speed, held to it down a slope as well. At 20 m/s
+// a steel train loses about 1.5 m/s over 100 m of level track, a wooden one
+// about 3.5 m/s: a wooden train off a 30 m drop runs some 500 m of level
+// track and turns before it comes home at half its speed.
+constexpr VehicleRolling kSteel = {10, 2000, VehicleDrive::None};
+constexpr VehicleRolling kWooden = {25, 900, VehicleDrive::None};
+constexpr VehicleRolling kWater = {30, 60, VehicleDrive::Flow};
+constexpr VehicleRolling kPowered = {20, 500, VehicleDrive::Motor};
 
 enum : uint8_t { S, W, B, P }; // steel, wooden, boats, powered
 constexpr const VehicleRolling* kRollingKinds[] = {&kSteel, &kWooden, &kWater, &kPowered};

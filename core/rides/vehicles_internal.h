@@ -58,10 +58,15 @@ int32_t VehiclePoweredSpeed(const RideRecord& ride);
 
 // How a ride type's trains roll: what holds them back, and whether motors
 // drive them.
+enum class VehicleDrive : uint8_t {
+    None,  // gravity alone, with lifts and launches
+    Flow,  // the water's flow carries the boats at the type's powered speed at least
+    Motor, // motors hold the cars at the type's powered speed, up and down
+};
 struct VehicleRolling {
     int32_t rolling;     // the wheels' and the track's friction, thousandths of g
     int32_t dragMetres;  // air (or water) drag: the run over which it alone takes a train's speed down to 1/e
-    bool powered;        // motors (or the water's flow) keep the train at its type's powered speed at least
+    VehicleDrive drive;
 };
 const VehicleRolling& VehicleRollingOf(int rideType);
 // The speed a train running at speed (16.16 map units a tick, its way)
