@@ -158,6 +158,36 @@ TEST_F(RideTestRun, AHillOfKnownHeightGivesTheSpeedOfItsFall)
     EXPECT_EQ(ride.highestDropHeight, kHill / 8);
 }
 
+// A small hill and a long level run: a lift of 16 units at 5 m/s gives the
+// train over 6 m/s down its far side, and the level run of 30 pieces out and
+// back (some 120 m) slows it to the least speed, which it keeps to the end:
+// it comes home rather than stalling out on the track.
+TEST_F(RideTestRun, ALongLevelRunSlowsATrainToTheLeastSpeedButNeverStallsIt)
+{
+    constexpr int kLevel = 30;
+    std::vector<int> circuit = {2, 3, 1, 6, 9, 12, 15};
+    circuit.insert(circuit.end(), kLevel, 0);
+    circuit.insert(circuit.end(), {43, 43});
+    circuit.insert(circuit.end(), kLevel + 7, 0);
+    circuit.insert(circuit.end(), {43, 43});
+    ASSERT_TRUE(Lay(60, 20, kGround, 0, circuit, 0x18));
+    Open();
+    int32_t fastest = 0;
+    int32_t slowest = kVehicleMaximumSpeed;
+    int ticksAtLeast = 0;
+    const int ticks = RunTest([&](Entity& head) {
+        if (head.vehicle.state != kVehicleTravelling || (head.vehicle.carFlags & kCarOnStation) != 0)
+            return;
+        fastest = std::max(fastest, head.vehicle.velocity);
+        slowest = std::min(slowest, head.vehicle.velocity);
+        ticksAtLeast += head.vehicle.velocity == kVehicleMinimumSpeed;
+    });
+    ASSERT_GT(ticks, 0) << "the train came home";
+    EXPECT_GT(RatingsSpeedOf(fastest), static_cast<uint32_t>(kLiftSpeed) << 16) << "faster off the hill than up it";
+    EXPECT_EQ(slowest, kVehicleMinimumSpeed);
+    EXPECT_GT(ticksAtLeast, kRideTicksPerSecond) << "the end of the run at the least speed";
+}
+
 // A flat turn at a steady speed: the smallest quarter turn (track type 42,
 // its heading in eight steps) at 2.5 map units a tick (10 m/s). Its path of
 // L units would be a quarter circle of radius r = 2L / pi, a force of v^2 / r
