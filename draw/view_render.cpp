@@ -14,6 +14,7 @@
 #include "core/base/invalidate.h"
 #include "core/base/tick_trace.h"
 #include "core/sim/tick.h"
+#include "core/world/entity_pool.h"
 #include "core/world/picking.h"
 #include "draw/paint_session.h"
 #include "draw/paint_threads.h"
@@ -291,6 +292,7 @@ void PaintRunsOnThread(int thread, void* user)
 
 int ViewportRender(DrawTarget* view, int viewIndex, int rotation, uint16_t viewFlags)
 {
+    EntityStepsSettle(); // with the rotation the steps were taken in
     g_uViewRotation = static_cast<uint8_t>(rotation & 3);
     g_PaintSession.viewFlags = viewFlags;
     g_iCurrentView = viewIndex;

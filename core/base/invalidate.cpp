@@ -170,6 +170,7 @@ void ScreenRectInvalidate(int32_t left, int32_t top, int32_t right, int32_t bott
 
 void EntityInvalidateFiltered(const Entity& entity, ZoomFilter filter)
 {
+    EntityStepSettle(entity);
     if (entity.screenLeft == static_cast<int16_t>(0x8000))
         return;
     ScreenRectInvalidate(entity.screenLeft, entity.screenTop, entity.screenRight, entity.screenBottom, filter);

@@ -203,6 +203,7 @@ void RecordMainView()
 void ParkFilePrepareState()
 {
     MapElementsCompact();
+    EntityStepsSettle();
     EntityFreeListClear();
     g_ParkState.park.formatStamp = kParkFileVersion2;
     g_ParkState.park.clearedStamp = 0;

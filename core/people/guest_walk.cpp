@@ -101,7 +101,7 @@ void PersonHeadTo(Entity& e, int direction, const MapElement& next)
 void PersonStepOnSlope(Entity& e, int32_t x, int32_t y)
 {
     const EntityPerson& p = e.person;
-    EntityMoveTo(&e, x, y, p.tileHeight * 8 + PathGetSlopeHeight(x, y, p.pathByte4));
+    EntityStepTo(e, x, y, p.tileHeight * 8 + PathGetSlopeHeight(x, y, p.pathByte4));
 }
 
 bool PersonInPatrol(const Entity& e, int32_t x, int32_t y)

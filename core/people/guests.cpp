@@ -245,6 +245,9 @@ void PersonsUpdate()
     GuestRidesPrepare();
     VehicleSeatSearchesBegin();
     EntityListForEach(EntityList::Persons, [](Entity& e) {
+        // A step moves the picture and repaints: no look to compare.
+        if (GuestStepOnly(e))
+            return;
         if (e.person.state == kStatePickedUp) {
             if (PersonPickedUp() != e.index)
                 PersonPutBack(e);

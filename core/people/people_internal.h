@@ -135,7 +135,7 @@ inline bool PersonStep(Entity& e)
     if ((p.pathByte4 & kPathSloped) != 0)
         PersonStepOnSlope(e, x, y);
     else
-        EntityMoveTo(&e, x, y, p.tileHeight * 8);
+        EntityStepTo(e, x, y, p.tileHeight * 8);
     return false;
 }
 // The first element on the tile beside the person's stored tile in direction
@@ -193,6 +193,25 @@ void GuestUpdate(Entity& e);
 void GuestThink(Entity& e, uint8_t kind, uint8_t argument);
 void GuestNeedsStep(Entity& e);       // every kNeedsStepTicks (guest_needs.cpp)
 constexpr int kNeedsStepTicks = 128;
+// The guest's needs step falls in this tick (before its state's part).
+inline bool GuestNeedsStepDue(const Entity& e)
+{
+    return e.person.outsidePark == 0 && ((g_uScenarioTicks + e.index) % kNeedsStepTicks) == 0;
+}
+// The states whose tick is a walk from tile centre to tile centre.
+inline bool GuestWalks(uint8_t state)
+{
+    return state == kStateWalking || state == kStateLeavingPark || state == kStateEnteringPark
+           || state == kStateLeavingRide;
+}
+// Most guests' tick: a walking guest between two tile centres, whose needs
+// step is not due, takes its step and does nothing else; true then (and
+// for one off the map, which does nothing). False, the guest untouched,
+// for every other tick: GuestUpdate's whole tick follows.
+inline bool GuestStepOnly(Entity& e)
+{
+    return IsGuest(e) && GuestWalks(e.person.state) && !GuestNeedsStepDue(e) && !PersonStep(e);
+}
 bool GuestWantsToLeave(const Entity& e);
 // A need at or above this presses: the guest looks for its remedy, and a
 // pressing nausea shows in its face and its walk.

@@ -612,6 +612,7 @@ void AudioUpdateCrowd()
     EntityListAny(EntityList::Persons, [&](const Entity& e) {
         if (e.personType != 0 || e.screenLeft == kEntityLocationNull)
             return false;
+        EntityStepSettle(e); // only those the walk reaches
         if (e.screenRight < left || e.screenLeft > right || e.screenBottom < top || e.screenTop > bottom)
             return false;
         count += e.person.state == 6 ? 1 : 2;

@@ -134,6 +134,7 @@ void RunTick(bool firstOfFrame)
         TICK_CALL(MapAnimationsUpdate);
         TICK_CALL(AudioUpdateVehicleSounds);
         TICK_CALL(AudioUpdateCrowd);
+
         TICK_CALL(AudioUpdateWeather);
         TICK_CALL(ListsTickUpdate);
     }
@@ -198,6 +199,8 @@ int32_t SimulationFrameUpdate(float dt)
     g_iTicksToRun = speed == 0 ? g_iTicksDue : std::max<int32_t>(g_iTicksDue, GameSpeedTickTable[speed]);
     for (int32_t tick = 0; tick < g_iTicksToRun; ++tick)
         RunTick(tick == 0);
+    // The frame's steps on screen, once for all its ticks.
+    EntityStepsSettle();
 
     UpdateMapHighlightFlags();
     // News display times run in real time at every speed.

@@ -24,6 +24,7 @@
 // ---- State and helpers ----------------------------------------------------------------
 
 uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
+uint8_t g_aEntityStepWaits[kEntityPoolSize];
 
 namespace {
 
@@ -38,6 +39,20 @@ bool IsValidList(uint8_t listId) { return listId % 2 == 0 && listId / 2 < kEntit
 // before. It changes which records are visited, never the chains.
 constexpr uint16_t kBucketHead = 0xFFFE;
 uint16_t s_aPreviousInTile[kEntityPoolSize];
+
+// The records whose step has not been settled yet: their screen rectangle
+// is still the one the views last had marked for them. Each is listed once
+// while its flag is set; an entry whose flag was cleared since (a move, a
+// settle of its own, a removal) is passed over.
+uint16_t s_aStepped[kEntityPoolSize];
+uint32_t s_uSteppedCount = 0;
+
+// The records were replaced (a reset or a load): their rectangles are theirs.
+void StepsDrop()
+{
+    std::fill(std::begin(g_aEntityStepWaits), std::end(g_aEntityStepWaits), uint8_t{0});
+    s_uSteppedCount = 0;
+}
 
 // The pieces of litter in each bucket of the map, kept as the chains change
 // so that a tile's litter is read without walking its crowd. Litter off the
@@ -253,6 +268,7 @@ void EntityRemove(Entity* entity)
 {
     if (entity == nullptr || entity->type == static_cast<uint8_t>(EntityType::Free))
         return; // removing twice would free the name a second time
+    EntityStepSettle(*entity); // the views repaint its last step
     if (entity->type == static_cast<uint8_t>(EntityType::Person))
         PersonSideRecordClear(entity);
     EntityMoveToList(entity, EntityList::Free);
@@ -278,13 +294,25 @@ namespace {
 // The views repaint where the entity was and where it is now: a view draws
 // only its changed strips. The rectangle it had is held as one word until
 // the call, which leaves the step registers enough to save none.
-inline void PlaceAndMark(Entity& entity, int16_t x, int16_t y, int16_t z)
+inline uint64_t RectangleWord(const Entity& entity)
 {
     static_assert(offsetof(Entity, screenTop) == offsetof(Entity, screenLeft) + 2
                   && offsetof(Entity, screenRight) == offsetof(Entity, screenLeft) + 4
                   && offsetof(Entity, screenBottom) == offsetof(Entity, screenLeft) + 6);
-    uint64_t was = 0;
-    std::memcpy(&was, &entity.screenLeft, sizeof was);
+    uint64_t word = 0;
+    std::memcpy(&word, &entity.screenLeft, sizeof word);
+    return word;
+}
+
+inline void MarkMoved(const Entity& entity, uint64_t was)
+{
+    const auto side = [was](int shift) { return static_cast<int32_t>(static_cast<int16_t>(was >> shift)); };
+    EntityMarkMoved(entity, side(0), side(16), side(32), side(48));
+}
+
+inline void PlaceAndMark(Entity& entity, int16_t x, int16_t y, int16_t z)
+{
+    const uint64_t was = RectangleWord(entity);
     if (x == kEntityLocationNull)
         entity.screenLeft = kEntityLocationNull;
     else
@@ -292,13 +320,13 @@ inline void PlaceAndMark(Entity& entity, int16_t x, int16_t y, int16_t z)
     entity.x = x;
     entity.y = y;
     entity.z = z;
-    const auto side = [was](int shift) { return static_cast<int32_t>(static_cast<int16_t>(was >> shift)); };
-    EntityInvalidateMoved(entity, side(0), side(16), side(32), side(48));
+    if (ViewsTakeMarks())
+        MarkMoved(entity, was);
 }
 
 // A move out of the 32-unit square the entity stood in, which may change its
 // bucket. Out of line, so that a step within a square saves no registers.
-[[gnu::noinline]] void MoveAcrossSquares(Entity& entity, int16_t x, int16_t y, int16_t z)
+[[gnu::noinline]] void ChangeSquares(Entity& entity, int16_t x, int16_t y)
 {
     const int oldBucket = EntityBucketOf(entity.x, entity.y);
     const int newBucket = EntityBucketOf(x, y);
@@ -306,14 +334,36 @@ inline void PlaceAndMark(Entity& entity, int16_t x, int16_t y, int16_t z)
         BucketUnlink(entity, oldBucket);
         BucketPush(entity, newBucket);
     }
+}
+
+[[gnu::noinline]] void MoveAcrossSquares(Entity& entity, int16_t x, int16_t y, int16_t z)
+{
+    ChangeSquares(entity, x, y);
     PlaceAndMark(entity, x, y, z);
 }
+
+// The rectangle a step left waiting, worked out where the stepper stands
+// now; the views repaint where they last drew it and where it is (the
+// places it passed between were never drawn).
+void SettleStep(Entity& entity, size_t index, bool marks)
+{
+    g_aEntityStepWaits[index] = 0;
+    const uint64_t was = RectangleWord(entity);
+    ScreenRectangleUpdate(entity, entity.x, entity.y, entity.z);
+    if (marks)
+        MarkMoved(entity, was);
+}
+
 } // namespace
 
 void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
 {
     if (entity == nullptr)
         return;
+    // A waiting step first: a move off the map keeps the rest of the
+    // rectangle the last place on it had.
+    if (const size_t slot = EntityPoolSlotOf(*entity); slot < kEntityPoolSize && g_aEntityStepWaits[slot] != 0)
+        SettleStep(*entity, slot, ViewsTakeMarks());
     const int16_t newX = static_cast<int16_t>(x);
     const int16_t newY = static_cast<int16_t>(y);
     const int16_t newZ = static_cast<int16_t>(z);
@@ -324,6 +374,51 @@ void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
         MoveAcrossSquares(*entity, newX, newY, newZ);
     else
         PlaceAndMark(*entity, newX, newY, newZ);
+}
+
+void EntityStepAcross(Entity& entity, int32_t x, int32_t y, int32_t z)
+{
+    const size_t slot = EntityPoolSlotOf(entity);
+    const int16_t newX = static_cast<int16_t>(x);
+    const int16_t newY = static_cast<int16_t>(y);
+    if (slot >= kEntityPoolSize || entity.screenLeft == kEntityLocationNull || newX == kEntityLocationNull) {
+        EntityMoveTo(&entity, x, y, z);
+        return;
+    }
+    ChangeSquares(entity, newX, newY);
+    entity.x = newX;
+    entity.y = newY;
+    entity.z = static_cast<int16_t>(z);
+    if (g_aEntityStepWaits[slot] == 0)
+        EntityStepWait(slot);
+}
+
+void EntityStepWait(size_t slot)
+{
+    if (s_uSteppedCount == kEntityPoolSize)
+        EntityStepsSettle(); // the list is full of entries settled one by one
+    g_aEntityStepWaits[slot] = 1;
+    s_aStepped[s_uSteppedCount++] = static_cast<uint16_t>(slot);
+}
+
+void EntityStepsSettle()
+{
+    if (s_uSteppedCount == 0)
+        return;
+    const bool marks = ViewsTakeMarks();
+    for (uint32_t i = 0; i < s_uSteppedCount; ++i) {
+        const uint16_t slot = s_aStepped[i];
+        if (g_aEntityStepWaits[slot] != 0)
+            SettleStep(g_aEntities[slot], slot, marks);
+    }
+    s_uSteppedCount = 0;
+}
+
+void EntityStepSettle(const Entity& entity)
+{
+    const size_t slot = EntityPoolSlotOf(entity);
+    if (slot < kEntityPoolSize && g_aEntityStepWaits[slot] != 0)
+        SettleStep(g_aEntities[slot], slot, ViewsTakeMarks());
 }
 
 void EntityRehashAll()
@@ -359,6 +454,7 @@ void EntityPoolReset()
     }
     g_ParkState.tail.listHeads[0] = 0;
     g_ParkState.tail.listCounts[0] = static_cast<uint16_t>(kEntityPoolSize);
+    StepsDrop();
     EntitySpatialRebuild();
 }
 
@@ -376,6 +472,7 @@ void EntitySpatialRebuild()
 
 bool EntitySpatialRestore()
 {
+    StepsDrop();
     for (uint16_t& head : g_aEntitySpatialHash)
         head = kEntityIndexNull;
     constexpr uint16_t kNoPredecessor = 0xFFFF;

@@ -127,6 +127,41 @@ Entity* EntityCreate(uint8_t listFlag);   // null when no record is free; the ca
 void EntityMoveToList(Entity* entity, EntityList list);
 void EntityRemove(Entity* entity);       // and wipes the record
 void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z);
+// A walking person's step: the place and the bucket change at once; its
+// screen rectangle and the views' marks of where it was and is wait until
+// something reads them (EntityStepsSettle): at a top speed ten ticks of
+// steps are drawn once. A step onto or off the map goes as EntityMoveTo.
+// Inline, as every walking person takes one a tick; the rest out of line.
+extern uint8_t g_aEntityStepWaits[kEntityPoolSize]; // 1: the record's rectangle waits for a settle
+void EntityStepAcross(Entity& entity, int32_t x, int32_t y, int32_t z); // out of its square, onto or off the map, outside the pool
+void EntityStepWait(size_t slot); // the record's first step since the last settle
+// The record's place in the pool; kEntityPoolSize or more for any other record.
+inline size_t EntityPoolSlotOf(const Entity& entity)
+{
+    return (reinterpret_cast<uintptr_t>(&entity) - reinterpret_cast<uintptr_t>(g_aEntities)) / sizeof(Entity);
+}
+inline void EntityStepTo(Entity& entity, int32_t x, int32_t y, int32_t z)
+{
+    const int16_t newX = static_cast<int16_t>(x);
+    const int16_t newY = static_cast<int16_t>(y);
+    const size_t slot = EntityPoolSlotOf(entity);
+    if (((entity.x ^ newX) | (entity.y ^ newY)) >> 5 != 0 || entity.screenLeft == kEntityLocationNull
+        || slot >= kEntityPoolSize) {
+        EntityStepAcross(entity, x, y, z);
+        return;
+    }
+    entity.x = newX;
+    entity.y = newY;
+    entity.z = static_cast<int16_t>(z);
+    if (g_aEntityStepWaits[slot] == 0)
+        EntityStepWait(slot);
+}
+// Works out the rectangles the steps left waiting and marks the views where
+// each stepper was drawn and is now. Every reader of a person's rectangle
+// (the frame's end, drawing, picking, saving, the crowd's sound, the
+// repaint calls, a removal) settles first.
+void EntityStepsSettle();
+void EntityStepSettle(const Entity& entity); // the same for one record of the pool; others are passed over
 void EntityRehashAll();                   // after the view rotation changed
 int EntityCountAvailable();               // free + effects - 400, not below 0
 

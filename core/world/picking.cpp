@@ -353,6 +353,7 @@ const PaintInteraction* MapPick(const ViewportView* view, int rotation, uint16_t
             ResultClear(result);
         return nullptr;
     }
+    EntityStepsSettle(); // with the rotation the steps were taken in
     g_uViewRotation = static_cast<uint8_t>(rotation & 3);
     const int zoom = view->target.zoomShift;
 

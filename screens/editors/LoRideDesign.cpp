@@ -26,13 +26,13 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
-#include "hud/framework/HudShortcuts.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudTutorialManager.h"
-#include "screens/common/SavedParkFiles.h"
 #include "screens/common/ListRows.h"
+#include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -469,7 +469,7 @@ void LoRideDesign::OnKeyDown(int key, int /*extra*/)
 {
     if (g_pHudRide == nullptr || !IsActive() || g_pHudManager == nullptr)
         return;
-    if (g_pHudManager->IsShortcutPressed(key, kShortcutCancel)) {
+    if (HudUseCancelKey(key)) {
         g_pHudManager->PlayKeySound();
         CancelTool();
     }
