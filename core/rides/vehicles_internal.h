@@ -18,15 +18,15 @@ struct RideRecord;
 // Speeds are 16.16 map units per tick, along the track (a map unit is a
 // tenth of a metre, a tick a 40th of a second: ride_scale.h); gravity is
 // kVehicleGravity (ride_scale.h).
-constexpr int32_t kVehicleMinimumSpeed = 0x8000;    // trains never stall or roll back
-constexpr int32_t kVehicleMaximumSpeed = 0xC0000;   // 12 units per tick
-constexpr int32_t kVehicleStationSpeed = 0x10000;   // through and into stations
-constexpr int32_t kVehicleLaunchSpeed = 0x14000;    // leaving a station
-constexpr int32_t kVehicleBlockBrakeSpeed = 0x18000;
-constexpr int32_t kVehicleBrakeSpeed = 0x20000;      // brakes (track type 99)
-constexpr int32_t kVehicleCrashSpeed = 0x18000;      // off the end of open track faster than this
-constexpr int32_t kVehicleChainSpeedStep = 0x4000;  // per unit of the ride's lift hill speed
-constexpr int32_t kVehicleCableLiftSpeed = 0x20000;  // the cable's pull, whatever the train's speed
+constexpr int32_t kVehicleMinimumSpeed = 0x8000;    // 2 m/s: trains never stall or roll back
+constexpr int32_t kVehicleMaximumSpeed = 0xC0000;   // 12 units per tick, 48 m/s
+constexpr int32_t kVehicleStationSpeed = 0x10000;   // 4 m/s: through and into stations
+constexpr int32_t kVehicleLaunchSpeed = 0x14000;    // 5 m/s: leaving a station
+constexpr int32_t kVehicleBlockBrakeSpeed = 0x18000; // 6 m/s
+constexpr int32_t kVehicleBrakeSpeed = 0x20000;      // 8 m/s: brakes (track type 99)
+constexpr int32_t kVehicleCrashSpeed = 0x18000;      // 6 m/s: off the end of open track faster than this
+constexpr int32_t kVehicleChainSpeedStep = 0x4000;  // 1 m/s per unit of the ride's lift hill speed
+constexpr int32_t kVehicleCableLiftSpeed = 0x20000;  // 8 m/s: the cable's pull, whatever the train's speed
 constexpr int32_t kVehicleLaunchStep = 0x4000;       // launch speed per unit of the mode's option
 constexpr int kVehicleDefaultCarSpacing = 24;
 constexpr uint16_t kVehicleDefaultWeight = 200;
