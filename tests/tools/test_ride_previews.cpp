@@ -69,14 +69,7 @@ Preview FirstImage(const CompiledObject& object)
 
 void Write(const fs::path& path, const Preview& preview)
 {
-    uint8_t palette[kPaletteSize][4];
-    for (int i = 0; i < kPaletteSize; i++) {
-        palette[i][0] = g_aBuiltinPalette[i][2];
-        palette[i][1] = g_aBuiltinPalette[i][1];
-        palette[i][2] = g_aBuiltinPalette[i][0];
-        palette[i][3] = 0;
-    }
-    PngWriteIndexed(path.string().c_str(), preview.pixels.data(), kSide, kSide, kSide, palette);
+    PngWriteIndexedBuiltin(path.string().c_str(), preview.pixels.data(), kSide, kSide);
 }
 
 } // namespace
@@ -118,8 +111,9 @@ TEST(RidePreviewTest, EveryRideObjectShowsItsRideInThePreviewSquare)
         EXPECT_GE(colours.size(), kLeastColours);
         EXPECT_GE(filled, kLeastFilled);
         // Shapes in space, not a block: the picture leaves much of its box clear.
-        if (filled > 0)
+        if (filled > 0) {
             EXPECT_LT(filled, kMostOfItsBox * (right - left + 1) * (bottom - top + 1));
+        }
         // No remap colours: the picker shows the ride in the colours of a new ride.
         for (uint8_t c : colours)
             EXPECT_FALSE(c >= kPalettePrimaryRemapFirst && c < kPaletteTertiaryRemapFirst + kRemapShades) << int{c};

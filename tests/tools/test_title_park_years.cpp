@@ -21,6 +21,7 @@
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/base/game_command.h"
+#include "core/base/invalidate.h"
 #include "core/base/lists.h"
 #include "core/files/park_file_save.h"
 #include "core/park/date.h"
@@ -87,6 +88,10 @@ protected:
         BeforeLoadFromFrontEnd();
         ASSERT_TRUE(ScenarioLoadBegin(kTitlePark, CoreFolderGameData) != 0 && ParkFileRunSteps(ScenarioLoadStep) == 1);
         TitleParkEnter(kTitlePark, CoreFolderGameData);
+        // Nothing is drawn here: no view takes the repaint marks of five
+        // years of moves, which would otherwise cost a fifth of the run.
+        for (int view = 0; view < kViewCount; ++view)
+            ViewSetView(view, nullptr);
         g_fTickAccumulator = 0.0f;
         g_bGameSpeed = 3;
     }

@@ -181,6 +181,21 @@ TEST(UiData, TheScenarioGroupsWearRoundBadgesWithABrightDeviceInTheMiddle)
     }
 }
 
+TEST(UiData, TheFootpathPictureKeepsClearOfItsEdges)
+{
+    // The tool bar shows it larger than its button: a picture as tall as
+    // its region would reach over the bar's edge and the buttons beside it.
+    UiSheetPixels sheet;
+    ASSERT_TRUE(sheet.IsRead());
+    for (const float along : {0.05f, 0.3f, 0.5f, 0.7f, 0.95f}) {
+        EXPECT_EQ(sheet.Alpha(68, along, 0.15f), 0) << along;
+        EXPECT_EQ(sheet.Alpha(68, along, 0.85f), 0) << along;
+        EXPECT_EQ(sheet.Alpha(68, 0.05f, along), 0) << along;
+        EXPECT_EQ(sheet.Alpha(68, 0.95f, along), 0) << along;
+    }
+    EXPECT_GT(sheet.Alpha(68), 200);
+}
+
 TEST(UiData, SheetsLoadAsPowerOfTwoPngs)
 {
     // The engine's PNG reader takes sides of 64 to 2048 that are powers of two.

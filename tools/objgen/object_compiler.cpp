@@ -487,7 +487,7 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
                 list[0] = json{{"empty", true}};
                 const double arm = CarArmOf(type, data);
                 if (!ObjectImagesDraw(list, &images, error, AnchorsOf(type, data), arm) ||
-                    !RidePreviewDraw(source, arm, &images[0], error))
+                    !RidePreviewDraw(source, images, arm, &images[0], error))
                     return false;
             } else if (!ObjectImagesDraw(source.at("images"), &images, error, AnchorsOf(type, data),
                                          CarArmOf(type, data))) {

@@ -105,7 +105,8 @@ struct Vec3;
 // corner, of the ride as a new one stands in a park, from the object's own
 // art (its train on its ride type's track, its flat ride, stall or shapes).
 constexpr int kRidePreviewSide = 112;
-bool RidePreviewDraw(const nlohmann::json& source, double carArm, SpriteImage* out, std::string* error);
+bool RidePreviewDraw(const nlohmann::json& source, const std::vector<SpriteImage>& objectImages, double carArm,
+                     SpriteImage* out, std::string* error);
 // The art the previews are put together from, drawn into a raster over what
 // it holds: a car of a "vehicle" description level at a heading (0-31), its
 // centre at `at`, a pair of riders in each row (object_art.cpp); shapes as

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/rides/rides.h"
+#include "core/rides/track_tables.h"
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/spritegen/art_colours.h"
@@ -34,7 +35,7 @@ constexpr double kPi = 3.14159265358979323846;
 // Pixels left clear round the picture: more at the sides, as the picker
 // shows the square centred on a button left of its frame's middle, at half
 // its size, and the picture must stay within the frame.
-constexpr int kSideMargin = 10;
+constexpr int kSideMargin = 14;
 constexpr int kMargin = 3;
 constexpr int kFlatTrack = 0;       // the level straight piece
 constexpr int kGrass = kSaturatedGreen;
@@ -229,45 +230,144 @@ bool TrackRidePreview(int rideType, const json& fields, const json& vehicle, dou
 
 // ---- 3. Rides without a track of their own -----------------------------------------------------
 
-// A tower ride: its mast of steel on the grass, the car at its foot.
-bool TowerPreview(const json& vehicle, double arm, Raster& raster, std::string* error)
+// The sprite file's pictures of the ids the track painters draw, drawn once
+// as the sprite generator draws them.
+ImageList& PainterPictures()
+{
+    static ImageList images;
+    static bool drawn = false;
+    if (!drawn) {
+        DrawTrackPieces(images);
+        drawn = true;
+    }
+    return images;
+}
+
+// A colour of a picture drawn with a colour word, in a new ride's colours:
+// the remap ranges take the word's colours, those of the painters' own words
+// (the track's, the supports', the ride record's) as a new ride has them.
+uint8_t Recoloured(uint8_t index, uint32_t word)
+{
+    const auto shade = [](uint8_t first, uint8_t i) { return i - first; };
+    if (index >= kPalettePrimaryRemapFirst && index < kPalettePrimaryRemapFirst + kRemapShades) {
+        const int c = (word >> 19) & 0x1F;
+        const int colour = c == 1 ? kNewRideColours.trackMain : c == 3 ? kNewRideColours.trackSupports
+                         : c == 30 ? kNewRideColours.vehicleBody : c;
+        return ColourRamp(colour)[shade(kPalettePrimaryRemapFirst, index)];
+    }
+    if (index >= kPaletteSecondaryRemapFirst && index < kPaletteSecondaryRemapFirst + kRemapShades) {
+        const int c = (word >> 24) & 0x1F;
+        const int colour = c == 2 ? kNewRideColours.trackAdditional : c == 30 ? kNewRideColours.vehicleTrim : c;
+        return ColourRamp(colour)[shade(kPaletteSecondaryRemapFirst, index)];
+    }
+    return index;
+}
+
+// Draws a picture with its anchor at screen point (x, y) of the raster.
+void Blit(Raster& raster, const SpriteImage& image, int x, int y, uint32_t word)
+{
+    const int w = image.width, h = image.height;
+    if (w <= 0 || h <= 0 || image.data.empty() || (image.flags & kSpriteFlagPalette) != 0)
+        return;
+    const uint8_t* data = image.data.data();
+    const size_t size = image.data.size();
+    for (int row = 0; row < h; row++) {
+        if ((image.flags & kSpriteFlagRunLength) == 0) {
+            for (int col = 0; col < w && static_cast<size_t>(row * w + col) < size; col++)
+                if (const uint8_t c = data[row * w + col]; c != 0)
+                    raster.Set(x + image.xOffset + col, y + image.yOffset + row, Recoloured(c, word));
+            continue;
+        }
+        size_t at = data[4 * row] | data[4 * row + 1] << 8 | data[4 * row + 2] << 16 |
+                    static_cast<size_t>(data[4 * row + 3]) << 24;
+        for (bool last = false; !last && at + 3 <= size;) {
+            const uint8_t head = data[at];
+            const int length = head & kSpriteRunMax;
+            const int start = data[at + 1] | data[at + 2] << 8;
+            last = (head & kSpriteRunLast) != 0;
+            at += 3;
+            for (int k = 0; k < length && at + k < size; k++)
+                if (const uint8_t c = data[at + k]; c != 0)
+                    raster.Set(x + image.xOffset + start + k, y + image.yOffset + row, Recoloured(c, word));
+            at += static_cast<size_t>(length);
+        }
+    }
+}
+
+// The ride as its painters draw its start piece in the park: the sprite
+// file's pictures and the object's own, each where the painter anchors it.
+void PaintedPreview(int rideType, const std::vector<SpriteImage>& objectImages, Raster& raster)
+{
+    constexpr uint32_t kFirstSpriteFileImage = 1000;   // lower numbers are the object's images
+    for (const PaintedImage& painted : RideStartPiecePaint(rideType)) {
+        const SpriteImage* image = nullptr;
+        if (painted.image < kFirstSpriteFileImage) {
+            if (painted.image < objectImages.size())
+                image = &objectImages[painted.image];
+        } else if (painted.image < PainterPictures().Images().size()) {
+            image = &PainterPictures().Images()[painted.image];
+        }
+        if (image == nullptr)
+            continue;
+        double sx = 0, sy = 0;
+        Project({painted.x, painted.y, painted.z}, &sx, &sy);
+        Blit(raster, *image, static_cast<int>(std::lround(sx)) + painted.screenX,
+             static_cast<int>(std::lround(sy)) + painted.screenY, painted.colourWord);
+    }
+}
+
+// The tiles a ride's start piece stands on, in map units.
+struct Footprint {
+    double x0, y0, x1, y1;
+};
+Footprint FootprintOf(int rideType)
+{
+    Footprint f{0, 0, 32, 32};
+    const TrackBlock* blocks = TrackBlocksOf(rideType, kRideTypeBuildInfo[rideType].startPiece);
+    for (int i = 0; i < TrackBlockCount(blocks); i++) {
+        f.x0 = std::min<double>(f.x0, blocks[i].x);
+        f.y0 = std::min<double>(f.y0, blocks[i].y);
+        f.x1 = std::max<double>(f.x1, blocks[i].x + 32);
+        f.y1 = std::max<double>(f.y1, blocks[i].y + 32);
+    }
+    return f;
+}
+
+// A tower's mast as the player builds it up from its base, and its car at
+// the mast's foot, in the middle of the tower's tiles.
+bool TowerCar(const json& vehicle, double arm, const Footprint& ground, Raster& raster, std::string* error)
 {
     static constexpr SectionPart kSteel = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey);
-    Grass(raster, 0, 0, 32, 32);
+    const double cx = (ground.x0 + ground.x1) / 2, cy = (ground.y0 + ground.y1) / 2;
     std::vector<SweptFace> faces;
-    AddBeam(faces, {16, 16, 0}, {16, 16, 84}, 5, true, &kSteel);
-    AddBeam(faces, {16, 16, 84}, {16, 16, 90}, 7, true, &kSteel);
+    AddBeam(faces, {cx, cy, 0}, {cx, cy, 84}, 5, true, &kSteel);
+    AddBeam(faces, {cx, cy, 84}, {cx, cy, 90}, 7, true, &kSteel);
     std::vector<const SweptFace*> all;
     for (const SweptFace& f : faces)
         all.push_back(&f);
     DrawSweptFaces(raster, all, {0, 0, 0}, [](const SweptFace&) { return ColourRamp(kNewRideColours.trackMain); });
     Sculpt car;
-    if (!VehicleSculpt(vehicle, arm, {16, 16, 18}, 8, Shirts(), &car, error))
+    if (!VehicleSculpt(vehicle, arm, {(ground.x0 + ground.x1) / 2, (ground.y0 + ground.y1) / 2, 4}, 8, Shirts(),
+                       &car, error))
         return false;
     car.RenderInto(raster, {});
     return true;
 }
 
-// Cars on a floor within a low rail: bumper and hover cars.
-bool FloorPreview(const json& vehicle, double arm, Raster& raster, std::string* error)
+// Three cars about a floor, the farthest first.
+bool FloorCars(const json& vehicle, double arm, const Footprint& ground, Raster& raster, std::string* error)
 {
-    Grass(raster, -8, -8, 40, 40);
-    raster.Box(-6, -6, 0, 38, 38, 1, ColourRamp(kGrey));
-    for (double edge : {-6.0, 37.0}) {
-        raster.Box(-6, edge, 1, 38, edge + 1, 4, ColourRamp(kNewRideColours.trackMain));
-    }
-    raster.Box(-6, -6, 1, -5, 38, 4, ColourRamp(kNewRideColours.trackMain));
     struct Place {
-        double x, y;
+        double u, v;
         int heading;
     };
-    for (const Place& p : {Place{6, 8, 4}, Place{24, 12, 20}, Place{12, 26, 12}}) {
+    for (const Place& p : {Place{0.25, 0.3, 4}, Place{0.7, 0.35, 20}, Place{0.4, 0.75, 12}}) {
         Sculpt car;
-        if (!VehicleSculpt(vehicle, arm, {p.x, p.y, 1}, p.heading, Shirts(), &car, error))
+        const Vec3 at{ground.x0 + p.u * (ground.x1 - ground.x0), ground.y0 + p.v * (ground.y1 - ground.y0), 2};
+        if (!VehicleSculpt(vehicle, arm, at, p.heading, Shirts(), &car, error))
             return false;
         car.RenderInto(raster, {});
     }
-    raster.Box(37, -6, 1, 38, 38, 4, ColourRamp(kNewRideColours.trackMain));
     return true;
 }
 
@@ -289,15 +389,8 @@ void MazePreview(Raster& raster)
         raster.Box(w.x0, w.y0, 1, w.x1, w.y1, 11, hedge);
 }
 
-// The ride types of towers whose car rides a mast.
-bool IsTower(int rideType) { return rideType == 12 || rideType == 14 || rideType == 43 || rideType == 69; }
-
-// A car for rides the object gives none (bumper cars): a little kart.
-const json& BumperCar()
-{
-    static const json car = {{"kind", "kart"}, {"length", 12}, {"width", 10}, {"rows", 1}};
-    return car;
-}
+constexpr int kMazeRideType = 20;
+constexpr int kTubsRideType = 41;   // four tubs on a turning floor
 
 // The shapes of an image entry ("views": its first view, every part;
 // "shapes": as they are turned), moved by (dx, dy) over the map.
@@ -322,35 +415,39 @@ bool EntryInto(const json& entry, double dx, double dy, Raster& raster, std::str
     return true;
 }
 
-constexpr int kTubsRideType = 41;   // four tubs on a turning floor
-
-// A ride drawn from shapes: its structure (the first entry after the
-// previews) on the grass, with the first entry of another form after it (the
-// seats that ride up a mast, the cabin a frame swings); a ride of tubs shows
-// four, one on each quarter of its floor.
-bool ShapesPreview(const json& images, int rideType, Raster& raster, std::string* error)
+// The structure a ride's object draws of it (its first image after the
+// previews, with the first image of another form after that: the seats that
+// climb a mast, the cabin a frame swings), in the middle of its tiles; a
+// ride of tubs its first four, one on each quarter of its floor.
+bool StructureInto(const json& images, int rideType, const Footprint& ground, Raster& raster, std::string* error)
 {
     const json& structure = images[kRideObjectPreviewImages];
+    const double dx = (ground.x0 + ground.x1) / 2 - 16, dy = (ground.y0 + ground.y1) / 2 - 16;
     if (rideType == kTubsRideType) {
-        Grass(raster, -16, -16, 48, 48);
-        raster.Box(-14, -14, 0, 46, 46, 1, ColourRamp(kGrey));
-        for (int k = 0; k < 4 && kRideObjectPreviewImages + k < images.size(); k++)
-            if (!EntryInto(images[kRideObjectPreviewImages + k], (k & 1) ? 14 : -14, (k & 2) ? 14 : -14, raster, error))
+        for (size_t k = 0; k < 4 && kRideObjectPreviewImages + k < images.size(); k++)
+            if (!EntryInto(images[kRideObjectPreviewImages + k], dx + ((k & 1) ? 14 : -14), dy + ((k & 2) ? 14 : -14),
+                           raster, error))
                 return false;
         return true;
     }
-    // On the floor its painter lays under it, in the supports colour.
-    Grass(raster, -2, -2, 34, 34);
-    raster.Box(0, 0, 0, 32, 32, 2, ColourRamp(kNewRideColours.trackSupports));
-    if (!EntryInto(structure, 0, 0, raster, error))
+    if (!EntryInto(structure, dx, dy, raster, error))
         return false;
     for (size_t i = kRideObjectPreviewImages + 1; i < images.size(); i++)
         if (images[i].contains("views") != structure.contains("views"))
-            return EntryInto(images[i], 0, 0, raster, error);
+            return EntryInto(images[i], dx, dy, raster, error);
     return true;
 }
 
-constexpr int kMazeRideType = 20;
+// The ride types of towers whose car rides a mast.
+bool IsTower(int rideType) { return rideType == 12 || rideType == 14 || rideType == 43 || rideType == 69; }
+
+// A car for rides the object gives none (bumper cars): a little kart.
+const json& BumperCar()
+{
+    static const json car = {{"kind", "kart"}, {"length", 12}, {"width", 10}, {"rows", 1}};
+    return car;
+}
+
 constexpr int kLoopingBoatRideType = 27;   // its boat swings right over
 constexpr int kBumperCarsRideType = 25;
 
@@ -358,7 +455,8 @@ constexpr int kBumperCarsRideType = 25;
 
 // ---- 4. Choosing by the object's art -----------------------------------------------------------
 
-bool RidePreviewDraw(const json& source, double carArm, SpriteImage* out, std::string* error)
+bool RidePreviewDraw(const json& source, const std::vector<SpriteImage>& objectImages, double carArm, SpriteImage* out,
+                     std::string* error)
 {
     const json& images = source.at("images");
     const std::vector<int> rideTypes = source.at("fields").value("ride_types", std::vector<int>{});
@@ -379,18 +477,27 @@ bool RidePreviewDraw(const json& source, double carArm, SpriteImage* out, std::s
         Grass(raster, 16 - reach, 16 - reach, 16 + reach, 16 + reach);
         drawn = FlatRidePreviewInto(kind, rideType == kLoopingBoatRideType,
                                     Shirts(), raster, error);
-    } else if (art != nullptr && art->contains("vehicle") && IsTower(rideType)) {
-        drawn = TowerPreview(art->at("vehicle"), carArm, raster, error);
     } else if (art != nullptr && art->contains("vehicle") && RideTypeStyleOf(rideType) != TrackStyle::None) {
         drawn = TrackRidePreview(rideType, source.at("fields"), art->at("vehicle"), carArm, raster, error);
-    } else if (art != nullptr && art->contains("vehicle")) {
-        drawn = FloorPreview(art->at("vehicle"), carArm, raster, error);
-    } else if (art != nullptr && (art->contains("views") || art->contains("shapes"))) {
-        drawn = ShapesPreview(images, rideType, raster, error);
-    } else if (rideType == kMazeRideType) {
-        MazePreview(raster);
-    } else if (rideType == kBumperCarsRideType) {
-        drawn = FloorPreview(BumperCar(), carArm, raster, error);
+    } else if (rideType >= 0 && rideType < kRideTypeTotal) {
+        // As its painters draw it in the park, with the cars they leave to
+        // the vehicles: at a tower's foot, or about a floor.
+        const Footprint ground = FootprintOf(rideType);
+        if (rideType == kMazeRideType) {
+            // Its hedges stand where the player has them: a few, as a new maze has.
+            MazePreview(raster);
+        } else {
+            Grass(raster, ground.x0 - 2, ground.y0 - 2, ground.x1 + 2, ground.y1 + 2);
+            PaintedPreview(rideType, objectImages, raster);
+        }
+        if (art != nullptr && (art->contains("views") || art->contains("shapes")))
+            drawn = StructureInto(images, rideType, ground, raster, error);
+        const json* car = art != nullptr && art->contains("vehicle") ? &art->at("vehicle")
+                          : rideType == kBumperCarsRideType        ? &BumperCar()
+                                                                   : nullptr;
+        if (drawn && car != nullptr)
+            drawn = IsTower(rideType) ? TowerCar(*car, carArm, ground, raster, error)
+                                      : FloorCars(*car, carArm, ground, raster, error);
     } else {
         *error = "a ride object's preview has no art of the ride to draw from";
         return false;

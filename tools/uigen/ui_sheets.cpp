@@ -267,6 +267,29 @@ void DrawBar(cairo_t* cr, double s, const std::string& part)
     cairo_fill(cr);
 }
 
+// The footpath tool's picture: three paving slabs laid corner to corner
+// up a diagonal, as a path runs across the park's tiles, each a white
+// diamond with a dark rim, whole inside the region.
+void DrawPaving(cairo_t* cr, double s)
+{
+    const double hw = s * 0.18;   // half a slab's width
+    const double hh = s * 0.09;   // half its height
+    for (int i = 0; i < 3; ++i) {
+        const double x = s * 0.32 + i * hw;
+        const double y = s * 0.7 - i * hh * 2.0;
+        cairo_move_to(cr, x - hw, y);
+        cairo_line_to(cr, x, y - hh);
+        cairo_line_to(cr, x + hw, y);
+        cairo_line_to(cr, x, y + hh);
+        cairo_close_path(cr);
+        Grey(cr, 1.0);
+        cairo_fill_preserve(cr);
+        Grey(cr, 0.2);
+        cairo_set_line_width(cr, 2.0);
+        cairo_stroke(cr);
+    }
+}
+
 // A scenario group's badge, drawn white to take the group's colour: a
 // rosette of sixteen scallops, lit from the top left, with a dark rim and
 // the line of its inner disc.
@@ -428,6 +451,8 @@ bool DrawRole(cairo_t* cr, double s, const RegionRole& role, const SymbolFont& f
         DrawTick(cr, s, k == "cross");
     } else if (k == "lock") {
         DrawLock(cr, s);
+    } else if (k == "paving") {
+        DrawPaving(cr, s);
     } else if (k == "badge") {
         DrawBadge(cr, s);
     } else if (k == "emblem") {
