@@ -80,6 +80,8 @@ static_assert(std::size(kStallCategories) == static_cast<size_t>(RideStallKind::
 // ---- State -------------------------------------------------------------------------------
 
 ParkMapRecord s_Record = {-1, 0, 0, 1.0f, 256.0f, 256.0f, 0, kParkMapModePeople, 0, {}, {}};
+float s_fBaseScale = 1.0f;                  // the window's scale at its least zoom
+float s_fAskedScale = 1.0f;                 // the window's scale now
 std::unique_ptr<IndexedImage> s_pImage;     // the picture with its dots
 std::unique_ptr<uint8_t[]> s_pBase;         // the picture without dots, drawn row by row
 int s_iNextRow = 0;
@@ -347,6 +349,21 @@ void CentreOnTheLand()
     s_Record.offsetY = static_cast<float>(bottom + top) / 2.0f;
 }
 
+// The share of the window's scale the picture is shown at. The window asks
+// for its least zoom to its most (one to two times its base scale); the map
+// shows the whole land at the most, and so at every zoom a picture as much
+// smaller as that takes, but never with a tile narrower than two pixels
+// (a picture pixel to a view pixel) nor larger than the window asks.
+float FitShare()
+{
+    const int side = std::clamp(static_cast<int>(g_uMapSize), 1, kMapTilesPerSide);
+    const float wholeLand = static_cast<float>(std::min(s_Record.width, s_Record.height)) / (2.0f * side);
+    const float most = 2.0f * std::max(s_fBaseScale, 0.01f);
+    return std::min(1.0f, std::max(wholeLand, 1.0f) / most);
+}
+
+void ApplyScale() { s_Record.scale = s_fAskedScale * FitShare(); }
+
 void FillLegend()
 {
     for (int category = 0; category < kParkMapCategoryCount; ++category) {
@@ -403,7 +420,8 @@ const ParkMapRecord* ParkMapSetMode(int mode)
 
 const ParkMapRecord* ParkMapSetScale(float scale)
 {
-    s_Record.scale = scale > 0.0f ? scale : 1.0f;
+    s_fAskedScale = scale > 0.0f ? scale : 1.0f;
+    ApplyScale();
     return &s_Record;
 }
 
@@ -411,13 +429,17 @@ const ParkMapRecord* ParkMapResize(int32_t width, int32_t height, float scale)
 {
     s_Record.width = std::max(width, 0);
     s_Record.height = std::max(height, 0);
+    s_fBaseScale = scale > 0.0f ? scale : 1.0f;
     return ParkMapSetScale(scale);
 }
 
 const ParkMapRecord* ParkMapScroll(float dx, float dy)
 {
-    s_Record.offsetX = std::clamp(s_Record.offsetX - dx, 0.0f, static_cast<float>(kParkMapSize));
-    s_Record.offsetY = std::clamp(s_Record.offsetY - dy, 0.0f, static_cast<float>(kParkMapSize));
+    // The window counts a drag in picture pixels at the scale it asked for;
+    // the picture moves with the pointer at the scale it is shown at.
+    const float share = FitShare();
+    s_Record.offsetX = std::clamp(s_Record.offsetX - dx / share, 0.0f, static_cast<float>(kParkMapSize));
+    s_Record.offsetY = std::clamp(s_Record.offsetY - dy / share, 0.0f, static_cast<float>(kParkMapSize));
     return &s_Record;
 }
 
@@ -441,6 +463,7 @@ void ParkMapTextureUpdate()
         ParkMapImageClear();
         CentreOnTheLand();
     }
+    ApplyScale();   // the editor changes the map's size while it is open
     for (int i = 0; i < kParkMapRowsPerFrame; ++i) {
         DrawRow(s_iNextRow);
         s_iNextRow = (s_iNextRow + 1) % kParkMapSize;

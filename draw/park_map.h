@@ -51,7 +51,7 @@ struct ParkMapRecord {
     int32_t viewIndex;      // the map's view, -1 none
     int32_t width;          // the map view, pixels
     int32_t height;
-    float scale;            // picture pixels to view pixels
+    float scale;            // view pixels to a picture pixel, as shown (see ParkMapSetScale)
     float offsetX;          // the picture point at the view's centre, 0-512
     float offsetY;
     uint8_t open;
@@ -65,9 +65,15 @@ struct ParkMapRecord {
 // the legend, and a cleared picture that starts redrawing.
 const ParkMapRecord* ParkMapOpen(int32_t width, int32_t height, float scale);
 const ParkMapRecord* ParkMapSetMode(int mode);       // clears the picture for redrawing
+// The window's scale, from its base (the least zoom, given with the size) to
+// twice it (the most). Ours: at the most the picture shows the whole land,
+// with a tile no narrower than two pixels and no larger than asked, and at
+// every zoom in that share of the scale asked.
 const ParkMapRecord* ParkMapSetScale(float scale);
-const ParkMapRecord* ParkMapResize(int32_t width, int32_t height, float scale);
-const ParkMapRecord* ParkMapScroll(float dx, float dy); // subtracted from the offset, each kept within 0-512
+const ParkMapRecord* ParkMapResize(int32_t width, int32_t height, float scale); // scale: the base
+// dx, dy in picture pixels at the scale asked; subtracted from the offset as
+// the picture is shown, each kept within 0-512.
+const ParkMapRecord* ParkMapScroll(float dx, float dy);
 const ParkMapRecord* ParkMapGet();
 
 // Once per frame: while the map is open, redraws the next band of rows, lays

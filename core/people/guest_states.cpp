@@ -116,6 +116,31 @@ void EnterPark(Entity& e)
     ++g_ParkState.guestsInPark;
 }
 
+// Whether the line of the ride's queue fills the mouth the guest, at the
+// centre of the tile before it and headed onto it, is about to step
+// through: a guest in line stands within a gap of the edge between the two
+// tiles, or is still on the tile before it, on its way in.
+bool QueueMouthFull(const Entity& e, uint8_t ride)
+{
+    const EntityPerson& p = e.person;
+    const int32_t mouthX = e.x + kMapDirectionStepX[p.direction] / 2;
+    const int32_t mouthY = e.y + kMapDirectionStepY[p.direction] / 2;
+    const auto inLine = [&](const Entity& other) {
+        return &other != &e && IsGuest(other) && other.person.currentRide == ride
+            && (other.person.state == kStateQueuing
+                || (other.person.state == kStateEnteringRide && other.person.subState == kSubWaitForSeat));
+    };
+    const auto atMouth = [&](const Entity& other) {
+        return inLine(other) && std::max(std::abs(other.x - mouthX), std::abs(other.y - mouthY)) <= kQueueGap;
+    };
+    const int32_t fromX = e.x & ~31;
+    const int32_t fromY = e.y & ~31;
+    const auto onTheWayIn = [&](const Entity& other) {
+        return inLine(other) && (other.x & ~31) == fromX && (other.y & ~31) == fromY;
+    };
+    return EntityTileAny(p.tileX, p.tileY, atMouth) || EntityTileAny(e.x, e.y, onTheWayIn);
+}
+
 // The next tile: toward the goal of the state, through the state's filter.
 [[gnu::noinline]] void WalkOn(Entity& e, const MapElement* here)
 {
@@ -149,10 +174,18 @@ void EnterPark(Entity& e)
     // A guest stepping off the path into its ride's queue, or straight onto
     // its entrance, is in the line from the tile's edge on: it stops behind
     // the last guest in line rather than walk through the line to one spot.
+    // A line that reaches the queue's mouth has no room: the guest turns
+    // back and gives the ride up rather than wait on the path.
     if (p.state == kStateWalking && p.goalRide != kNoRide) {
         const MapElement* next = PersonCurrentElement(e);
         if (next != nullptr && next->data[3] == p.goalRide
             && ((next->GetType() == MapElementType::Footpath && PathIsQueue(*next)) || IsRideEntranceOf(*next, p.goalRide))) {
+            if (QueueMouthFull(e, p.goalRide)) {
+                p.goalRide = kNoRide;
+                p.stepsToGoal = 0;
+                PersonHeadTo(e, p.direction ^ 2, *here);
+                return;
+            }
             GuestJoinQueue(e, p.goalRide, (next->data[1] >> 4) & 7);
             return;
         }

@@ -8,6 +8,7 @@
 #include "core/base/lists.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/base/draw_seam.h"
@@ -358,13 +359,17 @@ void RideNameFormat(int ride)
     TextFormatToBuffer(slot, kListNameSize, r.name, &args);
 }
 
+// A figure not known yet (a ride not yet ridden, not yet rated) sorts below
+// every known one: the list puts the rides it can say nothing of last.
+constexpr int32_t kRideSortUnknown = INT32_MIN;
+
 int32_t RideSortValue(int ride, int key)
 {
     const RideRecord& r = g_ParkState.park.rides[ride];
     switch (key) {
-    case 1: return r.popularity;
-    case 2: return r.satisfaction;
-    case 3: return r.profit;
+    case 1: return r.popularity == kRideFigureNone ? kRideSortUnknown : r.popularity;
+    case 2: return r.satisfaction == kRideFigureNone ? kRideSortUnknown : r.satisfaction;
+    case 3: return r.profit == g_iMoneyFail ? kRideSortUnknown : r.profit;
     case 4: {
         int32_t sum = 0;
         for (int s = 0; s < 4; s++)
@@ -383,7 +388,7 @@ int32_t RideSortValue(int ride, int key)
     case 7: return r.downtime;
     case 8: return r.favouriteCount;
     case 9: return (g_ParkState.date.monthCounter - r.buildMonth) >> 3;
-    case 10: return r.upkeep * kRideUpkeepPerHour;
+    case 10: return r.upkeep == 0xFFFF ? kRideSortUnknown : r.upkeep * kRideUpkeepPerHour;
     default: return 0;
     }
 }
@@ -448,7 +453,8 @@ void RideBuild(int32_t* count, int32_t* hash, uint8_t* rides)
     }
 }
 
-// A before b in the chosen order: names ascending (natural, ignoring case), values descending.
+// A before b in the chosen order: names ascending (natural, ignoring case),
+// values descending; rides of equal value keep their order.
 bool RideSortsBefore(int a, int b)
 {
     if (s_Rides.sortKey == 0)
@@ -463,13 +469,8 @@ void RideSort()
         r.order[i] = static_cast<uint8_t>(i);
         r.sortValues[r.rides[i]] = RideSortValue(r.rides[i], r.sortKey);
     }
-    for (int i = 0; i < r.count; i++) {
-        int best = i;
-        for (int j = i + 1; j < r.count; j++)
-            if (RideSortsBefore(r.rides[r.order[j]], r.rides[r.order[best]]))
-                best = j;
-        std::swap(r.order[i], r.order[best]);
-    }
+    std::stable_sort(r.order, r.order + r.count,
+                     [&r](uint8_t a, uint8_t b) { return RideSortsBefore(r.rides[a], r.rides[b]); });
 }
 
 void RideFillEntry(RideListEntry& entry, uint8_t ride)

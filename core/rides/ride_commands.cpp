@@ -169,12 +169,14 @@ void InitialiseRide(int index, uint8_t rideType, uint8_t objectSlot)
     ride.awardRating = 255;
     ride.price = ParkPriceOr(RideItem(ride, 0), row.defaultPrice, index);
     ride.secondaryPrice = ParkPriceOr(RideItem(ride, 1), row.defaultSecondaryPrice, index);
-    std::fill(std::begin(ride.trackColourMain), std::end(ride.trackColourMain), uint8_t{7});
-    std::fill(std::begin(ride.trackColourAdditional), std::end(ride.trackColourAdditional), uint8_t{0});
-    std::fill(std::begin(ride.trackColourSupports), std::end(ride.trackColourSupports), uint8_t{24});
+    std::fill(std::begin(ride.trackColourMain), std::end(ride.trackColourMain), kNewRideColours.trackMain);
+    std::fill(std::begin(ride.trackColourAdditional), std::end(ride.trackColourAdditional),
+              kNewRideColours.trackAdditional);
+    std::fill(std::begin(ride.trackColourSupports), std::end(ride.trackColourSupports), kNewRideColours.trackSupports);
     for (VehicleColour& colour : ride.vehicleColours)
-        colour = {18, 2};
-    std::fill(std::begin(ride.vehicleTertiaryColours), std::end(ride.vehicleTertiaryColours), uint8_t{2});
+        colour = {kNewRideColours.vehicleBody, kNewRideColours.vehicleTrim};
+    std::fill(std::begin(ride.vehicleTertiaryColours), std::end(ride.vehicleTertiaryColours),
+              kNewRideColours.vehicleTertiary);
     ride.inspectionInterval = 2;
     ride.refreshRequest = 1;
 }

@@ -56,6 +56,7 @@ constexpr uint32_t kRideObjectFlagNoDoorWall = 0x10000;     // byte 10 bit 0: no
 
 // A car's seats, and the seat rows its art draws them in (two riders a row).
 constexpr uint8_t kRideDefaultCarSeats = 2; // an object that gives none
+constexpr int kRideCarSeatsMost = 16;       // a car's record keeps 16 seats and 16 rider colours
 constexpr int kRideCarSeatsPerRow = 2;
 constexpr int kRideCarRowsMost = 4;
 inline int RideObjectCarSeats(const RideObjectData& object)

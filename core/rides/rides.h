@@ -48,6 +48,13 @@ bool RideTypeCarsAreTrains(int rideType);
 // and draw) into the park's per-ride-type values, when the type is invented.
 void RideTypeCopyDefaultValues(int rideType);
 
+// The colours a new ride gets (colour ramps 0-31), which the ride picker's
+// previews show too.
+struct NewRideColours {
+    uint8_t trackMain, trackAdditional, trackSupports, vehicleBody, vehicleTrim, vehicleTertiary;
+};
+constexpr NewRideColours kNewRideColours = {7, 0, 24, 18, 2, 2};
+
 // ---- Loaded ride objects (object type 0), by slot -----------------------------------------
 
 constexpr uint8_t kRideObjectNone = 255; // ride type, category, item or slot: none

@@ -17,6 +17,7 @@
 // stuck it opens them and its riders stay in their seats, till it is fixed.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "core/people/guests.h"
 #include "core/rides/rides.h"
@@ -179,11 +180,14 @@ bool VehicleStationUpdate(Entity& head, RideRecord& ride, int rideIndex)
 
 // ---- Seats ---------------------------------------------------------------------------------
 
+static_assert(std::size(EntityVehicle{}.seatPersons) == kRideCarSeatsMost);
+static_assert(std::size(EntityVehicle{}.riderColours) == kRideCarSeatsMost);
+
 int VehicleSeats(const Entity& car)
 {
     const RideObjectData* object = RideObjectGet(car.vehicle.rideObjectSlot);
     const int seats = object != nullptr ? RideObjectCarSeats(*object) : kRideDefaultCarSeats;
-    return std::min<int>(seats, std::size(car.vehicle.seatPersons));
+    return std::min(seats, kRideCarSeatsMost);
 }
 
 bool RideCarriesRiders(int rideIndex)

@@ -557,6 +557,7 @@ void HudLayoutManager::OnGUIEvent(GUIObject* object, int eventType)
 
 void HudLayoutManager::OnKeyDown(int key, int extra)
 {
+    m_bCancelKeyUsed = false;
     for (int slot = 0; slot < kHudLayoutSlotCount; ++slot)
         if (HudLayout* layout = m_apLayouts[slot])
             layout->OnKeyDown(key, extra);
@@ -572,7 +573,11 @@ void HudLayoutManager::OnKeyDown(int key, int extra)
         if (closed)
             g_pHudManager->PlayKeySound();
     }
-    if (g_pHudManager->IsShortcutPressed(key, kShortcutCloseTopWindow)) {
+    // Our own rule: Escape closes the top window as Backspace does, so that
+    // the windows of the top bar do not pile up; a screen that took it as
+    // its own cancel keeps it.
+    const bool cancelCloses = !m_bCancelKeyUsed && g_pHudManager->IsShortcutPressed(key, kShortcutCancel);
+    if (cancelCloses || g_pHudManager->IsShortcutPressed(key, kShortcutCloseTopWindow)) {
         HudLayout* top = FindTopWindow();
         if (top != nullptr && top->IsClosableByShortcut()) {
             g_pHudManager->PlayKeySound();
@@ -591,6 +596,14 @@ void HudLayoutManager::OnKeyDown(int key, int extra)
                     layout->Undock();
             }
     }
+}
+
+bool HudLayoutManager::UseCancelKey(int key)
+{
+    if (g_pHudManager == nullptr || !g_pHudManager->IsShortcutPressed(key, kShortcutCancel))
+        return false;
+    m_bCancelKeyUsed = true;
+    return true;
 }
 
 void HudLayoutManager::OnKeyUp(int key, int extra)

@@ -165,7 +165,12 @@ public:
     virtual void OnTouchMoved(int slot, const Vector2& from, const Vector2& to);
     virtual void OnTouchEnded(int slot, const Vector2& position);
     virtual void OnGUIEvent(GUIObject* object, int eventType);
+    // A key goes to every screen, then to the close shortcuts. The cancel
+    // key (Escape) closes the top window as the close key does, unless a
+    // screen acted on it (a tool's cancel, a chooser's close): those call
+    // UseCancelKey.
     void OnKeyDown(int key, int extra);
+    bool UseCancelKey(int key);                // whether the key is the cancel key; if so it is used up
     void OnKeyUp(int key, int extra);
     void OnScrollWheel(float dx, float dy);
     void OnSecondaryButtonDown();
@@ -198,6 +203,7 @@ private:
     int32_t m_iFollowedView = 0;
     int32_t m_iInfoWindowCount = 0;
     bool m_bDragActive = false;
+    bool m_bCancelKeyUsed = false;             // a screen acted on this press of the cancel key
     int m_aiMissingAsked[kHudLayoutTypeCount] = {};     // times a screen not built yet was asked for
 };
 

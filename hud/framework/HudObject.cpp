@@ -41,6 +41,12 @@ bool HudIsTypeOpen(int type)
     return layouts != nullptr && layouts->IsTypeOpen(type);
 }
 
+bool HudUseCancelKey(int key)
+{
+    HudLayoutManager* layouts = HudLayouts();
+    return layouts != nullptr && layouts->UseCancelKey(key);
+}
+
 void HudCloseType(int type)
 {
     if (HudLayoutManager* layouts = HudLayouts())

@@ -26,4 +26,7 @@ void HudQuietScreens();
 // questions the HUD objects ask it most.
 HudLayoutManager* HudLayouts();
 bool HudIsTypeOpen(int type);
+// Whether the key is the cancel key (Escape), for a screen that acts on it:
+// the press is then used up and does not also close the top window.
+bool HudUseCancelKey(int key);
 void HudCloseType(int type);

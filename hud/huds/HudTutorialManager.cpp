@@ -35,16 +35,23 @@ struct ConstructionTip {
 };
 constexpr ConstructionTip kConstructionTips[] = {{1, 11}, {2, 14}, {4, 17}, {5, 17}};
 
-// A button's release shows its tip.
+// A button's release shows its tip, which speaks of the button's screen.
 struct ButtonTip {
     const char* name;
     int hint;
     bool touchOnly;   // not in the pointer interface (there the timed chain shows it)
+    int screen;
 };
 constexpr ButtonTip kButtonTips[] = {
-    {"PathConsTab1", 22, false},      {"SceneryConsRePaint", 24, false}, {"SceneryConsGround", 25, true},
-    {"SceneryConsRaise", 26, true},   {"SceneryConsLower", 26, true},    {"StaffListTab1", 28, false},
-    {"StaffListTab2", 29, false},     {"StaffListTab3", 30, false},      {"StaffListHire", 31, false},
+    {"PathConsTab1", 22, false, kLayoutPathConstruction},
+    {"SceneryConsRePaint", 24, false, kLayoutScenerySelector},
+    {"SceneryConsGround", 25, true, kLayoutScenerySelector},
+    {"SceneryConsRaise", 26, true, kLayoutScenerySelector},
+    {"SceneryConsLower", 26, true, kLayoutScenerySelector},
+    {"StaffListTab1", 28, false, kLayoutListStaff},
+    {"StaffListTab2", 29, false, kLayoutListStaff},
+    {"StaffListTab3", 30, false, kLayoutListStaff},
+    {"StaffListHire", 31, false, kLayoutListStaff},
 };
 
 bool TipsOn()
@@ -87,12 +94,29 @@ bool HudTutorialManager::Update(float dt)
         m_fRequestTimer = 0.0f;
         return false;
     }
+    FollowTipScreen();
     if (g_pGameManager->GetStatus()->state == kTarnelStateParkGame)
         CheckTimedHints(dt);
     return false;
 }
 
-void HudTutorialManager::ShowHint(int hint)
+// Our own rule: a tip that speaks of a screen stays only while that screen is
+// open and, when it is a window, the top one.
+void HudTutorialManager::FollowTipScreen()
+{
+    HudLayoutManager* layouts = HudLayouts();
+    if (!m_bHintShowing || m_iTipScreen == kNoTipScreen || layouts == nullptr)
+        return;
+    HudLayout* screen = layouts->FindType(m_iTipScreen);
+    HudLayout* top = layouts->FindTopWindow();
+    const bool gone = screen == nullptr || screen->IsClosed() || screen->IsHiding();
+    if (gone || (screen->IsWindow() && top != nullptr && top != screen)) {
+        m_iTipScreen = kNoTipScreen;
+        layouts->ResetTutorialHints();
+    }
+}
+
+void HudTutorialManager::ShowHint(int hint, int screen)
 {
     // A paused game shows no tip, as the timed ones wait while it is paused:
     // the tip comes when it is triggered again in play.
@@ -105,12 +129,14 @@ void HudTutorialManager::ShowHint(int hint)
     if (HudLayout* tip = layouts->CreateWithArg(kLayoutTutorialHint, hint, false))
         tip->PlayAnimIfIdle("TutorialHintInAnim");
     m_bHintShowing = true;
+    m_iTipScreen = screen;
     g_pGameManager->MarkTutorialHintSeen(hint);
 }
 
 void HudTutorialManager::OnHintClosed()
 {
     m_bHintShowing = false;
+    m_iTipScreen = kNoTipScreen;
     m_fTimer = 0.0f;
     m_fRequestTimer = 0.0f;
 }
@@ -122,12 +148,12 @@ void HudTutorialManager::OnLayoutOpened(int type)
     if (type == kLayoutRideConstruction) {
         for (const ConstructionTip& tip : kConstructionTips)
             if (tip.target == m_iHintTarget)
-                ShowHint(tip.hint);
+                ShowHint(tip.hint, type);
         return;
     }
     for (const ScreenTip& tip : kScreenTips)
         if (tip.type == type)
-            ShowHint(tip.hint);
+            ShowHint(tip.hint, type);
 }
 
 void HudTutorialManager::OnGUIEvent(GUIObject* object, int eventType)
@@ -136,7 +162,7 @@ void HudTutorialManager::OnGUIEvent(GUIObject* object, int eventType)
         return;
     for (const ButtonTip& tip : kButtonTips)
         if (std::strcmp(object->GetID(), tip.name) == 0 && !(tip.touchOnly && HudPointerInterface()))
-            ShowHint(tip.hint);
+            ShowHint(tip.hint, tip.screen);
 }
 
 void HudTutorialManager::TriggerHint16()
@@ -170,6 +196,7 @@ void HudTutorialManager::CheckTimedHints(float dt)
         return;
     int hint = -1;
     float delay = 0.0f;
+    int screen = kNoTipScreen;
     auto firstUnseen = [](std::initializer_list<int> hints) {
         for (int h : hints)
             if (!Seen(h))
@@ -189,19 +216,22 @@ void HudTutorialManager::CheckTimedHints(float dt)
     } else if (!Seen(13) && Seen(12) && layouts != nullptr && layouts->FindRideWindowOnMainTab() != nullptr) {
         hint = 13;
         delay = 10.0f;
+        screen = kLayoutInfoRide;
     } else if (!Seen(21) && Seen(20) && ToolExists(kPartPath)) {
         hint = 21;
         delay = 5.0f;
+        screen = kLayoutPathConstruction;
     } else if (HudPointerInterface() && ToolExists(kPartScenery)) {
         if (!Seen(25) && Seen(23))
             hint = 25;
         else if (!Seen(26) && Seen(25))
             hint = 26;
         delay = 5.0f;
+        screen = kLayoutScenerySelector;
     }
     if (hint < 0)
         return;
     m_fTimer += dt;
     if (m_fTimer > delay)
-        ShowHint(hint);
+        ShowHint(hint, screen);
 }

@@ -11,6 +11,7 @@
 #include "hud/framework/HudObject.h"
 
 constexpr int kTutorialHintCount = 256;
+constexpr int kNoTipScreen = -1;
 
 class HudTutorialManager : public HudObject {
 public:
@@ -18,7 +19,10 @@ public:
     ~HudTutorialManager() override;
 
     bool Update(float dt) override;             // never asks to be deleted
-    void ShowHint(int hint);
+    // screen: the layout type the tip speaks of (kNoTipScreen: the park as a
+    // whole); such a tip goes when its screen closes or another window comes
+    // over it, so that it never tells of a screen no longer in front.
+    void ShowHint(int hint, int screen = kNoTipScreen);
     void OnHintClosed();
     void OnLayoutOpened(int type);
     void OnGUIEvent(GUIObject* object, int eventType) override;
@@ -36,11 +40,13 @@ public:
 private:
     void CheckTimedHints(float dt);
     bool IsBlocked() const;   // a tip, a loading hint or the text entry open, or the game paused
+    void FollowTipScreen();   // sends the tip out once its screen is gone or covered
 
     bool m_bHintShowing = false;
     float m_fTimer = 0.0f;
     float m_fRequestTimer = 0.0f;
     int32_t m_iHintTarget = -1;
+    int32_t m_iTipScreen = kNoTipScreen;   // the screen the tip showing speaks of
 };
 
 extern HudTutorialManager* g_pHudTutorialManager;

@@ -15,8 +15,8 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
-#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
@@ -169,7 +169,7 @@ void FileSaveScreen::EnableSave()
 void FileSaveScreen::OnKeyDown(int key, int /*extra*/)
 {
     if (!IsActive() || !IsChooserOpen() || g_pHudManager == nullptr ||
-        !g_pHudManager->IsShortcutPressed(key, kShortcutCancel))
+        !HudUseCancelKey(key))
         return;
     g_pHudManager->PlayKeySound();
     EndChoosing();

@@ -455,7 +455,9 @@ GUIButtonFrame* SpawnSaveButton(int layer, GUIObject* window, float width, float
 {
     if (g_pHudTemplates == nullptr)
         return nullptr;
-    HudTemplates& style = GreenFileButtonStyle(width, ScreenRgba{1.0f, 0.0f, 0.0f, 1.0f});
+    // Red while the name cannot be saved, light enough to read on the dark frame.
+    HudTemplates& style =
+        GreenFileButtonStyle(width, ScreenRgba{kNegativeOnBody.r, kNegativeOnBody.g, kNegativeOnBody.b, 1.0f});
     GUIButtonFrame* button = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, layer), window,
                                                     kAnchorRight, kAnchorBottom, label, name, x, 13.0f);
     CentreButtonLabel(button);

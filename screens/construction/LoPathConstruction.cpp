@@ -20,9 +20,9 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
-#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -778,7 +778,7 @@ void LoPathConstruction::OnSecondaryButtonUp()
 
 void LoPathConstruction::OnKeyDown(int key, int /*extra*/)
 {
-    if (g_pHudManager != nullptr && g_pHudManager->IsShortcutPressed(key, kShortcutCancel)) {
+    if (HudUseCancelKey(key) && g_pHudManager != nullptr) {
         g_pHudManager->PlayKeySound();
         CancelTool();
     }

@@ -14,6 +14,7 @@
 #include "hud/framework/HudEventManager.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudSelectorList.h"
 #include "hud/framework/HudShortcuts.h"
@@ -358,7 +359,7 @@ void LoRideConstruction::OnKeyDown(int key, int /*extra*/)
         return;
     if (g_pHudManager->IsShortcutPressed(key, kShortcutRotate) && GetControl(kConsRotate) != nullptr)
         PressControl(kConsRotate);
-    if (g_pHudManager->IsShortcutPressed(key, kShortcutCancel)) {
+    if (HudUseCancelKey(key)) {
         g_pHudManager->PlayKeySound();
         CancelTool();
         return;

@@ -14,6 +14,7 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudShortcuts.h"
@@ -260,7 +261,7 @@ void LoRideDesignPlace::OnKeyDown(int key, int /*extra*/)
             tool.SetDesign(record->cost, record->ghostRide);
         }
     }
-    if (g_pHudManager->IsShortcutPressed(key, kShortcutCancel)) {
+    if (HudUseCancelKey(key)) {
         g_pHudManager->PlayKeySound();
         CancelTool();
     }

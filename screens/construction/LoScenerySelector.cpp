@@ -22,6 +22,7 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudShortcuts.h"
@@ -1072,7 +1073,7 @@ void LoScenerySelector::OnKeyDown(int key, int extra)
     if (!m_bPointerLayout || g_pHudScenery == nullptr || g_pHudManager == nullptr)
         return;
     HudScenery& tool = *g_pHudScenery;
-    if (g_pHudManager->IsShortcutPressed(key, kShortcutCancel)) {
+    if (HudUseCancelKey(key)) {
         g_pHudManager->PlayKeySound();
         CancelTool();
         return;

@@ -22,9 +22,9 @@
 #include "hud/framework/HudFormat.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
-#include "hud/framework/HudShortcuts.h"
 #include "hud/framework/HudTemplates.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -1329,7 +1329,7 @@ void LoTerraform::OnKeyDown(int key, int /*extra*/)
 {
     if (!IsActive() || g_pHudManager == nullptr)
         return;
-    if (g_pHudManager->IsShortcutPressed(key, kShortcutCancel)) {
+    if (HudUseCancelKey(key)) {
         g_pHudManager->PlayKeySound();
         CancelTool();
     }

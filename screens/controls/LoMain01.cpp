@@ -295,9 +295,10 @@ void LoMain01::BuildDate()
     style.SetTextButtonImages(51, 51, 51, 51);
     style.SetTextButtonCornerSize(10.0f, 8.0f);
     // The area first: the button and the pause button on it lie above it.
-    m_pDateArea = MakeArea(nullptr, kAnchorRight, kAnchorBottom, -55.0f, 4.0f, m_fDateButtonWidth, 48.0f, nullptr);
+    m_pDateArea = MakeArea(nullptr, kAnchorRight, kAnchorBottom, -kDateButtonFromRight, 4.0f, m_fDateButtonWidth,
+                           48.0f, nullptr);
     m_pDateButton = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kBarLayer), nullptr, kAnchorRight,
-                                           kAnchorBottom, "", nullptr, -55.0f, 16.0f);
+                                           kAnchorBottom, "", nullptr, -kDateButtonFromRight, 16.0f);
     if (m_iAreaCount > 0 && m_aAreas[m_iAreaCount - 1].view == m_pDateArea)
         m_aAreas[m_iAreaCount - 1].button = m_pDateButton;
     if (m_pDateButton == nullptr)

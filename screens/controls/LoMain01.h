@@ -23,6 +23,10 @@ class GUIView;
 
 constexpr float kMainBarWidthWithMoney = 276.0f;
 constexpr float kMainBarWidthWithoutMoney = 180.0f;
+// The date and weather button at the screen's bottom right, this far from
+// its right edge to its middle.
+constexpr float kDateButtonWidth = 102.0f;
+constexpr float kDateButtonFromRight = 55.0f;
 constexpr float kMainBarHoldSeconds = 0.3f;       // a longer press opens the button's pop-up
 constexpr float kMainBarBlinkSeconds = 0.4f;      // the speed indicator's blink period
 constexpr float kMainBarHoverSeconds = 2.0f;      // a resting pointer slides a detail panel in
@@ -196,7 +200,7 @@ private:
     float m_fViewTimer = 0.0f;
     bool m_bViewArmed = false;
     GUIObject* m_pViewPressed = nullptr;
-    float m_fDateButtonWidth = 102.0f;
+    float m_fDateButtonWidth = kDateButtonWidth;
     bool m_bFollowTextShown = false;
     float m_fFollowBarHeight = 24.0f;
     float m_fHoverTimer = 0.0f;

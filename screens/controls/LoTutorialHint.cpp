@@ -23,6 +23,8 @@ constexpr float kHeight = 72.0f;
 // bar, the date and the pause button, the editor's step bar), whole on the
 // screen with its check box in reach.
 constexpr float kAboveBottomBars = 40.0f;
+// The tip leaves this much of the screen's width free beside it, from the
+// start as after a resize, so that it covers no more of the park than it needs.
 constexpr float kScreenInset = 212.0f;
 constexpr ScreenRgba kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 // The tips whose text tells of the pointer in the pointer interface.
@@ -50,7 +52,7 @@ void LoTutorialHint::Build()
     style.SetFrameImage(11);
     style.SetFrameColor(1.0f, 0.8f, 0.0f, 1.0f);
     style.SetFrameCornerSize(8.0f, 8.0f);
-    const float width = 0.75f * ScreenSizeUnits().x;
+    const float width = ScreenSizeUnits().x - kScreenInset;
     // The tip's animations move it about the middle of its parent: a clear
     // holder of its size stands where it belongs.
     m_pHolder = SpawnScreenView(kLayer, nullptr, kAnchorHorzCenter, kAnchorBottom, 0.0f,

@@ -22,7 +22,6 @@
 
 namespace {
 constexpr ScreenRgba kLabelColour{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kValueTextColour{0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float kRowHeight = 20.0f;
 } // namespace
 
@@ -105,7 +104,9 @@ void EditorAddValueRow(GUIObject** row, int layer, GUIObject* content, float y, 
         row[kEditorRowPlus] = plus;
     }
     if (GUIText* value = SpawnScreenText(layer, content, kAnchorLeft, kAnchorTop, place.valueX, at, 0.65f,
-                                         kValueTextColour, kTextHorzCenter, kTextVertCenter)) {
+                                         ScreenRgba{place.valueText.r, place.valueText.g, place.valueText.b,
+                                                    place.valueText.a},
+                                         kTextHorzCenter, kTextVertCenter)) {
         value->SetColourRGBA(place.valueColour[0], place.valueColour[1], place.valueColour[2], place.valueColour[3]);
         value->SetSize(place.valueWidth, kRowHeight - 2.0f);
         value->SetMaxHeight(kRowHeight - 2.0f, true);

@@ -8,6 +8,7 @@
 
 #include "hud/facade/FacadeRecords.h"
 #include "hud/framework/HudSelectorList.h"
+#include "hud/framework/HudTemplates.h"
 
 class GUIButtonBar;
 class GUIObject;
@@ -60,7 +61,8 @@ constexpr int kEditorRowParts = 4;
 struct EditorRowPlace {
     float labelX, labelWidth;
     float minusX, valueX, valueWidth, plusX;
-    float valueColour[4];
+    float valueColour[4];   // the value's box
+    HudColour valueText;    // the value, as it reads on that box
 };
 // Builds a row's four objects into row[0..3] at height y (the row's centre).
 void EditorAddValueRow(GUIObject** row, int layer, GUIObject* content, float y, const EditorRowPlace& place);

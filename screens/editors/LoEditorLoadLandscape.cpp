@@ -37,6 +37,7 @@ constexpr float kRowHeight = 20.0f;
 constexpr ScreenRgba kRowText{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr ScreenRgba kLight{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr ScreenRgba kPanelColour{0.55f, 0.5f, 0.45f, 1.0f};
+constexpr HudColour kTabText{0.95f, 0.9f, 0.85f, 1.0f};   // on a tab not chosen
 constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr int kLoadQuestion = 9;
 constexpr int kConvertQuestion = 10;
@@ -217,10 +218,11 @@ void LoEditorLoadLandscape::Build()
         style.SetBarButtonBarColorDown(0.35f, 0.3f, 0.25f, 1.0f);
         style.SetBarButtonBarColorState4(0.55f, 0.5f, 0.45f, 1.0f);
         style.SetBarButtonBarColorOff(0.55f, 0.5f, 0.45f, 1.0f);
-        style.SetBarButtonTextColorUp(0.15f, 0.1f, 0.05f, 1.0f);
-        style.SetBarButtonTextColorDown(0.05f, 0.0f, 0.0f, 1.0f);
-        style.SetBarButtonTextColorState4(1.0f, 0.85f, 0.25f, 1.0f);
-        style.SetBarButtonTextColorOff(1.0f, 0.85f, 0.25f, 1.0f);
+        // Light words on the darker tabs not chosen, dark ones on the chosen tab.
+        style.SetBarButtonTextColorUp(kTabText.r, kTabText.g, kTabText.b, kTabText.a);
+        style.SetBarButtonTextColorDown(kTabText.r, kTabText.g, kTabText.b, kTabText.a);
+        style.SetBarButtonTextColorState4(kTextOnLight.r, kTextOnLight.g, kTextOnLight.b, kTextOnLight.a);
+        style.SetBarButtonTextColorOff(kTextOnLight.r, kTextOnLight.g, kTextOnLight.b, kTextOnLight.a);
         style.SetBarButtonTextScale(0.75f, 0.75f);
         char name[48];
         std::snprintf(name, sizeof name, "%sTab%d", m_bWorkspace ? "EditorLoad" : "EditorLoadLandscape", k);

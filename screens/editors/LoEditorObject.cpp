@@ -137,8 +137,10 @@ void LoEditorObject::Build()
                                                kAnchorTop, nullptr, -12.0f, -29.0f);
         if (m_pAdvanced != nullptr)
             m_pAdvanced->SetToggleState(false);
+        // It stands on the light strip of the tabs.
         m_pAdvancedLabel = SpawnScreenText(m_iLayer, body, kAnchorRight, kAnchorTop, -24.0f, -30.0f, 0.65f,
-                                           kTextColour, kTextRight, kTextVertCenter);
+                                           ScreenRgba{kTextOnLight.r, kTextOnLight.g, kTextOnLight.b, 1.0f}, kTextRight,
+                                           kTextVertCenter);
         if (m_pAdvancedLabel != nullptr)
             m_pAdvancedLabel->SetText(HudText("HUD_EDITOR_ADVANCED"));
     }

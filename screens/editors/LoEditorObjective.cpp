@@ -203,7 +203,8 @@ void LoEditorObjective::BuildContent()
     const float w = kWidth - 4.0f;
     const float g = (w - 4.0f) / 3.0f;
     const EditorRowPlace place{4.0f, w - 6.0f - g - 2.0f * kRowHeight, w - 10.0f - kRowHeight - g,
-                               w - kRowHeight - 2.0f - g / 2.0f, g, w - 12.0f, {0.85f, 0.8f, 0.75f, 0.5f}};
+                               w - kRowHeight - 2.0f - g / 2.0f, g, w - 12.0f, {0.85f, 0.8f, 0.75f, 0.5f},
+                               kTextOnLight};
     int built = 0;
     for (const ObjectiveRow& row : kRows) {
         if (setup == nullptr || setup->*row.shown == 0)

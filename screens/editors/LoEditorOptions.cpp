@@ -194,7 +194,7 @@ void LoEditorOptions::AddRow(int slot, float x, float y, float width)
 {
     const float g = (width - 4.0f) / 4.0f;
     const EditorRowPlace place{x, width - 6.0f - g - 40.0f, x + width - 40.0f - g, x + width - 30.0f - g / 2.0f,
-                               g, x + width - 20.0f, {0.35f, 0.3f, 0.25f, 0.5f}};
+                               g, x + width - 20.0f, {0.35f, 0.3f, 0.25f, 0.5f}, kFigureOnBody};
     EditorAddValueRow(&m_apSlots[slot], m_iLayer, m_apSlots[kWindowContent], y, place);
 }
 

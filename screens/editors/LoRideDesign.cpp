@@ -26,13 +26,13 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
-#include "hud/framework/HudShortcuts.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudTutorialManager.h"
-#include "screens/common/SavedParkFiles.h"
 #include "screens/common/ListRows.h"
+#include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -290,7 +290,9 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
     } else {
         style->Reset();
         style->SetActionIconButtonStyle();
-        style->SetIconButtonImages(3, 4, 3, 4, 45, 45, 45, 45);
+        // The turning arrow on the action button's back, as the other
+        // screens' rotate buttons.
+        style->SetIconButtonImages(45, 45, 45, 45, 3, 4, 4, 4);
         m_pRotate = style->CreateIconButton(ToolSpawn(kGUITypeButtonIcon, m_iLayer), backdrop, kAnchorRight,
                                             kAnchorTop, kNameRotateRight90, -12.0f, -12.0f);
         m_pBuild = TextButton(m_iLayer, m_pPreviewArea, kAnchorRight, "", "RideDesignBuild", -64.0f);
@@ -469,7 +471,7 @@ void LoRideDesign::OnKeyDown(int key, int /*extra*/)
 {
     if (g_pHudRide == nullptr || !IsActive() || g_pHudManager == nullptr)
         return;
-    if (g_pHudManager->IsShortcutPressed(key, kShortcutCancel)) {
+    if (HudUseCancelKey(key)) {
         g_pHudManager->PlayKeySound();
         CancelTool();
     }

@@ -1,6 +1,7 @@
 // The load park screen.
 #include "screens/front/LoLoadGame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -30,6 +31,7 @@
 #include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/controls/HudPause.h"
+#include "screens/controls/LoMain01.h"
 
 namespace {
 constexpr float kRowHeight = 20.0f;
@@ -40,6 +42,10 @@ struct Sizes {
     float w, h, a, e, d;
 };
 
+// The black back runs from the screen's left edge E + D + this far, 4 past
+// the preview's right edge (E + D + 17).
+constexpr float kBackPastList = 21.0f;
+
 Sizes Measure()
 {
     const Vector2 screen = ScreenSizeUnits();
@@ -47,8 +53,12 @@ Sizes Measure()
     s.w = screen.x;
     s.h = screen.y;
     s.a = s.w - 120.0f;
-    s.e = s.a / 2.0f;
     s.d = s.h / 2.0f;
+    // The list is half of A wide, narrower where the window would reach the
+    // date button at the bottom right (a screen of 4 by 3): the back ends 2
+    // units short of it.
+    const float dateLeft = s.w - kDateButtonFromRight - kDateButtonWidth / 2.0f;
+    s.e = std::min(s.a / 2.0f, dateLeft - 2.0f - kBackPastList - s.d);
     return s;
 }
 
@@ -101,13 +111,13 @@ void LoLoadGame::Build()
     // Black behind the list and the preview, from the screen's left edge, top
     // and bottom, to just past the preview's right edge (the preview stands
     // D + 11 right of the list frame): the bars at the right stay clear.
-    const float backWidth = s.e + s.d + 21.0f;
+    const float backWidth = s.e + s.d + kBackPastList;
     m_pBackdrop = SpawnScreenView(kLoadGameLayer, nullptr, kAnchorLeft, kAnchorVertCenter, backWidth / 2.0f, 0.0f,
                                   backWidth, s.h, ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false, 245);
     style.Reset();
     style.SetFrameImage(kBodyFrameImage);
     m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadGameLayer), nullptr, kAnchorLeft,
-                                     kAnchorVertCenter, nullptr, s.a / 4.0f + 8.0f, 0.0f, s.e, s.h);
+                                     kAnchorVertCenter, nullptr, s.e / 2.0f + 8.0f, 0.0f, s.e, s.h);
     if (m_pFrame == nullptr)
         return;
     // The title stands in the row of the close button, inside the frame.

@@ -459,7 +459,7 @@ bool LoLoadScenarioProgression::IsListedInGroup(const ScenarioFileEntry& entry)
 }
 
 GUIButtonFrame* LoLoadScenarioProgression::StyleScenarioButton(GUIObject* parent, const char* label, float width,
-                                                               float y, int button, int list)
+                                                               float y, int button, int list, bool locked)
 {
     if (g_pHudTemplates == nullptr)
         return nullptr;
@@ -473,12 +473,13 @@ GUIButtonFrame* LoLoadScenarioProgression::StyleScenarioButton(GUIObject* parent
     style.SetTextButtonFrameColorUp(1.0f, 0.85f, 0.25f, 1.0f);
     style.SetTextButtonFrameColorDown(1.0f, 0.85f, 0.25f, 1.0f);
     style.SetTextButtonFrameColorState4(0.25f, 0.25f, 0.25f, 0.5f);
-    style.SetTextButtonFrameColorOff(0.25f, 0.25f, 0.25f, 1.0f);
+    style.SetTextButtonFrameColorOff(0.25f, 0.25f, 0.25f, locked ? 0.5f : 1.0f);
     style.SetTextButtonTextColorUp(0.0f, 0.0f, 0.0f, 1.0f);
     // A locked scenario's name is faded out: the pale text at half strength
     // (the labels are drawn premultiplied).
+    const float fade = locked ? 0.5f : 1.0f;
     style.SetTextButtonTextColorState4(0.5f * kTickColour.r, 0.5f * kTickColour.g, 0.5f * kTickColour.b, 0.5f);
-    style.SetTextButtonTextColorOff(kTickColour.r, kTickColour.g, kTickColour.b, 1.0f);
+    style.SetTextButtonTextColorOff(fade * kTickColour.r, fade * kTickColour.g, fade * kTickColour.b, fade);
     char id[32];
     std::snprintf(id, sizeof id, "ScenarioView%d_%d", button, list);
     GUIButtonFrame* made = style.CreateTextButton(SpawnScreenObject(kGUITypeButtonFrame, kScenarioLayer), parent,
@@ -498,24 +499,44 @@ void LoLoadScenarioProgression::AddGroupScenarioButton(int button, int position,
     if (button >= kScenarioButtons)
         return;
     const Measures m = Measure();
+    // A locked scenario's button stays faded under its lock but can be
+    // chosen: the panel then says what opens it, and Play stays off.
+    const bool locked = entry.completed == 0 && entry.unlocked == 0;
     GUIButtonFrame* made =
         StyleScenarioButton(m_apColumns[group], entry.displayName, 0.5f * (m.l - 2.0f) - 8.0f,
-                            -(2.75f + 0.5f + static_cast<float>(position)) * m.r, button, group);
+                            -(2.75f + 0.5f + static_cast<float>(position)) * m.r, button, group, locked);
     m_aButtons[button] = ButtonEntry{position, group, made};
     if (made == nullptr)
         return;
     if (entry.completed != 0) {
         m_afCompleted[group] += 1.0f;
         MarkButton(made, kScenarioDoneMark);
-    } else if (entry.unlocked == 0) {
+    } else if (locked) {
         MarkButton(made, kScenarioLockMark);
-        made->SetEnabled(false);
     }
+}
+
+// Our own words for what the game's progression asks: a locked park of an
+// open group opens as more of the group is completed, a locked group as
+// other groups are completed. (The last group's column shows only once it
+// is open.)
+const char* LoLoadScenarioProgression::LockedText(int list) const
+{
+    if (m_iViewMode != kScenarioViewGroups)
+        return "";
+    if (g_pGameManager != nullptr && g_pGameManager->CountOpenScenariosInGroup(list) == 0)
+        return HudText("HUD_LOADSAVE_LOCKED_GROUP");
+    return HudText("HUD_LOADSAVE_LOCKED_SCENARIO");
 }
 
 bool LoLoadScenarioProgression::IsListedInCategory(const ScenarioFileEntry& entry) const
 {
     if (entry.unfinished != 0 || entry.marker != 0)
+        return false;
+    // Ours: of the game's own files only the extra packs' parks are offered
+    // here. The title park and the landscape beside it are not scenarios of
+    // any list, and not the player's own either.
+    if (entry.folder == kFileFolderGameData && entry.pack == 0)
         return false;
     switch (m_iArgument) {
     case 0: return entry.pack == 0;
@@ -663,9 +684,10 @@ void LoLoadScenarioProgression::ShowScenario(int list, int position)
     std::snprintf(m_szFileName, sizeof m_szFileName, "%s", entry->fileName);
     m_iLocation = entry->folder;
     if (m_pDescription != nullptr) {
-        m_pDescription->SetText(open ? entry->details : "");
+        const char* text = open ? entry->details : LockedText(list);
+        m_pDescription->SetText(text);
         if (GUIObject* strip = m_pDescription->GetParent())
-            strip->SetColourRGBA(0.0f, 0.0f, 0.0f, open ? 0.5f : 0.0f);
+            strip->SetColourRGBA(0.0f, 0.0f, 0.0f, text[0] != '\0' ? 0.5f : 0.0f);
     }
     if (m_pLock != nullptr)
         m_pLock->SetCanDraw(!open);

@@ -87,8 +87,10 @@ private:
     void HighlightButton(int button, int list);
     void ShowScenario(int list, int position);
     const ScenarioFileEntry* ListOf(int list) const;
+    // locked: the button looks faded while it is not chosen.
     GUIButtonFrame* StyleScenarioButton(GUIObject* parent, const char* label, float width, float y, int button,
-                                        int list);
+                                        int list, bool locked = false);
+    const char* LockedText(int list) const;   // what opens a locked scenario of the list
     bool IsQuestionOpen() const;
 
     int m_iArgument = 0;

@@ -117,8 +117,10 @@ void LoLoadingHint::Build()
         if (game != nullptr)
             game->SetLoadingHintIndex(tip >= kLoadingTipCount - 1 ? 0 : tip + 1);
     }
+    // The text hangs down from its place, under the title's box (which ends
+    // 20 units below the strip's top): set by its top line, as the tip's is.
     m_pBody = SpawnScreenText(kLoadingHintLayer, m_pRoot, kAnchorHorzCenter, kAnchorTop, 16.0f, -24.0f, 0.75f,
-                              ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, kTextHorzCenter, kTextBottom);
+                              ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, kTextHorzCenter, kTextTop);
     if (m_pBody != nullptr) {
         m_pBody->SetMaxWidth(w - 48.0f, true);
         m_pBody->SetText(HudText(m_szKey));

@@ -32,6 +32,7 @@ public:
     bool IsFact() const { return m_bFact; }
     const char* GetBodyKey() const { return m_szKey; }
     GUIText* GetBody() const { return m_pBody; }
+    GUIFrameView* GetTitleFrame() const { return m_pTitleFrame; }
     float GetDisplayTime() const { return m_fDisplayTime; }
 
 private:

@@ -314,8 +314,9 @@ void LoInfoPark::BuildObjective()
     HudTemplates& style = *g_pHudTemplates;
     const float b = kWidth - 4.0f;
     const ParkInfoRecord& park = m_Info.park;
-    float h = 0.0f;
-    float y = AddMeasuredText(park.scenarioDetails, 8.0f, -2.0f, b - 8.0f, true, &h);
+    // The description starts 6 units down, clear of the panel's top edge.
+    float h = 4.0f;
+    float y = AddMeasuredText(park.scenarioDetails, 8.0f, -6.0f, b - 8.0f, true, &h);
     char text[640];
     Labelled(text, sizeof text, "HUD_PARK_YOUR_OBJECTIVE");
     if (GUIText* label = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f,

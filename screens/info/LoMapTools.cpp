@@ -25,6 +25,7 @@
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudSelectorList.h"
+#include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ScreenParts.h"
@@ -41,6 +42,9 @@ constexpr float kWarnSeconds = 2.0f;
 constexpr float kRepeatDelay = 0.5f;
 constexpr float kRepeatStep = 0.1f;
 constexpr int32_t kNoGhost = 0xFFFF;
+constexpr int kSizeButtonBack = 21;   // the map size buttons: a plain button back
+constexpr int kSizeShrinkIcon = 27;   // minus
+constexpr int kSizeGrowIcon = 26;     // plus
 constexpr int kOwnershipValues = 5;
 constexpr const char* kOwnershipKeys[kOwnershipValues] = {
     "HUD_MAP_NOT_OWNED_NOT_FOR_SALE",       // 0
@@ -96,7 +100,7 @@ void LoMap::BuildToolRow()
         style.SetTextButtonTextColorUp(0.85f, 0.8f, 0.75f, 1.0f);
         style.SetTextButtonTextColorDown(0.85f, 0.8f, 0.75f, 1.0f);
         style.SetTextButtonTextColorState4(0.85f, 0.8f, 0.75f, 1.0f);
-        style.SetTextButtonTextColorOff(0.95f, 0.9f, 0.25f, 1.0f);
+        style.SetTextButtonTextColorOff(kTextOnLight.r, kTextOnLight.g, kTextOnLight.b, kTextOnLight.a);   // on the chosen tab
         style.SetTextButtonImages(15, 15, 11, 11);
         style.SetTextButtonFrameColorUp(0.45f, 0.4f, 0.35f, 1.0f);
         style.SetTextButtonFrameColorDown(0.25f, 0.2f, 0.15f, 1.0f);
@@ -175,15 +179,18 @@ void LoMap::BuildPanel()
                                                        ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextLeft,
                                                        kTextVertCenter);
         const float third = panelWidth / 3.0f;
-        iconButton(kMapSlotSizeGrow, 21, 131, 132, kAnchorRight, kAnchorTop, -12.0f, -10.0f, "MapSizeGrow", true);
+        // A plus and a minus on plain button backs: what the buttons do, in the interface's own pictures.
+        iconButton(kMapSlotSizeGrow, kSizeButtonBack, kSizeGrowIcon, kSizeGrowIcon, kAnchorRight, kAnchorTop, -12.0f,
+                   -10.0f, "MapSizeGrow", true);
         GUIView* box = SpawnScreenView(m_iLayer, panel, kAnchorRight, kAnchorTop, -24.0f - third / 2.0f, -10.0f,
                                        third, 18.0f, ScreenRgba{0.35f, 0.3f, 0.25f, 0.5f}, false);
         if (GUIText* value = SpawnScreenText(m_iLayer, box, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.65f,
-                                             ScreenRgba{0.1f, 0.05f, 0.0f, 1.0f}, kTextHorzCenter, kTextVertCenter))
+                                             ScreenRgba{kFigureOnBody.r, kFigureOnBody.g, kFigureOnBody.b, 1.0f},
+                                             kTextHorzCenter, kTextVertCenter))
             value->SetMaxWidth(third - 2.0f, true);
         m_apSlots[kMapSlotSizeValue] = box;
-        iconButton(kMapSlotSizeShrink, 20, 127, 128, kAnchorRight, kAnchorTop, -36.0f - third, -10.0f, "MapSizeShrink",
-                   true);
+        iconButton(kMapSlotSizeShrink, kSizeButtonBack, kSizeShrinkIcon, kSizeShrinkIcon, kAnchorRight, kAnchorTop,
+                   -36.0f - third, -10.0f, "MapSizeShrink", true);
         style.Reset();
         style.SetSelectorButtonStyle();
         style.SetBarButtonSize(wide, 20.0f);

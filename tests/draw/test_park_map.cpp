@@ -93,7 +93,7 @@ TEST_F(ParkMap, PointsOfTheMapViewGiveTilesForEveryRotation)
         {-1000, 5000, 1.0f, 0, 128, -128, 0, 0},
     };
     g_uMapSize = kMapTilesPerSide;   // the whole grid: the view opens on the picture's middle
-    ParkMapOpen(176, 128, 1.0f);
+    ParkMapOpen(176, 128, 0.5f);     // scales 1 and 2: the picture shown as asked
     for (const Case& c : cases) {
         ParkMapSetScale(c.scale);
         g_aViews[0].rotation = static_cast<uint8_t>(c.rotation);
@@ -103,6 +103,46 @@ TEST_F(ParkMap, PointsOfTheMapViewGiveTilesForEveryRotation)
         EXPECT_EQ(y, c.tileY * 32) << c.x << " " << c.rotation;
         EXPECT_EQ(z, c.z) << c.x << " " << c.rotation;
     }
+}
+
+TEST_F(ParkMap, TheMostZoomShowsTheWholeLandWithTilesAtLeastTwoPixelsWide)
+{
+    struct Case {
+        uint16_t mapSize;
+        int32_t width, height;
+        float base, asked;
+        float shown;
+    };
+    const Case cases[] = {
+        // A new scenario's 150 tiles in a window 720 pixels high: the land's
+        // 300 rows would need 0.96; a tile stays two pixels wide.
+        {150, 396, 288, 1.125f, 2.25f, 1.0f},
+        {150, 396, 288, 1.125f, 1.125f, 0.5f},    // the least zoom: half of the most
+        {150, 594, 432, 1.6875f, 3.375f, 1.44f},  // 1080 pixels high: the 300 rows fill the view's 432
+        {256, 396, 288, 1.125f, 2.25f, 1.0f},
+        {50, 396, 288, 1.125f, 2.25f, 2.25f},     // a small land: never larger than the window asks
+    };
+    for (const Case& c : cases) {
+        g_uMapSize = c.mapSize;
+        ParkMapOpen(c.width, c.height, c.base);
+        EXPECT_FLOAT_EQ(ParkMapSetScale(c.asked)->scale, c.shown) << c.mapSize << " " << c.height << " " << c.asked;
+        ParkMapTextureRelease();
+    }
+
+    // A drag moves the picture with the pointer at the scale it is shown at.
+    g_uMapSize = 150;
+    const ParkMapRecord* record = ParkMapOpen(396, 288, 1.125f);
+    ParkMapSetScale(2.25f);
+    const float before = record->offsetX;
+    ParkMapScroll(10.0f / 2.25f, 0.0f);           // ten view pixels, as the window counts them
+    EXPECT_FLOAT_EQ(record->offsetX, before - 10.0f);
+    // The editor makes the land larger while the map is open: its next frame fits it.
+    g_uMapSize = 256;
+    ParkMapTextureUpdate();
+    EXPECT_FLOAT_EQ(record->scale, 1.0f);
+    g_uMapSize = 50;
+    ParkMapTextureUpdate();
+    EXPECT_FLOAT_EQ(record->scale, 2.25f);
 }
 
 TEST_F(ParkMap, TheViewOpensOnTheMiddleOfTheParksLand)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,47 @@ TEST(Spritegen, TheGameLoadsTheBuiltFile)
     EXPECT_EQ(g_aSpriteElements[3893 + 124 - 32].width, 1);
     // The scrolling-sign slots are left for the text layer.
     EXPECT_EQ(g_aSpriteElements[1574].width, 1);
+    SpriteFileUnload();
+}
+
+// The mean palette index of a land image's surface, left of the tile's
+// middle, right of it or both. Its speckle is as often lighter as darker, so the
+// mean is its shade.
+double LandShade(uint32_t id, int half)
+{
+    std::vector<uint8_t> pixels(64 * 80, 0);
+    DrawTarget target{pixels.data(), 0, 0, 64, 80, 0, 0};
+    SpriteDraw(&target, id, 32, 48);
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < 80; y++)
+        for (int x = half > 0 ? 33 : 0; x < (half < 0 ? 31 : 64); x++) {
+            const uint8_t p = pixels[static_cast<size_t>(y * 64 + x)];
+            if (p != 0) {
+                sum += p;
+                count++;
+            }
+        }
+    return count > 0 ? sum / count : 0;
+}
+
+// A hillside that climbs across the grain is a run of one-corner and
+// three-corner tiles, each half level and half sloped: a tile shades as the
+// hillside does, all of a piece, so that the hillside does not read as
+// upright stripes where the tiles split on the view's upright diagonal. A
+// saddle is a valley between its raised corners: the one raised at the
+// view's top and bottom splits across, its left and right halves alike too.
+TEST(Spritegen, LandShadesAsItsHillsideDoes)
+{
+    DataFolderEngine engine;
+    g_pEngine = &engine;
+    ASSERT_NE(SpriteFileLoad(), 0);
+    g_pEngine = nullptr;
+    constexpr uint32_t kRock = 2574;
+    // Slope images: corner raised at the left, at the right; corner low at
+    // the right, at the left; the saddle raised at the top and bottom.
+    for (const uint32_t image : {1u, 4u, 11u, 14u, 10u})
+        EXPECT_NEAR(LandShade(kRock + image, -1), LandShade(kRock + image, 1), 0.2) << image;
     SpriteFileUnload();
 }
 

@@ -9,6 +9,7 @@
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIView.h"
 #include "hud/framework/HudLayout.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 
 struct RecordedText {
@@ -61,7 +62,12 @@ public:
     void OnTouchBegan(int, const Vector2&) override { calls.push_back("began"); }
     void OnTouchMoved(int, const Vector2&, const Vector2&) override { calls.push_back("moved"); }
     void OnTouchEnded(int, const Vector2&) override { calls.push_back("ended"); }
-    void OnKeyDown(int key, int) override { calls.push_back("key " + std::to_string(key)); }
+    void OnKeyDown(int key, int) override
+    {
+        calls.push_back("key " + std::to_string(key));
+        if (takesCancel)
+            HudUseCancelKey(key);
+    }
     void OnScrollWheel(float, float dy) override { calls.push_back("wheel " + std::to_string(static_cast<int>(dy))); }
     void OnSecondaryButtonDown() override { calls.push_back("secondary"); }
     bool CancelTool() override { return cancels; }
@@ -74,6 +80,7 @@ public:
     GUIView* root = nullptr;
     bool hit = true;
     bool cancels = false;
+    bool takesCancel = false;   // acts on the cancel key, as a tool does
     bool fullScreen = false;
     int refreshes = 0;
     int resizes = 0;

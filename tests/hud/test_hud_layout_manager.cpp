@@ -320,6 +320,27 @@ TEST_F(HudLayouts, TheCloseShortcutsAndTheDockShortcuts)
     EXPECT_FALSE(kept->IsClosed());
 }
 
+TEST_F(HudLayouts, TheCancelKeyClosesTheTopWindowUnlessAScreenActedOnIt)
+{
+    game->SetKeyBinding(kShortcutCloseTopWindow, 8);
+    game->SetKeyBinding(kShortcutCancel, 27);
+    RecordingLayout* lower = InfoWindow();
+    RecordingLayout* upper = InfoWindow();
+    RecordingLayout* tool = Screen();
+    tool->takesCancel = true;
+    hud->OnKeyDown(27, 0);
+    Frame();
+    EXPECT_FALSE(upper->IsClosed());
+    tool->takesCancel = false;
+    hud->OnKeyDown(27, 0);
+    Frame();
+    EXPECT_TRUE(upper->IsClosed());
+    EXPECT_FALSE(lower->IsClosed());
+    hud->OnKeyDown(27, 0);
+    EXPECT_TRUE(lower->IsClosed());
+    EXPECT_FALSE(tool->IsClosed());
+}
+
 TEST_F(HudLayouts, TheTopListWindowIsToldToTheGame)
 {
     RecordingLayout* staff = Screen(true, kLayoutListStaff);

@@ -114,7 +114,7 @@ TEST(WindowEditorFiles, TheTrackDesignerAndEachFileScreenAreReachedByClicks)
         WindowScript s(work);
         s.At(150);
         s.Command("click 500 690", 180);
-        s.Command("click 157 643", 70);
+        s.Click(kTipsOff, 70);
         s.Command("click 500 580", 40);
         s.Click({411, 42}, 60);
         s.Click({300, 240}, 60);

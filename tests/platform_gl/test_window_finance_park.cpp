@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "window_run.h"
+#include "window_script.h"
 
 namespace fs = std::filesystem;
 
@@ -38,11 +39,6 @@ constexpr Point kParkAdvertising{568.0f, 380.0f};
 constexpr Point kFinanceBody{700.0f, 240.0f};
 constexpr Point kCampaignBody{640.0f, 580.0f};
 constexpr Point kParkBody{60.0f, 440.0f};           // grass beside the gate in the view page's mini view
-// The first tutorial tip, up from two seconds into the park, stands over the
-// middle of the screen: its check box switches the tips off, and a click on
-// it sends it away.
-constexpr Point kTipsOff{157.0f, 643.0f};
-constexpr Point kTip{500.0f, 580.0f};
 
 bool LooksLikePark(const std::vector<int>& pixel)
 {
@@ -77,6 +73,8 @@ TEST(WindowFinanceAndPark, TheFinanceAndParkWindowsShowEachTabAndTheCampaignScre
         // reached: the dialog that says so goes at the first click.
         script << "10 click 500 300\n"
                << "40 shot " << shot("park-before") << "\n"
+               // The first tip, up from two seconds into the park: its
+               // check box switches the tips off, a click sends it away.
                << "150 click " << kTipsOff.x << " " << kTipsOff.y << "\n"
                << "220 click " << kTip.x << " " << kTip.y << "\n"
                << "260 click " << kFinanceButton.x << " " << kFinanceButton.y << "\n"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,13 +23,20 @@
 #include <string>
 #include <vector>
 
+#include "core/base/game_command.h"
 #include "core/base/lists.h"
+#include "core/objects/object_slots.h"
+#include "core/objects/objects.h"
+#include "core/world/land.h"
+#include "core/world/map.h"
+#include "core/world/paths.h"
 #include "core/world/entity_pool.h"
 #include "core/park/news.h"
 #include "core/park/objectives.h"
 #include "core/park/park.h"
 #include "core/rides/rides.h"
 #include "core/world/picker_lists.h"
+#include "draw/park_map.h"
 #include "draw/png_writer.h"
 #include "draw/sprite.h"
 #include "gui/GUIButtonFrame.h"
@@ -47,6 +55,7 @@
 #include "hud/framework/HudShortcuts.h"
 #include "hud/huds/Hud3DView.h"
 #include "hud/huds/HudFloatingInfo.h"
+#include "hud/huds/HudEditor.h"
 #include "hud/huds/HudFrontend.h"
 #include "hud/huds/HudGame.h"
 #include "hud/huds/HudHelp.h"
@@ -62,6 +71,7 @@
 #include "screens/controls/ControlNames.h"
 #include "screens/controls/LoMain01.h"
 #include "screens/info/LoListStaff.h"
+#include "screens/info/LoMap.h"
 #include "tools/spritegen/spritegen.h"
 
 namespace fs = std::filesystem;
@@ -456,7 +466,13 @@ private:
             if (alpha <= kGreyedOut)
                 continue;
             double back[3] = {};
-            const double backLuminance = bare.MedianLuminance(GlyphsOf(text), back);
+            double backLuminance = bare.MedianLuminance(GlyphsOf(text), back);
+            // A text's own box (a value's field) lies over that, under its glyphs.
+            if (const float* box = text->GetDrawColour(); box[3] > 0.05f) {
+                for (int c = 0; c < 3; ++c)
+                    back[c] = box[c] * box[3] + back[c] * (1.0 - box[3]);
+                backLuminance = Luminance(back);
+            }
             // The outlined font stands on its own dark rim.
             if (text->GetFontTexture() == outlined && outlined != nullptr)
                 for (double& c : back)
@@ -553,6 +569,18 @@ void ChooseRideWithDesigns()
     }
 }
 
+// The ride selector on another of its tabs, as a click on the tab's button
+// shows it: each tab's ride pictures.
+GalleryScreen RideSelectorTab(const char* picture, int button)
+{
+    return {picture, {kLayoutRideSelector}, [button] {
+                g_pHudGame->OpenRide(-1);
+                if (auto* selector = Find<LoRideSelector>(kLayoutRideSelector))
+                    Click(selector->GetSlot(kSelSlotTab0 + button));
+            },
+            false, [] { g_pHudGame->CloseRide(); }};
+}
+
 const std::vector<GalleryScreen>& FrontEndScreens()
 {
     static const std::vector<GalleryScreen> screens = {
@@ -604,6 +632,8 @@ const std::vector<GalleryScreen>& ParkScreens()
         {"export", {kLayoutExportFile}, [] { Open(kLayoutExportFile); }},
         {"scenery", {kLayoutScenerySelector}, [] { g_pHudGame->OpenScenery(); }, false, [] { g_pHudGame->CloseScenery(); }},
         {"rides", {kLayoutRideSelector}, [] { g_pHudGame->OpenRide(-1); }, false, [] { g_pHudGame->CloseRide(); }},
+        RideSelectorTab("rides-tab1", 1), RideSelectorTab("rides-tab2", 2), RideSelectorTab("rides-tab3", 3),
+        RideSelectorTab("rides-tab4", 4), RideSelectorTab("rides-tab5", 5),
         {"designs", {kLayoutRideDesign}, [] { ChooseRideWithDesigns(); }, false, [] { g_pHudGame->CloseRide(); }},
         {"paths", {kLayoutPathConstruction}, [] { g_pHudGame->OpenPath(); }, false, [] { g_pHudGame->ClosePath(); }},
         {"colours", {kLayoutColourSelector, kLayoutListStaff}, [] {
@@ -664,16 +694,277 @@ const std::vector<GalleryScreen>& ParkScreens()
     return screens;
 }
 
-class WindowGallery : public testing::TestWithParam<GallerySize> {};
-} // namespace
+// ---- A banner and a sign, placed in the park and tapped ----------------------------------------
 
-TEST_P(WindowGallery, EveryScreenStandsInsideTheWindowWithRealPicturesAndReadableTexts)
+// The data folder's object of the name, loaded into the park (the title
+// park has neither a banner nor a sign of its own); its slot, or -1.
+int LoadedObjectSlot(const char* name)
 {
-    const GallerySize size = GetParam();
+    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
+        ObjectIndexEntryView view{};
+        if (!ObjectIndexEntryRead(entry, &view) || std::string(view.header->name, 8) != name)
+            continue;
+        int type = -1, slot = -1;
+        if (!ObjectLoad(*view.header) || !ObjectFindLoaded(view.header, &type, &slot))
+            return -1;
+        // Fixed up as the park's own objects are when it loads.
+        ObjectTypeLoad(ObjectSlotData(type, slot), ObjectSlotLength(type, slot), type, slot);
+        return slot;
+    }
+    return -1;
+}
+
+// The first tile of the park's own land that holds only the element asked
+// for above its flat surface (a footpath, or nothing), with a neighbour of
+// plain flat grass: where the banner and the sign stand side by side.
+struct SignSpot {
+    int32_t pathX = -1, pathY = -1, pathZ = 0;   // the path tile (world units)
+    int edge = 0;                                // an edge the path leads on through
+    int32_t grassX = -1, grassY = -1, grassZ = 0;
+};
+const MapElement* OnlyElementAbove(int tx, int ty, MapElementType type)
+{
+    const MapElement* element = MapGetFirstElement(tx * 32, ty * 32);
+    const MapElement* found = nullptr;
+    for (; element != nullptr; ++element) {
+        if (element->GetType() == MapElementType::Surface) {
+            if (SurfaceSlope(*element) != 0 || SurfaceWaterLevel(*element) != 0 || !SurfaceIsOwned(*element))
+                return nullptr;
+        } else if (element->GetType() == type && found == nullptr) {
+            found = element;
+        } else {
+            return nullptr;
+        }
+        if (element->IsLastOfTile())
+            break;
+    }
+    return found;
+}
+SignSpot FindSignSpot()
+{
+    for (int ty = 2; ty < g_uMapSize - 2; ++ty)
+        for (int tx = 2; tx < g_uMapSize - 2; ++tx) {
+            const MapElement* path = OnlyElementAbove(tx, ty, MapElementType::Footpath);
+            if (path == nullptr || !PathIsPlainFlat(*path) || PathEdges(*path) == 0)
+                continue;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{-1, 0}, std::pair{0, -1}}) {
+                const MapElement* grass = MapGetFirstElement((tx + dx) * 32, (ty + dy) * 32);
+                if (grass != nullptr && grass->IsLastOfTile() && grass->GetType() == MapElementType::Surface &&
+                    SurfaceSlope(*grass) == 0 && SurfaceWaterLevel(*grass) == 0 && SurfaceIsOwned(*grass) &&
+                    grass->baseHeight == path->baseHeight)
+                    return {tx * 32, ty * 32, path->baseHeight * 8, std::countr_zero(PathEdges(*path) | 0x10u),
+                            (tx + dx) * 32, (ty + dy) * 32, grass->baseHeight * 8};
+            }
+        }
+    return {};
+}
+SignSpot g_SignSpot;
+
+// A banner on a path of the park and a block letter sign beside it, as
+// the scenery tool places them, with the main view on them.
+void PlaceBannerAndSign(Gallery& gallery)
+{
+    const SignSpot spot = FindSignSpot();
+    ASSERT_GE(spot.pathX, 0) << "no path with grass beside it";
+    const int banner = LoadedObjectSlot("BANNER1 ");
+    const int sign = LoadedObjectSlot("LSIGN1  ");
+    ASSERT_GE(banner, 0);
+    ASSERT_GE(sign, 0);
+    ASSERT_NE(GameCommandExecute(kCommandPlaceBanner, spot.pathX, spot.pathY, kCommandFlagApply, spot.pathZ, banner,
+                                 spot.edge, 7, 0),
+              g_iMoneyFail);
+    ASSERT_NE(GameCommandExecute(kCommandPlaceLargeScenery, spot.grassX, spot.grassY, kCommandFlagApply, spot.grassZ,
+                                 sign, 0, 0x0407),
+              g_iMoneyFail);
+    g_SignSpot = spot;
+    g_pGameManager->ScrollViewportTo(0, spot.pathX + 16, spot.pathY + 16, spot.pathZ, 0);
+    gallery.Frames(30, true);
+}
+
+// A tap on the thing of the kind nearest where the point of the park (world units) stands on the screen.
+void TapOn(int kind, int32_t x, int32_t y, int32_t z)
+{
+    float sx = 0.0f, sy = 0.0f;
+    g_pGameManager->MapToScreen(0, x, y, z, &sx, &sy);
+    for (int ring = 0; ring < 40; ++ring)
+        for (int dx = -ring; dx <= ring; ++dx)
+            for (int dy = -ring; dy <= ring; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring)
+                    continue;
+                const Vector2 at{sx + 2.0f * dx, sy + 2.0f * dy};
+                const PickResult* pick = g_pGameManager->PickAtScreenPoint(0, at.x, at.y, kPickInfo);
+                if (pick != nullptr && pick->subjectKind == kind) {
+                    g_pHudManager->SetLastTouchPosition(at);
+                    g_pHudGame->OpenInfoWindowAtPoint(at, 0);
+                    return;
+                }
+            }
+    ADD_FAILURE() << "nothing of kind " << kind << " under the point";
+}
+
+// The banner's and the sign's windows, as a tap on each opens them.
+const std::vector<GalleryScreen>& SignScreens()
+{
+    static const std::vector<GalleryScreen> screens = {
+        {"banner", {kLayoutInfoBanner}, [] {
+             TapOn(kThingBanner, g_SignSpot.pathX + 16, g_SignSpot.pathY + 16, g_SignSpot.pathZ + 16);
+         }},
+        {"sign", {kLayoutInfoSign}, [] {
+             TapOn(kThingSign, g_SignSpot.grassX + 16, g_SignSpot.grassY + 16, g_SignSpot.grassZ + 24);
+         }},
+    };
+    return screens;
+}
+
+// ---- The editors, in the order a player goes through them ---------------------------------------
+
+// Frames until the condition holds, or for about fifteen seconds of play.
+bool FramesUntil(Gallery& gallery, const std::function<bool()>& done)
+{
+    for (int i = 0; i < 90 && !done(); ++i)
+        gallery.Frames(10);
+    return done();
+}
+bool EditorBarUp() { return g_pHudEditor != nullptr && Layouts().FindType(kLayoutEditorMain01) != nullptr; }
+// An editor started from the main menu's tools, as its button there starts it.
+void StartEditor(Gallery& gallery, void (HudFrontend::*request)())
+{
+    HudFrontend* front = g_pHudManager->GetFrontend();
+    ASSERT_NE(front, nullptr);
+    (front->*request)();
+    ASSERT_TRUE(FramesUntil(gallery, EditorBarUp)) << "the editor did not start";
+    // The loading hint that comes with the start goes at a tap.
+    Layouts().CloseType(kLayoutLoadingHint);
+    gallery.Frames(60);
+}
+// Back to the main menu, as the pause menu's quit leaves an editor.
+void LeaveEditor(Gallery& gallery)
+{
+    if (g_pHudEditor != nullptr)
+        g_pHudEditor->BeginQuit();
+    EXPECT_TRUE(FramesUntil(gallery, [] { return g_pHudEditor == nullptr && g_pHudManager->GetFrontend() != nullptr; }))
+        << "the editor was not left";
+    gallery.Frames(60);
+}
+void NextStep()
+{
+    if (g_pHudEditor != nullptr)
+        g_pHudEditor->NextStep();
+}
+// A tap on one of the park map's editor tool buttons.
+void MapTool(int slot)
+{
+    if (auto* map = Find<LoMap>(kLayoutMap))
+        Click(map->GetSlot(slot));
+}
+
+// A new scenario: its object selection, then the landscape with the park map.
+const std::vector<GalleryScreen>& NewScenarioScreens()
+{
+    static const std::vector<GalleryScreen> screens = {
+        {"editor-objects", {kLayoutEditorMain01, kLayoutEditorObject}, [] {}, true},
+        {"editor-landscape", {kLayoutEditorLandscape, kLayoutMap}, [] { NextStep(); }, true},
+        {"editor-entrance", {kLayoutMap}, [] {
+             const ParkMapRecord* r = ParkMapGet();
+             if (const IndexedImage* im = ParkMapImage()) {
+                 std::vector<uint8_t> rgba(512 * 512 * 4);
+                 for (int i = 0; i < 512 * 512; ++i) { const uint8_t* e = im->m_aPalette[im->m_pPixels[i]]; rgba[4*i] = e[2]; rgba[4*i+1] = e[1]; rgba[4*i+2] = e[0]; rgba[4*i+3] = 255; }
+                 PngWriteRgba("/tmp/g2-map.png", rgba.data(), 512, 512);
+             }
+             MapTool(kMapSlotToolEntrance); }, true},
+        {"editor-guests", {kLayoutMap}, [] { MapTool(kMapSlotToolGuests); }, true},
+        {"editor-load", {kLayoutEditorLoadLandscape}, [] { Open(kLayoutEditorLoadLandscape); }},
+    };
+    return screens;
+}
+
+// A finished scenario taken into the editor, as the first row of the load
+// window's scenario tab loads it: a landscape that passes the landscape step.
+void LoadFirstLandscape(Gallery& gallery)
+{
+    const ScenarioFileEntry* entry = g_pGameManager->GetExportFileList();
+    ASSERT_NE(entry, nullptr) << "no landscape to load";
+    g_pHudEditor->RequestLoadLandscape(entry->fileName, entry->folder);
+    ASSERT_TRUE(FramesUntil(gallery, [] { return EditorBarUp() && g_pHudEditor->GetFileState() == kEditorIdle; }));
+    // The tip that comes with the load goes at a tap.
+    Layouts().CloseType(kLayoutLoadingHint);
+    gallery.Frames(60);
+}
+
+// A step back or forward, as the bar's buttons take it.
+void StepTo(int step)
+{
+    for (int tries = 0; g_pHudEditor != nullptr && g_pHudEditor->GetEditorMode() != step && tries < 8; ++tries) {
+        if (g_pHudEditor->GetEditorMode() < step)
+            g_pHudEditor->NextStep();
+        else
+            g_pHudEditor->PreviousStep();
+    }
+}
+
+// The later steps of a scenario, from the objective the loaded scenario
+// opens on, back through the options to the research and forward to the save.
+const std::vector<GalleryScreen>& ScenarioSetupScreens()
+{
+    static const std::vector<GalleryScreen> screens = {
+        {"editor-objective", {kLayoutEditorObjective}, [] { StepTo(4); }, true},
+        {"editor-options", {kLayoutEditorOptions}, [] { StepTo(3); }, true},
+        {"editor-research", {kLayoutEditorInvention}, [] { StepTo(2); }, true},
+        {"editor-save", {kLayoutEditorSaveLandscape}, [] { StepTo(kEditorStageSaveLandscape); }, true},
+    };
+    return screens;
+}
+
+// The track designer: its screen over the land, and its pause menu's
+// workspace save and load windows.
+const std::vector<GalleryScreen>& DesignerScreens()
+{
+    static const std::vector<GalleryScreen> screens = {
+        {"designer", {kLayoutEditorMain01, kLayoutEditorTrackDesigner}, [] {}, true},
+        {"designer-save", {kLayoutEditorSave}, [] { Open(kLayoutEditorSave); }},
+        {"designer-load", {kLayoutEditorLoad}, [] { Open(kLayoutEditorLoad); }},
+    };
+    return screens;
+}
+
+// The track designs manager: its object selection, then with a ride
+// vehicle chosen the player's own designs.
+const std::vector<GalleryScreen>& DesignsManagerScreens()
+{
+    static const std::vector<GalleryScreen> screens = {
+        {"manager-objects", {kLayoutEditorMain01, kLayoutEditorObject}, [] {}, true},
+        {"manager-designs", {kLayoutRideDesign}, [] {
+             // The manager goes on with a ride vehicle chosen: the ghost
+             // train's, as a tap on its row's box chooses it.
+             const EditorOptions* state = g_pGameManager->GetEditorStepState();
+             for (int entry = 0; state != nullptr && entry < state->selection.entryCount; ++entry)
+                 if (std::strncmp(state->selection.entries[entry].name, "Ghost Train", 11) == 0) {
+                     g_pHudEditor->KeepSetupRecord(g_pGameManager->ToggleEditorObject(entry));
+                     break;
+                 }
+             Layouts().RefreshAll();
+             NextStep();
+         },
+         true},
+    };
+    return screens;
+}
+
+class WindowGallery : public testing::TestWithParam<GallerySize> {};
+
+
+// Runs the game in a GL view of the size from the main menu over the title
+// park, its start's notices put away, and hands the gallery to the play.
+// The documents hold the player's own copies of the data folder's files named.
+void RunGallery(GallerySize size, const char* name, const std::function<void(Gallery&)>& play,
+                const std::vector<std::string>& ownFiles = {})
+{
     const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-gallery";
-    const fs::path docs = work / ("docs-" + std::to_string(size.width));
+    const fs::path docs = work / ("docs-" + std::string(name) + "-" + std::to_string(size.width));
     fs::remove_all(docs);
     fs::create_directories(docs);
+    for (const std::string& file : ownFiles)
+        fs::copy_file(fs::path(QUARNBY_DATA_DIR) / file, docs / file);
     LinuxHeadlessGL gl;
     ASSERT_TRUE(gl.IsValid()) << gl.GetError();
     auto engine = std::make_unique<BrannicEngineLinux>(QUARNBY_DATA_DIR, docs.string());
@@ -694,6 +985,17 @@ TEST_P(WindowGallery, EveryScreenStandsInsideTheWindowWithRealPicturesAndReadabl
         for (int type : {kLayoutDialog, kLayoutLoadingHint})
             g_pHudManager->GetLayoutManager()->CloseType(type);
         gallery.Frames(30);
+        play(gallery);
+        return kHeadlessOk;
+    });
+    EXPECT_EQ(status, kHeadlessOk);
+    engine->SetView(nullptr);
+}
+} // namespace
+
+TEST_P(WindowGallery, EveryScreenStandsInsideTheWindowWithRealPicturesAndReadableTexts)
+{
+    RunGallery(GetParam(), "game", [](Gallery& gallery) {
         for (const GalleryScreen& screen : FrontEndScreens())
             gallery.Show(screen);
         g_pGameManager->ContinueCurrentPark();
@@ -701,10 +1003,33 @@ TEST_P(WindowGallery, EveryScreenStandsInsideTheWindowWithRealPicturesAndReadabl
         gallery.Frames(300);
         for (const GalleryScreen& screen : ParkScreens())
             gallery.Show(screen);
-        return kHeadlessOk;
+        PlaceBannerAndSign(gallery);
+        for (const GalleryScreen& screen : SignScreens())
+            gallery.Show(screen);
     });
-    EXPECT_EQ(status, kHeadlessOk);
-    engine->SetView(nullptr);
+}
+
+// The editors from the main menu's tools: the scenario editor's steps, the
+// track designer and the track designs manager.
+TEST_P(WindowGallery, EveryEditorsScreenStandsInsideTheWindowWithRealPicturesAndReadableTexts)
+{
+    RunGallery(GetParam(), "editors", [](Gallery& gallery) {
+        StartEditor(gallery, &HudFrontend::RequestEditorModeA);
+        for (const GalleryScreen& screen : NewScenarioScreens())
+            gallery.Show(screen);
+        LoadFirstLandscape(gallery);
+        for (const GalleryScreen& screen : ScenarioSetupScreens())
+            gallery.Show(screen);
+        LeaveEditor(gallery);
+        StartEditor(gallery, &HudFrontend::RequestEditorModeB);
+        for (const GalleryScreen& screen : DesignerScreens())
+            gallery.Show(screen);
+        LeaveEditor(gallery);
+        StartEditor(gallery, &HudFrontend::RequestEditorModeC);
+        for (const GalleryScreen& screen : DesignsManagerScreens())
+            gallery.Show(screen);
+        LeaveEditor(gallery);
+    }, {"Lantern Lane.td6"});   // a design of the player's own, for the manager
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowGallery, testing::Values(GallerySize{1280, 720}, GallerySize{1920, 1080}),

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "window_run.h"
+#include "window_script.h"
 
 namespace fs = std::filesystem;
 
@@ -40,10 +41,6 @@ constexpr Point kFourthRow{400, 326};
 constexpr Point kMapTabs[2] = {{554, 220}, {606, 220}};   // left of the corner's view buttons
 constexpr Point kMapView{640, 400};   // left of the map's middle, on the park's land
 constexpr Point kFirstSwatch{545, 580};
-// The first tutorial tip stands over the middle of the screen: its check box
-// switches the tips off, and a click on it sends it away.
-constexpr Point kTipsOff{157, 643};
-constexpr Point kTip{500, 580};
 constexpr Point kAside{1010, 400};   // the park at the right edge, under no window
 
 bool IsBlue(const std::vector<int>& p)
@@ -83,8 +80,9 @@ TEST(WindowParkWindows, TheStaffListTheStaffWindowTheRideListAndTheMapShowEachTa
         // reached: the dialog that says so goes at the first click.
         click({500, 300});
         frame = 150;   // the first tip has come
-        click(kTipsOff);
-        click(kTip);
+        // The first tip's check box switches the tips off, and a click sends it away.
+        click({kTipsOff.x, kTipsOff.y});
+        click({kTip.x, kTip.y});
         click(kStaffButton);
         click(kHire);
         take("staff-view.png");

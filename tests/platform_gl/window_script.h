@@ -16,7 +16,9 @@ struct ScriptPoint {
 
 // The points of the buttons the window tests press, as the screens open in
 // a 1024 x 768 window.
-constexpr ScriptPoint kTipsOff{157, 643};        // the first tutorial tip's check box
+// The first tutorial tip's check box: the tip stands 106 units in from the
+// left edge (2.4 points a unit), its check box 12 units further.
+constexpr ScriptPoint kTipsOff{283, 643};
 constexpr ScriptPoint kTip{500, 580};            // the tip itself: a click sends it away
 constexpr ScriptPoint kFirstRide{66, 270};       // the ride tool's first ride
 // The ride design window a coaster with ready-made designs opens first: its

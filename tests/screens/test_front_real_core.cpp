@@ -239,7 +239,8 @@ std::vector<std::string> Playable(const LoLoadScenarioProgression& list, int gro
 {
     std::vector<std::string> names;
     for (int b = 0; b < list.GetButtonCount(); ++b)
-        if (GUIButtonFrame* button = list.FindButton(b, group); button != nullptr && button->IsEnabled())
+        if (GUIButtonFrame* button = list.FindButton(b, group);
+            button != nullptr && button->FindChild(kScenarioLockMark, false) == nullptr)
             names.push_back(button->GetLabel()->GetText());
     return names;
 }
@@ -378,12 +379,15 @@ TEST_F(FrontOnARealCore, APlayerChoosesAParkByGroupAndFromAPackAndStartsIt)
     }
     ASSERT_GE(lockedButton, 0);
     ASSERT_GE(secondOfCoast, 0);
+    // A locked park is chosen to be looked at, not played.
     GUIButtonFrame* locked = list->FindButton(lockedButton, 3);
-    EXPECT_FALSE(locked->IsEnabled());
     EXPECT_NE(locked->FindChild(kScenarioLockMark, false), nullptr);
     Click(locked);
-    EXPECT_EQ(list->GetSelectedList(), 0);
+    EXPECT_EQ(list->GetSelectedList(), 3);
     EXPECT_EQ(list->GetSelection(), 0);
+    EXPECT_EQ(TextOf(list->GetDescription()), HudText("HUD_LOADSAVE_LOCKED_GROUP"));
+    Frames(1);
+    EXPECT_FALSE(list->GetPlayButton()->IsEnabled());
 
     Click(list->FindButton(secondOfCoast, 1));
     const ScenarioFileEntry* coast = EntryAt(g_pGameManager->GetScenarioGroupList(1), 1);
@@ -394,6 +398,7 @@ TEST_F(FrontOnARealCore, APlayerChoosesAParkByGroupAndFromAPackAndStartsIt)
     EXPECT_EQ(TextOf(list->GetDescription()), coast->details);
     EXPECT_EQ(TextOf(list->GetObjectiveText()), coast->objectiveText);
     EXPECT_NE(std::string(coast->objectiveText), "");
+    Frames(1);
     EXPECT_TRUE(list->GetPlayButton()->IsEnabled());
     g_pHudManager->OnGUIEvent(list->GetCloseButton(), kGUIEventPressed);
     g_pHudManager->OnGUIEvent(list->GetCloseButton(), kGUIEventReleased);

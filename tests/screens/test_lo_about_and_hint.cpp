@@ -5,6 +5,7 @@
 #include <string>
 
 #include "front_test_env.h"
+#include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "hud/framework/HudScreen.h"
 #include "screens/front/LoAboutPage.h"
@@ -160,6 +161,28 @@ TEST_F(LoLoadingHintTest, WithTheTouchScreenOffTipsOneAndThreeUseTheirPointerTex
     }
     for (int tip = static_cast<int>(std::size(expected)); tip < kLoadingTipCount; ++tip)
         forThePointer(NextKey());
+}
+
+// The tip or fact hangs under its title's box, from the first line down,
+// whether it takes one line or several.
+TEST_F(LoLoadingHintTest, TheTextStandsUnderItsTitle)
+{
+    for (int hint = 0; hint < 4; ++hint) {
+        LoLoadingHint* strip = OpenHint();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_NE(strip->GetTitleFrame(), nullptr);
+        ASSERT_NE(strip->GetBody(), nullptr);
+        Frames(30, 0.05f);   // its animation has run
+        Vector2 title[2];
+        Vector2 body[2];
+        strip->GetTitleFrame()->GetBounds(title[0], title[1], true);
+        strip->GetBody()->GetBounds(body[0], body[1], true);
+        SCOPED_TRACE(strip->GetBodyKey());
+        EXPECT_LE(body[1].y, title[0].y);   // y up: the text's top under the box's bottom
+        Vector2 root[2];
+        strip->GetRootObject()->GetBounds(root[0], root[1], true);
+        EXPECT_GE(body[0].y, root[0].y);
+    }
 }
 
 // The strip stands at the bottom between the tool bar and the date, clear of

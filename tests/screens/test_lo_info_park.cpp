@@ -407,3 +407,23 @@ TEST_F(LoInfoParkTest, HelpRowsOfTheParkWindowNameItsControls)
     }
     EXPECT_EQ(ListedNames(MissingHelpRows({"ParkInfo"}, seen)), "");
 }
+
+// The objective page's description stands clear of the top of its panel.
+TEST_F(LoInfoParkTest, TheDescriptionStandsClearOfThePanelsTop)
+{
+    LoInfoPark* window = OpenWindow(kParkTabObjective);
+    ASSERT_NE(window, nullptr);
+    Frames(30, 0.05f);
+    GUIObject* content = window->GetParts().Get(kWindowContent);
+    ASSERT_NE(content, nullptr);
+    GUIText* description = nullptr;
+    for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+        if (auto* text = dynamic_cast<GUIText*>(child); text != nullptr && std::strcmp(text->GetText(), park->info.park.scenarioDetails) == 0)
+            description = text;
+    ASSERT_NE(description, nullptr);
+    Vector2 panel[2];
+    Vector2 text[2];
+    content->GetBounds(panel[0], panel[1], false);
+    description->GetBounds(text[0], text[1], true);
+    EXPECT_GE((panel[1].y - text[1].y) / engine->GetGUIScale(), 5.0f);
+}

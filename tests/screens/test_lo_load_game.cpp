@@ -3,6 +3,7 @@
 // missing position, the cap of the list, its close button in a park and
 // the reach of its black back.
 #include <string>
+#include <utility>
 
 #include "front_test_env.h"
 #include "gui/GUIButtonFrame.h"
@@ -10,6 +11,7 @@
 #include "gui/GUIView.h"
 #include "hud/huds/HudGame.h"
 #include "screens/controls/LoDialogYesNo.h"
+#include "screens/controls/LoMain01.h"
 #include "screens/front/LoLoadGame.h"
 
 namespace {
@@ -246,4 +248,27 @@ TEST_F(LoLoadGameTest, TheBlackBackEndsJustPastThePreview)
     EXPECT_LT(back.x - backWidth / 2.0f, preview.x - previewWidth / 2.0f);
     EXPECT_GE(backRight, previewRight);
     EXPECT_LE(backRight - previewRight, previewWidth / 10.0f);
+}
+
+TEST_F(LoLoadGameTest, OnAScreenOfFourByThreeItLeavesTheDateButtonClear)
+{
+    // At 3 by 2 the list is half of A wide; at 4 by 3 it narrows so that the
+    // window's back stops short of the date and weather button.
+    ASSERT_NE(OpenInAPark(), nullptr);
+    for (const auto& [width, height] : {std::pair{480, 320}, std::pair{480, 360}}) {
+        SCOPED_TRACE(height);
+        hud->OnResize(width, height);
+        Frame();
+        auto* load = Open<LoLoadGame>(kLayoutLoadGame);
+        auto* bar = Open<LoMain01>(kLayoutMain01);
+        ASSERT_NE(load, nullptr);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(bar->GetDateButton(), nullptr);
+        Vector2 min, max, dateMin, dateMax;
+        load->GetBackdrop()->GetBounds(min, max, false);
+        bar->GetDateButton()->GetBounds(dateMin, dateMax, false);
+        EXPECT_LT(max.x, dateMin.x);
+        load->GetPreviewFrame()->GetBounds(min, max, false);
+        EXPECT_LT(max.x, dateMin.x);
+    }
 }

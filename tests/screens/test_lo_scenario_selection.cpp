@@ -91,15 +91,10 @@ TEST_F(LoScenarioSelectionTest, WithNothingCompletedTheFirstThreeGroupsOfferThre
         for (int n = 0; n < 10; ++n) {
             GUIButtonFrame* button = list->FindButton(g * 10 + n, g);
             ASSERT_NE(button, nullptr) << g << " " << n;
-            EXPECT_EQ(button->IsEnabled(), g < 3 && n < 3) << g << " " << n;
             EXPECT_EQ(button->FindChild(kScenarioLockMark, false) != nullptr, !(g < 3 && n < 3)) << g << " " << n;
         }
     }
     EXPECT_FALSE(list->HasColumn(10));
-    // A click on a locked group's scenario chooses nothing.
-    ClickObject(list->FindButton(30, 3));
-    EXPECT_EQ(list->GetSelectedList(), 0);
-    EXPECT_FALSE(list->FindButton(30, 3)->GetToggleState());
     // The first scenario of the first group is chosen and can be played.
     EXPECT_EQ(TextOf(list->GetNameText()), "G0S0");
     EXPECT_EQ(TextOf(list->GetDescription()), "About G0S0");
@@ -110,6 +105,40 @@ TEST_F(LoScenarioSelectionTest, WithNothingCompletedTheFirstThreeGroupsOfferThre
     EXPECT_TRUE(list->GetPlayButton()->IsEnabled());
     EXPECT_EQ(TextOf(list->GetTitle()), Text("HUD_LOADSAVE_LOAD_SCENARIO"));
     EXPECT_NE(list->GetToggle(), nullptr);
+}
+
+// A click on a locked park chooses it to be looked at: the panel says what
+// opens it, and Play stays off until an open park is chosen again.
+TEST_F(LoScenarioSelectionTest, AClickOnALockedParkSaysWhatOpensIt)
+{
+    Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    LoLoadScenarioProgression* list = OpenList(0);
+    ASSERT_NE(list, nullptr);
+    struct Case {
+        int button;
+        int group;
+        const char* key;
+    };
+    for (const Case& c : {Case{5, 0, "HUD_LOADSAVE_LOCKED_SCENARIO"}, Case{30, 3, "HUD_LOADSAVE_LOCKED_GROUP"}}) {
+        SCOPED_TRACE(c.key);
+        ClickObject(list->FindButton(c.button, c.group));
+        Frame();
+        EXPECT_EQ(list->GetSelectedList(), c.group);
+        EXPECT_TRUE(list->FindButton(c.button, c.group)->GetToggleState());
+        EXPECT_FALSE(list->FindButton(0, 0)->GetToggleState());
+        EXPECT_EQ(TextOf(list->GetDescription()), Text(c.key));
+        EXPECT_TRUE(Drawn(list->GetLockOverlay()));
+        EXPECT_EQ(TextOf(list->GetObjectiveText()), "");
+        EXPECT_FALSE(list->GetPlayButton()->IsEnabled());
+    }
+    Post(list->GetPlayButton());
+    Frames(3);
+    EXPECT_EQ(front->loaded, "");
+    ClickObject(list->FindButton(1, 0));
+    Frame();
+    EXPECT_EQ(TextOf(list->GetDescription()), "About G0S1");
+    EXPECT_FALSE(Drawn(list->GetLockOverlay()));
+    EXPECT_TRUE(list->GetPlayButton()->IsEnabled());
 }
 
 TEST_F(LoScenarioSelectionTest, AHalfCompletedGroupShowsAHalfRingAndNoTickAlsoAfterTheToggleTwice)
@@ -172,7 +201,7 @@ TEST_F(LoScenarioSelectionTest, TheCompletionRecordNamesThePlayerOrSaysCompleted
     EXPECT_EQ(TextOf(list->GetCompanyValue()), "");
 }
 
-TEST_F(LoScenarioSelectionTest, ALockedScenarioShowsItsNameAGreyPreviewAndTheLockOnly)
+TEST_F(LoScenarioSelectionTest, ALockedScenarioShowsItsNameAGreyPreviewTheLockAndWhatOpensIt)
 {
     Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     for (ScenarioListEntry& entry : front->groups[0])
@@ -181,13 +210,12 @@ TEST_F(LoScenarioSelectionTest, ALockedScenarioShowsItsNameAGreyPreviewAndTheLoc
     LoLoadScenarioProgression* list = OpenList(0);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(TextOf(list->GetNameText()), "G0S0");
-    EXPECT_EQ(TextOf(list->GetDescription()), "");
+    EXPECT_EQ(TextOf(list->GetDescription()), Text("HUD_LOADSAVE_LOCKED_GROUP"));
     EXPECT_EQ(TextOf(list->GetObjectiveHeading()), "");
     EXPECT_EQ(TextOf(list->GetObjectiveText()), "");
     EXPECT_TRUE(Drawn(list->GetLockOverlay()));
     EXPECT_TRUE(Drawn(list->GetBrandBadge()));
     EXPECT_EQ(front->previews, (std::vector<std::string>{"G0S0.sea grey"}));
-    EXPECT_FALSE(list->FindButton(0, 0)->IsEnabled());
     // It is not started: Play is off, and a release that reaches it anyway
     // leaves the list open.
     Frame();
@@ -252,13 +280,32 @@ TEST_F(LoScenarioSelectionTest, AMissingScenarioIsLoggedAndPlayStaysOff)
 
 TEST_F(LoScenarioSelectionTest, ButtonsBeyondTheTableAreNotMade)
 {
-    for (int i = 0; i < kScenarioButtons + 6; ++i)
+    for (int i = 0; i < kScenarioButtons + 6; ++i) {
         front->folders[0].push_back(Scenario("Extra " + std::to_string(i), true));
+        front->folders[0].back().folder = kFileFolderDocuments;
+    }
     LoLoadScenarioProgression* list = OpenList(3);
     ASSERT_NE(list, nullptr);
     EXPECT_NE(list->FindButton(0, 0), nullptr);
     EXPECT_EQ(list->FindButton(kScenarioButtons, 0), nullptr);
     EXPECT_EQ(list->FindButton(kScenarioButtons + 5, 0), nullptr);
+}
+
+// The title park and the landscape lie in the game's data folder in no pack:
+// they are not listed, least of all as the player's own.
+TEST_F(LoScenarioSelectionTest, TheGamesOwnFilesOutsideThePacksAreNotListed)
+{
+    front->folders[4] = {Scenario("Title Vale", true), Scenario("Own Meadow", true), Scenario("Flat Landscape", true)};
+    front->folders[4][1].folder = kFileFolderDocuments;
+    front->folders[2] = {Scenario("Pack Dunes", true)};
+    front->folders[2][0].pack = 1;
+    LoLoadScenarioProgression* list = OpenList(3);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetButtonCount(), 2);
+    ASSERT_NE(list->FindButton(0, 2), nullptr);
+    ASSERT_NE(list->FindButton(1, 4), nullptr);
+    EXPECT_EQ(std::string(list->FindButton(0, 2)->GetLabel()->GetText()), "Pack Dunes");
+    EXPECT_EQ(std::string(list->FindButton(1, 4)->GetLabel()->GetText()), "Own Meadow");
 }
 
 TEST_F(LoScenarioSelectionTest, PlayHandsTheScenarioToTheFrontEnd)

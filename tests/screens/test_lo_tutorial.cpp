@@ -79,6 +79,39 @@ TEST_F(TutorialTest, ATipShowsOnce)
     EXPECT_EQ(Tip(), nullptr);
 }
 
+// A screen's tip tells of the screen in front: it goes when that screen
+// closes or another window comes over it; a tip of the park stays.
+TEST_F(TutorialTest, AScreensTipGoesWithItsScreenOrUnderAnotherWindow)
+{
+    SeenAlready({0, 1, 2, 3, 4});
+    auto* staff = static_cast<RecordingLayout*>(layouts().AdoptLayout(new RecordingLayout(true), kLayoutListStaff, false));
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_EQ(Tip()->GetHint(), 27);
+    Frames(10, 0.1f);
+    EXPECT_FALSE(Tip()->IsHiding()) << "its screen is in front";
+    layouts().AdoptLayout(new RecordingLayout(true), kLayoutFinance, false);
+    Frame();
+    EXPECT_TRUE(Tip()->IsHiding()) << "another window came over its screen";
+    Frames(30, 0.1f);
+    EXPECT_FALSE(g_pHudTutorialManager->IsHintShowing());
+
+    auto* selector = static_cast<RecordingLayout*>(layouts().AdoptLayout(new RecordingLayout(), kLayoutRideSelector, false));
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_EQ(Tip()->GetHint(), 5);
+    selector->CloseNow();
+    Frame();
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_TRUE(Tip()->IsHiding()) << "its screen closed";
+    Frames(30, 0.1f);
+
+    g_pHudTutorialManager->ShowHint(9);
+    layouts().AdoptLayout(new RecordingLayout(true), kLayoutMap, false);
+    staff->CloseNow();
+    Frames(10, 0.1f);
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_FALSE(Tip()->IsHiding()) << "a tip of the park stays";
+}
+
 TEST_F(TutorialTest, TipNineWaitsForEightOrSixteen)
 {
     SeenAlready({0, 1, 2, 3, 4});
@@ -201,6 +234,12 @@ TEST_F(TutorialTest, ATipStandsOnTheScreenAboveTheBottomBars)
     Vector2 max;
     tip->GetFrame()->GetBounds(min, max, false);
     EXPECT_NEAR(min.y, 40.0f * s, 0.5f);
+    // As wide as the screen less 212 units, from the start as after a resize.
+    const float widthUnits = static_cast<float>(engine->GetConfig()->iScreenWidth) / s;
+    EXPECT_NEAR((max.x - min.x) / s, widthUnits - 212.0f, 0.5f);
+    tip->OnScreenResized();
+    tip->GetFrame()->GetBounds(min, max, false);
+    EXPECT_NEAR((max.x - min.x) / s, widthUnits - 212.0f, 0.5f);
 }
 
 TEST_F(TutorialTest, ATipTriggeredDirectlyWhileTheGameIsPausedWaitsForPlay)

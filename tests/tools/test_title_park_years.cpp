@@ -1,7 +1,8 @@
 // The title park run for years of play as the game runs it, left to its
 // staff. After a year every open ride has the figures the ride list shows
-// (a satisfaction, a popularity of at most 100%, an income per hour) and the
-// stalls have sold what they sell; after five it holds at least three
+// (a satisfaction, a popularity of at most 100%, an income per hour), its
+// cars have been more than half full at once (never fuller than their seats,
+// which their capacity texts name) and the stalls have sold what they sell; after five it holds at least three
 // quarters of the guests it had after its first month, every open stall has
 // sold its item, the kiosk and the drinks stall have had customers and the
 // park has won an award. The same park with prices far above what its rides
@@ -9,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,11 +29,14 @@
 #include "core/park/objectives.h"
 #include "core/park_state.h"
 #include "core/rides/items.h"
+#include "core/rides/ride_object.h"
 #include "core/rides/ride_figures.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
+#include "core/text/text_format.h"
 #include "tools/tool_core.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +47,20 @@ constexpr const char* kTitlePark = "Quarnby Vale.sc6";
 constexpr int kTicksPerMonth = 65536 / kMonthProgressPerTick;
 constexpr int kRideTypeInformationKiosk = 35;
 constexpr int kAwardWorstValue = 5;
+
+// The riders a ride's capacity text names: a car's ("4 riders per car") or,
+// for a flat ride's, all its cars' ("16 riders").
+int CapacityTextRiders(const RideRecord& ride)
+{
+    const RideObjectData* object = RideObjectGet(ride.objectIndex);
+    if (object == nullptr)
+        return -1;
+    char text[128];
+    TextFormat(object->capacityStringId, text, sizeof text, nullptr);
+    const std::string capacity = text;
+    const size_t digit = capacity.find_first_of("0123456789");
+    return digit == std::string::npos ? -1 : std::atoi(capacity.c_str() + digit);
+}
 
 // The ride list's text of a column for a ride.
 std::string ListText(int ride, int column)
@@ -77,15 +97,28 @@ protected:
     }
 
     // A month of play at the top speed, where a due tick runs ten; the
-    // awards held at its end are noted.
+    // awards held at its end and the most riders a car of each ride has
+    // taken at once are noted.
     void RunMonths(int months)
     {
         for (int month = 0; month < months; ++month) {
-            for (int frame = 0; frame < kTicksPerMonth / 10; ++frame)
+            for (int frame = 0; frame < kTicksPerMonth / 10; ++frame) {
                 SimulationFrameUpdate(0.025f);
+                NoteRiders();
+            }
             for (const AwardSlot& award : g_ParkState.awards)
                 if (award.monthsLeft != 0 && award.type < m_awards.size())
                     m_awards.set(award.type);
+        }
+    }
+
+    void NoteRiders()
+    {
+        for (int ride = 0; ride < static_cast<int>(kRideCapacity); ++ride) {
+            const RideRecord* record = RideGet(ride);
+            for (int train = 0; record != nullptr && train < record->trainCount; ++train)
+                if (const Entity* car = RideTrainHead(ride, train); car != nullptr)
+                    m_mostRiders[ride] = std::max<int>(m_mostRiders[ride], car->vehicle.riderCount);
         }
     }
 
@@ -97,6 +130,7 @@ protected:
 
     std::unique_ptr<ToolCore> m_core;
     std::bitset<kAwardTypeCount> m_awards;
+    std::array<int, kRideCapacity> m_mostRiders{};
 };
 
 TEST_F(TitleParkYears, AWellRunParkKeepsItsGuestsForFiveYears)
@@ -136,6 +170,16 @@ TEST_F(TitleParkYears, AWellRunParkKeepsItsGuestsForFiveYears)
             EXPECT_NE(RideIncomePerHour(*ride), g_iMoneyFail) << figures;
             if (category == 0) {
                 EXPECT_GT(RideIncomePerHour(*ride), 0) << figures;
+            }
+            // A car fills as its object's capacity text says, and no further.
+            if (const Entity* car = RideTrainHead(i, 0); car != nullptr) {
+                const int seats = VehicleSeats(*car);
+                EXPECT_EQ(CapacityTextRiders(*ride), seats * (RideTypeCarsAreTrains(ride->type) ? ride->trainCount : 1))
+                    << figures;
+                EXPECT_LE(m_mostRiders[i], seats) << figures;
+                EXPECT_GT(2 * m_mostRiders[i], seats) << figures << ": at most " << m_mostRiders[i] << " of " << seats
+                                                      << " riders at once";
+                std::printf("%s: at most %d of %d riders at once\n", figures.c_str(), m_mostRiders[i], seats);
             }
         }
         RideListClose();

@@ -119,29 +119,81 @@ TEST(UiData, EveryNamedRegionAnimationAndTextExists)
     }
 }
 
+namespace {
+// The UI sheet's pixels, read at a point of a region given as fractions of
+// its width and height.
+class UiSheetPixels {
+public:
+    UiSheetPixels()
+    {
+        LoadSheet("UI", m_Sheet);
+        m_Image.version = PNG_IMAGE_VERSION;
+        if (png_image_begin_read_from_file(&m_Image, (kData / "UI.png").c_str()) == 0)
+            return;
+        m_Image.format = PNG_FORMAT_RGBA;
+        m_Pixels.resize(PNG_IMAGE_SIZE(m_Image));
+        m_bRead = png_image_finish_read(&m_Image, nullptr, m_Pixels.data(), 0, nullptr) != 0;
+    }
+    bool IsRead() const { return m_bRead; }
+    uint8_t Alpha(int region, float fx = 0.5f, float fy = 0.5f)
+    {
+        float corners[8];
+        EXPECT_TRUE(m_Sheet.GetTexCoordsForReg(corners, region));
+        const float x = corners[0] + (corners[6] - corners[0]) * fx;
+        const float y = corners[1] + (corners[7] - corners[1]) * fy;
+        const int px = static_cast<int>(x * static_cast<float>(m_Image.width));
+        const int py = static_cast<int>(y * static_cast<float>(m_Image.height));
+        return m_Pixels[(static_cast<size_t>(py) * m_Image.width + px) * 4 + 3];
+    }
+
+private:
+    DataTexture m_Sheet;
+    png_image m_Image{};
+    std::vector<uint8_t> m_Pixels;
+    bool m_bRead = false;
+};
+} // namespace
+
 TEST(UiData, TheTintedSidePanelDimsWhatLiesBehindIt)
 {
     // The pause menu tints region 199 black: the middle of its picture must
     // let the park show through, where a window body (13) stays solid.
-    DataTexture sheet;
-    LoadSheet("UI", sheet);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_file(&image, (kData / "UI.png").c_str()), 0);
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    ASSERT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0);
-    auto middleAlpha = [&](int region) {
-        float corners[8];
-        EXPECT_TRUE(sheet.GetTexCoordsForReg(corners, region));
-        const int x = static_cast<int>((corners[0] + corners[6]) / 2.0f * static_cast<float>(image.width));
-        const int y = static_cast<int>((corners[1] + corners[7]) / 2.0f * static_cast<float>(image.height));
-        return pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
-    };
-    const uint8_t panel = middleAlpha(199);
+    UiSheetPixels sheet;
+    ASSERT_TRUE(sheet.IsRead());
+    const uint8_t panel = sheet.Alpha(199);
     EXPECT_GT(panel, 64);
     EXPECT_LT(panel, 192);
-    EXPECT_EQ(middleAlpha(13), 255);
+    EXPECT_EQ(sheet.Alpha(13), 255);
+}
+
+TEST(UiData, TheScenarioGroupsWearRoundBadgesWithABrightDeviceInTheMiddle)
+{
+    // The badge (221, the last group's 259) is a round rosette, whole in the
+    // middle and clear in its corners; its device (222, 260), laid over it,
+    // fills the middle (a plain ring would leave it empty).
+    UiSheetPixels sheet;
+    ASSERT_TRUE(sheet.IsRead());
+    for (const int badge : {221, 259}) {
+        EXPECT_EQ(sheet.Alpha(badge), 255) << badge;
+        EXPECT_EQ(sheet.Alpha(badge, 0.06f, 0.06f), 0) << badge;
+        EXPECT_GT(sheet.Alpha(badge + 1, 0.5f, 0.52f), 200) << badge + 1;
+        EXPECT_EQ(sheet.Alpha(badge + 1, 0.06f, 0.94f), 0) << badge + 1;
+    }
+}
+
+TEST(UiData, TheFootpathPictureKeepsClearOfItsEdges)
+{
+    // The tool bar shows it larger than its button: a picture as tall as
+    // its region would reach over the bar's edge and the buttons beside it.
+    UiSheetPixels sheet;
+    ASSERT_TRUE(sheet.IsRead());
+    for (const float along : {0.05f, 0.3f, 0.5f, 0.7f, 0.95f}) {
+        EXPECT_EQ(sheet.Alpha(68, along, 0.15f), 0) << along;
+        EXPECT_EQ(sheet.Alpha(68, along, 0.85f), 0) << along;
+        EXPECT_EQ(sheet.Alpha(68, 0.05f, along), 0) << along;
+        EXPECT_EQ(sheet.Alpha(68, 0.95f, along), 0) << along;
+    }
+    EXPECT_GT(sheet.Alpha(68), 200);
 }
 
 TEST(UiData, SheetsLoadAsPowerOfTwoPngs)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
@@ -490,7 +491,119 @@ void BargeImages(std::vector<SpriteImage>* out)
         }
 }
 
+constexpr const char* kUnknownKind = "\"flat_ride\" is none of \"tumbler\", \"carpet\", \"pinwheel\", \"whirl\" or \"barge\"";
+
+// ---- Previews: each ride whole, as it stands turning in the park ------------------------------
+
+// A pair of riders on each seat row of a frame, in the preview's shirts.
+void PreviewRiders(Raster& raster, const Frame& f, const std::vector<std::array<double, 3>>& seats, Vec facing,
+                   const std::vector<std::array<double, 6>>& occluders, const uint8_t* shirt)
+{
+    Sculpt sculpt;
+    for (const auto& o : occluders)
+        Occluder(sculpt, f, o[0], o[1], o[2], o[3], o[4], o[5]);
+    for (const auto& seat : seats)
+        SeatedRider(sculpt, f, seat[0], seat[1], seat[2], facing, shirt);
+    sculpt.RenderInto(raster, {});
+}
+
+// The gondola high on its swing, between its arms and supports.
+void TumblerPreview(Raster& raster, const uint8_t* shirt)
+{
+    constexpr int kFrame = 5;
+    DrawTumblerSupport(raster, false, -kArmOffset - 3);
+    DrawTumblerArm(raster, false, -kArmOffset, kFrame);
+    Frame gondola = GondolaFrame(0, 0);
+    gondola.origin = Vec{16.0 - kTumblerSide[kFrame], 16, kTumblerHeight[kFrame] + kGondolaAxle};
+    DrawGondola(raster, gondola, 0);
+    for (int k = 0; k < kTumblerSeatPairs; k++)
+        PreviewRiders(raster, gondola, {{-8.25 + 5.5 * k - 1.4, 1.6, 0}, {-8.25 + 5.5 * k + 1.4, 1.6, 0}},
+                      gondola.b * -1, {{-12, 12, -5, 5, -7, -5}, {-11, 11, -1, 4, -5, 0}, {-11, 11, 3, 5, -5, 8}},
+                      shirt);
+    DrawTumblerArm(raster, false, kArmOffset, kFrame);
+    DrawTumblerSupport(raster, false, kArmOffset + 3);
+}
+
+// An A-frame at each end of a pivot along x, the arms down to what swings.
+void SwingFrames(Raster& raster, double pivot, double reach, double spread, const Vec& low0, const Vec& low1)
+{
+    for (double y : {16.0 - spread, 16.0 + spread}) {
+        Beam(raster, {16 - reach, y, 0}, {16, y, pivot + 2}, 1.6, RemapRamp());
+        Beam(raster, {16 + reach, y, 0}, {16, y, pivot + 2}, 1.6, RemapRamp());
+        Beam(raster, {16, y, pivot}, y < 16 ? low0 : low1, 1.2, SecondaryRemapRamp());
+    }
+    Beam(raster, {16, 16 - spread, pivot + 1}, {16, 16 + spread, pivot + 1}, 1.4, Dark());
+}
+
+// The platform swung up on its arms, its riders seated.
+void CarpetPreview(Raster& raster, const uint8_t* shirt)
+{
+    constexpr double kPivot = 44;
+    const double angle = 0.6;
+    Frame f = CarpetFrame(1);
+    f.origin = Vec{16 + std::sin(angle) * 34, 16, kPivot - std::cos(angle) * 34};
+    SwingFrames(raster, kPivot, 18, 12, f.At(0, -6, 0), f.At(0, 6, 0));
+    SolidBox(raster, f, -17, 17, -7, 7, -2, 0, Dark());
+    SolidBox(raster, f, -16, 16, -6.5, 6.5, 0, 2, RemapRamp());
+    for (double v : {-6.5, 5.5})
+        SolidBox(raster, f, -16, 16, v, v + 1, 2, 4, SecondaryRemapRamp());
+    std::vector<std::array<double, 3>> seats;
+    std::vector<std::array<double, 6>> occluders = {{-17, 17, -7, 7, -2, 2}};
+    for (int k = 0; k < kCarpetRiderPairs; k++) {
+        SolidBox(raster, f, -13 + 6.5 * k - 1, -13 + 6.5 * k + 1, -5, 5, 2, 5, SecondaryRemapRamp());
+        occluders.push_back({-13 + 6.5 * k - 1, -13 + 6.5 * k + 1, -5, 5, 2, 5});
+        seats.push_back({-13 + 6.5 * k + 2.0, -2.5, 2.5});
+        seats.push_back({-13 + 6.5 * k + 2.0, 2.5, 2.5});
+    }
+    PreviewRiders(raster, f, seats, f.a, occluders, shirt);
+}
+
+// The boat swung out along x on its arms between two A-frames.
+void BargePreview(Raster& raster, bool high, const uint8_t* shirt)
+{
+    const Frame f = BargeFrame(high ? 8 : 4, false);
+    SwingFrames(raster, kBargePivot, 30, 10, f.At(0, -7, 0), f.At(0, 7, 0));
+    DrawBarge(raster, f);
+    std::vector<std::array<double, 3>> seats;
+    for (int j = 0; j < kBargeBenches; j++) {
+        seats.push_back({BenchAt(j) + 1.5, -2.5, 4});
+        seats.push_back({BenchAt(j) + 1.5, 2.5, 4});
+    }
+    PreviewRiders(raster, f, seats, f.a * -1, {{-32, 32, -7, 7, -6, 2}}, shirt);
+}
+
 } // namespace
+
+bool FlatRidePreviewInto(const std::string& kind, bool high, const uint8_t* shirt, Raster& raster, std::string* error)
+{
+    if (kind == "tumbler") {
+        TumblerPreview(raster, shirt);
+    } else if (kind == "carpet") {
+        CarpetPreview(raster, shirt);
+    } else if (kind == "pinwheel") {
+        DrawWheel(raster, WheelAt(20, 0));
+    } else if (kind == "whirl") {
+        Beam(raster, kCentre, kCentre + Vec{0, 0, kWhirlHub + 2}, 3, Dark());
+        std::vector<int> cars;
+        for (int m = 0; m < kWhirlCars; m++)
+            cars.push_back(m * kWhirlPositions / kWhirlCars);
+        std::sort(cars.begin(), cars.end(),
+                  [](int a, int b) { return Depth(WhirlCar(a).origin) < Depth(WhirlCar(b).origin); });
+        for (int p : cars) {
+            const Frame car = WhirlCar(p);
+            Beam(raster, kCentre + Vec{0, 0, kWhirlHub}, car.origin, 0.8, SecondaryRemapRamp());
+            DrawWhirlCar(raster, car);
+            PreviewRiders(raster, car, {{-1.6, -0.5, 2.5}, {1.6, -0.5, 2.5}}, car.b * -1,
+                          {{-3.5, 3.5, -2.5, 2.5, -2, 3}, {-3.5, 3.5, 1.5, 2.5, 3, 6}}, shirt);
+        }
+    } else if (kind == "barge") {
+        BargePreview(raster, high, shirt);
+    } else {
+        *error = kUnknownKind;
+        return false;
+    }
+    return true;
+}
 
 bool FlatRideImagesDraw(const std::string& kind, std::vector<SpriteImage>* out, std::string* error)
 {
@@ -505,7 +618,7 @@ bool FlatRideImagesDraw(const std::string& kind, std::vector<SpriteImage>* out, 
     else if (kind == "barge")
         BargeImages(out);
     else {
-        *error = "\"flat_ride\" is none of \"tumbler\", \"carpet\", \"pinwheel\", \"whirl\" or \"barge\"";
+        *error = kUnknownKind;
         return false;
     }
     return true;

@@ -291,10 +291,11 @@ constexpr CarKindName kCarKinds[] = {
 struct CarFrame {
     int heading;
     Attitude attitude;
+    Vec3 origin = {};   // where the car's centre stands: the anchor in its own images
     Vec3 At(double u, double across, double up) const
     {
         const Point3 p = CarPoint(heading, attitude, u, across, up);
-        return {p.x, p.y, p.z};
+        return Vec3{p.x, p.y, p.z} + origin;
     }
     // A box of the car's frame from (u0, v0, z0) to (u1, v1, z1).
     int Box(Sculpt& s, double u0, double v0, double z0, double u1, double v1, double z1, const Surface& paint) const
@@ -456,7 +457,7 @@ constexpr Attitude kVehicleAttitudes[8] = {
 // A rider seated at (u, across) of the car on a seat at the given height,
 // facing the way the car runs, hands on the bar in front.
 void Rider(Sculpt& sculpt, const CarFrame& f, double u, double across, double seat, const uint8_t* skin,
-           const uint8_t* hair)
+           const uint8_t* hair, const uint8_t* shirt = RemapRamp())
 {
     const double floor = seat - kRiderHipHeight;
     const Vec3 origin = f.At(u, across, floor);
@@ -465,7 +466,25 @@ void Rider(Sculpt& sculpt, const CarFrame& f, double u, double across, double se
     frame.forward = f.At(u + 1, across, floor) - origin;
     frame.left = f.At(u, across + 1, floor) - origin;
     frame.up = f.At(u, across, floor + 1) - origin;
-    PersonBuild(sculpt, frame, RiderPose(), RiderLook(RemapRamp(), skin, hair));
+    PersonBuild(sculpt, frame, RiderPose(), RiderLook(shirt, skin, hair));
+}
+
+const CarKindName* CarKindOf(const json& vehicle, std::string* error)
+{
+    const std::string kindName = vehicle.value("kind", std::string("open"));
+    for (const CarKindName& k : kCarKinds)
+        if (kindName == k.name)
+            return &k;
+    *error = "a vehicle's kind is none of open, hanging, mine, train, boat, log, raft, kart, monorail, bobsleigh";
+    return nullptr;
+}
+
+// The riders of a row: two people seated side by side, one dark-haired and
+// one fair.
+const uint8_t* const* RiderHair()
+{
+    static const uint8_t* hair[2] = {ColourRamp(24), ColourRamp(18)};
+    return hair;
 }
 
 // For each attitude a car at every heading (its kind's model: body in the
@@ -482,15 +501,9 @@ bool VehicleImages(const json& vehicle, double arm, std::vector<SpriteImage>* ou
         *error = "a vehicle needs length 4-48, width 4-24 and 1-4 rows";
         return false;
     }
-    const std::string kindName = vehicle.value("kind", std::string("open"));
-    const CarKindName* kind = nullptr;
-    for (const CarKindName& k : kCarKinds)
-        if (kindName == k.name)
-            kind = &k;
-    if (kind == nullptr) {
-        *error = "a vehicle's kind is none of open, hanging, mine, train, boat, log, raft, kart, monorail, bobsleigh";
+    const CarKindName* kind = CarKindOf(vehicle, error);
+    if (kind == nullptr)
         return false;
-    }
     const double hl = length / 2, hw = width / 2, row = length / rows;
     const uint8_t* seat = ColourRamp(vehicle.value("seat_colour", 2));
     const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));
@@ -500,9 +513,8 @@ bool VehicleImages(const json& vehicle, double arm, std::vector<SpriteImage>* ou
             CarModel(sculpt, {h, attitude}, kind->kind, hl, hw, rows, arm, PaintsOf(seat, false));
             out->push_back(sculpt.Render());
         }
-    // The riders of a row: two people seated side by side, one dark-haired
-    // and one fair, in the remap colour's shirts.
-    const uint8_t* hair[2] = {ColourRamp(24), ColourRamp(18)};
+    // In the remap colour's shirts.
+    const uint8_t* const* hair = RiderHair();
     for (int r = 0; r < rows; r++) {
         const double mid = -hl + r * row + 2.6; // just before the row's seat back
         for (const Attitude& attitude : kVehicleAttitudes)
@@ -517,6 +529,39 @@ bool VehicleImages(const json& vehicle, double arm, std::vector<SpriteImage>* ou
     }
     return true;
 }
+
+} // namespace
+
+bool VehicleSculpt(const json& vehicle, double arm, const Vec3& at, int heading, const uint8_t* shirt, Sculpt* sculpt,
+                   std::string* error)
+{
+    const CarKindName* kind = CarKindOf(vehicle, error);
+    if (kind == nullptr)
+        return false;
+    const double hl = vehicle.value("length", 20.0) / 2, hw = vehicle.value("width", 12.0) / 2;
+    const int rows = std::clamp(vehicle.value("rows", 2), 1, 4);
+    const double row = 2 * hl / rows;
+    const CarFrame frame{heading & (kVehicleHeadings - 1), kVehicleAttitudes[0], at};
+    CarModel(*sculpt, frame, kind->kind, hl, hw, rows, arm,
+             PaintsOf(ColourRamp(vehicle.value("seat_colour", 2)), false));
+    const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));
+    for (int r = 0; r < rows; r++) {
+        const double mid = -hl + r * row + 2.6;
+        Rider(*sculpt, frame, mid, -hw / 2, kind->seat, skin, RiderHair()[0], shirt);
+        Rider(*sculpt, frame, mid, hw / 2, kind->seat, skin, RiderHair()[1], shirt);
+    }
+    return true;
+}
+
+bool ShapesDrawInto(Raster& raster, const json& shapes, int turns, std::string* error)
+{
+    for (const json& shape : shapes)
+        if (!DrawShape(raster, shape, turns, error))
+            return false;
+    return true;
+}
+
+namespace {
 
 // A scenery art's description: an addition, a wall or a plant.
 SceneryArt SceneryArtOf(const json& desc)
@@ -579,7 +624,7 @@ bool ObjectImagesDraw(const json& images, std::vector<SpriteImage>* out, std::st
                 return false;
         } else if (image.contains("stall")) {
             const json& desc = image.at("stall");
-            const StallArt art = {desc.value("trade", ""), desc.value("preview", false)};
+            const StallArt art = {desc.value("trade", "")};
             if (!StallImagesDraw(art, out, error))
                 return false;
         } else if (image.contains("vehicle")) {

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -147,8 +149,11 @@ bool RideFixedPart(const json& fields, std::vector<uint8_t>* data, std::string* 
 }
 
 // What a ride object's texts and images say must agree with its data:
-// - the capacity text of an object with a car, "N riders per car" (any
-//   words), names the car's seats;
+// - a car seats at most as many riders as its record has seats for;
+// - the capacity text names the riders with the first number in it: "N
+//   riders per car" (any words) the seats of one car, any other ("16
+//   riders", "Seats 8 in one cabin") those of the whole ride as it is built,
+//   its cars' seats together;
 // - a car's art ({"vehicle": ...}) has a seat row for every two seats, as
 //   the painter draws the riders two to a row (four rows at most);
 // - an object for a ride (not a shop or facility) without a car of its own
@@ -175,15 +180,23 @@ bool RideAgrees(const json& source, const std::vector<uint8_t>& data, std::strin
         if (image.contains("stall"))
             trade = image.at("stall").value("trade", "");
     }
+    if (seats > kRideCarSeatsMost)
+        return Fail(error, "a car seats at most " + std::to_string(kRideCarSeatsMost) + " riders, not " +
+                               std::to_string(seats));
+    const int cars = std::max<int>({object.defaultCarsPerTrain, object.minCarsPerTrain, 1});
     const json& capacity = source.at("strings").at(2);
-    for (const auto& [language, text] : capacity.items()) {
-        int count = 0;
-        char who[32];
-        char car[32];
-        if (hasCar && std::sscanf(text.get<std::string>().c_str(), "%d %31s per %31s", &count, who, car) == 3 &&
-            count != seats)
-            return Fail(error, "the capacity text \"" + text.get<std::string>() + "\" (" + language + ") says " +
-                                   std::to_string(count) + " a car, but \"car_seats\" gives " + std::to_string(seats));
+    for (const auto& [language, value] : capacity.items()) {
+        const std::string text = value.get<std::string>();
+        const size_t digit = text.find_first_of("0123456789");
+        if (digit == std::string::npos)
+            continue;
+        const int count = std::atoi(text.c_str() + digit);
+        const bool perCar = text.find(" per ") != std::string::npos;
+        const int expected = perCar ? seats : seats * cars;
+        if (count != expected)
+            return Fail(error, "the capacity text \"" + text + "\" (" + language + ") says " + std::to_string(count) +
+                                   (perCar ? " a car" : " in all") + ", but \"car_seats\" gives " +
+                                   std::to_string(seats) + (perCar ? "" : " a car in " + std::to_string(cars)));
     }
     const uint32_t flags = LoadLe32(object.flags);
     if (!hasCar && RideTypeRowGet(object.rideTypes[0]).rideClass == kRideClassRide && (flags & kRideObjectFlagOwnName) == 0)
@@ -383,6 +396,13 @@ double CarArmOf(int type, const std::vector<uint8_t>& data)
     return rail > 0 ? rail : kCarArmDefault;
 }
 
+// A ride object whose first image is its preview, drawn from its other art.
+bool RideHasPreview(const json& source)
+{
+    const json& images = source.at("images");
+    return images.is_array() && !images.empty() && images[0].is_object() && images[0].value("preview", false);
+}
+
 // A footpath's paving and colours, the members' own values where the source names none.
 FootpathArt FootpathArtOf(const json& style)
 {
@@ -460,6 +480,14 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
             } else if (type == kObjectTypeParkEntrance && source.at("images").is_object()) {
                 if (!GateImagesDraw(source.at("images").value("gate", std::string()), fields.value("sign_height", 0),
                                     &images, error))
+                    return false;
+            } else if (type == kObjectTypeRide && RideHasPreview(source)) {
+                // The preview is drawn from the rest of the object's art.
+                json list = source.at("images");
+                list[0] = json{{"empty", true}};
+                const double arm = CarArmOf(type, data);
+                if (!ObjectImagesDraw(list, &images, error, AnchorsOf(type, data), arm) ||
+                    !RidePreviewDraw(source, images, arm, &images[0], error))
                     return false;
             } else if (!ObjectImagesDraw(source.at("images"), &images, error, AnchorsOf(type, data),
                                          CarArmOf(type, data))) {

@@ -72,11 +72,10 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
 // The images a flat ride's painter reads from its object, by the ride's kind
 // ("tumbler", "carpet" or "pinwheel"; flat_ride_art.cpp).
 bool FlatRideImagesDraw(const std::string& kind, std::vector<SpriteImage>* out, std::string* error);
-// A stall's images ({"trade": ..., "preview": bool}; stall_art.cpp): the six
-// its painter reads by facing, or its one preview.
+// A stall's images ({"trade": ...}; stall_art.cpp): the six its painter
+// reads by facing.
 struct StallArt {
     std::string trade;
-    bool preview = false;
 };
 bool StallImagesDraw(const StallArt& art, std::vector<SpriteImage>* out, std::string* error);
 // The 12 images of a park entrance ({"gate": "timber"}; gate_art.cpp), its
@@ -94,3 +93,28 @@ struct FootpathArt {
     int support = 1;
 };
 bool FootpathImagesDraw(const FootpathArt& art, bool poles, std::vector<SpriteImage>* out, std::string* error);
+
+// ---- Ride previews ------------------------------------------------------------------------------
+
+class Raster;
+class Sculpt;
+struct Vec3;
+
+// A ride object's preview ({"preview": true}, its first image;
+// ride_preview_art.cpp): a picture kRidePreviewSide square, drawn at its
+// corner, of the ride as a new one stands in a park, from the object's own
+// art (its train on its ride type's track, its flat ride, stall or shapes).
+constexpr int kRidePreviewSide = 112;
+bool RidePreviewDraw(const nlohmann::json& source, const std::vector<SpriteImage>& objectImages, double carArm,
+                     SpriteImage* out, std::string* error);
+// The art the previews are put together from, drawn into a raster over what
+// it holds: a car of a "vehicle" description level at a heading (0-31), its
+// centre at `at`, a pair of riders in each row (object_art.cpp); shapes as
+// an image's "shapes" (object_art.cpp); a flat ride of a kind whole (high:
+// swung as far as it goes), its riders in `shirt` (flat_ride_art.cpp); a stall of a trade facing the
+// viewer (stall_art.cpp).
+bool VehicleSculpt(const nlohmann::json& vehicle, double arm, const Vec3& at, int heading, const uint8_t* shirt,
+                   Sculpt* sculpt, std::string* error);
+bool ShapesDrawInto(Raster& raster, const nlohmann::json& shapes, int turns, std::string* error);
+bool FlatRidePreviewInto(const std::string& kind, bool high, const uint8_t* shirt, Raster& raster, std::string* error);
+bool StallPreviewInto(const std::string& trade, Raster& raster, std::string* error);

@@ -320,18 +320,33 @@ constexpr Trade kTrades[] = {
     {"information", InformationBooth}, {"toilets", Restrooms}, {"care", CareHut},
 };
 
+const Trade* TradeOf(const std::string& name, std::string* error)
+{
+    for (const Trade& t : kTrades)
+        if (name == t.name)
+            return &t;
+    *error = "a stall's \"trade\" is none of food, drinks, souvenirs, information, toilets, care";
+    return nullptr;
+}
+
 } // namespace
+
+bool StallPreviewInto(const std::string& trade, Raster& raster, std::string* error)
+{
+    const Trade* found = TradeOf(trade, error);
+    if (found == nullptr)
+        return false;
+    Sculpt sculpt;
+    found->draw(sculpt, FrameFacing(1));
+    sculpt.RenderInto(raster, {});
+    return true;
+}
 
 bool StallImagesDraw(const StallArt& art, std::vector<SpriteImage>* out, std::string* error)
 {
-    const Trade* found = nullptr;
-    for (const Trade& t : kTrades)
-        if (art.trade == t.name)
-            found = &t;
-    if (found == nullptr) {
-        *error = "a stall's \"trade\" is none of food, drinks, souvenirs, information, toilets, care";
+    const Trade* found = TradeOf(art.trade, error);
+    if (found == nullptr)
         return false;
-    }
     const auto render = [&](int facing, const std::function<bool(const Vec3&)>& keep) {
         Sculpt sculpt;
         found->draw(sculpt, FrameFacing(facing));
@@ -339,10 +354,6 @@ bool StallImagesDraw(const StallArt& art, std::vector<SpriteImage>* out, std::st
         options.keep = keep;
         return sculpt.Render(options);
     };
-    if (art.preview) {
-        out->push_back(render(1, nullptr));
-        return true;
-    }
     // The painter's order: V + 0 and V + 4 facing +x, split across y; V + 1
     // facing -y; V + 2 facing -x; V + 3 and V + 5 facing +y, split across x.
     const auto low = [](double Vec3::*axis) { return [axis](const Vec3& p) { return p.*axis < 16; }; };

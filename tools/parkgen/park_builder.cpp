@@ -76,7 +76,7 @@ struct Theme {
 constexpr std::array<Theme, 10> kThemes = {{
     {"green", 0, 6, 0, 0, 6, 0, 0, "PATHSTN1", {"TREEOAK1", "TREEPOP1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
     {"coast", 0, 6, 1, 6, 3, 0, 1, "PATHBRD1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
-    {"woodland", 0, 6, 2, 6, 3, 3, 0, "PATHSTN1", {"TREEOAK1", "TREEPIN1", "TREEOAK1"}, {"FLOWER1", "SHRUB1", "SHRUB1"}},
+    {"woodland", 0, 6, 3, 6, 3, 3, 0, "PATHSTN1", {"TREEOAK1", "TREEPIN1", "TREEOAK1"}, {"FLOWER1", "SHRUB1", "SHRUB1"}},
     {"quarry", 0, 2, 3, 3, 3, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
     {"desert", 1, 13, 12, 12, 3, 0, 2, "PATHSTN1", {"SHRUB1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
     {"snow", 7, 3, 3, 7, 7, 0, 3, "PATHSTN1", {"TREEPIN1", "TREEPIN1", "SHRUB1"}, {"FLOWER1", "SHRUB1", "TREEPIN1"}},

@@ -54,6 +54,22 @@ void DrawSwingRide(ImageList& images);
 // Track and ride images from the track painters: each piece's track swept along
 // its path in its ride type's style, anything else a prism of the box recorded.
 void DrawTrackPieces(ImageList& images);
+// One image a ride type's painters draw: the sprite number (below 1,000 the
+// number of an image of the ride's object), the colour word it was drawn
+// with, the map point it is anchored at and, for a picture attached to
+// another, its screen offset from that one's anchor.
+struct PaintedImage {
+    uint32_t image;
+    uint32_t colourWord;
+    double x, y, z;
+    int screenX, screenY;
+};
+// What the painters draw of a ride type's start piece standing at the map
+// origin in direction 0 (a flat ride, a stall, a tower), tile by tile from
+// the back of the view, each tile's images in the order they are drawn; the
+// track colour word has the colours 1 and 2, the supports word 3, the words
+// built from the ride record 30.
+std::vector<PaintedImage> RideStartPiecePaint(int rideType);
 // The sprite ids the track painters draw (sprite-file ids only), ascending.
 std::vector<uint32_t> TrackPainterImageIds();
 // How far a ride type's track lies over the path its cars follow (track hung

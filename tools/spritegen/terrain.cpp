@@ -42,8 +42,13 @@ constexpr double kCornerY[4] = {32, 0, 0, 32};
 
 Point3 Corner(int k, const int h[4]) { return {kCornerX[k], kCornerY[k], h[k] * 16.0}; }
 
-// Brightness 0-11 of a face from its normal: light from the upper left.
-int Shade(const Point3& a, const Point3& b, const Point3& c)
+// Brightness of a face from its normal, about 2-11 (7 for level land), in
+// fractions of a shade that the land tiles dither. The light comes from the
+// upper left of the view, along -y, and gently: the two slopes of a hillside
+// that climbs in steps across the grain (a slope rising along x beside one
+// rising along y) then differ by about one shade whichever way the hillside
+// faces, instead of reading as stripes.
+double ShadeLevel(const Point3& a, const Point3& b, const Point3& c)
 {
     const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
     const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
@@ -53,9 +58,18 @@ int Shade(const Point3& a, const Point3& b, const Point3& c)
         ny = -ny;
         nz = -nz;
     }
+    constexpr double kLightY = -0.5, kLightZ = 0.866, kGain = 7;
     const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
-    const double light = (0.45 * nx - 0.35 * ny + 0.82 * nz) / len;
-    return std::clamp(static_cast<int>(std::lround(7 + (light - 0.82) * 8)), 2, 11);
+    const double light = (kLightY * ny + kLightZ * nz) / len;
+    return std::clamp(7 + (light - kLightZ) * kGain, 2.0, 11.0);
+}
+
+// A fractional shade as whole shades, dithered by pixel.
+int Dither(double shade, int sx, int sy)
+{
+    const double frac = shade - std::floor(shade);
+    const uint32_t n = Hash(static_cast<uint32_t>(sx + 100), static_cast<uint32_t>(sy + 100), 0x5EED);
+    return static_cast<int>(std::floor(shade)) + ((n & 0xFFFF) < frac * 65536.0 ? 1 : 0);
 }
 
 enum class Texture {
@@ -63,20 +77,42 @@ enum class Texture {
     Blades, BladesGrid, TallBlades, TallBladesGrid, Mown, MownGrid,   // the grass's lengths
 };
 
+// The brightness of the plane that fits slope s's four corners best.
+double FittedShadeLevel(int slope)
+{
+    int h[4];
+    CornerSteps(slope, h);
+    // The plane's rise along x and along y over the tile, in z units.
+    const double riseX = (h[0] + h[1] - h[2] - h[3]) * 8.0, riseY = (h[0] + h[3] - h[1] - h[2]) * 8.0;
+    return ShadeLevel({0, 0, 0}, {32, 0, riseX}, {0, 32, riseY});
+}
+
 // Calls fn(sx, sy, x, y, shade) for every pixel of the land tile of slope s
 // (the pixels LandTile fills), with the point of the tile under the pixel's
-// centre and the brightness 2-11 of its triangle.
+// centre and its brightness (ShadeLevel).
+//
+// The tile is two triangles split along the diagonal whose corners differ
+// least; a saddle (two opposite corners raised) splits along its low
+// diagonal, a valley between the raised corners, as the painter's edge
+// variants and support heights have it. The brightness is the tile's, from
+// the plane that fits its four corners best, so that the one- and
+// three-corner tiles of a diagonal hillside (each a flat and a sloped half)
+// shade as the hillside does instead of in stripes of flat and steep. Only a
+// saddle, whose fitted plane is level, shades its two halves apart.
 template <typename Fn>
 void ForEachSurfacePixel(int slope, Fn fn)
 {
     int h[4];
     CornerSteps(slope, h);
-    const bool splitOneThree = std::abs(h[1] - h[3]) < std::abs(h[0] - h[2]);
+    const int across02 = std::abs(h[0] - h[2]), across13 = std::abs(h[1] - h[3]);
+    const bool saddle = across02 == 0 && across13 == 0 && h[0] != h[1];
+    const bool splitOneThree = across13 != across02 ? across13 < across02 : h[1] + h[3] < h[0] + h[2];
     const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
     const int triAlt[2][3] = {{1, 2, 3}, {1, 3, 0}};
+    const double tileShade = FittedShadeLevel(slope);
     struct Plane {
         double a, b, c;
-        int shade;
+        double shade;
     } planes[2];
     Raster which;
     for (int t = 0; t < 2; t++) {
@@ -88,7 +124,7 @@ void ForEachSurfacePixel(int slope, Fn fn)
         planes[t].a = -nx / nz;
         planes[t].b = -ny / nz;
         planes[t].c = p.z - planes[t].a * p.x - planes[t].b * p.y;
-        planes[t].shade = Shade(p, q, r);
+        planes[t].shade = saddle ? ShadeLevel(p, q, r) : tileShade;
         which.FillPolygon({p, q, r}, static_cast<uint8_t>(t + 1), 1);
     }
     for (int sy = -80; sy < 40; sy++)
@@ -108,8 +144,7 @@ void ForEachSurfacePixel(int slope, Fn fn)
         }
 }
 
-// One land tile of slope s: two triangles split along the diagonal whose
-// corners differ least, each flat-shaded, then textured.
+// One land tile of slope s, shaded as ForEachSurfacePixel says, then textured.
 SpriteImage LandTile(int slope, const uint8_t* ramp, Texture texture, uint32_t seed, int noise)
 {
     Raster out;
@@ -120,8 +155,8 @@ SpriteImage LandTile(int slope, const uint8_t* ramp, Texture texture, uint32_t s
     const bool blades = texture == Texture::Blades || texture == Texture::BladesGrid;
     const bool tall = texture == Texture::TallBlades || texture == Texture::TallBladesGrid;
     const bool mown = texture == Texture::Mown || texture == Texture::MownGrid;
-    ForEachSurfacePixel(slope, [&](int sx, int sy, double x, double, int shade) {
-        int s = shade;
+    ForEachSurfacePixel(slope, [&](int sx, int sy, double x, double, double shade) {
+        int s = Dither(shade, sx, sy);
         uint32_t cellX = static_cast<uint32_t>(sx + 100), cellY = static_cast<uint32_t>(sy + 100);
         if (blades || tall) {
             const int length = tall ? 3 : 2;
@@ -270,8 +305,8 @@ enum class SelectionShape { Corners, Edges, Quarters };
 SpriteImage SelectionTile(int slope, SelectionShape shape)
 {
     Raster out;
-    ForEachSurfacePixel(slope, [&](int sx, int sy, double x, double y, int shade) {
-        const int level = (shade - 2) / 3;
+    ForEachSurfacePixel(slope, [&](int sx, int sy, double x, double y, double shade) {
+        const int level = (static_cast<int>(std::lround(shade)) - 2) / 3;
         const bool rim = x < 1.5 || y < 1.5 || x > 30.5 || y > 30.5;
         const bool dither = ((sx + sy) & 1) == 0;
         int group = -1;
@@ -313,7 +348,7 @@ SpriteImage SelectionTile(int slope, SelectionShape shape)
 SpriteImage BlendMask(int slope, int side)
 {
     Raster out;
-    ForEachSurfacePixel(slope, [&](int sx, int sy, double x, double y, int) {
+    ForEachSurfacePixel(slope, [&](int sx, int sy, double x, double y, double) {
         const double distance = side == 0 ? 32 - x : side == 1 ? 32 - y : side == 2 ? y : x;
         const uint32_t n = Hash(static_cast<uint32_t>(sx + 100), static_cast<uint32_t>(sy + 100), 31);
         const bool on = distance < 1.5 || (distance < 3.5 && n % 2 == 0) || (distance < 5.5 && n % 4 == 0);
@@ -324,14 +359,17 @@ SpriteImage BlendMask(int slope, int side)
 }
 
 // A terrain's texture over the whole area a land tile can cover, shaded for
-// the neighbour's edge variant.
+// the neighbour's edge variant: as a slope of that edge's shape, the one
+// corner raised towards the view's right, its bottom, its top and its left
+// for variants 0, 1, 3 and 5, level for 2, and a straight slope for 4.
 SpriteImage BlendColour(const uint8_t* ramp, int variant, uint32_t seed, int noise)
 {
-    static const int kVariantShade[6] = {5, 6, 7, 8, 9, 6};
+    static const int kVariantSlope[6] = {8, 1, 0, 4, 3, 2};
+    const double level = FittedShadeLevel(kVariantSlope[variant]);
     Raster out;
     for (int sy = -40; sy < 40; sy++)
         for (int sx = -33; sx < 33; sx++) {
-            int shade = kVariantShade[variant];
+            int shade = Dither(level, sx, sy);
             const uint32_t n = Hash(static_cast<uint32_t>(sx + 100), static_cast<uint32_t>(sy + 100), seed);
             if (noise > 0 && n % 100 < static_cast<uint32_t>(noise))
                 shade += (n >> 8) & 1 ? 1 : -1;

@@ -1030,6 +1030,56 @@ double TrackRailHeight(int rideType)
     return TrackLift(rideType, false);
 }
 
+std::vector<PaintedImage> RideStartPiecePaint(int rideType)
+{
+    std::vector<PaintedImage> out;
+    if (rideType < 0 || rideType >= kRideTypePaintTableSize || RideTypePaintTable[rideType] == nullptr)
+        return out;
+    const TrackPieceTable& table = *RideTypePaintTable[rideType];
+    const int piece = kRideTypeBuildInfo[rideType].startPiece;
+    if (piece >= table.count)
+        return out;
+    const TrackBlock* blocks = TrackBlocksOf(rideType, piece);
+    std::vector<TrackBlock> tiles;
+    for (int i = 0; i < TrackBlockCount(blocks); ++i)
+        tiles.push_back(blocks[i]);
+    if (tiles.empty())
+        tiles.push_back(TrackBlock{});
+    // The tiles from the back of the view to its front, as the views paint them.
+    std::stable_sort(tiles.begin(), tiles.end(),
+                     [](const TrackBlock& a, const TrackBlock& b) { return a.x + a.y < b.x + b.y; });
+    const PainterState state;
+    PrepareRide(rideType);
+    constexpr int kElementZ = 64;   // Run's element height
+    for (const TrackBlock& tile : tiles) {
+        PaintRecorder recorder;
+        Run(table, piece, 0, tile.sequence, 0, 0);
+        std::vector<int> placed(recorder.calls.size(), -1);
+        for (size_t i = 0; i < recorder.calls.size(); ++i) {
+            const PaintCall& c = recorder.calls[i];
+            PaintedImage image{c.imageId & 0x7FFFF, c.imageId, static_cast<double>(tile.x + c.xOffset),
+                               static_cast<double>(tile.y + c.yOffset),
+                               static_cast<double>(c.z - kElementZ + tile.z), 0, 0};
+            if (c.op == PaintOp::AttachImage || c.op == PaintOp::AttachImageAfter) {
+                if (c.parent < 0 || placed[static_cast<size_t>(c.parent)] < 0)
+                    continue;
+                const PaintedImage& parent = out[static_cast<size_t>(placed[static_cast<size_t>(c.parent)])];
+                image.x = parent.x;
+                image.y = parent.y;
+                image.z = parent.z;
+                image.screenX = c.xOffset;
+                image.screenY = c.yOffset;
+            } else if (c.op != PaintOp::AddImage && c.op != PaintOp::AddImageWithBox &&
+                       c.op != PaintOp::AddImageAsChild) {
+                continue;
+            }
+            placed[i] = static_cast<int>(out.size());
+            out.push_back(image);
+        }
+    }
+    return out;
+}
+
 std::vector<uint32_t> TrackPainterImageIds()
 {
     std::vector<uint32_t> ids;

@@ -267,6 +267,99 @@ void DrawBar(cairo_t* cr, double s, const std::string& part)
     cairo_fill(cr);
 }
 
+// The footpath tool's picture: three paving slabs laid corner to corner
+// up a diagonal, as a path runs across the park's tiles, each a white
+// diamond with a dark rim, whole inside the region.
+void DrawPaving(cairo_t* cr, double s)
+{
+    const double hw = s * 0.18;   // half a slab's width
+    const double hh = s * 0.09;   // half its height
+    for (int i = 0; i < 3; ++i) {
+        const double x = s * 0.32 + i * hw;
+        const double y = s * 0.7 - i * hh * 2.0;
+        cairo_move_to(cr, x - hw, y);
+        cairo_line_to(cr, x, y - hh);
+        cairo_line_to(cr, x + hw, y);
+        cairo_line_to(cr, x, y + hh);
+        cairo_close_path(cr);
+        Grey(cr, 1.0);
+        cairo_fill_preserve(cr);
+        Grey(cr, 0.2);
+        cairo_set_line_width(cr, 2.0);
+        cairo_stroke(cr);
+    }
+}
+
+// A scenario group's badge, drawn white to take the group's colour: a
+// rosette of sixteen scallops, lit from the top left, with a dark rim and
+// the line of its inner disc.
+void DrawBadge(cairo_t* cr, double s)
+{
+    constexpr int kScallops = 16;
+    const double c = s / 2;
+    for (int i = 0; i <= kScallops; ++i) {
+        const double a = 2 * M_PI * i / kScallops - M_PI / 2;
+        const double mid = a - M_PI / kScallops;
+        const double x = c + s * 0.44 * std::cos(a);
+        const double y = c + s * 0.44 * std::sin(a);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_curve_to(cr, c + s * 0.5 * std::cos(mid - 0.08), c + s * 0.5 * std::sin(mid - 0.08),
+                           c + s * 0.5 * std::cos(mid + 0.08), c + s * 0.5 * std::sin(mid + 0.08), x, y);
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t* light = cairo_pattern_create_radial(s * 0.38, s * 0.34, s * 0.05, c, c, s * 0.5);
+    cairo_pattern_add_color_stop_rgb(light, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(light, 1, 0.62, 0.62, 0.62);
+    cairo_set_source(cr, light);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(light);
+    Grey(cr, 0.15, 0.85);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, c, c, s * 0.31, 0, 2 * M_PI);
+    Grey(cr, 0.3, 0.6);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// The bright device laid over a badge (drawn additively, so it lights the
+// group's colour): a five-pointed star, or a crown for the last group.
+void DrawEmblem(cairo_t* cr, double s, const std::string& device)
+{
+    const double c = s / 2;
+    if (device == "crown") {
+        const double w = s * 0.23;
+        cairo_move_to(cr, c - w, c + s * 0.14);
+        cairo_line_to(cr, c - w, c - s * 0.1);
+        cairo_line_to(cr, c - w * 0.5, c + s * 0.01);
+        cairo_line_to(cr, c, c - s * 0.16);
+        cairo_line_to(cr, c + w * 0.5, c + s * 0.01);
+        cairo_line_to(cr, c + w, c - s * 0.1);
+        cairo_line_to(cr, c + w, c + s * 0.14);
+        cairo_close_path(cr);
+    } else {
+        for (int i = 0; i < 10; ++i) {
+            const double a = M_PI * i / 5 - M_PI / 2;
+            const double r = (i % 2 == 0 ? 0.25 : 0.1) * s;
+            if (i == 0)
+                cairo_move_to(cr, c + r * std::cos(a), c + s * 0.02 + r * std::sin(a));
+            else
+                cairo_line_to(cr, c + r * std::cos(a), c + s * 0.02 + r * std::sin(a));
+        }
+        cairo_close_path(cr);
+    }
+    Grey(cr, 1.0, 0.9);
+    cairo_fill(cr);
+    // A faint gleam along the rosette's upper left.
+    cairo_arc(cr, c, c, s * 0.38, M_PI * 1.05, M_PI * 1.45);
+    Grey(cr, 1.0, 0.35);
+    cairo_set_line_width(cr, s * 0.04);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 void DrawSymbol(cairo_t* cr, double s, cairo_font_face_t* face, const std::string& symbol, bool disc)
 {
     if (disc) {
@@ -358,6 +451,16 @@ bool DrawRole(cairo_t* cr, double s, const RegionRole& role, const SymbolFont& f
         DrawTick(cr, s, k == "cross");
     } else if (k == "lock") {
         DrawLock(cr, s);
+    } else if (k == "paving") {
+        DrawPaving(cr, s);
+    } else if (k == "badge") {
+        DrawBadge(cr, s);
+    } else if (k == "emblem") {
+        if (role.arg != "star" && role.arg != "crown") {
+            error = "region " + std::to_string(role.index) + ": an emblem is a star or a crown";
+            return false;
+        }
+        DrawEmblem(cr, s, role.arg);
     } else if (k == "face") {
         const int mood = std::atoi(role.arg.c_str());
         DrawFace(cr, s, mood, 13);

@@ -104,6 +104,38 @@ TEST_F(ListsTest, RidesSortByNaturalNameAndByValue)
     EXPECT_EQ(RideListGetOrder()->entries[0].ride, 7);
 }
 
+// A figure not known yet sorts last, below every known one, whichever key:
+// the unknown popularity or satisfaction (255) is not "above 100%", nor an
+// unknown running cost (0xFFFF) the dearest.
+TEST_F(ListsTest, RidesWhoseFigureIsNotKnownYetSortLast)
+{
+    struct Case {
+        const char* what;
+        int key;
+        void (*set)(RideRecord&, int level); // level 0 unknown, 1 low, 2 high
+    };
+    const Case cases[] = {
+        {"popularity", 1, [](RideRecord& r, int l) { r.popularity = l == 0 ? 255 : l == 1 ? 0 : 25; }},
+        {"satisfaction", 2, [](RideRecord& r, int l) { r.satisfaction = l == 0 ? 255 : l == 1 ? 1 : 20; }},
+        {"profit", 3, [](RideRecord& r, int l) { r.profit = l == 0 ? g_iMoneyFail : l == 1 ? -500 : 900; }},
+        {"running cost", 10, [](RideRecord& r, int l) { r.upkeep = l == 0 ? 0xFFFF : l == 1 ? 0 : 40; }},
+    };
+    for (const Case& c : cases) {
+        UserStringsClear();
+        MakeRide(1, kRideTypeRide, "Not Known");
+        MakeRide(2, kRideTypeRide, "Low");
+        MakeRide(3, kRideTypeRide, "Not Known Either");
+        MakeRide(4, kRideTypeRide, "High");
+        for (int ride = 1; ride <= 4; ++ride)
+            c.set(g_ParkState.park.rides[ride], ride == 2 ? 1 : ride == 4 ? 2 : 0);
+        ListsResetAndNameRides();
+        RideListOpen();
+        RideListSetSortKey(c.key);
+        EXPECT_EQ(SortedNames(), (std::vector<std::string>{"High", "Low", "Not Known", "Not Known Either"})) << c.what;
+        RideListClose();
+    }
+}
+
 TEST_F(ListsTest, TheListsTextsAreTheInterfacesUtf8)
 {
     // A name with a letter beyond ASCII, stored in the game's 8-bit encoding.

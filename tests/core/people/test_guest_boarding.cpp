@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/base/random.h"
@@ -229,27 +230,52 @@ TEST_F(BoardingTest, QueuingEnteringBoardingRidingAndLeaving)
 // it, however short its path, until a hundred stand in it, each counted in
 // the station's queue length (a few of the crowd are still on their way, or
 // have had enough of waiting, at any one time).
-TEST_F(BoardingTest, AHundredGuestsQueueForAPopularRide)
+// A crowd for a ride whose short queue soon fills: the line stands on the
+// queue and the entrance, each guest on a spot of its own; the guests who
+// find the queue full to its mouth go elsewhere rather than stand on the
+// path where it begins (one at a time walks in from it), and the queue
+// counts exactly those in line.
+TEST_F(BoardingTest, ACrowdFillsAShortQueueAndTheRestGoElsewhere)
 {
     BuildCoaster();
     RideRecord& ride = TrackTest::Ride(kCoasterRide);
     ride.status = kRideStatusOpen;
     ride.departureFlags = kDepartureWaitForLoad | kLoadFull;
     constexpr int kCrowd = 140;
-    constexpr int kLine = 100;
     for (int i = 0; i < kCrowd; ++i)
         Guest(17 + i % 3, kCoasterRide);
     int longest = 0;
-    for (int t = 0; t < 4000 && longest < kLine; ++t) {
+    int turnedAway = 0;
+    for (int t = 0; t < 4000; ++t) {
         Step(1);
         longest = std::max<int>(longest, ride.stationQueueLengths[0]);
+        if (t % 50 != 0)
+            continue;
+        std::vector<std::pair<int, int>> spots;
+        int inLine = 0;
+        int onThePath = 0;
+        turnedAway = 0;
+        EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+            if (!IsGuest(e))
+                return;
+            // Every guest came for the ride: one walking without it as its goal, not yet on it, gave it up.
+            turnedAway += e.person.state == kStateWalking && e.person.ridesRidden == 0
+                       && e.person.goalRide != kCoasterRide;
+            const bool waiting = e.person.state == kStateEnteringRide && e.person.subState == kSubWaitForSeat;
+            if (e.person.currentRide != kCoasterRide || (e.person.state != kStateQueuing && !waiting))
+                return;
+            inLine += e.person.state == kStateQueuing;
+            onThePath += e.y < T(17);
+            spots.emplace_back(e.x, e.y);
+        });
+        std::sort(spots.begin(), spots.end());
+        EXPECT_EQ(std::adjacent_find(spots.begin(), spots.end()), spots.end())
+            << "tick " << t << ": two guests in line stand on one spot";
+        EXPECT_EQ(inLine, ride.stationQueueLengths[0]) << "tick " << t;
+        EXPECT_LE(onThePath, 1) << "tick " << t << ": only a guest on its way in is in line on the path";
     }
-    int inLine = 0;
-    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
-        inLine += IsGuest(e) && e.person.state == kStateQueuing && e.person.currentRide == kCoasterRide;
-    });
-    EXPECT_GE(longest, kLine);
-    EXPECT_EQ(inLine, ride.stationQueueLengths[0]);
+    EXPECT_GE(longest, 5) << "two queue tiles hold a line";
+    EXPECT_GT(turnedAway, 0) << "guests who found the queue full";
 }
 
 // ---- Departure rules --------------------------------------------------------------------

@@ -36,7 +36,7 @@ protected:
         for (int i = 0; i < 3; i++)
             images += std::string(i ? "," : "") + R"({"shapes": [{"box": [0, 0, 0, 2, 2, 4], "colour": 1}]})";
         return R"({"type": "ride", "name": ")" + name + R"(", "strings": [{"english": "Ride )" + name +
-               R"("}, {"english": "About )" + name + R"("}, {"english": "4 riders"}],
+               R"("}, {"english": "About )" + name + R"("}, {"english": "2 riders"}],
                   "fields": {"ride_types": )" + types + R"(, "vehicle_images": false, "own_name": )" +
                (ownName ? "true" : "false") + R"(, "excitement_modifier": )" + std::to_string(modifier) +
                R"(}, "images": [)" + images + "]}";
