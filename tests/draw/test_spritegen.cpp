@@ -39,6 +39,16 @@ public:
     bool SaveImageToPhotos(const uint8_t*, int, int, int) override { return false; }
 };
 
+// Loads the data folder's sprite file, as the game does.
+bool LoadBuiltSpriteFile()
+{
+    DataFolderEngine engine;
+    g_pEngine = &engine;
+    const int loaded = SpriteFileLoad();
+    g_pEngine = nullptr;
+    return loaded != 0;
+}
+
 // The data folder's file came from a run of its own: a second run writing
 // the same bytes shows the generator deterministic.
 TEST(Spritegen, ARunWritesTheBytesOfTheBuiltFile)
@@ -53,11 +63,7 @@ TEST(Spritegen, ARunWritesTheBytesOfTheBuiltFile)
 
 TEST(Spritegen, TheGameLoadsTheBuiltFile)
 {
-    DataFolderEngine engine;
-    g_pEngine = &engine;
-    const int loaded = SpriteFileLoad();
-    g_pEngine = nullptr;
-    ASSERT_NE(loaded, 0);
+    ASSERT_TRUE(LoadBuiltSpriteFile());
     // Every id holds an image.
     for (uint32_t id = 0; id < kSpriteFileImageCount; id++) {
         const SpriteElement& e = g_aSpriteElements[id];
@@ -135,10 +141,7 @@ double LandShade(uint32_t id, int half)
 // view's top and bottom splits across, its left and right halves alike too.
 TEST(Spritegen, LandShadesAsItsHillsideDoes)
 {
-    DataFolderEngine engine;
-    g_pEngine = &engine;
-    ASSERT_NE(SpriteFileLoad(), 0);
-    g_pEngine = nullptr;
+    ASSERT_TRUE(LoadBuiltSpriteFile());
     constexpr uint32_t kRock = 2574;
     // Slope images: corner raised at the left, at the right; corner low at
     // the right, at the left; the saddle raised at the top and bottom.
@@ -155,10 +158,7 @@ TEST(Spritegen, LandShadesAsItsHillsideDoes)
 // on guard.
 TEST(Spritegen, PersonFigures)
 {
-    DataFolderEngine engine;
-    g_pEngine = &engine;
-    ASSERT_NE(SpriteFileLoad(), 0);
-    g_pEngine = nullptr;
+    ASSERT_TRUE(LoadBuiltSpriteFile());
     constexpr int kCell = 36;
     constexpr int kWidth = kCell * kPersonGroupCount;
     constexpr int kHeight = 60; // a balloon above the head, water falling to the ground

@@ -32,6 +32,7 @@
 #include "core/world/entity_pool.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
+#include "tools/parkgen/park_terrain.h"
 #include "tools/tool_core.h"
 #include "tools/tool_files.h"
 
@@ -112,6 +113,59 @@ TEST(ParkScript, BadTextIsRefusedWithItsLine)
     for (const Case& c : cases) {
         ParkScript script;
         EXPECT_EQ(Parse(c.text, &script), c.error) << c.text;
+    }
+}
+
+// Of the land on the hillsides, the share of level tiles between a lower and
+// a higher tile a few tiles off either way along one line: the flat bands of
+// terraced land, against the tiles that slope.
+double TerracedShare(const std::vector<TerrainTile>& tiles, int size)
+{
+    const auto height = [&](int x, int y) { return tiles[static_cast<size_t>(y * size + x)].height; };
+    constexpr int kWays[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    constexpr int kReach = 3;
+    int sloped = 0, terraced = 0;
+    for (int y = kReach; y < size - kReach; ++y)
+        for (int x = kReach; x < size - kReach; ++x) {
+            if (tiles[static_cast<size_t>(y * size + x)].slope != 0) {
+                ++sloped;
+                continue;
+            }
+            const int here = height(x, y);
+            bool between = false;
+            for (const auto& way : kWays) {
+                bool lower[2] = {false, false}, higher[2] = {false, false}; // towards -way, +way
+                for (int side = 0; side < 2; ++side)
+                    for (int k = 1; k <= kReach; ++k) {
+                        const int h = height(x + (2 * side - 1) * k * way[0], y + (2 * side - 1) * k * way[1]);
+                        lower[side] = lower[side] || h < here;
+                        higher[side] = higher[side] || h > here;
+                    }
+                between = between || (lower[0] && higher[1]) || (higher[0] && lower[1]);
+            }
+            terraced += between ? 1 : 0;
+        }
+    return sloped + terraced > 0 ? static_cast<double>(terraced) / (sloped + terraced) : 0.0;
+}
+
+// Gentle land, a low relief over wide hills, climbs its hillsides a step a
+// tile rather than in steps round flat bands (before, nearly half its
+// hillsides' level tiles lay between rings); steep land stays sloped.
+TEST(ParkTerrain, GentleLandIsSlopedNotTerraced)
+{
+    constexpr int kSize = 128;
+    const struct {
+        float relief, scale;
+        double most;
+    } kCases[] = {
+        {5, 40, 0.15},   // gentle downs
+        {9, 44, 0.15},
+        {20, 26, 0.15},  // steep hills
+    };
+    for (const auto& c : kCases) {
+        Terrain land(kSize);
+        land.Relief(4242, 7, c.relief, c.scale, 50);
+        EXPECT_LT(TerracedShare(land.Finish(), kSize), c.most) << c.relief << " over " << c.scale;
     }
 }
 

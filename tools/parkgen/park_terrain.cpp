@@ -14,6 +14,9 @@ namespace {
 constexpr int kLowestStep = 1;     // the land tool's floor: height 2
 constexpr int kHighestStep = 28;   // well under the land's ceiling (62) with a plateau on top
 constexpr float kShoreBelow = 0.6f; // a lake's shore lies this far under its water
+constexpr float kGatherMost = 4.0f;  // gentle land's rise gathered into no less than a quarter of its hillsides
+constexpr int kGatherReach = 3;      // its gentleness judged over boxes this many tiles each way of a corner,
+constexpr int kGatherPasses = 2;     // this many times over
 
 // ---- 1. Noise ------------------------------------------------------------------------
 
@@ -31,6 +34,26 @@ uint32_t Hash(uint32_t seed, int32_t x, int32_t y)
 float Lattice(uint32_t seed, int32_t x, int32_t y) { return static_cast<float>(Hash(seed, x, y) & 0xFFFF) / 32767.5f - 1.0f; }
 
 float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+
+// The mean over the square reach corners each way round every corner of an
+// n x n field (fewer at the edges).
+std::vector<float> BoxBlur(const std::vector<float>& field, int n, int reach)
+{
+    std::vector<float> blurred(field.size());
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float sum = 0.0f;
+            int count = 0;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx)
+                    if (x + dx >= 0 && x + dx < n && y + dy >= 0 && y + dy < n) {
+                        sum += field[static_cast<size_t>((y + dy) * n + x + dx)];
+                        ++count;
+                    }
+            blurred[static_cast<size_t>(y * n + x)] = sum / static_cast<float>(count);
+        }
+    return blurred;
+}
 
 // A point's distance from the segment (ax, ay)-(bx, by).
 float SegmentDistance(float px, float py, float ax, float ay, float bx, float by)
@@ -106,31 +129,37 @@ void Terrain::Relief(uint32_t seed, float base, float relief, float scale, int l
         }
     // Blurred, so that no ripple a tile or two across crosses a step and
     // leaves a ragged contour of lone slopes.
-    for (int pass = 0; pass < 3; ++pass) {
-        std::vector<float> blurred(field.size());
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                float sum = 0.0f;
-                int count = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        if (x + dx >= 0 && x + dx < n && y + dy >= 0 && y + dy < n) {
-                            sum += field[Corner(x + dx, y + dy)];
-                            ++count;
-                        }
-                blurred[Corner(x, y)] = sum / static_cast<float>(count);
-            }
-        field.swap(blurred);
-    }
+    for (int pass = 0; pass < 3; ++pass)
+        field = BoxBlur(field, n, 1);
     // The floor takes the level share of the land; the highest hundredth
-    // reaches the top. The rise eases in at the foot and out at the crown, so
-    // that hills read round and meet the floor without a step.
+    // reaches the top. The rise of steeper land eases in at the foot and out
+    // at the crown, so that hills read round and meet the floor without a step.
     std::vector<float> sorted = field;
     std::sort(sorted.begin(), sorted.end());
     const float floor = sorted[sorted.size() * static_cast<size_t>(std::clamp(level, 0, 99)) / 100];
     const float top = std::max(sorted[sorted.size() * 99 / 100], floor + 1e-3f);
-    for (size_t c = 0; c < field.size(); ++c)
-        m_corner[c] = base + relief * Smooth(std::clamp((field[c] - floor) / (top - floor), 0.0f, 1.0f));
+    // Gentle land (a low relief over wide hills) would climb less than a step
+    // a tile: its steps would lie apart as rings round flat bands, terraced.
+    // Where the land is gentle its rise is gathered into the middle of the
+    // hillsides instead, evenly, so that they climb a step a tile from foot
+    // to crown and the land round them lies level. climb: the steps a tile
+    // the land would rise by the field as it is, over a few tiles round.
+    std::vector<float> climb(field.size(), 0.0f);
+    for (int y = 0; y + 1 < n; ++y)
+        for (int x = 0; x + 1 < n; ++x) {
+            const float here = field[Corner(x, y)];
+            const float dx = field[Corner(x + 1, y)] - here;
+            const float dy = field[Corner(x, y + 1)] - here;
+            climb[Corner(x, y)] = relief * std::hypot(dx, dy) / (top - floor);
+        }
+    for (int pass = 0; pass < kGatherPasses; ++pass)
+        climb = BoxBlur(climb, n, kGatherReach);
+    for (size_t c = 0; c < field.size(); ++c) {
+        const float g = std::clamp(1.0f / std::max(climb[c], 1e-3f), 1.0f, kGatherMost);
+        const float t = std::clamp(((field[c] - floor) / (top - floor) - 0.5f) * g + 0.5f, 0.0f, 1.0f);
+        const float even = std::min(1.0f, g - 1.0f);
+        m_corner[c] = base + relief * (Smooth(t) + (t - Smooth(t)) * even);
+    }
 }
 
 void Terrain::Carve(int corner, float height, uint8_t water)
