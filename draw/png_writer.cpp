@@ -12,6 +12,7 @@
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/FileReplace.h"
 #include "draw/draw_target.h"
+#include "draw/palette.h"
 
 namespace {
 
@@ -101,6 +102,18 @@ bool PngWriteRgba(const char* path, const uint8_t* pPixels, int32_t width, int32
         return false;
     }
     return WritePicture(path, {pPixels, width, height, width * 4, nullptr, nullptr});
+}
+
+bool PngWriteIndexedBuiltin(const char* path, const uint8_t* pPixels, int32_t width, int32_t height)
+{
+    uint8_t palette[kPaletteSize][4];
+    for (int i = 0; i < kPaletteSize; i++) {
+        palette[i][0] = g_aBuiltinPalette[i][2];
+        palette[i][1] = g_aBuiltinPalette[i][1];
+        palette[i][2] = g_aBuiltinPalette[i][0];
+        palette[i][3] = 0;
+    }
+    return PngWriteIndexed(path, pPixels, width, height, width, palette);
 }
 
 bool PngWriteTarget(const char* path, const DrawTarget& target, const uint8_t (*pPalette)[4], const char* title)

@@ -17,6 +17,9 @@ bool PngWriteIndexed(const char* path, const uint8_t* pPixels, int32_t width, in
 // The same for width x height pixels of four bytes (red, green, blue, alpha),
 // rows packed.
 bool PngWriteRgba(const char* path, const uint8_t* pPixels, int32_t width, int32_t height);
+// The same with the built-in palette, rows packed (fixtures, and pictures
+// the tools make to be looked at).
+bool PngWriteIndexedBuiltin(const char* path, const uint8_t* pPixels, int32_t width, int32_t height);
 // The same as PngWriteIndexed for a drawing target's pixels.
 bool PngWriteTarget(const char* path, const DrawTarget& target, const uint8_t (*pPalette)[4],
                     const char* title = nullptr);

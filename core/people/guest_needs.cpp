@@ -36,6 +36,16 @@ constexpr uint8_t kSpriteTypeSitting = 2;
 constexpr uint8_t kQueueLong = 16;        // needs steps (about 2,000 ticks) before a wait feels long
 constexpr int8_t kHotDay = 25;            // degrees from which guests grow thirsty faster
 
+// The bits of the carried-items word that name foods and drinks.
+uint32_t FoodAndDrinkCarried()
+{
+    uint32_t bits = 0;
+    for (uint8_t item = 0; item < 32; ++item)
+        if (ItemIsFoodOrDrink(item))
+            bits |= 1u << item;
+    return bits;
+}
+
 uint8_t Raise(uint8_t value, int by)
 {
     return static_cast<uint8_t>(std::clamp(value + by, 0, 255));
@@ -200,9 +210,13 @@ void GuestNeedsStep(Entity& e)
         mood = 1;
     p.happiness = Raise(p.happiness, mood);
 
-    if (p.litterCountdown > 0 && --p.litterCountdown == 0 && e.x != kEntityLocationNull) {
-        const uint32_t r = RandomNext();
-        GuestDropLitter(e, static_cast<uint8_t>(kLitterVomit + 1 + r % (kLitterKindCount - 1)));
+    if (p.litterCountdown > 0 && --p.litterCountdown == 0) {
+        // What it ate and drank is finished: only the litter is left of it.
+        p.itemsCarried &= ~FoodAndDrinkCarried();
+        if (e.x != kEntityLocationNull) {
+            const uint32_t r = RandomNext();
+            GuestDropLitter(e, static_cast<uint8_t>(kLitterVomit + 1 + r % (kLitterKindCount - 1)));
+        }
     }
 
     const uint32_t r = RandomNext();

@@ -25,6 +25,7 @@
 
 bool g_bTrackBuildingDesignPreview = false;
 bool g_bTrackPlacedOffGround = false;
+bool g_bTrackPlacedUnderground = false;
 
 namespace {
 
@@ -446,6 +447,7 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
     const bool quietOrGhost = (flags & (kCommandFlagQuiet | kCommandFlagGhost)) != 0;
     const uint8_t firstSequenceFlags = TrackSequenceFlagsOf(rideType, trackType, 0);
     g_bTrackPlacedOffGround = false;
+    g_bTrackPlacedUnderground = false;
     const bool station = (firstSequenceFlags & kTrackSequenceStation) != 0;
     int64_t sum = 0;
     uint8_t groundReport = 0;
@@ -489,6 +491,8 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
             return;
         }
         const uint8_t where = report & (kClearanceAboveGround | kClearanceUnderground);
+        if (clearance > base && (where & kClearanceUnderground) != 0)
+            g_bTrackPlacedUnderground = true;
         if (groundReport != 0 && (groundReport & where) == 0)
             return fail(kTrackErrorAboveAndBelowGround);
         groundReport = where;

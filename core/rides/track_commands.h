@@ -57,6 +57,12 @@ extern bool g_bTrackBuildingDesignPreview;
 // Set by the place command when a block of the piece does not sit on the
 // ground (construction then shows the slope and height views).
 extern bool g_bTrackPlacedOffGround;
+// Set by the place command when a block of the piece lies wholly below the
+// land (construction then switches the underground view on). A block with no
+// height of its own (a flat ride's, a stall's) sits on the land: a clearance
+// check of no height on the surface reads as below it, which must not turn
+// the land of the view dark while such a ride's entrance is placed.
+extern bool g_bTrackPlacedUnderground;
 
 // Load-time repairs of the track: doubled pieces and incomplete pieces, then
 // the special-piece counts of every ride.

@@ -221,7 +221,7 @@ static int64_t PlaceGhost()
     c.ghostDirection = static_cast<uint8_t>(TrackDirectionOffsetTurn(c.pieceDirection & 3,
                                                                      ends != nullptr ? ends->startDirection : 0));
     c.blinkFlags |= kBlinkPieceGhost;
-    const bool below = (g_bClearanceFlags & kClearanceUnderground) != 0;
+    const bool below = g_bTrackPlacedUnderground;
     SetViewBits(below ? kViewUnderground : 0, below ? 0 : kViewUnderground);
     if (c.params.chosenSlope != 0)
         SetViewBits(kViewSlopes, 0);
@@ -594,7 +594,7 @@ static void PlacePiece()
         return;
     }
     AudioPlayEffectAt(kSoundPiecePlaced, c.x, c.y, c.z);
-    const bool below = (g_bClearanceFlags & kClearanceUnderground) != 0;
+    const bool below = g_bTrackPlacedUnderground;
     SetViewBits(below ? kViewUnderground : 0, below ? 0 : kViewUnderground);
     c.notGroundLevel = g_bTrackPlacedOffGround;
     if (IsHelixSpecial(c.params.curveChoice) || c.params.chosenSlope != 0 || c.notGroundLevel)

@@ -64,7 +64,6 @@ constexpr uint16_t kTextScenarioGroupFirst = 3066;
 constexpr uint16_t kTextObjectiveListFirst = 2397;
 constexpr uint8_t kScenarioGroupOther = 4;
 constexpr int kEditorClimateCount = 4;
-constexpr int kScenarioGroupCount = 5;
 
 EditorState& S = g_EditorState;
 
@@ -869,7 +868,7 @@ void EditorSetupObjectiveLists()
         ListModelAddStringId(S.climate, static_cast<uint16_t>(kTextClimateFirst + i), nullptr, static_cast<uint32_t>(i));
     ListModelSelectByValue(S.climate, g_ParkState.park.weather.climate);
     ListModelClear(S.scenarioGroup);
-    for (int i = 0; i < kScenarioGroupCount; ++i)
+    for (int i = 0; i < kScenarioCategoryCount; ++i)
         ListModelAddStringId(S.scenarioGroup, static_cast<uint16_t>(kTextScenarioGroupFirst + i), nullptr,
                              static_cast<uint32_t>(i));
     ListModelSelectByValue(S.scenarioGroup, g_ScenarioInfo.category);

@@ -60,8 +60,11 @@ void PaintStructure(int x, int y, int height, const RideRecord& ride)
     const int16_t iy = static_cast<int16_t>(y);
     PaintAddImageWithBox(id, zz, ix, iy, 24, 24, 49, x + 16, y + 16, 0);
 
-    // The riders sit in the second train's vehicle.
+    // The riders sit in the second train's vehicle; the ride's objects make
+    // it one car, which then seats them itself.
     const Entity* seats = FlatRideTrainVehicle(ride, 1);
+    if (seats == nullptr)
+        seats = vehicle;
     if (TrackPaintZoom() != 0 || seats == nullptr)
         return;
     const int riders = seats->vehicle.riderCount;

@@ -17,6 +17,7 @@
 #include "core/base/file_system.h"
 #include "core/base/game_command.h"
 #include "core/base/lists.h"
+#include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
 #include "core/park/finance.h"
@@ -641,4 +642,4 @@ using RideList = RideListData;
 using ParkMap = ParkMapRecord;
 using RideSelectionList = RidePickerList;
 using SceneryItemList = SceneryPickerList;
-using ScenarioFileEntry = ScenarioListEntry;
+using ScenarioFileEntry = ScenarioListEntry; // folder lists 0 to kScenarioCategoryCount - 1

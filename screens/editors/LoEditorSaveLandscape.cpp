@@ -36,7 +36,6 @@
 namespace {
 constexpr int kWindowLayer = 15;
 constexpr int kPopUpLayer = 16;
-constexpr int kCategoryCount = 5;
 constexpr int kBundledFolder = 0;        // the game's own files: never deleted or renamed here
 constexpr const char* kPopUpName = "SaveLandscapePopUp";
 constexpr const char* kRowFormat = "SaveLandscapeView%d";
@@ -152,7 +151,7 @@ void LoEditorSaveLandscape::CollectRows()
 {
     m_aRowTable.clear();
     m_iPicked = -1;
-    for (int category = 0; category < kCategoryCount && g_pGameManager != nullptr; ++category) {
+    for (int category = 0; category < kScenarioCategoryCount && g_pGameManager != nullptr; ++category) {
         int position = 0;
         for (const ScenarioFileEntry* entry = g_pGameManager->GetScenarioFolderList(category); entry != nullptr;
              entry = entry->next, ++position)

@@ -44,6 +44,8 @@ constexpr int kFinalBadge = 259;
 constexpr int kFinalBadgeShine = 260;
 constexpr int kFinalGroup = 10;
 constexpr int kGreyPreview = 10;    // a locked scenario's preview is drawn grey
+constexpr float kColumnPitch = 0.5f;   // a group's column takes this share of the group view's width
+constexpr float kColumnGap = 4.0f;     // between two columns' backs
 constexpr ScreenRgba kPale{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr ScreenRgba kBodyText = kFigureOnBody;   // the details, the objective and the record on the dark panels
 constexpr ScreenRgba kLockColour{1.0f, 0.95f, 0.9f, 1.0f};
@@ -376,13 +378,16 @@ void LoLoadScenarioProgression::FillGroupColumns()
     const int groups = final != nullptr && final->unlocked != 0 ? kScenarioGroups : kScenarioGroups - 1;
     int titles = 0;
     for (int k = 0; k < groups; ++k) {
-        const float x = 0.55f * inner * static_cast<float>(k) + 0.25f * inner + 16.0f;
+        // Our own rule: the columns stand half the view apart, so that the
+        // first two show whole side by side (wider ones, further apart, had
+        // the second run under the detail panel).
+        const float x = kColumnPitch * inner * static_cast<float>(k) + 0.5f * kColumnPitch * inner;
         // The column's back: a plain panel in the group's colour.
-        SpawnScreenView(kScenarioLayer, content, kAnchorLeft, kAnchorVertCenter, x, 0.0f, 0.5f * inner + 16.0f,
-                        m.listHeight - 4.0f, GroupColour(k, 0.75f), false);
+        SpawnScreenView(kScenarioLayer, content, kAnchorLeft, kAnchorVertCenter, x, 0.0f,
+                        kColumnPitch * inner - kColumnGap, m.listHeight - 4.0f, GroupColour(k, 0.75f), false);
         m_apColumns[k] = SpawnScreenView(kScenarioLayer, content, kAnchorLeft, kAnchorVertCenter, x, 0.0f,
-                                         0.5f * inner + 12.0f, m.listHeight - 4.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f},
-                                         false);
+                                         kColumnPitch * inner - kColumnGap, m.listHeight - 4.0f,
+                                         ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, false);
         const ScenarioFileEntry* list = g_pGameManager->GetScenarioGroupList(k);
         if (list != nullptr) {
             AddGroupTitle(k, titles++);
@@ -411,7 +416,8 @@ void LoLoadScenarioProgression::AddGroupTitle(int group, int title)
     const float inner = m.l - 2.0f;
     const float r = m.r;
     GUIView* view = SpawnScreenView(kScenarioLayer, column, kAnchorHorzCenter, kAnchorTop, 0.0f, -2.0f * r,
-                                    0.5f * inner, 1.5f * r, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, false);
+                                    kColumnPitch * inner - kColumnGap, 1.5f * r, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f},
+                                    false);
     if (view == nullptr)
         return;
     char id[32];
@@ -438,7 +444,7 @@ void LoLoadScenarioProgression::AddGroupTitle(int group, int title)
                                            kLockColour);
     if (GUIText* name = SpawnScreenText(kScenarioLayer, view, kAnchorHorzCenter, kAnchorBottom, 0.0f, r / 8.0f,
                                         0.75f, kPale, kTextHorzCenter, kTextVertCenter, true)) {
-        name->SetMaxWidth(0.5f * inner - 4.0f, false);
+        name->SetMaxWidth(kColumnPitch * inner - kColumnGap - 4.0f, false);
         name->SetAutoScale(true, 0.5f);
         name->SetText(KeyText("HUD_SCENARIOGROUP", group).c_str());
     }
@@ -502,9 +508,10 @@ void LoLoadScenarioProgression::AddGroupScenarioButton(int button, int position,
     // A locked scenario's button stays faded under its lock but can be
     // chosen: the panel then says what opens it, and Play stays off.
     const bool locked = entry.completed == 0 && entry.unlocked == 0;
-    GUIButtonFrame* made =
-        StyleScenarioButton(m_apColumns[group], entry.displayName, 0.5f * (m.l - 2.0f) - 8.0f,
-                            -(2.75f + 0.5f + static_cast<float>(position)) * m.r, button, group, locked);
+    const float width = kColumnPitch * (m.l - 2.0f) - kColumnGap - 12.0f;   // 6 in from the column's sides
+    GUIButtonFrame* made = StyleScenarioButton(m_apColumns[group], entry.displayName, width,
+                                               -(2.75f + 0.5f + static_cast<float>(position)) * m.r, button, group,
+                                               locked);
     m_aButtons[button] = ButtonEntry{position, group, made};
     if (made == nullptr)
         return;

@@ -13,6 +13,7 @@
 class GUIButtonFrame;
 class GUIButtonIcon;
 class GUICircularBar;
+class GUIMultiView;
 class GUIPellmarkView;
 class GUIPreviewView;
 class GUIText;
@@ -48,6 +49,8 @@ public:
     GUIButtonFrame* FindButton(int button, int list) const;
     // Whether a group has a column (the last group only once it opens).
     bool HasColumn(int group) const { return group >= 0 && group < kScenarioGroups && m_apColumns[group] != nullptr; }
+    GUIView* GetColumn(int group) const { return HasColumn(group) ? m_apColumns[group] : nullptr; }
+    GUIMultiView* GetGroupView() const { return m_pGroupView; }
     GUIView* GetGroupLock(int group) const { return m_apGroupLocks[group]; }
     GUICircularBar* GetProgressRing(int group) const { return m_apRings[group]; }
     GUIView* GetCompletedTick(int group) const { return m_apTicks[group]; }

@@ -14,14 +14,7 @@ namespace {
 // Fixtures carry the built-in palette.
 bool GoldenWrite(const std::string& path, const uint8_t* pPixels, int width, int height)
 {
-    uint8_t palette[kPaletteSize][4];
-    for (int i = 0; i < kPaletteSize; i++) {
-        palette[i][0] = g_aBuiltinPalette[i][2];
-        palette[i][1] = g_aBuiltinPalette[i][1];
-        palette[i][2] = g_aBuiltinPalette[i][0];
-        palette[i][3] = 0;
-    }
-    return PngWriteIndexed(path.c_str(), pPixels, width, height, width, palette);
+    return PngWriteIndexedBuiltin(path.c_str(), pPixels, width, height);
 }
 
 } // namespace

@@ -300,4 +300,21 @@ TEST_F(SquareRidePaintTest, Ride33TurnsBouncesAndShowsTheNearRiders)
     EXPECT_EQ(Paint(33, 123, 0, 8).images.size(), 3u);
 }
 
+// The ride as its objects build it, one car turning the structure with its
+// riders aboard: the riders are drawn from that car.
+TEST_F(SquareRidePaintTest, Ride33OfOneCarShowsItsRiders)
+{
+    g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
+    Entity& v = Vehicle(kVehicle, 0);
+    v.heading = 8;
+    v.frame = 3;
+    v.vehicle.riderCount = 2;
+    v.vehicle.riderColours[0] = 9;
+    v.vehicle.riderColours[1] = 10;
+    g_ParkState.park.rides[kRide].trainVehicles[1] = 0xFFFF;
+    const TrackPaintResult r = Paint(33, 123, 0, 8);
+    ASSERT_EQ(r.images.size(), 4u);
+    EXPECT_EQ(r.images[3], FlatRideRiderPairColour(9, 10) | (35u + 19u));
+}
+
 } // namespace

@@ -340,10 +340,10 @@ TEST(WindowFront, AParkIsChosenByGroupAndFromAPackAndStarted)
     const float w = static_cast<float>(kWindowWidth) / kWindowGUIScale;
     const FrontPoint start = FromCentre(-40.0f, 16.0f);
     // The buttons of the groups' columns: rows of 20 from 86 down; the first
-    // column's centre 88 in, the second's 233 (0.55 of the list's width on).
-    const FrontPoint firstOfVillage = FromCorner(50.0f, 86.0f);
-    const FrontPoint firstOfCoast = FromCorner(233.0f, 86.0f);
-    const FrontPoint coastLeft = FromCorner(185.0f, 86.0f);
+    // column's centre 72 in, the second's 203 (half the list's width on).
+    const FrontPoint firstOfVillage = FromCorner(30.0f, 86.0f);   // left of its name
+    const FrontPoint firstOfCoast = FromCorner(203.0f, 86.0f);
+    const FrontPoint coastLeft = FromCorner(160.0f, 86.0f);
     // The pack list: its category's title, then rows of 20 from 62 down.
     const FrontPoint firstOfPack = FromCorner(40.0f, 62.0f);
     const FrontPoint thirdOfPack = FromCorner(40.0f, 102.0f);

@@ -1,6 +1,8 @@
 // The screen gallery: every layout type of the layout manager opened on the
-// game's own parks as the game opens it, in a GL view of 1280 x 720 and of
-// 1920 x 1080 points (desktop windows), drawn on Mesa's software renderer.
+// game's own parks as the game opens it (the title park's screens, a banner
+// and a sign placed in it and tapped, and the editors started from the main
+// menu's tools), in a GL view of 1280 x 720 and of 1920 x 1080 points
+// (desktop windows), drawn on Mesa's software renderer.
 // Each screen must stand inside the window, draw no placeholder picture
 // (a numbered plate of the sprite file, a spare symbol of the interface
 // sheet, a picture button without a picture) and keep every text inside

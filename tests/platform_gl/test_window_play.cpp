@@ -6,6 +6,7 @@
 // speed until guests ride; then the pause menu, a save, the quit to the main
 // menu and the load of the save. The park region of the paused picture is
 // compared with a golden one by pixels, the loaded park with the paused one,
+// the land while the flat ride's entrance is placed with its grass,
 // and each picture's HUD by its regions; the saved park run headless tells
 // how many guests rode. Skipped without Xvfb.
 #include <gtest/gtest.h>
@@ -130,7 +131,8 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
 
     // A flat ride north of the walk, its entrance and exit facing it.
     chooseRide(kRideTabs[1]);
-    s.Click(Tile(49, 67));
+    s.Click(Tile(49, 67), 10);
+    s.Shot("flat-ride-entrance");   // the ride down, its entrance asked for (in the click's own gap)
     s.Click(Tile(49, 68));
     s.Click(Tile(48, 68));
     s.Shot("flat-ride");
@@ -218,6 +220,17 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
         const WindowPicture picture = read(name);
         EXPECT_FALSE(IsGrass(At(picture, mainBar))) << name << ": no main bar";
         EXPECT_FALSE(IsGrass(At(picture, toolBar))) << name << ": no tool bar";
+    }
+    // While the flat ride's entrance is placed the land stays as it is, green
+    // (the underground view would show it dark, under a grid): most points of
+    // the park's lower half are grass.
+    {
+        const WindowPicture placing = read("flat-ride-entrance");
+        int grass = 0, all = 0;
+        for (int y = kWindowHeight / 2; y < kWindowHeight - 80; y += 16)
+            for (int x = 300; x < kWindowWidth - 40; x += 16, ++all)
+                grass += IsGrass(At(placing, {x, y})) ? 1 : 0;
+        EXPECT_GT(grass * 2, all) << "the land is dark while the entrance is placed: " << grass << " of " << all;
     }
     // The screens of each step where they open.
     EXPECT_FALSE(IsGrass(At(read("coaster"), kConsBuild))) << "no construction window";

@@ -14,6 +14,7 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUICircularBar.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIPellmarkView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
@@ -139,6 +140,35 @@ TEST_F(LoScenarioSelectionTest, AClickOnALockedParkSaysWhatOpensIt)
     EXPECT_EQ(TextOf(list->GetDescription()), "About G0S1");
     EXPECT_FALSE(Drawn(list->GetLockOverlay()));
     EXPECT_TRUE(list->GetPlayButton()->IsEnabled());
+}
+
+// The first two groups show whole side by side; the third waits beyond
+// the view's edge until the list is scrolled.
+TEST_F(LoScenarioSelectionTest, TheFirstTwoGroupsShowWholeSideBySide)
+{
+    Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    LoLoadScenarioProgression* list = OpenList(0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->GetGroupView(), nullptr);
+    Frames(10);
+    Vector2 view[2];
+    list->GetGroupView()->GetBounds(view[0], view[1], false);
+    for (int g = 0; g < 3; ++g) {
+        ASSERT_NE(list->GetColumn(g), nullptr) << g;
+        Vector2 column[2];
+        list->GetColumn(g)->GetBounds(column[0], column[1], false);
+        if (g < 2) {
+            EXPECT_GE(column[0].x, view[0].x) << g;
+            EXPECT_LE(column[1].x, view[1].x) << g;
+            GUIButtonFrame* first = list->FindButton(g * 10, g);
+            ASSERT_NE(first, nullptr) << g;
+            Vector2 button[2];
+            first->GetBounds(button[0], button[1], false);
+            EXPECT_LE(button[1].x, view[1].x) << g;
+        } else {
+            EXPECT_GE(column[0].x, view[1].x) << g;
+        }
+    }
 }
 
 TEST_F(LoScenarioSelectionTest, AHalfCompletedGroupShowsAHalfRingAndNoTickAlsoAfterTheToggleTwice)

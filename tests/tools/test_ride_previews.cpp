@@ -69,14 +69,7 @@ Preview FirstImage(const CompiledObject& object)
 
 void Write(const fs::path& path, const Preview& preview)
 {
-    uint8_t palette[kPaletteSize][4];
-    for (int i = 0; i < kPaletteSize; i++) {
-        palette[i][0] = g_aBuiltinPalette[i][2];
-        palette[i][1] = g_aBuiltinPalette[i][1];
-        palette[i][2] = g_aBuiltinPalette[i][0];
-        palette[i][3] = 0;
-    }
-    PngWriteIndexed(path.string().c_str(), preview.pixels.data(), kSide, kSide, kSide, palette);
+    PngWriteIndexedBuiltin(path.string().c_str(), preview.pixels.data(), kSide, kSide);
 }
 
 } // namespace

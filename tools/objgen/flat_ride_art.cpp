@@ -406,23 +406,33 @@ void DrawWhirlCar(Raster& raster, const Frame& car)
     SolidBox(raster, car, -3.5, 3.5, 1.5, 2.5, 3, 6, SecondaryRemapRamp());
 }
 
+void WhirlRiders(Raster& raster, const Frame& car, const uint8_t* shirt);
+
+// The hub with its nine cars from position f round it, the farthest first;
+// with a shirt colour, each car's riders in it.
+void DrawWhirl(Raster& raster, int f, const uint8_t* shirt)
+{
+    Beam(raster, kCentre, kCentre + Vec{0, 0, kWhirlHub + 2}, 3, Dark());
+    std::vector<int> cars;
+    for (int m = 0; m < kWhirlCars; m++)
+        cars.push_back(f + m * kWhirlPositions / kWhirlCars);
+    std::sort(cars.begin(), cars.end(), [](int a, int b) { return Depth(WhirlCar(a).origin) < Depth(WhirlCar(b).origin); });
+    for (int p : cars) {
+        const Frame car = WhirlCar(p);
+        Beam(raster, kCentre + Vec{0, 0, kWhirlHub}, car.origin, 0.8, SecondaryRemapRamp());
+        DrawWhirlCar(raster, car);
+        if (shirt != nullptr)
+            WhirlRiders(raster, car, shirt);
+    }
+}
+
 // 240 images: the hub with its nine cars at each of the 24 positions that
 // repeat round it, then the two riders of a car at each of the 216 positions.
 void WhirlImages(std::vector<SpriteImage>* out)
 {
     for (int f = 0; f < kWhirlPositions / kWhirlCars; f++) {
         Raster raster;
-        Beam(raster, kCentre, kCentre + Vec{0, 0, kWhirlHub + 2}, 3, Dark());
-        std::vector<int> cars;
-        for (int m = 0; m < kWhirlCars; m++)
-            cars.push_back(f + m * kWhirlPositions / kWhirlCars);
-        std::sort(cars.begin(), cars.end(),
-                  [](int a, int b) { return Depth(WhirlCar(a).origin) < Depth(WhirlCar(b).origin); });
-        for (int p : cars) {
-            const Frame car = WhirlCar(p);
-            Beam(raster, kCentre + Vec{0, 0, kWhirlHub}, car.origin, 0.8, SecondaryRemapRamp());
-            DrawWhirlCar(raster, car);
-        }
+        DrawWhirl(raster, f, nullptr);
         out->push_back(raster.ToSprite());
     }
     for (int p = 0; p < kWhirlPositions; p++) {
@@ -507,6 +517,13 @@ void PreviewRiders(Raster& raster, const Frame& f, const std::vector<std::array<
     sculpt.RenderInto(raster, {});
 }
 
+// A whirl car's two riders.
+void WhirlRiders(Raster& raster, const Frame& car, const uint8_t* shirt)
+{
+    PreviewRiders(raster, car, {{-1.6, -0.5, 2.5}, {1.6, -0.5, 2.5}}, car.b * -1,
+                  {{-3.5, 3.5, -2.5, 2.5, -2, 3}, {-3.5, 3.5, 1.5, 2.5, 3, 6}}, shirt);
+}
+
 // The gondola high on its swing, between its arms and supports.
 void TumblerPreview(Raster& raster, const uint8_t* shirt)
 {
@@ -583,19 +600,7 @@ bool FlatRidePreviewInto(const std::string& kind, bool high, const uint8_t* shir
     } else if (kind == "pinwheel") {
         DrawWheel(raster, WheelAt(20, 0));
     } else if (kind == "whirl") {
-        Beam(raster, kCentre, kCentre + Vec{0, 0, kWhirlHub + 2}, 3, Dark());
-        std::vector<int> cars;
-        for (int m = 0; m < kWhirlCars; m++)
-            cars.push_back(m * kWhirlPositions / kWhirlCars);
-        std::sort(cars.begin(), cars.end(),
-                  [](int a, int b) { return Depth(WhirlCar(a).origin) < Depth(WhirlCar(b).origin); });
-        for (int p : cars) {
-            const Frame car = WhirlCar(p);
-            Beam(raster, kCentre + Vec{0, 0, kWhirlHub}, car.origin, 0.8, SecondaryRemapRamp());
-            DrawWhirlCar(raster, car);
-            PreviewRiders(raster, car, {{-1.6, -0.5, 2.5}, {1.6, -0.5, 2.5}}, car.b * -1,
-                          {{-3.5, 3.5, -2.5, 2.5, -2, 3}, {-3.5, 3.5, 1.5, 2.5, 3, 6}}, shirt);
-        }
+        DrawWhirl(raster, 0, shirt);
     } else if (kind == "barge") {
         BargePreview(raster, high, shirt);
     } else {

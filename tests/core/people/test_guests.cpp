@@ -188,16 +188,17 @@ TEST_F(GuestStateTest, StallsSellTheirItemsAndTheParkPaysTheStock)
         uint8_t item;
         uint8_t sales;
         uint8_t stock;
+        bool kept; // still carried once the litter of what it ate and drank has fallen
     };
     const Case cases[] = {
         {"a burger for the hungry", 28, [](EntityPerson& p) { p.hunger = 200; }, 6, kExpenditureFoodDrinkSales,
-         kExpenditureFoodDrinkStock},
+         kExpenditureFoodDrinkStock, false},
         {"a soft drink for the thirsty", 30, [](EntityPerson& p) { p.thirst = 200; }, 5, kExpenditureFoodDrinkSales,
-         kExpenditureFoodDrinkStock},
+         kExpenditureFoodDrinkStock, false},
         {"a park map for the lost", 35, [](EntityPerson& p) { p.lost = 1; }, kItemParkMap, kExpenditureShopSales,
-         kExpenditureShopStock},
+         kExpenditureShopStock, true},
         {"a balloon for one with money", 32, [](EntityPerson&) {}, kItemBalloon, kExpenditureShopSales,
-         kExpenditureShopStock},
+         kExpenditureShopStock, true},
     };
     // The guest stands on the loop beside the stall's tile (16, 11).
     EntityMoveTo(m_guest, T(16) + 16, T(10) + 16, kBase * 8);
@@ -230,6 +231,11 @@ TEST_F(GuestStateTest, StallsSellTheirItemsAndTheParkPaysTheStock)
         // Once it has its item (or its need is met) it buys no more.
         p.state = kStateWalking;
         EXPECT_FALSE(GuestTryStallsAround(*m_guest)) << c.what;
+        // A food or a drink is eaten up by the time its litter falls; the rest is kept.
+        for (int step = 0; step < 8 && p.litterCountdown != 0; ++step)
+            GuestNeedsStep(*m_guest);
+        EXPECT_EQ(p.litterCountdown, 0) << c.what;
+        EXPECT_EQ((p.itemsCarried & 1u << c.item) != 0, c.kept) << c.what;
     }
 }
 

@@ -16,6 +16,8 @@
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_construction.h"
+#include "core/view/view_state.h"
+#include "core/world/map.h"
 #include "draw/paint_session.h"
 #include "tests/core/rides/track_fixture.h"
 
@@ -614,6 +616,51 @@ TEST_F(FlatRideConstructionTest, BuildingTheRideAndItsEntrancesCompletesIt)
     ASSERT_TRUE(PlaceBeside(20, 20, 3));
     EXPECT_NE(Ride().stationExits[0], kRideTileNull);
     EXPECT_TRUE(status.complete);
+}
+
+// The underground view comes on when a piece is built below the land, and
+// stays off for a ride that stands on it: a flat ride's blocks have no
+// height, and its entrance is placed over the land as the player sees it.
+TEST_F(FlatRideConstructionTest, OnlyAPieceBelowTheLandTurnsTheViewUnderground)
+{
+    struct Case {
+        const char* what;
+        int rideType;
+        int landSteps;   // the surface around the ride's tile raised by this many height steps
+        bool underground;
+    };
+    const Case cases[] = {
+        {"a flat ride on the land", kFlat, 0, false},
+        {"a station on the land", kCoaster, 0, false},
+        {"a station dug under a raised tile", kCoaster, 6, true},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const int ride = kRide + 1 + i;
+        const int tx = 20 + 10 * i;
+        MakeRide(ride, c.rideType);
+        Invent(c.rideType);
+        // The next piece's ghost, a tile on, stands under the same land.
+        for (int x = tx - 3; x <= tx + 3; ++x)
+            for (int y = 17; y <= 23; ++y) {
+                MapElement* surface = MapGetSurfaceElement(T(x), T(y));
+                ASSERT_NE(surface, nullptr);
+                surface->baseHeight = static_cast<uint8_t>(surface->baseHeight + c.landSteps);
+                surface->clearanceHeight = surface->baseHeight;
+            }
+        status = ConstructionStatus{};
+        g_TrackConstruction.active = false;
+        g_TrackConstruction.state = 0;
+        g_TrackConstruction.blinkFlags = 0;
+        ViewFlagsSet(0);
+        TrackConstructionStartNewRide(ride, &status);
+        TrackConstructionPlaceFirstPiece(T(tx), T(20), kGround);
+        ASSERT_EQ(status.statusCode, kConstructionStatusReady) << status.message;
+        Build();
+        ASSERT_EQ(status.statusCode, kConstructionStatusBuilt) << status.message;
+        EXPECT_EQ((ViewFlagsGet() & kViewFlagUnderground) != 0, c.underground);
+    }
 }
 
 } // namespace

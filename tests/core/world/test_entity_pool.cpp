@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
+#include "core/base/invalidate.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/world/entity_pool.h"
@@ -225,6 +227,91 @@ TEST_F(EntityPoolTest, RehashRecomputesForTheNewRotation)
     EntityRehashAll();
     EXPECT_EQ(entity->screenLeft, 400 - 16);
     EXPECT_EQ(Bucket(EntityBucketOf(100, 300)), (std::vector<uint16_t>{entity->index}));
+}
+
+// A walking person's steps leave its screen rectangle waiting: however it is
+// settled, the record ends as the same moves made one by one leave it, and
+// a move off the map keeps the sides of its last place but the left.
+TEST_F(EntityPoolTest, StepsSettleAsTheSameMovesWould)
+{
+    enum class Settle { All, One, Repaint, OffTheMap, MoveOn };
+    const Settle cases[] = {Settle::All, Settle::One, Settle::Repaint, Settle::OffTheMap, Settle::MoveOn};
+    for (const Settle settle : cases) {
+        EntityPoolReset();
+        Entity* stepper = Make(EntityType::Person, EntityList::Persons);
+        Entity* mover = Make(EntityType::Person, EntityList::Persons);
+        EntityMoveTo(stepper, 120, 200, 16);
+        EntityMoveTo(mover, 120, 200, 16);
+        const int16_t drawnLeft = stepper->screenLeft;
+        for (int step = 1; step <= 12; ++step) { // across the square's edge at 128
+            EntityStepTo(*stepper, 120 + step, 200 - step, 16 + step);
+            EntityMoveTo(mover, 120 + step, 200 - step, 16 + step);
+        }
+        EXPECT_EQ(stepper->screenLeft, drawnLeft) << "waits";
+        switch (settle) {
+        case Settle::All: EntityStepsSettle(); break;
+        case Settle::One: EntityStepSettle(*stepper); break;
+        case Settle::Repaint: EntityInvalidate(*stepper); break;
+        case Settle::OffTheMap:
+            EntityMoveTo(stepper, kEntityLocationNull, kEntityLocationNull, 0);
+            EntityMoveTo(mover, kEntityLocationNull, kEntityLocationNull, 0);
+            break;
+        case Settle::MoveOn:
+            EntityMoveTo(stepper, 140, 180, 20);
+            EntityMoveTo(mover, 140, 180, 20);
+            break;
+        }
+        EntityStepsSettle(); // nothing is left waiting: the record stays
+        const auto placed = [](const Entity* e) {
+            std::vector<uint8_t> bytes(offsetof(Entity, spriteDirection) - offsetof(Entity, x));
+            std::memcpy(bytes.data(), &e->x, bytes.size());
+            return bytes;
+        };
+        EXPECT_EQ(placed(stepper), placed(mover)) << "case " << static_cast<int>(settle);
+        EXPECT_EQ(EntityBucketOf(stepper->x, stepper->y), EntityBucketOf(mover->x, mover->y));
+        if (stepper->x != kEntityLocationNull) {
+            EXPECT_EQ(Bucket(EntityBucketOf(stepper->x, stepper->y)), (std::vector<uint16_t>{mover->index, stepper->index}));
+        }
+    }
+}
+
+// A view repaints where it last drew a stepper and where the stepper stands
+// when the steps are settled, as it would for one move between the two.
+TEST_F(EntityPoolTest, SettledStepsRepaintTheDrawnAndTheNewPlace)
+{
+    ViewState views[kViewCount];
+    std::copy(std::begin(g_aViews), std::end(g_aViews), views);
+    const uint32_t inUse = g_uViewsInUse;
+    for (int view = 0; view < kViewCount; ++view)
+        ViewSetView(view, nullptr);
+    ViewsReset();
+    const ViewRecord record = {-4000, -4000, 8000, 8000, 0};
+    ViewSetView(0, &record);
+    const auto dirty = [] {
+        std::vector<int> columns;
+        for (int column = 0; column < kViewColumnCount; ++column)
+            if (ViewColumnIsDirty(0, column))
+                columns.push_back(column);
+        return columns;
+    };
+    Entity* stepper = Make(EntityType::Person, EntityList::Persons);
+    EntityMoveTo(stepper, 300, 300, 16);
+    Entity drawn = *stepper;
+    ViewsDirtyClear();
+    for (int step = 1; step <= 200; ++step)
+        EntityStepTo(*stepper, 300 + step, 300, 16);
+    EXPECT_TRUE(dirty().empty()) << "nothing is marked before the settle";
+    EntityStepsSettle();
+    const std::vector<int> marked = dirty();
+
+    ViewsDirtyClear();
+    Entity now = *stepper;
+    EntityInvalidate(drawn);
+    EntityInvalidate(now);
+    EXPECT_FALSE(marked.empty());
+    EXPECT_EQ(marked, dirty());
+    std::copy(std::begin(views), std::end(views), g_aViews);
+    g_uViewsInUse = inUse;
 }
 
 TEST_F(EntityPoolTest, RemoveFreesTheRecordOnce)
