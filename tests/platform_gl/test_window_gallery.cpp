@@ -364,7 +364,7 @@ public:
         const Picture shown = Draw();
         Write(shown, screen.picture);
         CheckPlaces(screen, own);
-        CheckTexts(screen, own, shown);
+        CheckTexts(screen, own);
         if (!screen.stays) {
             if (screen.close)
                 screen.close();
@@ -433,7 +433,7 @@ private:
     }
 
     // Each text within what it stands on, and readable on it.
-    void CheckTexts(const GalleryScreen& screen, const std::vector<GUIObject*>& own, const Picture& shown)
+    void CheckTexts(const GalleryScreen& screen, const std::vector<GUIObject*>& own)
     {
         std::vector<GUIText*> texts;
         for (GUIObject* object : own)
@@ -866,14 +866,7 @@ const std::vector<GalleryScreen>& NewScenarioScreens()
     static const std::vector<GalleryScreen> screens = {
         {"editor-objects", {kLayoutEditorMain01, kLayoutEditorObject}, [] {}, true},
         {"editor-landscape", {kLayoutEditorLandscape, kLayoutMap}, [] { NextStep(); }, true},
-        {"editor-entrance", {kLayoutMap}, [] {
-             const ParkMapRecord* r = ParkMapGet();
-             if (const IndexedImage* im = ParkMapImage()) {
-                 std::vector<uint8_t> rgba(512 * 512 * 4);
-                 for (int i = 0; i < 512 * 512; ++i) { const uint8_t* e = im->m_aPalette[im->m_pPixels[i]]; rgba[4*i] = e[2]; rgba[4*i+1] = e[1]; rgba[4*i+2] = e[0]; rgba[4*i+3] = 255; }
-                 PngWriteRgba("/tmp/g2-map.png", rgba.data(), 512, 512);
-             }
-             MapTool(kMapSlotToolEntrance); }, true},
+        {"editor-entrance", {kLayoutMap}, [] { MapTool(kMapSlotToolEntrance); }, true},
         {"editor-guests", {kLayoutMap}, [] { MapTool(kMapSlotToolGuests); }, true},
         {"editor-load", {kLayoutEditorLoadLandscape}, [] { Open(kLayoutEditorLoadLandscape); }},
     };
