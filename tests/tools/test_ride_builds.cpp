@@ -17,6 +17,7 @@
 #include "core/rides/ride_object.h"
 #include "core/rides/rides.h"
 #include "core/world/picker_lists.h"
+#include "tools/objgen/object_compiler.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
 #include "tools/tool_core.h"
@@ -260,8 +261,15 @@ TEST_P(RideBuilds, ACircuitIsBuiltTestedRatedOpenedAndRidden)
     RidePickerListBuild();
     const RidePickerTab& tab = g_RidePickerList.tabs[object->categories[0]];
     bool listed = false;
-    for (int e = 0; e < tab.header.entryCount; ++e)
-        listed = listed || (tab.entries[e].rideType == build.rideType && tab.entries[e].vehicleSlot == ride.objectIndex);
+    for (int e = 0; e < tab.header.entryCount; ++e) {
+        const RidePickerEntry& entry = tab.entries[e];
+        if (entry.rideType != build.rideType || entry.vehicleSlot != ride.objectIndex)
+            continue;
+        listed = true;
+        // Its picture is the object's preview, of the preview's size.
+        EXPECT_EQ(entry.images.aWidth[0], kRidePreviewSide);
+        EXPECT_EQ(entry.images.aHeight[0], kRidePreviewSide);
+    }
     EXPECT_TRUE(listed) << "tab " << static_cast<int>(object->categories[0]);
 }
 

@@ -532,8 +532,8 @@ bool VehicleImages(const json& vehicle, double arm, std::vector<SpriteImage>* ou
 
 } // namespace
 
-bool VehicleSculpt(const json& vehicle, double arm, const Vec3& at, int heading, const uint8_t* shirt, Sculpt* sculpt,
-                   std::string* error)
+bool VehicleSculpt(const json& vehicle, double arm, const Vec3& at, int heading, const RiderShirts& shirts,
+                   Sculpt* sculpt, std::string* error)
 {
     const CarKindName* kind = CarKindOf(vehicle, error);
     if (kind == nullptr)
@@ -547,8 +547,8 @@ bool VehicleSculpt(const json& vehicle, double arm, const Vec3& at, int heading,
     const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));
     for (int r = 0; r < rows; r++) {
         const double mid = -hl + r * row + 2.6;
-        Rider(*sculpt, frame, mid, -hw / 2, kind->seat, skin, RiderHair()[0], shirt);
-        Rider(*sculpt, frame, mid, hw / 2, kind->seat, skin, RiderHair()[1], shirt);
+        Rider(*sculpt, frame, mid, -hw / 2, kind->seat, skin, RiderHair()[0], shirts.left);
+        Rider(*sculpt, frame, mid, hw / 2, kind->seat, skin, RiderHair()[1], shirts.right);
     }
     return true;
 }

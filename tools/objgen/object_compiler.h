@@ -111,9 +111,13 @@ bool RidePreviewDraw(const nlohmann::json& source, const std::vector<SpriteImage
 // it holds: a car of a "vehicle" description level at a heading (0-31), its
 // centre at `at`, a pair of riders in each row (object_art.cpp); shapes as
 // an image's "shapes" (object_art.cpp); a flat ride of a kind whole (high:
-// swung as far as it goes), its riders in `shirt` (flat_ride_art.cpp); a stall of a trade facing the
-// viewer (stall_art.cpp).
-bool VehicleSculpt(const nlohmann::json& vehicle, double arm, const Vec3& at, int heading, const uint8_t* shirt,
+// swung as far as it goes), its riders in `shirt` (flat_ride_art.cpp); a
+// stall of a trade facing the viewer (stall_art.cpp).
+struct RiderShirts {
+    const uint8_t* left;    // the shirts' ramps of the riders on either side of a row
+    const uint8_t* right;
+};
+bool VehicleSculpt(const nlohmann::json& vehicle, double arm, const Vec3& at, int heading, const RiderShirts& shirts,
                    Sculpt* sculpt, std::string* error);
 bool ShapesDrawInto(Raster& raster, const nlohmann::json& shapes, int turns, std::string* error);
 bool FlatRidePreviewInto(const std::string& kind, bool high, const uint8_t* shirt, Raster& raster, std::string* error);

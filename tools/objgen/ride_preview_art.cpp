@@ -39,7 +39,8 @@ constexpr int kSideMargin = 14;
 constexpr int kMargin = 3;
 constexpr int kFlatTrack = 0;       // the level straight piece
 constexpr int kGrass = kSaturatedGreen;
-constexpr int kShirts = kBrightRed; // the riders' shirts
+constexpr int kShirts = kBrightRed;        // the riders' shirts, and those of the riders beside them
+constexpr int kOtherShirts = kBrightPurple;
 constexpr double kRaised = 20;      // how high a track ride's stretch stands on its posts
 
 // ---- 1. The square: fitting and colouring ------------------------------------------------------
@@ -115,6 +116,7 @@ void Grass(Raster& raster, double x0, double y0, double x1, double y1)
 
 // Riders' shirts in the preview (the park gives each rider their own).
 const uint8_t* Shirts() { return ColourRamp(kShirts); }
+RiderShirts CarShirts() { return {ColourRamp(kShirts), ColourRamp(kOtherShirts)}; }
 
 // ---- 2. Track rides ----------------------------------------------------------------------------
 
@@ -221,7 +223,7 @@ bool TrackRidePreview(int rideType, const json& fields, const json& vehicle, dou
     });
     for (const PathFrame* place : places) {
         Sculpt car;
-        if (!VehicleSculpt(vehicle, arm, place->at, HeadingOf(place->forward), Shirts(), &car, error))
+        if (!VehicleSculpt(vehicle, arm, place->at, HeadingOf(place->forward), CarShirts(), &car, error))
             return false;
         car.RenderInto(raster, {});
     }
@@ -347,7 +349,7 @@ bool TowerCar(const json& vehicle, double arm, const Footprint& ground, Raster& 
         all.push_back(&f);
     DrawSweptFaces(raster, all, {0, 0, 0}, [](const SweptFace&) { return ColourRamp(kNewRideColours.trackMain); });
     Sculpt car;
-    if (!VehicleSculpt(vehicle, arm, {(ground.x0 + ground.x1) / 2, (ground.y0 + ground.y1) / 2, 4}, 8, Shirts(),
+    if (!VehicleSculpt(vehicle, arm, {(ground.x0 + ground.x1) / 2, (ground.y0 + ground.y1) / 2, 4}, 8, CarShirts(),
                        &car, error))
         return false;
     car.RenderInto(raster, {});
@@ -364,7 +366,7 @@ bool FloorCars(const json& vehicle, double arm, const Footprint& ground, Raster&
     for (const Place& p : {Place{0.25, 0.3, 4}, Place{0.7, 0.35, 20}, Place{0.4, 0.75, 12}}) {
         Sculpt car;
         const Vec3 at{ground.x0 + p.u * (ground.x1 - ground.x0), ground.y0 + p.v * (ground.y1 - ground.y0), 2};
-        if (!VehicleSculpt(vehicle, arm, at, p.heading, Shirts(), &car, error))
+        if (!VehicleSculpt(vehicle, arm, at, p.heading, CarShirts(), &car, error))
             return false;
         car.RenderInto(raster, {});
     }
