@@ -75,3 +75,54 @@ TEST(WindowResize, TheHudIsLaidOutAgainForANewSizeAndGrowsWithTheUIScale)
     EXPECT_EQ(width, 800);
     EXPECT_EQ(height, 600);
 }
+
+// A construction window open while the window is made smaller keeps its
+// title row below the top bar, where it opened, rather than under the bar.
+TEST(WindowResize, AConstructionWindowKeepsItsTitleRowBelowTheTopBar)
+{
+    if (!XvfbPresent())
+        GTEST_SKIP() << "xvfb-run is missing";
+    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-resize-construction";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const auto shot = [&](const char* name) { return (work / name).string(); };
+    {
+        // The notice and the park window, the first tip switched off, then
+        // the ghost train from the ride tool's gentle tab with a track of
+        // the player's own.
+        std::ofstream script(work / "resize.input");
+        script << "10 click 500 300\n"
+               << "40 click 456 320\n"
+               << "60 move 400 300\n"
+               << "150 click 283 643\n"
+               << "190 click 500 580\n"
+               << "230 key F6\n"
+               << "270 move 86 150\n"
+               << "273 click 86 150\n"
+               << "300 move 66 270\n"
+               << "303 click 66 270\n"
+               << "340 move 156 652\n"
+               << "343 click 156 652\n"
+               << "380 shot " << shot("open.png") << "\n"
+               << "400 resize 900 700\n"
+               << "440 shot " << shot("smaller.png") << "\n";
+    }
+    int status = -1;
+    const std::string output = RunWindowCommand(
+        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+            std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() +
+            " --frames 460 --input " + (work / "resize.input").string() + " 'Quarnby Common' 2>&1",
+        &status);
+    ASSERT_EQ(status, 0) << output;
+    WindowPicture open, smaller;
+    ASSERT_TRUE(ReadWindowPicture(shot("open.png"), open));
+    ASSERT_TRUE(ReadWindowPicture(shot("smaller.png"), smaller));
+    ASSERT_EQ(smaller.height, 700);
+    // A plain stretch of the title row, right of the title, 42 units below
+    // the window's top at either size (320 units high).
+    const std::vector<int> title = open.At(270.0f, 42.0f * open.height / 320.0f);
+    const std::vector<int> after = smaller.At(270.0f, 42.0f * smaller.height / 320.0f);
+    EXPECT_TRUE(NearColour(after, title[0], title[1], title[2]))
+        << "the title row is " << title[0] << " " << title[1] << " " << title[2] << ", after the resize "
+        << after[0] << " " << after[1] << " " << after[2];
+}
