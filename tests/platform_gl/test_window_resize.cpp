@@ -2,8 +2,9 @@
 // the HUD is laid out again for the new size (the pause button in the new
 // bottom right corner, the view buttons in the top right), and the UI-scale
 // key makes the main bar larger; the next start opens the window at that
-// size. The pictures stay in the temporary folder to be looked at. Skipped
-// without Xvfb.
+// size; a construction window open through a resize keeps its title row
+// below the top bar. The pictures stay in the temporary folder to be looked
+// at. Skipped without Xvfb.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,15 +18,33 @@
 namespace fs = std::filesystem;
 
 namespace {
+// A fresh folder for one test's script, pictures and documents.
+fs::path FreshFolder(const char* name)
+{
+    const fs::path work = fs::path(QUARNBY_TEST_TMP) / name;
+    fs::remove_all(work);
+    fs::create_directories(work);
+    return work;
+}
+
+// Quarnby Common in the window for that many frames, played by the folder's
+// "resize.input"; returns what the game printed.
+std::string PlayCommon(const fs::path& work, int frames, int* status)
+{
+    return RunWindowCommand(std::string(kPicturedFramesOnly) +
+                                "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+                                std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR + " --docs " +
+                                (work / "docs").string() + " --frames " + std::to_string(frames) + " --input " +
+                                (work / "resize.input").string() + " 'Quarnby Common' 2>&1",
+                            status);
+}
 } // namespace
 
 TEST(WindowResize, TheHudIsLaidOutAgainForANewSizeAndGrowsWithTheUIScale)
 {
     if (!XvfbPresent())
         GTEST_SKIP() << "xvfb-run is missing";
-    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-resize";
-    fs::remove_all(work);
-    fs::create_directories(work);
+    const fs::path work = FreshFolder("window-resize");
     const auto shot = [&](const char* name) { return (work / name).string(); };
     {
         std::ofstream script(work / "resize.input");
@@ -43,11 +62,7 @@ TEST(WindowResize, TheHudIsLaidOutAgainForANewSizeAndGrowsWithTheUIScale)
                << "170 shot " << shot("larger.png") << "\n";
     }
     int status = -1;
-    const std::string output = RunWindowCommand(
-        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
-            std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() +
-            " --frames 180 --input " + (work / "resize.input").string() + " 'Quarnby Common' 2>&1",
-        &status);
+    const std::string output = PlayCommon(work, 180, &status);
     ASSERT_EQ(status, 0) << output;
     WindowPicture resized, larger;
     ASSERT_TRUE(ReadWindowPicture(shot("resized.png"), resized));
@@ -82,9 +97,7 @@ TEST(WindowResize, AConstructionWindowKeepsItsTitleRowBelowTheTopBar)
 {
     if (!XvfbPresent())
         GTEST_SKIP() << "xvfb-run is missing";
-    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-resize-construction";
-    fs::remove_all(work);
-    fs::create_directories(work);
+    const fs::path work = FreshFolder("window-resize-construction");
     const auto shot = [&](const char* name) { return (work / name).string(); };
     {
         // The notice and the park window, the first tip switched off, then
@@ -108,11 +121,7 @@ TEST(WindowResize, AConstructionWindowKeepsItsTitleRowBelowTheTopBar)
                << "440 shot " << shot("smaller.png") << "\n";
     }
     int status = -1;
-    const std::string output = RunWindowCommand(
-        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
-            std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() +
-            " --frames 460 --input " + (work / "resize.input").string() + " 'Quarnby Common' 2>&1",
-        &status);
+    const std::string output = PlayCommon(work, 460, &status);
     ASSERT_EQ(status, 0) << output;
     WindowPicture open, smaller;
     ASSERT_TRUE(ReadWindowPicture(shot("open.png"), open));
