@@ -47,6 +47,13 @@ Matrix43* GUIObject::GetTransform()
     return &m_LocalTransform;
 }
 
+Vector2 GUIObject::GetObjectAnimBase() const
+{
+    Vector2 position;
+    MthMatrix34_GetTranslation2(m_LocalTransform, position);
+    return position;
+}
+
 void GUIObject::SetTag(bool tag)
 {
     GameObjectSprite::SetTag(tag);

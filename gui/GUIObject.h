@@ -56,6 +56,7 @@ public:
     void PrepareFadeOut() override;
     void ApplyFade() override;
     bool UpdateObjectAnim(float dt) override;
+    Vector2 GetObjectAnimBase() const override;          // the layout position
 
     // Own operations (the base does nothing or answers 0) ---------------------------
     virtual void DestroyChildren();

@@ -44,6 +44,14 @@ public:
     void SetPosition(float x, float y, float z) { MthMatrix34_SetTranslationXYZ(m_Transform, x, y, z); }
     void SetPositionV(const Vector3& p) { MthMatrix34_SetTranslation3(m_Transform, p); }
     void GetPosition(Vector3& out) const { MthMatrix34_GetTranslation3(m_Transform, out); }
+    // Where an object animation moves the object from: its placement (a GUI
+    // object answers with its layout position, which its own transform holds).
+    virtual Vector2 GetObjectAnimBase() const
+    {
+        Vector2 position;
+        MthMatrix34_GetTranslation2(m_Transform, position);
+        return position;
+    }
     void SetColourRGBA(float r, float g, float b, float a);
     void SetColour(const float colour[4]);
     void GetColour(float* out) const;

@@ -99,9 +99,7 @@ void ObjectAnimController::Play(const char* name)
         m_pOwner->GetColour(m_Colour);
         m_fAlpha = m_pOwner->GetAlpha();
         if (!m_bBaseCaptured) {
-            Vector3 position;
-            m_pOwner->GetPosition(position);
-            m_vBasePosition = Vector2{position.x, position.y};
+            m_vBasePosition = m_pOwner->GetObjectAnimBase();
             m_bBaseCaptured = true;
         }
     }

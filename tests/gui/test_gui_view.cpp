@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui_test_env.h"
+#include "Shared/BrannicEngine2/DataTypes/DataObjectAnimSet.h"
 #include "gui/GUIView.h"
 
 namespace {
@@ -243,4 +244,38 @@ TEST_F(GUIViewTest, InvalidateAllRecomputesAtOnce)
     view->SetHorzAnchor(kAnchorRight);
     gui().InvalidateAll(true);
     EXPECT_FLOAT_EQ(view->GetWorldCorners()[0], 995.0f);
+}
+
+// An object animation moves a view from where its layout put it, as it
+// moves a sprite from its position; a second play starts from the same place.
+TEST_F(GUIViewTest, AnObjectAnimationMovesAViewFromItsLayoutPosition)
+{
+    DataObjectAnimSet set;
+    set.AddAnim("Slide", 0, 0);
+    set.AddState(kTweenLinear, 0.0f);
+    set.SetStatePosition(0, 0);
+    set.AddState(kTweenLinear, 0.5f);
+    set.SetStatePosition(100, 0);
+    GUIView* view = View();
+    view->SetPositionXY(40, 30);
+    Vector2 placed;
+    view->GetPosition(placed);
+    view->SetObjectAnimSet(&set);
+    ASSERT_TRUE(view->PlayObjectAnim("Slide"));
+    const struct {
+        float dt;
+        float dx;
+    } steps[] = {{0.25f, 50.0f}, {0.25f, 100.0f}}; // even steps: the manager smooths them
+    for (const auto& step : steps) {
+        Frame(step.dt);
+        Vector2 now;
+        view->GetPosition(now);
+        EXPECT_FLOAT_EQ(now.x, placed.x + step.dx) << "after " << step.dt;
+        EXPECT_FLOAT_EQ(now.y, placed.y) << "after " << step.dt;
+    }
+    view->PlayObjectAnim("Slide");
+    Frame(0.25f);
+    Vector2 again;
+    view->GetPosition(again);
+    EXPECT_FLOAT_EQ(again.x, placed.x + 50.0f);
 }

@@ -35,10 +35,13 @@ constexpr Point kQueueKind{155, 203};
 constexpr Point kFirstQueueStyle{30, 265};
 constexpr Point kPathClose{187, 100};
 constexpr Point kParkButton{38, 42};
-constexpr Point kParkEntranceTab{33, 192};   // the window opens on its objective, whose details state it too
-constexpr Point kParkOpenClose{473, 217};
-constexpr Point kParkWindowTitle{200, 125};
-constexpr Point kParkWindowClose{455, 125};
+// The park's window, open since the park began, stands above the tool bar; the
+// park button makes it pulse, and the tab and gate clicks come while it is
+// drawn a little larger: the points are on those buttons as drawn then.
+constexpr Point kParkEntranceTab{20, 356};   // the window opens on its objective, whose details state it too
+constexpr Point kParkOpenClose{470, 398};
+constexpr Point kParkWindowTitle{200, 305};
+constexpr Point kParkWindowClose{455, 303};
 constexpr Point kPauseQuit{937, 504};
 constexpr Point kQuitYes{630, 395};
 constexpr Point kMenuLoad{470, 422};

@@ -1,7 +1,8 @@
 // The editor's object selection window through the GUI toolkit with the
 // fake facade: which kinds get a tab, the design workspace's tabs, a long
 // list served by thirteen rows, the highlight that follows the scroll, the
-// check box that also previews, a refused toggle, and the preview's text.
+// check box that also previews, a refused toggle, and the preview's text
+// and its place: name, picture and description one under the other.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -60,7 +61,7 @@ public:
         std::snprintf(editor.selection.previewName, sizeof editor.selection.previewName, "%s",
                       entry >= 0 ? entries[static_cast<size_t>(entry)].name : "");
         std::snprintf(editor.selection.previewDescription, sizeof editor.selection.previewDescription, "%s",
-                      entry >= 0 ? "A fine thing to have" : "");
+                      entry >= 0 ? description.c_str() : "");
         editor.previewViewport = entry >= 0 && pictures ? 3 : -1;
         editor.previewEmpty = entry >= 0 && pictures ? 0 : 1;
         return &editor;
@@ -82,6 +83,7 @@ public:
     std::vector<int32_t> listed[kEditorObjectTypes];
     std::vector<int> previews;
     std::vector<int> toggles;
+    std::string description = "A fine thing to have";
     bool refuse = false;
     bool pictures = true;
 };
@@ -141,6 +143,17 @@ protected:
 
     ObjectFacade* objects = nullptr;
 };
+
+// The drawn box of an object and its children (y up).
+struct Box {
+    Vector2 min, max;
+};
+Box BoxOf(GUIObject* object)
+{
+    Box box;
+    object->GetBounds(box.min, box.max, true);
+    return box;
+}
 
 // The scenario editor's maxima, by kind.
 const std::vector<int> kEditorMaxima = {128, 252, 128, 128, 32, 16, 15, 19, 1, 1, 1};
@@ -247,6 +260,28 @@ TEST_F(EditorObjectTest, ACheckBoxAlsoChoosesAndPreviewsItsRowBeforeTheToggle)
     Release(window->GetRowView(4));
     EXPECT_EQ(window->GetSelectedRow(), 4);
     EXPECT_EQ(objects->toggles.size(), 1u);
+}
+
+// The preview panel reads from the top: the name, the picture under it, then
+// the description hanging below the picture, however many lines it takes.
+TEST_F(EditorObjectTest, ThePreviewsNameStandsAboveItsPictureAndTheDescriptionBelow)
+{
+    objects->SetKinds({3}, kEditorMaxima);
+    objects->description = "A long ride through the woods and over the pond, with a tunnel, two drops and a splash.";
+    Start();
+    LoEditorObject* window = Window();
+    ASSERT_NE(window->GetPreviewName(), nullptr);
+    ASSERT_NE(window->GetPreviewView(), nullptr);
+    ASSERT_NE(window->GetPreviewDescription(), nullptr);
+    const Box name = BoxOf(window->GetPreviewName());
+    const Box picture = BoxOf(window->GetPreviewView());
+    const Box description = BoxOf(window->GetPreviewDescription());
+    ASSERT_LT(name.min.y, name.max.y) << "the name draws nothing";
+    ASSERT_LT(picture.min.y, picture.max.y);
+    ASSERT_LT(description.min.y, description.max.y) << "the description draws nothing";
+    EXPECT_GT(description.max.y - description.min.y, (name.max.y - name.min.y) * 1.5f) << "the description takes one line";
+    EXPECT_GE(name.min.y, picture.max.y) << "the name runs into the picture";
+    EXPECT_LE(description.max.y, picture.min.y) << "the description runs into the picture";
 }
 
 TEST_F(EditorObjectTest, ARefusedToggleShowsTheGamesTextAndTheBoxKeepsTheGamesState)
