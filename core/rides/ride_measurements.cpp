@@ -11,15 +11,15 @@
 //   already measured, so a circuit is measured over one lap. A flat ride's
 //   ride is station 0's stretch. Samples are taken while the train moves,
 //   not while it stands at a station (or at a shuttle's far end).
-// - The forces come from the car's turning: its heading (in 32nds of a turn)
-//   and its pitch (in 256ths) change in steps along the motion path; the
-//   turn is the last whole heading step's angle (a 32nd of a turn; the pitch's
-//   small steps add up to one) over the distance it took (or the distance
-//   since, when that is longer, up to twice the distance), so a curve gives
-//   a steady force through it rather than a spike at each step. Vertical: gravity's share across the
-//   car plus the pitch's turn (reversed for a car running backwards, and the
-//   whole turned over for riders upside down); lateral: the heading's turn.
-//   g is the vehicles' own gravity.
+// - The forces come from the car's turning: its heading (in 32nds of a turn,
+//   weighed by the cosine of its pitch) and its pitch (in 256ths) change
+//   along the motion path; how fast each turns is smoothed over most of a
+//   second, and the force is the speed times that rate (TurnForce), so a
+//   bend that the track pieces make within a tile reads what a rider feels
+//   through it rather than its sharpest step. Vertical: gravity's share
+//   across the car plus the pitch's turn (reversed for a car running
+//   backwards, and the whole turned over for riders upside down); lateral:
+//   the heading's turn. g is the vehicles' own gravity, 1 g.
 // - A drop runs from where the first car tips down to where it levels out
 //   and counts when it falls at least 16 units, its height counted in steps
 //   of 8 units.
@@ -60,12 +60,9 @@ constexpr uint16_t kShelteredWordLimit = 30;
 constexpr int kHeightStep = 8;
 constexpr int kHoleFirst = 201;            // ride type 67's holes
 constexpr int kHoleLast = 205;
-// A step right after the test begins counts as made over two tiles, not over
-// the little run since the start.
-constexpr uint32_t kForceSpanStart = 64u << 16;
 constexpr uint32_t kRunLimit = 0x7FFFFFFFu;
 constexpr int32_t kForceLimit = 2500;
-constexpr int kForceStep = 8;              // 256ths of a turn: one step of the heading
+constexpr int kForceTicks = 16;            // 0.4 s, twice: the while a bend's force is felt over
 
 RideMeasurement* MeasurementOf(int ride)
 {
@@ -87,32 +84,21 @@ bool Sheltered(const Entity& car, const RideRecord& ride)
            }) != nullptr;
 }
 
-// Hundredths of g of the turn an angle (heading or pitch) makes: change is
-// this tick's change in 256ths of a turn, over the run of this tick. The
-// changes add up to a whole step of the heading (8, a 32nd of a turn) before
-// they count: step is the last whole step, span the run it took, since the
-// run after it and pending what has changed since; a run of twice the
-// step's without another ends the curve. a = v^2 x angle / distance, and
-// 2 pi / 256 x 100 = 2.454.
-int32_t TurnForce(int8_t& step, int8_t& pending, uint32_t& since, uint32_t& span, int change, uint32_t run,
-                  int32_t velocity)
+// The track pieces bend within a tile, far tighter than a real track does;
+// a rider feels a bend's force over the while the body takes to follow it,
+// not the jolt of each step of the path. So how fast the heading or the
+// pitch turns is smoothed twice over kForceTicks (each time a rate that
+// moves that share of the way to the one before it each tick), and the force
+// is the speed times the rate felt: a = v x angle a tick, where
+// 2 pi / 256 x 100 = 2.454 turns 256ths of a turn into hundredths of g. A
+// bend taken in less than about twice kForceTicks gives its whole turn over
+// about that while; a longer one its own force.
+int32_t TurnForce(int32_t& rate, int32_t& felt, int change, int32_t velocity)
 {
-    since = std::min(since + run, kRunLimit);
-    const int turned = pending + change;
-    if (std::abs(turned) >= kForceStep) {
-        step = static_cast<int8_t>(std::clamp(turned, -128, 127));
-        span = since;
-        since = 0;
-        pending = 0;
-    } else {
-        pending = static_cast<int8_t>(turned);
-    }
-    // Twice the last step's run without another step: the curve is over.
-    if (span == 0 || step == 0 || since / 2 > span)
-        return 0;
-    const int64_t over = std::max(span, since);
-    const int64_t v = velocity;
-    const int64_t force = v * v * step * 2454 / (over * kVehicleGravity * 1000);
+    rate += (change * 65536 - rate) / kForceTicks;
+    felt += (rate - felt) / kForceTicks;
+    const int64_t speed = std::abs(int64_t{velocity});
+    const int64_t force = speed * felt * 2454 / (int64_t{1000} * 65536 * kVehicleGravity);
     return static_cast<int32_t>(std::clamp<int64_t>(force, -kForceLimit, kForceLimit));
 }
 
@@ -133,11 +119,13 @@ void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
     const bool inverted = (v.carFlags & kCarUpsideDown) != 0 ? v.bank == 0 : v.bank == 15;
     const int headingChange = (((head.heading - v.previousHeading + 48) & 31) - 16) * 8;
     const int pitchChange = static_cast<int8_t>(static_cast<uint8_t>(v.pitch - v.previousPitch));
-    const int32_t lateral =
-        TurnForce(v.headingStep, v.headingPending, v.headingRun, v.headingSpan, headingChange, run, v.velocity);
-    const int32_t pitchTurn = TurnForce(v.pitchStep, v.pitchPending, v.pitchRun, v.pitchSpan,
-                                        backwards ? -pitchChange : pitchChange, run, v.velocity);
-    const int32_t across = (VehicleSine(static_cast<int8_t>(v.pitch) + 64) * 100 >> 14) + pitchTurn;
+    // A car climbing steeply turns across the track by the heading's turn
+    // times the cosine of its pitch: straight up, the heading means nothing.
+    const int across16 = VehicleSine(static_cast<int8_t>(v.pitch) + 64);
+    const int32_t lateral = TurnForce(v.headingRate, v.headingFelt, headingChange * across16 / 16384, v.velocity);
+    const int32_t pitchTurn =
+        TurnForce(v.pitchRate, v.pitchFelt, backwards ? -pitchChange : pitchChange, v.velocity);
+    const int32_t across = (across16 * 100 >> 14) + pitchTurn;
     const int32_t vertical = std::clamp(inverted ? -across : across, -kForceLimit, kForceLimit);
     ride.maxPositiveVerticalG = static_cast<int16_t>(std::max<int32_t>(ride.maxPositiveVerticalG, vertical));
     ride.maxNegativeVerticalG = static_cast<int16_t>(std::min<int32_t>(ride.maxNegativeVerticalG, vertical));
@@ -242,8 +230,7 @@ void RideTestBegin(int rideIndex, Entity& head)
     v.lastZ = head.z;
     v.stationsMeasured = 0;
     BeginStretch(v, VehicleStationOf(head, *ride));
-    v.headingStep = v.pitchStep = v.headingPending = v.pitchPending = 0;
-    v.headingRun = v.headingSpan = v.pitchRun = v.pitchSpan = kForceSpanStart;
+    v.headingRate = v.pitchRate = v.headingFelt = v.pitchFelt = 0;
     v.shelteredTicks = 0;
     RideMeasurement* m = MeasurementOf(rideIndex);
     if (m == nullptr) {

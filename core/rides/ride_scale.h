@@ -20,6 +20,18 @@ constexpr int32_t kRideTicksPerMinute = 60 * kRideTicksPerSecond; // a minute of
 constexpr int32_t kRatingsSpeedPerVehicleSpeed = kRideTicksPerSecond / kMapUnitsPerMetre;
 static_assert(kRatingsSpeedPerVehicleSpeed * kMapUnitsPerMetre == kRideTicksPerSecond);
 
+// The vehicles' acceleration (16.16 map units a tick, each tick) of one in
+// millimetres a second squared, to the nearest.
+constexpr int32_t VehicleAccelerationOf(int32_t millimetresPerSecondSquared)
+{
+    constexpr int64_t kPerTickSquared = int64_t{1000} * kRideTicksPerSecond * kRideTicksPerSecond;
+    return static_cast<int32_t>((int64_t{millimetresPerSecondSquared} * kMapUnitsPerMetre * 65536 + kPerTickSquared / 2)
+                                / kPerTickSquared);
+}
+// Gravity on Earth, 9.807 m/s^2: about 0.061 map units a tick each tick.
+constexpr int32_t kVehicleGravity = VehicleAccelerationOf(9807);
+static_assert(kVehicleGravity == 4017);
+
 // A vehicle's speed (16.16 map units a tick, either way) in 16.16 metres a second.
 constexpr uint32_t RatingsSpeedOf(int32_t velocity)
 {

@@ -25,6 +25,7 @@
 
 #include "core/base/invalidate.h"
 #include "core/park/park.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
 #include "core/rides/track_tables.h"
@@ -43,6 +44,42 @@ struct PathTable {
     VehiclePath paths[kTrackTypeCount];
 };
 
+uint64_t SquareRoot(uint64_t value)
+{
+    uint64_t root = 0;
+    for (uint64_t bit = uint64_t{1} << 62; bit != 0; bit >>= 2) {
+        if (value >= root + bit) {
+            value -= root + bit;
+            root = (root >> 1) + bit;
+        } else {
+            root >>= 1;
+        }
+    }
+    return root;
+}
+
+// The entries lie a whole map unit apart in x, y and z, so the distance
+// between two is measured over chords of several: the rounding of each
+// entry's place then adds little to the length.
+constexpr int kPathChord = 8;
+constexpr int32_t kShortestEntry = 0x1000; // a sixteenth of a unit: no path stands still
+
+int32_t UnitsPerEntry(const MotionEntry* entries, int count)
+{
+    if (count < 2)
+        return 0x10000;
+    uint64_t length = 0; // 16.16 map units
+    for (int from = 0; from < count - 1;) {
+        const int to = std::min(from + kPathChord, count - 1);
+        const int64_t dx = entries[to].x - entries[from].x;
+        const int64_t dy = entries[to].y - entries[from].y;
+        const int64_t dz = entries[to].z - entries[from].z;
+        length += SquareRoot(static_cast<uint64_t>(dx * dx + dy * dy + dz * dz) << 32);
+        from = to;
+    }
+    return std::max(static_cast<int32_t>(length / static_cast<uint64_t>(count - 1)), kShortestEntry);
+}
+
 const PathTable& Paths()
 {
     static const PathTable table = [] {
@@ -50,10 +87,13 @@ const PathTable& Paths()
         VehicleMotionDataEnsure();
         for (int type = 0; type < kTrackTypeCount; ++type) {
             const uint8_t* path = MotionDataGetTrackPath(type);
-            if (path != nullptr)
-                t.paths[type] = {reinterpret_cast<const MotionEntry*>(path), MotionDataGetPathLength(path)};
+            if (path != nullptr) {
+                const auto* entries = reinterpret_cast<const MotionEntry*>(path);
+                const int count = MotionDataGetPathLength(path);
+                t.paths[type] = {entries, count, UnitsPerEntry(entries, count)};
+            }
             if (t.paths[type].count == 0)
-                t.paths[type] = {nullptr, 0};
+                t.paths[type] = {nullptr, 0, 0x10000};
         }
         return t;
     }();
@@ -121,8 +161,13 @@ int32_t Launch(EntityVehicle& v, const RideRecord& ride, uint8_t flags, int32_t 
 int32_t NewSpeed(Entity& head, const RideRecord& ride, const TrainForces& forces)
 {
     EntityVehicle& hv = head.vehicle;
+    const VehicleRolling& rolling = VehicleRollingOf(ride.type);
     int32_t v = hv.velocity;
-    v += forces.pull / std::max(forces.cars, 1) - (v >> 7) - 0x100;
+    v += forces.pull / std::max(forces.cars, 1) - VehicleRollingLoss(rolling, v);
+    if (rolling.drive == VehicleDrive::Flow)
+        v = std::max(v, VehiclePoweredSpeed(ride));
+    else if (rolling.drive == VehicleDrive::Motor)
+        v = VehiclePoweredSpeed(ride);
     if ((forces.flags & kCarOnChain) != 0)
         v = std::max(v, std::max<int32_t>(ride.liftHillSpeed, 3) * kVehicleChainSpeedStep);
     if ((forces.flags & kCarOnCableLift) != 0)
@@ -262,6 +307,58 @@ void VehicleModeDepart(Entity& head, const RideRecord& ride)
         v.velocity = -v.velocity;
 }
 
+// ---- How trains roll ----------------------------------------------------------------------------
+
+namespace {
+
+// Steel wheels on steel track roll easily; a train of a few cars meets the
+// air's drag of a car or two. Wooden track, and the heavier trains on it,
+// hold more back. Boats float in a flow that carries them at the type's
+// powered speed and water drags hard on them, so a splash-down slows them
+// within a few metres. Powered cars and trains (rubber tyres, motors)
+// drive at their powered speed, held to it down a slope as well. At 20 m/s
+// a steel train loses about 1.5 m/s over 100 m of level track, a wooden one
+// about 3.5 m/s: a wooden train off a 30 m drop runs some 500 m of level
+// track and turns before it comes home at half its speed.
+constexpr VehicleRolling kSteel = {10, 2000, VehicleDrive::None};
+constexpr VehicleRolling kWooden = {25, 900, VehicleDrive::None};
+constexpr VehicleRolling kWater = {30, 60, VehicleDrive::Flow};
+constexpr VehicleRolling kPowered = {20, 500, VehicleDrive::Motor};
+
+enum : uint8_t { S, W, B, P }; // steel, wooden, boats, powered
+constexpr const VehicleRolling* kRollingKinds[] = {&kSteel, &kWooden, &kWater, &kPowered};
+
+// Rides without trains on a circuit (flat rides, shops, towers) read steel.
+constexpr uint8_t kRideTypeRolling[kRideTypeTotal] = {
+    S, S, S, S, S, P, P, S, B, W, // 0-9: railway 5, monorail 6, rowing boats 8, timber zigzag 9
+    S, P, S, S, S, S, B, S, P, S, // 10-19: vintage cars 11, water slide 16, cable chairs 18
+    S, S, P, B, B, S, S, S, S, S, // 20-29: go-karts 22, log flume 23, river rapids 24
+    S, S, S, S, S, S, S, S, S, S, // 30-39
+    S, S, S, S, S, S, S, S, S, S, // 40-49
+    P, S, W, W, S, S, S, S, S, S, // 50-59: ghost train 50, wooden 52, walled trough 53
+    B, P, S, P, S, W, S, P, S, S, // 60-69: plunge boats 60, flying cars 61, suspended monorail 63, switchback 65, mini golf 67
+    S, S, P, S, S, S, S, S, P, B, // 70-79: monorail cycles 72, submarine 78, river rafts 79
+    S, S, S, S, S, S, S, S, S, S, // 80-89
+    S,                            // 90
+};
+
+} // namespace
+
+const VehicleRolling& VehicleRollingOf(int rideType)
+{
+    const uint8_t kind = rideType >= 0 && rideType < kRideTypeTotal ? kRideTypeRolling[rideType] : uint8_t{S};
+    return *kRollingKinds[kind];
+}
+
+// Friction takes a steady share of gravity, drag the square of the speed
+// over its run: a = v^2 / L slows a train to 1/e of its speed over L.
+int32_t VehicleRollingLoss(const VehicleRolling& rolling, int32_t speed)
+{
+    const int64_t v = speed;
+    const int64_t drag = v * v / (int64_t{rolling.dragMetres} * kMapUnitsPerMetre * 65536);
+    return rolling.rolling * kVehicleGravity / 1000 + static_cast<int32_t>(drag);
+}
+
 // ---- The motion ---------------------------------------------------------------------------------
 
 TrainForces VehicleTrainForces(Entity& head)
@@ -368,6 +465,24 @@ void VehicleMotionDataEnsure()
 VehiclePath VehiclePathOf(int trackType)
 {
     return Paths().paths[trackType & 0xFF];
+}
+
+int64_t VehiclePathLength(int trackType)
+{
+    const VehiclePath path = VehiclePathOf(trackType);
+    return int64_t{path.count} * path.unitsPerEntry;
+}
+
+// The train's leading car runs its piece's path at the train's speed, so
+// many of the piece's entries a tick; the other cars follow it entry for
+// entry.
+int VehicleEntriesToRun(EntityVehicle& v, int leadingTrackType, int32_t speed)
+{
+    const uint64_t distance = static_cast<uint64_t>(std::abs(int64_t{speed}));
+    const uint64_t entries = (distance << 16) / static_cast<uint64_t>(VehiclePathOf(leadingTrackType).unitsPerEntry)
+        + v.remainder;
+    v.remainder = static_cast<uint16_t>(entries & 0xFFFF);
+    return static_cast<int>(entries >> 16);
 }
 
 int32_t VehicleSine(int angle)
@@ -506,9 +621,7 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     if (VehicleModeRule(ride.operatingMode).run != TrainRun::Circuit)
         return VehicleShuttleRun(head, ride, rideIndex);
     v.velocity = NewSpeed(head, ride, VehicleTrainForces(head));
-    const uint32_t run = static_cast<uint32_t>(v.remainder) + static_cast<uint32_t>(v.velocity);
-    v.remainder = static_cast<uint16_t>(run & 0xFFFF);
-    const int steps = static_cast<int>(run >> 16);
+    const int steps = VehicleEntriesToRun(v, v.trackType, v.velocity);
     const int moved = RunHead(head, ride, rideIndex, steps);
     if (moved < steps)
         v.remainder = 0;

@@ -74,7 +74,7 @@ int32_t LaunchedSpeed(Entity& head, const RideRecord& ride, const TrainModeRule&
     const bool backwards = (v.trainFlags & kTrainReversing) != 0;
     const int32_t way = Sign(backwards);
     int32_t along = v.velocity * way; // speed in the way it runs
-    along -= (std::max(along, 0) >> 7) + 0x100;
+    along -= VehicleRollingLoss(VehicleRollingOf(ride.type), std::max(along, 0));
     along += way * forces.pull / std::max(forces.cars, 1);
     const bool onStation = (forces.flags & kCarOnStation) != 0;
     if (!onStation)
@@ -108,9 +108,7 @@ void VehicleShuttleRun(Entity& head, RideRecord& ride, int rideIndex)
     else
         v.velocity = LaunchedSpeed(head, ride, rule);
     const bool backwards = (v.trainFlags & kTrainReversing) != 0;
-    const uint32_t run = static_cast<uint32_t>(v.remainder) + static_cast<uint32_t>(std::abs(v.velocity));
-    v.remainder = static_cast<uint16_t>(run & 0xFFFF);
-    const int steps = static_cast<int>(run >> 16);
+    const int steps = VehicleEntriesToRun(v, (backwards ? LastCar(head) : &head)->vehicle.trackType, v.velocity);
     // Forward, nothing stops it but the end of the track.
     const auto never = [](auto...) { return false; };
     const int moved = backwards ? RunBackward(head, steps) : VehicleRunFirstCar(head, rideIndex, steps, never, never);

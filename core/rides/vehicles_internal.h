@@ -6,6 +6,7 @@
 
 #include "core/rides/maze.h"
 #include "core/rides/motion_data.h"
+#include "core/rides/ride_scale.h"
 #include "core/rides/vehicles.h"
 #include "core/world/entity.h"
 #include "core/world/map_element.h"
@@ -14,17 +15,18 @@ struct Entity;
 struct MapElement;
 struct RideRecord;
 
-// Speeds are 16.16 map units per tick.
-constexpr int32_t kVehicleGravity = 0x1800;         // acceleration on a vertical drop, per tick
-constexpr int32_t kVehicleMinimumSpeed = 0x8000;    // trains never stall or roll back
-constexpr int32_t kVehicleMaximumSpeed = 0xC0000;   // 12 units per tick
-constexpr int32_t kVehicleStationSpeed = 0x10000;   // through and into stations
-constexpr int32_t kVehicleLaunchSpeed = 0x14000;    // leaving a station
-constexpr int32_t kVehicleBlockBrakeSpeed = 0x18000;
-constexpr int32_t kVehicleBrakeSpeed = 0x20000;      // brakes (track type 99)
-constexpr int32_t kVehicleCrashSpeed = 0x18000;      // off the end of open track faster than this
-constexpr int32_t kVehicleChainSpeedStep = 0x4000;  // per unit of the ride's lift hill speed
-constexpr int32_t kVehicleCableLiftSpeed = 0x20000;  // the cable's pull, whatever the train's speed
+// Speeds are 16.16 map units per tick, along the track (a map unit is a
+// tenth of a metre, a tick a 40th of a second: ride_scale.h); gravity is
+// kVehicleGravity (ride_scale.h).
+constexpr int32_t kVehicleMinimumSpeed = 0x8000;    // 2 m/s: trains never stall or roll back
+constexpr int32_t kVehicleMaximumSpeed = 0xC0000;   // 12 units per tick, 48 m/s
+constexpr int32_t kVehicleStationSpeed = 0x10000;   // 4 m/s: through and into stations
+constexpr int32_t kVehicleLaunchSpeed = 0x14000;    // 5 m/s: leaving a station
+constexpr int32_t kVehicleBlockBrakeSpeed = 0x18000; // 6 m/s
+constexpr int32_t kVehicleBrakeSpeed = 0x20000;      // 8 m/s: brakes (track type 99)
+constexpr int32_t kVehicleCrashSpeed = 0x18000;      // 6 m/s: off the end of open track faster than this
+constexpr int32_t kVehicleChainSpeedStep = 0x4000;  // 1 m/s per unit of the ride's lift hill speed
+constexpr int32_t kVehicleCableLiftSpeed = 0x20000;  // 8 m/s: the cable's pull, whatever the train's speed
 constexpr int32_t kVehicleLaunchStep = 0x4000;       // launch speed per unit of the mode's option
 constexpr int kVehicleDefaultCarSpacing = 24;
 constexpr uint16_t kVehicleDefaultWeight = 200;
@@ -54,6 +56,23 @@ int32_t VehicleLaunchSpeed(const RideRecord& ride);
 // Speed of the trains of a powered shuttle.
 int32_t VehiclePoweredSpeed(const RideRecord& ride);
 
+// How a ride type's trains roll: what holds them back, and whether motors
+// drive them.
+enum class VehicleDrive : uint8_t {
+    None,  // gravity alone, with lifts and launches
+    Flow,  // the water's flow carries the boats at the type's powered speed at least
+    Motor, // motors hold the cars at the type's powered speed, up and down
+};
+struct VehicleRolling {
+    int32_t rolling;     // the wheels' and the track's friction, thousandths of g
+    int32_t dragMetres;  // air (or water) drag: the run over which it alone takes a train's speed down to 1/e
+    VehicleDrive drive;
+};
+const VehicleRolling& VehicleRollingOf(int rideType);
+// The speed a train running at speed (16.16 map units a tick, its way)
+// loses to friction and drag this tick.
+int32_t VehicleRollingLoss(const VehicleRolling& rolling, int32_t speed);
+
 // What the pieces under a train do to it this tick.
 struct TrainForces {
     int32_t pull;     // gravity along the track over the whole train, per tick
@@ -82,12 +101,20 @@ void VehicleShuttleRun(Entity& head, RideRecord& ride, int rideIndex);
 // The train leaves its station: the mode's launch, and the way a shuttle goes.
 void VehicleModeDepart(Entity& head, const RideRecord& ride);
 
-// The motion path of a track type and its entry count.
+// The motion path of a track type, its entry count and the distance
+// between two of its entries (the entries are spaced evenly along it).
 struct VehiclePath {
     const MotionEntry* entries;
     int count;
+    int32_t unitsPerEntry; // 16.16 map units
 };
 VehiclePath VehiclePathOf(int trackType);
+// The length of a track type's path, 16.16 map units.
+int64_t VehiclePathLength(int trackType);
+// The path entries a train whose leading car is on the given piece runs this
+// tick at its speed (16.16 map units a tick, either way), carrying the
+// fraction of an entry over in v.remainder.
+int VehicleEntriesToRun(EntityVehicle& v, int leadingTrackType, int32_t speed);
 // The built-in motion data, loaded on first use where the start-up has not.
 void VehicleMotionDataEnsure();
 

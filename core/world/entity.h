@@ -60,7 +60,7 @@ struct EntityVehicle {
     uint8_t trackType;           // 62
     uint8_t trackDirection;      // 63
     uint16_t trackProgress;      // 64: entry of the piece's motion path
-    uint16_t remainder;          // 66: fraction of a map unit still to run
+    uint16_t remainder;          // 66: fraction of a path entry still to run
     uint16_t waitTicks;          // 68: ticks waited at the station
     uint8_t stationIndex;        // 70
     uint8_t carFlags;            // 71: kCar... bits of the piece under the car
@@ -84,21 +84,18 @@ struct EntityVehicle {
     int16_t dropTopZ;            // 100: height where the current drop began
     uint8_t dropState;           // 102: bit 0 falling, bit 6 sheltered, bit 7 on a lift
     // First car of a train under test: the stretch from the last station
-    // left, and the last turn and pitch step (the forces are worked out over
-    // the distance between two steps).
+    // left, and how fast the heading and the pitch turn (the forces are the
+    // speed times the turning, felt over a short while).
     uint8_t stretchStation;      // 103: the station the stretch began at
     uint32_t stretchRun;         // 104: 16.16 map units run on the stretch
     uint16_t stretchTicks;       // 108: ticks of the stretch
     uint8_t stationsMeasured;    // 110: bit per station whose stretch is measured
-    int8_t headingStep;          // 111: 256ths of a turn of the heading's last whole step
-    uint32_t headingRun;         // 112: 16.16 map units run since that step
-    uint32_t headingSpan;        // 116: 16.16 map units the step took
-    uint32_t pitchRun;           // 120: the same for the pitch
-    uint32_t pitchSpan;          // 124
-    int8_t pitchStep;            // 128
-    int8_t headingPending;       // 129: 256ths turned since the last whole step
-    int8_t pitchPending;         // 130
-    uint8_t reserved131;
+    uint8_t reserved111;
+    int32_t headingRate;         // 112: 16.16 256ths of a turn a tick, smoothed once
+    int32_t pitchRate;           // 116: the same for the pitch
+    int32_t headingFelt;         // 120: smoothed twice: the turning the riders feel
+    int32_t pitchFelt;           // 124
+    uint8_t reserved128[4];
     uint16_t shelteredTicks;     // 132: ticks of the sheltered section it is in
     uint8_t reserved134[12];
     uint8_t riderColours[16];    // 146-161: one remap colour per seat

@@ -203,6 +203,7 @@ public:
     void ClampWindowToScreenX(HudWindowParts& parts);
     void ClampWindowToScreenY(HudWindowParts& parts);
     void ClampWindowBelowTop(HudWindowParts& parts);
+    void ClampWindowBelowTopBar(HudWindowParts& parts); // the title row no higher than a window opened over the bar
     void ClampWindowOffToolbar(HudWindowParts& parts);
     void FitWindowToScreen(HudWindowParts& parts);
     void FitWindowToScreenAlt(HudWindowParts& parts) { FitWindowToScreen(parts); }

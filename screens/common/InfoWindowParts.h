@@ -22,6 +22,9 @@ constexpr ScreenRgba kListRowSelected{1.0f, 0.85f, 0.25f, 1.0f};
 constexpr ScreenRgba kListTextLight{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr ScreenRgba kListTextDim{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr ScreenRgba kListTextDark{0.1f, 0.05f, 0.0f, 1.0f};
+// The strip a window's status line stands on over its live view: dark
+// enough that the line reads over the brightest the view can show.
+constexpr ScreenRgba kStatusStripShade{0.0f, 0.0f, 0.0f, 0.7f};
 
 // The mood faces of the "UI" sheet: 150 + face for faces 0-12, 71 otherwise.
 constexpr int kMoodFaceRegionFirst = 150;

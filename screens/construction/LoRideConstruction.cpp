@@ -293,6 +293,9 @@ void LoRideConstruction::BuildEntranceExit(float width, float x)
         return;
     style->SetTextButtonStyle();
     style->SetTextButtonSize(width, 20.0f);
+    // The chosen tab's label in the style's gold is hard to read on its light
+    // frame: it takes the dark text of a chosen entry.
+    style->SetTextButtonTextColorOff(kTextOnLight.r, kTextOnLight.g, kTextOnLight.b, kTextOnLight.a);
     GUIObject* content = m_Frame.parts[kWindowContent];
     const struct {
         int control;

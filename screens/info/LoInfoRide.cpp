@@ -44,6 +44,7 @@
 #include "hud/huds/HudGame.h"
 #include "hud/huds/HudTutorialManager.h"
 #include "screens/common/ControlNames.h"
+#include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/construction/HudRide.h"
 #include "screens/info/ControlNames.h"
@@ -1144,7 +1145,7 @@ void LoInfoRide::BuildView()
                                                         kAnchorRight, kAnchorTop, action.name, -14.0f, action.y);
     }
     m_apSlots[kSlotStatusStrip] = SpawnScreenView(m_iLayer, content, kAnchorHorzCenter, kAnchorBottom, 0.0f, 14.0f,
-                                                  w - 4.0f, 20.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false);
+                                                  w - 4.0f, 20.0f, kStatusStripShade, false);
     GUIText* status = SpawnScreenText(m_iLayer, content, kAnchorHorzCenter, kAnchorBottom, -10.0f, 14.0f, 0.6f,
                                       kStatusColour, kTextHorzCenter, kTextVertCenter);
     if (status != nullptr)

@@ -38,6 +38,7 @@
 #include "hud/huds/Hud3DView.h"
 #include "hud/huds/HudGame.h"
 #include "screens/common/ControlNames.h"
+#include "screens/common/InfoWindowParts.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/common/ToolLinks.h"
 #include "screens/common/ToolWidgets.h"
@@ -482,7 +483,7 @@ void LoInfoStaff::BuildViewPage()
                                                        kAnchorRight, kAnchorTop, kNameStaffInfoSack, -14.0f, -38.0f);
     m_apSlots[kStaffSlotStatusStrip] = SpawnScreenView(m_iLayer, content, kAnchorHorzCenter, kAnchorBottom, 0.0f,
                                                        14.0f, m_fMiniWidth, 20.0f,
-                                                       ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false);
+                                                       kStatusStripShade, false);
     if (GUIText* status = SpawnScreenText(m_iLayer, content, kAnchorHorzCenter, kAnchorBottom, 0.0f, 14.0f, 0.6f,
                                           kStatusColour, kTextHorzCenter, kTextVertCenter)) {
         status->SetText("");

@@ -517,7 +517,7 @@ void LoInfoVisitor::BuildOverview()
         m_Page.tracking->SetCanToggle(true);
 
     m_Page.statusBand = SpawnScreenView(m_iLayer, content, kAnchorHorzCenter, kAnchorBottom, 0.0f, 14.0f, kMiniWidth,
-                                        20.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.5f}, false);
+                                        20.0f, kStatusStripShade, false);
     Own(m_Page.statusBand);
     m_Page.status = SpawnScreenText(m_iLayer, content, kAnchorHorzCenter, kAnchorBottom, 0.0f, 14.0f, 0.6f,
                                     kListTextDim, kTextHorzCenter, kTextVertCenter);

@@ -81,6 +81,7 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kDesktopDevice = 4;   // the HUD of a desktop window
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kLayoutAttempts = 4; // pictures of a screen laid out anew before its standing texts are checked
 constexpr float kEdge = 1.5f;       // pixels a box may stand over another's edge (rounding of the scale)
 constexpr double kLeastContrast = 4.5;
 constexpr double kGreyedOut = 0.5;   // a text drawn at this alpha or less is greyed out
@@ -357,14 +358,32 @@ public:
         if (HudFloatingInfo* money = g_pHud3DView != nullptr ? g_pHud3DView->GetFloatingInfo() : nullptr)
             for (int slot = 0; slot < kFloatingSlotCount; ++slot)
                 floating.insert(money->GetSlot(slot).text);
-        std::vector<GUIObject*> own;
-        for (GUIObject* object : Objects())
-            if (before.count(object) == 0 && floating.count(object) == 0 && Drawn(object))
-                own.push_back(object);
-        const Picture shown = Draw();
-        Write(shown, screen.picture);
-        CheckPlaces(screen, own);
-        CheckTexts(screen, own);
+        // A screen may lay out its texts anew as the park's play changes what
+        // they say (the finance pages as money comes in): the screen is
+        // checked over two pictures in which the same texts stand.
+        for (int attempt = 0;; ++attempt) {
+            std::vector<GUIObject*> own;
+            for (GUIObject* object : Objects())
+                if (before.count(object) == 0 && floating.count(object) == 0 && Drawn(object))
+                    own.push_back(object);
+            const Picture shown = Draw();
+            if (KeepStanding(own) && attempt < kLayoutAttempts)
+                continue;
+            std::vector<GUIText*> texts = TextsOf(own);
+            for (GUIText* text : texts)
+                text->SetCanDraw(false);
+            const Picture bare = Draw();
+            const bool anew = KeepStanding(own);
+            std::erase_if(texts, [&](GUIText* text) { return std::find(own.begin(), own.end(), text) == own.end(); });
+            for (GUIText* text : texts)
+                text->SetCanDraw(true);
+            if (anew && attempt < kLayoutAttempts)
+                continue;
+            Write(shown, screen.picture);
+            CheckPlaces(screen, own);
+            CheckTexts(screen, texts, bare);
+            break;
+        }
         if (!screen.stays) {
             if (screen.close)
                 screen.close();
@@ -432,16 +451,27 @@ private:
         }
     }
 
-    // Each text within what it stands on, and readable on it.
-    void CheckTexts(const GalleryScreen& screen, const std::vector<GUIObject*>& own)
+    // Keeps the objects that still stand; whether any went.
+    static bool KeepStanding(std::vector<GUIObject*>& objects)
+    {
+        const std::set<GUIObject*> standing = Objects();
+        return std::erase_if(objects, [&](GUIObject* o) { return !standing.contains(o); }) > 0;
+    }
+    // The texts that show something in the window.
+    std::vector<GUIText*> TextsOf(const std::vector<GUIObject*>& own) const
     {
         std::vector<GUIText*> texts;
         for (GUIObject* object : own)
             if (GUIText* text = GUIText::Cast(object); text != nullptr && text->GetText()[0] != '\0')
                 if (!GlyphsOf(text).Empty() && GlyphsOf(text).Meets(ClipOf(text, Window())))
                     texts.push_back(text);
-        if (texts.empty())
-            return;
+        return texts;
+    }
+
+    // Each text within what it stands on, and readable on it: bare is the
+    // screen drawn without its texts.
+    void CheckTexts(const GalleryScreen& screen, const std::vector<GUIText*>& texts, const Picture& bare)
+    {
         for (GUIText* text : texts) {
             // A text table's key shown as it stands is a text missing from the tables.
             if (LooksLikeAKey(text->GetText()))
@@ -453,12 +483,6 @@ private:
                                   << " at " << glyphs.x0 << ", " << glyphs.y0 << " - " << glyphs.x1 << ", "
                                   << glyphs.y1 << " on " << Describe(back);
         }
-        // What each text stands on, drawn without the texts.
-        for (GUIText* text : texts)
-            text->SetCanDraw(false);
-        const Picture bare = Draw();
-        for (GUIText* text : texts)
-            text->SetCanDraw(true);
         const DataTexture* outlined = g_pHudResourceManager->GetResourceSet(kHudSetFontOutlined);
         for (GUIText* text : texts) {
             const float* colour = text->GetTextColor();

@@ -58,7 +58,7 @@ double ShadeLevel(const Point3& a, const Point3& b, const Point3& c)
         ny = -ny;
         nz = -nz;
     }
-    constexpr double kLightY = -0.5, kLightZ = 0.866, kGain = 7;
+    constexpr double kLightY = -0.35, kLightZ = 0.937, kGain = 7;
     const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
     const double light = (kLightY * ny + kLightZ * nz) / len;
     return std::clamp(7 + (light - kLightZ) * kGain, 2.0, 11.0);

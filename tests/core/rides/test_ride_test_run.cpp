@@ -47,13 +47,13 @@ protected:
         ride.status = kRideStatusTesting;
     }
 
-    // Map units a car runs over the pieces: one motion path entry a unit.
-    static int PathUnits(std::initializer_list<int> types)
+    // Map units a car runs over the pieces, along their motion paths.
+    static double PathUnits(std::initializer_list<int> types)
     {
-        int units = 0;
+        int64_t units = 0;
         for (int type : types)
-            units += MotionDataGetPathLength(MotionDataGetTrackPath(type));
-        return units;
+            units += VehiclePathLength(type);
+        return units / 65536.0;
     }
 
     // Runs the ride until its test is done; the ticks from the departure to
@@ -125,10 +125,9 @@ TEST_F(RideTestRun, EachStationsStretchRunsToTheNext)
 
 // A hill of known height: the lift takes the train up 80 units (8 m) at
 // its lift speed (5, so 5 m/s) and the steep drop gives it the speed of its
-// fall, less what the track's friction takes (a 128th of the speed a tick,
-// and a little more: a third of it here). The vehicles' gravity is
-// kVehicleGravity a tick each tick (15 m/s^2 at this scale): from 5 m/s, a
-// fall of 8 m gives sqrt(25 + 2 x 15 x 8) = 16.3 m/s without friction.
+// fall, less what friction and drag take. The vehicles' gravity is
+// kVehicleGravity a tick each tick, one g (9.81 m/s^2): from 5 m/s, a fall
+// of 8 m gives sqrt(25 + 2 x 9.81 x 8) = 13.5 m/s without friction.
 TEST_F(RideTestRun, AHillOfKnownHeightGivesTheSpeedOfItsFall)
 {
     constexpr int kHill = 80;
@@ -151,26 +150,57 @@ TEST_F(RideTestRun, AHillOfKnownHeightGivesTheSpeedOfItsFall)
     EXPECT_EQ(onLift, static_cast<uint32_t>(kLiftSpeed) << 16) << "the lift runs at its speed in m/s";
     EXPECT_EQ(static_cast<uint32_t>(ride.maxSpeed), RatingsSpeedOf(fastest)) << "one conversion";
     const double gravity = kVehicleGravity / 65536.0 * kRideTicksPerSecond * kRideTicksPerSecond / kMapUnitsPerMetre;
-    EXPECT_DOUBLE_EQ(gravity, 15.0);
+    EXPECT_NEAR(gravity, 9.807, 0.001);
     const double fall = std::sqrt(kLiftSpeed * kLiftSpeed + 2 * gravity * kHill / kMapUnitsPerMetre);
     const double measured = static_cast<uint32_t>(ride.maxSpeed) / 65536.0;
     EXPECT_LE(measured, fall);
-    EXPECT_GE(measured, 0.6 * fall);
+    EXPECT_GE(measured, 0.9 * fall) << "steel track keeps most of a short drop's speed";
     EXPECT_EQ(ride.highestDropHeight, kHill / 8);
+}
+
+// A small hill and a long level run: a lift of 16 units at 5 m/s gives the
+// train over 6 m/s down its far side, and the level run of 30 pieces out and
+// back (some 120 m) slows it to the least speed, which it keeps to the end:
+// it comes home rather than stalling out on the track.
+TEST_F(RideTestRun, ALongLevelRunSlowsATrainToTheLeastSpeedButNeverStallsIt)
+{
+    constexpr int kLevel = 30;
+    std::vector<int> circuit = {2, 3, 1, 6, 9, 12, 15};
+    circuit.insert(circuit.end(), kLevel, 0);
+    circuit.insert(circuit.end(), {43, 43});
+    circuit.insert(circuit.end(), kLevel + 7, 0);
+    circuit.insert(circuit.end(), {43, 43});
+    ASSERT_TRUE(Lay(60, 20, kGround, 0, circuit, 0x18));
+    Open();
+    int32_t fastest = 0;
+    int32_t slowest = kVehicleMaximumSpeed;
+    int ticksAtLeast = 0;
+    const int ticks = RunTest([&](Entity& head) {
+        if (head.vehicle.state != kVehicleTravelling || (head.vehicle.carFlags & kCarOnStation) != 0)
+            return;
+        fastest = std::max(fastest, head.vehicle.velocity);
+        slowest = std::min(slowest, head.vehicle.velocity);
+        ticksAtLeast += head.vehicle.velocity == kVehicleMinimumSpeed;
+    });
+    ASSERT_GT(ticks, 0) << "the train came home";
+    EXPECT_GT(RatingsSpeedOf(fastest), static_cast<uint32_t>(kLiftSpeed) << 16) << "faster off the hill than up it";
+    EXPECT_EQ(slowest, kVehicleMinimumSpeed);
+    EXPECT_GT(ticksAtLeast, kRideTicksPerSecond) << "the end of the run at the least speed";
 }
 
 // A flat turn at a steady speed: the smallest quarter turn (track type 42,
 // its heading in eight steps) at 2.5 map units a tick (10 m/s). Its path of
 // L units would be a quarter circle of radius r = 2L / pi, a force of v^2 / r
-// over the vehicles' gravity, 1.38 g; the curve is tighter in its middle
-// than at its ends, and the force there about a quarter more: 1.7 g, where
-// a heading step taken in one tick read 5 g.
+// over the vehicles' gravity, about 2.2 g; the curve is tighter in its middle
+// than at its ends. Run round as a whole circle, four of them in a row, the
+// force reads about that; a single quarter, over in a fifth of a second,
+// reads its turn spread over the while a rider feels it: less.
 TEST_F(RideTestRun, AFlatTurnReadsTheForceOfItsRadius)
 {
     ASSERT_TRUE(Lay(20, 20, kGround, 0, kCircuit, 0x78));
     Open();
     // The test begins as the train leaves; from then on the car is moved
-    // by hand round the turn's path, two and a half entries a tick.
+    // by hand round the turn's path at the speed.
     Entity* head = nullptr;
     for (int tick = 0; tick < 4000 && (head == nullptr || (head->vehicle.trainFlags & kTrainUnderTest) == 0); ++tick) {
         RunVehicleTicks(1);
@@ -178,29 +208,38 @@ TEST_F(RideTestRun, AFlatTurnReadsTheForceOfItsRadius)
     }
     ASSERT_NE(head, nullptr);
     ASSERT_NE(head->vehicle.trainFlags & kTrainUnderTest, 0);
-    const uint8_t* path = MotionDataGetTrackPath(42);
-    const int count = MotionDataGetPathLength(path);
-    const auto* entries = reinterpret_cast<const MotionEntry*>(path);
+    const VehiclePath path = VehiclePathOf(42);
+    const int turn = ((path.entries[path.count - 1].orientation[0] - path.entries[0].orientation[0] + 48) & 31) - 16;
+    const int quarter = turn < 0 ? -8 : 8;
     constexpr int32_t kSpeed = 0x28000;
-    Ride().maxLateralG = 0;
-    head->heading = entries[0].orientation[0];
-    int32_t travelled = 0;
-    for (int progress = 0; progress < count; progress = travelled >> 16) {
-        head->vehicle.previousHeading = head->heading;
-        head->vehicle.previousPitch = head->vehicle.pitch;
-        head->heading = entries[progress].orientation[0];
-        head->vehicle.pitch = 0;
-        head->vehicle.velocity = kSpeed;
-        head->vehicle.state = kVehicleTravelling;
-        RideMeasurementsUpdate();
-        travelled += kSpeed;
-    }
-    const double radius = 2.0 * count / 3.14159265358979;
+    const auto runRound = [&](int quarters) {
+        Ride().maxLateralG = 0;
+        head->vehicle.headingRate = head->vehicle.headingFelt = 0;
+        head->heading = path.entries[0].orientation[0];
+        int64_t travelled = 0;
+        for (int64_t entry = 0; entry < int64_t{path.count} * quarters; entry = travelled / path.unitsPerEntry) {
+            const int lap = static_cast<int>(entry / path.count);
+            head->vehicle.previousHeading = head->heading;
+            head->vehicle.previousPitch = head->vehicle.pitch;
+            head->heading = static_cast<uint8_t>((path.entries[entry % path.count].orientation[0] + lap * quarter) & 31);
+            head->vehicle.pitch = 0;
+            head->vehicle.velocity = kSpeed;
+            head->vehicle.state = kVehicleTravelling;
+            RideMeasurementsUpdate();
+            travelled += kSpeed;
+        }
+        return Ride().maxLateralG;
+    };
+    const double radius = 2.0 * VehiclePathLength(42) / 65536.0 / 3.14159265358979;
     const double v = kSpeed / 65536.0;
     const double expected = 100.0 * v * v / radius / (kVehicleGravity / 65536.0);
-    EXPECT_NEAR(expected, 138, 1);
-    EXPECT_GE(Ride().maxLateralG, expected);
-    EXPECT_LE(Ride().maxLateralG, 1.35 * expected);
+    EXPECT_NEAR(expected, 218, 5);
+    const int circle = runRound(16);
+    EXPECT_GE(circle, 0.9 * expected);
+    EXPECT_LE(circle, 1.35 * expected);
+    const int single = runRound(1);
+    EXPECT_LT(single, 0.8 * expected);
+    EXPECT_GT(single, 0.3 * expected);
 }
 
 // A roof over the station: the train runs in under it, so part of its lap

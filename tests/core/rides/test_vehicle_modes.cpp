@@ -264,6 +264,7 @@ TEST_F(VehicleModeTest, ALaunchReachesItsSpeedOnEveryPass)
         int32_t fastest = 0;
         bool launching = false;
         bool departed = false;
+        bool wasOnStation = true;
         for (int tick = 0; tick < 3000; ++tick) {
             RunVehicleTicks(1);
             Entity& head = Head();
@@ -276,8 +277,12 @@ TEST_F(VehicleModeTest, ALaunchReachesItsSpeedOnEveryPass)
             const bool now = (head.vehicle.trainFlags & kTrainLaunching) != 0;
             launches += now && !launching;
             launching = now;
-            if ((head.vehicle.carFlags & kCarOnStation) != 0 || now)
+            // A train coming home reaches the station at its own speed; the
+            // station's brakes hold it from the next tick.
+            const bool onStation = (head.vehicle.carFlags & kCarOnStation) != 0;
+            if ((onStation && wasOnStation) || now)
                 fastest = std::max(fastest, head.vehicle.velocity);
+            wasOnStation = onStation;
         }
         EXPECT_EQ(fastest, c.fastestOnStation) << "mode " << int{c.mode} << ", circuits " << int{c.circuits};
         EXPECT_EQ(launches, c.launches) << "mode " << int{c.mode} << ", circuits " << int{c.circuits};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <vector>
 
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
@@ -83,7 +84,7 @@ public:
     // z and direction; each next piece starts at the joint of the last; bit i
     // of chains puts a chain lift on piece i. Returns false (with a test
     // failure) when a piece is refused.
-    static bool Lay(int tx, int ty, int z, int direction, std::initializer_list<int> types, uint32_t chains = 0)
+    static bool Lay(int tx, int ty, int z, int direction, const std::vector<int>& types, uint32_t chains = 0)
     {
         int32_t x = T(tx);
         int32_t y = T(ty);
