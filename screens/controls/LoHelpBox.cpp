@@ -21,6 +21,7 @@ constexpr float kScreenMargin = 64.0f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kPopOvershoot = 1.2f;
 constexpr float kTopBand = 48.0f;        // a control this near the top gets its help below
+constexpr float kClearance = 2.0f;       // between the control's edge and its help's
 constexpr float kClosedTime = 666.0f;    // the countdown is over: it closes once
 constexpr ScreenRgba kBlue{0.227f, 0.7f, 1.0f, 1.0f};
 constexpr ScreenRgba kHelpText{0.95f, 0.97f, 1.0f, 1.0f};
@@ -84,15 +85,30 @@ GUIObject* LoHelpBox::GetRootObject()
     return m_pAnchor;
 }
 
-void LoHelpBox::ShowAtObject(GUIObject* control, int mode, float /*gap*/)
+// The help stands under or over its control, clear of it, so that the
+// control it tells of stays in sight; when that side has no room on the
+// screen it takes the other.
+void LoHelpBox::ShowAtObject(GUIObject* control, int mode, float gap)
 {
     if (m_pAnchor == nullptr || control == nullptr)
         return;
     m_vTarget = ObjectCentreUnits(control);
-    m_pAnchor->SetPositionXY(m_vTarget.x, m_vTarget.y);
+    m_fRise = 0.0f;
     const float scale = HudGUIScale();
     const bool nearTop = m_vTarget.y * scale > HudScreenHeight() - kTopBand * scale;
-    m_pszPopAnim = mode == 1 && !nearTop ? "HelpPopInUp" : "HelpPopInDown";
+    bool up = mode == 1 && !nearTop;
+    if (m_pBox != nullptr) {
+        const float boxHalf = m_pBox->GetHeight() / 2.0f;
+        const float reach = ObjectSizeUnits(control).y / 2.0f + std::max(gap, 0.0f) + kClearance + boxHalf;
+        const float screenHeight = ScreenSizeUnits().y;
+        if (up && m_vTarget.y + reach + boxHalf > screenHeight && m_vTarget.y - reach - boxHalf >= 0.0f)
+            up = false;
+        else if (!up && m_vTarget.y - reach - boxHalf < 0.0f && m_vTarget.y + reach + boxHalf <= screenHeight)
+            up = true;
+        m_fRise = up ? reach : -reach;
+    }
+    m_pAnchor->SetPositionXY(m_vTarget.x, m_vTarget.y + m_fRise);
+    m_pszPopAnim = up ? "HelpPopInUp" : "HelpPopInDown";
     if (m_pBox != nullptr)
         m_pBox->PlayObjectAnim(m_pszPopAnim);
 }
@@ -107,7 +123,7 @@ bool LoHelpBox::Update(float dt)
         const float half = m_pBox->GetWidth() * std::min(m_fPopScale, 1.0f) / 2.0f;
         const float screenWidth = ScreenSizeUnits().x;
         const float x = std::clamp(m_vTarget.x, half, std::max(half, screenWidth - half));
-        m_pAnchor->SetPositionXY(x, m_vTarget.y);
+        m_pAnchor->SetPositionXY(x, m_vTarget.y + m_fRise);
     }
     m_fAge += dt;
     m_fTimeLeft -= dt;

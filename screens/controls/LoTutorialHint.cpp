@@ -1,6 +1,8 @@
 // A tutorial tip.
 #include "screens/controls/LoTutorialHint.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "gui/GUIButtonIcon.h"
@@ -12,13 +14,20 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudTutorialManager.h"
 #include "screens/common/ScreenParts.h"
 
 namespace {
 constexpr int kLayer = 18;
-constexpr float kHeight = 72.0f;
+// The tip is as tall as its text needs, from its icon over its check box to 72
+// units: the text hangs 8 units under the top, and the check box's row takes
+// the lowest 28.
+constexpr float kMostHeight = 72.0f;
+constexpr float kLeastHeight = 54.0f;
+constexpr float kTextFromTop = 8.0f;
+constexpr float kCheckBoxRow = 28.0f;
 // The tip stands above the bars along the bottom of the screen (the tool
 // bar, the date and the pause button, the editor's step bar), whole on the
 // screen with its check box in reach.
@@ -56,16 +65,17 @@ void LoTutorialHint::Build()
     // The tip's animations move it about the middle of its parent: a clear
     // holder of its size stands where it belongs.
     m_pHolder = SpawnScreenView(kLayer, nullptr, kAnchorHorzCenter, kAnchorBottom, 0.0f,
-                                kAboveBottomBars + kHeight / 2.0f, width, kHeight, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f},
-                                false);
+                                kAboveBottomBars + kMostHeight / 2.0f, width, kMostHeight,
+                                ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, false);
     m_pFrame = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLayer), m_pHolder, kAnchorHorzCenter,
-                                     kAnchorVertCenter, nullptr, 0.0f, 0.0f, width, kHeight);
+                                     kAnchorVertCenter, nullptr, 0.0f, 0.0f, width, kMostHeight);
     if (m_pFrame == nullptr)
         return;
     m_pFrame->SetCanCollide(true);
-    m_pIcon = SpawnScreenView(kLayer, m_pFrame, kAnchorLeft, kAnchorVertCenter, 24.0f, 16.0f, 32.0f, 32.0f,
-                              ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f}, false, 272);
-    m_pText = SpawnScreenText(kLayer, m_pFrame, kAnchorHorzCenter, kAnchorTop, 16.0f, -8.0f, 0.75f, kBlack,
+    // The icon keeps its place under the top whatever the tip's height.
+    m_pIcon = SpawnScreenView(kLayer, m_pFrame, kAnchorLeft, kAnchorTop, 24.0f, 16.0f - kMostHeight / 2.0f, 32.0f,
+                              32.0f, ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f}, false, 272);
+    m_pText = SpawnScreenText(kLayer, m_pFrame, kAnchorHorzCenter, kAnchorTop, 16.0f, -kTextFromTop, 0.75f, kBlack,
                               kTextHorzCenter, kTextTop);
     if (m_pText != nullptr) {
         m_pText->SetMaxWidth(width - 48.0f, true);
@@ -77,6 +87,7 @@ void LoTutorialHint::Build()
         std::snprintf(key, sizeof key, "%s%d%s", "HUD_TUTORIALHINTS_TIP_", m_iHint, pointerText ? "_DT" : "");
         m_pText->SetText(HudText(key));
     }
+    FitHeightToText(width);
     style.Reset();
     style.SetToggleButtonStyle();
     m_pToggle = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), m_pFrame, kAnchorLeft,
@@ -116,6 +127,7 @@ bool LoTutorialHint::HitTest(const Vector2& point)
 bool LoTutorialHint::Update(float dt)
 {
     const bool closed = HudLayout::Update(dt);
+    FitHeightToText(m_fWidth);
     m_fAge += dt;
     if (m_bClosing) {
         m_bClosing = false;
@@ -175,10 +187,27 @@ void LoTutorialHint::RefreshState()
 void LoTutorialHint::OnScreenResized()
 {
     const float width = ScreenSizeUnits().x - kScreenInset;
-    if (m_pHolder != nullptr)
-        m_pHolder->SetSize(width, kHeight);
-    if (m_pFrame != nullptr)
-        m_pFrame->SetFrameSize(width, kHeight);
     if (m_pText != nullptr)
         m_pText->SetMaxWidth(width - 48.0f, true);
+    FitHeightToText(width);
+}
+
+// The bottom stays above the bars, so the check box keeps its place. The
+// text is measured again on each update, as its lines are only known once it
+// stands on the screen, and the tip changes only when its height does.
+void LoTutorialHint::FitHeightToText(float width)
+{
+    float height = kMostHeight;
+    if (m_pText != nullptr)
+        height = std::clamp(kTextFromTop + HudMeasureText(m_pText).y + kCheckBoxRow, kLeastHeight, kMostHeight);
+    if (std::fabs(height - m_fHeight) < 0.01f && std::fabs(width - m_fWidth) < 0.01f)
+        return;
+    m_fHeight = height;
+    m_fWidth = width;
+    if (m_pHolder != nullptr) {
+        m_pHolder->SetSize(width, height);
+        m_pHolder->SetPositionXY(0.0f, kAboveBottomBars + height / 2.0f);
+    }
+    if (m_pFrame != nullptr)
+        m_pFrame->SetFrameSize(width, height);
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     void SendOut();
+    void FitHeightToText(float width);
 
     GUIView* m_pHolder = nullptr;        // clear, where the tip stands; holds the frame
     GUIFrameView* m_pFrame = nullptr;
@@ -45,6 +46,8 @@ private:
     GUIView* m_pIcon = nullptr;
     GUIButtonIcon* m_pToggle = nullptr;
     GUIText* m_pToggleLabel = nullptr;
+    float m_fWidth = 0.0f;    // the tip's size as last fitted, GUI units
+    float m_fHeight = 0.0f;
     float m_fAge = 0.0f;
     float m_fTimer = 0.0f;
     bool m_bClosing = false;

@@ -46,6 +46,36 @@ TEST_F(LoHelpBoxTest, ItPopsBelowAControlAtTheTopAndAboveElsewhere)
     EXPECT_STREQ(ShowAt(200.0f, 100.0f, 2)->GetPopAnim(), "HelpPopInDown");
 }
 
+// The help stands clear of the control it tells of, under it or over it,
+// and inside the screen.
+TEST_F(LoHelpBoxTest, ItStandsClearOfItsControlInsideTheScreen)
+{
+    const struct {
+        float y;
+        int mode;
+        bool above;
+    } cases[] = {{300.0f, 1, false}, {100.0f, 1, true}, {100.0f, 2, false}, {4.0f, 2, true}};
+    const float scale = engine->GetGUIScale();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        LoHelpBox* box = ShowAt(200.0f, c.y, c.mode);
+        Frames(20, 0.05f);   // past its pop
+        Vector2 min;
+        Vector2 max;
+        box->GetBox()->GetBounds(min, max, false);
+        const float bottom = min.y / scale;
+        const float top = max.y / scale;
+        const float controlBottom = c.y - 10.0f;   // the 20 x 20 control stands centred on (x, y)
+        const float controlTop = c.y + 10.0f;
+        if (c.above)
+            EXPECT_GE(bottom, controlTop);
+        else
+            EXPECT_LE(top, controlBottom);
+        EXPECT_GE(bottom, -0.5f);
+        EXPECT_LE(top, ScreenSizeUnits().y + 0.5f);
+    }
+}
+
 TEST_F(LoHelpBoxTest, ItNeverTakesATouchAndATouchSendsItOut)
 {
     LoHelpBox* box = ShowAt(200.0f, 100.0f, 2);

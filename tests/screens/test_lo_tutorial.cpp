@@ -242,6 +242,49 @@ TEST_F(TutorialTest, ATipStandsOnTheScreenAboveTheBottomBars)
     EXPECT_NEAR((max.x - min.x) / s, widthUnits - 212.0f, 0.5f);
 }
 
+// A tip is as tall as its text and its check box need, 72 units at most:
+// under a short text only the check box's row is left, no band of empty
+// yellow.
+TEST_F(TutorialTest, ATipIsAsTallAsItsTextNeeds)
+{
+    const float s = engine->GetGUIScale();
+    int measured = 0;
+    int shorter = 0;
+    for (int hint = 0; hint <= 31; ++hint) {
+        SCOPED_TRACE(hint);
+        for (int seen = 0; seen < 256; ++seen)
+            facade->seen[seen] = false;
+        g_pHudTutorialManager->ShowHint(hint);
+        Frames(60, 0.05f);   // its animation has run
+        LoTutorialHint* tip = Tip();
+        if (tip == nullptr || tip->GetHint() != hint)
+            continue;   // a tip of a screen that is not open goes at once
+        ++measured;
+        Vector2 frame[2];
+        Vector2 text[2];
+        Vector2 toggle[2];
+        tip->GetFrame()->GetBounds(frame[0], frame[1], false);
+        tip->GetText()->GetBounds(text[0], text[1], true);
+        tip->GetToggle()->GetBounds(toggle[0], toggle[1], true);
+        const float height = (frame[1].y - frame[0].y) / s;
+        EXPECT_LE(height, 72.5f);
+        EXPECT_NEAR(frame[0].y / s, 40.0f, 0.5f);   // y up: its foot stays above the bars
+        EXPECT_LE(text[1].y, frame[1].y);
+        if (height < 72.0f) {
+            ++shorter;
+            // Under the text's foot only the check box's row (the least tip
+            // is 54 units, room for its icon over its check box), and the
+            // check box's top clear of the text.
+            if (height > 54.5f) {
+                EXPECT_LE((text[0].y - frame[0].y) / s, 30.0f);
+            }
+            EXPECT_GE(text[0].y, toggle[1].y);
+        }
+    }
+    EXPECT_GE(measured, 8);
+    EXPECT_GE(shorter, 1);
+}
+
 TEST_F(TutorialTest, ATipTriggeredDirectlyWhileTheGameIsPausedWaitsForPlay)
 {
     facade->SetGamePaused(true);
