@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 
 #include "core/base/game_clock.h"
 #include "core/base/game_command.h"
@@ -17,6 +18,7 @@
 #include "core/sim/tick.h"
 #include "core/world/map.h"
 #include "draw/view_render.h"
+#include "tools/parkgen/park_builder.h"
 
 namespace {
 
@@ -61,19 +63,24 @@ bool LayTrack(int ride, const BuiltInDesign& design, std::string* error)
     int32_t y = kStartTile * 32;
     int32_t z = kGroundZ;
     int direction = kDirectionMinusX;
-    for (size_t i = 0; i < design.pieces.size(); ++i) {
-        const int type = design.pieces[i];
+    std::istringstream pieces(design.track);
+    std::string name;
+    for (int i = 0; pieces >> name; ++i) {
+        int type = 0;
+        bool lift = false;
+        if (!ParkTrackPiece(name, &type, &lift))
+            return Refused(error, "no piece \"" + name + "\"");
         const TrackPieceEnds* ends = TrackPieceEndsOf(design.rideType, type);
         const TrackBlock* blocks = TrackBlocksOf(design.rideType, type);
         if (ends == nullptr || blocks == nullptr)
             return Refused(error, "track type " + std::to_string(type) + " unknown");
         const int32_t pieceZ = z - ends->startZ;
         int32_t extra1 = 0;
-        int32_t extra2 = ((design.chains >> i) & 1) != 0 ? 0x10000 : 0;
+        int32_t extra2 = lift ? 0x10000 : 0;
         if (GameCommandExecute(kCommandPlaceTrack, x, y, kCommandFlagApply, pieceZ, direction & 3, ride, type, &extra1,
                                &extra2)
             == g_iMoneyFail)
-            return Refused(error, "piece " + std::to_string(i) + " (track type " + std::to_string(type) + ")");
+            return Refused(error, "piece " + std::to_string(i) + " (" + name + ")");
         MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
             return e.GetType() == MapElementType::Track && e.track.rideIndex == ride && e.track.Sequence() == 0
                    && e.BaseZ() == pieceZ + blocks[0].z;
@@ -86,16 +93,48 @@ bool LayTrack(int ride, const BuiltInDesign& design, std::string* error)
     return true;
 }
 
+// " piece piece ...": the piece's name times times, each after a space.
+std::string Repeat(const char* piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += std::string(" ") + piece;
+    return out;
+}
+
 } // namespace
 
 const std::vector<BuiltInDesign>& BuiltInDesigns()
 {
     // Each a loop: a row from the station, a U-turn of two right turns, the
-    // row back and another U-turn into the station; the rows are equally long.
+    // row back and another U-turn into the station. The rows hold the same
+    // run of pieces seen from above (their S-bends swing outwards, away from
+    // each other), so the loop closes wherever their hills and drops lie.
     static const std::vector<BuiltInDesign> kDesigns = {
-        {"Copper Hollow Run.td6", "MINETRN1", 17, {2, 3, 1, 6, 4, 9, 43, 43, 12, 10, 15, 0, 0, 0, 43, 43}, 0x38},
-        {"Whisker Twist.td6", "MOUSE1", 54, {2, 3, 1, 0, 0, 43, 43, 0, 0, 0, 0, 0, 43, 43}, 0},
-        {"Lantern Lane.td6", "GHOSTTR1", 50, {2, 3, 1, 0, 43, 43, 0, 0, 0, 0, 43, 43}, 0},
+        // A mine train: a lift of 17.6 m and the drop straight after it, a
+        // hill over which the riders leave their seats, a climb to the first
+        // U-turn where the train has slowed, a second drop and hill, and the
+        // long run home.
+        {"Copper Hollow Run.td6", "MINETRN1", 17,
+         "station-start station station-end up-start+lift" + Repeat("up+lift", 10) + " up-end+lift down-start" +
+             Repeat("down", 10) + " down-end up-start up up-end down-start down down-end" + Repeat("flat", 10) +
+             " up-start" + Repeat("up", 5) + " up-end right-large right-large down-start" + Repeat("down", 5) +
+             " down-end flat flat up-start up up-end down-start down down-end" + Repeat("flat", 35) +
+             " right-large right-large"},
+        // A mouse: a lift of 6.4 m, hairpins of one-tile turns along the top
+        // taken slowly, then a drop, a hill and a last drop to the station.
+        {"Whisker Twist.td6", "MOUSE1", 54,
+         "station-start station station-end up-start+lift" + Repeat("up+lift", 3) +
+             " up-end+lift flat left-tight right-tight flat right-tight left-tight flat left-tight right-tight flat"
+             " right-tight left-tight" + Repeat("flat", 5) + " right right left-tight right-tight flat right-tight"
+             " left-tight flat left-tight right-tight flat right-tight left-tight down-start down down down-end"
+             " up-start up-end down-start down down-end" + Repeat("flat", 5) + " right right"},
+        // A ghost train: a slow, long wander with S-bends and a rise and fall.
+        {"Lantern Lane.td6", "GHOSTTR1", 50,
+         "station-start station station-end" + Repeat("flat", 3) + " left right right left" + Repeat("flat", 4) +
+             " up-start up-end down-start down-end" + Repeat("flat", 4) + " left right right left flat flat right right"
+             " flat flat left right right left" + Repeat("flat", 4) + " up-start up-end down-start down-end" +
+             Repeat("flat", 4) + " left right right left" + Repeat("flat", 6) + " right right"},
     };
     return kDesigns;
 }

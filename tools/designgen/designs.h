@@ -12,8 +12,7 @@ struct BuiltInDesign {
     const char* fileName;        // "%s.td6"
     const char* vehicle;         // the ride object, by its name in the object files
     int rideType;
-    std::vector<int> pieces;     // track types from the first station piece on, heading -x
-    uint32_t chains;             // bit i: piece i has a chain lift
+    std::string track;           // the pieces by their park script names, from the first station piece on
 };
 
 const std::vector<BuiltInDesign>& BuiltInDesigns();

@@ -1138,19 +1138,11 @@ constexpr std::array<PieceName, 26> kPieceNames = {{
 bool LayPieces(Builder& b, size_t first)
 {
     for (size_t i = first; i < b.line->args.size(); ++i) {
-        std::string name = b.line->args[i];
+        const std::string& name = b.line->args[i];
+        int type = 0;
         bool lift = false;
-        if (name.ends_with("+lift")) {
-            lift = true;
-            name.resize(name.size() - 5);
-        }
-        const PieceName* piece = nullptr;
-        for (const PieceName& p : kPieceNames)
-            if (name == p.name)
-                piece = &p;
-        if (piece == nullptr)
+        if (!ParkTrackPiece(name, &type, &lift))
             return b.Fail("unknown track piece \"" + name + "\"");
-        const int type = piece->trackType;
         const int32_t pieceZ = b.trackZ - kTrackPieceEndsMain[type].startZ;
         int32_t extra1 = 0;
         int32_t extra2 = lift ? kChainLift : 0;
@@ -1640,4 +1632,16 @@ bool ParkSave(const ParkBuildOutput& output, std::string* error)
     const bool saved = ToolCoreSaveScenario(output.savedName, error);
     g_pViewportSet = previous;
     return saved;
+}
+
+bool ParkTrackPiece(const std::string& name, int* trackType, bool* lift)
+{
+    *lift = name.ends_with("+lift");
+    const std::string bare = *lift ? name.substr(0, name.size() - 5) : name;
+    for (const PieceName& p : kPieceNames)
+        if (bare == p.name) {
+            *trackType = p.trackType;
+            return true;
+        }
+    return false;
 }

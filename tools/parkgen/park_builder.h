@@ -28,3 +28,7 @@ bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* e
                const ParkRunDone& runDone = nullptr);
 // Saves the built park as a finished scenario into the documents folder.
 bool ParkSave(const ParkBuildOutput& output, std::string* error);
+
+// The track type of a piece a script lays by name ("up", "left-large"; "+lift"
+// after the name puts a chain lift on it); false for a name it does not know.
+bool ParkTrackPiece(const std::string& name, int* trackType, bool* lift);

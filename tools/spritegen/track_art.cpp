@@ -25,6 +25,7 @@
 #include "draw/paint_session.h"
 #include "draw/palette.h"
 #include "draw/supports.h"
+#include "draw/track/track_kernel.h"
 #include "draw/track/track_paint.h"
 #include "draw/track_paint_common.h"
 #include "tools/spritegen/art_colours.h"
@@ -74,11 +75,12 @@ struct ImageShape {
     int16_t lx, ly, lz;
     ImageUse use;
     StationPart station = StationPart::None;
+    bool squareTower = false; // a tower on a 2 x 2 square, drawn whole (SquareTowerShape)
     // Two shapes agree when their boxes do, wherever they were seen.
     bool operator==(const ImageShape& o) const
     {
-        return std::tie(word, ox, oy, bx, by, bz, lx, ly, lz, station)
-            == std::tie(o.word, o.ox, o.oy, o.bx, o.by, o.bz, o.lx, o.ly, o.lz, o.station);
+        return std::tie(word, ox, oy, bx, by, bz, lx, ly, lz, station, squareTower)
+            == std::tie(o.word, o.ox, o.oy, o.bx, o.by, o.bz, o.lx, o.ly, o.lz, o.station, o.squareTower);
     }
 };
 
@@ -179,6 +181,31 @@ bool BetterUse(const ImageUse& a, const ImageUse& b)
     return a.trackType < b.trackType;
 }
 
+// A tower standing on the middle of a 2 x 2 square (track type 110), which
+// each tile but the back one draws from its own middle as its quarter of the
+// tower: each of those images draws the whole tower, 32 units square about
+// the square's middle, so that it stands whole whichever of them comes last
+// (centred each on its own tile, the quarters' boxes stood as posts apart).
+constexpr int kSquareTrackType = 110;
+constexpr int kSquareTowerLeast = 32; // a box this high from the tile's middle is a tower
+
+bool SquareTowerCall(const ImageUse& run, const PaintCall& c)
+{
+    return c.op == PaintOp::AddImageWithBox && run.trackType == kSquareTrackType && c.xOffset == 16 && c.yOffset == 16
+        && c.zLength >= kSquareTowerLeast;
+}
+
+ImageShape SquareTowerShape(ImageShape s, const ImageUse& run)
+{
+    const FlatRideTile tile = FlatRideSmallSquareTile(run.sequence, run.direction);
+    // The square's middle is the corner of the tile towards the other three.
+    s.bx = (1 - tile.i) * 32 - 16 - s.ox;
+    s.by = (1 - tile.j) * 32 - 16 - s.oy;
+    s.lx = s.ly = 32;
+    s.squareTower = true;
+    return s;
+}
+
 // The first box a painter records for an id becomes its shape, with the run
 // that drew it. (onTile: every image lies on the painted tile, however far
 // its anchor.)
@@ -215,7 +242,9 @@ void Record(const PaintRecorder& recorder, Shapes& shapes, const ImageUse& run, 
                                                         : StationPart::None;
         // A structure drawn at an anchor tiles away from its box stands
         // centred on the anchor's tile.
-        if (!onTile && (std::abs(c.xOffset) >= 16 || std::abs(c.yOffset) >= 16)) {
+        if (!onTile && SquareTowerCall(run, c)) {
+            s = SquareTowerShape(s, run);
+        } else if (!onTile && (std::abs(c.xOffset) >= 16 || std::abs(c.yOffset) >= 16)) {
             s.bx = 16 - s.lx / 2;
             s.by = 16 - s.ly / 2;
             s.bz = 0;
@@ -676,7 +705,7 @@ SpriteImage Prism(const ImageShape& s)
         return CanopySide(s);
     if (s.station == StationPart::Roof)
         return CanopyRoof(s);
-    if (s.word == WordClass::Supports && s.lz >= 12 && std::max(s.lx, s.ly) > 4)
+    if (s.squareTower || (s.word == WordClass::Supports && s.lz >= 12 && std::max(s.lx, s.ly) > 4))
         return LatticeTower(s);
     if (s.word == WordClass::Track && s.lz >= 16 && std::max(s.lx, s.ly) <= 4)
         return Mast(s);

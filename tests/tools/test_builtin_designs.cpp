@@ -1,0 +1,92 @@
+// The track designs that come with the game: each one's stored figures are
+// those of a fresh test run of the same ride in the track designer, and they
+// are the figures of a ride of its kind that a player would be glad to build
+// (no check of its type failed, so nothing halved its ratings).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/base/file_system.h"
+#include "core/rides/track_design.h"
+#include "core/sim/editor.h"
+#include "tools/designgen/designs.h"
+#include "tools/tool_core.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a design of each kind measures and rates: excitement and intensity in
+// hundredths, the length in metres, the top speed in m/s.
+struct Expected {
+    const char* fileName;
+    int minExcitement, maxExcitement;
+    int minIntensity, maxIntensity;
+    int minLength;
+    int minTopSpeed, maxTopSpeed;
+};
+constexpr Expected kExpected[] = {
+    {"Copper Hollow Run.td6", 300, 700, 200, 800, 370, 10, 22}, // mine train: a long run of drops and turns
+    {"Whisker Twist.td6", 300, 700, 250, 900, 170, 7, 16},      // mouse: tight turns up high, then drops
+    {"Lantern Lane.td6", 150, 400, 10, 300, 180, 3, 6},         // ghost train: a slow ride, long enough
+};
+
+TrackDesign Load(int folder, const char* fileName)
+{
+    EXPECT_EQ(TrackDesignLoad(folder, fileName), 1) << fileName;
+    return g_TrackDesign;
+}
+
+TEST(BuiltInDesigns, StoredFiguresAreAFreshTestRunsAndRateAsTheirKind)
+{
+    ASSERT_EQ(BuiltInDesigns().size(), std::size(kExpected));
+    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "tools" / "builtin_designs";
+    fs::remove_all(work);
+    ToolCore core(QUARNBY_DATA_DIR, "designtest", work);
+    std::string error;
+    ASSERT_TRUE(core.Start(&error)) << error;
+    for (const BuiltInDesign& design : BuiltInDesigns()) {
+        SCOPED_TRACE(design.fileName);
+        const Expected* expected = nullptr;
+        for (const Expected& e : kExpected)
+            if (std::strcmp(e.fileName, design.fileName) == 0)
+                expected = &e;
+        ASSERT_NE(expected, nullptr);
+        const TrackDesign stored = Load(CoreFolderGameData, design.fileName);
+        ASSERT_TRUE(DesignBuildInDesigner(design, &error)) << error;
+        const TrackDesign fresh = Load(CoreFolderDocuments, design.fileName);
+        std::printf("%s: %u m, top %u m/s, average %u m/s, vertical %d/%d, lateral %d (x 0.32 g), drops %u, "
+                    "highest %u, excitement %u, intensity %u, nausea %u (x 0.1)\n",
+                    design.fileName, static_cast<unsigned>(fresh.rideLength), fresh.maxSpeed, fresh.averageSpeed,
+                    fresh.maxPositiveVerticalG, fresh.maxNegativeVerticalG, fresh.maxLateralG, fresh.drops & 0x3F,
+                    fresh.highestDrop, fresh.excitement, fresh.intensity, fresh.nausea);
+
+        // The shipped file holds what the run measured, every figure of it.
+        EXPECT_EQ(stored.maxSpeed, fresh.maxSpeed);
+        EXPECT_EQ(stored.averageSpeed, fresh.averageSpeed);
+        EXPECT_EQ(stored.rideLength, fresh.rideLength);
+        EXPECT_EQ(stored.maxPositiveVerticalG, fresh.maxPositiveVerticalG);
+        EXPECT_EQ(stored.maxNegativeVerticalG, fresh.maxNegativeVerticalG);
+        EXPECT_EQ(stored.maxLateralG, fresh.maxLateralG);
+        EXPECT_EQ(stored.inversions, fresh.inversions);
+        EXPECT_EQ(stored.drops, fresh.drops);
+        EXPECT_EQ(stored.highestDrop, fresh.highestDrop);
+        EXPECT_EQ(stored.excitement, fresh.excitement);
+        EXPECT_EQ(stored.intensity, fresh.intensity);
+        EXPECT_EQ(stored.nausea, fresh.nausea);
+
+        EXPECT_GE(fresh.excitement * 10, expected->minExcitement);
+        EXPECT_LE(fresh.excitement * 10, expected->maxExcitement);
+        EXPECT_GE(fresh.intensity * 10, expected->minIntensity);
+        EXPECT_LE(fresh.intensity * 10, expected->maxIntensity);
+        EXPECT_GE(fresh.rideLength, expected->minLength);
+        EXPECT_GE(fresh.maxSpeed, expected->minTopSpeed);
+        EXPECT_LE(fresh.maxSpeed, expected->maxTopSpeed);
+    }
+    EditorEnd();
+}
+
+} // namespace
