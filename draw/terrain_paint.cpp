@@ -85,7 +85,6 @@ constexpr std::array<TerrainStyleImages, kTerrainStyleCount + 1> kTerrainStyles 
     {2004, 2023, 2042},                      // 13
     {2460, 2479, 2498},                      // 14: style 5 in views of odd rotation
 }};
-constexpr uint32_t kEditorLandImage = 2655;
 constexpr uint32_t kSeeThroughKeepMask = 0x9C07FFFF;
 constexpr uint32_t kSeeThroughColour = 0x41A00000;   // see-through through palette map 52
 

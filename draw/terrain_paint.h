@@ -15,6 +15,10 @@ void PaintSurface(const MapElement* element, int direction, int height);
 // draw the land solid in the underground and see-through views.
 extern uint8_t g_bDesignerSolidLand;
 
+// The first of the 19 slope images of the land in the map-editing modes: a
+// set of their own, clear of the guest spawn ring and the ownership marks.
+constexpr uint32_t kEditorLandImage = 29062;
+
 // The level water surface's two pictures: the surface, drawn see-through
 // (map 32) with bit 24, and its sparkle over it.
 constexpr uint32_t kTerrainWaterImage = 0x610013DB;   // 5083

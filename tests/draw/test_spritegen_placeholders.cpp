@@ -23,6 +23,7 @@
 #include "draw/draw_target.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"
+#include "draw/terrain_paint.h"
 #include "draw/tile_paint.h"
 #include "hud/facade/FacadeHelpers.h"
 #include "tests/draw/sprite_fixtures.h"
@@ -101,7 +102,7 @@ std::vector<PainterRange> PainterRanges()
         {1947, 2631, "land: the styles' slope sets"},
         {2631, 2650, "land: patrol areas"},
         {2650, 2655, "paths: patrol markers"},
-        {2655, 2695, "land: editor land, guest spawns, ownership, rights"},
+        {2656, 2695, "land: guest spawns, ownership, rights"},
         {2695, 3075, "land: grass by length"},
         {3075, 3132, "land: selections"},
         {3241, 3274, "supports: posts"},
@@ -115,6 +116,7 @@ std::vector<PainterRange> PainterRanges()
         {22994, 22996, "land: for-sale signs"},
         {23012, 23228, "effects: jets, litter, birds"},
         {28932, 29062, "land: blending at tile borders"},
+        {kEditorLandImage, kEditorLandImage + 19, "land: the map-editing modes' land"},
     };
     for (const EntranceStyle& style : kEntranceStyles)
         ranges.push_back({style.imageBase, style.imageBase + (style.glass ? 24u : 16u), "ride entrances"});

@@ -246,6 +246,43 @@ TEST_F(TerrainPaint, GrassOfEveryLengthKeepsTheColourOfCutGrass)
         SpriteFileUnload();
 }
 
+// In the track designer's modes every slope draws the designer's land in
+// that slope's own shape: it covers every pixel the sand of the slope covers
+// (its grid lines may reach one pixel further), never the guest spawn ring
+// or an ownership mark.
+TEST_F(TerrainPaint, TheDesignersLandTakesTheShapeOfEachSlope)
+{
+    const bool loaded = g_SpriteFileSpan.pFirst != nullptr;
+    ASSERT_TRUE(loaded || SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()) != 0);
+    const auto covered = [](uint32_t image) {
+        std::vector<uint8_t> pixels(96 * 96, 0);
+        int32_t width = 0, height = 0;
+        SpriteRenderToBuffer(image, 0, pixels.data(), 96, 96, true, 48, 64, false, &width, &height, false);
+        std::vector<bool> mask(pixels.size());
+        std::transform(pixels.begin(), pixels.end(), mask.begin(), [](uint8_t p) { return p != 0; });
+        return mask;
+    };
+    const auto landImage = [&](uint8_t mode) {
+        g_bScreenMode = mode;
+        return static_cast<uint32_t>(std::stoul(Paint(3, 3).at(0).substr(2)));
+    };
+    for (uint8_t mode : {kScreenModeTrackDesigner, kScreenModeTrackDesignsManager})
+        for (uint8_t slope : {0, 1, 2, 3, 5, 7, 8, 14, 0x17, 0x1B, 0x1D, 0x1E}) {
+            SetTile(3, 3, {Land(14, slope, 1)});
+            const uint32_t sand = landImage(kScreenModePark);
+            const uint32_t designer = landImage(mode);
+            EXPECT_EQ(designer - kEditorLandImage, sand - 2118) << "slope " << int{slope};
+            const std::vector<bool> land = covered(sand), seen = covered(designer);
+            size_t missed = 0;
+            for (size_t i = 0; i < land.size(); ++i)
+                missed += land[i] && !seen[i] ? 1 : 0;
+            EXPECT_EQ(missed, 0u) << "mode " << int{mode} << " slope " << int{slope};
+        }
+    g_bScreenMode = kScreenModePark;
+    if (!loaded)
+        SpriteFileUnload();
+}
+
 TEST_F(TerrainPaint, CliffFacesDownToLowerNeighbours)
 {
     struct Case {

@@ -651,14 +651,17 @@ bool VerbLevel(Builder& b)
     return true;
 }
 
-// Away from the shore the bed shows dark through the water, as deep water
-// looks; the shallows take the theme's shore.
+// Well away from the shore the bed shows dark through the water, as deep
+// water looks; the shallows take the theme's shore. Only lakes, the sea and
+// broad rivers have such a middle: in a river a few tiles wide the dark bed
+// would lie in broken strips down its course.
 constexpr int kWaterBedStyle = 6;
+constexpr int kDeepWaterReach = 3;   // tiles of water all round a deep bed
 
 bool OpenWater(const std::vector<TerrainTile>& tiles, int size, int x, int y)
 {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -kDeepWaterReach; dy <= kDeepWaterReach; ++dy)
+        for (int dx = -kDeepWaterReach; dx <= kDeepWaterReach; ++dx)
             if (tiles[static_cast<size_t>(std::clamp(y + dy, 0, size - 1) * size + std::clamp(x + dx, 0, size - 1))].water == 0)
                 return false;
     return true;

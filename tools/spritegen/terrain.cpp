@@ -521,7 +521,7 @@ void DrawTerrain(ImageList& images)
         PutSlopeSet(images, grassBases[i], grass, texture, 5000 + static_cast<uint32_t>(i), noise);
     }
     // Overlays: editor land, patrol areas, ownership, construction rights, selections.
-    PutSlopeSet(images, 2655, ColourRamp(1), Texture::Grid, 6000, 0);
+    PutSlopeSet(images, kEditorLandImage, ColourRamp(1), Texture::Grid, 6000, 0);
     PutSlopeSet(images, 2631, RemapRamp(), Texture::Hatch, 0, 0);
     PutSlopeSet(images, 2657, ColourRamp(2), Texture::Dots, 0, 0);
     PutSlopeSet(images, 2676, ColourRamp(18), Texture::Hatch, 0, 0);
