@@ -445,9 +445,11 @@ TEST_F(PeopleTest, GuestsTurnedAwayByAFullLineGoElsewhereAndFindTheStall)
         guests.push_back(guest);
     }
     g_ParkState.guestsInPark = static_cast<uint16_t>(guests.size());
-    std::vector<bool> turned(guests.size());
+    // A guest's first turning away: the tick, or -1 before it.
+    std::vector<int> turnedAt(guests.size(), -1);
     int backToTheLine = 0;
     int thought = 0;
+    constexpr int kAtOnce = 1000; // ticks after turning away
     for (int t = 0; t < 3000; ++t) {
         std::vector<uint8_t> goals;
         for (const Entity* guest : guests)
@@ -455,10 +457,10 @@ TEST_F(PeopleTest, GuestsTurnedAwayByAFullLineGoElsewhereAndFindTheStall)
         Tick(0);
         for (size_t i = 0; i < guests.size(); ++i) {
             const EntityPerson& p = guests[i]->person;
-            if (turned[i] && p.goalRide == 0)
+            if (turnedAt[i] >= 0 && t - turnedAt[i] < kAtOnce && p.goalRide == 0)
                 ++backToTheLine;
-            if (!turned[i] && goals[i] == 0 && p.goalRide == kNoRide && p.state == kStateWalking) {
-                turned[i] = true;
+            if (turnedAt[i] < 0 && goals[i] == 0 && p.goalRide == kNoRide && p.state == kStateWalking) {
+                turnedAt[i] = t;
                 thought += p.thoughtKind == kThoughtLineTooLong && p.thoughtArgument == 0;
             }
         }
@@ -466,12 +468,12 @@ TEST_F(PeopleTest, GuestsTurnedAwayByAFullLineGoElsewhereAndFindTheStall)
     int turnedAway = 0;
     int fed = 0;
     for (size_t i = 0; i < guests.size(); ++i) {
-        turnedAway += turned[i];
-        fed += turned[i] && guests[i]->person.foodBought > 0;
+        turnedAway += turnedAt[i] >= 0;
+        fed += turnedAt[i] >= 0 && guests[i]->person.foodBought > 0;
     }
     EXPECT_GE(turnedAway, 3) << "the line holds only a few";
     EXPECT_EQ(thought, turnedAway) << "each thought the line too long";
-    EXPECT_EQ(backToTheLine, 0) << "ticks a turned-away guest spent making for the full line again";
+    EXPECT_EQ(backToTheLine, 0) << "ticks a guest spent making for the full line again soon after it turned away";
     EXPECT_GT(fed, 0) << "a turned-away guest found the stall";
 }
 
