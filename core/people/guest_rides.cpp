@@ -51,6 +51,7 @@ constexpr uint8_t kVoucherFreeRide = 1;
 constexpr uint8_t kVoucherFreeFood = 3;
 constexpr uint8_t kNeedHigh = 128;   // hunger or thirst that sends a guest to a stall
 constexpr uint8_t kToiletHigh = 160;
+constexpr uint8_t kFullLineForgotten = 40; // needs steps (about 5,000 ticks) a full line is kept in mind
 constexpr int32_t kRidePriceMost = 2;  // times its value a guest pays at most for a ride
 constexpr int32_t kItemPriceMost = 3;  // times its fair price a guest pays at most for an item
 constexpr uint16_t kNewArrivalSteps = 32; // needs steps in which a guest without a map takes one at a kiosk
@@ -315,6 +316,21 @@ uint8_t NearestRemedy(const Entity& e)
     return best;
 }
 
+// Whether the guest still has in mind that the ride's line was full: one of
+// its recent thoughts says so and is not yet kFullLineForgotten steps old.
+bool RemembersFullLine(const EntityPerson& p, uint8_t ride)
+{
+    const auto full = [ride](uint8_t kind, uint8_t argument, uint8_t age) {
+        return kind == kThoughtLineTooLong && argument == ride && age < kFullLineForgotten;
+    };
+    if (full(p.thoughtKind, p.thoughtArgument, p.thoughtAge))
+        return true;
+    for (const auto& thought : p.olderThoughts)
+        if (full(thought[0], thought[1], thought[2]))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void GuestChooseGoal(Entity& e)
@@ -350,7 +366,7 @@ void GuestChooseGoal(Entity& e)
         if (!GuestNeedsStall(e, row.stall, StallItem(ride, row.stall)))
             return;
     } else {
-        if (StationWithEntrance(ride) < 0)
+        if (StationWithEntrance(ride) < 0 || RemembersFullLine(p, index))
             return;
         const bool free = p.voucherKind == kVoucherFreeRide && p.voucherTarget == index;
         if (!free && !NoMoney() && ride.price > p.cash) {

@@ -175,12 +175,15 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
     // its entrance, is in the line from the tile's edge on: it stops behind
     // the last guest in line rather than walk through the line to one spot.
     // A line that reaches the queue's mouth has no room: the guest turns
-    // back and gives the ride up rather than wait on the path.
+    // back and gives the ride up rather than wait on the path, with the
+    // thought that the line was too long, which keeps it from choosing the
+    // ride again while the thought is fresh.
     if (p.state == kStateWalking && p.goalRide != kNoRide) {
         const MapElement* next = PersonCurrentElement(e);
         if (next != nullptr && next->data[3] == p.goalRide
             && ((next->GetType() == MapElementType::Footpath && PathIsQueue(*next)) || IsRideEntranceOf(*next, p.goalRide))) {
             if (QueueMouthFull(e, p.goalRide)) {
+                GuestThink(e, kThoughtLineTooLong, p.goalRide);
                 p.goalRide = kNoRide;
                 p.stepsToGoal = 0;
                 PersonHeadTo(e, p.direction ^ 2, *here);

@@ -96,6 +96,7 @@ enum ThoughtKind : uint8_t {
     kThoughtGuardsSafe = 57,
     kThoughtEntertainersFun = 58,
     kThoughtMoreBins = 60,
+    kThoughtLineTooLong = 55,     // a ride: its line was full to where it starts
     kThoughtNeedCashMachine = 61,
     kThoughtDelicious = 63,
     kThoughtRefreshing = 64,

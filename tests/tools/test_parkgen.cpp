@@ -619,7 +619,7 @@ TEST_F(ParkBuildTest, ASavedAndLoadedParkRunsOnAsIfNeverSaved)
     const Case table[] = {
         {1, Then::LoadHere, false, true},
         {600, Then::LoadFresh, false, true},
-        {2001, Then::LoadHere, false, false},
+        {2001, Then::LoadHere, true, false},
         {5700, Then::LoadFresh, true, false},
         {5701, Then::LoadHere, true, true},
         {5701, Then::RunOn, true, true},

@@ -131,6 +131,20 @@ TEST_F(ChoiceTest, TheFavouriteRideIsChosenOftenerTheStrongerTheLiking)
     EXPECT_EQ(m_guest->person.thoughtKind, kThoughtGoOnAgain);
 }
 
+// A ride whose line the guest found full is not chosen while that thought
+// is fresh in its mind, among its recent thoughts; once it is old, it is.
+TEST_F(ChoiceTest, ALineFoundFullIsNotChosenAgainWhileTheThoughtIsFresh)
+{
+    const int before = Choices()[0];
+    ASSERT_GT(before, 0);
+    GuestThink(*m_guest, kThoughtLineTooLong, 0);
+    EXPECT_EQ(Choices()[0], 0);
+    GuestThink(*m_guest, kThoughtHungry, 0);
+    EXPECT_EQ(Choices()[0], 0) << "an older thought is still in mind";
+    m_guest->person.olderThoughts[0][2] = 200;
+    EXPECT_GT(Choices()[0], 0) << "forgotten";
+}
+
 // A guest whose need presses makes for the nearest open place that meets
 // it, before the ride it was heading for.
 TEST_F(ChoiceTest, APressingNeedGoesToTheNearestRemedyFirst)

@@ -423,6 +423,60 @@ TEST_F(PeopleTest, GuestsFromThePathLineUpForAnEntranceOrAQueue)
     }
 }
 
+// A crowd for a ride whose line soon fills to the queue's mouth (the ride
+// holds one guest and nothing lets it go): those who find it full turn back
+// thinking the line too long, do not make for the same line again while the
+// thought is fresh, and when they grow hungry find the stall along the loop.
+TEST_F(PeopleTest, GuestsTurnedAwayByAFullLineGoElsewhereAndFindTheStall)
+{
+    BuildPark();
+    g_ParkState.park.rides[0].type = kOccupantRideType;
+    std::vector<Entity*> guests;
+    for (int i = 0; i < 10; ++i) {
+        Entity* guest = GuestCreateAt(T(20) + 16, T(14 - i % 5) + 16, kBase * 8);
+        ASSERT_NE(guest, nullptr);
+        EntityPerson& p = guest->person;
+        p.outsidePark = 0;
+        p.state = kStateWalking;
+        p.goalRide = 0;
+        p.direction = 3;
+        p.timeInPark = 100;
+        p.hunger = 110; // hungry enough for the stall after about a thousand ticks
+        guests.push_back(guest);
+    }
+    g_ParkState.guestsInPark = static_cast<uint16_t>(guests.size());
+    // A guest's first turning away: the tick, or -1 before it.
+    std::vector<int> turnedAt(guests.size(), -1);
+    int backToTheLine = 0;
+    int thought = 0;
+    constexpr int kAtOnce = 1000; // ticks after turning away
+    for (int t = 0; t < 3000; ++t) {
+        std::vector<uint8_t> goals;
+        for (const Entity* guest : guests)
+            goals.push_back(guest->person.goalRide);
+        Tick(0);
+        for (size_t i = 0; i < guests.size(); ++i) {
+            const EntityPerson& p = guests[i]->person;
+            if (turnedAt[i] >= 0 && t - turnedAt[i] < kAtOnce && p.goalRide == 0)
+                ++backToTheLine;
+            if (turnedAt[i] < 0 && goals[i] == 0 && p.goalRide == kNoRide && p.state == kStateWalking) {
+                turnedAt[i] = t;
+                thought += p.thoughtKind == kThoughtLineTooLong && p.thoughtArgument == 0;
+            }
+        }
+    }
+    int turnedAway = 0;
+    int fed = 0;
+    for (size_t i = 0; i < guests.size(); ++i) {
+        turnedAway += turnedAt[i] >= 0;
+        fed += turnedAt[i] >= 0 && guests[i]->person.foodBought > 0;
+    }
+    EXPECT_GE(turnedAway, 3) << "the line holds only a few";
+    EXPECT_EQ(thought, turnedAway) << "each thought the line too long";
+    EXPECT_EQ(backToTheLine, 0) << "ticks a guest spent making for the full line again soon after it turned away";
+    EXPECT_GT(fed, 0) << "a turned-away guest found the stall";
+}
+
 // The path commands release whoever stands still on the tile (a guest
 // resting after buying, a handyman at work); a guest whose path is taken
 // away steps onto the way beside it, lost, or, with none, goes home.
