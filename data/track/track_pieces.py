@@ -822,6 +822,12 @@ SHOPS = {28, 29, 30, 31, 32, 34, 80, 82, 83, 84}
 FACILITIES = {35, 36, 45, 48}
 FOOTPRINT = {21: 110, 25: 111, 26: 116, 27: 119, 33: 123, 37: 123, 38: 110, 39: 123, 40: 123, 41: 123,
              46: 123, 47: 123, 49: 123, 70: 111, 71: 123, 77: 95, 81: 111}
+# The room each flat ride claims above its tiles, units (its vehicle clearance):
+# as high as its painter draws it, so that paths, scenery and other rides stay
+# out of the picture. Shops, stalls and facilities stand 32 high.
+FLAT_RIDE_HEIGHT = {21: 128, 25: 48, 26: 112, 27: 176, 33: 64, 37: 32, 38: 128, 39: 128, 40: 112, 41: 48,
+                    46: 64, 47: 128, 49: 128, 70: 48, 71: 128, 77: 176, 81: 160}
+STALL_HEIGHT = 32
 WATER_RIDES = {8, 78}
 # Rides of one multi-tile piece, by their first piece; the towers and poles
 # stand on the 3 x 3 base 66, which is their station, with the sections 67
@@ -871,7 +877,7 @@ def ride_type_row(r):
             flags |= RF_FACES_PATH
         kind = 1 if (r in SHOPS or r in FACILITIES) else 2
         start = FOOTPRINT.get(r, 118 if r in SHOPS else 121 if r in FACILITIES else 123)
-        track_info = (12, 0, 0)
+        track_info = (12, FLAT_RIDE_HEIGHT.get(r, STALL_HEIGHT), 0)
     elif r == 20:
         flags |= RF_ONE_TILE_STATIONS | RF_DESIGNS
         kind, start = 0, 101

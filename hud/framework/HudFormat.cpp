@@ -246,8 +246,10 @@ constexpr std::array<Rgb, 32> kRemapColours = {{
     {199, 0, 0},    {123, 11, 63},  {183, 39, 111},  {235, 159, 159},
 }};
 
+// Group 0 wears a sea green: every group's colour reads on the list's dark
+// back as its column's tint and its badge.
 constexpr std::array<Rgb, 11> kScenarioGroupColours = {{
-    {51, 50, 49}, {59, 115, 75}, {115, 0, 0}, {7, 51, 167}, {123, 63, 171}, {255, 83, 0}, {251, 253, 255},
+    {47, 159, 143}, {59, 115, 75}, {115, 0, 0}, {7, 51, 167}, {123, 63, 171}, {255, 83, 0}, {251, 253, 255},
     {147, 63, 0}, {162, 163, 164}, {243, 203, 27}, {153, 205, 238},
 }};
 

@@ -43,6 +43,8 @@ constexpr HudColour kGreyedOnBody{0.85f, 0.8f, 0.75f, 0.45f};   // a label of a 
 constexpr HudColour kTitleTextColour{0.12f, 0.08f, 0.04f, 1.0f}; // a window's title on its title band
 // The frame image of a window's dark body, on which the light texts read.
 constexpr int kBodyFrameImage = 13;
+// The "UI" region of the turning arrow every rotate button shows.
+constexpr int kRotateIconImage = 45;
 
 // The GUI objects of one draggable window frame, filled by CreateWindowFrame.
 enum HudWindowPart : int32_t {
@@ -201,6 +203,7 @@ public:
     void ClampWindowToScreenX(HudWindowParts& parts);
     void ClampWindowToScreenY(HudWindowParts& parts);
     void ClampWindowBelowTop(HudWindowParts& parts);
+    void ClampWindowBelowTopBar(HudWindowParts& parts); // the title row no higher than a window opened over the bar
     void ClampWindowOffToolbar(HudWindowParts& parts);
     void FitWindowToScreen(HudWindowParts& parts);
     void FitWindowToScreenAlt(HudWindowParts& parts) { FitWindowToScreen(parts); }

@@ -24,6 +24,7 @@ constexpr float kTitleHeight = 20.0f;
 constexpr float kTallTitleHeight = 39.0f;
 constexpr float kUpperPanelHeight = 20.0f;
 constexpr float kWindowMargin = 34.0f;       // what the clamps keep clear above a window's content
+constexpr float kBelowTopBar = 42.0f;        // the middle of a window's title row placed just below the top bar
 constexpr float kEdgeScrollBand = 32.0f;
 constexpr float kEdgeScrollStep = 0.25f;
 
@@ -139,9 +140,9 @@ GUIObject* HudTemplates::CreateWindowFrame(HudWindowParts& parts, int layer, int
         switch (placement) {
         case kPlaceAtTouch: at = {touch.x, touch.y - k}; break;
         case kPlaceAboveBar:
-            at = {touch.x, touch.x + width / 2.0f * s > w - 48.0f * s ? h - 64.0f * s - k : h - 42.0f * s - k};
+            at = {touch.x, touch.x + width / 2.0f * s > w - 48.0f * s ? h - 64.0f * s - k : h - kBelowTopBar * s - k};
             break;
-        case kPlaceLeftOverBar: at = {0.0f, h - 42.0f * s - k}; break;
+        case kPlaceLeftOverBar: at = {0.0f, h - kBelowTopBar * s - k}; break;
         case kPlaceAboveToolBar: at = {touch.x, h - 72.0f * s - k}; break;
         case kPlaceRightOverBar: at = {w, h - 64.0f * s - k}; break;
         case kPlaceRightOverToolBar: at = {w, h - 72.0f * s - k}; break;
@@ -399,6 +400,18 @@ void HudTemplates::ClampWindowBelowTop(HudWindowParts& parts)
     GUIObject* titleBar = parts.parts[kWindowTitleBar];
     if (titleBar != nullptr && g_pHudLayoutManager != nullptr)
         g_pHudLayoutManager->ClampToScreenY(titleBar, kWindowMargin);
+}
+
+void HudTemplates::ClampWindowBelowTopBar(HudWindowParts& parts)
+{
+    GUIObject* titleBar = parts.parts[kWindowTitleBar];
+    if (titleBar == nullptr)
+        return;
+    const float s = HudGUIScale();
+    const float highest = HudScreenHeight() - kBelowTopBar * s - (titleBar->GetHeight() / 2.0f - 10.0f) * s;
+    const Vector2 at = HudGetScreenPosition(titleBar);
+    if (at.y > highest)
+        HudSetScreenPosition(titleBar, at.x, highest);
 }
 
 void HudTemplates::ClampWindowOffToolbar(HudWindowParts& parts)

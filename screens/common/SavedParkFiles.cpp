@@ -328,7 +328,7 @@ float AddParkFigures(int layer, GUIObject* content, const SavedParkEntry& entry,
                           : entry.failed != 0  ? "HUD_LOADSAVE_OBJECTIVE_FAILED"
                                                : nullptr;
         if (GUIText* objective = SpawnScreenText(layer, content, kAnchorLeft, kAnchorTop, 2.0f,
-                                                 y - 6.0f, 0.65f, kRowText, kTextLeft, kTextBottom))
+                                                 y - 6.0f, 0.65f, kRowText, kTextLeft, kTextTop))
             objective->SetText(key != nullptr ? HudText(key) : "");
     }
     const float height = people ? static_cast<float>(rows + 1) * kStatStep + 6.0f

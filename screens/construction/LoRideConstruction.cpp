@@ -293,6 +293,9 @@ void LoRideConstruction::BuildEntranceExit(float width, float x)
         return;
     style->SetTextButtonStyle();
     style->SetTextButtonSize(width, 20.0f);
+    // The chosen tab's label in the style's gold is hard to read on its light
+    // frame: it takes the dark text of a chosen entry.
+    style->SetTextButtonTextColorOff(kTextOnLight.r, kTextOnLight.g, kTextOnLight.b, kTextOnLight.a);
     GUIObject* content = m_Frame.parts[kWindowContent];
     const struct {
         int control;
@@ -371,7 +374,7 @@ void LoRideConstruction::BuildLowerPart(int kind)
         BuildEntranceExit((w - 6.0f) / 2.0f, (w - 6.0f) / 4.0f + 2.0f);
     BuildBuildButton(w - 46.0f, m_fBuildAreaHeight, 0.0f, 56.0f, kNameRideConsPlace, true);
     ActionStyle();
-    AddIcon(ConsSlot(kConsRotate), kNameRotateRight90, kAnchorRight, kAnchorBottom, -12.0f, 100.0f, 45,
+    AddIcon(ConsSlot(kConsRotate), kNameRotateRight90, kAnchorRight, kAnchorBottom, -12.0f, 100.0f, kRotateIconImage,
             kActionBack, false);
     ToolStyle();
     AddIcon(ConsSlot(kConsHeightUp), kNameRideConsHeightUp, kAnchorRight, kAnchorBottom, -12.0f, 78.0f, 250,
@@ -402,7 +405,7 @@ void LoRideConstruction::BuildSinglePiece()
 {
     BuildBuildButton(100.0f, m_fBuildAreaHeight, 0.0f, 56.0f, nullptr, true);
     ActionStyle();
-    AddIcon(ConsSlot(kConsRotate), kNameRotateRight90, kAnchorRight, kAnchorTop, -12.0f, -12.0f, 45,
+    AddIcon(ConsSlot(kConsRotate), kNameRotateRight90, kAnchorRight, kAnchorTop, -12.0f, -12.0f, kRotateIconImage,
             kActionBack, false);
     DeleteStyle();
     AddIcon(ConsSlot(kConsDelete), nullptr, kAnchorLeft, kAnchorBottom, 12.0f, 12.0f, 87, kActionBack, false);

@@ -80,7 +80,7 @@ LoRideDesignPlace::LoRideDesignPlace(const char* designName)
     style->Reset();
     style->SetActionIconButtonStyle();
     m_apSlots[kDesignSlotRotate] = ToolIconButton(m_iWindowLayer, frame, kAnchorRight, kAnchorTop, kNameRotateRight90,
-                                                  -12.0f, -12.0f, 45, kActionBack, false);
+                                                  -12.0f, -12.0f, kRotateIconImage, kActionBack, false);
     if (!noMirror)
         m_apSlots[kDesignSlotMirror] = ToolIconButton(m_iWindowLayer, frame, kAnchorRight, kAnchorTop, kNameMirrorImage,
                                                       -12.0f, -34.0f, 105, kActionBack, false);

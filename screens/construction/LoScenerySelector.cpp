@@ -203,7 +203,7 @@ void LoScenerySelector::BuildControls()
         float pointerX, pointerY;
     };
     const IconRow rows[] = {
-        {kScenerySlotRotate, kNameSceneryConsRotate, 45, false, false, -112.0f, 12.0f, -12.0f, -32.0f},
+        {kScenerySlotRotate, kNameSceneryConsRotate, kRotateIconImage, false, false, -112.0f, 12.0f, -12.0f, -32.0f},
         {kScenerySlotRepair, kNameSceneryConsRepair, 274, true, false, -112.0f, 12.0f, -12.0f, -32.0f},
         {kScenerySlotCluster, kNameSceneryConsCluster, 258, true, false, -132.0f, 12.0f, -12.0f, -52.0f},
         {kScenerySlotRemove, kNameSceneryConsDelete, 87, true, true, 12.0f, 12.0f, 0.0f, 0.0f},

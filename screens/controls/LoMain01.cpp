@@ -401,7 +401,7 @@ void LoMain01::BuildFollowBar()
     m_pTrailForward = MakeIcon(m_pFollowBar, kAnchorLeft, kAnchorVertCenter, kNameGuestInfoActivitiesNext, 32.0f, 0.0f,
                                112, kRidesBack, 20.0f, 20.0f);
     m_pFollowText = SpawnScreenText(kFollowLayer, m_pFollowBar, kAnchorHorzCenter, kAnchorTop, 0.0f, -2.0f, 0.65f,
-                                    ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextHorzCenter, kTextBottom, true);
+                                    ScreenRgba{0.95f, 0.9f, 0.85f, 1.0f}, kTextHorzCenter, kTextTop, true);
     ShowScreenObject(m_pFollowBar, false);
 }
 

@@ -96,7 +96,7 @@ void LoWarning::BuildBubble(const char* text, int mapX, int mapY, int mapZ)
             m_pText->SetVertAnchor(kAnchorTop);
             m_pText->SetPositionXY(0.0f, -3.0f);
             m_pText->SetHorzJustify(kTextHorzCenter);
-            m_pText->SetVertJustify(kTextBottom);
+            m_pText->SetVertJustify(kTextTop);
             m_pText->SetMaxWidth(w - kScreenInset, true);
             m_pText->SetText("");
             m_pText->SetText(text);

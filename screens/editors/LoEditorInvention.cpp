@@ -201,9 +201,9 @@ void LoEditorInvention::Build()
             m_apSlots[kInventionNoImage] = PanelText(m_iLayer, view, 0.0f, kPaleText, kTextVertCenter);
         }
         m_apSlots[kInventionItemName] =
-            PanelText(m_iLayer, panel, 44.0f, ScreenRgba{1.0f, 0.95f, 0.9f, 1.0f}, kTextTop);
-        m_apSlots[kInventionGroupLabel] = PanelText(m_iLayer, panel, -44.0f, kLabelColour, kTextBottom);
-        m_apSlots[kInventionGroup] = PanelText(m_iLayer, panel, -56.0f, kPaleText, kTextBottom);
+            PanelText(m_iLayer, panel, 44.0f, ScreenRgba{1.0f, 0.95f, 0.9f, 1.0f}, kTextBottom);
+        m_apSlots[kInventionGroupLabel] = PanelText(m_iLayer, panel, -44.0f, kLabelColour, kTextTop);
+        m_apSlots[kInventionGroup] = PanelText(m_iLayer, panel, -56.0f, kPaleText, kTextTop);
     }
     style.ResizeWindowHeight(parts, kContentHeight);
     RefreshPreview();

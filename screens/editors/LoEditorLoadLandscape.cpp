@@ -419,7 +419,7 @@ void LoEditorLoadLandscape::BuildPanel(const PickedFile& file)
     if (file.park == nullptr) {
         m_pPanelList->SetAutoContentSize(true);
         m_pDescription = SpawnScreenText(kEditorLoadLayer, content, kAnchorHorzCenter, kAnchorTop, 0.0f, -2.0f, 0.65f,
-                                         kRowText, kTextHorzCenter, kTextBottom);
+                                         kRowText, kTextHorzCenter, kTextTop);
         if (m_pDescription != nullptr) {
             m_pDescription->SetMaxWidth(s.p + 2.0f, false);
             m_pDescription->SetText(file.description.c_str());

@@ -182,7 +182,7 @@ void LoEditorObject::Build()
                                             kPreviewWidth, kListHeight);
     if (m_pPreviewFrame != nullptr) {
         m_pPreviewName = SpawnScreenText(m_iLayer, m_pPreviewFrame, kAnchorHorzCenter, kAnchorTop, 0.0f, -36.0f, 0.65f,
-                                         kTextColour, kTextHorzCenter, kTextTop);
+                                         kTextColour, kTextHorzCenter, kTextBottom);
         m_pMiniView = GUISimpleMiniView::Cast(SpawnScreenObject(kGUITypeSimpleMiniView, m_iLayer));
         if (m_pMiniView != nullptr) {
             m_pMiniView->SetParent(m_pPreviewFrame);
@@ -198,7 +198,7 @@ void LoEditorObject::Build()
                                          ScreenRgba{1.0f, 0.95f, 0.9f, 1.0f}, kTextHorzCenter, kTextVertCenter);
         }
         m_pDescription = SpawnScreenText(m_iLayer, m_pPreviewFrame, kAnchorHorzCenter, kAnchorTop, 0.0f, kDescriptionY,
-                                         0.65f, ScreenRgba{0.85f, 0.8f, 0.75f, 1.0f}, kTextHorzCenter, kTextBottom);
+                                         0.65f, ScreenRgba{0.85f, 0.8f, 0.75f, 1.0f}, kTextHorzCenter, kTextTop);
         for (GUIText* text : {m_pPreviewName, m_pDescription})
             if (text != nullptr)
                 text->SetMaxWidth(kTextWidth, true);

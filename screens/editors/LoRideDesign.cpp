@@ -292,7 +292,7 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
         style->SetActionIconButtonStyle();
         // The turning arrow on the action button's back, as the other
         // screens' rotate buttons.
-        style->SetIconButtonImages(45, 45, 45, 45, 3, 4, 4, 4);
+        style->SetIconButtonImages(kRotateIconImage, kRotateIconImage, kRotateIconImage, kRotateIconImage, 3, 4, 4, 4);
         m_pRotate = style->CreateIconButton(ToolSpawn(kGUITypeButtonIcon, m_iLayer), backdrop, kAnchorRight,
                                             kAnchorTop, kNameRotateRight90, -12.0f, -12.0f);
         m_pBuild = TextButton(m_iLayer, m_pPreviewArea, kAnchorRight, "", "RideDesignBuild", -64.0f);

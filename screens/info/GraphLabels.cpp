@@ -58,7 +58,7 @@ void MonthLabel(int layer, GUIView* container, int month, float x)
     char key[32];
     std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", month);
     if (GUIText* text = SpawnScreenText(layer, container, kAnchorRight, kAnchorTop, x, -2.0f, kLabelSize, kMonthColour,
-                                        kTextHorzCenter, kTextBottom))
+                                        kTextHorzCenter, kTextTop))
         text->SetText(HudText(key));
     SpawnScreenView(layer, container, kAnchorRight, kAnchorTop, x, -13.0f, 1.5f, 4.0f, kTickColour, false);
 }

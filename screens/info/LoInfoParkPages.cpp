@@ -404,7 +404,7 @@ void LoInfoPark::BuildAwards()
                                                                        ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f}, false,
                                                                        kAwardImageFirst)));
         m_apAwardTexts[i] = KeepText(static_cast<GUIText*>(Keep(SpawnScreenText(
-            m_iLayer, content, kAnchorLeft, kAnchorTop, 30.0f, y - 6.0f, 0.65f, kDark, kTextLeft, kTextBottom))));
+            m_iLayer, content, kAnchorLeft, kAnchorTop, 30.0f, y - 6.0f, 0.65f, kDark, kTextLeft, kTextTop))));
     }
     FinishPage(84.0f);
 }

@@ -119,7 +119,7 @@ void LoInfoRide::BuildColours()
             m_apSlots[kSlotPaint] = paint;
         }
         GUIText* hint = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -42.0f, 0.8f, kDark,
-                                        kTextLeft, kTextBottom);
+                                        kTextLeft, kTextTop);
         if (hint != nullptr) {
             hint->SetMaxWidth(c, true);
             hint->SetText(HudText("HUD_RIDE_SELECT_SECTIONS_RIDE"));

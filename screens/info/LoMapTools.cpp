@@ -206,13 +206,13 @@ void LoMap::BuildPanel()
         actionButton(kMapSlotPlaceEntrance, false, wide, kAnchorBottom, 10.0f, "MapPlaceEntrance");
         actionButton(kMapSlotRemoveEntrance, true, wide, kAnchorBottom, 10.0f, "MapRemoveEntrance");
         ToolButtonLabel(m_apSlots[kMapSlotRemoveEntrance], HudText("HUD_SCENERY_REMOVE"), false);
-        iconButton(kMapSlotEntranceRotate, 45, 1, 2, kAnchorLeft, kAnchorBottom, 10.0f, 10.0f, "MapEntranceRotate",
+        iconButton(kMapSlotEntranceRotate, kRotateIconImage, 1, 2, kAnchorLeft, kAnchorBottom, 10.0f, 10.0f, "MapEntranceRotate",
                    false);
         break;
     case kMapToolGuests:
         actionButton(kMapSlotSetStart, false, pointer ? panelWidth - 2.0f : wide, kAnchorBottom, 10.0f, "MapSetStart");
         if (!pointer)
-            iconButton(kMapSlotGuestsRotate, 45, 1, 2, kAnchorLeft, kAnchorBottom, 10.0f, 10.0f, "MapGuestsRotate",
+            iconButton(kMapSlotGuestsRotate, kRotateIconImage, 1, 2, kAnchorLeft, kAnchorBottom, 10.0f, 10.0f, "MapGuestsRotate",
                        false);
         break;
     default: break;

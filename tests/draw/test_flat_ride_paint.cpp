@@ -246,3 +246,28 @@ TEST_F(FlatRidePaintTest, OtherTrackTypesOfFlatRidesDrawNothing)
 }
 
 } // namespace
+
+namespace {
+
+// What a flat ride, stall or facility draws on its tiles stands within the
+// room its blocks claim on the map, so that paths, scenery and other rides
+// are kept out of the picture.
+TEST_F(FlatRidePaintTest, EveryFlatSetRideClaimsTheHeightItsPainterDraws)
+{
+    for (int rideType = 0; rideType < kRideTypeTableSize; ++rideType) {
+        if ((RideTypeFlagsOf(rideType) & kRideTypeFlatSet) == 0)
+            continue;
+        SCOPED_TRACE(rideType);
+        const int piece = kRideTypeBuildInfo[rideType].startPiece;
+        const int vehicleClearance = RideTypeTrackInfoOf(rideType).vehicleClearance;
+        int drawn = 0;
+        for (const TrackBlock* b = TrackBlocksOf(rideType, piece); b->sequence != 0xFF; ++b) {
+            const int general = Paint(rideType, piece, 0, b->sequence).state.slots[kSupportSlotGeneral].height;
+            drawn = std::max(drawn, general - 48);
+            EXPECT_GE(vehicleClearance + b->clearance, general - 48) << "block " << int(b->sequence);
+        }
+        EXPECT_GT(drawn, 0);
+    }
+}
+
+} // namespace

@@ -216,3 +216,17 @@ TEST_F(SceneryGolden, SignsFoundInAnOldCacheShowTheirOwnText)
     if (!languageLoaded)
         LanguageUnload();
 }
+
+// The block letters are capitals: a sign's small letters show as them, so a
+// new sign's text ("Banner") shows whole rather than its first capital alone.
+TEST_F(SceneryGolden, ABlockLetterSignShowsSmallLettersAsCapitals)
+{
+    auto signWith = [&](const char* text) {
+        UserStringsClear();
+        g_aBanners[0].textId = UserStringAllocate(text, 0);
+        return Render(0);
+    };
+    const std::vector<uint8_t> capitals = signWith("BANNER");
+    EXPECT_TRUE(signWith("Banner") == capitals);
+    EXPECT_FALSE(signWith("BA") == capitals);
+}

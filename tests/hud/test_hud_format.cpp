@@ -1,5 +1,6 @@
 // The HUD's formatters: money in every currency, units, times, ratings,
 // error texts, colours and shortening a text to a width.
+#include <algorithm>
 #include <string>
 
 #include "gui/GUIText.h"
@@ -166,7 +167,18 @@ TEST_F(HudFormat, ColoursAndIndicesOutsideTheirTables)
         GetRemapColourRgba(bad, rgba);
         EXPECT_FLOAT_EQ(rgba[0], 35.0f / 255.0f) << bad;
         GetScenarioGroupColourRgba(bad, rgba);
-        EXPECT_FLOAT_EQ(rgba[0], 51.0f / 255.0f) << bad;
+        EXPECT_FLOAT_EQ(rgba[0], 47.0f / 255.0f) << bad;
+    }
+}
+
+// The scenario list tints each group's column and badge with its colour,
+// over a dark back: none of the colours is so dark that it vanishes there.
+TEST_F(HudFormat, EveryScenarioGroupsColourReadsOnADarkBack)
+{
+    for (int group = 0; group < 11; ++group) {
+        float rgba[4];
+        GetScenarioGroupColourRgba(group, rgba);
+        EXPECT_GE(std::max({rgba[0], rgba[1], rgba[2]}), 0.4f) << group;
     }
 }
 

@@ -333,9 +333,9 @@ TEST_F(HudLayouts, TheCancelKeyClosesTheTopWindowUnlessAScreenActedOnIt)
     EXPECT_FALSE(upper->IsClosed());
     tool->takesCancel = false;
     hud->OnKeyDown(27, 0);
-    Frame();
-    EXPECT_TRUE(upper->IsClosed());
+    EXPECT_TRUE(upper->IsClosed()); // read before the frame deletes it
     EXPECT_FALSE(lower->IsClosed());
+    Frame();
     hud->OnKeyDown(27, 0);
     EXPECT_TRUE(lower->IsClosed());
     EXPECT_FALSE(tool->IsClosed());

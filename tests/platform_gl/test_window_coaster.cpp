@@ -25,7 +25,6 @@ namespace {
 // Window points of the screens' buttons as they open in a 1024 x 768 window.
 constexpr ScriptPoint kCloudNotice{500, 300};
 constexpr ScriptPoint kParkWindowClose{456, 320};      // the park window the scenario opens with
-constexpr ScriptPoint kTransportTab{33, 150};
 constexpr ScriptPoint kSmallLeftTurn{76, 206};          // the one-tile left turn
 // The build button's preview, inside its frame (window points).
 constexpr int kPreviewLeft = 70, kPreviewTop = 365, kPreviewRight = 280, kPreviewBottom = 560;
@@ -86,8 +85,8 @@ TEST(WindowCoaster, APlayersCoasterWithTurnsClosesIntoACircuitIsTestedAndOpens)
     s.Click(kTip, 40);
 
     s.Key("F6", 40);
-    s.Click(kTransportTab, 30);
-    s.Click(kFirstRide, 30);
+    s.Click(kGentleTab, 30);
+    s.Click(kGhostTrain, 30);
     s.Click(kCustomDesign, 30);
     // The station begins at (52, 72) and runs west.
     s.Click(CommonTile(52, 72));

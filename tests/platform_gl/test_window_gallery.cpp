@@ -890,14 +890,7 @@ const std::vector<GalleryScreen>& NewScenarioScreens()
     static const std::vector<GalleryScreen> screens = {
         {"editor-objects", {kLayoutEditorMain01, kLayoutEditorObject}, [] {}, true},
         {"editor-landscape", {kLayoutEditorLandscape, kLayoutMap}, [] { NextStep(); }, true},
-        {"editor-entrance", {kLayoutMap}, [] {
-             const ParkMapRecord* r = ParkMapGet();
-             if (const IndexedImage* im = ParkMapImage()) {
-                 std::vector<uint8_t> rgba(512 * 512 * 4);
-                 for (int i = 0; i < 512 * 512; ++i) { const uint8_t* e = im->m_aPalette[im->m_pPixels[i]]; rgba[4*i] = e[2]; rgba[4*i+1] = e[1]; rgba[4*i+2] = e[0]; rgba[4*i+3] = 255; }
-                 PngWriteRgba("/tmp/g2-map.png", rgba.data(), 512, 512);
-             }
-             MapTool(kMapSlotToolEntrance); }, true},
+        {"editor-entrance", {kLayoutMap}, [] { MapTool(kMapSlotToolEntrance); }, true},
         {"editor-guests", {kLayoutMap}, [] { MapTool(kMapSlotToolGuests); }, true},
         {"editor-load", {kLayoutEditorLoadLandscape}, [] { Open(kLayoutEditorLoadLandscape); }},
     };

@@ -28,7 +28,6 @@ using Point = ScriptPoint;
 Point Tile(int x, int y) { return CommonTile(x, y); }
 
 // Window points of the screens' buttons as they open in a 1024 x 768 window.
-constexpr Point kRideTabs[2] = {{33, 150}, {86, 150}};   // transport, gentle
 constexpr Point kConsRightTurn{268, 206};   // the turn over two tiles to the right (the ride draws no wider one)
 constexpr Point kRideWindowClose{522, 150};
 constexpr Point kTerraformClose{264, 100};
@@ -112,11 +111,12 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     s.Shot("terraform");
     s.Click(kTerraformClose, 40);
 
-    // The ride tool by its key, a tab of ride kinds and its first ride.
-    auto chooseRide = [&](Point tab) {
+    // The ride tool by its key, the tab of the ride's kind and the ride in
+    // its list.
+    auto chooseRide = [&](Point tab, Point ride) {
         s.Key("F6", 40);
         s.Click(tab, 30);
-        s.Click(kFirstRide, 30);
+        s.Click(ride, 30);
     };
     // The construction window closes and the ride's window opens: its state
     // button starts the test run, a second click opens the ride.
@@ -130,7 +130,7 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     };
 
     // A flat ride north of the walk, its entrance and exit facing it.
-    chooseRide(kRideTabs[1]);
+    chooseRide(kGentleTab, kSkyCarpet);
     s.Click(Tile(49, 67), 10);
     s.Shot("flat-ride-entrance");   // the ride down, its entrance asked for (in the click's own gap)
     s.Click(Tile(49, 68));
@@ -138,13 +138,13 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     s.Shot("flat-ride");
     finishRide(nullptr);
 
-    // A small coaster south of the walk: the station running west from
+    // The ghost train, a small tracked ride, south of the walk: the station running west from
     // (52, 72), two straights, a U-turn of two right turns over two tiles
     // each, six straights back and a U-turn home; its entrance and exit
     // between it and the walk. After a turn construction suggests the wider
     // turn, which this ride type does not draw, so straight track: each turn
     // is chosen again.
-    chooseRide(kRideTabs[0]);
+    chooseRide(kGentleTab, kGhostTrain);
     s.Click(kCustomDesign, 30);
     s.Click(Tile(52, 72));
     auto build = [&](Point piece, int times) {

@@ -21,6 +21,10 @@ struct ScriptPoint {
 constexpr ScriptPoint kTipsOff{283, 643};
 constexpr ScriptPoint kTip{500, 580};            // the tip itself: a click sends it away
 constexpr ScriptPoint kFirstRide{66, 270};       // the ride tool's first ride
+constexpr ScriptPoint kGentleTab{86, 150};       // the ride tool's tab of gentle rides
+// Quarnby Common's gentle rides at the start, in the order the tab lists them.
+constexpr ScriptPoint kGhostTrain = kFirstRide;
+constexpr ScriptPoint kSkyCarpet{239, 270};
 // The ride design window a coaster with ready-made designs opens first: its
 // button that starts a track of the player's own.
 constexpr ScriptPoint kCustomDesign{156, 652};

@@ -366,6 +366,27 @@ TEST_F(LoInfoParkTest, AwardsShowTheirIconsAndNoAwardsSaysSo)
     EXPECT_EQ(TextOf(window->GetText(3)), "");
 }
 
+// An award's text hangs from its top line, so it stands in its row beside
+// its icon: the first row's top is 2 units under the page's top, and its text
+// starts 6 units under that rather than rising above the row.
+TEST_F(LoInfoParkTest, AnAwardsTextHangsInItsRow)
+{
+    park->info.park.awardCount = 1;
+    park->info.park.awards[0] = {"Tidiest park", 3};
+    LoInfoPark* window = OpenWindow(kParkTabAwards);
+    ASSERT_NE(window, nullptr);
+    Frames(30, 0.05f);
+    GUIObject* content = window->GetParts().Get(kWindowContent);
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(window->GetText(0), nullptr);
+    Vector2 page[2];
+    Vector2 words[2];
+    content->GetBounds(page[0], page[1], false);
+    window->GetText(0)->GetBounds(words[0], words[1], true);
+    EXPECT_NEAR((page[1].y - words[1].y) / engine->GetGUIScale(), 8.0f, 0.5f);   // y up
+    EXPECT_GT(words[1].y - words[0].y, 0.0f);
+}
+
 TEST_F(LoInfoParkTest, TappingTheTitleRenamesTheParkButADragDoesNot)
 {
     LoInfoPark* window = OpenWindow();

@@ -1,6 +1,8 @@
 // The ride construction window on the fake facade: its layouts and the
 // refresh from the record, the button events, the taps and drags on the
 // park, the pointer's hover and keys, and the ride tool's copy of the record.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -133,6 +135,37 @@ TEST_F(RideConstructionTest, AllFourTurnsOfEachSideStayInsideTheWindow)
     EXPECT_FLOAT_EQ(X(kConsLeft3), -15.5f);
     EXPECT_LT(X(kConsLeft3), X(kConsStraight));
     EXPECT_LT(X(kConsLeft0), X(kConsLeft1));
+}
+
+// The chosen tab of the entrance and exit pair is as readable as the other:
+// its label stands on its frame at a contrast of at least 4.5 to 1.
+TEST_F(RideConstructionTest, TheChosenEntranceTabsLabelIsReadableOnItsFrame)
+{
+    auto luminance = [](const float* rgb) {
+        double sum = 0.0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int c = 0; c < 3; ++c) {
+            const double v = rgb[c];
+            sum += weights[c] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    Offer({kConsBuild, kConsEntrance, kConsExit, kConsStraight});
+    fake->ride.selected[kConsEntrance] = 1;
+    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
+    for (int control : {kConsEntrance, kConsExit}) {
+        auto* button = dynamic_cast<GUIButton*>(Control(control));
+        ASSERT_NE(button, nullptr) << control;
+        for (int state : {kButtonNormal, kButtonOff}) {
+            const auto* look = dynamic_cast<const GUIButtonPartLook*>(button->GetLook(state));
+            ASSERT_NE(look, nullptr) << control << " " << state;
+            ASSERT_TRUE(look->hasTextColour && look->hasPartColour) << control << " " << state;
+            const double text = luminance(look->textColour);
+            const double frame = luminance(look->partColour);
+            EXPECT_GE((std::max(text, frame) + 0.05) / (std::min(text, frame) + 0.05), 4.5) << control << " " << state;
+        }
+    }
+    EXPECT_FALSE(ToolToggleOn(Control(kConsEntrance))) << "the chosen tab shows its off look";
 }
 
 TEST_F(RideConstructionTest, PlacingTheEntranceOfAFullTrackRideShrinksTheWindowBy110)

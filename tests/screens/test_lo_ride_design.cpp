@@ -210,10 +210,10 @@ TEST_F(LoRideDesignTest, TheSelectModesRotateButtonCyclesAndTheSceneryToggleChan
     EXPECT_NE(window->GetWindow().parts[kWindowClose], nullptr);
     EXPECT_NE(window->GetWindow().parts[kWindowBack], nullptr);
     ASSERT_NE(window->GetRotateButton(), nullptr);
-    // It shows the turning arrow of every rotate button (region 45), not a
+    // It shows the turning arrow of every rotate button, not a
     // button's bare back.
     ASSERT_NE(window->GetRotateButton()->GetIcon(), nullptr);
-    EXPECT_EQ(window->GetRotateButton()->GetIcon()->GetDisplayedRegion(), 45);
+    EXPECT_EQ(window->GetRotateButton()->GetIcon()->GetDisplayedRegion(), kRotateIconImage);
     for (int i = 0; i < 5; ++i)
         Post(window->GetRotateButton());
     EXPECT_EQ(files->previewRotations, (std::vector<int>{1, 2, 3, 0, 1}));

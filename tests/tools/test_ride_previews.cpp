@@ -28,6 +28,14 @@ constexpr size_t kLeastColours = 8;   // more than a box on the grass
 constexpr int kLeastFilled = kSide * kSide / 8;
 constexpr double kMostOfItsBox = 0.85;   // a block fills its whole box
 
+// The sanitizer build compiles under the sanitizers, minutes for every
+// object: it looks at one in eight, the optimised build at every one.
+#if defined(QUARNBY_ASAN)
+constexpr size_t kObjectStep = 8;
+#else
+constexpr size_t kObjectStep = 1;
+#endif
+
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 
 // Where the object's image table starts: the last part of its data, a
@@ -79,11 +87,13 @@ TEST(RidePreviewTest, EveryRideObjectShowsItsRideInThePreviewSquare)
     const fs::path sources = fs::path(QUARNBY_TEST_FIXTURES) / ".." / "data" / "objects" / "ride";
     const fs::path shown = fs::path(QUARNBY_TEST_TMP) / "ride-previews";
     fs::create_directories(shown);
-    std::vector<fs::path> files;
+    std::vector<fs::path> all, files;
     for (const auto& entry : fs::directory_iterator(sources))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_GE(files.size(), 8u);
+        all.push_back(entry.path());
+    std::sort(all.begin(), all.end());
+    ASSERT_GE(all.size(), 8u);
+    for (size_t i = 0; i < all.size(); i += kObjectStep)
+        files.push_back(all[i]);
     std::set<std::vector<uint8_t>> pictures;
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());

@@ -524,13 +524,14 @@ void WhirlRiders(Raster& raster, const Frame& car, const uint8_t* shirt)
                   {{-3.5, 3.5, -2.5, 2.5, -2, 3}, {-3.5, 3.5, 1.5, 2.5, 3, 6}}, shirt);
 }
 
-// The gondola high on its swing, between its arms and supports.
+// The gondola high on its swing, its riders facing the viewer, between its
+// arms and supports.
 void TumblerPreview(Raster& raster, const uint8_t* shirt)
 {
-    constexpr int kFrame = 5;
+    constexpr int kFrame = 15;
     DrawTumblerSupport(raster, false, -kArmOffset - 3);
     DrawTumblerArm(raster, false, -kArmOffset, kFrame);
-    Frame gondola = GondolaFrame(0, 0);
+    Frame gondola = GondolaFrame(2, 0);
     gondola.origin = Vec{16.0 - kTumblerSide[kFrame], 16, kTumblerHeight[kFrame] + kGondolaAxle};
     DrawGondola(raster, gondola, 0);
     for (int k = 0; k < kTumblerSeatPairs; k++)

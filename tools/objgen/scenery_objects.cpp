@@ -4,6 +4,7 @@
 // (the frame list, the sign block and tile list, the member headers).
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -197,6 +198,14 @@ bool SceneryAfterStrings(int type, const json& fields, std::vector<uint8_t>* dat
             glyph[0] = static_cast<uint8_t>(i);
             glyph[1] = static_cast<uint8_t>(glyphs[i] == ' ' ? width - 2 : width);
             glyph[2] = static_cast<uint8_t>(height);
+        }
+        // Block letters are capitals: a small letter the sign has no glyph
+        // of is drawn as its capital, so that a sign's text shows whole.
+        for (int c = 'a'; c <= 'z'; ++c) {
+            uint8_t* small = block.data() + 14 + 4 * c;
+            const uint8_t* capital = block.data() + 14 + 4 * (c - 'a' + 'A');
+            if (small[1] == 0 && capital[1] != 0)
+                std::copy(capital, capital + 4, small);
         }
         data->insert(data->end(), block.begin(), block.end());
     }

@@ -93,7 +93,8 @@ public:
             const TrackPieceEnds& ends = kTrackPieceEndsMain[type];
             const int32_t pieceZ = z - ends.startZ;
             int32_t e1 = 0;
-            int32_t e2 = ((chains >> index++) & 1) != 0 ? 0x10000 : 0;
+            int32_t e2 = index < 32 && ((chains >> index) & 1) != 0 ? 0x10000 : 0; // pieces past 32 have none
+            ++index;
             const int32_t cost = GameCommandExecute(3, x, y, 1, pieceZ, direction & 3, kRide, type, &e1, &e2);
             EXPECT_NE(cost, g_iMoneyFail) << "track type " << type << " error " << g_uErrorMessageId;
             if (cost == g_iMoneyFail)
