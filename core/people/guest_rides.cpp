@@ -292,7 +292,13 @@ bool HasPressingNeed(const EntityPerson& p)
         || (GuestLowOnCash(p) && s_bCashMachineOpen);
 }
 
-// The nearest open shop or facility that has what the guest needs; kNoRide when none.
+bool CanPay(const EntityPerson& p, const RideRecord& stall)
+{
+    return NoMoney() || stall.price <= p.cash;
+}
+
+// The nearest open shop or facility that has what the guest needs at a price
+// it can pay; kNoRide when none.
 uint8_t NearestRemedy(const Entity& e)
 {
     const EntityPerson& p = e.person;
@@ -305,7 +311,7 @@ uint8_t NearestRemedy(const Entity& e)
         int32_t x = 0;
         int32_t y = 0;
         if (row.rideClass == kRideClassRide || !GuestNeedsStall(e, row.stall, StallItem(ride, row.stall))
-            || !GuestRideGoalTile(index, &x, &y))
+            || !CanPay(p, ride) || !GuestRideGoalTile(index, &x, &y))
             continue;
         const int distance = std::abs(x - p.tileX) + std::abs(y - p.tileY);
         if (distance < bestDistance) {
@@ -363,7 +369,7 @@ void GuestChooseGoal(Entity& e)
     const RideRecord& ride = g_ParkState.park.rides[index];
     const RideTypeRow& row = RideTypeRowGet(ride.type);
     if (row.rideClass != kRideClassRide) {
-        if (!GuestNeedsStall(e, row.stall, StallItem(ride, row.stall)))
+        if (!GuestNeedsStall(e, row.stall, StallItem(ride, row.stall)) || !CanPay(p, ride))
             return;
     } else {
         if (StationWithEntrance(ride) < 0 || RemembersFullLine(p, index))
@@ -412,6 +418,10 @@ bool GuestTryStallsAround(Entity& e)
             continue;
         if (Buy(e, rideIndex))
             return true;
+        // Refused at the stall it came for: it looks elsewhere rather than
+        // wait in front of it until it is lost.
+        if (rideIndex == p.goalRide)
+            p.goalRide = kNoRide;
     }
     return false;
 }

@@ -619,12 +619,12 @@ TEST_F(ParkBuildTest, ASavedAndLoadedParkRunsOnAsIfNeverSaved)
     const Case table[] = {
         {1, Then::LoadHere, false, true},
         {600, Then::LoadFresh, false, true},
-        {2001, Then::LoadHere, true, false},
-        {5700, Then::LoadFresh, true, false},
-        {5701, Then::LoadHere, true, true},
-        {5701, Then::RunOn, true, true},
-        {5702, Then::LoadFresh, true, true},
-        {6000, Then::LoadFresh, true, false},
+        {2001, Then::LoadHere, false, false},
+        {9300, Then::LoadFresh, true, false},
+        {9001, Then::LoadHere, true, true},
+        {9001, Then::RunOn, true, true},
+        {9002, Then::LoadFresh, true, true},
+        {6000, Then::LoadFresh, false, false},
         {12000, Then::LoadFresh, true, false},
     };
 #if defined(QUARNBY_ASAN)

@@ -167,6 +167,28 @@ TEST_F(ChoiceTest, APressingNeedGoesToTheNearestRemedyFirst)
     EXPECT_EQ(m_guest->person.goalRide, 0);
 }
 
+// A guest who cannot pay for what the nearest stall sells does not make for
+// it; one that comes to the stall it chose and is refused gives it up.
+TEST_F(ChoiceTest, AGuestGoesOnlyToAStallItCanPay)
+{
+    m_guest->person.thirst = 200;
+    g_ParkState.park.rides[1].type = 30; // the stall sells drinks
+    g_ParkState.park.rides[1].price = 15;
+    GuestRidesPrepare();
+    m_guest->person.cash = 10;
+    for (int i = 0; i < 64; ++i)
+        GuestChooseGoal(*m_guest);
+    EXPECT_NE(m_guest->person.goalRide, 1);
+    m_guest->person.goalRide = 1;
+    EXPECT_FALSE(GuestTryStallsAround(*m_guest));
+    EXPECT_EQ(m_guest->person.thoughtKind, kThoughtCantAffordItem);
+    EXPECT_EQ(m_guest->person.goalRide, kNoRide);
+    m_guest->person.cash = 100;
+    for (int i = 0; i < 64 && m_guest->person.goalRide != 1; ++i)
+        GuestChooseGoal(*m_guest);
+    EXPECT_EQ(m_guest->person.goalRide, 1);
+}
+
 // A guest new to the park takes a map at the information kiosk; one that has
 // been about a while without being lost does not.
 TEST_F(ChoiceTest, ANewcomerTakesAMapAtTheKiosk)
