@@ -478,3 +478,35 @@ TEST_F(LoInfoParkTest, TheHighlightPulseKeepsTheWindowInItsPlaceAndSize)
     Frames(30);
     EXPECT_FLOAT_EQ(tab->GetMasterAlpha(), 1.0f);
 }
+
+// The window the park opens with, at the lowest place a window takes above
+// the tool bar, keeps its outline clear of the bar on its tallest page, the
+// entrance's, at rest and while the park button makes it pulse.
+TEST_F(LoInfoParkTest, TheEntrancePageStandsClearOfTheToolBarAtRestAndDuringThePulse)
+{
+    layouts().Create(kLayoutMain02, false);
+    hud->SetLastTouchPosition(Vector2{0.0f, 0.0f});
+    layouts().CreateParkInfo(kLayoutInfoPark, &park->park, 0, false);
+    Frame();
+    auto* window = Open<LoInfoPark>(kLayoutInfoPark);
+    ASSERT_NE(window, nullptr);
+    window->SetTab(5, 0, 0);
+    Tap(window->GetTabButton(0));
+    ASSERT_EQ(window->GetTabIndex(), 0);
+    GUIObject* bar = Open<HudLayout>(kLayoutMain02) != nullptr ? Open<HudLayout>(kLayoutMain02)->GetRootObject() : nullptr;
+    ASSERT_NE(bar, nullptr);
+    Vector2 barMin, barMax;
+    bar->GetBounds(barMin, barMax, false);
+    auto lowest = [&] {
+        Vector2 min, max;
+        window->GetRootObject()->GetBounds(min, max, true);   // with its outline
+        return min.y;
+    };
+    Frames(30);
+    EXPECT_GT(lowest(), barMax.y);
+    window->Highlight();
+    for (int frame = 0; frame < 90; ++frame) {
+        Frame(1.0f / 60.0f);
+        EXPECT_GT(lowest(), barMax.y) << "frame " << frame << " of the pulse";
+    }
+}
