@@ -57,6 +57,14 @@ constexpr uint16_t kTrackTypeChainFeature = 1 << 13;
 constexpr uint16_t kTrackTypeInverts = 1 << 14;
 constexpr uint16_t kTrackTypeBanked = 1 << 15;
 
+// A piece's bank at its ends, and a motion path entry's (its third orientation byte).
+constexpr uint8_t kTrackBankLeft = 2;
+constexpr uint8_t kTrackBankRight = 4;
+constexpr uint8_t kTrackBankInverted = 15;
+// How far banked track leans its cars, 256ths of a turn (22.5 degrees): as
+// far as the cars' banked pictures lean.
+constexpr int kTrackBankAngle = 16;
+
 struct TrackPieceShape {
     uint8_t key;        // 0 not a special piece; bit 7: only for ride type key & 0x7F; else a feature bit
     uint8_t endSlope;   // 0 flat, 2 up, 4 up steep, 6 down, 8 down steep, 10 up vertical, 18 down vertical
