@@ -121,6 +121,7 @@ void FillStatistics(TrackDesignPreviewInfo* info)
 {
     const TrackDesign& d = g_TrackDesign;
     info->extended = (static_cast<uint32_t>(d.flags) & kTrackDesignFlagExtended) != 0 ? 1 : 0;
+    info->hasScenery = TrackDesignHasScenery(d) ? 1 : 0;
     info->excitement = static_cast<uint16_t>(d.excitement * 10);
     info->intensity = static_cast<uint16_t>(d.intensity * 10);
     info->nausea = static_cast<uint16_t>(d.nausea * 10);

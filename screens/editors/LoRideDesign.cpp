@@ -342,7 +342,7 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
         }
         noteY -= 20.0f;
     };
-    if (m_bScenery && preview->withScenery != 0)
+    if (m_bScenery && preview->hasScenery != 0)
         note("HUD_RIDE_DESIGN_INCLUDES_SCENERY");
     m_bVehicleUnavailable = preview->vehicleUnavailable != 0;
     if (m_bVehicleUnavailable)
