@@ -172,7 +172,7 @@ void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
         if (height >= kDropMinimum) {
             ride.drops = static_cast<uint8_t>((ride.drops & 0xC0) | std::min((ride.drops & 0x3F) + 1, 63));
             ride.highestDropHeight =
-                static_cast<uint8_t>(std::max<int>(ride.highestDropHeight, std::min(height / kHeightStep, 255)));
+                static_cast<uint8_t>(std::max<int>(ride.highestDropHeight, std::min(height / kRideDropStepUnits, 255)));
         }
     }
     v.lastZ = head.z;
@@ -283,7 +283,7 @@ void RideGetTestFigures(const RideRecord& ride, RideTestFigures* out)
     // One sample a tick.
     out->airTime = static_cast<uint16_t>(std::min<uint32_t>(ride.airTime * 100u / kVehicleTicksPerSecond, 0xFFFF));
     out->drops = ride.drops & 0x3F;
-    out->highestDrop = RideDropShown(ride.highestDropHeight);
+    out->highestDrop = RideDropMetres(ride.highestDropHeight);
     out->inversions = ride.inversions & 0x1F;
 }
 

@@ -153,7 +153,7 @@ struct TrackDesignPreviewInfo {
     int32_t averageSpeed;
     uint8_t holes;
     uint8_t drops;
-    uint8_t highestDrop;
+    float highestDrop;         // metres (RideDropMetres)
     uint8_t inversions;
     int16_t maxPositiveVerticalG; // hundredths of g
     int16_t maxNegativeVerticalG;

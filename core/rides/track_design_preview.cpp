@@ -130,7 +130,7 @@ void FillStatistics(TrackDesignPreviewInfo* info)
     info->averageSpeed = RideSpeedShown(d.averageSpeed);
     info->holes = 0;
     info->drops = d.drops & 0x3F;
-    info->highestDrop = RideDropShown(d.highestDrop);
+    info->highestDrop = RideDropMetres(d.highestDrop);
     info->inversions = d.inversions & 0x1F;
     info->maxPositiveVerticalG = static_cast<int16_t>(d.maxPositiveVerticalG * 32);
     info->maxNegativeVerticalG = static_cast<int16_t>(d.maxNegativeVerticalG * 32);

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/rides/ride_scale.h" // RideSpeedShown, RideDropShown
+#include "core/rides/ride_scale.h" // RideSpeedShown, RideDropMetres
 
 constexpr int kTrackTypeCount = 256;
 constexpr int kTrackTypeCountFlat = 253; // the flat-ride set holds track types 0-252

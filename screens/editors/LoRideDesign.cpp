@@ -423,7 +423,7 @@ void LoRideDesign::AddFigures(const TrackDesignPreview& preview, GUIObject* left
     if ((bits & kDesignStatDrops) != 0) {
         std::snprintf(value, sizeof value, "%d", preview.drops);
         line(right, rightY, "HUD_RIDE_DROPS", value, false);
-        FormatDistance(value, sizeof value, preview.highestDrop);
+        FormatDistanceFloat(value, sizeof value, preview.highestDrop);
         line(right, rightY, "HUD_RIDE_HIGHEST_DROP_HEIGHT", value, false);
     }
     if ((bits & kDesignStatInversions) != 0) {
