@@ -428,5 +428,8 @@ void GuestStartLeaving(Entity& e)
     EntityPerson& p = e.person;
     p.state = kStateLeavingPark;
     p.goalRide = kNoRide;
+    // One that goes for want of money says so before it says it goes.
+    if (p.cash > 0 && GuestOutOfMoney(p))
+        GuestThink(e, kThoughtNoMoney, 0);
     GuestThink(e, kThoughtGoHome, 0);
 }
