@@ -231,6 +231,7 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
 
 [[gnu::noinline]] void AtTileCentre(Entity& e)
 {
+    PersonTrailPrefetch(e);
     EntityPerson& p = e.person;
     MapElement* here = PersonCurrentElement(e);
     if (here == nullptr) {

@@ -107,18 +107,22 @@ int32_t TurnForce(int32_t& rate, int32_t& felt, int change, int32_t velocity)
 // by kTrackBankAngle: the car leans into the turn, so part of the turn's
 // push goes into the seat and gravity takes part of the rest, as a rider on
 // banked track feels it. A right turn turns the heading up and leans on the
-// right bank (the left a left turn).
+// right bank (the left a left turn). The lean is felt over the same while as
+// the turn (smoothed twice over kForceTicks), so that a banked turn's force
+// and its lean come and go together rather than the turn's force being felt
+// on the level track after it.
 struct BankedForces {
     int32_t lateral;
     int32_t across;
 };
-BankedForces Banked(int32_t lateral, int32_t across, uint8_t bank)
+BankedForces Banked(EntityVehicle& v, int32_t lateral, int32_t across)
 {
-    if (bank != kTrackBankLeft && bank != kTrackBankRight)
-        return {lateral, across};
-    const int lean = bank == kTrackBankRight ? kTrackBankAngle : -kTrackBankAngle;
-    const int64_t cos16 = VehicleSine(lean + 64);
-    const int64_t sin16 = VehicleSine(lean);
+    const int lean = v.bank == kTrackBankRight ? kTrackBankAngle : v.bank == kTrackBankLeft ? -kTrackBankAngle : 0;
+    v.leanRate = static_cast<int16_t>(v.leanRate + (lean * 256 - v.leanRate) / kForceTicks);
+    v.leanFelt = static_cast<int16_t>(v.leanFelt + (v.leanRate - v.leanFelt) / kForceTicks);
+    const int felt = (v.leanFelt + (v.leanFelt >= 0 ? 128 : -128)) / 256;
+    const int64_t cos16 = VehicleSine(felt + 64);
+    const int64_t sin16 = VehicleSine(felt);
     return {static_cast<int32_t>((lateral * cos16 - across * sin16) / 16384),
             static_cast<int32_t>((across * cos16 + lateral * sin16) / 16384)};
 }
@@ -147,7 +151,7 @@ void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
     const int32_t pitchTurn =
         TurnForce(v.pitchRate, v.pitchFelt, backwards ? -pitchChange : pitchChange, v.velocity);
     const int32_t across = (across16 * 100 >> 14) + pitchTurn;
-    const BankedForces banked = Banked(lateral, across, v.bank);
+    const BankedForces banked = Banked(v, lateral, across);
     const int32_t vertical = std::clamp(inverted ? -banked.across : banked.across, -kForceLimit, kForceLimit);
     ride.maxPositiveVerticalG = static_cast<int16_t>(std::max<int32_t>(ride.maxPositiveVerticalG, vertical));
     ride.maxNegativeVerticalG = static_cast<int16_t>(std::min<int32_t>(ride.maxNegativeVerticalG, vertical));
@@ -253,6 +257,7 @@ void RideTestBegin(int rideIndex, Entity& head)
     v.stationsMeasured = 0;
     BeginStretch(v, VehicleStationOf(head, *ride));
     v.headingRate = v.pitchRate = v.headingFelt = v.pitchFelt = 0;
+    v.leanRate = v.leanFelt = 0;
     v.shelteredTicks = 0;
     RideMeasurement* m = MeasurementOf(rideIndex);
     if (m == nullptr) {

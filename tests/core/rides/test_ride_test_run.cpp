@@ -220,6 +220,7 @@ TEST_F(RideTestRun, ATurnReadsTheForceOfItsRadiusLeanedByItsBank)
         Ride().maxPositiveVerticalG = -1000;
         Ride().maxNegativeVerticalG = 1000;
         head->vehicle.bank = bank;
+        head->vehicle.leanRate = head->vehicle.leanFelt = 0;
         head->vehicle.headingRate = head->vehicle.headingFelt = 0;
         head->heading = path.entries[0].orientation[0];
         int64_t travelled = 0;
