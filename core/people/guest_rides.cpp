@@ -297,31 +297,6 @@ bool CanPay(const EntityPerson& p, const RideRecord& stall)
     return NoMoney() || stall.price <= p.cash;
 }
 
-// The nearest open shop or facility that has what the guest needs at a price
-// it can pay; kNoRide when none.
-uint8_t NearestRemedy(const Entity& e)
-{
-    const EntityPerson& p = e.person;
-    uint8_t best = kNoRide;
-    int bestDistance = 0x7FFFFFFF;
-    for (int i = 0; i < s_iOpenRideCount; ++i) {
-        const uint8_t index = s_aOpenRides[i];
-        const RideRecord& ride = g_ParkState.park.rides[index];
-        const RideTypeRow& row = RideTypeRowGet(ride.type);
-        int32_t x = 0;
-        int32_t y = 0;
-        if (row.rideClass == kRideClassRide || !GuestNeedsStall(e, row.stall, StallItem(ride, row.stall))
-            || !CanPay(p, ride) || !GuestRideGoalTile(index, &x, &y))
-            continue;
-        const int distance = std::abs(x - p.tileX) + std::abs(y - p.tileY);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = index;
-        }
-    }
-    return best;
-}
-
 // Whether the guest still has in mind that the ride's line was full: one of
 // its recent thoughts says so and is not yet kFullLineForgotten steps old.
 bool RemembersFullLine(const EntityPerson& p, uint8_t ride)
@@ -335,6 +310,32 @@ bool RemembersFullLine(const EntityPerson& p, uint8_t ride)
         if (full(thought[0], thought[1], thought[2]))
             return true;
     return false;
+}
+
+// The nearest open shop or facility that has what the guest needs at a price
+// it can pay, and whose line it has not just found full (else it would walk
+// back to that line and be turned away again); kNoRide when none.
+uint8_t NearestRemedy(const Entity& e)
+{
+    const EntityPerson& p = e.person;
+    uint8_t best = kNoRide;
+    int bestDistance = 0x7FFFFFFF;
+    for (int i = 0; i < s_iOpenRideCount; ++i) {
+        const uint8_t index = s_aOpenRides[i];
+        const RideRecord& ride = g_ParkState.park.rides[index];
+        const RideTypeRow& row = RideTypeRowGet(ride.type);
+        int32_t x = 0;
+        int32_t y = 0;
+        if (row.rideClass == kRideClassRide || !GuestNeedsStall(e, row.stall, StallItem(ride, row.stall))
+            || !CanPay(p, ride) || RemembersFullLine(p, index) || !GuestRideGoalTile(index, &x, &y))
+            continue;
+        const int distance = std::abs(x - p.tileX) + std::abs(y - p.tileY);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = index;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -368,11 +369,13 @@ void GuestChooseGoal(Entity& e)
     const uint8_t index = favourite ? p.favouriteRide : s_aOpenRides[(r >> 2) % static_cast<uint32_t>(s_iOpenRideCount)];
     const RideRecord& ride = g_ParkState.park.rides[index];
     const RideTypeRow& row = RideTypeRowGet(ride.type);
+    if (RemembersFullLine(p, index))
+        return;
     if (row.rideClass != kRideClassRide) {
         if (!GuestNeedsStall(e, row.stall, StallItem(ride, row.stall)) || !CanPay(p, ride))
             return;
     } else {
-        if (StationWithEntrance(ride) < 0 || RemembersFullLine(p, index))
+        if (StationWithEntrance(ride) < 0)
             return;
         const bool free = p.voucherKind == kVoucherFreeRide && p.voucherTarget == index;
         if (!free && !NoMoney() && ride.price > p.cash) {

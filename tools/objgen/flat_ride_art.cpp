@@ -18,6 +18,7 @@
 #include "tools/spritegen/person_model.h"
 #include "tools/spritegen/raster.h"
 #include "tools/spritegen/sculpt.h"
+#include "tools/spritegen/swing_boat.h"
 
 namespace {
 
@@ -452,8 +453,8 @@ void WhirlImages(std::vector<SpriteImage>* out)
 
 constexpr int kBargeSwings = 18;       // at rest, eight steps to one side, then eight to the other
 constexpr int kBargeBenches = 8;
-constexpr double kBargePivot = 66;     // the pivot's height
-constexpr double kBargeArm = 54;       // from the pivot down to the deck
+constexpr double kBargePivot = kSwingBoatPivotZ;
+constexpr double kBargeArm = kSwingBoatArm;
 constexpr double kBargeStep = 0.16;    // radians a swing step
 
 // The boat's frame at swing position i, swinging along y (alongY) or x.
@@ -478,14 +479,18 @@ void DrawBarge(Raster& raster, const Frame& f)
         SolidBox(raster, f, BenchAt(j) - 1, BenchAt(j) + 1, -6, 6, 2, 4, SecondaryRemapRamp());
 }
 
-// 324 images: for each swing position the boat swinging along x and its
-// eight benches of riders, then the same along y.
+// 324 images: for each swing position the boat swinging along x on its
+// arms and its eight benches of riders, then the same along y.
 void BargeImages(std::vector<SpriteImage>* out)
 {
     for (int i = 0; i < kBargeSwings; i++)
         for (bool alongY : {false, true}) {
             const Frame f = BargeFrame(i, alongY);
             Raster raster;
+            // The arms it hangs from, from the axle between the frames' tops.
+            for (double v : {-1.0, 1.0})
+                Beam(raster, kCentre + Vec{0, 0, kBargePivot} + f.b * (v * kSwingBoatFrameSide), f.At(0, 7 * v, 0), 1.2,
+                     SecondaryRemapRamp());
             DrawBarge(raster, f);
             out->push_back(raster.ToSprite());
             for (int j = 0; j < kBargeBenches; j++) {
@@ -580,7 +585,7 @@ void CarpetPreview(Raster& raster, const uint8_t* shirt)
 void BargePreview(Raster& raster, bool high, const uint8_t* shirt)
 {
     const Frame f = BargeFrame(high ? 8 : 4, false);
-    SwingFrames(raster, kBargePivot, 30, 10, f.At(0, -7, 0), f.At(0, 7, 0));
+    SwingFrames(raster, kBargePivot, 30, kSwingBoatFrameSide, f.At(0, -7, 0), f.At(0, 7, 0));
     DrawBarge(raster, f);
     std::vector<std::array<double, 3>> seats;
     for (int j = 0; j < kBargeBenches; j++) {
