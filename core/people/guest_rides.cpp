@@ -84,6 +84,7 @@ constexpr uint8_t kSubToExit = 1;
 uint8_t s_aOpenRides[kRideCapacity];
 int s_iOpenRideCount = 0;
 bool s_bCashMachineOpen = false;
+int32_t s_iCheapestPrice = -1; // of the open rides, foods and drinks; -1 when none is open
 
 bool NoMoney() { return (g_uParkFlags & kParkFlagNoMoney) != 0; }
 
@@ -251,13 +252,28 @@ void GuestRidesPrepare()
 {
     s_iOpenRideCount = 0;
     s_bCashMachineOpen = false;
+    s_iCheapestPrice = -1;
     for (size_t i = 0; i < kRideCapacity; ++i) {
         const RideRecord& ride = g_ParkState.park.rides[i];
         if (!RideUsable(ride))
             continue;
         s_aOpenRides[s_iOpenRideCount++] = static_cast<uint8_t>(i);
-        s_bCashMachineOpen = s_bCashMachineOpen || RideTypeRowGet(ride.type).stall == RideStallKind::CashMachine;
+        const RideTypeRow& row = RideTypeRowGet(ride.type);
+        s_bCashMachineOpen = s_bCashMachineOpen || row.stall == RideStallKind::CashMachine;
+        const ItemKind sells = ItemKindOf(StallItem(ride, row.stall));
+        const bool keepsGoing = row.rideClass == kRideClassRide ? StationWithEntrance(ride) >= 0
+                                                                 : sells == ItemKind::Food || sells == ItemKind::Drink;
+        if (keepsGoing && (s_iCheapestPrice < 0 || ride.price < s_iCheapestPrice))
+            s_iCheapestPrice = ride.price;
     }
+}
+
+bool GuestOutOfMoney(const EntityPerson& p)
+{
+    if (NoMoney() || (s_bCashMachineOpen && (p.personFlags & kPersonFlagCashTaken) == 0))
+        return false; // it can take out more
+    // Nothing left, or what is left pays for no ride, meal or drink.
+    return p.cash <= 0 || (s_iCheapestPrice >= 0 && p.cash < s_iCheapestPrice);
 }
 
 bool GuestCashMachineOpen()

@@ -188,6 +188,10 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
 // Fills the person record of a new entity and puts it on the person list at (x, y, z).
 void PersonInitCommon(Entity& e, uint8_t personType, int32_t x, int32_t y, int32_t z);
 void PersonTrailPush(const Entity& e); // the tile the person stepped onto
+// A crowd's trails lie far out of the caches, and a tile centre chooses its
+// way before it pushes: it asks for the whole trail record as it arrives
+// (where the push writes is read from the record itself).
+void PersonTrailPrefetch(const Entity& e);
 
 // ---- Guests ------------------------------------------------------------------------------
 void GuestUpdate(Entity& e);
@@ -226,6 +230,9 @@ void GuestRidesPrepare(); // once per tick before the persons: the open rides
 bool GuestCashMachineOpen(); // the park has an open cash machine (as GuestRidesPrepare found)
 constexpr int32_t kGuestCashLow = 100; // tenths: a guest with less is running out of money
 bool GuestLowOnCash(const EntityPerson& p); // in a park with money
+// In a park with money: none left, or too little for the cheapest open ride,
+// meal or drink (as GuestRidesPrepare found) and no cash machine to use.
+bool GuestOutOfMoney(const EntityPerson& p);
 // personFlags bits of ours (bits 3 and 9 belong to the lists).
 constexpr uint16_t kPersonFlagCashTaken = 0x0010;  // took money from a cash machine this visit
 constexpr uint16_t kPersonFlagParkJudged = 0x0020; // has thought about the park's value for money
