@@ -732,39 +732,58 @@ constexpr BlendVariants MakeBlendVariants()
 constexpr BlendVariants kBlendVariants = MakeBlendVariants();
 
 // One side's blend mask where the neighbour's land meets the tile's at both
-// corners. Inlined per side, as FindNeighbour.
+// corners: the mask (0 for none) and the neighbour's texture it lets through.
+// Inlined per side, as FindNeighbour.
+struct BlendMask {
+    uint32_t mask = 0;
+    uint32_t colour = 0;
+};
+
 template <int rotation, int side>
-[[gnu::always_inline]] inline void PaintBlendSide(const SurfaceTile& tile, uint8_t styleFlags)
+[[gnu::always_inline]] inline BlendMask BlendOfSide(const SurfaceTile& tile, uint8_t styleFlags)
 {
     static constexpr uint32_t kMaskBase[4] = {28970, 28951, 28989, 28932};   // A, B, C, D
     const MapElement* neighbour = tile.neighbours[side];
     if (neighbour == nullptr || tile.neighbourCorners[side] != tile.sideCorners[side])
-        return;
+        return {};
     const uint8_t otherStyle = TerrainStyle(*neighbour);
     const uint8_t variant = kBlendVariants.neighbour[side][RotatedSlope(*neighbour, rotation)];
     const bool blend = otherStyle != tile.terrainStyle
                            ? (styleFlags & kBlendNoOtherStyle) == 0 && (kBlendFlags[otherStyle] & kBlendNoOtherStyle) == 0
                            : (styleFlags & kBlendNoOwnStyle) == 0 && variant != kBlendVariants.own[side][tile.rotatedSlope];
     if (!blend)
-        return;
-    AttachedPaintStruct* mask = PaintAttachImage(kMaskBase[side] + tile.slopeImage, 0, 0);
-    if (mask != nullptr) {
-        mask->colourImageId = kBlendBases[otherStyle] + variant;
-        mask->flags |= kAttachedFlagMask;
-    }
+        return {};
+    return {kMaskBase[side] + tile.slopeImage, kBlendBases[otherStyle] + variant};
 }
 
+// The blend masks of the sides, C, D, A and B. Land drawn with its grid
+// lines (gridImage, its land image; 0 without) loses them where a mask lays
+// the neighbour's texture over its edge (the slopes of raised land meeting
+// flat land): its own lines are drawn again through the style's grid
+// overlay as a mask, in the land image's colours. That goes on first, which
+// draws it after the blend masks (a struct draws its newest attachment first).
 template <int rotation>
-[[gnu::noinline]] void PaintBlending(const SurfaceTile& tile)
+[[gnu::noinline]] void PaintBlending(const SurfaceTile& tile, uint32_t gridImage)
 {
     const uint8_t styleFlags = kBlendFlags[tile.terrainStyle];
     // A style that blends into neither its own nor another has nothing to add.
     if (styleFlags == (kBlendNoOtherStyle | kBlendNoOwnStyle))
         return;
-    PaintBlendSide<rotation, kSideC>(tile, styleFlags);
-    PaintBlendSide<rotation, kSideD>(tile, styleFlags);
-    PaintBlendSide<rotation, kSideA>(tile, styleFlags);
-    PaintBlendSide<rotation, kSideB>(tile, styleFlags);
+    const BlendMask sides[4] = {BlendOfSide<rotation, kSideC>(tile, styleFlags), BlendOfSide<rotation, kSideD>(tile, styleFlags),
+                                BlendOfSide<rotation, kSideA>(tile, styleFlags), BlendOfSide<rotation, kSideB>(tile, styleFlags)};
+    if (gridImage != 0 && (sides[0].mask | sides[1].mask | sides[2].mask | sides[3].mask) != 0)
+        if (AttachedPaintStruct* lines = PaintAttachImage(tile.styleImages->overlay + tile.slopeImage, 0, 0)) {
+            lines->colourImageId = gridImage;
+            lines->flags |= kAttachedFlagMask;
+        }
+    for (const BlendMask& side : sides) {
+        if (side.mask == 0)
+            continue;
+        if (AttachedPaintStruct* mask = PaintAttachImage(side.mask, 0, 0)) {
+            mask->colourImageId = side.colour;
+            mask->flags |= kAttachedFlagMask;
+        }
+    }
 }
 
 } // namespace
@@ -871,6 +890,7 @@ template <int rotation>
     tile.styleImages = &kTerrainStyles[oddRotationRow ? kTerrainStyleOddRotationRow : tile.terrainStyle];
     tile.underground = (flags & kViewFlagUnderground) != 0;
     bool landDrawn = false;
+    uint32_t gridImage = 0;   // the land image when it draws the grid lines
 
     // 2. Height label, at the middle of the slope.
     if ((flags & kViewFlagHeightLabels) && zoom == 0 && (g_bScreenMode & kScreenModeTitle) == 0) {
@@ -907,6 +927,8 @@ template <int rotation>
         }
         PaintAddImage(image, static_cast<uint16_t>(height), 0, 0, 32, 32, 0);
         landDrawn = true;
+        if (grid && !MapEditingMode())
+            gridImage = image;
     }
 
     // 4-8. The overlays of view options and tools, which few views show.
@@ -925,7 +947,7 @@ template <int rotation>
     const uint32_t rise = FindNeighbours<rotation>(tile);
     if (zoom == 0 && landDrawn && !tile.underground && !seeThrough &&
         (g_ConfigRecord.optionBits & kOptionSmoothingOff) == 0)
-        PaintBlending<rotation>(tile);
+        PaintBlending<rotation>(tile, gridImage);
 
     // 10. Grid lines over the land in the underground view.
     if (tile.underground && !seeThrough && !MapEditingMode())

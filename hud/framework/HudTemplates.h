@@ -205,6 +205,7 @@ public:
     void ClampWindowBelowTop(HudWindowParts& parts);
     void ClampWindowBelowTopBar(HudWindowParts& parts); // the title row no higher than a window opened over the bar
     void ClampWindowOffToolbar(HudWindowParts& parts);
+    void KeepWindowClearOfToolBar(HudWindowParts& parts);   // its outline above the tool bar at the bottom left
     void FitWindowToScreen(HudWindowParts& parts);
     void FitWindowToScreenAlt(HudWindowParts& parts) { FitWindowToScreen(parts); }
 

@@ -13,6 +13,7 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
+#include "hud/framework/HudLayout.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
@@ -25,6 +26,7 @@ constexpr float kTallTitleHeight = 39.0f;
 constexpr float kUpperPanelHeight = 20.0f;
 constexpr float kWindowMargin = 34.0f;       // what the clamps keep clear above a window's content
 constexpr float kBelowTopBar = 42.0f;        // the middle of a window's title row placed just below the top bar
+constexpr float kToolBarClearance = 2.0f;    // between the tool bar's top and a window's outline over it
 constexpr float kEdgeScrollBand = 32.0f;
 constexpr float kEdgeScrollStep = 0.25f;
 
@@ -419,6 +421,35 @@ void HudTemplates::ClampWindowOffToolbar(HudWindowParts& parts)
     GUIObject* titleBar = parts.parts[kWindowTitleBar];
     if (titleBar != nullptr && g_pHudLayoutManager != nullptr)
         g_pHudLayoutManager->KeepClearOfCornerButtons(titleBar);
+    KeepWindowClearOfToolBar(parts);
+}
+
+// The lowest place the screen clamp gives a window lets its outline meet
+// the tool bar's top: a window over the bar rises clear of it, its title
+// row staying below the top bar.
+void HudTemplates::KeepWindowClearOfToolBar(HudWindowParts& parts)
+{
+    GUIObject* titleBar = parts.parts[kWindowTitleBar];
+    GUIObject* outline = parts.parts[kWindowOutline] != nullptr ? parts.parts[kWindowOutline] : parts.parts[kWindowFrame];
+    HudLayout* bar = g_pHudLayoutManager != nullptr ? g_pHudLayoutManager->FindType(kLayoutMain02) : nullptr;
+    GUIObject* back = bar != nullptr ? bar->GetRootObject() : nullptr;
+    if (titleBar == nullptr || outline == nullptr || back == nullptr)
+        return;
+    // Both may have been placed this frame: their bounds are brought up to date.
+    back->Invalidate(true);
+    titleBar->Invalidate(true);
+    Vector2 barMin;
+    Vector2 barMax;
+    back->GetBounds(barMin, barMax, false);
+    Vector2 min;
+    Vector2 max;
+    outline->GetBounds(min, max, false);
+    const float clear = barMax.y + kToolBarClearance * HudGUIScale();
+    if (min.x >= barMax.x || max.x <= barMin.x || min.y >= clear)
+        return;
+    const Vector2 at = HudGetScreenPosition(titleBar);
+    HudSetScreenPosition(titleBar, at.x, at.y + clear - min.y);
+    ClampWindowBelowTopBar(parts);
 }
 
 void HudTemplates::FitWindowToScreen(HudWindowParts& parts)

@@ -8,6 +8,7 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
@@ -85,29 +86,87 @@ GUIObject* LoHelpBox::GetRootObject()
     return m_pAnchor;
 }
 
+namespace {
+struct UnitBox {
+    float x0, y0, x1, y1;
+    bool Meets(const UnitBox& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
+};
+
+UnitBox BoxAround(Vector2 centre, Vector2 half)
+{
+    return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
+}
+
+// Whether the box, in GUI units, covers the title row of an open window:
+// the row that names the window and holds its tabs.
+bool CoversAWindowsTitle(const UnitBox& box)
+{
+    if (g_pHudLayoutManager == nullptr)
+        return false;
+    const float scale = HudGUIScale();
+    for (int entry = 0; entry < kHudWindowLayerCount; ++entry) {
+        GUIObject* root = g_pHudLayoutManager->GetWindowRoot(entry);
+        if (root == nullptr || root->IsDestroyed() || !root->GetVisible() || root->GetMasterAlpha() <= 0.01f)
+            continue;
+        Vector2 min;
+        Vector2 max;
+        root->GetBounds(min, max, false);
+        if (min.x < max.x && box.Meets({min.x / scale, min.y / scale, max.x / scale, max.y / scale}))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 // The help stands under or over its control, clear of it, so that the
 // control it tells of stays in sight; when that side has no room on the
-// screen it takes the other.
+// screen it takes the other. A help that would stand over the title row of
+// an open window (the top bar's help over a window placed just below the
+// bar) stands beside its control instead, where there is room.
 void LoHelpBox::ShowAtObject(GUIObject* control, int mode, float gap)
 {
     if (m_pAnchor == nullptr || control == nullptr)
         return;
     m_vTarget = ObjectCentreUnits(control);
-    m_fRise = 0.0f;
+    m_vOffset = {0.0f, 0.0f};
     const float scale = HudGUIScale();
     const bool nearTop = m_vTarget.y * scale > HudScreenHeight() - kTopBand * scale;
     bool up = mode == 1 && !nearTop;
     if (m_pBox != nullptr) {
-        const float boxHalf = m_pBox->GetHeight() / 2.0f;
-        const float reach = ObjectSizeUnits(control).y / 2.0f + std::max(gap, 0.0f) + kClearance + boxHalf;
-        const float screenHeight = ScreenSizeUnits().y;
-        if (up && m_vTarget.y + reach + boxHalf > screenHeight && m_vTarget.y - reach - boxHalf >= 0.0f)
-            up = false;
-        else if (!up && m_vTarget.y - reach - boxHalf < 0.0f && m_vTarget.y + reach + boxHalf <= screenHeight)
-            up = true;
-        m_fRise = up ? reach : -reach;
+        const Vector2 half{m_pBox->GetWidth() / 2.0f, m_pBox->GetHeight() / 2.0f};
+        const Vector2 controlHalf{ObjectSizeUnits(control).x / 2.0f, ObjectSizeUnits(control).y / 2.0f};
+        const float clear = std::max(gap, 0.0f) + kClearance;
+        const float rise = controlHalf.y + clear + half.y;
+        const float aside = controlHalf.x + clear + half.x;
+        const Vector2 screen = ScreenSizeUnits();
+        // The places in the order they are tried: the preferred side, the
+        // other side, to the right and to the left.
+        const Vector2 places[] = {{0.0f, up ? rise : -rise}, {0.0f, up ? -rise : rise}, {aside, 0.0f}, {-aside, 0.0f}};
+        // Where the box stands for an offset: sideways it is kept inside the
+        // screen (as Update keeps it).
+        auto placed = [&](Vector2 offset) {
+            const float x = std::clamp(m_vTarget.x + offset.x, half.x, std::max(half.x, screen.x - half.x));
+            return BoxAround({x, m_vTarget.y + offset.y}, half);
+        };
+        // A place beside the control must fit as it stands, or the box would
+        // be moved back over the control.
+        auto onScreen = [&](Vector2 offset) {
+            const UnitBox box = BoxAround({m_vTarget.x + offset.x, m_vTarget.y + offset.y}, half);
+            return box.y0 >= 0.0f && box.y1 <= screen.y && (offset.x == 0.0f || (box.x0 >= 0.0f && box.x1 <= screen.x));
+        };
+        const Vector2* chosen = nullptr;
+        for (const Vector2& place : places)
+            if (onScreen(place) && !CoversAWindowsTitle(placed(place))) {
+                chosen = &place;
+                break;
+            }
+        for (int i = 0; chosen == nullptr && i < 2; ++i)
+            if (onScreen(places[i]))
+                chosen = &places[i];
+        m_vOffset = chosen != nullptr ? *chosen : places[0];
+        up = m_vOffset.y > 0.0f;
     }
-    m_pAnchor->SetPositionXY(m_vTarget.x, m_vTarget.y + m_fRise);
+    m_pAnchor->SetPositionXY(m_vTarget.x + m_vOffset.x, m_vTarget.y + m_vOffset.y);
     m_pszPopAnim = up ? "HelpPopInUp" : "HelpPopInDown";
     if (m_pBox != nullptr)
         m_pBox->PlayObjectAnim(m_pszPopAnim);
@@ -122,8 +181,8 @@ bool LoHelpBox::Update(float dt)
     if (m_pAnchor != nullptr && m_pBox != nullptr) {
         const float half = m_pBox->GetWidth() * std::min(m_fPopScale, 1.0f) / 2.0f;
         const float screenWidth = ScreenSizeUnits().x;
-        const float x = std::clamp(m_vTarget.x, half, std::max(half, screenWidth - half));
-        m_pAnchor->SetPositionXY(x, m_vTarget.y + m_fRise);
+        const float x = std::clamp(m_vTarget.x + m_vOffset.x, half, std::max(half, screenWidth - half));
+        m_pAnchor->SetPositionXY(x, m_vTarget.y + m_vOffset.y);
     }
     m_fAge += dt;
     m_fTimeLeft -= dt;

@@ -39,7 +39,7 @@ private:
     float m_fTimeLeft = kHelpBoxSeconds;
     float m_fPopScale = 0.0f;
     Vector2 m_vTarget{0.0f, 0.0f};    // the control's centre, GUI units
-    float m_fRise = 0.0f;               // from the control's centre to the box's, clear of the control
+    Vector2 m_vOffset{0.0f, 0.0f};    // from the control's centre to the box's, clear of the control
     float m_fAge = 0.0f;
     const char* m_pszPopAnim = "";
 };

@@ -242,6 +242,9 @@ void LoInfoPark::FinishPage(float height)
     if (g_pHudTemplates != nullptr && Content() != nullptr) {
         g_pHudTemplates->ResizeWindowWidth(m_Parts, kWidth);
         g_pHudTemplates->ResizeWindowHeight(m_Parts, m_fPageHeight);
+        // A taller page (the entrance's, a long objective) grows the window
+        // down towards the tool bar.
+        g_pHudTemplates->KeepWindowClearOfToolBar(m_Parts);
     }
 }
 

@@ -182,7 +182,7 @@ void LoMap::BuildTab()
         if (m_bTools) {
             BuildToolRow();
             BuildPanel();
-            m_fHeight = m_fViewHeight + 22.0f + m_fPanelHeight;
+            m_fHeight = m_fViewHeight + kMapToolsHeight + m_fPanelHeight;
         } else {
             m_fHeight = m_fViewHeight + 6.0f;
         }
@@ -229,7 +229,7 @@ void LoMap::LayoutView()
     if (m_iTab == 1)
         m_fViewHeight = m_fHeight - m_fLegendHeight - 2.0f;
     else if (m_bTools)
-        m_fViewHeight = m_fHeight - 22.0f - m_fPanelHeight;
+        m_fViewHeight = m_fHeight - kMapToolsHeight - m_fPanelHeight;
     else
         m_fViewHeight = m_fHeight - 6.0f;
     if (GUIObject* view = m_apSlots[kMapSlotView]) {

@@ -19,6 +19,13 @@ class GUIText;
 constexpr int kMapTabs = 2;
 constexpr float kMapViewWidth = 176.0f;
 constexpr float kMapViewHeight = 128.0f;
+// The editor's tools under the map view: the row of tool buttons 2 units
+// below the view, the sub-tool's panel 2 units below the row and 3 units
+// above the window's bottom; the view stands 3 units into the body.
+constexpr float kMapToolRowTop = 5.0f;          // from the view's bottom edge to the body's top, less the view
+constexpr float kMapToolRowHeight = 20.0f;
+constexpr float kMapToolPanelTop = kMapToolRowTop + kMapToolRowHeight + 2.0f;   // below the body's top, less the view
+constexpr float kMapToolsHeight = kMapToolPanelTop + 3.0f;   // the window's height with tools, less view and panel
 constexpr float kMapScaleLeast = 1.0f;
 constexpr float kMapScaleMost = 2.0f;
 constexpr int kMapToolSizeMost = 8;

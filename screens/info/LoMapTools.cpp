@@ -92,11 +92,15 @@ void LoMap::BuildToolRow()
         return;
     HudTemplates& style = *g_pHudTemplates;
     const float width = m_fWidth / 3.0f - 2.0f;
+    // The row stands on the body frame, whose top is the title bar's: below
+    // the map view and clear of it (the map's drawing reaches the view's edge).
+    const float titleHeight = m_apSlots[kWindowTitleBar] != nullptr ? m_apSlots[kWindowTitleBar]->GetHeight() : 0.0f;
+    const float rowY = -(titleHeight + m_fViewHeight + kMapToolRowTop + kMapToolRowHeight / 2.0f);
     for (int i = 0; i < 3; ++i) {
         style.Reset();
         style.SetTextButtonStyle();
         style.SetTextButtonTextScale(0.65f, 0.65f);
-        style.SetTextButtonSize(width, 20.0f);
+        style.SetTextButtonSize(width, kMapToolRowHeight);
         style.SetTextButtonTextColorUp(0.85f, 0.8f, 0.75f, 1.0f);
         style.SetTextButtonTextColorDown(0.85f, 0.8f, 0.75f, 1.0f);
         style.SetTextButtonTextColorState4(0.85f, 0.8f, 0.75f, 1.0f);
@@ -108,8 +112,7 @@ void LoMap::BuildToolRow()
         style.SetTextButtonFrameColorOff(0.55f, 0.5f, 0.45f, 1.0f);
         GUIButtonFrame* button = style.CreateTextButton(
             SpawnScreenObject(kGUITypeButtonFrame, m_iLayer), m_apSlots[kWindowFrame], kAnchorHorzCenter, kAnchorTop,
-            HudText(kToolButtons[i].key), kToolButtons[i].name, width * static_cast<float>(i - 1),
-            -(m_fViewHeight + 44.5f));
+            HudText(kToolButtons[i].key), kToolButtons[i].name, width * static_cast<float>(i - 1), rowY);
         if (button != nullptr) {
             button->SetCanToggle(true);
             CentreButtonLabel(button);
@@ -142,7 +145,7 @@ void LoMap::BuildPanel()
     HudTemplates& style = *g_pHudTemplates;
     const float panelWidth = m_fWidth - 4.0f;
     GUIView* panel = SpawnScreenView(m_iLayer, m_apSlots[kWindowContent], kAnchorHorzCenter, kAnchorTop, 0.0f,
-                                     -(m_fViewHeight + 19.0f) - m_fPanelHeight / 2.0f, panelWidth, m_fPanelHeight,
+                                     -(m_fViewHeight + kMapToolPanelTop) - m_fPanelHeight / 2.0f, panelWidth, m_fPanelHeight,
                                      ScreenRgba{1.0f, 1.0f, 1.0f, 0.0f}, false);
     m_apSlots[kMapSlotPanel] = panel;
     if (panel == nullptr)
@@ -223,7 +226,7 @@ void LoMap::BuildPanel()
 void LoMap::RebuildPanel()
 {
     BuildPanel();
-    m_fHeight = m_fViewHeight + 22.0f + m_fPanelHeight;
+    m_fHeight = m_fViewHeight + kMapToolsHeight + m_fPanelHeight;
     if (g_pHudTemplates != nullptr) {
         HudWindowParts parts = WindowPartsOf(m_apSlots);
         g_pHudTemplates->ResizeWindowHeight(parts, m_fHeight);

@@ -585,6 +585,11 @@ TEST_F(TerrainPaint, BlendingIntoTheNeighboursTerrain)
         {"sand among grass: every side takes grass, in the order C, D, A, B", 1, 0, 0, 0, 0,
          {{28951, 29010}, {28970, 29010}, {28932, 29010}, {28989, 29010}}},
         {"grass sloped among grass: only where the edge shapes differ", 0, 3, 0, 0, 0, {{28935, 29010}}},
+        // With the grid the blend would cover the slope's lines along that
+        // side: its own grid image (1969) draws them again through the
+        // style's overlay (1988), after the blend.
+        {"grass sloped among grass with the grid", 0, 3, 0, kViewFlagGridLines, 0, {{28935, 29010}, {1988, 1969}}},
+        {"flat grass among grass with the grid: nothing blends, nothing drawn again", 0, 0, 0, kViewFlagGridLines, 0, {}},
         {"rock never blends into itself", 3, 3, 3, 0, 0, {}},
         {"the checkerboard never blends, nor does anything into it", 5, 0, 0, 0, 0, {}},
         {"grass beside the checkerboard", 0, 0, 5, 0, 0, {}},

@@ -36,10 +36,10 @@ constexpr Point kFirstQueueStyle{30, 265};
 constexpr Point kPathClose{187, 100};
 constexpr Point kParkButton{38, 42};
 // The park's window, open since the park began, stands above the tool bar; the
-// park button makes it pulse, and the tab and gate clicks come while it is
-// drawn a little larger: the points are on those buttons as drawn then.
-constexpr Point kParkEntranceTab{20, 356};   // the window opens on its objective, whose details state it too
-constexpr Point kParkOpenClose{470, 398};
+// park button makes it pulse in its place, and the tab and gate clicks come
+// during the pulse.
+constexpr Point kParkEntranceTab{33, 367};   // the window opens on its objective, whose details state it too
+constexpr Point kParkOpenClose{446, 421};
 constexpr Point kParkWindowTitle{200, 305};
 constexpr Point kParkWindowClose{455, 303};
 constexpr Point kPauseQuit{937, 504};

@@ -5,7 +5,9 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/framework/HudLayoutManager.h"
 #include "hud/huds/HudHelp.h"
+#include "park_windows_fake.h"
 #include "screen_test_env.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/controls/LoHelpBox.h"
@@ -27,6 +29,24 @@ protected:
         return box;
     }
 };
+
+// A help box's place (GUI units) past its pop.
+struct Place {
+    float x0, y0, x1, y1;
+};
+Place PlaceOf(GUIObject* object, float scale)
+{
+    Vector2 min;
+    Vector2 max;
+    object->GetBounds(min, max, false);
+    return {min.x / scale, min.y / scale, max.x / scale, max.y / scale};
+}
+bool Meet(const Place& a, const Place& b)
+{
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+class HelpOverWindowsTest : public ParkWindowTest {};
 } // namespace
 
 TEST_F(LoHelpBoxTest, ItLivesFiveSeconds)
@@ -109,4 +129,39 @@ TEST_F(LoHelpBoxTest, ALongTextWrapsToTheScreenLessItsMarginAndTheBoxGrows)
     EXPECT_GT(box->GetBox()->GetWidth(), limit / 2.0f);
     LoHelpBox* shortBox = ShowAt(200.0f, 100.0f, 2);
     EXPECT_GT(box->GetBox()->GetHeight(), 2.0f * shortBox->GetBox()->GetHeight());
+}
+
+// The top bar's help goes below its control; with a window placed just
+// below the bar (the staff list the staff button opens), it stands beside
+// the control, off the window's title row and tabs, and clear of the control.
+TEST_F(HelpOverWindowsTest, ATopBarHelpStandsBesideItsControlWhenAWindowsTitleIsBelow)
+{
+    const float scale = engine->GetGUIScale();
+    layouts().Create(kLayoutListStaff, false);
+    Frame();
+    GUIObject* window = layouts().GetWindowRoot(0);
+    ASSERT_NE(window, nullptr);
+    const Place title = PlaceOf(window, scale);
+    const float top = ScreenSizeUnits().y;
+    GUIView* control = GUIView::Cast(engine->SpawnGUIView(1));
+    control->SetHorzAnchor(kAnchorLeft);
+    control->SetVertAnchor(kAnchorBottom);
+    control->SetSize(20.0f, 20.0f);
+    control->SetPositionXY((title.x0 + title.x1) / 2.0f, top - 18.0f);
+    Frame();
+    auto* box = static_cast<LoHelpBox*>(layouts().CreateWithText(kLayoutHelpBox, "Hire and manage your staff.", false));
+    box->ShowAtObject(control, 2, 0.0f);
+    Frames(20, 0.05f);   // past its pop
+    const Place help = PlaceOf(box->GetBox(), scale);
+    EXPECT_FALSE(Meet(help, title)) << help.y0 << " - " << help.y1 << " over the title row " << title.y0 << " - "
+                                    << title.y1;
+    EXPECT_FALSE(Meet(help, PlaceOf(control, scale)));
+    EXPECT_LE(help.y1, top + 0.5f);
+
+    // Without the window it goes below as before.
+    layouts().CloseType(kLayoutListStaff);
+    Frames(30, 0.05f);
+    box->ShowAtObject(control, 2, 0.0f);
+    Frames(20, 0.05f);
+    EXPECT_LE(PlaceOf(box->GetBox(), scale).y1, top - 28.0f);
 }

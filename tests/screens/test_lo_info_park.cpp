@@ -2,6 +2,7 @@
 // the view page's state button and land tools, the graphs, the admission
 // price held and tapped, the statistics, the objective with the winner's
 // name, the awards, and renaming the park.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -447,4 +448,65 @@ TEST_F(LoInfoParkTest, TheDescriptionStandsClearOfThePanelsTop)
     content->GetBounds(panel[0], panel[1], false);
     description->GetBounds(text[0], text[1], true);
     EXPECT_GE((panel[1].y - text[1].y) / engine->GetGUIScale(), 5.0f);
+}
+
+// The park button's highlight pulse leaves the window where it was laid
+// out, at its size: a click during the pulse lands on the control the
+// player sees there. The window dims and lights up again instead.
+TEST_F(LoInfoParkTest, TheHighlightPulseKeepsTheWindowInItsPlaceAndSize)
+{
+    LoInfoPark* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    GUIObject* tab = window->GetTabButton(2);
+    ASSERT_NE(tab, nullptr);
+    Frames(30);
+    Vector2 restMin, restMax;
+    tab->GetBounds(restMin, restMax, false);
+    window->Highlight();
+    float dimmest = 1.0f;
+    for (int frame = 0; frame < 90; ++frame) {   // the pulse's 1.5 seconds at 60 frames a second
+        Frame(1.0f / 60.0f);
+        Vector2 min, max;
+        tab->GetBounds(min, max, false);
+        EXPECT_NEAR(min.x, restMin.x, 0.01f);
+        EXPECT_NEAR(min.y, restMin.y, 0.01f);
+        EXPECT_NEAR(max.x, restMax.x, 0.01f);
+        EXPECT_NEAR(max.y, restMax.y, 0.01f);
+        dimmest = std::min(dimmest, tab->GetMasterAlpha());
+    }
+    EXPECT_LT(dimmest, 0.7f);   // it did pulse
+    Frames(30);
+    EXPECT_FLOAT_EQ(tab->GetMasterAlpha(), 1.0f);
+}
+
+// The window the park opens with, at the lowest place a window takes above
+// the tool bar, keeps its outline clear of the bar on its tallest page, the
+// entrance's, at rest and while the park button makes it pulse.
+TEST_F(LoInfoParkTest, TheEntrancePageStandsClearOfTheToolBarAtRestAndDuringThePulse)
+{
+    layouts().Create(kLayoutMain02, false);
+    hud->SetLastTouchPosition(Vector2{0.0f, 0.0f});
+    layouts().CreateParkInfo(kLayoutInfoPark, &park->park, 0, false);
+    Frame();
+    auto* window = Open<LoInfoPark>(kLayoutInfoPark);
+    ASSERT_NE(window, nullptr);
+    window->SetTab(5, 0, 0);
+    Tap(window->GetTabButton(0));
+    ASSERT_EQ(window->GetTabIndex(), 0);
+    GUIObject* bar = Open<HudLayout>(kLayoutMain02) != nullptr ? Open<HudLayout>(kLayoutMain02)->GetRootObject() : nullptr;
+    ASSERT_NE(bar, nullptr);
+    Vector2 barMin, barMax;
+    bar->GetBounds(barMin, barMax, false);
+    auto lowest = [&] {
+        Vector2 min, max;
+        window->GetRootObject()->GetBounds(min, max, true);   // with its outline
+        return min.y;
+    };
+    Frames(30);
+    EXPECT_GT(lowest(), barMax.y);
+    window->Highlight();
+    for (int frame = 0; frame < 90; ++frame) {
+        Frame(1.0f / 60.0f);
+        EXPECT_GT(lowest(), barMax.y) << "frame " << frame << " of the pulse";
+    }
 }

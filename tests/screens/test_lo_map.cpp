@@ -256,7 +256,7 @@ TEST_F(MapToolsTest, ChoosingTheEntranceEndsTheLandToolAndMakesThePanelTwentyHig
     EXPECT_EQ(park->CountCalls("EndLand"), 1);
     EXPECT_EQ(park->editorCalls.back(), "BeginEntrance");
     EXPECT_FLOAT_EQ(map->GetPanelHeight(), 20.0f);
-    EXPECT_FLOAT_EQ(map->GetHeight(), map->GetViewHeight() + 22.0f + 20.0f);
+    EXPECT_FLOAT_EQ(map->GetHeight(), map->GetViewHeight() + kMapToolsHeight + 20.0f);
     EXPECT_FALSE(dynamic_cast<GUIButton*>(map->GetSlot(kMapSlotToolEntrance))->GetToggleState());
     EXPECT_TRUE(dynamic_cast<GUIButton*>(map->GetSlot(kMapSlotToolLand))->GetToggleState());
 
@@ -303,4 +303,34 @@ TEST_F(MapToolsTest, HelpRowsOfTheParkMapNameItsControls)
     Frame();
     CollectNames(gui(), seen);
     EXPECT_EQ(ListedNames(MissingHelpRows({"MapTab"}, seen)), "");
+}
+
+// The map view, the tool row under it and the sub-tool's panel under that
+// stand apart, inside the window's body, for each sub-tool: the map's
+// drawing fills its view to the edge, and a row over the view's bottom hid
+// the map's lowest corner behind the tool buttons.
+TEST_F(MapToolsTest, TheMapViewTheToolRowAndThePanelStandApartInsideTheBody)
+{
+    LoMap* map = OpenMap();
+    auto box = [](GUIObject* object) {
+        Vector2 min, max;
+        object->GetBounds(min, max, false);
+        return std::pair{min, max};
+    };
+    for (GUIObject* tool : {map->GetSlot(kMapSlotToolEntrance), map->GetSlot(kMapSlotToolGuests),
+                            map->GetSlot(kMapSlotToolLand)}) {
+        Release(tool);
+        Frame();
+        SCOPED_TRACE(tool->GetID());
+        const auto [viewMin, viewMax] = box(map->GetSlot(kMapSlotView));
+        const auto [rowMin, rowMax] = box(map->GetSlot(kMapSlotToolLand));
+        const auto [bodyMin, bodyMax] = box(map->GetSlot(kWindowContent));
+        EXPECT_LT(rowMax.y, viewMin.y);
+        EXPECT_GT(rowMin.y, bodyMin.y);
+        if (GUIObject* panel = map->GetSlot(kMapSlotPanel)) {
+            const auto [panelMin, panelMax] = box(panel);
+            EXPECT_LT(panelMax.y, rowMin.y);
+            EXPECT_GT(panelMin.y, bodyMin.y);
+        }
+    }
 }
