@@ -61,6 +61,7 @@ LoMap::LoMap()
     if (g_pHudEditor != nullptr && g_pGameManager != nullptr &&
         g_pGameManager->GetStatus()->state != kTarnelStateDesignWorkspace) {
         m_bTools = true;
+        m_fViewHeight = kMapToolsViewHeight;
         m_iSubTool = kMapToolLand;
         Store(g_pGameManager->BeginLandOwnershipTool());
     }

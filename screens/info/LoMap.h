@@ -26,6 +26,9 @@ constexpr float kMapToolRowTop = 5.0f;          // from the view's bottom edge t
 constexpr float kMapToolRowHeight = 20.0f;
 constexpr float kMapToolPanelTop = kMapToolRowTop + kMapToolRowHeight + 2.0f;   // below the body's top, less the view
 constexpr float kMapToolsHeight = kMapToolPanelTop + 3.0f;   // the window's height with tools, less view and panel
+// With the tools the view gives up the room the row takes below it, so that
+// the window keeps its height above the editor's bar.
+constexpr float kMapToolsViewHeight = kMapViewHeight - (kMapToolsHeight - 22.0f);
 constexpr float kMapScaleLeast = 1.0f;
 constexpr float kMapScaleMost = 2.0f;
 constexpr int kMapToolSizeMost = 8;

@@ -86,6 +86,7 @@ constexpr float kEdge = 1.5f;       // pixels a box may stand over another's edg
 constexpr double kLeastContrast = 4.5;
 constexpr double kGreyedOut = 0.5;   // a text drawn at this alpha or less is greyed out
 constexpr float kMostStretch = 1.6f; // a symbol drawn longer than this in one direction is out of shape
+constexpr int kBarLayer = 15;        // the bars' GUI layer (top bar, corner buttons, tool bar), over the windows'
 
 struct GallerySize {
     int width, height;
@@ -168,6 +169,23 @@ bool DrawsBack(GUIObject* object)
     if (view == nullptr || GUIText::Cast(object) != nullptr || BoundsOf(object).Empty())
         return false;
     return view->GetDrawColour()[3] > 0.05f;   // a texture or a colour, drawn at all
+}
+
+// The frame view an object draws its frame with: itself or a frame button's.
+GUIFrameView* FrameOf(GUIObject* object)
+{
+    return object->GetType() == kGUITypeFrameView     ? static_cast<GUIFrameView*>(object)
+           : object->GetType() == kGUITypeButtonFrame ? static_cast<GUIButtonFrame*>(object)->GetFrame()
+                                                      : nullptr;
+}
+
+// Whether the object puts pixels on the screen: a back, a frame, a text or a picture button.
+bool DrawsPixels(GUIObject* object)
+{
+    GUIText* text = GUIText::Cast(object);
+    GUIFrameView* frame = FrameOf(object);
+    return DrawsBack(object) || (text != nullptr && text->GetText()[0] != '\0') ||
+           (frame != nullptr && frame->GetFrameColor()[3] > 0.05f) || object->GetType() == kGUITypeButtonTarnelDraw;
 }
 
 // What a text stands on: its nearest parent that draws a back of its own.
@@ -381,6 +399,7 @@ public:
                 continue;
             Write(shown, screen.picture);
             CheckPlaces(screen, own);
+            CheckWindowsClearOfTheBars(screen);
             CheckTexts(screen, texts, bare);
             break;
         }
@@ -405,20 +424,14 @@ private:
             GUIText* text = GUIText::Cast(object);
             const Box box = text != nullptr ? GlyphsOf(text) : BoundsOf(object);
             const Box clip = ClipOf(object, Window());
-            GUIFrameView* frame = object->GetType() == kGUITypeFrameView ? static_cast<GUIFrameView*>(object)
-                                  : object->GetType() == kGUITypeButtonFrame
-                                      ? static_cast<GUIButtonFrame*>(object)->GetFrame()
-                                      : nullptr;
+            GUIFrameView* frame = FrameOf(object);
             if (frame != nullptr) {
                 if (frame->GetFrameTexture() == sheet && sheet != nullptr && frame->GetFrameColor()[3] > 0.05f &&
                     m_Kinds.count(frame->GetFrameRegion()) == 0)
                     ADD_FAILURE() << screen.picture << ": a frame of a spare symbol " << frame->GetFrameRegion()
                                   << ": " << Describe(object);
             }
-            const bool drawsPixels = DrawsBack(object) || (text != nullptr && text->GetText()[0] != '\0') ||
-                                     (frame != nullptr && frame->GetFrameColor()[3] > 0.05f) ||
-                                     object->GetType() == kGUITypeButtonTarnelDraw;
-            if (!drawsPixels || box.Empty() || !box.Meets(clip))
+            if (!DrawsPixels(object) || box.Empty() || !box.Meets(clip))
                 continue;
             // A window standing flush with the screen's edge lets its body's
             // rim (a unit wider than the frame on each side) reach a unit over.
@@ -448,6 +461,31 @@ private:
                             ADD_FAILURE() << screen.picture << ": placeholder sprite "
                                           << (icon->set.aImageIds[i] & 0x7FFFFu) << ": " << Describe(object);
             }
+        }
+    }
+
+    // A window of the screen opens with its title row (the row that names it
+    // and holds its tabs and close button) clear of the bars drawn over the
+    // windows: the top bar, the corner buttons, the tool bar.
+    void CheckWindowsClearOfTheBars(const GalleryScreen& screen)
+    {
+        std::vector<std::pair<Box, GUIObject*>> bars;
+        GUIManager* gui = GUIManager::FromEngine();
+        for (int slot = 0; gui != nullptr && slot < gui->GetSlotsPerLayer(); ++slot)
+            if (GUIObject* object = gui->GetObjectAt(kBarLayer, slot))
+                if (Drawn(object) && DrawsPixels(object) && !BoundsOf(object).Empty())
+                    bars.emplace_back(BoundsOf(object), object);
+        for (int type : screen.types) {
+            HudLayout* layout = g_pHudManager->GetLayoutManager()->FindType(type);
+            if (layout == nullptr || !layout->IsWindow() || layout->GetRootObject() == nullptr)
+                continue;
+            const Box row = BoundsOf(layout->GetRootObject());
+            const Box inner{row.x0 + kEdge, row.y0 + kEdge, row.x1 - kEdge, row.y1 - kEdge};
+            for (const auto& [bar, object] : bars)
+                if (inner.Meets(bar))
+                    ADD_FAILURE() << screen.picture << ": the title row of layout type " << type << " at " << row.x0
+                                  << ", " << row.y0 << " - " << row.x1 << ", " << row.y1 << " lies under a bar: "
+                                  << Describe(object);
         }
     }
 
@@ -1051,7 +1089,7 @@ TEST_P(WindowGallery, EveryEditorsScreenStandsInsideTheWindowWithRealPicturesAnd
     }, {"Lantern Lane.td6"});   // a design of the player's own, for the manager
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WindowGallery, testing::Values(GallerySize{1280, 720}, GallerySize{1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowGallery, testing::Values(GallerySize{1024, 768}, GallerySize{1280, 720}, GallerySize{1920, 1080}),
                          [](const testing::TestParamInfo<GallerySize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
