@@ -159,6 +159,8 @@ public:
     virtual DataTexture* DataLoadTextureAsyncFromBundle(const char* name, const char* extension, int width, int height,
                                                         bool variants, int format);
     virtual DataTexture* DataLoadTextureAsync(const char* path, int width, int height, bool variants, int format);
+    // An image of width x height in a texture whose sides are those rounded up
+    // to powers of two: pixels holds the whole texture (null: left empty).
     virtual DataTexture* DataCreateTexture(const void* pixels, int format, float width, float height);
     virtual DataSound* DataLoadSoundFromBundle(const char* name, const char* extension);
     virtual DataSound* DataLoadSound(const char* path);

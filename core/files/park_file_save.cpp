@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -550,9 +551,23 @@ void SaveFail()
 int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool marker)
 {
     ParkFileFailureBegin();
-    if (ParkFileIsBusy() || g_pCoreFileSystem == nullptr || name == nullptr || !FileNameIsSafe(name)
-        || std::strlen(name) + 4 > static_cast<size_t>(kCoreFileNameMax)) {
+    if (ParkFileIsBusy() || g_pCoreFileSystem == nullptr) {
         ParkFileFailureNote(kParkFileErrorWrite);
+        return 0;
+    }
+    // A name the player typed may be refused here: the log and the failure
+    // say why, and no file is touched.
+    if (name == nullptr || !FileNameIsSafe(name)) {
+        ParkFileFailureNote(kParkFileErrorWrite);
+        DebugLogWarning("ParkFile: cannot save as \"%s\": not the name of a file in its folder",
+                        name != nullptr ? name : "");
+        return 0;
+    }
+    // The temporary's name (".tmp" after it) must fit the file system too.
+    if (std::strlen(name) + 4 > static_cast<size_t>(kCoreFileNameMax)) {
+        g_pCoreFileSystem->lastError = ENAMETOOLONG;
+        ParkFileFailureNote(kParkFileErrorWrite);
+        DebugLogWarning("ParkFile: cannot save as %s: %s", name, FileErrorWords(ENAMETOOLONG));
         return 0;
     }
     s_Save = {};

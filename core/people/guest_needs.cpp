@@ -249,8 +249,7 @@ void GuestNeedsStep(Entity& e)
 bool GuestWantsToLeave(const Entity& e)
 {
     const EntityPerson& p = e.person;
-    const bool broke = (g_uParkFlags & kParkFlagNoMoney) == 0 && p.cash <= 0;
-    return p.happiness < kUnhappy || p.energy < kExhausted || broke ||
+    return p.happiness < kUnhappy || p.energy < kExhausted || GuestOutOfMoney(p) ||
            p.timeInPark >= kLongestVisit + (e.index & 127);
 }
 

@@ -84,6 +84,7 @@ constexpr uint8_t kSubToExit = 1;
 uint8_t s_aOpenRides[kRideCapacity];
 int s_iOpenRideCount = 0;
 bool s_bCashMachineOpen = false;
+int32_t s_iCheapestPrice = -1; // of the open rides, foods and drinks; -1 when none is open
 
 bool NoMoney() { return (g_uParkFlags & kParkFlagNoMoney) != 0; }
 
@@ -251,13 +252,28 @@ void GuestRidesPrepare()
 {
     s_iOpenRideCount = 0;
     s_bCashMachineOpen = false;
+    s_iCheapestPrice = -1;
     for (size_t i = 0; i < kRideCapacity; ++i) {
         const RideRecord& ride = g_ParkState.park.rides[i];
         if (!RideUsable(ride))
             continue;
         s_aOpenRides[s_iOpenRideCount++] = static_cast<uint8_t>(i);
-        s_bCashMachineOpen = s_bCashMachineOpen || RideTypeRowGet(ride.type).stall == RideStallKind::CashMachine;
+        const RideTypeRow& row = RideTypeRowGet(ride.type);
+        s_bCashMachineOpen = s_bCashMachineOpen || row.stall == RideStallKind::CashMachine;
+        const ItemKind sells = ItemKindOf(StallItem(ride, row.stall));
+        const bool keepsGoing = row.rideClass == kRideClassRide ? StationWithEntrance(ride) >= 0
+                                                                 : sells == ItemKind::Food || sells == ItemKind::Drink;
+        if (keepsGoing && (s_iCheapestPrice < 0 || ride.price < s_iCheapestPrice))
+            s_iCheapestPrice = ride.price;
     }
+}
+
+bool GuestOutOfMoney(const EntityPerson& p)
+{
+    if (NoMoney() || (s_bCashMachineOpen && (p.personFlags & kPersonFlagCashTaken) == 0))
+        return false; // it can take out more
+    // Nothing left, or what is left pays for no ride, meal or drink.
+    return p.cash <= 0 || (s_iCheapestPrice >= 0 && p.cash < s_iCheapestPrice);
 }
 
 bool GuestCashMachineOpen()
@@ -297,31 +313,6 @@ bool CanPay(const EntityPerson& p, const RideRecord& stall)
     return NoMoney() || stall.price <= p.cash;
 }
 
-// The nearest open shop or facility that has what the guest needs at a price
-// it can pay; kNoRide when none.
-uint8_t NearestRemedy(const Entity& e)
-{
-    const EntityPerson& p = e.person;
-    uint8_t best = kNoRide;
-    int bestDistance = 0x7FFFFFFF;
-    for (int i = 0; i < s_iOpenRideCount; ++i) {
-        const uint8_t index = s_aOpenRides[i];
-        const RideRecord& ride = g_ParkState.park.rides[index];
-        const RideTypeRow& row = RideTypeRowGet(ride.type);
-        int32_t x = 0;
-        int32_t y = 0;
-        if (row.rideClass == kRideClassRide || !GuestNeedsStall(e, row.stall, StallItem(ride, row.stall))
-            || !CanPay(p, ride) || !GuestRideGoalTile(index, &x, &y))
-            continue;
-        const int distance = std::abs(x - p.tileX) + std::abs(y - p.tileY);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = index;
-        }
-    }
-    return best;
-}
-
 // Whether the guest still has in mind that the ride's line was full: one of
 // its recent thoughts says so and is not yet kFullLineForgotten steps old.
 bool RemembersFullLine(const EntityPerson& p, uint8_t ride)
@@ -335,6 +326,32 @@ bool RemembersFullLine(const EntityPerson& p, uint8_t ride)
         if (full(thought[0], thought[1], thought[2]))
             return true;
     return false;
+}
+
+// The nearest open shop or facility that has what the guest needs at a price
+// it can pay, and whose line it has not just found full (else it would walk
+// back to that line and be turned away again); kNoRide when none.
+uint8_t NearestRemedy(const Entity& e)
+{
+    const EntityPerson& p = e.person;
+    uint8_t best = kNoRide;
+    int bestDistance = 0x7FFFFFFF;
+    for (int i = 0; i < s_iOpenRideCount; ++i) {
+        const uint8_t index = s_aOpenRides[i];
+        const RideRecord& ride = g_ParkState.park.rides[index];
+        const RideTypeRow& row = RideTypeRowGet(ride.type);
+        int32_t x = 0;
+        int32_t y = 0;
+        if (row.rideClass == kRideClassRide || !GuestNeedsStall(e, row.stall, StallItem(ride, row.stall))
+            || !CanPay(p, ride) || RemembersFullLine(p, index) || !GuestRideGoalTile(index, &x, &y))
+            continue;
+        const int distance = std::abs(x - p.tileX) + std::abs(y - p.tileY);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = index;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -368,11 +385,13 @@ void GuestChooseGoal(Entity& e)
     const uint8_t index = favourite ? p.favouriteRide : s_aOpenRides[(r >> 2) % static_cast<uint32_t>(s_iOpenRideCount)];
     const RideRecord& ride = g_ParkState.park.rides[index];
     const RideTypeRow& row = RideTypeRowGet(ride.type);
+    if (RemembersFullLine(p, index))
+        return;
     if (row.rideClass != kRideClassRide) {
         if (!GuestNeedsStall(e, row.stall, StallItem(ride, row.stall)) || !CanPay(p, ride))
             return;
     } else {
-        if (StationWithEntrance(ride) < 0 || RemembersFullLine(p, index))
+        if (StationWithEntrance(ride) < 0)
             return;
         const bool free = p.voucherKind == kVoucherFreeRide && p.voucherTarget == index;
         if (!free && !NoMoney() && ride.price > p.cash) {

@@ -226,6 +226,9 @@ void GuestRidesPrepare(); // once per tick before the persons: the open rides
 bool GuestCashMachineOpen(); // the park has an open cash machine (as GuestRidesPrepare found)
 constexpr int32_t kGuestCashLow = 100; // tenths: a guest with less is running out of money
 bool GuestLowOnCash(const EntityPerson& p); // in a park with money
+// In a park with money: none left, or too little for the cheapest open ride,
+// meal or drink (as GuestRidesPrepare found) and no cash machine to use.
+bool GuestOutOfMoney(const EntityPerson& p);
 // personFlags bits of ours (bits 3 and 9 belong to the lists).
 constexpr uint16_t kPersonFlagCashTaken = 0x0010;  // took money from a cash machine this visit
 constexpr uint16_t kPersonFlagParkJudged = 0x0020; // has thought about the park's value for money

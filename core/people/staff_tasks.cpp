@@ -1,5 +1,6 @@
 // What staff do on their patrols. Every staff member walks the plain paths
-// of its patrol area at random. At each tile centre a handyman does the first
+// of its patrol area at random; a handyman also sweeps the queue lines off
+// them (TurnIntoQueue). At each tile centre a handyman does the first
 // of its duties that the tile calls for: sweeps up litter, empties a bin with
 // anything in it, waters a dry flower bed on this tile or the next, mows long
 // grass beside the path. A ride calls the nearest free mechanic by the paths
@@ -63,6 +64,42 @@ bool AcceptStaffWay(const Entity&, const MapElement& m)
 }
 
 bool LitterOnTile(const Entity& e) { return EntityLitterOnTile(e.person.tileX, e.person.tileY) > 0; }
+
+bool OnQueue(const Entity& e)
+{
+    const MapElement* here = PersonCurrentElement(e);
+    return here != nullptr && here->GetType() == MapElementType::Footpath && PathIsQueue(*here);
+}
+
+// A handyman in a queue line walks it to its end and back out.
+bool AcceptHandymanWay(const Entity& e, const MapElement& m)
+{
+    return m.GetType() == MapElementType::Footpath && (!PathIsQueue(m) || OnQueue(e));
+}
+
+// A handyman that sweeps turns into a queue line beside its path when the
+// line's first tile is littered, and one time in four when it is not (the
+// litter may lie further in): guests eat and feel sick while they wait, and
+// no one else sweeps there. True when it turned in.
+bool TurnIntoQueue(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if ((p.staffOrders & kOrderSweep) == 0 || OnQueue(e))
+        return false;
+    for (int d = 0; d < 4; ++d) {
+        const int32_t x = p.tileX + kMapDirectionStepX[d];
+        const int32_t y = p.tileY + kMapDirectionStepY[d];
+        MapElement* next = PersonNeighbour(e, d);
+        if (next == nullptr || next->GetType() != MapElementType::Footpath || !PathIsQueue(*next)
+            || !PersonInPatrol(e, x, y))
+            continue;
+        if (EntityLitterOnTile(x, y) > 0 || (RandomNext() & 3) == 0) {
+            PersonHeadTo(e, d, *next);
+            return true;
+        }
+    }
+    return false;
+}
 
 // The mechanic's work place: a tile next to the ride's door (the search's goal).
 bool NextToDoor(void* context, int32_t x, int32_t y, uint8_t)
@@ -212,7 +249,7 @@ void AtTileCentre(Entity& e)
     EntityPerson& p = e.person;
     int32_t goalX = -1;
     int32_t goalY = -1;
-    if (p.staffType == kStaffHandyman && HandymanWork(e))
+    if (p.staffType == kStaffHandyman && (HandymanWork(e) || TurnIntoQueue(e)))
         return;
     if (p.staffType == kStaffEntertainer && p.subState != kActDone && PersonCurrentElement(e) != nullptr) {
         Entertain(e); // every other tile centre
@@ -245,7 +282,8 @@ void AtTileCentre(Entity& e)
             }
         }
     }
-    if (PersonWalkOn(e, goalX, goalY, AcceptStaffWay) < 0 && PersonCurrentElement(e) == nullptr) {
+    if (PersonWalkOn(e, goalX, goalY, p.staffType == kStaffHandyman ? AcceptHandymanWay : AcceptStaffWay) < 0
+        && PersonCurrentElement(e) == nullptr) {
         // Nothing to walk on: the staff member waits where it stands.
         p.stateTimer = kSweepTicks;
         p.state = kStateStaffWorking;

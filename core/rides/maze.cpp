@@ -23,6 +23,10 @@ namespace {
 
 constexpr uint16_t kMazeCellsMask = 0x8888;
 
+// The room a maze tile claims above its base, in height steps of 8 units:
+// the ride type's vehicle clearance, as a piece laid by the place command
+// claims it.
+int MazeClearanceSteps() { return RideTypeTrackInfoOf(kMazeRideType).vehicleClearance / 8; }
 
 // The wall of cell c (3, 7, 11, 15) towards direction d: entry d + c - 3.
 constexpr uint8_t kMazeCellWall[16] = {14, 0, 1, 2, 6, 2, 4, 5, 9, 10, 6, 8, 12, 13, 14, 10};
@@ -79,7 +83,7 @@ MapElement* InsertMazeElement(int32_t x, int32_t y, int base, int ride, uint16_t
     if (e == nullptr)
         return nullptr;
     e->typeAndDirection = 0x08;
-    e->clearanceHeight = static_cast<uint8_t>(base + 4);
+    e->clearanceHeight = static_cast<uint8_t>(base + MazeClearanceSteps());
     e->track.trackType = kMazeTrackType;
     e->track.rideIndex = static_cast<uint8_t>(ride);
     SetMazeMask(e, mask);
@@ -166,7 +170,7 @@ bool PrepareTile(int32_t tileX, int32_t tileY, int32_t z, GameCommandFlags flags
 {
     if ((flags & kCommandFlagApply) != 0 && (flags & (kCommandFlagQuiet | kCommandFlagGhost)) == 0) {
         LitterRemoveAtTile(tileX, tileY, z);
-        WallsRemoveInHeightRange(tileX, tileY, z, 32);
+        WallsRemoveInHeightRange(tileX, tileY, z, MazeClearanceSteps() * 8);
     }
     return LandCanBuildAt(tileX, tileY, z);
 }
@@ -214,7 +218,7 @@ void GameCommandMaze(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, in
     if (element == nullptr) {
         if (mode != 0)
             return fail(kTextIdNone);
-        if (!MapCheckClearance(tileX, tileY, base, base + 4, 0x0F)) {
+        if (!MapCheckClearance(tileX, tileY, base, base + MazeClearanceSteps(), 0x0F)) {
             if ((g_bClearanceFlags & kClearanceInWater) != 0)
                 g_uErrorMessageId = kTrackErrorInWater;
             *cost = g_iMoneyFail;
@@ -272,7 +276,8 @@ void GameCommandPlaceMazeDesignTile(int32_t x, int32_t y, GameCommandFlags flags
         return fail(kTrackErrorTooHighForSupports);
     const int base = z / 8;
     int64_t sceneryCost = 0;
-    if (!TrackCheckClearanceClearingScenery(tileX, tileY, base, base + 4, 0x0F, flags, 20, &sceneryCost)) {
+    if (!TrackCheckClearanceClearingScenery(tileX, tileY, base, base + MazeClearanceSteps(), 0x0F, flags, 20,
+                                            &sceneryCost)) {
         *cost = g_iMoneyFail;
         return;
     }

@@ -19,7 +19,8 @@
 //   through it rather than its sharpest step. Vertical: gravity's share
 //   across the car plus the pitch's turn (reversed for a car running
 //   backwards, and the whole turned over for riders upside down); lateral:
-//   the heading's turn. g is the vehicles' own gravity, 1 g.
+//   the heading's turn. On banked track both are leaned with the car
+//   (Banked). g is the vehicles' own gravity, 1 g.
 // - A drop runs from where the first car tips down to where it levels out
 //   and counts when it falls at least 16 units, its height counted in steps
 //   of 8 units.
@@ -102,6 +103,30 @@ int32_t TurnForce(int32_t& rate, int32_t& felt, int change, int32_t velocity)
     return static_cast<int32_t>(std::clamp<int64_t>(force, -kForceLimit, kForceLimit));
 }
 
+// The forces across the car (into the seat) and to its side on track banked
+// by kTrackBankAngle: the car leans into the turn, so part of the turn's
+// push goes into the seat and gravity takes part of the rest, as a rider on
+// banked track feels it. A right turn turns the heading up and leans on the
+// right bank (the left a left turn). The lean is felt over the same while as
+// the turn (smoothed twice over kForceTicks), so that a banked turn's force
+// and its lean come and go together rather than the turn's force being felt
+// on the level track after it.
+struct BankedForces {
+    int32_t lateral;
+    int32_t across;
+};
+BankedForces Banked(EntityVehicle& v, int32_t lateral, int32_t across)
+{
+    const int lean = v.bank == kTrackBankRight ? kTrackBankAngle : v.bank == kTrackBankLeft ? -kTrackBankAngle : 0;
+    v.leanRate = static_cast<int16_t>(v.leanRate + (lean * 256 - v.leanRate) / kForceTicks);
+    v.leanFelt = static_cast<int16_t>(v.leanFelt + (v.leanRate - v.leanFelt) / kForceTicks);
+    const int felt = (v.leanFelt + (v.leanFelt >= 0 ? 128 : -128)) / 256;
+    const int64_t cos16 = VehicleSine(felt + 64);
+    const int64_t sin16 = VehicleSine(felt);
+    return {static_cast<int32_t>((lateral * cos16 - across * sin16) / 16384),
+            static_cast<int32_t>((across * cos16 + lateral * sin16) / 16384)};
+}
+
 void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
 {
     EntityVehicle& v = head.vehicle;
@@ -126,10 +151,11 @@ void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
     const int32_t pitchTurn =
         TurnForce(v.pitchRate, v.pitchFelt, backwards ? -pitchChange : pitchChange, v.velocity);
     const int32_t across = (across16 * 100 >> 14) + pitchTurn;
-    const int32_t vertical = std::clamp(inverted ? -across : across, -kForceLimit, kForceLimit);
+    const BankedForces banked = Banked(v, lateral, across);
+    const int32_t vertical = std::clamp(inverted ? -banked.across : banked.across, -kForceLimit, kForceLimit);
     ride.maxPositiveVerticalG = static_cast<int16_t>(std::max<int32_t>(ride.maxPositiveVerticalG, vertical));
     ride.maxNegativeVerticalG = static_cast<int16_t>(std::min<int32_t>(ride.maxNegativeVerticalG, vertical));
-    ride.maxLateralG = static_cast<int16_t>(std::max<int32_t>(ride.maxLateralG, std::abs(lateral)));
+    ride.maxLateralG = static_cast<int16_t>(std::max<int32_t>(ride.maxLateralG, std::abs(banked.lateral)));
     if (vertical <= 0)
         ride.airTime = Saturated(ride.airTime, 0xFFFF);
     const int depth = (head.z - ride.stationHeights[v.stretchStation & 3] * kHeightStep) / kHeightStep;
@@ -150,7 +176,7 @@ void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
         if (height >= kDropMinimum) {
             ride.drops = static_cast<uint8_t>((ride.drops & 0xC0) | std::min((ride.drops & 0x3F) + 1, 63));
             ride.highestDropHeight =
-                static_cast<uint8_t>(std::max<int>(ride.highestDropHeight, std::min(height / kHeightStep, 255)));
+                static_cast<uint8_t>(std::max<int>(ride.highestDropHeight, std::min(height / kRideDropStepUnits, 255)));
         }
     }
     v.lastZ = head.z;
@@ -175,7 +201,7 @@ void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
     if (m != nullptr && m->currentSample < kRideMeasurementSamples) {
         const uint16_t i = m->currentSample++;
         m->verticalG[i] = static_cast<int8_t>(std::clamp(vertical / 10, -128, 127));
-        m->lateralG[i] = static_cast<int8_t>(std::clamp(lateral / 10, -128, 127));
+        m->lateralG[i] = static_cast<int8_t>(std::clamp(banked.lateral / 10, -128, 127));
         m->velocity[i] = static_cast<uint8_t>(std::min<uint32_t>(speed >> 16, 255));
         m->altitude[i] = static_cast<uint8_t>(std::clamp(head.z / kHeightStep, 0, 255));
         m->sampleCount = std::max(m->sampleCount, m->currentSample);
@@ -231,6 +257,7 @@ void RideTestBegin(int rideIndex, Entity& head)
     v.stationsMeasured = 0;
     BeginStretch(v, VehicleStationOf(head, *ride));
     v.headingRate = v.pitchRate = v.headingFelt = v.pitchFelt = 0;
+    v.leanRate = v.leanFelt = 0;
     v.shelteredTicks = 0;
     RideMeasurement* m = MeasurementOf(rideIndex);
     if (m == nullptr) {
@@ -261,7 +288,7 @@ void RideGetTestFigures(const RideRecord& ride, RideTestFigures* out)
     // One sample a tick.
     out->airTime = static_cast<uint16_t>(std::min<uint32_t>(ride.airTime * 100u / kVehicleTicksPerSecond, 0xFFFF));
     out->drops = ride.drops & 0x3F;
-    out->highestDrop = RideDropShown(ride.highestDropHeight);
+    out->highestDrop = RideDropMetres(ride.highestDropHeight);
     out->inversions = ride.inversions & 0x1F;
 }
 

@@ -51,6 +51,12 @@ constexpr uint16_t RatingsSecondsOf(uint32_t ticks)
 }
 
 // A test's figures in the units they are shown in: the whole part of a speed
-// in miles an hour, and a drop's steps of 8 map units in metres.
+// in miles an hour, and a drop's steps of 8 map units in metres. A drop is
+// kept to its tenth of a metre (2 steps are 1.6 m), so that shown in feet it
+// is not a whole metre short (5 ft, not the 3 ft of 1 m).
+constexpr int32_t kRideDropStepUnits = 8;
 constexpr uint16_t RideSpeedShown(uint32_t speedWhole) { return static_cast<uint16_t>(speedWhole * 9 / 4); }
-constexpr uint8_t RideDropShown(uint8_t steps) { return static_cast<uint8_t>(steps * 8 / kMapUnitsPerMetre); }
+constexpr float RideDropMetres(uint8_t steps)
+{
+    return static_cast<float>(steps * kRideDropStepUnits) / static_cast<float>(kMapUnitsPerMetre);
+}

@@ -74,6 +74,13 @@ size_t TrackDesignSceneryOffset(const TrackDesign& design)
     return end == kTrackDesignSize ? end : end + 1;
 }
 
+bool TrackDesignHasScenery(const TrackDesign& design)
+{
+    const size_t at = TrackDesignSceneryOffset(design);
+    return at + sizeof(TrackDesignSceneryEntry) <= kTrackDesignSize
+        && reinterpret_cast<const uint8_t*>(&design)[at] != kTrackDesignListEnd;
+}
+
 namespace {
 
 // Every list of the area ends inside the record, and within the format's

@@ -186,6 +186,7 @@ int TrackDesignWriteFile(int folder, const char* fileName);
 // Where the variable area's lists begin and end in a design record.
 size_t TrackDesignEntrancesOffset(const TrackDesign& design); // after the piece list's end byte (maze: the four zeros)
 size_t TrackDesignSceneryOffset(const TrackDesign& design);   // after the entrance list's end byte
+bool TrackDesignHasScenery(const TrackDesign& design);         // its scenery list holds an entry
 
 // ---- The design index and the design lists -------------------------------------------------
 constexpr const char* kTrackDesignListNoEntry = "<<NO TRACK DESIGN AT THIS INDEX";

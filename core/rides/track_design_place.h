@@ -138,7 +138,8 @@ struct TrackDesignPreviewInfo {
     uint8_t rotation;          // 0-3
     int8_t viewport;           // the preview view of that rotation; -1 closed
     uint8_t built;             // the preview could be built
-    uint8_t withScenery;
+    uint8_t withScenery;        // the player has the design's scenery built with it
+    uint8_t hasScenery;         // the design carries scenery
     uint8_t sceneryUnavailable; // some scenery object of the design is not loaded
     uint8_t vehicleUnavailable;
     uint16_t excitement;       // hundredths
@@ -152,7 +153,7 @@ struct TrackDesignPreviewInfo {
     int32_t averageSpeed;
     uint8_t holes;
     uint8_t drops;
-    uint8_t highestDrop;
+    float highestDrop;         // metres (RideDropMetres)
     uint8_t inversions;
     int16_t maxPositiveVerticalG; // hundredths of g
     int16_t maxNegativeVerticalG;

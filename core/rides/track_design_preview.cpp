@@ -121,6 +121,7 @@ void FillStatistics(TrackDesignPreviewInfo* info)
 {
     const TrackDesign& d = g_TrackDesign;
     info->extended = (static_cast<uint32_t>(d.flags) & kTrackDesignFlagExtended) != 0 ? 1 : 0;
+    info->hasScenery = TrackDesignHasScenery(d) ? 1 : 0;
     info->excitement = static_cast<uint16_t>(d.excitement * 10);
     info->intensity = static_cast<uint16_t>(d.intensity * 10);
     info->nausea = static_cast<uint16_t>(d.nausea * 10);
@@ -129,7 +130,7 @@ void FillStatistics(TrackDesignPreviewInfo* info)
     info->averageSpeed = RideSpeedShown(d.averageSpeed);
     info->holes = 0;
     info->drops = d.drops & 0x3F;
-    info->highestDrop = RideDropShown(d.highestDrop);
+    info->highestDrop = RideDropMetres(d.highestDrop);
     info->inversions = d.inversions & 0x1F;
     info->maxPositiveVerticalG = static_cast<int16_t>(d.maxPositiveVerticalG * 32);
     info->maxNegativeVerticalG = static_cast<int16_t>(d.maxNegativeVerticalG * 32);

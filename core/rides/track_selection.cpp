@@ -18,21 +18,17 @@
 
 namespace {
 
-constexpr uint8_t kBankLeft = 2;
-constexpr uint8_t kBankRight = 4;
-constexpr uint8_t kBankInverted = 15;
-
 // Left (bank 2) or right (bank 4) of a pair; -1 for any other bank.
 int ByBank(uint8_t bank, int left, int right)
 {
-    if (bank == kBankLeft)
+    if (bank == kTrackBankLeft)
         return left;
-    if (bank == kBankRight)
+    if (bank == kTrackBankRight)
         return right;
     return -1;
 }
 
-bool Banked(uint8_t bank) { return bank == kBankLeft || bank == kBankRight; }
+bool Banked(uint8_t bank) { return bank == kTrackBankLeft || bank == kTrackBankRight; }
 
 struct PieceEnds {
     uint8_t startSlope;
@@ -227,7 +223,7 @@ int CurvePiece(int kind, bool forwards, bool diagonal, const PieceEnds& p)
         return Banked(p.endBank) ? Turn(kind, 22, 23) : Turn(kind, 16, 17);
     case 3:
     case 4: {
-        const uint8_t side = (kind & 1) ? kBankLeft : kBankRight;
+        const uint8_t side = (kind & 1) ? kTrackBankLeft : kTrackBankRight;
         if (change) {
             if (p.startSlope == 0 && p.endSlope == 2 && p.startBank == side && p.endBank == 0)
                 return Turn(kind, 178, 179);
@@ -361,7 +357,7 @@ int TrackConstructionPieceFor(int state, int direction, const TrackConstructionP
 bool TrackConstructionCurveDraws(int rideType, int kind)
 {
     static constexpr uint8_t kSlopes[] = {0, 2, 4, 6, 8, 10, 18};
-    static constexpr uint8_t kBanks[] = {0, kBankLeft, kBankRight, kBankInverted};
+    static constexpr uint8_t kBanks[] = {0, kTrackBankLeft, kTrackBankRight, kTrackBankInverted};
     const bool alternative = (RideTypeFlagsOf(rideType) & kRideTypeAlternativeTrack) != 0;
     bool tried[kTrackTypeCount] = {};
     for (const bool forwards : {true, false})
@@ -390,7 +386,7 @@ bool TrackConstructionCurveDrawsAt(int rideType, int kind, int state, int direct
                                    const TrackConstructionParams& params, uint32_t feature2)
 {
     static constexpr uint8_t kSlopes[] = {0, 2, 4, 6, 8, 10, 18};
-    static constexpr uint8_t kBanks[] = {0, kBankLeft, kBankRight, kBankInverted};
+    static constexpr uint8_t kBanks[] = {0, kTrackBankLeft, kTrackBankRight, kTrackBankInverted};
     TrackConstructionParams p = params;
     p.curveChoice = static_cast<uint16_t>(kind);
     for (const uint8_t alternative : {uint8_t{0}, uint8_t{kModifierAlternative}}) {
@@ -509,14 +505,14 @@ bool HelixSpecial(bool down)
     const uint8_t bank = c.params.chosenBank;
     int piece = -1;
     if (f & (1u << 21)) {
-        if (kind == 1 && bank == kBankLeft) piece = down ? 93 : 91;
-        if (kind == 2 && bank == kBankRight) piece = down ? 94 : 92;
-        if (kind == 3 && bank == kBankLeft) piece = down ? 89 : 87;
-        if (kind == 4 && bank == kBankRight) piece = down ? 90 : 88;
+        if (kind == 1 && bank == kTrackBankLeft) piece = down ? 93 : 91;
+        if (kind == 2 && bank == kTrackBankRight) piece = down ? 94 : 92;
+        if (kind == 3 && bank == kTrackBankLeft) piece = down ? 89 : 87;
+        if (kind == 4 && bank == kTrackBankRight) piece = down ? 90 : 88;
     }
     if (piece < 0 && (f & (1u << 22))) {
-        if (kind == 1 && bank == kBankLeft) piece = down ? 104 : 102;
-        if (kind == 2 && bank == kBankRight) piece = down ? 105 : 103;
+        if (kind == 1 && bank == kTrackBankLeft) piece = down ? 104 : 102;
+        if (kind == 2 && bank == kTrackBankRight) piece = down ? 105 : 103;
     }
     if (piece < 0 && (f & (1u << 23)) && bank == 0) {
         if (kind == 2) piece = down ? 109 : 107;
@@ -588,7 +584,7 @@ void TrackConstructionParameterAction(int action)
         p.chosenSlope = 0;
         if ((p.curveChoice == 3 || p.curveChoice == 4)
             && ((forwards && p.jointSlope == 6) || (!forwards && p.jointSlope == 2)))
-            p.chosenBank = p.curveChoice == 3 ? kBankLeft : kBankRight;
+            p.chosenBank = p.curveChoice == 3 ? kTrackBankLeft : kTrackBankRight;
         break;
     case 24:
         p.chosenSlope = 6;
@@ -607,7 +603,7 @@ void TrackConstructionParameterAction(int action)
         break;
     case 28:
         if (p.speedMode == 0)
-            p.chosenBank = kBankLeft;
+            p.chosenBank = kTrackBankLeft;
         break;
     case 29:
         if (p.speedMode != 0)
@@ -619,7 +615,7 @@ void TrackConstructionParameterAction(int action)
         if (p.speedMode != 0)
             ChangeSpeed(-2);
         else
-            p.chosenBank = kBankRight;
+            p.chosenBank = kTrackBankRight;
         break;
     case 31: p.modifiers &= ~kModifierAlternative; break;
     case 32:
@@ -696,12 +692,12 @@ void TrackConstructionBuildSpecialList(ConstructionStatus& status)
         const uint8_t slope = backwards ? shape->endSlope : shape->startSlope;
         const uint8_t bank = backwards ? shape->endBank : shape->startBank;
         if (flatSet) {
-            if (bank == kBankInverted && c.params.jointBank != kBankInverted)
+            if (bank == kTrackBankInverted && c.params.jointBank != kTrackBankInverted)
                 continue;
         } else if (key == 21 || key == 22) {
-            if (bank != c.params.jointBank && !(bank == kBankLeft && c.params.jointBank == 0))
+            if (bank != c.params.jointBank && !(bank == kTrackBankLeft && c.params.jointBank == 0))
                 continue;
-        } else if (bank == kBankInverted && c.params.jointBank != kBankInverted) {
+        } else if (bank == kTrackBankInverted && c.params.jointBank != kTrackBankInverted) {
             continue;
         }
         uint16_t text = kTrackPieceNameText[t];

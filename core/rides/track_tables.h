@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/rides/ride_scale.h" // RideSpeedShown, RideDropShown
+#include "core/rides/ride_scale.h" // RideSpeedShown, RideDropMetres
 
 constexpr int kTrackTypeCount = 256;
 constexpr int kTrackTypeCountFlat = 253; // the flat-ride set holds track types 0-252
@@ -56,6 +56,14 @@ constexpr uint16_t kTrackTypeChainAllowed = 1 << 12;
 constexpr uint16_t kTrackTypeChainFeature = 1 << 13;
 constexpr uint16_t kTrackTypeInverts = 1 << 14;
 constexpr uint16_t kTrackTypeBanked = 1 << 15;
+
+// A piece's bank at its ends, and a motion path entry's (its third orientation byte).
+constexpr uint8_t kTrackBankLeft = 2;
+constexpr uint8_t kTrackBankRight = 4;
+constexpr uint8_t kTrackBankInverted = 15;
+// How far banked track leans its cars, 256ths of a turn (22.5 degrees): as
+// far as the cars' banked pictures lean.
+constexpr int kTrackBankAngle = 16;
 
 struct TrackPieceShape {
     uint8_t key;        // 0 not a special piece; bit 7: only for ride type key & 0x7F; else a feature bit

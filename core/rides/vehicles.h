@@ -185,7 +185,7 @@ struct RideTestFigures {
     uint16_t rideLength[4];       // the whole part of each station's length; 0 none
     uint16_t airTime;             // hundredths of a second
     uint8_t drops;                // 0-63
-    uint8_t highestDrop;          // in the units lengths are shown in (RideDropShown)
+    float highestDrop;            // metres (RideDropMetres)
     uint8_t inversions;           // 0-31 (holes for the mini golf)
 };
 void RideGetTestFigures(const RideRecord& ride, RideTestFigures* out);

@@ -95,7 +95,8 @@ struct EntityVehicle {
     int32_t pitchRate;           // 116: the same for the pitch
     int32_t headingFelt;         // 120: smoothed twice: the turning the riders feel
     int32_t pitchFelt;           // 124
-    uint8_t reserved128[4];
+    int16_t leanRate;            // 128: 8.8 256ths of a turn the car leans on banked track, smoothed once
+    int16_t leanFelt;            // 130: smoothed twice, as the turning is
     uint16_t shelteredTicks;     // 132: ticks of the sheltered section it is in
     uint8_t reserved134[12];
     uint8_t riderColours[16];    // 146-161: one remap colour per seat

@@ -828,6 +828,8 @@ FOOTPRINT = {21: 110, 25: 111, 26: 116, 27: 119, 33: 123, 37: 123, 38: 110, 39: 
 FLAT_RIDE_HEIGHT = {21: 128, 25: 48, 26: 112, 27: 176, 33: 64, 37: 32, 38: 128, 39: 128, 40: 112, 41: 48,
                     46: 64, 47: 128, 49: 128, 70: 48, 71: 128, 77: 176, 81: 160}
 STALL_HEIGHT = 32
+# A maze's hedges claim 32 units above its tiles, as its own commands lay them.
+MAZE_HEIGHT = 32
 WATER_RIDES = {8, 78}
 # Rides of one multi-tile piece, by their first piece; the towers and poles
 # stand on the 3 x 3 base 66, which is their station, with the sections 67
@@ -881,7 +883,7 @@ def ride_type_row(r):
     elif r == 20:
         flags |= RF_ONE_TILE_STATIONS | RF_DESIGNS
         kind, start = 0, 101
-        track_info = (6, 0, 8)
+        track_info = (6, MAZE_HEIGHT, 8)
     elif r in ONE_PIECE_RIDES:
         flags |= RF_DESIGNS | (RF_TOWER_BASE | RF_ONE_TILE_STATIONS if r in TOWER_RIDES else 0)
         kind, start = 3, ONE_PIECE_RIDES[r]

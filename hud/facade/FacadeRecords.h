@@ -348,7 +348,7 @@ struct RideInfoPart {
     int16_t maxLateralG;
     uint16_t airTime;             // hundredths of a second
     uint8_t dropCount;
-    uint8_t highestDrop;          // length units of FormatDistance
+    float highestDrop;            // metres, shown with FormatDistanceFloat
     uint8_t inversionCount;
     int32_t assessedValue;        // tenths; the money sentinel when none
     uint8_t designKind;           // the ride type keeps track designs

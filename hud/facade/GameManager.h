@@ -607,7 +607,7 @@ public:
     virtual bool IsTutorialHintSeen(int hint);
     virtual bool IsConfigLoaded();
     virtual const char* GetVersionText();               // "%d.%02d.%03d"
-    virtual void SetParkDisplayFlag(bool on);
+    virtual void SetParkDisplayFlag(bool on);           // on: the park is silent (the intro shows it)
     virtual int GetSwitchCount() { return 0; }
     virtual const char* GetSwitchName(int /*index*/) { return "NONE"; }
     virtual int GetSwitchValue(int /*index*/) { return 0; }

@@ -203,9 +203,12 @@ bool GameManager::IsConfigLoaded() { return ConfigLoadedGet() != 0; }
 
 const char* GameManager::GetVersionText() { return CoreVersionTextGet(); }
 
+// The front end's intro shows the title park behind its menus: the park is
+// silent then, but drawn whole (its rides, queues and guests are what the
+// intro is there to show).
 void GameManager::SetParkDisplayFlag(bool on)
 {
-    ViewSuppressSet(on);
+    g_bSoundMuted = on ? 1 : 0;
     ViewDirtyAllColumns();
 }
 

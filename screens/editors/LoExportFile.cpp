@@ -546,7 +546,7 @@ void LoExportFile::ShowRideDesign(int index)
     if ((bits & kDesignStatDrops) != 0) {
         std::snprintf(value, sizeof value, "%d", design->drops);
         AddInfoRow("HUD_RIDE_DROPS", value, false);
-        FormatDistance(value, sizeof value, design->highestDrop);
+        FormatDistanceFloat(value, sizeof value, design->highestDrop);
         AddInfoRow("HUD_RIDE_HIGHEST_DROP_HEIGHT", value, false);
     }
     if ((bits & kDesignStatInversions) != 0) {

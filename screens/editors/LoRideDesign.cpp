@@ -342,7 +342,7 @@ void LoRideDesign::ShowPreview(const TrackDesignPreview* preview)
         }
         noteY -= 20.0f;
     };
-    if (m_bScenery && preview->withScenery != 0)
+    if (m_bScenery && preview->hasScenery != 0)
         note("HUD_RIDE_DESIGN_INCLUDES_SCENERY");
     m_bVehicleUnavailable = preview->vehicleUnavailable != 0;
     if (m_bVehicleUnavailable)
@@ -423,7 +423,7 @@ void LoRideDesign::AddFigures(const TrackDesignPreview& preview, GUIObject* left
     if ((bits & kDesignStatDrops) != 0) {
         std::snprintf(value, sizeof value, "%d", preview.drops);
         line(right, rightY, "HUD_RIDE_DROPS", value, false);
-        FormatDistance(value, sizeof value, preview.highestDrop);
+        FormatDistanceFloat(value, sizeof value, preview.highestDrop);
         line(right, rightY, "HUD_RIDE_HIGHEST_DROP_HEIGHT", value, false);
     }
     if ((bits & kDesignStatInversions) != 0) {

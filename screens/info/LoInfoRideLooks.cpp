@@ -532,7 +532,7 @@ void LoInfoRide::RefreshRatings()
         case kFigureNegativeG: hundredths = ride.maxNegativeVerticalG; FormatGForce(text, sizeof text, hundredths); break;
         case kFigureLateralG: hundredths = ride.maxLateralG; FormatGForce(text, sizeof text, hundredths); break;
         case kFigureAirTime: FormatSeconds(text, sizeof text, ride.airTime); break;
-        case kFigureHighestDrop: FormatDistance(text, sizeof text, ride.highestDrop); break;
+        case kFigureHighestDrop: FormatDistanceFloat(text, sizeof text, ride.highestDrop); break;
         default: break;
         }
         value->SetText(text);

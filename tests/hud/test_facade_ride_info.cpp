@@ -125,7 +125,7 @@ TEST_F(FacadeRideInfo, ATestedRidesPagesComeFromItsRecordAndTest)
     EXPECT_EQ(part.averageSpeed, RideSpeedShown(static_cast<uint32_t>(r.averageSpeed) >> 16));
     EXPECT_EQ(part.rideLength[0], r.stationLength[0] >> 16);
     EXPECT_EQ(part.maxPositiveVerticalG, r.maxPositiveVerticalG);
-    EXPECT_EQ(part.highestDrop, RideDropShown(r.highestDropHeight));
+    EXPECT_FLOAT_EQ(part.highestDrop, RideDropMetres(r.highestDropHeight));
     EXPECT_EQ(part.dropCount, r.drops & 0x3F);
     EXPECT_NE(part.features & kRideInfoFeatureTestResults, 0u);
     EXPECT_NE(part.features & kRideInfoFeatureSpeeds, 0u);

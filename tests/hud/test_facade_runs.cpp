@@ -12,6 +12,8 @@
 #include "core/files/park_file_save.h"
 #include "core/files/quick_save.h"
 #include "core/sim/startup.h"
+#include "core/world/map.h"
+#include "tests/hud/core_sound_probe.h"
 #include "tests/hud/facade_test_env.h"
 
 namespace fs = std::filesystem;
@@ -267,6 +269,19 @@ TEST_F(FacadeRun, PausingStopsTheParkAndTheCountersKeepStill)
     EXPECT_FALSE(g_pGameManager->SetGamePaused(false));
     Frame(kFacadeTick);
     EXPECT_GT(g_uGameTicks, ticks);
+}
+
+// The intro of the front end shows the title park behind the menus: it is
+// silent then, and its rides, queues and guests are still drawn.
+TEST_F(FacadeRun, TheIntroSilencesTheTitleParkButDrawsItWhole)
+{
+    Start();
+    g_pGameManager->SetParkDisplayFlag(true);
+    EXPECT_TRUE(CoreParkSoundMuted());
+    EXPECT_EQ(g_bPaintMode & kPaintModeSuppressed, 0);
+    g_pGameManager->SetParkDisplayFlag(false);
+    EXPECT_FALSE(CoreParkSoundMuted());
+    EXPECT_EQ(g_bPaintMode & kPaintModeSuppressed, 0);
 }
 
 // A data folder without the title park: its load cannot start.

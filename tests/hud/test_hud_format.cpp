@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/rides/ride_scale.h"
 #include "gui/GUIText.h"
 #include "hud/framework/HudFormat.h"
 #include "hud_test_env.h"
@@ -30,6 +31,33 @@ protected:
     }
 };
 } // namespace
+
+// A ride's highest drop is counted in steps of 8 map units (0.8 m) and shown
+// in metres or feet to the nearest: from the steps, not from whole metres.
+TEST_F(HudFormat, ADropsStepsShowInMetresAndInFeet)
+{
+    struct Case {
+        uint8_t steps;
+        const char* metres;
+        const char* feet;
+    };
+    const Case cases[] = {
+        {0, "0m", "0ft"},
+        {1, "1m", "3ft"},      // 0.8 m, 2.6 ft
+        {2, "2m", "5ft"},      // 1.6 m, 5.3 ft
+        {3, "2m", "8ft"},      // 2.4 m, 7.9 ft
+        {5, "4m", "13ft"},     // 4.0 m, 13.1 ft
+        {22, "18m", "58ft"},   // 17.6 m, 57.8 ft
+        {255, "204m", "669ft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.steps));
+        game->SetDistanceUnit(1);
+        EXPECT_EQ(Format(FormatDistanceFloat, RideDropMetres(c.steps)), c.metres);
+        game->SetDistanceUnit(0);
+        EXPECT_EQ(Format(FormatDistanceFloat, RideDropMetres(c.steps)), c.feet);
+    }
+}
 
 TEST_F(HudFormat, MoneyInEveryCurrency)
 {

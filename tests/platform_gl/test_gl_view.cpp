@@ -211,9 +211,10 @@ TEST_F(GLFixture, ATexturedQuadReadsBackExactly)
 // and filtered, it gives the pixels the tinting program gives.
 TEST_F(GLFixture, ATextureInWhiteDrawsAsTheTintingProgramDoes)
 {
+    // An image of 5 x 3 texels, in a texture of 8 x 4 that the pixels fill whole.
     constexpr int kTexelsWide = 5;
     constexpr int kTexelsHigh = 3;
-    std::vector<uint8_t> texels(kTexelsWide * kTexelsHigh * 4);
+    std::vector<uint8_t> texels(8 * 4 * 4);
     for (size_t i = 0; i < texels.size(); ++i)
         texels[i] = static_cast<uint8_t>(i * 53 + 17);
     DataTexture* texture = m_pEngine->DataCreateTexture(texels.data(), kPixelRGBA8888, kTexelsWide, kTexelsHigh);

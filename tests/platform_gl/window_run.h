@@ -2,6 +2,7 @@
 // input script, and the pictures it took read back as RGBA.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdio>
@@ -23,9 +24,17 @@ struct WindowPicture {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
-    // The pixel at a point of the window (top-left origin).
+    // The pixel at a point of the window (top-left origin). A point outside
+    // the picture (or a picture that was not read) fails the test rather
+    // than read past the pixels, and gives a colour no pixel has.
     std::vector<int> At(float x, float y) const
     {
+        if (!(x >= 0.0f && y >= 0.0f && x < static_cast<float>(width) && y < static_cast<float>(height))
+            || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+            ADD_FAILURE() << "the point " << x << ", " << y << " is outside the " << width << " x " << height
+                          << " picture";
+            return {-1, -1, -1};
+        }
         const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2]};
     }

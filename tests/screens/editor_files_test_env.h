@@ -128,7 +128,7 @@ public:
         preview.name = previewName.c_str();
         preview.status = 1;
         preview.rotation = static_cast<uint8_t>(rotation);
-        preview.withScenery = 1;
+        preview.hasScenery = previewHasScenery ? 1 : 0;
         preview.excitement = 655;
         preview.intensity = 1012;
         preview.nausea = 310;
@@ -137,6 +137,7 @@ public:
         preview.footprintX = 6;
         preview.footprintY = 9;
         sceneryOn = withScenery != 0;
+        preview.withScenery = sceneryOn ? 1 : 0;
         preview.cost = sceneryOn ? 1500 : 1000;
         return &preview;
     }
@@ -149,6 +150,7 @@ public:
     const TrackDesignPreview* SetTrackDesignPreviewScenery(bool on) override
     {
         sceneryOn = on;
+        preview.withScenery = on ? 1 : 0;
         preview.cost = on ? 1500 : 1000;
         return &preview;
     }
@@ -202,6 +204,7 @@ public:
     bool previewsOpen = false;
     std::vector<int> previewRotations;
     bool sceneryOn = false;
+    bool previewHasScenery = true; // the previewed design carries scenery
     std::string previewName;
     TrackDesignPreview preview = {};
 };

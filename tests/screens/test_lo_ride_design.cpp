@@ -2,6 +2,7 @@
 // rename and delete on the selected design only, their refusals, the last
 // design deleted, the keyboard's bare name, and in the select mode the
 // preview's rotation and the scenery toggle's cost.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,40 @@ TEST_F(LoRideDesignTest, TheSelectModesRotateButtonCyclesAndTheSceneryToggleChan
     EXPECT_NE(std::string(window->GetCostText()->GetText()), withScenery);
     Post(window->GetSceneryToggle());
     EXPECT_EQ(std::string(window->GetCostText()->GetText()), withScenery);
+}
+
+// The note that the design includes scenery shows while the scenery is
+// included, and only for a design that carries some.
+TEST_F(LoRideDesignTest, TheSceneryNoteShowsOnlyForADesignWithScenery)
+{
+    Designs(2);
+    const std::string note = Text("HUD_RIDE_DESIGN_INCLUDES_SCENERY");
+    const std::function<bool(GUIObject*)> holdsNote = [&](GUIObject* object) {
+        for (GUIObject* child = object->GetFirstChild(); child != nullptr; child = child->GetNextSibling()) {
+            const GUIText* text = GUIText::Cast(child);
+            if ((text != nullptr && note == text->GetText()) || holdsNote(child))
+                return true;
+        }
+        return false;
+    };
+    const auto noteShown = [&](LoRideDesign* window) { return holdsNote(window->GetPreviewArea()); };
+    struct Case {
+        bool hasScenery;
+        bool shownWith, shownWithout; // with the scenery toggle on, then off
+    };
+    for (const Case& c : {Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(c.hasScenery ? "a design with scenery" : "a design without");
+        files->previewHasScenery = c.hasScenery;
+        LoRideDesign* window = OpenDesigns(3, 17);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->IncludesScenery());
+        EXPECT_EQ(noteShown(window), c.shownWith);
+        Post(window->GetSceneryToggle());
+        ASSERT_FALSE(window->IncludesScenery());
+        EXPECT_EQ(noteShown(window), c.shownWithout);
+        layouts().CloseType(kLayoutRideDesign);
+        Frame();
+    }
 }
 
 // Every help row of the ride designs names one of their controls.

@@ -177,6 +177,8 @@ TEST(ObjgenTest, RideImageRunsHaveTheCountsThePaintersRead)
         {R"([{"flat_ride": "tumbler"}])", 576},
         {R"([{"flat_ride": "carpet"}])", 24},
         {R"([{"flat_ride": "pinwheel"}])", 244},
+        {R"([{"flat_ride": "barge"}])", 324},
+        {R"([{"flat_ride": "looper"}])", 174},
         {R"([{"vehicle": {"length": 20, "width": 12, "rows": 2}}])", 3 * 8 * 32},
     };
     for (const Case& c : cases) {
@@ -189,6 +191,26 @@ TEST(ObjgenTest, RideImageRunsHaveTheCountsThePaintersRead)
     std::string error;
     EXPECT_FALSE(ObjectImagesDraw(nlohmann::json::parse(R"([{"flat_ride": "roundabout"}])"), &images, &error));
     EXPECT_FALSE(error.empty());
+}
+
+// The looper's boat is drawn at rest and at every place round the circle
+// its painter reads (30 + 2 p, + 1 along y, for p from 1 to 71); half way
+// round it is upside down over its pivot, higher on the screen than at rest.
+TEST(ObjgenTest, TheLooperDrawsItsBoatRightRoundItsPivot)
+{
+    std::vector<SpriteImage> images;
+    std::string error;
+    ASSERT_TRUE(ObjectImagesDraw(nlohmann::json::parse(R"([{"flat_ride": "looper"}])"), &images, &error)) << error;
+    ASSERT_EQ(images.size(), 174u);
+    const auto drawn = [&](size_t i) { return images[i].width > 1 && images[i].height > 1; };
+    EXPECT_TRUE(drawn(0));
+    EXPECT_TRUE(drawn(16));
+    for (size_t p = 1; p < 72; ++p)
+        for (size_t axis = 0; axis < 2; ++axis)
+            EXPECT_TRUE(drawn(30 + 2 * p + axis)) << "position " << p << " axis " << axis;
+    EXPECT_FALSE(drawn(1));
+    for (size_t axis = 0; axis < 2; ++axis)
+        EXPECT_LT(images[30 + 2 * 36 + axis].yOffset, images[axis * 16].yOffset - 40) << "axis " << axis;
 }
 
 // A car is drawn as a model of its kind: every kind draws a picture at every

@@ -18,6 +18,7 @@
 #include "tools/spritegen/person_model.h"
 #include "tools/spritegen/raster.h"
 #include "tools/spritegen/sculpt.h"
+#include "tools/spritegen/swing_boat.h"
 
 namespace {
 
@@ -452,18 +453,23 @@ void WhirlImages(std::vector<SpriteImage>* out)
 
 constexpr int kBargeSwings = 18;       // at rest, eight steps to one side, then eight to the other
 constexpr int kBargeBenches = 8;
-constexpr double kBargePivot = 66;     // the pivot's height
-constexpr double kBargeArm = 54;       // from the pivot down to the deck
+constexpr double kBargePivot = kSwingBoatPivotZ;
+constexpr double kBargeArm = kSwingBoatArm;
 constexpr double kBargeStep = 0.16;    // radians a swing step
 
-// The boat's frame at swing position i, swinging along y (alongY) or x.
-Frame BargeFrame(int i, bool alongY)
+// The boat's frame swung by angle (radians), swinging along y (alongY) or x.
+Frame BoatFrameAt(double angle, bool alongY)
 {
-    const double angle = i == 0 || i == 9 ? 0 : i < 9 ? i * kBargeStep : -(i - 9) * kBargeStep;
     const Vec along = alongY ? Vec{0, std::cos(angle), std::sin(angle)} : Vec{std::cos(angle), 0, std::sin(angle)};
     const Vec down = alongY ? Vec{0, std::sin(angle), -std::cos(angle)} : Vec{std::sin(angle), 0, -std::cos(angle)};
     const Vec side = alongY ? Vec{1, 0, 0} : Vec{0, 1, 0};
     return Frame{kCentre + Vec{0, 0, kBargePivot} + down * kBargeArm, along, side, down * -1};
+}
+
+// The boat's frame at swing position i, swinging along y (alongY) or x.
+Frame BargeFrame(int i, bool alongY)
+{
+    return BoatFrameAt(i == 0 || i == 9 ? 0 : i < 9 ? i * kBargeStep : -(i - 9) * kBargeStep, alongY);
 }
 
 double BenchAt(int j) { return -21 + 6 * j; }
@@ -478,16 +484,25 @@ void DrawBarge(Raster& raster, const Frame& f)
         SolidBox(raster, f, BenchAt(j) - 1, BenchAt(j) + 1, -6, 6, 2, 4, SecondaryRemapRamp());
 }
 
-// 324 images: for each swing position the boat swinging along x and its
-// eight benches of riders, then the same along y.
+// The boat on the arms it hangs from, from the axle between the frames' tops.
+SpriteImage BoatOnArms(const Frame& f)
+{
+    Raster raster;
+    for (double v : {-1.0, 1.0})
+        Beam(raster, kCentre + Vec{0, 0, kBargePivot} + f.b * (v * kSwingBoatFrameSide), f.At(0, 7 * v, 0), 1.2,
+             SecondaryRemapRamp());
+    DrawBarge(raster, f);
+    return raster.ToSprite();
+}
+
+// 324 images: for each swing position the boat swinging along x on its
+// arms and its eight benches of riders, then the same along y.
 void BargeImages(std::vector<SpriteImage>* out)
 {
     for (int i = 0; i < kBargeSwings; i++)
         for (bool alongY : {false, true}) {
             const Frame f = BargeFrame(i, alongY);
-            Raster raster;
-            DrawBarge(raster, f);
-            out->push_back(raster.ToSprite());
+            out->push_back(BoatOnArms(f));
             for (int j = 0; j < kBargeBenches; j++) {
                 Raster riders;
                 Sculpt sculpt;
@@ -501,7 +516,29 @@ void BargeImages(std::vector<SpriteImage>* out)
         }
 }
 
-constexpr const char* kUnknownKind = "\"flat_ride\" is none of \"tumbler\", \"carpet\", \"pinwheel\", \"whirl\" or \"barge\"";
+// ---- The looper: the boat swung right round its pivot -------------------------------------------
+
+constexpr int kLooperPositions = 72;       // round the circle
+constexpr uint32_t kLooperRestAlongY = 16;  // the boat at rest swinging along y; along x it is image 0
+constexpr uint32_t kLooperCircle = 30;      // + 2 p (+ 1 along y): the boat at position p of the circle
+constexpr uint32_t kLooperImages = kLooperCircle + 2 * kLooperPositions;
+
+// 174 images: the boat at rest along x (0) and along y (16), and at each
+// position round the circle along x and along y (30 + 2 p, + 1); the images
+// between are empty.
+void LooperImages(std::vector<SpriteImage>* out)
+{
+    const size_t first = out->size();
+    out->resize(first + kLooperImages, SpriteImageEmpty());
+    for (bool alongY : {false, true}) {
+        (*out)[first + (alongY ? kLooperRestAlongY : 0)] = BoatOnArms(BoatFrameAt(0, alongY));
+        for (int p = 0; p < kLooperPositions; p++)
+            (*out)[first + kLooperCircle + 2 * static_cast<uint32_t>(p) + (alongY ? 1 : 0)] =
+                BoatOnArms(BoatFrameAt(p * 2 * 3.14159265358979 / kLooperPositions, alongY));
+    }
+}
+
+constexpr const char* kUnknownKind = "\"flat_ride\" is none of \"tumbler\", \"carpet\", \"pinwheel\", \"whirl\", \"barge\" or \"looper\"";
 
 // ---- Previews: each ride whole, as it stands turning in the park ------------------------------
 
@@ -580,7 +617,7 @@ void CarpetPreview(Raster& raster, const uint8_t* shirt)
 void BargePreview(Raster& raster, bool high, const uint8_t* shirt)
 {
     const Frame f = BargeFrame(high ? 8 : 4, false);
-    SwingFrames(raster, kBargePivot, 30, 10, f.At(0, -7, 0), f.At(0, 7, 0));
+    SwingFrames(raster, kBargePivot, 30, kSwingBoatFrameSide, f.At(0, -7, 0), f.At(0, 7, 0));
     DrawBarge(raster, f);
     std::vector<std::array<double, 3>> seats;
     for (int j = 0; j < kBargeBenches; j++) {
@@ -602,7 +639,7 @@ bool FlatRidePreviewInto(const std::string& kind, bool high, const uint8_t* shir
         DrawWheel(raster, WheelAt(20, 0));
     } else if (kind == "whirl") {
         DrawWhirl(raster, 0, shirt);
-    } else if (kind == "barge") {
+    } else if (kind == "barge" || kind == "looper") {
         BargePreview(raster, high, shirt);
     } else {
         *error = kUnknownKind;
@@ -623,6 +660,8 @@ bool FlatRideImagesDraw(const std::string& kind, std::vector<SpriteImage>* out, 
         WhirlImages(out);
     else if (kind == "barge")
         BargeImages(out);
+    else if (kind == "looper")
+        LooperImages(out);
     else {
         *error = kUnknownKind;
         return false;

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     if (!DrawGlyphs(images, regular, bold))
         return 1;
     DrawSwingRide(images);
+    DrawSwingBoatFrames(images);
     DrawTrackPieces(images);
     DrawPlaceholders(images);
     return SpriteFileWrite(argv[1], images.Images()) ? 0 : 1;

@@ -83,22 +83,6 @@ SpriteImage Trestle(double x0, double y0, double x1, double y1, const std::funct
     return SweptFacesInRemap(faces);
 }
 
-// The sills a trestle's footing lies on where the track (an entrance, a
-// piece of scenery) rests on flat ground: two beams along the track, under
-// its deck.
-SpriteImage Sills(const SupportBlockFootprint& f, bool alongY)
-{
-    std::vector<SweptFace> faces;
-    const double width = alongY ? f.xLength : f.yLength;
-    const double inset = std::min(3.0, width / 4);
-    for (double c : {inset, width - inset}) {
-        const double x0 = f.x, y0 = f.y, x1 = f.x + f.xLength, y1 = f.y + f.yLength;
-        AddBeam(faces, alongY ? Vec3{x0 + c, y0, 0.5} : Vec3{x0, y0 + c, 0.5},
-                alongY ? Vec3{x0 + c, y1, 0.5} : Vec3{x1, y0 + c, 0.5}, 0.5, false, &kBrace);
-    }
-    return SweptFacesInRemap(faces);
-}
-
 SpriteImage FittedTrestle(const SupportBlockFootprint& f, int slope, double top, bool alongY, bool timber)
 {
     return Trestle(f.x, f.y, f.x + f.xLength, f.y + f.yLength,
@@ -150,7 +134,11 @@ void DrawSupports(ImageList& images)
         const bool timber = s >= 6;
         images.Put(style.block32, FittedTrestle(f, -1, 32, alongY, timber));
         images.Put(style.block16, FittedTrestle(f, -1, 16, alongY, timber));
-        images.Put(style.basePlate, Sills(f, alongY));
+        // The flat plate under a piece that rests on flat ground draws
+        // nothing: the track's own sleepers and the trestles' posts stand on
+        // the ground, and beams there showed beside the track on its turns
+        // and diagonals, and beside the buildings set on the plate.
+        images.Put(style.basePlate, SpriteImageEmpty());
         if (!images.Drawn(style.fittedBase))
             for (int o = 0; o < kSupportSlopeShapes; o++) {
                 const int slope = kImageSlope[o];

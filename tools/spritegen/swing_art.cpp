@@ -7,6 +7,11 @@
 #include "tools/spritegen/spritegen.h"
 
 #include <cmath>
+#include <vector>
+
+#include "tools/spritegen/art_colours.h"
+#include "tools/spritegen/swing_boat.h"
+#include "tools/spritegen/track_sweep.h"
 
 namespace {
 
@@ -71,7 +76,68 @@ SpriteImage Arm(bool alongY, bool front, int f)
     return r.ToSprite();
 }
 
+// ---- The swinging boats (ride types 26 and 27) ---------------------------------------------
+// The frame their boat hangs in, drawn about the middle of a tile at the
+// picture's base as the ride objects draw the boat: two A-frames astride the
+// boat, their feet on the platform, and the axle between their tops that the
+// boat's arms hang from. Ride type 26 draws the far A-frame and the axle
+// behind the boat (22033, + 2 along y) and the near one in front of it
+// (22034, 22036); ride type 27 the whole frame from either side (22037 and
+// 22039, + 1 along y).
+constexpr uint32_t kBoatFrameBack = 22033;
+constexpr uint32_t kBoatWholeFrameNear = 22037;
+constexpr uint32_t kBoatWholeFrameFar = 22039;
+constexpr double kBoatFrameFeet = 30;   // the feet of an A-frame along the boat, from its middle
+constexpr double kBoatFrameFoot = 3;    // the platform's top over the picture's base
+
+constexpr SectionPart kBoatFramePart = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey);
+
+Vec3 OnBoat(bool alongY, double along, double across, double z)
+{
+    return alongY ? Vec3{16 + across, 16 + along, z} : Vec3{16 + along, 16 + across, z};
+}
+
+void AddBoatAFrame(std::vector<SweptFace>& faces, bool alongY, double across)
+{
+    const Vec3 top = OnBoat(alongY, 0, across, kSwingBoatPivotZ + 2);
+    for (double end : {-kBoatFrameFeet, kBoatFrameFeet})
+        AddBeam(faces, OnBoat(alongY, end, across, kBoatFrameFoot), top, 1.4, true, &kBoatFramePart);
+    const double braceZ = kBoatFrameFoot + (kSwingBoatPivotZ - kBoatFrameFoot) * 0.4;
+    const double braceReach = kBoatFrameFeet * (1 - (braceZ - kBoatFrameFoot) / (kSwingBoatPivotZ + 2 - kBoatFrameFoot));
+    AddBeam(faces, OnBoat(alongY, -braceReach, across, braceZ), OnBoat(alongY, braceReach, across, braceZ), 1, false,
+            &kBoatFramePart);
+}
+
+void AddBoatAxle(std::vector<SweptFace>& faces, bool alongY)
+{
+    AddBeam(faces, OnBoat(alongY, 0, -kSwingBoatFrameSide - 1.5, kSwingBoatPivotZ),
+            OnBoat(alongY, 0, kSwingBoatFrameSide + 1.5, kSwingBoatPivotZ), 1.6, true, &kBoatFramePart);
+}
+
+SpriteImage BoatFrame(bool alongY, bool back, bool front)
+{
+    std::vector<SweptFace> faces;
+    if (back) {
+        AddBoatAFrame(faces, alongY, -kSwingBoatFrameSide);
+        AddBoatAxle(faces, alongY);
+    }
+    if (front)
+        AddBoatAFrame(faces, alongY, kSwingBoatFrameSide);
+    return SweptFacesInRemap(faces);
+}
+
 } // namespace
+
+void DrawSwingBoatFrames(ImageList& images)
+{
+    for (int axis = 0; axis < 2; axis++) {
+        const bool alongY = axis == 1;
+        images.Put(kBoatFrameBack + 2 * axis, BoatFrame(alongY, true, false));
+        images.Put(kBoatFrameBack + 2 * axis + 1, BoatFrame(alongY, false, true));
+        images.Put(kBoatWholeFrameNear + axis, BoatFrame(alongY, true, true));
+        images.Put(kBoatWholeFrameFar + axis, BoatFrame(alongY, true, true));
+    }
+}
 
 void DrawSwingRide(ImageList& images)
 {

@@ -62,8 +62,10 @@ constexpr SectionPart kWaterChannel[] = {
 };
 
 constexpr SectionPart kMonorail[] = {
-    SectionBox(-2.5f, 2.5f, -4, 2, C::Main, kGrey),                                        // beam
-    SectionBox(-3.5f, 3.5f, 2, 3, C::Additional, kGrey),                                   // running plate
+    SectionBox(-1.8f, 1.8f, -4, 2, C::Main, kGrey),                                        // beam
+    SectionBox(-2.3f, 2.3f, 2, 3, C::Additional, kGrey),                                   // running plate
+    SectionBox(1.8f, 2.4f, -2.2f, -1, C::Additional, kGrey),                               // guide strips
+    SectionBox(-2.4f, -1.8f, -2.2f, -1, C::Additional, kGrey),
 };
 
 constexpr SectionPart kSuspended[] = {

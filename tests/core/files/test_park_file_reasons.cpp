@@ -289,3 +289,47 @@ TEST_F(ParkFileReasonTest, TheSweepLeavesTheTemporaryFileOfASaveUnderWay)
     EXPECT_TRUE(fs::exists(DocsDir() / "Park.sv6"));
     EXPECT_FALSE(fs::exists(DocsDir() / "Park.sv6.tmp"));
 }
+
+// A name of odd characters saves under that very name and loads back; a name
+// that would leave the folder, or whose temporary would be too long for the
+// file system, is refused with its reason in the words, and writes nothing.
+TEST_F(ParkFileReasonTest, AnOddOrLongNameSavesAsItStandsOrIsRefusedWithItsReason)
+{
+    BuildPark();
+    const std::string longest = std::string(kCoreFileNameMax - 8, 'n') + ".sv6";  // with ".tmp": 255 bytes
+    const std::string tooLong = "n" + longest;
+    const char* notAName = ParkFileErrorText(kParkFileErrorWrite);
+    const struct Case {
+        std::string name;
+        const char* refusedWith;   // null: saved
+    } cases[] = {
+        {"Caf\xC3\xA9 Str\xC3\xB6m & \"Sons\" 100% #1 (old) 'n' $HOME *.sv6", nullptr},
+        {"-leading dash.sv6", nullptr},
+        {" spaced  out .sv6", nullptr},
+        {"\xF0\x9F\x8E\xA1 wheel.sv6", nullptr},
+        {"tab\there.sv6", nullptr},
+        {longest, nullptr},
+        {tooLong, "the name is too long"},
+        {"../Outside.sv6", notAName},
+        {"sub/Park.sv6", notAName},
+        {"", notAName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const int error = SaveGame(c.name.c_str());
+        if (c.refusedWith == nullptr) {
+            ASSERT_EQ(error, 0);
+            EXPECT_TRUE(fs::is_regular_file(DocsDir() / c.name));
+            EXPECT_FALSE(fs::exists(DocsDir() / (c.name + ".tmp")));
+            EXPECT_EQ(LoadFile(Load::Game, c.name.c_str()), 0);
+            continue;
+        }
+        EXPECT_NE(error, 0);
+        EXPECT_EQ(ParkFileFailureWords(), c.refusedWith);
+        EXPECT_TRUE(log.Contains("ParkFile: cannot save as"));
+        EXPECT_FALSE(ParkFileIsBusy());
+    }
+    EXPECT_FALSE(fs::exists(DocsDir().parent_path() / "Outside.sv6"));
+    EXPECT_FALSE(fs::exists(DocsDir() / "sub"));
+}

@@ -112,7 +112,8 @@ protected:
     }
 
     // A guest in the park on the path row heading for the ride, with the
-    // money for one ride only (so that no guest comes round again).
+    // money for one ride only: off the ride it has too little for anything
+    // and heads home, so that no guest comes round again.
     static Entity* Guest(int tx, uint8_t ride)
     {
         Entity* guest = GuestCreateAt(T(tx) + 16, T(16) + 16, kBase * 8);
@@ -456,8 +457,8 @@ TEST_F(BoardingTest, AFlatRideTakesItsRidersRoundAndLetsThemOffWhenOpen)
     EXPECT_EQ(first->person.ridesRidden, 1);
     EXPECT_EQ(second->person.ridesRidden, 1);
     EXPECT_EQ(outByTheExit, 2);
-    EXPECT_EQ(first->person.state, kStateWalking);
-    EXPECT_EQ(second->person.state, kStateWalking);
+    EXPECT_EQ(first->person.state, kStateLeavingPark);
+    EXPECT_EQ(second->person.state, kStateLeavingPark);
 }
 
 // ---- A ride that holds one guest at a time ---------------------------------------------
@@ -492,7 +493,7 @@ TEST_F(BoardingTest, OneGuestAtATimeOccupiesARideOfType21)
     EXPECT_EQ(first->person.ridesRidden, 1);
     EXPECT_EQ(second->person.ridesRidden, 1);
     EXPECT_EQ(ride.totalCustomers, 2u);
-    EXPECT_EQ(first->person.state, kStateWalking);
+    EXPECT_EQ(first->person.state, kStateLeavingPark);
 }
 
 // ---- Closing, breakdowns and crashes with riders aboard -----------------------------------------------

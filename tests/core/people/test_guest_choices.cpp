@@ -145,6 +145,22 @@ TEST_F(ChoiceTest, ALineFoundFullIsNotChosenAgainWhileTheThoughtIsFresh)
     EXPECT_GT(Choices()[0], 0) << "forgotten";
 }
 
+// A thirsty guest turned away by a full line at the nearest drinks stall
+// does not make for that stall again at once (to be turned back again at
+// its line, and again), while the thought is fresh.
+TEST_F(ChoiceTest, ANeedyGuestDoesNotGoBackToTheStallWhoseLineWasFull)
+{
+    m_guest->person.thirst = 200;
+    m_guest->person.cash = 1000;
+    g_ParkState.park.rides[1].type = 30; // the stall sells drinks
+    GuestRidesPrepare();
+    ASSERT_GT(Choices(400)[1], 0);
+    GuestThink(*m_guest, kThoughtLineTooLong, 1);
+    EXPECT_EQ(Choices(400)[1], 0);
+    m_guest->person.thoughtAge = 200;
+    EXPECT_GT(Choices(400)[1], 0) << "forgotten";
+}
+
 // A guest whose need presses makes for the nearest open place that meets
 // it, before the ride it was heading for.
 TEST_F(ChoiceTest, APressingNeedGoesToTheNearestRemedyFirst)

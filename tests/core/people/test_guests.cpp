@@ -285,13 +285,14 @@ TEST_F(GuestStateTest, ARideBrokenAtTheEntranceSendsTheGuestBackOut)
     EXPECT_LT(m_guest->person.tileX, T(23)) << "walked back out through the queue";
 }
 
+// Enough for a meal at the stall (15) but not for the ride (20).
 TEST_F(GuestStateTest, TooLittleMoneyForTheRide)
 {
-    m_guest->person.cash = 5;
+    m_guest->person.cash = 16;
     ASSERT_GE(RunUntil(kStateQueuing, 64), 0);
     ASSERT_GE(RunUntil(kStateWalking, 200), 0);
     EXPECT_EQ(m_guest->person.ridesRidden, 0);
-    EXPECT_EQ(m_guest->person.cash, 5);
+    EXPECT_EQ(m_guest->person.cash, 16);
 }
 
 TEST_F(GuestStateTest, AnUnhappyGuestLeavesThroughTheGate)
@@ -304,6 +305,42 @@ TEST_F(GuestStateTest, AnUnhappyGuestLeavesThroughTheGate)
         Tick(0);
     EXPECT_EQ(g_ParkState.guestsInPark, 0);
     EXPECT_EQ(CountPersons(0), 0);
+}
+
+// A guest goes home when what it has left pays for no open ride, meal or
+// drink (the fixture's ride costs 20, its food stall 15; the toilets' 5
+// keep no one in the park) and it cannot take out more.
+TEST_F(GuestStateTest, AGuestWithTooLittleForAnythingGoesHome)
+{
+    struct Case {
+        int32_t cash;
+        bool machine;    // an open cash machine, not used yet this visit
+        bool noMoney;    // a park without money
+        bool stallClosed;
+        bool leaves;
+    } cases[] = {
+        {0, false, false, false, true},
+        {14, false, false, false, true},
+        {15, false, false, false, false},
+        {14, true, false, false, false},
+        {0, true, false, false, false},
+        {0, false, true, false, false},
+        {16, false, false, true, true}, // the ride's 20 is now the cheapest
+    };
+    for (const Case& c : cases) {
+        EntityPerson& p = m_guest->person;
+        p.cash = c.cash;
+        g_uParkFlags = kParkFlagOpen | (c.noMoney ? kParkFlagNoMoney : 0);
+        RideRecord& third = g_ParkState.park.rides[3];
+        third = g_ParkState.park.rides[2];
+        third.type = c.machine ? 45 : kRideTypeNull;
+        g_ParkState.park.rides[1].status = c.stallClosed ? kRideStatusClosed : kRideStatusOpen;
+        GuestRidesPrepare();
+        EXPECT_EQ(GuestOutOfMoney(p), c.leaves) << c.cash << (c.machine ? " with a cash machine" : "")
+                                                << (c.noMoney ? " in a park without money" : "")
+                                                << (c.stallClosed ? " with the stall closed" : "");
+        EXPECT_EQ(GuestWantsToLeave(*m_guest), c.leaves) << c.cash;
+    }
 }
 
 TEST_F(GuestStateTest, ThoughtsAgeAndShiftDown)

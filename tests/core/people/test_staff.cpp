@@ -189,6 +189,28 @@ TEST_F(StaffTest, HandymenKeepTheLitterDown)
     EXPECT_LT(LitterCountOlderThan(0), 40);
 }
 
+// Litter dropped in a queue line, off the plain paths a handyman patrols:
+// the handyman turns into the line, sweeps it to the ride's entrance and
+// comes back out onto the loop.
+TEST_F(StaffTest, AHandymanSweepsAQueueLine)
+{
+    int32_t index = -1;
+    Hire(0, &index);
+    LitterCreate(T(21) + 16, T(12) + 16, kBase * 8, 0, 0);
+    LitterCreate(T(22) + 16, T(12) + 16, kBase * 8, 0, 0);
+    int swept = -1;
+    bool outAgain = false;
+    for (int t = 0; t < 40000 && !outAgain; ++t) {
+        Tick(0);
+        if (swept < 0 && EntityLitterOnTile(T(21), T(12)) == 0 && EntityLitterOnTile(T(22), T(12)) == 0)
+            swept = t;
+        outAgain = swept >= 0 && Staff(index).person.tileX <= T(20);
+    }
+    EXPECT_GE(swept, 0) << "the queue line is still littered";
+    EXPECT_EQ(Staff(index).person.staffTally[0], 2);
+    EXPECT_TRUE(outAgain) << "the handyman stays in the queue line";
+}
+
 TEST_F(StaffTest, AMechanicFixesABrokenRide)
 {
     EXPECT_EQ(StaffCallMechanic(0, false), kEntityIndexNull) << "no mechanic yet";

@@ -1,5 +1,5 @@
-// Flat rides, stalls and facilities claim the room above their tiles: a path,
-// a tree or another ride's track cannot be built through them.
+// Flat rides, stalls, facilities and mazes claim the room above their tiles: a
+// path, a tree or another ride's track cannot be built through them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +14,7 @@ constexpr int kGround = 112;    // the fixture's flat land, units
 constexpr int kGroundBase = 14; // the same in height steps
 constexpr int kFlatRide = 21;   // a 2 x 2 flat ride
 constexpr int kStall = 28;      // a one-tile shop
+constexpr int kMaze = 20;
 constexpr int kTree = 1;        // small scenery slot
 
 class FlatRideRoomTest : public SceneryTest {
@@ -25,18 +26,27 @@ protected:
         g_aPathObjects[0] = {true, 3600, 40000, 40109, kPathObjectSupportBoxes, 0, 1};
         InstallSmall(kTree, kSmallSceneryFullTile | kSmallScenerySolid, 48);
         g_bTrackBuildingDesignPreview = false;
-        for (int type : {kFlatRide, kStall, TrackTest::kCoaster})
+        for (int type : {kFlatRide, kStall, TrackTest::kCoaster, kMaze})
             TrackTest::Invent(type);
         TrackTest::MakeRide(0, kFlatRide);
         TrackTest::MakeRide(1, kStall);
         TrackTest::MakeRide(2, TrackTest::kCoaster);
+        TrackTest::MakeRide(3, kMaze);
+    }
+
+    // A first maze tile, laid by the maze command as construction lays it.
+    static int32_t PlaceMazeTile(int tx, int ty)
+    {
+        return GameCommandExecute(kCommandMaze, T(tx), T(ty), kCommandFlagApply, kGround, 3, 4, 0);
     }
 };
 
-TEST_F(FlatRideRoomTest, NothingIsBuiltThroughAFlatRideOrAStall)
+TEST_F(FlatRideRoomTest, NothingIsBuiltThroughAFlatRideAStallOrAMaze)
 {
     ASSERT_NE(TrackTest::Place(20, 20, kGround, 0, 110, kCommandFlagApply, 0), g_iMoneyFail) << g_uErrorMessageId;
     ASSERT_NE(TrackTest::Place(30, 20, kGround, 0, 118, kCommandFlagApply, 1), g_iMoneyFail) << g_uErrorMessageId;
+    ASSERT_NE(PlaceMazeTile(40, 20), g_iMoneyFail) << g_uErrorMessageId;
+    ASSERT_NE(TrackTest::Place(42, 20, kGround, 0, 101, kCommandFlagApply, 3), g_iMoneyFail) << g_uErrorMessageId;
     struct Case {
         const char* what;
         int tx, ty;
@@ -45,6 +55,8 @@ TEST_F(FlatRideRoomTest, NothingIsBuiltThroughAFlatRideOrAStall)
         {"the flat ride's origin tile", 20, 20},
         {"the flat ride's far tile", 21, 21},
         {"the stall's tile", 30, 20},
+        {"the maze's tile", 40, 20},
+        {"the maze's tile laid as a piece", 42, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,6 +75,7 @@ TEST_F(FlatRideRoomTest, NothingIsBuiltThroughAFlatRideOrAStall)
     EXPECT_NE(Run(kCommandPlaceSmallScenery, T(31), T(20), kCommandFlagApply, kGround, kTree, 0, 0x0305),
               g_iMoneyFail);
     EXPECT_NE(TrackTest::Place(25, 25, kGround, 1, 0, kCommandFlagApply, 2), g_iMoneyFail);
+    EXPECT_NE(Run(kCommandPlaceFootpath, T(41), T(20), kCommandFlagApply, kGroundBase, 0, 0, 0), g_iMoneyFail);
 }
 
 } // namespace

@@ -195,7 +195,7 @@ TEST_F(RideTestRun, ALongLevelRunSlowsATrainToTheLeastSpeedButNeverStallsIt)
 // than at its ends. Run round as a whole circle, four of them in a row, the
 // force reads about that; a single quarter, over in a fifth of a second,
 // reads its turn spread over the while a rider feels it: less.
-TEST_F(RideTestRun, AFlatTurnReadsTheForceOfItsRadius)
+TEST_F(RideTestRun, ATurnReadsTheForceOfItsRadiusLeanedByItsBank)
 {
     ASSERT_TRUE(Lay(20, 20, kGround, 0, kCircuit, 0x78));
     Open();
@@ -212,8 +212,15 @@ TEST_F(RideTestRun, AFlatTurnReadsTheForceOfItsRadius)
     const int turn = ((path.entries[path.count - 1].orientation[0] - path.entries[0].orientation[0] + 48) & 31) - 16;
     const int quarter = turn < 0 ? -8 : 8;
     constexpr int32_t kSpeed = 0x28000;
-    const auto runRound = [&](int quarters) {
+    struct Forces {
+        int lateral, highest, lowest; // the most to the side; the most and the least into the seat
+    };
+    const auto runRound = [&](int quarters, uint8_t bank) {
         Ride().maxLateralG = 0;
+        Ride().maxPositiveVerticalG = -1000;
+        Ride().maxNegativeVerticalG = 1000;
+        head->vehicle.bank = bank;
+        head->vehicle.leanRate = head->vehicle.leanFelt = 0;
         head->vehicle.headingRate = head->vehicle.headingFelt = 0;
         head->heading = path.entries[0].orientation[0];
         int64_t travelled = 0;
@@ -228,18 +235,39 @@ TEST_F(RideTestRun, AFlatTurnReadsTheForceOfItsRadius)
             RideMeasurementsUpdate();
             travelled += kSpeed;
         }
-        return Ride().maxLateralG;
+        return Forces{Ride().maxLateralG, Ride().maxPositiveVerticalG, Ride().maxNegativeVerticalG};
     };
     const double radius = 2.0 * VehiclePathLength(42) / 65536.0 / 3.14159265358979;
     const double v = kSpeed / 65536.0;
     const double expected = 100.0 * v * v / radius / (kVehicleGravity / 65536.0);
     EXPECT_NEAR(expected, 218, 5);
-    const int circle = runRound(16);
+    const int circle = runRound(16, 0).lateral;
     EXPECT_GE(circle, 0.9 * expected);
     EXPECT_LE(circle, 1.35 * expected);
-    const int single = runRound(1);
+    const int single = runRound(1, 0).lateral;
     EXPECT_LT(single, 0.8 * expected);
     EXPECT_GT(single, 0.3 * expected);
+
+    // Banked track leans the car by 22.5 degrees: into the turn, gravity
+    // takes part of the push to the side and the rest goes into the seat;
+    // leaning the other way adds gravity's pull to the push.
+    const Forces flat = runRound(16, 0);
+    const double lean = kTrackBankAngle * 2 * 3.14159265358979 / 256;
+    struct Case {
+        const char* what;
+        uint8_t bank;
+        double side; // +1 leaning into the turn, -1 out of it
+    };
+    const uint8_t into = turn < 0 ? kTrackBankLeft : kTrackBankRight;
+    const uint8_t away = turn < 0 ? kTrackBankRight : kTrackBankLeft;
+    for (const Case& c : {Case{"into the turn", into, 1.0}, Case{"out of the turn", away, -1.0}}) {
+        SCOPED_TRACE(c.what);
+        const Forces banked = runRound(16, c.bank);
+        EXPECT_NEAR(banked.lateral, std::abs(flat.lateral * std::cos(lean) - c.side * 100 * std::sin(lean)), 3);
+        EXPECT_NEAR(c.side > 0 ? banked.highest : banked.lowest,
+                    100 * std::cos(lean) + c.side * flat.lateral * std::sin(lean), 3);
+    }
+    EXPECT_LT(runRound(16, into).lateral, 0.8 * flat.lateral);
 }
 
 // A roof over the station: the train runs in under it, so part of its lap

@@ -647,6 +647,7 @@ TEST_F(DesignPlaceTest, SceneryResultBits)
         MakeLoopDesign();
         if (row.scenery)
             AddUnloadedScenery();
+        EXPECT_EQ(TrackDesignHasScenery(g_TrackDesign), row.scenery) << row.what;
         TrackDesignPlaceRun(T(20), T(20), kGround, row.mode, kNoRide, nullptr, nullptr);
         EXPECT_EQ(g_TrackDesignRun.result, row.expected) << row.what;
     }
@@ -955,6 +956,8 @@ TEST_F(BuiltInDesignTest, EachIsPreviewedAndPlaced)
         EXPECT_GT(info.cost, 0) << name;
         EXPECT_GT(info.excitement, 0) << name;
         EXPECT_NE(info.statistics & kDesignStatFootprint, 0) << name;
+        EXPECT_EQ(info.withScenery, 1) << name;
+        EXPECT_EQ(info.hasScenery, 0) << name << ": it carries no scenery";
 
         const TrackDesign design = g_TrackDesign;
         int32_t cost = 0;
