@@ -231,6 +231,7 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
 
 [[gnu::noinline]] void AtTileCentre(Entity& e)
 {
+    PersonTrailPrefetch(e);
     EntityPerson& p = e.person;
     MapElement* here = PersonCurrentElement(e);
     if (here == nullptr) {
@@ -427,5 +428,8 @@ void GuestStartLeaving(Entity& e)
     EntityPerson& p = e.person;
     p.state = kStateLeavingPark;
     p.goalRide = kNoRide;
+    // One that goes for want of money says so before it says it goes.
+    if (p.cash > 0 && GuestOutOfMoney(p))
+        GuestThink(e, kThoughtNoMoney, 0);
     GuestThink(e, kThoughtGoHome, 0);
 }

@@ -271,6 +271,14 @@ void PersonsUpdate()
     VehicleSeatSearchesEnd();
 }
 
+void PersonTrailPrefetch(const Entity& e)
+{
+    constexpr uintptr_t kLine = 64;
+    const auto first = reinterpret_cast<uintptr_t>(&TrailOf(e));
+    for (uintptr_t at = first & ~(kLine - 1); at < first + sizeof(PeepTrailRecord); at += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+}
+
 void PersonTrailPush(const Entity& e)
 {
     PeepTrailRecord& trail = TrailOf(e);

@@ -188,6 +188,10 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
 // Fills the person record of a new entity and puts it on the person list at (x, y, z).
 void PersonInitCommon(Entity& e, uint8_t personType, int32_t x, int32_t y, int32_t z);
 void PersonTrailPush(const Entity& e); // the tile the person stepped onto
+// A crowd's trails lie far out of the caches, and a tile centre chooses its
+// way before it pushes: it asks for the whole trail record as it arrives
+// (where the push writes is read from the record itself).
+void PersonTrailPrefetch(const Entity& e);
 
 // ---- Guests ------------------------------------------------------------------------------
 void GuestUpdate(Entity& e);

@@ -3,7 +3,9 @@
 // (a satisfaction, a popularity of at most 100%, an income per hour), its
 // cars have been more than half full at once (never fuller than their seats,
 // which their capacity texts name) and the stalls have sold what they sell; after five it holds at least three
-// quarters of the guests it had after its first month, every open stall has
+// quarters of the guests it had after its first month, its rating within 50
+// of what it was then (no litter left lying in a queue line, no guests kept
+// on miserable with too little money for anything), every open stall has
 // sold its item, the kiosk and the drinks stall have had customers and the
 // park has won an award. The same park with prices far above what its rides
 // and items are worth loses its guests and earns the worst value award.
@@ -137,6 +139,7 @@ TEST_F(TitleParkYears, AWellRunParkKeepsItsGuestsForFiveYears)
 {
     RunMonths(1);
     const int start = g_ParkState.guestsInPark;
+    const int startRating = g_ParkState.parkRating;
     Report("after a month");
     RunMonths(kMonthsPerYear - 1);
     ASSERT_GE(g_GameDate.monthCounter, kMonthsPerYear);
@@ -192,6 +195,7 @@ TEST_F(TitleParkYears, AWellRunParkKeepsItsGuestsForFiveYears)
     ASSERT_GE(g_GameDate.monthCounter, 5 * kMonthsPerYear);
     Report("after five years");
     EXPECT_GE(4 * g_ParkState.guestsInPark, 3 * start) << "of " << start << " after its first month";
+    EXPECT_GE(g_ParkState.parkRating + 50, startRating) << "rated " << startRating << " after its first month";
     for (int i = 0; i < static_cast<int>(kRideCapacity); ++i) {
         const RideRecord* ride = RideGet(i);
         if (ride == nullptr || ride->status != kRideStatusOpen || RideTypeClass(ride->type) == kRideClassRide)

@@ -12,10 +12,12 @@
 #include "tools/spritegen/spritegen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/park_state.h"
@@ -939,6 +941,66 @@ bool OverTile(const PieceImage& image, const Vec3& p)
         && p.y <= image.corner.y + 32 + kEdge;
 }
 
+// The faces of a piece, its water and the like (the wide faces only seen
+// from above) cut into parts about two units across where they reach over
+// more than one tile, so that each part over a tile of the piece goes to
+// that tile: a face given whole to the tile behind showed the land of the
+// tile in front, painted after it, through the water at the joint. A part
+// over no tile of the piece goes where the whole face goes; water sunk below
+// the piece's base (a channel dug into the ground) stays whole, as the
+// ground around it is drawn over it anyway.
+std::vector<SweptFace> CutAtTileEdges(std::vector<SweptFace> faces, const std::vector<PieceImage>& images)
+{
+    const auto overPiece = [&](const Vec3& p) {
+        for (const PieceImage& image : images)
+            if (!image.front && p.x >= image.corner.x && p.x <= image.corner.x + 32 && p.y >= image.corner.y
+                && p.y <= image.corner.y + 32)
+                return true;
+        return false;
+    };
+    const auto tileOf = [](const Vec3& p) {
+        return std::pair{static_cast<int>(std::floor(p.x / 32)), static_cast<int>(std::floor(p.y / 32))};
+    };
+    std::vector<SweptFace> cut;
+    cut.reserve(faces.size());
+    for (const SweptFace& face : faces) {
+        bool oneTile = true;
+        for (const Vec3& c : face.corner)
+            oneTile = oneTile && tileOf(c) == tileOf(face.corner[0]);
+        if (oneTile || (face.part->flags & kPartTopOnly) == 0 || face.centre.z < 0) {
+            cut.push_back(face);
+            continue;
+        }
+        const auto length = [](const Vec3& a, const Vec3& b) { return std::sqrt(Dot(b - a, b - a)); };
+        const int nu = std::clamp(static_cast<int>(std::ceil(std::max(length(face.corner[0], face.corner[1]),
+                                                                      length(face.corner[3], face.corner[2])) / 2)),
+                                  1, 24);
+        const int nv = std::clamp(static_cast<int>(std::ceil(std::max(length(face.corner[0], face.corner[3]),
+                                                                      length(face.corner[1], face.corner[2])) / 2)),
+                                  1, 24);
+        // Corner 0 to 1 is u, corner 0 to 3 is v: the quadrangle's bilinear map.
+        const auto at = [&](double u, double v) {
+            return face.corner[0] * ((1 - u) * (1 - v)) + face.corner[1] * (u * (1 - v)) + face.corner[2] * (u * v)
+                 + face.corner[3] * ((1 - u) * v);
+        };
+        for (int i = 0; i < nu; ++i)
+            for (int j = 0; j < nv; ++j) {
+                SweptFace part = face;
+                const double u0 = static_cast<double>(i) / nu, u1 = static_cast<double>(i + 1) / nu;
+                const double v0 = static_cast<double>(j) / nv, v1 = static_cast<double>(j + 1) / nv;
+                part.corner[0] = at(u0, v0);
+                part.corner[1] = at(u1, v0);
+                part.corner[2] = at(u1, v1);
+                part.corner[3] = at(u0, v1);
+                const Vec3 centre = (part.corner[0] + part.corner[1] + part.corner[2] + part.corner[3]) * 0.25;
+                if (overPiece(centre))
+                    part.centre = centre;
+                cut.push_back(part);
+            }
+    }
+    return cut;
+}
+
 // Every face goes to the image whose box is nearest among those of the
 // tiles it lies over or just behind (one whose word paints its colour before
 // one that does not), or of any tile where it lies over none that draws; a
@@ -955,6 +1017,7 @@ PieceArt ArtOf(const ImageUse& use)
     for (const SweptFace& face :
          SweptPiece(style, use.rideType, use.trackType, lift, flip, (use.variant & 1) != 0))
         art.faces.push_back(Turned(face, use.direction));
+    art.faces = CutAtTileEdges(std::move(art.faces), art.images);
     art.shown.resize(art.images.size());
     const Vec3 towardViewer = Unit(Vec3{1, 1, 0});
     for (size_t f = 0; f < art.faces.size(); ++f) {

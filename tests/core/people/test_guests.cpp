@@ -343,6 +343,16 @@ TEST_F(GuestStateTest, AGuestWithTooLittleForAnythingGoesHome)
     }
 }
 
+// Going home for want of money, the guest thinks it has spent it all first.
+TEST_F(GuestStateTest, AGuestOutOfMoneySaysSoAsItLeaves)
+{
+    m_guest->person.goalRide = kNoRide;
+    m_guest->person.cash = 10;
+    ASSERT_GE(RunUntil(kStateLeavingPark, 64), 0);
+    EXPECT_EQ(m_guest->person.thoughtKind, kThoughtGoHome);
+    EXPECT_EQ(m_guest->person.olderThoughts[0][0], kThoughtNoMoney);
+}
+
 TEST_F(GuestStateTest, ThoughtsAgeAndShiftDown)
 {
     GuestThink(*m_guest, kThoughtHungry, 0);
