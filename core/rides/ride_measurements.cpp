@@ -208,6 +208,56 @@ void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
     }
 }
 
+// A turning run: the pieces one after another that turn the same way and are
+// all level (kind 1), all banked (2) or sloped (3); 0 for a piece that does
+// not turn. Bit 2 marks a right turn, so an S-bend is two runs.
+constexpr uint8_t kTurnLevel = 1;
+constexpr uint8_t kTurnBanked = 2;
+constexpr uint8_t kTurnSloped = 3;
+constexpr uint8_t kTurnRight = 4;
+
+int TurnRunOf(int trackType)
+{
+    const TrackPieceEnds& ends = kTrackPieceEndsMain[trackType & 0xFF];
+    if (ends.startDirection == ends.endDirection)
+        return 0;
+    const TrackPieceShape& shape = kTrackPieceShapeMain[trackType & 0xFF];
+    const int kind = shape.startSlope != 0 || shape.endSlope != 0 ? kTurnSloped
+                   : shape.startBank != 0 || shape.endBank != 0   ? kTurnBanked
+                                                                  : kTurnLevel;
+    const bool right = ((ends.endDirection - ends.startDirection) & 3) == 1;
+    return kind | (right ? kTurnRight : 0);
+}
+
+// One more in a packed count's field of `bits` bits at `shift`, which holds at its top.
+uint16_t CountInField(uint16_t word, int shift, int bits)
+{
+    const int top = (1 << bits) - 1;
+    return ((word >> shift) & top) == top ? word : static_cast<uint16_t>(word + (1 << shift));
+}
+
+// Counts the run the train has just left in its kind's turn word: level and
+// banked runs of one piece in bits 0-4, of two in bits 5-7, of three or more
+// in bits 8-10; sloped runs the same but of exactly three in bits 8-10 and
+// of four or more in bits 11-15.
+void EndTurnRun(RideRecord& ride, EntityVehicle& v)
+{
+    const int pieces = v.turnRunPieces;
+    const int kind = v.turnRun & 3;
+    v.turnRun = v.turnRunPieces = 0;
+    if (kind == 0 || pieces == 0)
+        return;
+    uint16_t& word = kind == kTurnSloped ? ride.slopedTurns : kind == kTurnBanked ? ride.bankedTurns : ride.flatTurns;
+    if (pieces == 1)
+        word = CountInField(word, 0, 5);
+    else if (pieces == 2)
+        word = CountInField(word, 5, 3);
+    else if (pieces == 3 || kind != kTurnSloped)
+        word = CountInField(word, 8, 3);
+    else
+        word = CountInField(word, 11, 5);
+}
+
 // The stretch of the station the train left is measured.
 void EndStretch(RideRecord& ride, EntityVehicle& v)
 {
@@ -258,6 +308,7 @@ void RideTestBegin(int rideIndex, Entity& head)
     BeginStretch(v, VehicleStationOf(head, *ride));
     v.headingRate = v.pitchRate = v.headingFelt = v.pitchFelt = 0;
     v.leanRate = v.leanFelt = 0;
+    v.turnRun = v.turnRunPieces = 0;
     v.shelteredTicks = 0;
     RideMeasurement* m = MeasurementOf(rideIndex);
     if (m == nullptr) {
@@ -311,13 +362,14 @@ void RideTestStationReached(int rideIndex, Entity& head)
     v.trainFlags = static_cast<uint8_t>((v.trainFlags & ~kTrainUnderTest) | kTrainTestDone);
     if (v.testTicks != 0)
         ride->averageSpeed = static_cast<int32_t>((v.testSpeedSum / v.testTicks) << 8);
+    EndTurnRun(*ride, v);
     ride->testTrain = 255;
     ride->lifecycleFlags |= kRideFlagTested | kRideFlagTestResults;
     ScreenRefreshRequest(kRefreshRide, rideIndex);
 }
 
 
-void RideMeasurementPieceEntered(int rideIndex, const Entity& head, int trackType, bool chain)
+void RideMeasurementPieceEntered(int rideIndex, Entity& head, int trackType, bool chain)
 {
     RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr)
@@ -330,17 +382,16 @@ void RideMeasurementPieceEntered(int rideIndex, const Entity& head, int trackTyp
     if ((flags & kTrackTypeHelix) != 0)
         ride->specialElements =
             static_cast<uint8_t>((ride->specialElements & 0xE0) | std::min((ride->specialElements & 0x1F) + 1, 31));
-    const TrackPieceEnds& ends = kTrackPieceEndsMain[trackType & 0xFF];
-    if (ends.startDirection != ends.endDirection) {
-        const TrackPieceShape& shape = kTrackPieceShapeMain[trackType & 0xFF];
-        if (shape.startSlope != 0 || shape.endSlope != 0)
-            ride->slopedTurns = Saturated(ride->slopedTurns, 0xFFFF);
-        else if (shape.startBank != 0 || shape.endBank != 0)
-            ride->bankedTurns = Saturated(ride->bankedTurns, 0xFFFF);
-        else
-            ride->flatTurns = Saturated(ride->flatTurns, 0xFFFF);
+    Entity& train = head;
+    const int run = TurnRunOf(trackType);
+    EntityVehicle& v = train.vehicle;
+    if (run != 0 && run == v.turnRun) {
+        v.turnRunPieces = static_cast<uint8_t>(std::min(v.turnRunPieces + 1, 255));
+    } else {
+        EndTurnRun(*ride, v);
+        v.turnRun = static_cast<uint8_t>(run);
+        v.turnRunPieces = run != 0 ? 1 : 0;
     }
-    Entity& train = const_cast<Entity&>(head);
     if (chain && (train.vehicle.dropState & kDropOnLift) == 0 && (ride->drops >> 6) < 3)
         ride->drops = static_cast<uint8_t>(ride->drops + 0x40);
     train.vehicle.dropState = static_cast<uint8_t>(chain ? train.vehicle.dropState | kDropOnLift

@@ -134,7 +134,7 @@ extern void (*g_pRideOccupantLeaves)(int ride, uint16_t person);
 // ---- Tests, measurements, breakdowns ----------------------------------------------------------
 
 // The first car of a train under test entered a piece (called by the motion).
-void RideMeasurementPieceEntered(int ride, const Entity& head, int trackType, bool chain);
+void RideMeasurementPieceEntered(int ride, Entity& head, int trackType, bool chain);
 
 // Breakdown kinds (RideRecord::breakdownKind) and their status texts, and
 // what each does to the cars (our own rules; a broken ride lets no train

@@ -98,7 +98,9 @@ struct EntityVehicle {
     int16_t leanRate;            // 128: 8.8 256ths of a turn the car leans on banked track, smoothed once
     int16_t leanFelt;            // 130: smoothed twice, as the turning is
     uint16_t shelteredTicks;     // 132: ticks of the sheltered section it is in
-    uint8_t reserved134[12];
+    uint8_t turnRun;             // 134: the run of turning pieces it is in: 0 none, else kind 1-3 | 4 turning right
+    uint8_t turnRunPieces;       // 135: pieces in that run so far
+    uint8_t reserved136[10];
     uint8_t riderColours[16];    // 146-161: one remap colour per seat
     uint8_t reserved162[17];
     uint8_t riderCount;          // 179: persons on board

@@ -93,6 +93,8 @@ void HudLayoutManager::AddLayout(int slot, int type, bool animate)
     if (layout == nullptr)
         return;
     layout->SetTypeId(type);
+    if (type != kLayoutHelpBox)
+        ++m_iOpened;
     if (layout->IsWindow()) {
         PlaceOpenedWindow(layout->GetRootObject());
         for (int entry = 0; entry < kHudWindowLayerCount; ++entry)

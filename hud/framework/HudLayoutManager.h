@@ -110,6 +110,7 @@ public:
     bool GetWindowInputBlocked() const { return m_bWindowInputBlocked; }
     int GetTopMiniViewDrawView() const { return m_iFollowedView; }
     int GetInfoWindowCount() const { return m_iInfoWindowCount; }
+    int GetOpenedCount() const { return m_iOpened; }   // screens opened so far, help bubbles aside
     GUIObject* GetWindowRoot(int entry) const;         // entry 0-9; null when empty
     HudLayout* GetWindowLayout(int entry) const;
 
@@ -202,6 +203,7 @@ private:
     bool m_bWindowInputBlocked = false;
     int32_t m_iFollowedView = 0;
     int32_t m_iInfoWindowCount = 0;
+    int m_iOpened = 0;
     bool m_bDragActive = false;
     bool m_bCancelKeyUsed = false;             // a screen acted on this press of the cancel key
     int m_aiMissingAsked[kHudLayoutTypeCount] = {};     // times a screen not built yet was asked for

@@ -463,6 +463,11 @@ void HudTemplates::FitWindowToScreen(HudWindowParts& parts)
         ClampWindowToScreenX(parts);
     if (height < g_pHudManager->GetScreenHeight())
         ClampWindowBelowTop(parts);
+    // A window keeps its place in points from the bottom: in a lower window
+    // one near the top would come to stand with its title row under the top
+    // bar, where the player could no longer reach its close button.
+    if (g_pHudLayoutManager != nullptr && g_pHudLayoutManager->IsTypeOpen(kLayoutMain01))
+        ClampWindowBelowTopBar(parts);
 }
 
 // Lists ------------------------------------------------------------------------------------------------

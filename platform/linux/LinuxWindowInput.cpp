@@ -1,8 +1,11 @@
 // The window's input.
 #include "platform/linux/LinuxWindowInput.h"
 
+#include <cstdlib>
+
 #include "draw/presenter.h"
 #include "hud/framework/AppManager.h"
+#include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudManager.h"
 #include "platform/linux/BrannicEngineLinux.h"
 #include "platform/linux/LinuxEAGLView.h"
@@ -21,10 +24,15 @@ bool LinuxWindowInput::Handle(const SDL_Event& event, int width, int height)
         if (event.button.which == SDL_TOUCH_MOUSEID)
             break;
         SetPointer(event.button.x, event.button.y);
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            if (IsStaleSecondPress(event.button.x, event.button.y)) {
+                m_bDropRelease = true;
+                break;
+            }
             m_View.TouchesBegan(kMouseTouchId, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-        else if (event.button.button == SDL_BUTTON_RIGHT && g_pHudManager != nullptr)
+        } else if (event.button.button == SDL_BUTTON_RIGHT && g_pHudManager != nullptr) {
             g_pHudManager->OnSecondaryButtonDown();
+        }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID)
@@ -36,9 +44,15 @@ bool LinuxWindowInput::Handle(const SDL_Event& event, int width, int height)
         if (event.button.which == SDL_TOUCH_MOUSEID)
             break;
         SetPointer(event.button.x, event.button.y);
-        if (event.button.button == SDL_BUTTON_LEFT)
-            m_View.TouchesEnded(kMouseTouchId);
-        else if (event.button.button == SDL_BUTTON_RIGHT && g_pHudManager != nullptr)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            m_iReleaseFrame = m_iFrame;
+            m_iReleaseX = event.button.x;
+            m_iReleaseY = event.button.y;
+            if (m_bDropRelease)
+                m_bDropRelease = false;
+            else
+                m_View.TouchesEnded(kMouseTouchId);
+        } else if (event.button.button == SDL_BUTTON_RIGHT && g_pHudManager != nullptr)
             g_pHudManager->OnSecondaryButtonUp();
         break;
     case SDL_FINGERDOWN:
@@ -66,6 +80,24 @@ bool LinuxWindowInput::Handle(const SDL_Event& event, int width, int height)
     default: break;
     }
     return true;
+}
+
+// The second press of a double click whose first click opened a screen
+// (a double click on the main menu's "Start playing") would land on that
+// screen, on whatever stands under the pointer there (a locked park of the
+// scenario list): it is dropped, with its release. Our own rule: a press
+// within 24 frames (0.4 seconds) of the last release and 4 points of it.
+bool LinuxWindowInput::IsStaleSecondPress(int x, int y)
+{
+    constexpr int kDoubleClickFrames = 24;
+    constexpr int kDoubleClickPoints = 4;
+    HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+    const int opened = layouts != nullptr ? layouts->GetOpenedCount() : 0;
+    const bool second = m_iFrame - m_iReleaseFrame <= kDoubleClickFrames &&
+                        std::abs(x - m_iReleaseX) <= kDoubleClickPoints && std::abs(y - m_iReleaseY) <= kDoubleClickPoints;
+    const bool stale = second && opened != m_iOpenedAtPress;
+    m_iOpenedAtPress = opened;
+    return stale;
 }
 
 // Leaving and coming back: minimised, the application resigns and goes to

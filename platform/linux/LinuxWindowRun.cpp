@@ -104,6 +104,7 @@ public:
     // False when the window is closed.
     bool HandleEvents()
     {
+        m_Input.BeginFrame();
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             int width = 0, height = 0;

@@ -458,12 +458,8 @@ bool LoRideConstruction::CancelTool()
 
 void LoRideConstruction::OnScreenResized()
 {
-    // A lower window would leave the title row where it stood, under the
-    // top bar: it comes down to where the window opens.
-    if (g_pHudTemplates != nullptr) {
-        g_pHudTemplates->FitWindowToScreen(m_Frame);
-        g_pHudTemplates->ClampWindowBelowTopBar(m_Frame);
-    }
+    if (g_pHudTemplates != nullptr)
+        g_pHudTemplates->FitWindowToScreen(m_Frame);   // below the top bar, too
     FitPreview();
 }
 

@@ -1,6 +1,6 @@
 // The front end in the real window: quarnby without a park opens on the main
-// menu over the title park; a click on its start button opens the scenario
-// selection with the first scenario chosen, and a click on Play starts it
+// menu over the title park; a click on its start button (a double click)
+// opens the scenario selection with the first scenario chosen, and a click on Play starts it
 // under the in-game HUD. The pictures of each step are kept in the temporary
 // folder to be looked at; their pixels where the buttons and the bar lie are
 // checked, and the run's log holds no error line (nothing went wrong) and
@@ -64,7 +64,11 @@ TEST(WindowFront, TheMenuLeadsIntoAScenario)
         // reached: the dialog that says so goes at the first click.
         script << "10 click 500 250\n"
                << "100 shot " << (work / "menu.png").string() << "\n"
+               // The player double-clicks the start button: the second
+               // press must not choose the park under the pointer in the
+               // list the first one opened (a locked one, greying Play).
                << "110 click " << start.x << " " << start.y << "\n"
+               << "114 click " << start.x << " " << start.y << "\n"
                << "200 shot " << (work / "selection.png").string() << "\n"
                << "210 click " << play.x << " " << play.y << "\n"
                << "600 shot " << (work / "park.png").string() << "\n";

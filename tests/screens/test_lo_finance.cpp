@@ -17,6 +17,8 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "help_rows.h"
+#include "hud/framework/HudScreen.h"
+#include "screens/controls/LoMain01.h"
 #include "screens/controls/LoTextSelector.h"
 #include "screens/info/GraphLabels.h"
 #include "screens/info/LoFinance.h"
@@ -652,4 +654,26 @@ TEST_F(LoFinanceTest, NoMonthStandsCutAtTheTablesEdge)
         window->CloseNow();
         Frame();
     }
+}
+
+// A window keeps its place from the bottom through a resize of the game's
+// window: in a lower window one near the top came to stand with its title
+// row under the top bar. Laid out again, it comes back below the bar.
+TEST_F(LoFinanceTest, AfterAResizeTheTitleRowStandsBelowTheTopBar)
+{
+    layouts().Create(kLayoutMain01, false);
+    LoFinance* window = OpenWindow();
+    auto* bar = Open<LoMain01>(kLayoutMain01);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(bar, nullptr);
+    GUIObject* title = window->GetRootObject();
+    const Vector2 at = HudGetScreenPosition(title);
+    HudSetScreenPosition(title, at.x, HudScreenHeight() - 4.0f);   // where a lower window leaves it
+    window->OnScreenResized();
+    Frame();
+    Vector2 rowMin, rowMax, barMin, barMax;
+    title->GetBounds(rowMin, rowMax, false);
+    bar->GetBacking()->GetBounds(barMin, barMax, false);
+    EXPECT_LE(rowMax.y, barMin.y);
+    EXPECT_GE(rowMin.y, 0.0f);
 }

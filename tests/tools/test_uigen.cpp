@@ -288,6 +288,36 @@ TEST(UiData, RegionLayoutsAreCheckedLineByLine)
     EXPECT_FALSE(uigen::ParseGlyphLayout("16 U+0041\n16 U+0042\n", "glyphs", glyphs, error));
 }
 
+// The slope buttons of the ride and path construction windows show the
+// slope they build, in the regions those windows name: gentle down, level
+// and gentle up at 100-102 (the path window too), steep at 172-173 and
+// vertical at 223-224. (Level once showed a downward arrow and gentle down
+// a spare symbol, a smiling face.)
+TEST(UiData, TheSlopeButtonsPointTheWayTheyBuild)
+{
+    std::vector<uigen::RegionRole> roles;
+    std::string error;
+    ASSERT_TRUE(uigen::ParseRegionLayout(ReadText(kSources / "ui" / "ui_regions.txt"), "ui_regions.txt", roles, error))
+        << error;
+    struct Case { int region; const char* symbol; };
+    const Case cases[] = {
+        {100, "\u2198"}, // gentle down
+        {101, "\u2192"}, // level
+        {102, "\u2197"}, // gentle up
+        {172, "\u21D8"}, // steep down
+        {173, "\u21D7"}, // steep up
+        {223, "\u21D1"}, // vertical up
+        {224, "\u21D3"}, // vertical down
+    };
+    for (const Case& c : cases) {
+        const auto role =
+            std::find_if(roles.begin(), roles.end(), [&](const uigen::RegionRole& r) { return r.index == c.region; });
+        ASSERT_NE(role, roles.end()) << c.region;
+        EXPECT_EQ(role->kind, "symbol") << c.region;
+        EXPECT_EQ(role->arg, c.symbol) << c.region;
+    }
+}
+
 TEST(UiData, RegionFileCutsWhatItNames)
 {
     // Two frames with a gap: the region between them covers the whole sheet,

@@ -1,4 +1,5 @@
-// The swinging ride of four tiles in a line (ride 77): its two A-frames
+// The swinging rides' frames. The swinging boats (rides 26 and 27) are
+// below. The swinging ride of four tiles in a line (ride 77): its two A-frames
 // (22041-22044: back and front, along x then along y) and the arms that carry
 // the car round its circle, one image per frame of the 32 and per axis, behind
 // the car (22045 + 32 x axis + frame) and in front of it (22109 + ...). All

@@ -701,6 +701,63 @@ SpriteImage Mast(const ImageShape& s)
     return SweptFacesInRemap(faces);
 }
 
+// Whether an image is the device beside the block piece rather than one of
+// the plain posts the kernel's piece stands on either side of the track.
+bool TrackSideDeviceShape(uint32_t id, const ImageShape& s)
+{
+    if (s.use.trackType != 114 || s.word != WordClass::Plain || s.lz < 12 || std::min(s.lx, s.ly) > 2)
+        return false;
+    for (const TrackSignalImages& signal : kTrackSignalImages)
+        if (id == signal.post)
+            return false;
+    return true;
+}
+
+// The device beside the block piece (track type 114) in the third colour
+// word: a tall pole or a board along the track, drawn as a pole (two posts
+// and a beam over them for a board) carrying a housing whose dark window
+// faces the middle of the tile, where the track runs.
+SpriteImage TrackSideDevice(const ImageShape& s)
+{
+    Raster r;
+    const uint8_t* grey = ShiftedRamp(kGrey, 1);
+    const uint8_t* dark = ShiftedRamp(kGrey, -3);
+    const double x0 = s.bx, y0 = s.by, z0 = s.bz;
+    const double x1 = x0 + std::max<int>(s.lx, 1), y1 = y0 + std::max<int>(s.ly, 1), z1 = z0 + s.lz;
+    const bool board = std::max(s.lx, s.ly) > 4;
+    const bool alongY = s.ly > s.lx;
+    const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+    if (board) {
+        for (double end : {0.0, 1.0}) {
+            const double px = alongY ? mx : x0 + 1 + end * (x1 - x0 - 2), py = alongY ? y0 + 1 + end * (y1 - y0 - 2) : my;
+            r.Box(px - 0.6, py - 0.6, z0, px + 0.6, py + 0.6, z1 - 1, grey);
+        }
+        if (alongY)
+            r.Box(mx - 0.6, y0, z1 - 2, mx + 0.6, y1, z1 - 1, grey);
+        else
+            r.Box(x0, my - 0.6, z1 - 2, x1, my + 0.6, z1 - 1, grey);
+    } else {
+        r.Box(mx - 0.6, my - 0.6, z0, mx + 0.6, my + 0.6, z1 - 4, grey);
+    }
+    // The housing, and its window on the side toward the tile's middle.
+    const double hz0 = board ? z1 - 6 : z1 - 5, hz1 = board ? z1 - 2 : z1;
+    r.Box(mx - 2, my - 2, hz0, mx + 2, my + 2, hz1, dark);
+    const double towardX = 16 - s.ox - mx, towardY = 16 - s.oy - my;
+    const uint8_t window = ColourRamp(kBlack)[2];
+    if (std::abs(towardX) >= std::abs(towardY)) {
+        const double face = towardX >= 0 ? mx + 2.05 : mx - 2.05;
+        r.FillPolygon({{face, my - 1.2, hz0 + 1}, {face, my + 1.2, hz0 + 1}, {face, my + 1.2, hz1 - 1},
+                       {face, my - 1.2, hz1 - 1}},
+                      window);
+    } else {
+        const double face = towardY >= 0 ? my + 2.05 : my - 2.05;
+        r.FillPolygon({{mx - 1.2, face, hz0 + 1}, {mx + 1.2, face, hz0 + 1}, {mx + 1.2, face, hz1 - 1},
+                       {mx - 1.2, face, hz1 - 1}},
+                      window);
+    }
+    return r.ToSprite();
+}
+
 SpriteImage Prism(const ImageShape& s)
 {
     if (s.station == StationPart::Fence)
@@ -1186,6 +1243,11 @@ void DrawTrackPieces(ImageList& images)
         if (images.Drawn(id))
             continue;
         SpriteImage swept;
-        images.Put(id, DrawPieceImage(id, shape, &swept) ? std::move(swept) : Prism(shape));
+        if (DrawPieceImage(id, shape, &swept))
+            images.Put(id, std::move(swept));
+        else if (TrackSideDeviceShape(id, shape))
+            images.Put(id, TrackSideDevice(shape));
+        else
+            images.Put(id, Prism(shape));
     }
 }

@@ -327,6 +327,48 @@ TEST_F(RideTestRun, TheMiniGolfCountsItsHoles)
     }
 }
 
+// Turns are counted by runs of turning pieces, one after another the same
+// way, in the fields of their kind's word: runs of one, two, three or more
+// (sloped: exactly three, four or more); an S-bend is two runs, and a field
+// holds at its top.
+TEST_F(RideTestRun, TurnsAreCountedByTheirRuns)
+{
+    Entity* head = EntityCreate(0);
+    ASSERT_NE(head, nullptr);
+    struct Row {
+        const char* what;
+        std::vector<int> pieces;
+        uint16_t flat, banked, sloped;
+    };
+    std::vector<int> manySingles;
+    for (int i = 0; i < 40; ++i)
+        manySingles.insert(manySingles.end(), {42, 0});
+    const Row rows[] = {
+        {"one small turn", {0, 42, 0}, 1, 0, 0},
+        {"a U-turn of two", {0, 43, 43, 0}, 1 << 5, 0, 0},
+        {"three large turns", {0, 16, 16, 16, 0}, 1 << 8, 0, 0},
+        {"an S-bend", {0, 42, 43, 0}, 2, 0, 0},
+        {"a banked U-turn", {19, 45, 45, 21}, 0, 1 << 5, 0},
+        {"a level turn, then a banked one", {42, 44, 0}, 1, 1, 0},
+        {"three sloped turns", {6, 47, 47, 47, 9}, 0, 0, 1 << 8},
+        {"a sloped helix of five", {6, 47, 47, 47, 47, 47, 9}, 0, 0, 1 << 11},
+        {"forty single turns", manySingles, 31, 0, 0},
+        {"a run still open at the end", {0, 43, 43}, 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        RideRecord& ride = Ride();
+        ride.type = kCoaster;
+        ride.flatTurns = ride.bankedTurns = ride.slopedTurns = 0;
+        head->vehicle.turnRun = head->vehicle.turnRunPieces = 0;
+        for (int piece : row.pieces)
+            RideMeasurementPieceEntered(kRide, *head, piece, false);
+        EXPECT_EQ(ride.flatTurns, row.flat);
+        EXPECT_EQ(ride.bankedTurns, row.banked);
+        EXPECT_EQ(ride.slopedTurns, row.sloped);
+    }
+}
+
 // A floor of cars (ride type 70): as many cars as its object gives, each a
 // train of one car, spread round the floor's middle and going round it
 // while the ride runs.

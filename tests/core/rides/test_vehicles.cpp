@@ -185,7 +185,7 @@ TEST_F(VehicleTest, ATestRunMeasuresTheRideAndRatesIt)
     EXPECT_EQ(ride.drops & 0x3F, 1);
     EXPECT_EQ(ride.drops >> 6, 1) << "one lift";
     EXPECT_EQ(ride.highestDropHeight, 6);
-    EXPECT_EQ(ride.flatTurns, 4);
+    EXPECT_EQ(ride.flatTurns, 2 << 5) << "two U-turns, each a run of two pieces";
     EXPECT_EQ(ride.testTrain, 255);
     const RideMeasurement* measurement = nullptr;
     for (const RideMeasurement& m : g_ParkState.park.measurements)
