@@ -27,6 +27,7 @@
 #include "core/park_state.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "core/world/entity_pool.h"
@@ -411,6 +412,41 @@ TEST_F(ParkBuildTest, AScriptBuildsTheSameParkWhateverWasBuiltBeforeIt)
     const size_t differ = FirstDifference(first);
     EXPECT_EQ(differ, first.size()) << "the state blocks first differ at byte " << differ;
     EXPECT_EQ(information(), firstInformation) << "the scenario information differs";
+}
+
+// Attractions stand on both sides of the avenue with their doors open to
+// it: a ride broken down on either side is fixed by the park's one mechanic.
+TEST_F(ParkBuildTest, AMechanicFixesARideOnEitherSideOfTheAvenue)
+{
+    const std::string park = "rides PINWHL1 TUBSPIN1\n"
+                             "scenario \"Two Sides\" \"Two Sides.sc6\"\n"
+                             "land-rights 20 20 80 80\n"
+                             "gate 40 40 0 16\n"
+                             "attractions PINWHL1 TUBSPIN1\n"
+                             "staff mechanic 1\n"
+                             "run 200\n";
+    ParkScript script;
+    ASSERT_EQ(Parse(park, &script), "");
+    ParkBuildOutput output;
+    std::string error;
+    ASSERT_TRUE(ParkBuild(script, &output, &error)) << error;
+    ASSERT_TRUE(ParkSave(output, &error)) << error;
+    BeforeLoadScenario();
+    ASSERT_TRUE(Load(output.savedName.c_str(), CoreFolderDocuments, true));
+    ScenarioStart(output.savedName.c_str(), CoreFolderDocuments);
+    std::vector<int> rides;
+    for (int r = 0; r < static_cast<int>(kRideCapacity); ++r)
+        if (const RideRecord* ride = RideGet(r); ride != nullptr && (ride->lifecycleFlags & kRideFlagHasVehicles) != 0)
+            rides.push_back(r);
+    ASSERT_EQ(rides.size(), 2u);
+    for (const int r : rides) {
+        RideBreakDown(r, kBreakdownSafetyCutOut);
+        ASSERT_NE(RideGet(r)->lifecycleFlags & kRideFlagBrokenDown, 0u);
+        // Two minutes of park time: the walk from anywhere on the avenue and the repair.
+        for (int frame = 0; frame < 600 && (RideGet(r)->lifecycleFlags & kRideFlagBrokenDown) != 0; ++frame)
+            RunFrames(8);
+        EXPECT_EQ(RideGet(r)->lifecycleFlags & kRideFlagBrokenDown, 0u) << "ride " << r << " is still broken down";
+    }
 }
 
 // The first scenario's script names the rides a new player can build on the

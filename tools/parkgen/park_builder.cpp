@@ -1334,14 +1334,6 @@ struct Avenue {
     int Out(int side) const { return (in + (side == 0 ? 1 : 3)) & 3; } // from the avenue to the side
 };
 
-// The entrance or exit on a tile, facing whichever way the ride takes it.
-bool PlaceRideDoor(int ride, long tx, long ty, int exit)
-{
-    for (int direction = 0; direction < 4; ++direction)
-        if (!Failed(Command(kCommandPlaceRideEntrance, T(tx), T(ty), direction, ride, exit, 0)))
-            return true;
-    return false;
-}
 
 // One attraction on the first plot of a side that takes it: a stall faces
 // the avenue from beside it; a flat ride stands a tile back, its entrance
@@ -1383,8 +1375,13 @@ bool PlaceAttraction(Builder& b, const Avenue& avenue, int side, long avenueLeng
             if (kind != 1) {
                 const long last = along + (alongHigh - alongLow);
                 const long exitAlong = last > along ? last : along + 1;
-                if (!PlaceRideDoor(b.ride, avenue.Tx(side, along, 1), avenue.Ty(side, along, 1), 0) ||
-                    !PlaceRideDoor(b.ride, avenue.Tx(side, exitAlong, 1), avenue.Ty(side, exitAlong, 1), 1))
+                // Each door's back to the ride, its open side to the avenue:
+                // the way guests and mechanics walk in and out.
+                const int toRide = avenue.Out(side);
+                if (Failed(Command(kCommandPlaceRideEntrance, T(avenue.Tx(side, along, 1)), T(avenue.Ty(side, along, 1)),
+                                   toRide, b.ride, 0, 0)) ||
+                    Failed(Command(kCommandPlaceRideEntrance, T(avenue.Tx(side, exitAlong, 1)),
+                                   T(avenue.Ty(side, exitAlong, 1)), toRide, b.ride, 1, 0)))
                     return b.Refused(("the entrance or exit by the avenue at " + std::to_string(along) + " tiles in").c_str());
             }
             b.plotAt[side] = along + (alongHigh - alongLow) + 2;
