@@ -526,6 +526,13 @@ void TrackConstructionDeriveParameters()
     }
     TrackConstructionParamsAtJoint(c.ride, element->track.trackType, c.state, c.direction,
                                    element->track.IsInverted(), element->TrackHasChainLift(), p);
+    // Our own rule: a station of kStationSuggestedLength pieces is long enough for a new player's
+    // first train, so building on from it suggests straight track, with the slope and lift controls.
+    const RideRecord* record = RideGet(c.ride);
+    if (record != nullptr && p.curveChoice >= kCurveSpecial && p.curveChoice != kCurveNone
+        && TrackTypeIsStation(p.curveChoice - kCurveSpecial)
+        && record->stationLengths[element->track.StationIndex() & 3] >= kStationSuggestedLength)
+        p.curveChoice = kCurveStraight;
 }
 
 void TrackConstructionParamsAtJoint(int ride, int trackType, int state, int direction, bool inverted,
@@ -566,6 +573,20 @@ void TrackConstructionParamsAtJoint(int ride, int trackType, int state, int dire
         if (suggested >= 0 && !g_DrawSeam.trackPieceDrawn(rideType, suggested, inverse))
             p.curveChoice = kCurveStraight;
     }
+}
+
+// Our own rule: a flat ride has nothing left to build once its piece stands, so the button of an
+// entrance or exit it still lacks keeps that placing on instead of leaving it.
+static bool FlatRideStillLacks(bool exit)
+{
+    const RideRecord* record = RideGet(C().ride);
+    if (record == nullptr || !(RideTypeFlagsOf(record->type) & kRideTypeFlatRide))
+        return false;
+    const uint16_t* placed = exit ? record->stationExits : record->stationEntrances;
+    for (size_t s = 0; s < kRideStationCount; ++s)
+        if (record->stationStarts[s] != kRideTileNull && placed[s] == kRideTileNull)
+            return true;
+    return false;
 }
 
 // ---- Building ---------------------------------------------------------------------------------
@@ -1275,13 +1296,13 @@ void TrackConstructionAction(int action)
         RaiseOrLower(action == 2 ? 16 : -16);
         break;
     case 5:
-        if (c.state == kConstructionEntrance && !c.entranceIsExit)
+        if (c.state == kConstructionEntrance && !c.entranceIsExit && !FlatRideStillLacks(false))
             TrackConstructionRefresh(true);
         else
             TrackConstructionBeginEntrance(true);
         return;
     case 6:
-        if (c.state == kConstructionEntrance && c.entranceIsExit)
+        if (c.state == kConstructionEntrance && c.entranceIsExit && !FlatRideStillLacks(true))
             TrackConstructionRefresh(true);
         else
             TrackConstructionBeginExit(true);

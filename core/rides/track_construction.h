@@ -33,6 +33,7 @@ enum TrackConstructionStateId : uint8_t {
 constexpr uint16_t kCurveStraight = 0;
 constexpr uint16_t kCurveSpecial = 256; // 256 + t: special piece of track type t
 constexpr uint16_t kCurveNone = 0xFFFF;
+constexpr int kStationSuggestedLength = 3; // station pieces after which construction suggests straight track
 
 // Blink flags.
 constexpr uint8_t kBlinkPhase = 0x01;

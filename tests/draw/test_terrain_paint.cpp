@@ -246,6 +246,41 @@ TEST_F(TerrainPaint, GrassOfEveryLengthKeepsTheColourOfCutGrass)
         SpriteFileUnload();
 }
 
+// The owned-land mark is scattered dots: a zoomed-out view shows one pixel of
+// each block, and dots on a regular grid then line up into white stripes
+// over the whole park.
+TEST_F(TerrainPaint, TheOwnedLandMarkMakesNoStripesWhenZoomedOut)
+{
+    const bool loaded = g_SpriteFileSpan.pFirst != nullptr;
+    ASSERT_TRUE(loaded || SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()) != 0);
+    constexpr uint32_t kOwnedMark = 2657;
+    constexpr uint32_t kFlatLand = 1947;
+    constexpr int kSize = 64;
+    for (uint8_t zoom = 0; zoom <= 2; ++zoom) {
+        for (int phase = 0; phase < 4; ++phase) {
+            std::vector<uint8_t> mark(kSize * kSize, 0), land(kSize * kSize, 0);
+            const auto draw = [&](uint32_t image, std::vector<uint8_t>& pixels) {
+                DrawTarget target{pixels.data(), -(phase & 1), -(phase >> 1), kSize << zoom, kSize << zoom, 0, zoom};
+                SpriteDraw(&target, image, 0, 0, 0, true);
+            };
+            draw(kOwnedMark, mark);
+            draw(kFlatLand, land);
+            for (int x = 0; x < kSize; ++x) {
+                int tile = 0, marked = 0;
+                for (int y = 0; y < kSize; ++y) {
+                    tile += land[y * kSize + x] != 0;
+                    marked += land[y * kSize + x] != 0 && mark[y * kSize + x] != 0;
+                }
+                if (tile >= 4) {
+                    EXPECT_LE(marked * 2, tile) << "zoom " << int{zoom} << " phase " << phase << " column " << x;
+                }
+            }
+        }
+    }
+    if (!loaded)
+        SpriteFileUnload();
+}
+
 // In the track designer's modes every slope draws the designer's land in
 // that slope's own shape: it covers every pixel the sand of the slope covers
 // (its grid lines may reach one pixel further), never the guest spawn ring

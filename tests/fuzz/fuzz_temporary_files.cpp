@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Shared/BrannicEngine2/TemporaryFiles.h"
@@ -32,18 +33,10 @@ constexpr const char* kOthers[] = {"Park.sv6", "notes.tmp", "sub/Deep.sc6"};
 std::string Sandboxed(const std::string& folder, const uint8_t* data, size_t size)
 {
     std::string list;
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (line.find("..") != std::string::npos || line.find('\0') != std::string::npos)
-            continue;
-        list += (!line.empty() && line[0] == '/' ? folder + line : line) + '\n';
-    }
+    std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
+    for (std::string line; std::getline(text, line);)
+        if (line.find("..") == std::string::npos && line.find('\0') == std::string::npos)
+            list += (!line.empty() && line[0] == '/' ? folder + line : line) + '\n';
     return list;
 }
 } // namespace

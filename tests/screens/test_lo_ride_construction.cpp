@@ -108,6 +108,30 @@ TEST_F(RideConstructionTest, TheSlopeRowPacksAroundFlatAndLeavesTheChainItsPlace
     EXPECT_FALSE(Shown(kConsDown1));
 }
 
+// While the station is the next piece the slope row gives way to the chosen
+// special piece; once the core suggests straight track the row is back.
+TEST_F(RideConstructionTest, TheSlopeRowShowsWhenStraightTrackFollowsTheStation)
+{
+    Offer({kConsBuild, kConsStraight, kConsFlat, kConsUp1, kConsDown1, kConsChain});
+    fake->ride.specialPieces.count = 1;
+    std::snprintf(fake->ride.specialPieces.entries[0].name, sizeof fake->ride.specialPieces.entries[0].name, "Dip");
+    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
+    const struct {
+        const char* what;
+        bool stationNext;
+    } cases[] = {{"a short station grows", true}, {"straight track leaves a whole station", false}};
+    for (const auto& c : cases) {
+        fake->ride.selected[kConsSpecialPiece] = c.stationNext ? 1 : 0;
+        fake->ride.selected[kConsStraight] = c.stationNext ? 0 : 1;
+        for (int control : {kConsFlat, kConsUp1, kConsDown1, kConsChain})
+            fake->ride.allowed[control] = c.stationNext ? 0 : 1;
+        Step();
+        Frame();
+        for (int control : {kConsFlat, kConsUp1, kConsDown1, kConsChain})
+            EXPECT_EQ(Shown(control), !c.stationNext) << c.what << " " << control;
+    }
+}
+
 TEST_F(RideConstructionTest, TheDirectionRowHasNoGapsAndTheSelectedButtonShowsItsOffLook)
 {
     Offer({kConsBuild, kConsStraight, kConsLeft1, kConsRight1, kConsRight3});

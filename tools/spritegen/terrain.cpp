@@ -172,7 +172,9 @@ SpriteImage LandTile(int slope, const uint8_t* ramp, Texture texture, uint32_t s
             s -= 4;
         if (texture == Texture::Hatch && ((sx + sy + 256) % 4) != 0)
             return;
-        if (texture == Texture::Dots && (((sx + 64) % 4) != 0 || ((sy + 64) % 2) != 0))
+        // Scattered dots: any regular grid of them turns into stripes in a zoomed-out view,
+        // which shows one pixel of each block of the picture.
+        if (texture == Texture::Dots && (n >> 16) % 16 != 0)
             return;
         out.Set(sx, sy, ramp[std::clamp(s, 0, 11)]);
     });

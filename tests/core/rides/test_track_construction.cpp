@@ -184,16 +184,24 @@ TEST_F(ConstructionTest, ANewRideStartsWithItsStationAndEachBuildLengthensIt)
     TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
     ASSERT_EQ(status.statusCode, kConstructionStatusReady);
     ASSERT_NE(TrackAt(20, 20, 1), nullptr) << "the station front";
+    for (int length = 1; length < kStationSuggestedLength; ++length) {
+        Build();
+        EXPECT_EQ(g_TrackConstruction.params.curveChoice, kCurveSpecial + 1) << "a short station grows: " << length;
+        EXPECT_TRUE(status.selected[kControlSpecialList]) << length;
+        EXPECT_FALSE(status.enabled[kControlUpGentle]) << length;
+    }
     Build();
-    Build();
-    Build();
-    // The straight leaves the platform: three pieces in a row make one,
-    // rear, middle and front.
-    TrackConstructionAction(kControlStraight);
+    // Three pieces in a row make a platform, rear, middle and front; building
+    // on from it offers straight track with its slope and lift controls.
     ASSERT_NE(TrackAt(20, 20, 2), nullptr);
     ASSERT_NE(TrackAt(19, 20, 3), nullptr);
     ASSERT_NE(TrackAt(18, 20, 1), nullptr);
     EXPECT_EQ(Ride().stationLengths[0], 3);
+    EXPECT_EQ(g_TrackConstruction.params.curveChoice, kCurveStraight);
+    EXPECT_TRUE(status.selected[kControlStraight]);
+    EXPECT_FALSE(status.selected[kControlSpecialList]);
+    for (int control : {kControlUpGentle, kControlFlat, kControlDownGentle})
+        EXPECT_TRUE(status.enabled[control]) << control;
     Build();
     EXPECT_NE(TrackAt(17, 20, 0), nullptr);
 }
@@ -616,6 +624,44 @@ TEST_F(FlatRideConstructionTest, BuildingTheRideAndItsEntrancesCompletesIt)
     ASSERT_TRUE(PlaceBeside(20, 20, 3));
     EXPECT_NE(Ride().stationExits[0], kRideTileNull);
     EXPECT_TRUE(status.complete);
+}
+
+// A flat ride's piece stands: the entrance and exit buttons keep placing
+// what the ride still lacks, and leave placing of what it already has.
+TEST_F(FlatRideConstructionTest, TheButtonsKeepPlacingWhatTheRideStillLacks)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(20), T(20), kGround);
+    Build();
+    ASSERT_EQ(g_TrackConstruction.state, kConstructionEntrance);
+    struct Step {
+        int control;
+        bool placing; // still placing after the press
+        bool exit;
+    };
+    const Step lacking[] = {
+        {kControlEntrance, true, false},
+        {kControlEntrance, true, false},
+        {kControlExit, true, true},
+        {kControlExit, true, true},
+        {kControlEntrance, true, false},
+    };
+    for (const Step& step : lacking) {
+        TrackConstructionAction(step.control);
+        EXPECT_EQ(g_TrackConstruction.state == kConstructionEntrance, step.placing) << step.control;
+        EXPECT_EQ(g_TrackConstruction.entranceIsExit != 0, step.exit) << step.control;
+        EXPECT_EQ(status.selected[step.control] != 0, step.placing) << step.control;
+    }
+    ASSERT_TRUE(PlaceBeside(20, 20, 3));
+    ASSERT_NE(Ride().stationEntrances[0], kRideTileNull);
+    ASSERT_TRUE(PlaceBeside(20, 20, 3));
+    ASSERT_NE(Ride().stationExits[0], kRideTileNull);
+    // Both placed: a second press leaves placing again.
+    TrackConstructionAction(kControlEntrance);
+    EXPECT_EQ(g_TrackConstruction.state, kConstructionEntrance);
+    TrackConstructionAction(kControlEntrance);
+    EXPECT_NE(g_TrackConstruction.state, kConstructionEntrance);
+    EXPECT_FALSE(status.entranceMode);
 }
 
 // The underground view comes on when a piece is built below the land, and
