@@ -23,15 +23,25 @@ constexpr uint64_t kInclineShuttleModes = Modes({kRideModeCircuit, kRideModeCirc
 constexpr uint64_t kLaunchModes = Modes({kRideModeCircuit, kRideModeCircuitBlocks, kRideModePoweredLaunch,
                                          kRideModePoweredLaunchBlocks, kRideModeLinearLaunch});
 
+// Guests a ride of each kind of row adds to the park's suggested maximum:
+// about the guests it keeps busy at once, riding, queuing and on their way
+// to it. A park of fifty-odd rides holds the 2,000-2,500 guests that the
+// bigger campaign objectives ask for; arrivals slow to a quarter above it.
+constexpr uint8_t kCoasterGuests = 150;
+constexpr uint8_t kGentleGuests = 70;
+constexpr uint8_t kFlatGuests = 50;
+constexpr uint8_t kShopGuests = 20;
+constexpr uint8_t kFacilityGuests = 10;
+
 // Kinds of row.
 constexpr RideTypeRow Coaster(bool thrill, uint64_t modes = kCircuitModes, uint8_t mode = kRideModeCircuit)
 {
-    return {kRideClassRide, RideStallKind::None, 20, kRideTypeFlag0Designer, thrill ? kRideTypeFlag1Thrill : uint8_t{0},
+    return {kRideClassRide, RideStallKind::None, kCoasterGuests, kRideTypeFlag0Designer, thrill ? kRideTypeFlag1Thrill : uint8_t{0},
             0, static_cast<uint16_t>(thrill ? 384 : 320), mode, modes, static_cast<uint16_t>(thrill ? 50 : 40), 0};
 }
 constexpr RideTypeRow Gentle(uint8_t mode = kRideModeCircuit, uint64_t extra = 0)
 {
-    return {kRideClassRide, RideStallKind::None, 15, kRideTypeFlag0Designer, 0, 0, 256, mode,
+    return {kRideClassRide, RideStallKind::None, kGentleGuests, kRideTypeFlag0Designer, 0, 0, 256, mode,
             Modes({mode}) | extra, 20, 0};
 }
 constexpr RideTypeRow Flat(bool thrill, uint8_t mode = kRideModeNormal)
@@ -40,17 +50,17 @@ constexpr RideTypeRow Flat(bool thrill, uint8_t mode = kRideModeNormal)
     const uint64_t modes = mode == kRideModeRotations
         ? Modes({kRideModeRotations, kRideModeForwardRotations, kRideModeBackwardRotations})
         : Modes({mode});
-    return {kRideClassRide, RideStallKind::None, 10, 0, thrill ? kRideTypeFlag1Thrill : uint8_t{0}, 0, 256, mode,
+    return {kRideClassRide, RideStallKind::None, kFlatGuests, 0, thrill ? kRideTypeFlag1Thrill : uint8_t{0}, 0, 256, mode,
             modes, static_cast<uint16_t>(thrill ? 25 : 15), 0};
 }
 constexpr RideTypeRow Shop(RideStallKind kind)
 {
-    return {kRideClassShop, kind, 4, kRideTypeFlag0Stall, 0, kRideTypeWordShop, 128, kRideModeNormal,
+    return {kRideClassShop, kind, kShopGuests, kRideTypeFlag0Stall, 0, kRideTypeWordShop, 128, kRideModeNormal,
             Modes({kRideModeNormal}), 15, 0};
 }
 constexpr RideTypeRow Facility(RideStallKind kind, uint16_t price = 0)
 {
-    return {kRideClassFacility, kind, 2, 0, 0, kRideTypeWordFacility, 128, kRideModeNormal, Modes({kRideModeNormal}),
+    return {kRideClassFacility, kind, kFacilityGuests, 0, 0, kRideTypeWordFacility, 128, kRideModeNormal, Modes({kRideModeNormal}),
             price, 0};
 }
 constexpr RideTypeRow Unused()

@@ -244,7 +244,8 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     EXPECT_TRUE(IsGreenButton(At(read("load"), kLoadButton))) << "no load screen";
 
     // The park as built, paused, by pixels; the loaded park shows the same
-    // rides, paths and land, the guests and cars having moved on a little.
+    // rides, paths and land, the guests and cars having moved on a little
+    // (on a busy path the guests moving on change about a tenth of it).
     const WindowPicture paused = read("paused");
     const WindowPicture loaded = read("loaded");
     ASSERT_EQ(paused.width, kWindowWidth);
@@ -256,7 +257,7 @@ TEST(WindowPlay, APlayerBuildsRidesGuestsRideThemAndTheSavedParkLoads)
     size_t same = 0;
     for (size_t i = 0; i < park.size(); i += 4)
         same += park[i] == again[i] && park[i + 1] == again[i + 1] && park[i + 2] == again[i + 2] ? 1 : 0;
-    EXPECT_GT(same * 100, park.size() / 4 * 90) << "the loaded park differs from the saved one";
+    EXPECT_GT(same * 100, park.size() / 4 * 85) << "the loaded park differs from the saved one";
 
     // The saved park, run on headless for a moment, has guests and its two
     // rides open, ridden by them.

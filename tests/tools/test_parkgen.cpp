@@ -624,7 +624,7 @@ TEST_F(ParkBuildTest, ASavedAndLoadedParkRunsOnAsIfNeverSaved)
         {9001, Then::LoadHere, true, true},
         {9001, Then::RunOn, true, true},
         {9002, Then::LoadFresh, true, true},
-        {3000, Then::LoadFresh, false, false},
+        {2100, Then::LoadFresh, false, false},
         {12000, Then::LoadFresh, true, false},
     };
 #if defined(QUARNBY_ASAN)

@@ -1,14 +1,16 @@
-// The title park run for years of play as the game runs it, left to its
-// staff. After a year every open ride has the figures the ride list shows
-// (a satisfaction, a popularity of at most 100%, an income per hour), its
-// cars have been more than half full at once (never fuller than their seats,
-// which their capacity texts name) and the stalls have sold what they sell; after five it holds at least three
-// quarters of the guests it had after its first month, its rating within 50
-// of what it was then (no litter left lying in a queue line, no guests kept
-// on miserable with too little money for anything), every open stall has
-// sold its item, the kiosk and the drinks stall have had customers and the
-// park has won an award. The same park with prices far above what its rides
-// and items are worth loses its guests and earns the worst value award.
+// The title park run for years of play as the game runs it, left to its staff.
+// After a month its rides make room for more guests than it holds (its
+// arrivals are not slowed by a full park). After a year every open ride has
+// the figures the ride list shows (a satisfaction, a popularity of at most
+// 100%, an income per hour), its cars have been more than half full at once
+// (never fuller than their seats, which their capacity texts name) and the
+// stalls have sold what they sell; after five it holds at least three quarters
+// of the guests it had after its first month, its rating within 50 of what it
+// was then (no litter left lying in a queue line, no guests kept on miserable
+// with too little money for anything), every open stall has sold its item, the
+// kiosk and the drinks stall have had customers and the park has won an award.
+// The same park with prices far above what its rides and items are worth loses
+// its guests and earns the worst value award.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,6 +143,7 @@ TEST_F(TitleParkYears, AWellRunParkKeepsItsGuestsForFiveYears)
     const int start = g_ParkState.guestsInPark;
     const int startRating = g_ParkState.parkRating;
     Report("after a month");
+    EXPECT_LT(start, g_ParkState.suggestedGuestMaximum);
     RunMonths(kMonthsPerYear - 1);
     ASSERT_GE(g_GameDate.monthCounter, kMonthsPerYear);
     Report("after a year");
