@@ -453,6 +453,8 @@ void ResearchCategoriesLeft()
 
 uint16_t ResearchItemNameId(int32_t item)
 {
+    if (item < 0)   // no item chosen yet, or a marker: no name
+        return kTextIdNone;
     if (IsRideItem(item)) {
         int slot = RideItemSlot(item);
         if ((RideObjectFlags(slot) & kRideObjectFlagOwnName) != 0)

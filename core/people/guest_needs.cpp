@@ -26,7 +26,7 @@ namespace {
 constexpr uint8_t kUnhappy = 40;
 constexpr uint8_t kContentUpTo = 192; // happiness a content guest grows to by itself
 constexpr uint8_t kExhausted = 40;
-constexpr uint16_t kLongestVisit = 400;   // needs steps (about 51,000 ticks)
+constexpr uint16_t kLongestVisit = 800;   // needs steps (about 102,000 ticks, six months and more)
 constexpr uint8_t kNoThoughtAge = 255;
 constexpr uint16_t kTextStatusFirst = 120;
 constexpr uint16_t kTextThoughtFirst = 1480;
@@ -186,10 +186,10 @@ void GuestNeedsStep(Entity& e)
     p.thirst = Raise(p.thirst, 2);
     p.toilet = Raise(p.toilet, 1);
     // Sitting on a ride or resting after buying gives strength back; on foot
-    // a guest tires by a point every other step.
+    // a guest tires by a point every fourth step.
     if (p.state == kStateOnRide || p.state == kStateBuying)
         p.energy = Raise(p.energy, 1);
-    else if ((p.timeInPark & 1) == 0)
+    else if ((p.timeInPark & 3) == 0)
         p.energy = Raise(p.energy, -1);
     p.nausea = Raise(p.nausea, -4);
     if (p.lost != 0 && p.lostCounter < 255 && ++p.lostCounter >= 30)

@@ -165,12 +165,15 @@ MapElement* DryGarden(int32_t x, int32_t y)
     });
 }
 
-// The surface of a grass tile beside the path whose grass is long; null otherwise.
+// The surface of an open lawn beside the path whose grass is long; null
+// otherwise. Land under a path, a gate or a building is no lawn, whatever
+// length its grass was left at.
 MapElement* LongGrass(int32_t x, int32_t y)
 {
     MapElement* surface = MapGetSurfaceElement(x, y);
     if (surface == nullptr || SurfaceTerrainStyle(*surface) != 0 || !SurfaceIsOwned(*surface) ||
-        SurfaceWaterLevel(*surface) != 0 || (surface->data[2] & kGrassLengthMask) < kGrassLong)
+        SurfaceWaterLevel(*surface) != 0 || (surface->data[2] & kGrassLengthMask) < kGrassLong ||
+        LandIsCovered(x, y, *surface))
         return nullptr;
     return surface;
 }

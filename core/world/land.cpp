@@ -386,15 +386,6 @@ void LandBuyRights(bool buyLand, int32_t x, int32_t y, LandBuyResult* result)
 
 // ---- Surface updates --------------------------------------------------------------------------
 
-namespace {
-
-bool IsGrass(const MapElement& surface)
-{
-    return (surface.typeAndDirection & 0x03) == 0 && (surface.data[1] & 0xE0) == 0;
-}
-
-// Something other than a wall lies on the land (behind the surface, reaching
-// above its base and starting at most a slope above it).
 bool LandIsCovered(int32_t x, int32_t y, const MapElement& surface)
 {
     const int reach = surface.baseHeight + ((SurfaceSlope(surface) & kSlopeSteep) != 0 ? 4 : 2);
@@ -410,6 +401,13 @@ bool LandIsCovered(int32_t x, int32_t y, const MapElement& surface)
             covered = true;
     });
     return covered;
+}
+
+namespace {
+
+bool IsGrass(const MapElement& surface)
+{
+    return (surface.typeAndDirection & 0x03) == 0 && (surface.data[1] & 0xE0) == 0;
 }
 
 void GrowGrass(int32_t x, int32_t y, MapElement& surface)

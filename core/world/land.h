@@ -130,6 +130,10 @@ void LandBuyRights(bool buyLand, int32_t x, int32_t y, LandBuyResult* result);
 
 constexpr int kSurfaceUpdateTilesPerTick = 43;
 void SurfaceUpdateTick(); // once per simulation tick
+// Something other than a wall lies on the tile's land (behind the surface in
+// its run, reaching above its base and starting at most a slope above it):
+// its grass stays cut.
+bool LandIsCovered(int32_t x, int32_t y, const MapElement& surface);
 // The tile the surface update visits at a cursor value: the even bits of the
 // cursor reversed give x, the odd bits reversed give y.
 void SurfaceUpdateTileOf(uint16_t cursor, int* tileX, int* tileY);

@@ -38,8 +38,11 @@ const ResearchStatusRecord* GameManager::GetResearchStatus()
 {
     m_Research = {};
     const uint8_t phase = g_ParkState.researchPhase;
-    TextFormatToBuffer(m_Research.current, sizeof m_Research.current, ResearchItemNameId(g_ParkState.researchCurrentItem),
-                       nullptr);
+    if (g_ParkState.researchCurrentItem >= 0)
+        TextFormatToBuffer(m_Research.current, sizeof m_Research.current,
+                           ResearchItemNameId(g_ParkState.researchCurrentItem), nullptr);
+    else
+        std::snprintf(m_Research.current, sizeof m_Research.current, "%s", HudText("HUD_NONE"));
     TextFormatToBuffer(m_Research.progress, sizeof m_Research.progress,
                        static_cast<uint16_t>(kTextResearchPhaseFirst + phase), nullptr);
     if (g_ParkState.researchExpectedDay != 255)

@@ -148,6 +148,9 @@ void LoRideSelector::Build()
         ToolStripList(list, m_apSlots[kSelSlotListFrame], m_fListWidth - 4.0f, m_fListHeight, m_bPointerLayout);
         list->SetAutoContentSize(true);
     }
+    m_apSlots[kSelSlotEmptyNote] =
+        ToolTextObject(m_iWindowLayer, m_apSlots[kSelSlotListFrame], kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f,
+                       kTextSize, kToolLight, kTextHorzCenter, kTextVertCenter);
     if (m_bPointerLayout) {
         GUIView* marker = GUIView::Cast(ToolSpawn(kGUITypeView, m_iWindowLayer));
         m_apSlots[kSelSlotMarker] = marker;
@@ -274,6 +277,7 @@ void LoRideSelector::SwitchTab(int tab)
     g_pHudRide->SetSelector(tab, -1);
     RefreshTabLooks();
     if (tab == kSelectorResearchTab) {
+        ShowEmptyNote(false);
         if (m_bPointerLayout && m_bExpanded) {
             m_bExpanded = false;
             SetHeight(m_fRestingHeight);
@@ -337,12 +341,20 @@ void LoRideSelector::BuildEntries()
         made.button->SetImageIndex(0);
         m_iEntryCount = i + 1;
     }
+    ShowEmptyNote(m_iEntryCount == 0);
     if (g_pHudRide->GetSelectorItem() == -1 && m_iEntryCount > 0)
         g_pHudRide->SetSelector(CurrentTabIndex(), 0);
     const int chosen = g_pHudRide->GetSelectorItem();
     if (GUIObject* target = m_bPointerLayout ? m_apSlots[kSelSlotMarker] : GetEntryFrame(chosen))
         content->ScrollToChild(target, true);
     RefreshInformation(false);
+}
+
+// A tab without rides says so in its list, instead of standing empty.
+void LoRideSelector::ShowEmptyNote(bool shown)
+{
+    if (GUIText* note = GUIText::Cast(m_apSlots[kSelSlotEmptyNote]))
+        note->SetText(shown ? HudText("HUD_RIDE_NONE_OF_THIS_KIND") : "");
 }
 
 int LoRideSelector::EntryOf(GUIObject* object) const

@@ -31,6 +31,7 @@ enum RideSelectorSlot : int {
     kSelSlotList,
     kSelSlotMarker,
     kSelSlotBuild,
+    kSelSlotEmptyNote,   // in the list, when the tab has no rides
     kSelSlotTab0,
     kSelSlotResearch0 = kSelSlotTab0 + kSelectorTabButtons,
     kSelSlotCount = kSelSlotResearch0 + kSelectorResearchObjects,
@@ -75,6 +76,7 @@ private:
     void RefreshTabLooks();
     void BuildEntries();
     void DestroyEntries();
+    void ShowEmptyNote(bool shown);
     void LayOutList(float height);
     void RefreshInformation(bool pressed);
     void RefreshBuildState();

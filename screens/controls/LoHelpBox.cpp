@@ -2,7 +2,6 @@
 #include "screens/controls/LoHelpBox.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
@@ -19,8 +18,6 @@ namespace {
 constexpr int kLayer = 18;
 constexpr int kTextLayer = 16;
 constexpr float kScreenMargin = 64.0f;
-constexpr float kPopSeconds = 0.3f;
-constexpr float kPopOvershoot = 1.2f;
 constexpr float kTopBand = 48.0f;        // a control this near the top gets its help below
 constexpr float kClearance = 2.0f;       // between the control's edge and its help's
 constexpr float kClosedTime = 666.0f;    // the countdown is over: it closes once
@@ -172,19 +169,18 @@ void LoHelpBox::ShowAtObject(GUIObject* control, int mode, float gap)
         m_pBox->PlayObjectAnim(m_pszPopAnim);
 }
 
-// The box keeps on the screen sideways, with the size it grows to during
-// its pop.
+// The box keeps on the screen sideways. Its pop grows it up to its full
+// size and no further, so it is kept in with its full size: inside in every
+// frame of the pop, and standing still while it grows.
 bool LoHelpBox::Update(float dt)
 {
     const bool closed = HudLayout::Update(dt);
-    m_fPopScale = m_fAge < kPopSeconds ? kPopOvershoot * std::pow(m_fAge / kPopSeconds, 2.0f) : 1.0f;
     if (m_pAnchor != nullptr && m_pBox != nullptr) {
-        const float half = m_pBox->GetWidth() * std::min(m_fPopScale, 1.0f) / 2.0f;
+        const float half = m_pBox->GetWidth() / 2.0f;
         const float screenWidth = ScreenSizeUnits().x;
         const float x = std::clamp(m_vTarget.x + m_vOffset.x, half, std::max(half, screenWidth - half));
         m_pAnchor->SetPositionXY(x, m_vTarget.y + m_vOffset.y);
     }
-    m_fAge += dt;
     m_fTimeLeft -= dt;
     if (m_fTimeLeft < 0.0f) {
         m_fTimeLeft = kClosedTime;

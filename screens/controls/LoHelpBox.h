@@ -37,9 +37,7 @@ private:
     GUIFrameView* m_pBox = nullptr;
     GUIText* m_pText = nullptr;
     float m_fTimeLeft = kHelpBoxSeconds;
-    float m_fPopScale = 0.0f;
     Vector2 m_vTarget{0.0f, 0.0f};    // the control's centre, GUI units
     Vector2 m_vOffset{0.0f, 0.0f};    // from the control's centre to the box's, clear of the control
-    float m_fAge = 0.0f;
     const char* m_pszPopAnim = "";
 };

@@ -11,8 +11,10 @@
 #include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
 #include "core/files/quick_save.h"
+#include "core/park_state.h"
 #include "core/sim/startup.h"
 #include "core/world/map.h"
+#include "hud/framework/HudResourceManager.h"
 #include "tests/hud/core_sound_probe.h"
 #include "tests/hud/facade_test_env.h"
 
@@ -282,6 +284,18 @@ TEST_F(FacadeRun, TheIntroSilencesTheTitleParkButDrawsItWhole)
     g_pGameManager->SetParkDisplayFlag(false);
     EXPECT_FALSE(CoreParkSoundMuted());
     EXPECT_EQ(g_bPaintMode & kPaintModeSuppressed, 0);
+}
+
+// Before research chooses its first item the research page's type reads
+// None; once an item is chosen, its name.
+TEST_F(FacadeRun, TheResearchStatusNamesNoItemBeforeTheFirstChoice)
+{
+    Start();
+    ASSERT_TRUE(RunUntilState(kTarnelStateTitlePark));
+    const int32_t chosen = g_ParkState.researchCurrentItem;
+    g_ParkState.researchCurrentItem = -1;
+    EXPECT_STREQ(g_pGameManager->GetResearchStatus()->current, HudText("HUD_NONE"));
+    g_ParkState.researchCurrentItem = chosen;
 }
 
 // A data folder without the title park: its load cannot start.

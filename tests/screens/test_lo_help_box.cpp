@@ -107,15 +107,23 @@ TEST_F(LoHelpBoxTest, ItNeverTakesATouchAndATouchSendsItOut)
     Lift(slot);
 }
 
-TEST_F(LoHelpBoxTest, AtTheEdgeItKeepsOnTheScreen)
+// At either edge of the screen the box is shifted inwards, and stays inside
+// in every frame of its pop, while it grows, as well as after it.
+TEST_F(LoHelpBoxTest, AtTheEdgeItKeepsOnTheScreenInEveryFrameOfItsPop)
 {
-    LoHelpBox* box = ShowAt(2.0f, 100.0f, 2);
-    Frames(20, 0.05f);   // past its pop
-    Vector2 min;
-    Vector2 max;
-    box->GetBox()->GetBounds(min, max, false);
-    EXPECT_GE(min.x, -0.5f);
-    EXPECT_STREQ(box->GetText()->GetText(), "Changes the park name.");
+    const float scale = engine->GetGUIScale();
+    const float width = ScreenSizeUnits().x;
+    for (float x : {2.0f, width - 2.0f}) {
+        SCOPED_TRACE(x);
+        LoHelpBox* box = ShowAt(x, 100.0f, 2, "Your park: its rating, its guests and what it aims for.");
+        for (int frame = 0; frame < 30; ++frame) {
+            Frame(1.0f / 60.0f);
+            const Place place = PlaceOf(box->GetBox(), scale);
+            EXPECT_GE(place.x0, -0.5f) << "frame " << frame;
+            EXPECT_LE(place.x1, width + 0.5f) << "frame " << frame;
+        }
+        EXPECT_STREQ(box->GetText()->GetText(), "Your park: its rating, its guests and what it aims for.");
+    }
 }
 
 TEST_F(LoHelpBoxTest, ALongTextWrapsToTheScreenLessItsMarginAndTheBoxGrows)

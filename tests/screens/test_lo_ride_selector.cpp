@@ -54,6 +54,7 @@ TEST_F(RideSelectorTest, AnEmptyTabShowsSelectRideDisabled)
     EXPECT_TRUE(ToolEnabled(selector->GetSlot(kSelSlotBuild)));
     EXPECT_EQ(BuildLabel(), Text("HUD_SCENERY_BUILD") + ":");
     EXPECT_NE(TextOf(kSelSlotCost), "");
+    EXPECT_EQ(TextOf(kSelSlotEmptyNote), "");
     Release(selector->GetSlot(kSelSlotTab0 + 1));
     Frame();
     EXPECT_EQ(ride->GetSelectorTab(), 1);
@@ -61,6 +62,28 @@ TEST_F(RideSelectorTest, AnEmptyTabShowsSelectRideDisabled)
     EXPECT_EQ(BuildLabel(), Text("HUD_RIDE_SELECT_RIDE"));
     for (int slot : {kSelSlotName, kSelSlotDescription, kSelSlotDesigns, kSelSlotCost})
         EXPECT_EQ(TextOf(slot), "") << slot;
+    EXPECT_EQ(TextOf(kSelSlotEmptyNote), Text("HUD_RIDE_NONE_OF_THIS_KIND")) << "the empty list says why";
+    Release(selector->GetSlot(kSelSlotTab0));
+    Frame();
+    EXPECT_EQ(TextOf(kSelSlotEmptyNote), "") << "a tab with rides shows them alone";
+}
+
+// In the pointer layout, a tab with no rides says so in its list, and the
+// research page does not.
+TEST_F(RideSelectorTest, AnEmptyTabSaysSoInItsListWithThePointer)
+{
+    UsePointer(true);
+    fake->rides.tabCount = kRidePickerTabs;
+    fake->AddRide(0, "Carpet", 21, 1);
+    ASSERT_NE(OpenSelector(), nullptr);
+    EXPECT_EQ(TextOf(kSelSlotEmptyNote), "");
+    Release(selector->GetSlot(kSelSlotTab0 + 1));
+    Frame();
+    EXPECT_EQ(TextOf(kSelSlotEmptyNote), Text("HUD_RIDE_NONE_OF_THIS_KIND"));
+    Release(selector->GetSlot(kSelSlotTab0 + kSelectorResearchTab));
+    Frame();
+    EXPECT_EQ(ride->GetSelectorTab(), kSelectorResearchTab);
+    EXPECT_EQ(TextOf(kSelSlotEmptyNote), "");
 }
 
 TEST_F(RideSelectorTest, TabsPastSevenAreNotBuilt)

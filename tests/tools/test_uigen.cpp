@@ -36,8 +36,8 @@ struct Required {
     std::vector<std::string> texts;
 };
 
-// data/hud/required_keys.txt. It lists what the interface names until the
-// HUD and screens exist; then this test should take the names from their code.
+// data/hud/required_keys.txt: the regions, animations and texts the interface
+// names (the texts the code writes out are also read from the code, below).
 Required ReadRequired()
 {
     Required required;
@@ -117,6 +117,44 @@ TEST(UiData, EveryNamedRegionAnimationAndTextExists)
         const std::string text = texts.GetText(key.c_str());
         EXPECT_NE(text, key) << "no text for " << key;
     }
+}
+
+// Every text key written out in the HUD's and the screens' code has a text
+// in our English table, or, where the code adds a number or a word to it, is
+// the start of keys that have.
+TEST(UiData, EveryTextKeyTheScreensNameHasAText)
+{
+    const std::filesystem::path root = std::filesystem::path(QUARNBY_TEST_FIXTURES) / "..";
+    std::vector<std::string> keys;
+    const std::string table = ReadText(kSources / "hud" / "HudText_US.txt");
+    std::istringstream lines(table);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("HUD_", 0) == 0)
+            keys.push_back(line.substr(0, line.find('\t')));
+    std::sort(keys.begin(), keys.end());
+
+    size_t named = 0;
+    for (const char* folder : {"hud", "screens"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".cpp" && extension != ".h")
+                continue;
+            const std::string code = ReadText(entry.path());
+            for (size_t at = code.find("\"HUD_"); at != std::string::npos; at = code.find("\"HUD_", at + 1)) {
+                const size_t end = code.find('"', at + 1);
+                const std::string key = code.substr(at + 1, end - at - 1);
+                if (key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") != std::string::npos)
+                    continue;
+                ++named;
+                const auto found = std::lower_bound(keys.begin(), keys.end(), key);
+                const bool whole = found != keys.end() && *found == key;
+                const bool start = found != keys.end() && found->rfind(key, 0) == 0;
+                EXPECT_TRUE(whole || start) << entry.path().filename().string() << " names " << key
+                                            << ", which has no text";
+            }
+        }
+    }
+    EXPECT_GT(named, 500u);
 }
 
 namespace {

@@ -150,6 +150,15 @@ TEST_F(Research, AnEmptyListStaysInTheChoosingPhase)
     EXPECT_EQ(g_ParkState.researchExpectedDay, kResearchExpectedNone);
 }
 
+TEST_F(Research, NoItemAndTheMarkersHaveNoName)
+{
+    // Before the first choice the current item is -1; its name must not be
+    // read from some other text's place.
+    ResearchProgressReset();
+    for (int32_t item : {-1, -2, -3})
+        EXPECT_EQ(ResearchItemNameId(item), kTextIdNone) << item;
+}
+
 TEST_F(Research, ExpectedDate)
 {
     struct Case {

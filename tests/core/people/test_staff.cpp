@@ -211,6 +211,45 @@ TEST_F(StaffTest, AHandymanSweepsAQueueLine)
     EXPECT_TRUE(outAgain) << "the handyman stays in the queue line";
 }
 
+// A handyman by the gate mows the open lawns beside its path, never the land
+// under the path or the gate, however long the grass there was left.
+TEST_F(StaffTest, AHandymanMowsTheLawnsBesideThePathNotTheLandUnderIt)
+{
+    const auto covered = [](int tx, int ty) {
+        return MapTileFind(T(tx), T(ty), [](const MapElement& m) {
+            return m.GetType() == MapElementType::Footpath || m.GetType() == MapElementType::Entrance;
+        }) != nullptr;
+    };
+    const auto setGrass = [&](bool under, uint8_t length) {
+        for (int tx = 0; tx < 30; ++tx)
+            for (int ty = 0; ty < 30; ++ty)
+                if (covered(tx, ty) == under) {
+                    MapElement* surface = MapGetSurfaceElement(T(tx), T(ty));
+                    surface->data[2] = static_cast<uint8_t>((surface->data[2] & ~7) | length);
+                }
+    };
+    int32_t index = -1;
+    Hire(0, &index);
+    Staff(index).person.staffOrders = 0x08; // mowing alone
+    setGrass(true, 6);
+    setGrass(false, kGrassLengthCut);
+    // Long grass only under the walk and the gate, then on the lawns too.
+    for (const bool lawns : {false, true}) {
+        SCOPED_TRACE(lawns);
+        if (lawns)
+            setGrass(false, 6);
+        bool mowing = false;
+        for (int t = 0; t < 3000; ++t) {
+            Tick(0);
+            const EntityPerson& p = Staff(index).person;
+            mowing = mowing || (p.state == kStateStaffWorking && p.subState == kTaskMow);
+        }
+        EXPECT_EQ(mowing, lawns) << "shown mowing";
+        EXPECT_EQ(Staff(index).person.staffTally[3] > 0, lawns);
+        EXPECT_EQ(MapGetSurfaceElement(T(10), T(12))->data[2] & 7, 6) << "the walk inside the gate is no lawn";
+    }
+}
+
 TEST_F(StaffTest, AMechanicFixesABrokenRide)
 {
     EXPECT_EQ(StaffCallMechanic(0, false), kEntityIndexNull) << "no mechanic yet";
