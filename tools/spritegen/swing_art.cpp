@@ -81,13 +81,13 @@ SpriteImage Arm(bool alongY, bool front, int f)
 // The frame their boat hangs in, drawn about the middle of a tile at the
 // picture's base as the ride objects draw the boat: two A-frames astride the
 // boat, their feet on the platform, and the axle between their tops that the
-// boat's arms hang from. Ride type 26 draws the far A-frame and the axle
-// behind the boat (22033, + 2 along y) and the near one in front of it
-// (22034, 22036); ride type 27 the whole frame from either side (22037 and
-// 22039, + 1 along y).
+// boat's arms hang from. Both draw the far A-frame and the axle behind the
+// boat and the near one in front of it: ride type 26 from 22033 (the back,
+// + 1 the front, + 2 along y), ride type 27 from 22037 (the back, + 1 along
+// y) and 22039 (the front, + 1 along y).
 constexpr uint32_t kBoatFrameBack = 22033;
-constexpr uint32_t kBoatWholeFrameNear = 22037;
-constexpr uint32_t kBoatWholeFrameFar = 22039;
+constexpr uint32_t kLooperFrameBack = 22037;
+constexpr uint32_t kLooperFrameFront = 22039;
 constexpr double kBoatFrameFeet = 30;   // the feet of an A-frame along the boat, from its middle
 constexpr double kBoatFrameFoot = 3;    // the platform's top over the picture's base
 
@@ -135,8 +135,8 @@ void DrawSwingBoatFrames(ImageList& images)
         const bool alongY = axis == 1;
         images.Put(kBoatFrameBack + 2 * axis, BoatFrame(alongY, true, false));
         images.Put(kBoatFrameBack + 2 * axis + 1, BoatFrame(alongY, false, true));
-        images.Put(kBoatWholeFrameNear + axis, BoatFrame(alongY, true, true));
-        images.Put(kBoatWholeFrameFar + axis, BoatFrame(alongY, true, true));
+        images.Put(kLooperFrameBack + axis, BoatFrame(alongY, true, false));
+        images.Put(kLooperFrameFront + axis, BoatFrame(alongY, false, true));
     }
 }
 
