@@ -5,6 +5,7 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 #include "screen_test_env.h"
 #include "screens/controls/LoDialog.h"
 #include "screens/controls/LoDialogYesNo.h"
@@ -153,4 +154,32 @@ TEST_F(LoDialogTest, TheButtonLabelsStandInTheMiddleOfTheirButtons)
         hud->CloseDialogs();
         Frame();
     }
+}
+
+// The cancel key answers a question as its cancel button does, and closes a
+// message that a tap would close; a message that must stay, stays.
+TEST_F(LoDialogTest, TheCancelKeyAnswersNoAndClosesADismissableMessage)
+{
+    game->SetKeyBinding(kShortcutCancel, 27);
+    ListeningLayout* opener = Listen();
+    hud->ShowYesNoDialog("Quit the game?", "QuitGame", 8);
+    LoDialogYesNo* question = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+    Frame();
+    hud->OnKeyDown(27, 0);
+    EXPECT_TRUE(question->IsClosed());
+    EXPECT_EQ(opener->released, (std::vector<std::string>{"QuitGameDialogNo"}));
+    Frame();
+
+    hud->ShowDialog("Closed at the key");
+    LoDialog* message = Open<LoDialog>(kLayoutDialog);
+    Frame();
+    hud->OnKeyDown(27, 0);
+    EXPECT_TRUE(message->IsClosed());
+    Frame();
+
+    hud->ShowDialogPlain("Stays at the key");
+    LoDialog* plain = Open<LoDialog>(kLayoutDialog);
+    Frame();
+    hud->OnKeyDown(27, 0);
+    EXPECT_FALSE(plain->IsClosed());
 }
