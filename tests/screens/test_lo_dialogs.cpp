@@ -1,6 +1,8 @@
 // The message and question dialogs: what opens them, how they grow with
 // their text, how the answer reaches the opener, and the question closed
 // unanswered.
+#include <cctype>
+
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
@@ -103,6 +105,12 @@ TEST_F(LoDialogTest, KindsChooseTheLabelsAndAnyOtherKindAsksYesOrNo)
         EXPECT_EQ(std::string(dialog->GetYesButton()->GetLabel()->GetText()), Text(c.confirm)) << c.kind;
         EXPECT_EQ(std::string(dialog->GetNoButton()->GetLabel()->GetText()), Text(c.cancel)) << c.kind;
         EXPECT_FALSE(std::string(Text(c.confirm)).empty()) << c.kind;
+        // The two buttons are written alike: a capital, then small letters.
+        for (const char* key : {c.confirm, c.cancel}) {
+            const std::string label = Text(key);
+            EXPECT_TRUE(label.size() < 2 || std::islower(static_cast<unsigned char>(label[1])))
+                << c.kind << " " << key << " reads " << label;
+        }
         EXPECT_FLOAT_EQ(dialog->GetYesButton()->GetWidth(), c.width) << c.kind;
         dialog->CloseNow();
         Frame();
