@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/base/file_system.h"
@@ -372,6 +373,15 @@ std::string ObjectiveSentence()
     return text;
 }
 
+// A sentence ends with a full stop unless it already ends with its own mark
+// (one objective ends with "!").
+std::string Sentence(std::string text)
+{
+    if (text.empty() || std::string_view(".!?").find(text.back()) == std::string_view::npos)
+        text += '.';
+    return text;
+}
+
 // The park's and the scenario's names and the details, as the scenario maker types them.
 bool FinishTexts(Builder& b, const std::string& details)
 {
@@ -444,7 +454,7 @@ bool FinishEditor(Builder& b)
     // The table's own category for a built-in scenario.
     if (const ScenarioTableRow* row = ScenarioTableFind(b.output.fileName.c_str()))
         EditorSetOptionChoice(kEditorOptionScenarioGroup, row->category);
-    return FinishTexts(b, b.details.empty() ? ObjectiveSentence() : b.details + " " + ObjectiveSentence() + ".") &&
+    return FinishTexts(b, b.details.empty() ? ObjectiveSentence() : b.details + " " + Sentence(ObjectiveSentence())) &&
            EditorStep(b, kEditorStepSave, "objective");
 }
 
