@@ -179,6 +179,27 @@ TEST(SpritegenTrack, APostBesideANarrowTrackHoldsItByAnArm)
         EXPECT_TRUE(OpaqueAt(all[kSBendSecondTile], 16 - 16, y)) << y;
 }
 
+// The rocking pod's frame stands its legs at the sides of its cabin, never in
+// front of it or behind it, so that the painter may draw the frame before the
+// cabin or after it: the column the cabin hangs in is clear from the floor
+// to the cabin's roof, and the legs stand either side of it. The thin side
+// parts draw nothing.
+TEST(SpritegenTrack, TheRockingPodsFrameStandsClearOfItsCabin)
+{
+    ImageList images;
+    DrawRockingPodFrame(images);
+    const auto& all = images.Images();
+    for (uint32_t id = 22193; id <= 22196; ++id) {
+        // The image's anchor is 16 along x and y from the cabin's middle.
+        for (int z = 0; z <= 36; z += 2)
+            EXPECT_FALSE(OpaqueAt(all[id], 0, 16 - z)) << id << " z " << z;
+        EXPECT_TRUE(OpaqueAt(all[id], -12, 16 - 12)) << id;
+        EXPECT_TRUE(OpaqueAt(all[id], 12, 16 - 12)) << id;
+    }
+    for (uint32_t id = 22197; id <= 22200; ++id)
+        EXPECT_EQ(OpaquePixels(all[id]), 0) << id;
+}
+
 // Supports: posts are slender columns; a block of the trestle family is an
 // open frame through which the ground shows, not a solid block.
 TEST(SpritegenTrack, SupportsAreColumnsAndOpenFrames)

@@ -1,6 +1,7 @@
-// The swinging rides' frames. The swinging boats (rides 26 and 27) are
-// below. The swinging ride of four tiles in a line (ride 77): its two A-frames
-// (22041-22044: back and front, along x then along y) and the arms that carry
+// The swinging rides' frames. The swinging boats (rides 26 and 27) and the
+// rocking pod (38) are below. The swinging ride of four tiles in a line
+// (ride 77): its two A-frames (22041-22044: back and front, along x then
+// along y) and the arms that carry
 // the car round its circle, one image per frame of the 32 and per axis, behind
 // the car (22045 + 32 x axis + frame) and in front of it (22109 + ...). All
 // take the track colour (primary remap). The anchor is the middle of the line
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "tools/spritegen/art_colours.h"
+#include "tools/spritegen/rocking_pod.h"
 #include "tools/spritegen/swing_boat.h"
 #include "tools/spritegen/track_sweep.h"
 
@@ -127,7 +129,44 @@ SpriteImage BoatFrame(bool alongY, bool back, bool front)
     return SweptFacesInRemap(faces);
 }
 
+// ---- The rocking pod (ride type 38) --------------------------------------------------------
+// Its frame in the structure's colour (22193-22196, one a direction, alike
+// as the frame is square): four legs leaning in from the middles of the
+// square's sides, two cross beams over the cabin and the hub between them.
+// The thin side parts (22197-22200) are left empty: the frame needs nothing
+// in front of the cabin or behind it.
+constexpr uint32_t kPodFrameFirst = 22193;
+constexpr uint32_t kPodSideFirst = 22197;
+
+SpriteImage PodFrame()
+{
+    static constexpr SectionPart kPart = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey);
+    std::vector<SweptFace> faces;
+    const Vec3 middle = {16, 16, 0};
+    const Vec3 sides[4] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
+    for (const Vec3& side : sides) {
+        AddBeam(faces, middle + side * kPodLegFoot, middle + side * kPodLegTop + Vec3{0, 0, kPodPivotZ}, 1.2, false,
+                &kPart);
+        AddBeam(faces, middle + side * (kPodLegFoot + 1.5) + Vec3{0, 0, 1},
+                middle + side * (kPodLegFoot - 1.5) + Vec3{0, 0, 1}, 1, false, &kPart);   // the foot's pad
+    }
+    for (int axis = 0; axis < 2; axis++)
+        AddBeam(faces, middle + sides[axis] * (kPodLegTop + 1.5) + Vec3{0, 0, kPodPivotZ + 1},
+                middle + sides[axis + 2] * (kPodLegTop + 1.5) + Vec3{0, 0, kPodPivotZ + 1}, 1.3, false, &kPart);
+    AddBeam(faces, middle + Vec3{0, 0, kPodPivotZ - 1.5}, middle + Vec3{0, 0, kPodPivotZ + 3.5}, 2.2, true, &kPart);
+    return SweptFacesInRemap(faces);
+}
+
 } // namespace
+
+void DrawRockingPodFrame(ImageList& images)
+{
+    const SpriteImage frame = PodFrame();
+    for (uint32_t d = 0; d < 4; d++) {
+        images.Put(kPodFrameFirst + d, frame);
+        images.Put(kPodSideFirst + d, SpriteImageEmpty());
+    }
+}
 
 void DrawSwingBoatFrames(ImageList& images)
 {
