@@ -576,6 +576,38 @@ TEST_F(ConstructionTest, EntranceSpotsLieOnTheStationsLongSides)
     }
 }
 
+// The place command itself refuses a door that opens away from the platform
+// or onto the track: only the tile beside a long side, facing the station,
+// is a door anyone can use.
+TEST_F(ConstructionTest, TheEntranceCommandTakesOnlyADoorFacingItsStation)
+{
+    ASSERT_TRUE(Lay(22, 20, kGround, 0, {1, 2, 3}));
+    struct Row {
+        int tx;
+        int ty;
+        int facing; // the one direction accepted; -1 none
+    };
+    const Row rows[] = {
+        {21, 19, 1},  // low-y side: faces +y, the station
+        {21, 21, 3},  // high-y side
+        {19, 20, -1}, // the end of the platform, where the track goes on
+        {19, 19, -1}, // a corner
+        {21, 22, -1}, // a tile away from the station
+    };
+    for (const Row& row : rows) {
+        for (int direction = 0; direction < 4; ++direction) {
+            const int32_t query = GameCommandExecute(kCommandPlaceRideEntrance, T(row.tx), T(row.ty), 0, direction,
+                                                     kRide, 0, 0);
+            EXPECT_EQ(query != g_iMoneyFail, direction == row.facing) << row.tx << "," << row.ty << " " << direction;
+            if (direction != row.facing)
+                EXPECT_EQ(g_uErrorMessageId, kTextEntranceMustFaceStation);
+        }
+    }
+    ASSERT_NE(GameCommandExecute(kCommandPlaceRideEntrance, T(21), T(21), kCommandFlagApply, 3, kRide, 1, 0),
+              g_iMoneyFail);
+    EXPECT_EQ(Ride().stationExits[0], RidePackTile(21, 21));
+}
+
 TEST_F(ConstructionTest, EntranceThenExitThenDone)
 {
     ASSERT_TRUE(Lay(22, 20, kGround, 0, {1, 2, 3}));
