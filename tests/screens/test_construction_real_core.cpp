@@ -171,6 +171,12 @@ protected:
         g_pGameManager->MapToScreen(0, tileX * 32 + 16, tileY * 32 + 16, z, &x, &y);
         return {x, y};
     }
+    // A tile holding its land and nothing else.
+    static bool OnlyLand(int32_t x, int32_t y)
+    {
+        const MapElement* first = MapGetFirstElement(x * 32, y * 32);
+        return first != nullptr && first == MapGetSurfaceElement(x * 32, y * 32) && first->IsLastOfTile();
+    }
     // A tile of the park near the middle of the view whose land is bare,
     // flat and dry: nothing but its surface.
     bool FindBareTile(int32_t& tileX, int32_t& tileY)
@@ -183,11 +189,15 @@ protected:
                 for (int dx = -ring; dx <= ring; ++dx) {
                     const int32_t x = centre->x / 32 + dx;
                     const int32_t y = centre->y / 32 + dy;
-                    MapElement* first = MapGetFirstElement(x * 32, y * 32);
                     const MapElement* surface = MapGetSurfaceElement(x * 32, y * 32);
-                    if (first == nullptr || surface == nullptr || first != surface || !first->IsLastOfTile() ||
-                        (surface->data[3] & kOwnershipOwned) == 0 || SurfaceSlope(*surface) != 0 ||
+                    if (!OnlyLand(x, y) || (surface->data[3] & kOwnershipOwned) == 0 || SurfaceSlope(*surface) != 0 ||
                         SurfaceWaterLevel(*surface) != 0 || m_aTaken.count(y * kMapTilesPerSide + x) != 0)
+                        continue;
+                    // Nor may a tree on the tiles in front of it stand over it on the screen.
+                    bool clear = true;
+                    for (int32_t front = 1; front <= 2; ++front)
+                        clear = clear && OnlyLand(x + front, y) && OnlyLand(x, y + front) && OnlyLand(x + front, y + front);
+                    if (!clear)
                         continue;
                     // The pick at its screen point must land on it.
                     const Vector2 at = TileOnScreen(x, y);

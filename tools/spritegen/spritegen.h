@@ -52,6 +52,7 @@ bool DrawGlyphs(ImageList& images, const char* regularFont, const char* boldFont
 // The frames and swinging arms of ride 77, drawn before the prisms would be.
 void DrawSwingRide(ImageList& images);
 void DrawSwingBoatFrames(ImageList& images);
+void DrawRockingPodFrame(ImageList& images);
 // Track and ride images from the track painters: each piece's track swept along
 // its path in its ride type's style, anything else a prism of the box recorded.
 void DrawTrackPieces(ImageList& images);
