@@ -66,10 +66,6 @@ uint32_t Attitude(int8_t pitch, uint8_t bank)
     return bank == kBankLeft ? kBankedLeft : bank == kBankRight ? kBankedRight : 0;
 }
 
-// The point a car on inverted track hangs from, over the point of its path:
-// the top of the hung rail's box, along the track's up.
-constexpr double kHungCarLift = kTrackHungRailHeight + 4;
-
 struct Offset {
     int x, y, z;
 };
@@ -92,9 +88,9 @@ Offset HungCarOffset(int imageDirection, int8_t pitch, uint8_t trackBank)
                       : trackBank == kBankInverted ? kPi
                                                    : 0;
     const double c = std::cos(roll), s = std::sin(roll);
-    return {static_cast<int>(std::lround(kHungCarLift * (ux * c + lx * s))),
-            static_cast<int>(std::lround(kHungCarLift * (uy * c + ly * s))),
-            static_cast<int>(std::lround(kHungCarLift * uz * c))};
+    return {static_cast<int>(std::lround(kTrackHungCarLift * (ux * c + lx * s))),
+            static_cast<int>(std::lround(kTrackHungCarLift * (uy * c + ly * s))),
+            static_cast<int>(std::lround(kTrackHungCarLift * uz * c))};
 }
 
 } // namespace

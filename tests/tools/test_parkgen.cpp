@@ -679,12 +679,12 @@ TEST_F(ParkBuildTest, ASavedAndLoadedParkRunsOnAsIfNeverSaved)
     const Case table[] = {
         {1, Then::LoadHere, false, true},
         {600, Then::LoadFresh, false, true},
-        {2001, Then::LoadHere, false, false},
+        {1701, Then::LoadHere, false, false},
         {9300, Then::LoadFresh, true, false},
         {9001, Then::LoadHere, true, true},
         {9001, Then::RunOn, true, true},
         {9002, Then::LoadFresh, true, true},
-        {2100, Then::LoadFresh, false, false},
+        {1800, Then::LoadFresh, false, false},
         {12000, Then::LoadFresh, true, false},
     };
 #if defined(QUARNBY_ASAN)

@@ -534,7 +534,7 @@ bool VehicleImages(const json& vehicle, double arm, std::vector<SpriteImage>* ou
 } // namespace
 
 bool VehicleSculpt(const json& vehicle, double arm, const Vec3& at, int heading, const RiderShirts& shirts,
-                   Sculpt* sculpt, std::string* error)
+                   Sculpt* sculpt, std::string* error, bool upsideDown)
 {
     const CarKindName* kind = CarKindOf(vehicle, error);
     if (kind == nullptr)
@@ -542,7 +542,7 @@ bool VehicleSculpt(const json& vehicle, double arm, const Vec3& at, int heading,
     const double hl = vehicle.value("length", 20.0) / 2, hw = vehicle.value("width", 12.0) / 2;
     const int rows = std::clamp(vehicle.value("rows", 2), 1, 4);
     const double row = 2 * hl / rows;
-    const CarFrame frame{heading & (kVehicleHeadings - 1), kVehicleAttitudes[0], at};
+    const CarFrame frame{heading & (kVehicleHeadings - 1), kVehicleAttitudes[upsideDown ? 7 : 0], at};
     CarModel(*sculpt, frame, kind->kind, hl, hw, rows, arm,
              PaintsOf(ColourRamp(vehicle.value("seat_colour", 2)), false));
     const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));

@@ -1223,6 +1223,19 @@ bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
                                                                     : std::vector<SweptFace>{};
         for (const SweptFace& f : lattice)
             faces.push_back(&f);
+        // Each tile draws the water its neighbours show just beyond its box
+        // too: the channel's walls and floor drawn below the water by one
+        // tile showed as seams over the water of the next, painted before it.
+        // (Not in a layer in front of the cars, nor from a layer of its own tile.)
+        constexpr double kJoint = 2;
+        for (size_t other = 0; other < art.images.size() && !image.front; ++other)
+            if (art.images[other].tile != image.tile && !art.images[other].front)
+                for (int f : art.shown[other]) {
+                    const SweptFace& face = art.faces[static_cast<size_t>(f)];
+                    if ((face.part->flags & kPartTopOnly) != 0
+                        && BoxDistance(face.centre, image.low, image.high) <= kJoint)
+                        faces.push_back(&face);
+                }
         Raster raster;
         DrawSweptFaces(raster, faces, image.anchor, [&image, &lattice](const SweptFace& face) {
             const bool steel = !lattice.empty() && &face >= &lattice.front() && &face <= &lattice.back();
@@ -1236,11 +1249,11 @@ bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
 
 } // namespace
 
-double TrackRailHeight(int rideType)
+double TrackRailHeight(int rideType, bool inverted)
 {
     const PainterState state;
     PrepareRide(rideType);
-    return TrackLift(rideType, false);
+    return TrackLift(rideType, inverted);
 }
 
 std::vector<PaintedImage> RideStartPiecePaint(int rideType)
