@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/rides/track_tables.h"
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/spritegen/art_colours.h"
@@ -448,10 +449,10 @@ void CarModel(Sculpt& s, const CarFrame& f, CarKind kind, double hl, double hw, 
 
 // The attitudes drawn: level, gentle and steep climbs, gentle and steep falls
 // (a gentle slope rises 16 in 32, a steep one 64 in 32), banked to the left
-// and to the right (a quarter of a right angle), and upside down.
+// and to the right (as far as banked track leans), and upside down.
 constexpr Attitude kVehicleAttitudes[8] = {
     {0, 0, false},          {0.4636476, 0, false}, {1.1071487, 0, false}, {-0.4636476, 0, false},
-    {-1.1071487, 0, false}, {0, 0.3926991, false}, {0, -0.3926991, false}, {0, 0, true},
+    {-1.1071487, 0, false}, {0, kTrackBankRadians, false}, {0, -kTrackBankRadians, false}, {0, 0, true},
 };
 
 // A rider seated at (u, across) of the car on a seat at the given height,
