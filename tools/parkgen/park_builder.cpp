@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/base/file_system.h"
@@ -376,6 +377,15 @@ std::string ObjectiveSentence()
     return text;
 }
 
+// A sentence ends with a full stop unless it already ends with its own mark
+// (one objective ends with "!").
+std::string Sentence(std::string text)
+{
+    if (text.empty() || std::string_view(".!?").find(text.back()) == std::string_view::npos)
+        text += '.';
+    return text;
+}
+
 // The park's and the scenario's names and the details, as the scenario maker types them.
 bool FinishTexts(Builder& b, const std::string& details)
 {
@@ -448,7 +458,7 @@ bool FinishEditor(Builder& b)
     // The table's own category for a built-in scenario.
     if (const ScenarioTableRow* row = ScenarioTableFind(b.output.fileName.c_str()))
         EditorSetOptionChoice(kEditorOptionScenarioGroup, row->category);
-    return FinishTexts(b, b.details.empty() ? ObjectiveSentence() : b.details + " " + ObjectiveSentence() + ".") &&
+    return FinishTexts(b, b.details.empty() ? ObjectiveSentence() : b.details + " " + Sentence(ObjectiveSentence())) &&
            EditorStep(b, kEditorStepSave, "objective");
 }
 
@@ -1402,6 +1412,15 @@ bool PlaceAttraction(Builder& b, const Avenue& avenue, int side, long avenueLeng
                 // Each door's back to the ride, its open side to the avenue:
                 // the way guests and mechanics walk in and out.
                 const int toRide = avenue.Out(side);
+                // A ride turned so that its blocks do not open onto both doors
+                // is taken up again and tried another way.
+                if (!RideEntranceFacesStation(b.ride, 0, T(avenue.Tx(side, along, 1)), T(avenue.Ty(side, along, 1)),
+                                              toRide)
+                    || !RideEntranceFacesStation(b.ride, 0, T(avenue.Tx(side, exitAlong, 1)),
+                                                 T(avenue.Ty(side, exitAlong, 1)), toRide)) {
+                    Command(kCommandRemoveTrack, T(ox), T(oy), z, direction, piece, b.ride << 16);
+                    continue;
+                }
                 if (Failed(Command(kCommandPlaceRideEntrance, T(avenue.Tx(side, along, 1)), T(avenue.Ty(side, along, 1)),
                                    toRide, b.ride, 0, 0)) ||
                     Failed(Command(kCommandPlaceRideEntrance, T(avenue.Tx(side, exitAlong, 1)),
