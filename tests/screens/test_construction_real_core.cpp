@@ -30,6 +30,7 @@
 #include "core/world/paths.h"
 #include "draw/sprite.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonText.h"
 #include "hud/facade/GameManager.h"
 #include "hud/facade/TarnelInterface.h"
 #include "hud/framework/AppManager.h"
@@ -48,6 +49,7 @@
 #include "screens/construction/LoRideSelector.h"
 #include "screens/construction/LoScenerySelector.h"
 #include "screens/construction/LoTerraform.h"
+#include "screens/controls/LoTextSelector.h"
 #include "screens/editors/LoRideDesign.h"
 #include "screens/info/LoInfoRide.h"
 
@@ -597,6 +599,52 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     g_pGameManager->SetGameSpeed(3);
     EXPECT_TRUE(RunUntil([&] { return RideGet(ride)->totalCustomers > 0; })) << "nobody rode the coaster";
     g_pGameManager->SetGameSpeed(0);
+}
+
+// A platform longer than the three pieces construction suggests: the special
+// bar names the station piece while it is built, and choosing it again from
+// the bar's list lengthens the platform.
+TEST_F(CoasterOnARealCore, AStationIsMadeLongerByChoosingItsPieceFromTheSpecialBar)
+{
+    g_pHudGame->OpenRide(1);
+    Frame();
+    ASSERT_NO_FATAL_FAILURE(ChooseRideType(kMineTrainType));
+    Release(static_cast<LoRideSelector*>(Open(kLayoutRideSelector))->GetSlot(kSelSlotBuild));
+    if (auto* designs = static_cast<LoRideDesign*>(Open(kLayoutRideDesign)))
+        Release(designs->GetCustomButton());
+    ASSERT_NE(Construction(), nullptr);
+    const int ride = g_pHudRide->Status().rideIndex;
+    Tap(TileOnScreen(kStationX, kStationY));
+    ASSERT_NE(TrackOn(kStationX, kStationY, kTrackStationFront, true), nullptr);
+    GUIObject* bar = Construction()->GetSlot(kConsSlotSpecialBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_STREQ(ToolButtonLabelText(bar), "Station platform");
+    Build(3);
+    ASSERT_EQ(RideGet(ride)->stationLengths[0], 3);
+    // Straight track is suggested now; the list still holds the station piece,
+    // which the bar no longer names.
+    EXPECT_FALSE(g_pHudRide->IsSelected(kConsSpecialPiece));
+    EXPECT_STREQ(ToolButtonLabelText(bar), "Special");
+    for (int length = 4; length <= 5; ++length) {
+        Release(bar);
+        auto* list = static_cast<LoTextSelector*>(Open(kLayoutTextSelector));
+        ASSERT_NE(list, nullptr) << "the bar opens its list";
+        const SpecialPieceList& specials = g_pHudRide->Status().specialPieces;
+        int station = -1;
+        for (int i = 0; i < specials.count; ++i)
+            if (specials.entries[i].pieceType == kTrackStationFront)
+                station = i;
+        ASSERT_GE(station, 0) << "the station piece is offered";
+        Release(list->GetEntry(station));
+        Frame();
+        EXPECT_TRUE(g_pHudRide->IsSelected(kConsSpecialPiece));
+        EXPECT_STREQ(ToolButtonLabelText(bar), "Station platform");
+        Build();
+        EXPECT_EQ(RideGet(ride)->stationLengths[0], length);
+    }
+    EXPECT_NE(TrackOn(kStationX - 4, kStationY, kTrackStationFront), nullptr);
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
 }
 
 // The construction window of a ride type with few pieces offers those alone:

@@ -62,6 +62,24 @@ TEST_F(LoMainMenuTest, TheToolsTogglePressedTwiceReturnsToThePlainMenu)
     EXPECT_FALSE(menu->GetCatcher()->HasFlag(kGUIFlagCanCollide));
 }
 
+TEST_F(LoMainMenuTest, TheCancelKeyHidesTheShownPanelAndThenLeavesTheMenuAlone)
+{
+    game->SetKeyBinding(kShortcutCancel, 27);
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ClickObject(menu->GetToolsToggle());
+    Frames(30);
+    ASSERT_TRUE(menu->IsToolsPanelShown());
+    hud->OnKeyDown(27, 0);
+    EXPECT_FALSE(menu->IsToolsPanelShown());
+    EXPECT_TRUE(menu->GetToolsToggle()->GetToggleState());
+    Frames(30);
+    hud->OnKeyDown(27, 0);
+    Frames(30);
+    EXPECT_FALSE(menu->IsToolsPanelShown());
+    EXPECT_EQ(Open<LoMainMenu>(kLayoutMainMenu), menu);
+}
+
 TEST_F(LoMainMenuTest, ATouchBesideTheShownPanelHidesIt)
 {
     LoMainMenu* menu = OpenMenu();

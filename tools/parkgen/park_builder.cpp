@@ -1412,6 +1412,15 @@ bool PlaceAttraction(Builder& b, const Avenue& avenue, int side, long avenueLeng
                 // Each door's back to the ride, its open side to the avenue:
                 // the way guests and mechanics walk in and out.
                 const int toRide = avenue.Out(side);
+                // A ride turned so that its blocks do not open onto both doors
+                // is taken up again and tried another way.
+                if (!RideEntranceFacesStation(b.ride, 0, T(avenue.Tx(side, along, 1)), T(avenue.Ty(side, along, 1)),
+                                              toRide)
+                    || !RideEntranceFacesStation(b.ride, 0, T(avenue.Tx(side, exitAlong, 1)),
+                                                 T(avenue.Ty(side, exitAlong, 1)), toRide)) {
+                    Command(kCommandRemoveTrack, T(ox), T(oy), z, direction, piece, b.ride << 16);
+                    continue;
+                }
                 if (Failed(Command(kCommandPlaceRideEntrance, T(avenue.Tx(side, along, 1)), T(avenue.Ty(side, along, 1)),
                                    toRide, b.ride, 0, 0)) ||
                     Failed(Command(kCommandPlaceRideEntrance, T(avenue.Tx(side, exitAlong, 1)),

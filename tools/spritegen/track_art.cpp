@@ -1249,11 +1249,11 @@ bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
 
 } // namespace
 
-double TrackRailHeight(int rideType)
+double TrackRailHeight(int rideType, bool inverted)
 {
     const PainterState state;
     PrepareRide(rideType);
-    return TrackLift(rideType, false);
+    return TrackLift(rideType, inverted);
 }
 
 std::vector<PaintedImage> RideStartPiecePaint(int rideType)

@@ -92,8 +92,8 @@ protected:
         ASSERT_EQ(Run(kCommandPlaceParkEntrance, T(9), T(12), kCommandFlagApply, kBase / 2, 0), 0);
 
         OpenRide(0, 1, 20);
-        ASSERT_EQ(Run(kCommandPlaceRideEntrance, T(23), T(12), kCommandFlagApply, 2, 0, 0, 0), 0) << g_uErrorMessageId;
-        ASSERT_EQ(Run(kCommandPlaceRideEntrance, T(21), T(14), kCommandFlagApply, 2, 0, 1, 0), 0);
+        ASSERT_EQ(PlaceDoorOfTracklessRide(23, 12, kCommandFlagApply, 2, 0, 0), 0) << g_uErrorMessageId;
+        ASSERT_EQ(PlaceDoorOfTracklessRide(21, 14, kCommandFlagApply, 2, 0, 1), 0);
         PathForgetLastQueue();
         Path(22, 12, kQueueType);
         Path(21, 12, kQueueType);
@@ -129,6 +129,7 @@ protected:
     static std::vector<uint8_t> TakeBlock()
     {
         MapElementsCompact();
+        EntityStepsSettle();
         const uint8_t* block = reinterpret_cast<const uint8_t*>(&g_ParkState);
         return std::vector<uint8_t>(block, block + sizeof g_ParkState);
     }
@@ -143,6 +144,7 @@ protected:
     // Index of the first byte where the block differs from a taken one; its size when none does.
     static size_t FirstDifference(const std::vector<uint8_t>& block)
     {
+        EntityStepsSettle();
         const uint8_t* now = reinterpret_cast<const uint8_t*>(&g_ParkState);
         size_t at = 0;
         while (at < block.size() && block[at] == now[at])
