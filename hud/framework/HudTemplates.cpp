@@ -189,7 +189,9 @@ void HudTemplates::SetBuildButtonStyle()
     SetLooks(m_aBackColour, kGreen, kGreenDown, {0.75f, 1.0f, 0.25f, 0.25f}, {0.75f, 1.0f, 0.25f, 0.25f});
     SetLooks(m_aTextButtonFrameColour, kGreen, kGreenLight, kGreyDisabled, kFaintBody);
     SetImages(m_aTextButtonFrameImage, 1, 2, 10, 233);
-    SetLooks(m_aTextButtonTextColour, kBlack, kBlack, kBlack, {0.5f, 0.5f, 0.5f, 1.0f});
+    // A button that cannot build yet says what to do ("(Select position)") on its
+    // faint grey frame: light, to be read.
+    SetLooks(m_aTextButtonTextColour, kBlack, kBlack, kTextOnBody, {0.5f, 0.5f, 0.5f, 1.0f});
 }
 
 void HudTemplates::SetRemoveButtonStyle()

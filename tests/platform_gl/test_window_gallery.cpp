@@ -743,9 +743,13 @@ const std::vector<GalleryScreen>& ParkScreens()
         {"tip", {kLayoutTutorialHint}, [] { Layouts().CreateWithArg(kLayoutTutorialHint, 1, false); }},
         // Last: building on the ride moves the view to it.
         {"construction", {kLayoutRideConstruction}, [] {
-             // The track ride built on, as its window's construction button does.
+             // The track ride built on, as its window's construction button does;
+             // construction begins only on a closed ride, so it is closed first.
              const ThingRecord ride = FacadeThingFromPick(*g_pGameManager->GetMapElementInfo(kThingRide, kTrackRide));
-             if (const RideConstructionStatus* record = g_pGameManager->BeginRideConstruction(ride)) {
+             GameCommandExecute(kCommandSetRideStatus, 0, 0, kCommandFlagApply, kTrackRide, kRideStatusClosed, 0, 0);
+             const RideConstructionStatus* record = g_pGameManager->BeginRideConstruction(ride);
+             EXPECT_TRUE(record != nullptr && record->result >= 0) << "construction on the closed ride begins";
+             if (record != nullptr && record->result >= 0) {
                  g_pHudGame->OpenRide(0);
                  if (g_pHudRide != nullptr) {
                      g_pHudRide->SetConstructionStarted();
