@@ -106,7 +106,12 @@ int ReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* complete
         return 0;
     CoreFileSystem* fs = g_pCoreFileSystem;
     ParkFileHeader header = {};
-    if (ParkChunkReadWhole(stream, &header, sizeof header) != sizeof header || header.kind != scenarioFile) {
+    const bool headerRead = ParkChunkReadWhole(stream, &header, sizeof header) == sizeof header;
+    if (!headerRead || header.kind != scenarioFile) {
+        // The chunk reader's line does not say which file: the saved-game
+        // list reads every park in the folder, damaged ones too.
+        if (!headerRead)
+            DebugLog("ParkFile: %s has no readable header, it is damaged or not a park file", name);
         FileClose(fs, stream);
         return 0;
     }

@@ -419,10 +419,14 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
     }
     // Under the HUD a failed load goes back to the title park, where the game
     // tells the player why: the terminal hears it too, and the run goes on.
+    // The run plays as one that named no file, so that the window keeps the
+    // main menu (and its message) over the title park rather than playing it.
+    LinuxOptions played = options;
     if (start.kind != OpenKind::None && Status().state == kTarnelStateTitlePark) {
         ReportFailedLoad(options, start, err);
         start = RunStart{};
         start.titlePark = true;
+        played.openFile.clear();
     }
     switch (start.kind) {
     case OpenKind::None:
@@ -436,7 +440,7 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
     case OpenKind::BuiltinScenario: std::fprintf(out, "Scenario %s\n", Shown(options.openFile).c_str()); break;
     default: std::fprintf(out, "Opened %s\n", Shown(options.openFile).c_str()); break;
     }
-    return play(options, out, err);
+    return play(played, out, err);
 }
 
 int HeadlessRun(const LinuxOptions& options, std::FILE* out, std::FILE* err)

@@ -273,6 +273,17 @@ TEST(EngineObjectAnimSet, StatesCarryEarlierValuesForward)
     EXPECT_EQ(set.GetAnim("Other"), nullptr);
 }
 
+TEST_F(EngineTest, AnimSetFilesThatCannotBeRead)
+{
+    WriteTextFile(Folder() / "broken.xml", "<DataAnimSet><BEAnimDefinition name='Walk'>");
+    LogCapture log;
+    DataAnimSet set;
+    set.Load(PathOf("broken.xml").c_str());
+    EXPECT_TRUE(log.Contains("DataAnimSet: the file " + PathOf("broken.xml") + " cannot be read"));
+    EXPECT_EQ(set.GetCount(), 0);
+    EXPECT_NE(set.GetLoadState(), kLoadLoaded);
+}
+
 TEST_F(EngineTest, ObjectAnimSetFilesThatCannotBeRead)
 {
     WriteTextFile(Folder() / "broken.xml", "<DataObjectAnimSet><BEObjectAnim>");

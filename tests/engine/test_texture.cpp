@@ -182,6 +182,11 @@ TEST_F(EngineTest, RegionFilesThatCannotBeUsedLeaveTheRegions)
     LogCapture log;
     texture->LoadRegionFile(PathOf("missing.xml").c_str());
     EXPECT_EQ(texture->GetRegionCount(), 1);
+    // A file cut short is named with the place where its reading stopped.
+    WriteTextFile(Folder() / "cut.xml", "<plist><dict><key>frames</key><dict><key>a_0</key>");
+    texture->LoadRegionFile(PathOf("cut.xml").c_str());
+    EXPECT_TRUE(log.Contains("DataTexture: the region file " + PathOf("cut.xml") + " cannot be read"));
+    EXPECT_EQ(texture->GetRegionCount(), 1);
     TiXmlDocument empty;
     texture->LoadRegions(empty);
     EXPECT_TRUE(log.Contains("XML error: no root found"));

@@ -611,8 +611,11 @@ TEST_F(HeadlessRunner, UnderTheHudAFailedLoadIsToldAndTheTitleParkPlays)
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     const int status = LinuxRunGame(options, out, err, {320, 240, false, true},
-                                    [&played](const LinuxOptions&, std::FILE*, std::FILE*) {
-                                        played = g_pGameManager->GetStatus()->state == kTarnelStateTitlePark;
+                                    [&played](const LinuxOptions& run, std::FILE*, std::FILE*) {
+                                        // The play hears of no file: the window keeps its main menu.
+                                        played = g_pGameManager->GetStatus()->state == kTarnelStateTitlePark &&
+                                                 run.openFile.empty() && g_pHudManager != nullptr &&
+                                                 g_pHudManager->GetFrontend() != nullptr;
                                         return kHeadlessOk;
                                     });
     EXPECT_EQ(status, kHeadlessOk);

@@ -57,7 +57,7 @@ TEST(WindowGuests, TheListOpensAGuestWhoseSixPagesAndTheSummaryShow)
         std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
             std::string(QUARNBY_EXECUTABLE) +
             " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 620 --input " +
-            (work / "guests.input").string() + " 'Quarnby Vale.sc6' 2>&1",
+            (work / "guests.input").string() + " '" + QUARNBY_DATA_DIR + "/Quarnby Vale.sc6' 2>&1",
         &status);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Ran 620 frames in the window"), std::string::npos) << output;

@@ -31,8 +31,12 @@ void DataAnimSet::Load(const char* path)
     if (path == nullptr)
         return;
     TiXmlDocument document;
-    if (document.LoadFile(path))
-        ParseXML(document);
+    if (!document.LoadFile(path)) {
+        DebugLog("DataAnimSet: the file %s cannot be read, no anims are loaded: %s Line %d and column %d.", path,
+                 document.ErrorDesc(), document.ErrorRow(), document.ErrorCol());
+        return;
+    }
+    ParseXML(document);
 }
 
 void DataAnimSet::ParseXML(TiXmlDocument& document)

@@ -88,8 +88,13 @@ void DataTexture::LoadRegionFile(const char* path)
     if (path == nullptr)
         return;
     TiXmlDocument document;
-    if (document.LoadFile(path))
-        LoadRegions(document);
+    if (!document.LoadFile(path)) {
+        // The texture stays whole; its pictures are the regions it lacks.
+        DebugLog("DataTexture: the region file %s cannot be read, the texture has no regions: %s Line %d and column %d.",
+                 path, document.ErrorDesc(), document.ErrorRow(), document.ErrorCol());
+        return;
+    }
+    LoadRegions(document);
 }
 
 void DataTexture::LoadRegions(TiXmlDocument& document)

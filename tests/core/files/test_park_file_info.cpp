@@ -7,6 +7,7 @@
 
 #include "core/base/core_util.h"
 #include "tests/core/park_file_fixture.h"
+#include "tests/engine/log_capture.h"
 
 using ParkFileInfoTest = ParkFileTest;
 
@@ -92,6 +93,28 @@ TEST_F(ParkFileInfoTest, NoMoneyParkAndWrongKindAndMissingFile)
     WriteFile("Park.sv6", file);
     EXPECT_EQ(ParkFileReadInfo("Park.sv6", CoreFolderDocuments, &info, nullptr, nullptr, 0), 1);
     EXPECT_EQ(info.hasPreview + info.hasSummary, 0);
+}
+
+// A damaged park in the documents folder is named in the log when the list
+// reads it, and the list is still made.
+TEST_F(ParkFileInfoTest, ADamagedParkIsNamedInTheLog)
+{
+    ASSERT_EQ(SaveGame("Good.sv6"), 0);
+    const Bytes whole = FileBytes("Good.sv6");
+    WriteFile("Cut.sv6", Bytes(whole.begin(), whole.begin() + 10));
+    WriteFile("Empty.sv6", {});
+    LogCapture log;
+    ParkFileInfo info;
+    for (const char* name : {"Cut.sv6", "Empty.sv6"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ParkFileReadInfo(name, CoreFolderDocuments, &info, nullptr, nullptr, 0), 0);
+        EXPECT_TRUE(log.Contains(std::string("ParkFile: ") + name + " has no readable header")) << log.Lines().size();
+    }
+    log.Clear();
+    SavedGameListRefresh();
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Cut", "Empty", "Good"}));
+    EXPECT_EQ(log.Count("has no readable header"), 2);
+    EXPECT_EQ(ParkFileReadInfo("Good.sv6", CoreFolderDocuments, &info, nullptr, nullptr, 0), 1);
 }
 
 TEST_F(ParkFileInfoTest, FileNameSanitise)
