@@ -25,6 +25,9 @@ constexpr uint32_t kTrackColourThirdPlain = 0x20000000;
 // How far the rail of a ride type's inverted variant (element byte 6 bit 2)
 // hangs over its element, the cars under it; its box is 4 high.
 constexpr int kTrackHungRailHeight = 24;
+// The point a car on inverted track hangs from, over the point of its path:
+// the top of the hung rail's box.
+constexpr double kTrackHungCarLift = kTrackHungRailHeight + 4;
 
 // Steps added with 16-bit wrap to a packed tile position (tile x | tile y << 8):
 // x - 1, y - 1, x + 1, y + 1, twice, so that view rotation + 1 stays in range.

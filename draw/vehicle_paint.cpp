@@ -23,6 +23,7 @@
 #include "core/byte_order.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
 #include "core/world/entity.h"
 #include "draw/element_paint.h"
@@ -65,11 +66,6 @@ uint32_t Attitude(int8_t pitch, uint8_t bank)
     return bank == kBankLeft ? kBankedLeft : bank == kBankRight ? kBankedRight : 0;
 }
 
-// The point a car on inverted track hangs from, over the point of its path:
-// the top of the hung rail's box, along the track's up.
-constexpr double kHungCarLift = kTrackHungRailHeight + 4;
-constexpr double kBankAngle = 0.3926991; // a banked piece leans as far as the cars' banked pictures
-
 struct Offset {
     int x, y, z;
 };
@@ -87,13 +83,14 @@ Offset HungCarOffset(int imageDirection, int8_t pitch, uint8_t trackBank)
     // Up at the pitch (tilted back from the heading), left across the track.
     const double ux = -fx * std::sin(p), uy = -fy * std::sin(p), uz = std::cos(p);
     const double lx = -fy, ly = fx;
-    const double roll = trackBank == kBankLeft ? kBankAngle : trackBank == kBankRight ? -kBankAngle
-                      : trackBank == kBankInverted                                    ? kPi
-                                                                                      : 0;
+    const double roll = trackBank == kBankLeft       ? kTrackBankRadians
+                      : trackBank == kBankRight    ? -kTrackBankRadians
+                      : trackBank == kBankInverted ? kPi
+                                                   : 0;
     const double c = std::cos(roll), s = std::sin(roll);
-    return {static_cast<int>(std::lround(kHungCarLift * (ux * c + lx * s))),
-            static_cast<int>(std::lround(kHungCarLift * (uy * c + ly * s))),
-            static_cast<int>(std::lround(kHungCarLift * uz * c))};
+    return {static_cast<int>(std::lround(kTrackHungCarLift * (ux * c + lx * s))),
+            static_cast<int>(std::lround(kTrackHungCarLift * (uy * c + ly * s))),
+            static_cast<int>(std::lround(kTrackHungCarLift * uz * c))};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // events and the long press; variants; hardware keys.
 #include "gui/GUIKeyboard.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -453,13 +454,19 @@ void GUIKeyboard::UpdateCaret()
 {
     if (m_pFieldFrame == nullptr || m_pFieldText == nullptr || m_pCaret == nullptr)
         return;
+    // The text's width as the field draws it, in layout units: its letters'
+    // scale is in screen points, which the GUI scale turns into layout
+    // units. A quarter of the width at scale 1 fits one screen only, and
+    // elsewhere left the caret inside the word.
+    m_pFieldText->RebuildTextIfDirty();
+    const float scale = m_pFieldText->GetCharWidthScale() / std::max(GetGUIScale(), 1e-3f);
     float width = 0.0f;
-    m_pFieldText->MeasureString(m_szText, &width, nullptr, 1.0f, 1.0f);
+    m_pFieldText->MeasureString(m_szText, &width, nullptr, scale, scale);
     Vector2 position;
     m_pFieldText->GetPosition(position);
-    m_pCaret->SetPositionXY(position.x + 0.125f * width - 4.0f, position.y);
+    m_pCaret->SetPositionXY(position.x + 0.5f * width - 4.0f, position.y);
     if (m_pScroller != nullptr) {
-        m_pScroller->SetContentSize(0.25f * width + 16.0f, m_pFieldFrame->GetHeight() - 2.0f);
+        m_pScroller->SetContentSize(width + 16.0f, m_pFieldFrame->GetHeight() - 2.0f);
         if (GUIContentView* content = m_pScroller->GetContentView())
             content->ScrollToChild(m_pCaret, true);
     }

@@ -67,6 +67,8 @@ public:
     const char* GetShownLabel(int index) const;
     const char* GetVariantText(int index) const;   // of the open pop-up, for the current case
     float GetKeySize() const { return m_fKeyWidth; }
+    const GUIView* GetCaret() const { return m_pCaret; }
+    const GUIText* GetFieldText() const { return m_pFieldText; }
 
     // Text operations, also used by the event handling.
     void TypeKey(int index);

@@ -401,7 +401,9 @@ void FinanceFill(FinanceRecord& r)
     r.fundingCost = ResearchMonthlyCost();
     ListModelSelectByValue(r.fundingList, s.researchFundingLevel);
     constexpr uint8_t kCategoryBits = (1u << kResearchCategoryCount) - 1;
-    r.researchCategoriesLeft = static_cast<uint8_t>(s.researchCategoriesLeft & kCategoryBits);
+    // From the list itself: a new park's saved set stays empty until its
+    // first invention, and the page would offer no category to prefer.
+    r.researchCategoriesLeft = static_cast<uint8_t>(ResearchCategoriesInList() & kCategoryBits);
     r.researchCategoriesSelected = static_cast<uint8_t>(s.researchPriorityCategories & kCategoryBits);
 }
 } // namespace

@@ -440,7 +440,7 @@ void ResearchExpectedDate()
     g_ParkState.researchExpectedDay = static_cast<uint8_t>(((d % 65536) * MonthDaysTable[month]) >> 16);
 }
 
-void ResearchCategoriesLeft()
+uint16_t ResearchCategoriesInList()
 {
     uint16_t categories = 0;
     int invented = FindMarker(kResearchMarkerInvented);
@@ -448,7 +448,12 @@ void ResearchCategoriesLeft()
     for (int i = invented + 1; invented >= 0 && i < research; ++i)
         if (List()[i].category < 16)
             categories = static_cast<uint16_t>(categories | 1u << List()[i].category);
-    g_ParkState.researchCategoriesLeft = categories;
+    return categories;
+}
+
+void ResearchCategoriesLeft()
+{
+    g_ParkState.researchCategoriesLeft = ResearchCategoriesInList();
 }
 
 uint16_t ResearchItemNameId(int32_t item)

@@ -45,6 +45,9 @@ void ResearchUpdate();     // once per unpaused simulation tick; nothing in the 
 void ResearchChooseNext();
 void ResearchExpectedDate();
 void ResearchCategoriesLeft();
+// The categories of the items still to research, read from the list as it
+// stands; the saved bit set is brought up to date only by an invention.
+uint16_t ResearchCategoriesInList();
 uint16_t ResearchItemNameId(int32_t item);
 
 bool ResearchRideTypeIsInvented(int rideType);

@@ -60,9 +60,11 @@ bool Sheltered(const Entity& e)
            }) != nullptr;
 }
 
-// Rain without an umbrella or a roof, and the long wait in a queue, wear a
-// guest down; a hot day makes it thirsty. Returns the thought the weather or
-// the queue gives, kThoughtNone for none.
+// Rain without an umbrella or a roof, and the long wait in a queue, each wear a
+// guest down by a point a step (a downpour no more than a shower: no stall may
+// sell umbrellas, and a long wet spell would otherwise empty the park); a hot
+// day makes it thirsty. Returns the thought the weather or the queue gives,
+// kThoughtNone for none.
 uint8_t WeatherAndWait(Entity& e, int* mood)
 {
     EntityPerson& p = e.person;
@@ -82,7 +84,7 @@ uint8_t WeatherAndWait(Entity& e, int* mood)
             thought = kThoughtHot;
     }
     if (weather.rainLevel > 0 && e.x != kEntityLocationNull && !Carries(p, kItemUmbrella) && !Sheltered(e)) {
-        *mood -= weather.rainLevel;
+        *mood -= 1;
         thought = kThoughtUmbrella;
     }
     return thought;

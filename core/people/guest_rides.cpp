@@ -394,8 +394,9 @@ void GuestChooseGoal(Entity& e)
         if (StationWithEntrance(ride) < 0)
             return;
         const bool free = p.voucherKind == kVoucherFreeRide && p.voucherTarget == index;
+        // Short of the price it is short of money, whatever the ride is worth.
         if (!free && !NoMoney() && ride.price > p.cash) {
-            GuestThink(e, kThoughtTooExpensive, index);
+            GuestThink(e, kThoughtRunningOutOfMoney, 0);
             return;
         }
         // Not at any price: at most twice what a rated ride is worth.
@@ -810,7 +811,7 @@ void GuestArriveAtRide(Entity& e, const MapElement& entrance)
         return;
     }
     if (RidePriceFor(p, ride, rideIndex) > p.cash) {
-        GuestThink(e, kThoughtTooExpensive, rideIndex);
+        GuestThink(e, kThoughtRunningOutOfMoney, 0);
         p.state = kStateWalking;
         return;
     }

@@ -101,6 +101,43 @@ bool TurnIntoQueue(Entity& e)
     return false;
 }
 
+// How far a handyman looks along its ways for litter: the tiles it takes in,
+// nearest first. Further off it walks on as its paths lead, and so comes by
+// the flower beds, bins and grass of its patrol too.
+constexpr int kLitterInSight = 256;
+
+struct LitterSearch {
+    const Entity* handyman;
+    int looked;
+    bool found;
+};
+
+// The search's goal for a handyman that sees nothing to sweep where it
+// stands: the nearest littered tile of its patrol, among those in sight.
+bool LitterToSweep(void* context, int32_t x, int32_t y, uint8_t)
+{
+    LitterSearch& search = *static_cast<LitterSearch*>(context);
+    if (++search.looked > kLitterInSight)
+        return true; // out of sight: the search ends with nothing found
+    search.found = EntityLitterOnTile(x, y) > 0 && PersonInPatrol(*search.handyman, x, y);
+    return search.found;
+}
+
+// A sweeping handyman makes for the nearest litter in sight along its ways;
+// true when it saw some and took the first step there.
+bool HeadForLitter(Entity& e)
+{
+    if ((e.person.staffOrders & kOrderSweep) == 0)
+        return false;
+    LitterSearch search = {&e, 0, false};
+    const int step = PersonSearch(e, -1, AcceptHandymanWay, LitterToSweep, &search);
+    MapElement* next = step >= 0 && search.found ? PersonNeighbour(e, step) : nullptr;
+    if (next == nullptr)
+        return false;
+    PersonHeadTo(e, step, *next);
+    return true;
+}
+
 // The mechanic's work place: a tile next to the ride's door (the search's goal).
 bool NextToDoor(void* context, int32_t x, int32_t y, uint8_t)
 {
@@ -252,7 +289,7 @@ void AtTileCentre(Entity& e)
     EntityPerson& p = e.person;
     int32_t goalX = -1;
     int32_t goalY = -1;
-    if (p.staffType == kStaffHandyman && (HandymanWork(e) || TurnIntoQueue(e)))
+    if (p.staffType == kStaffHandyman && (HandymanWork(e) || TurnIntoQueue(e) || HeadForLitter(e)))
         return;
     if (p.staffType == kStaffEntertainer && p.subState != kActDone && PersonCurrentElement(e) != nullptr) {
         Entertain(e); // every other tile centre

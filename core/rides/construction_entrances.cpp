@@ -31,48 +31,36 @@ const MapElement* StationPieceAt(int32_t x, int32_t y, int ride, int station, in
     });
 }
 
-// One-tile stations (flat rides, mazes): the touched tile beside a block that
-// opens to it.
-bool FindBesideBlock(const RideRecord& ride, int station)
+// One-tile stations (flat rides, mazes): does the tile (tx, ty) lie beside a
+// block of the ride at the station's height that opens towards it, in
+// direction d (the way from the tile to the block)?
+bool BlockOpensTowards(const RideRecord& ride, int rideIndex, int station, int32_t tx, int32_t ty, int d)
 {
-    TrackConstructionState& c = g_TrackConstruction;
-    const int32_t tx = c.touchX & ~31;
-    const int32_t ty = c.touchY & ~31;
     const int base = ride.stationHeights[station];
-    for (int i = 0; i < 4; ++i) {
-        const int d = (c.direction + i) & 3;
-        const int32_t nx = tx + kMapDirectionStepX[d];
-        const int32_t ny = ty + kMapDirectionStepY[d];
-        const MapElement* found = MapTileFind(nx, ny, [&](const MapElement& e) {
-            if (e.GetType() != MapElementType::Track || e.track.rideIndex != c.ride || e.baseHeight != base)
-                return false;
-            if (e.track.trackType == 101)
-                return true;
-            const uint8_t sides = TrackSequenceFlagsOf(ride.type, e.track.trackType, e.track.Sequence());
-            const int facing = ((d ^ 2) - e.GetDirection()) & 3;
-            return ((sides >> facing) & 1) != 0;
-        });
-        if (found != nullptr) {
-            c.spotX = tx;
-            c.spotY = ty;
-            c.spotHeight = base;
-            c.spotDirection = static_cast<uint8_t>(d ^ 2);
+    const int32_t nx = tx + kMapDirectionStepX[d];
+    const int32_t ny = ty + kMapDirectionStepY[d];
+    return MapTileFind(nx, ny, [&](const MapElement& e) {
+        if (e.GetType() != MapElementType::Track || e.track.rideIndex != rideIndex || e.baseHeight != base)
+            return false;
+        if (e.track.trackType == 101)
             return true;
-        }
-    }
-    return false;
+        const uint8_t sides = TrackSequenceFlagsOf(ride.type, e.track.trackType, e.track.Sequence());
+        const int facing = ((d ^ 2) - e.GetDirection()) & 3;
+        return ((sides >> facing) & 1) != 0;
+    }) != nullptr;
 }
 
-// Other rides: the long sides of the station's rectangle grown by one tile.
-bool FindBesideStation(const RideRecord& ride, int station)
+// Other rides: the side of the station's rectangle grown by one tile on which
+// the tile (tx, ty) lies (0 low x, 1 high y, 2 high x, 3 low y), or -1 for a
+// corner, a side parallel to the station, or a tile elsewhere.
+int StationSideOf(const RideRecord& ride, int rideIndex, int station, int32_t tx, int32_t ty)
 {
-    TrackConstructionState& c = g_TrackConstruction;
     const int base = ride.stationHeights[station];
     const int32_t sx = TileX(ride.stationStarts[station]);
     const int32_t sy = TileY(ride.stationStarts[station]);
-    const MapElement* start = StationPieceAt(sx, sy, c.ride, station, base);
+    const MapElement* start = StationPieceAt(sx, sy, rideIndex, station, base);
     if (start == nullptr)
-        return false;
+        return -1;
     const int stationDirection = start->GetDirection();
     int32_t minX = sx, maxX = sx, minY = sy, maxY = sy;
     int32_t x = sx;
@@ -80,15 +68,13 @@ bool FindBesideStation(const RideRecord& ride, int station)
     for (int i = 0; i < 255; ++i) {
         x -= kMapDirectionStepX[stationDirection];
         y -= kMapDirectionStepY[stationDirection];
-        if (StationPieceAt(x, y, c.ride, station, base) == nullptr)
+        if (StationPieceAt(x, y, rideIndex, station, base) == nullptr)
             break;
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
-    const int32_t tx = c.touchX & ~31;
-    const int32_t ty = c.touchY & ~31;
     int side = -1;
     if (ty >= minY && ty <= maxY) {
         if (tx == minX - 32)
@@ -102,10 +88,39 @@ bool FindBesideStation(const RideRecord& ride, int station)
             side = 3;
     }
     if (side < 0 || (side & 1) == (stationDirection & 1))
+        return -1;
+    return side;
+}
+
+bool FindBesideBlock(const RideRecord& ride, int station)
+{
+    TrackConstructionState& c = g_TrackConstruction;
+    const int32_t tx = c.touchX & ~31;
+    const int32_t ty = c.touchY & ~31;
+    for (int i = 0; i < 4; ++i) {
+        const int d = (c.direction + i) & 3;
+        if (BlockOpensTowards(ride, c.ride, station, tx, ty, d)) {
+            c.spotX = tx;
+            c.spotY = ty;
+            c.spotHeight = ride.stationHeights[station];
+            c.spotDirection = static_cast<uint8_t>(d ^ 2);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindBesideStation(const RideRecord& ride, int station)
+{
+    TrackConstructionState& c = g_TrackConstruction;
+    const int32_t tx = c.touchX & ~31;
+    const int32_t ty = c.touchY & ~31;
+    const int side = StationSideOf(ride, c.ride, station, tx, ty);
+    if (side < 0)
         return false;
     c.spotX = tx;
     c.spotY = ty;
-    c.spotHeight = base;
+    c.spotHeight = ride.stationHeights[station];
     c.spotDirection = static_cast<uint8_t>(side);
     return true;
 }
@@ -145,6 +160,20 @@ void SetBuildEnabled(bool on)
 }
 
 } // namespace
+
+bool RideEntranceFacesStation(int ride, int station, int32_t x, int32_t y, int direction)
+{
+    const RideRecord* record = RideGet(ride);
+    if (record == nullptr || station < 0 || station >= static_cast<int>(kRideStationCount)
+        || record->stationStarts[station] == kRideTileNull || direction < 0 || direction > 3)
+        return false;
+    const int32_t tx = x & ~31;
+    const int32_t ty = y & ~31;
+    if (RideTypeFlagsOf(record->type) & kRideTypeOneTileStations)
+        return BlockOpensTowards(*record, ride, station, tx, ty, direction);
+    const int side = StationSideOf(*record, ride, station, tx, ty);
+    return side >= 0 && (side ^ 2) == direction;
+}
 
 void TrackConstructionBeginEntrance(bool resetPrice) { Begin(false, resetPrice); }
 

@@ -23,11 +23,6 @@ namespace {
 
 constexpr uint16_t kMazeCellsMask = 0x8888;
 
-// The room a maze tile claims above its base, in height steps of 8 units:
-// the ride type's vehicle clearance, as a piece laid by the place command
-// claims it.
-int MazeClearanceSteps() { return RideTypeTrackInfoOf(kMazeRideType).vehicleClearance / 8; }
-
 // The wall of cell c (3, 7, 11, 15) towards direction d: entry d + c - 3.
 constexpr uint8_t kMazeCellWall[16] = {14, 0, 1, 2, 6, 2, 4, 5, 9, 10, 6, 8, 12, 13, 14, 10};
 // The same wall's bit on the neighbouring tile (255: inside the tile).
@@ -184,6 +179,8 @@ int StepsAboveGround(int32_t x, int32_t y, int32_t z)
 }
 
 } // namespace
+
+int MazeClearanceSteps() { return RideTypeTrackInfoOf(kMazeRideType).vehicleClearance / 8; }
 
 void GameCommandMaze(int32_t x, int32_t y, GameCommandFlags flags, int32_t z, int32_t ride, int32_t direction,
                      int32_t mode, int32_t* cost, int32_t*, int32_t*)

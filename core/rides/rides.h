@@ -95,6 +95,12 @@ void RideUpdateMaxTrains(int ride);
 // 1 when the type needs no entrances or every station has both; else 0 with
 // error 1146 (no entrance) or 1147 (no exit).
 int RideCheckEntrancesAndExits(int ride);
+// Whether an entrance or exit on the tile at (x, y), facing `direction` (0-3,
+// its element direction), opens onto the side of station `station` of the ride
+// where guests and mechanics can step between it and the platform: the tile
+// beside the platform's long side facing it, or beside a one-tile station's
+// block that opens that way (construction_entrances.cpp).
+bool RideEntranceFacesStation(int ride, int station, int32_t x, int32_t y, int direction);
 void RideInvalidateTestResults(int ride);
 void RideRemoveTrains(int ride);
 // The stations' running state: no queue head, no queue and no queue time.
@@ -111,6 +117,7 @@ constexpr uint16_t kTextTooManyRides = 987;
 constexpr uint16_t kTextCannotCreateRide = 988;
 constexpr uint16_t kTextNoEntrance = 1146;
 constexpr uint16_t kTextNoExit = 1147;
+constexpr uint16_t kTextEntranceMustFaceStation = 3490;
 constexpr uint16_t kTextBrokenDown = 1796;
 constexpr uint16_t kTextCannotChange = 3359;
 // The titles of a refused status change, by the status asked for: the

@@ -2169,7 +2169,7 @@ const uint32_t kTrackHeightMarkerBits[256] = {
 
 const TrackPieceShape kTrackPieceShapeMain[256] = {
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 0 level track
-    {0, 0, 0, 0, 0, 0, {0, 0}}, // 1 station front
+    {1, 0, 0, 0, 0, 0, {0, 0}}, // 1 station front
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 2 station rear
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 3 station middle
     {0, 2, 2, 0, 0, 0, {0, 0}}, // 4 gentle slope up

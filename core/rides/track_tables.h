@@ -61,9 +61,10 @@ constexpr uint16_t kTrackTypeBanked = 1 << 15;
 constexpr uint8_t kTrackBankLeft = 2;
 constexpr uint8_t kTrackBankRight = 4;
 constexpr uint8_t kTrackBankInverted = 15;
-// How far banked track leans its cars, 256ths of a turn (22.5 degrees): as
-// far as the cars' banked pictures lean.
+// How far banked track leans its cars, 256ths of a turn (22.5 degrees): the
+// rides' forces, the cars' banked pictures and the swept track all lean this far.
 constexpr int kTrackBankAngle = 16;
+constexpr double kTrackBankRadians = kTrackBankAngle * 3.14159265358979323846 / 128;
 
 struct TrackPieceShape {
     uint8_t key;        // 0 not a special piece; bit 7: only for ride type key & 0x7F; else a feature bit

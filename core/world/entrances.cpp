@@ -173,6 +173,12 @@ void RideEntrancePlace(int32_t x, int32_t y, GameCommandFlags flags, int32_t dir
         g_uErrorMessageId = kTextIdNone;
         return;
     }
+    // A door that opens away from its platform, or onto the track, is one that
+    // no guest or mechanic can pass through.
+    if (!RideEntranceFacesStation(ride, station, x, y, direction)) {
+        g_uErrorMessageId = kTextEntranceMustFaceStation;
+        return;
+    }
     // Only a real placement takes the trains off and moves anybody: queries
     // and ghosts run every frame.
     if (apply && !ghost) {

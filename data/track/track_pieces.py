@@ -271,8 +271,13 @@ def put_mirror(t, source, what):
     T[t] = mirrored(T[source], what)
 
 
+# The station front is offered in the special list to every tracked ride that
+# builds straight track (bit 1 of the first feature word), so that a player can
+# go on lengthening a platform after construction has suggested straight track.
+KEY_STATION = 1
+
 put(0, one(flags=TF_CHAIN), "level track")
-put(1, one(price=98304, name=991), "station front")
+put(1, one(price=98304, name=991, key=KEY_STATION), "station front")
 put(2, one(price=98304), "station rear")
 put(3, one(price=98304), "station middle")
 put(4, slope(16, 16, UP, UP, flags=TF_CHAIN), "gentle slope up")
@@ -1047,7 +1052,9 @@ def main():
         if t in F:
             w("    {0x%02X, 0, 0, 0, 0, 0, {0, 0}}, // %d %s\n" % (0, t, p.what))
         else:
-            w("    {%d, %d, %d, %d, %d, 0, {0, 0}}, // %d\n" % (p.key, p.end_slope, p.start_slope, p.end_bank,
+            # Flat rides build their footprint alone: the station front is no special piece of theirs.
+            key = 0 if t == STATION_FRONT else p.key
+            w("    {%d, %d, %d, %d, %d, 0, {0, 0}}, // %d\n" % (key, p.end_slope, p.start_slope, p.end_bank,
                                                         p.start_bank, t))
     w("};\n\n")
     w("const TrackPieceNextChoice kTrackPieceNextChoice[256] = {\n")

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/park_state.h"
+#include "core/rides/maze.h"
 #include "draw/paint_session.h"
 #include "draw/supports.h"
 #include "draw/track/ride_paint_tables.h"
@@ -14,9 +15,7 @@ namespace {
 
 // ---- Tables -------------------------------------------------------------------------------
 
-constexpr int kTrackType = 101;
 constexpr int kTrackTypes = 122;   // the map: track types 0-121
-constexpr int kClearance = 32;
 constexpr uint32_t kFloor = 2517;
 // The first wall image of each style; a style beyond the table draws style 0.
 constexpr std::array<uint16_t, 4> kWallStyles = {{21990, 21977, 22003, 22016}};
@@ -107,14 +106,14 @@ void PaintWalls(const MapElement* element, int direction, int height, int)
         if (p == kCentrePost)
             TrackSetSegmentsFlat(TrackSegments({4}), height);
     }
-    TrackRaiseGeneralSupport(height, kClearance);
+    TrackRaiseGeneralSupport(height, MazeClearanceSteps() * 8);
 }
 
 // ---- The map ------------------------------------------------------------------------------
 
 constexpr TrackPaintGroup kWalls = TrackSameGroup(PaintWalls);
 
-constexpr auto kRide20PaintMap = TrackPaintMap<kTrackTypes>().Draw(kTrackType, kWalls);
+constexpr auto kRide20PaintMap = TrackPaintMap<kTrackTypes>().Draw(kMazeTrackType, kWalls);
 constexpr TrackImageRange kRide20Images[] = {{kFloor, kFloor}, {21977, 22016 + kWallImages - 1}};
 
 } // namespace

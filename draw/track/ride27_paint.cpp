@@ -1,7 +1,8 @@
 // Flat ride 27: four tiles in a row (track type 119) under one large car
 // that turns through a whole circle in a frame. The two inner tiles carry a
 // base plate on two posts and a rail along its front; every tile draws the
-// frame and the car at the row's centre, the car's picture following the
+// frame and the car at the row's centre (the car between the frame's far
+// and near halves), the car's picture following the
 // first vehicle's angle (72 positions round the circle), picked as that
 // vehicle.
 #include <array>
@@ -35,9 +36,10 @@ constexpr std::array<RowTile, 4 * kSequences> kRowTiles = {{
     {true, 16, 0}, {false, -48, 0}, {true, -16, 0}, {false, 48, 0},    // 2
     {true, 0, -16}, {false, 0, 48}, {true, 0, 16}, {false, 0, -48},    // 3
 }};
-// The frame seen from directions 0 and 1 (+ 1 along y) and from 2 and 3.
-constexpr uint32_t kFrameNear = 22037;
-constexpr uint32_t kFrameFar = 22039;
+// The frame's far A-frame and axle, behind the car (+ 1 along y), and its
+// near A-frame, in front of it.
+constexpr uint32_t kFrameBehind = 22037;
+constexpr uint32_t kFrameInFront = 22039;
 constexpr std::array<uint32_t, 2> kRails = {22401, 22402};
 // The car's pictures: at rest 0 (16 along y), else 2 p + 30 (+ 1 along y)
 // for position p of 72 round the circle.
@@ -65,7 +67,9 @@ void PaintFrameAndCar(const RideRecord& ride, int height, int x, int y, int d)
     const FlatRideInteraction interaction(vehicle);
     const bool alongY = (d & 1) != 0;
     const uint32_t car = FlatRideColoursOf(ride).v | (FlatRideImageBase(ride) + CarPicture(vehicle, d));
-    const uint32_t frame = g_aTrackColours[TrackColour::Track] | ((d < 2 ? kFrameNear : kFrameFar) + (alongY ? 1 : 0));
+    const uint32_t track = g_aTrackColours[TrackColour::Track];
+    const uint32_t behind = track | (kFrameBehind + (alongY ? 1 : 0));
+    const uint32_t inFront = track | (kFrameInFront + (alongY ? 1 : 0));
     const int z = height + kPictureZ;
     FlatRideSetStickyBox(alongY ? 8 : 0, alongY ? 0 : 8, z);
     const auto add = [&](uint32_t image, bool child) {
@@ -74,12 +78,14 @@ void PaintFrameAndCar(const RideRecord& ride, int height, int x, int y, int d)
                                                               alongY ? 32 : 16, 128, kPaintKeepBox, kPaintKeepBox,
                                                               kPaintKeepBox);
     };
-    // Without its object (a damaged park) the frame stands empty.
-    if (!FlatRideHasObject(ride))
-        return add(frame, false);
-    // Seen from directions 0 and 1 the frame stands in front of the car, from 2 and 3 behind it.
-    add(d < 2 ? frame : car, false);
-    add(d < 2 ? car : frame, true);
+    // The car hangs between the frame's halves, from every side: the whole
+    // frame drawn before the car (or after it) covered the near A-frame with
+    // the car (or the car with the far A-frame). Without its object (a
+    // damaged park) the frame stands empty.
+    add(behind, false);
+    if (FlatRideHasObject(ride))
+        add(car, true);
+    add(inFront, true);
 }
 
 // An inner tile: two posts, the base plate, every segment blocked, the rail
@@ -124,7 +130,7 @@ constexpr TrackPaintGroup kTiles = TrackSameGroup(PaintTile);
 
 constexpr auto kRide27PaintMap = TrackPaintMap<kTrackType + 1>().Draw(kTrackType, kTiles);
 constexpr TrackImageRange kRide27Images[] = {
-    {kFrameNear, kFrameFar + 1}, {kRails[0], kRails[1]}, kTrackPlateImages};
+    {kFrameBehind, kFrameInFront + 1}, {kRails[0], kRails[1]}, kTrackPlateImages};
 
 } // namespace
 

@@ -353,9 +353,15 @@ void TarnelInterface::EnterMode(GameFrameStatus* status, int mode, int previous)
         else if (previous == kTarnelModeLoadScenario)
             ScenarioStart(m_sFileName, m_iLocation);
         if (previous >= kTarnelModeSaveScenarioMarked && previous <= kTarnelModeSavePark) {
-            // Back from a save: the view where it was before.
+            // Back from a save: the view where it was before, turned as it
+            // was, and drawn anew: the mode change forgot what was waiting
+            // to be drawn, and the picture it kept may be of another turn
+            // or never drawn at all (a window that draws only some frames).
+            m_pViewports->SetRotation(0, m_SavedView.rotation);
             m_pViewports->SetZoom(0, m_SavedView.zoom, m_SavedView.fineZoom);
             m_pViewports->ScrollTo(0, m_SavedView.x, m_SavedView.y, 0, 0);
+            ViewSetRotation(0, m_SavedView.rotation);
+            ViewRequestFullRedrawAll();
         } else {
             TakeSavedView();
         }
@@ -535,6 +541,7 @@ void TarnelInterface::RefreshSavedMainView()
     m_pViewports->GetPosition(0, &m_SavedView.x, &m_SavedView.y, &z);
     m_SavedView.zoom = m_pViewports->GetZoomShift(0);
     m_SavedView.fineZoom = m_pViewports->GetFineZoom(0);
+    m_SavedView.rotation = m_pViewports->GetViewRotation(0);
     // A large screen at fine step 0 shows one level further out than a small one.
     m_SavedView.zoomAdjusted = static_cast<uint8_t>(
         IsLargeScreen() && m_SavedView.fineZoom == 0 && m_SavedView.zoom < 3 ? m_SavedView.zoom + 1 : m_SavedView.zoom);

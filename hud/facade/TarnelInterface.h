@@ -190,6 +190,7 @@ private:
         uint8_t zoom;
         uint8_t fineZoom;
         uint8_t zoomAdjusted;
+        uint8_t rotation;              // 0-3
     } m_SavedView = {};
 };
 

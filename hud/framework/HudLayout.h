@@ -133,6 +133,9 @@ public:
     virtual GUIObject* GetMiniView() { return nullptr; }
     virtual GUIObject* GetFocusObject() { return nullptr; }
     virtual GUIObject* GetFocusObject2() { return nullptr; }
+    // The button that leaves the screen (its close, back or cancel button),
+    // which the cancel key presses; none for a screen the key does not leave.
+    virtual GUIObject* GetLeaveButton() { return nullptr; }
     virtual bool OwnsObject(GUIObject* /*object*/) { return false; }
     virtual void RefreshOwnerData() {}
     // A layout event (HudEventManager) or a direct notice of the HUD manager.

@@ -419,6 +419,23 @@ HudLayout* HudLayoutManager::FindTopWindow() const
     return FindByLayer(true, [](HudLayout* layout) { return layout->IsWindow(); });
 }
 
+HudLayout* HudLayoutManager::FindTopLeavable() const
+{
+    HudLayout* found = nullptr;
+    int foundLayer = 0;
+    for (HudLayout* layout : m_apLayouts) {
+        GUIObject* button = layout != nullptr && layout->IsActive() ? layout->GetLeaveButton() : nullptr;
+        if (button == nullptr || button->IsDestroyed() || !button->IsTouchable())
+            continue;
+        const int layer = HudGetLayer(button);
+        if (found == nullptr || layer > foundLayer) {
+            foundLayer = layer;
+            found = layout;
+        }
+    }
+    return found;
+}
+
 HudLayout* HudLayoutManager::FindLowestInfoWindow() const
 {
     return FindByLayer(false, [](HudLayout* layout) {
@@ -575,16 +592,25 @@ void HudLayoutManager::OnKeyDown(int key, int extra)
         if (closed)
             g_pHudManager->PlayKeySound();
     }
-    // Our own rule: Escape closes the top window as Backspace does, so that
-    // the windows of the top bar do not pile up; a screen that took it as
-    // its own cancel keeps it.
-    const bool cancelCloses = !m_bCancelKeyUsed && g_pHudManager->IsShortcutPressed(key, kShortcutCancel);
-    if (cancelCloses || g_pHudManager->IsShortcutPressed(key, kShortcutCloseTopWindow)) {
-        HudLayout* top = FindTopWindow();
-        if (top != nullptr && top->IsClosableByShortcut()) {
-            g_pHudManager->PlayKeySound();
-            CancelOrClose(top);
-        }
+    // Our own rules: Escape goes back from a screen as its close, back or
+    // cancel button does (a person leaves a list or a dialog with the key
+    // as with the pointer), and otherwise closes the top window as Backspace
+    // does, so that the windows of the top bar do not pile up; a screen that
+    // took it as its own cancel keeps it.
+    const bool cancelKey = !m_bCancelKeyUsed && g_pHudManager->IsShortcutPressed(key, kShortcutCancel);
+    HudLayout* top = FindTopWindow();
+    if (top != nullptr && !top->IsClosableByShortcut())
+        top = nullptr;
+    HudLayout* leaving = cancelKey ? FindTopLeavable() : nullptr;
+    if (leaving != nullptr &&
+        (top == nullptr || HudGetLayer(leaving->GetLeaveButton()) >= HudGetLayer(top->GetRootObject()))) {
+        // As the pointer would: the press, then the release on the button.
+        GUIObject* button = leaving->GetLeaveButton();
+        g_pHudManager->OnGUIEvent(button, kGUIEventPressed);
+        g_pHudManager->OnGUIEvent(button, kGUIEventReleased);
+    } else if ((cancelKey || g_pHudManager->IsShortcutPressed(key, kShortcutCloseTopWindow)) && top != nullptr) {
+        g_pHudManager->PlayKeySound();
+        CancelOrClose(top);
     }
     const bool dock = g_pHudManager->IsShortcutPressed(key, kShortcutDockWindows);
     const bool undock = g_pHudManager->IsShortcutPressed(key, kShortcutUndockWindows);

@@ -97,6 +97,9 @@ public:
     HudLayout* FindWindowByOwner(int layoutClass, uint64_t value) const;
     HudLayout* FindRideWindowOnMainTab() const;
     HudLayout* FindTopWindow() const;
+    // The screen whose leave button stands highest among those that can be
+    // pressed now; null when none.
+    HudLayout* FindTopLeavable() const;
     HudLayout* FindLowestInfoWindow() const;
     int FindNextFreeWindowLayer() const;       // 5-14, or -1
     bool IsPointOverLayout(const Vector2& point) const;
@@ -167,7 +170,9 @@ public:
     virtual void OnTouchEnded(int slot, const Vector2& position);
     virtual void OnGUIEvent(GUIObject* object, int eventType);
     // A key goes to every screen, then to the close shortcuts. The cancel
-    // key (Escape) closes the top window as the close key does, unless a
+    // key (Escape) presses the leave button of the top screen that has one
+    // (a list's close, a dialog's cancel) when it stands above every
+    // window, else closes the top window as the close key does; not when a
     // screen acted on it (a tool's cancel, a chooser's close): those call
     // UseCancelKey.
     void OnKeyDown(int key, int extra);

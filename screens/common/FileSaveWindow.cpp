@@ -131,6 +131,11 @@ GUIObject* FileSaveScreen::GetRootObject()
     return m_Window.frame;
 }
 
+GUIObject* FileSaveScreen::GetLeaveButton()
+{
+    return m_Window.cancel;
+}
+
 bool FileSaveScreen::HitTest(const Vector2& point)
 {
     return IsDrawnAndHit(m_Window.frame, point) || IsDrawnAndHit(m_Chooser.cover, point);

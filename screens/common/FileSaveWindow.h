@@ -79,6 +79,7 @@ public:
     void OnTouchMoved(int slot, const Vector2& from, const Vector2& to) override;
     void OnScreenResized() override;
     void OnKeyDown(int key, int extra) override;   // the cancel key closes an open chooser
+    GUIObject* GetLeaveButton() override;
 
     const char* GetSaveName() const { return m_szName; }
     const SaveWindowParts& GetParts() const { return m_Window; }

@@ -201,6 +201,12 @@ void OpenFileMenuAt(GUIObject* row, const char* element)
         g_pEngine->AddGUIEventIgnore(row, kGUIEventReleased);
 }
 
+namespace {
+constexpr float kFileRowTextInset = 4.0f;
+constexpr float kFileRowTextSize = 0.65f;
+constexpr float kFileRowTextSmallest = 0.4f;
+} // namespace
+
 GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const char* name, GUIText** text)
 {
     if (text != nullptr)
@@ -214,11 +220,15 @@ GUIView* AddFileRow(const FileRowLook& look, GUIObject* content, int row, const 
     std::snprintf(id, sizeof id, look.idFormat, row);
     view->SetID(id);
     const ScreenRgba colour{look.textColour[0], look.textColour[1], look.textColour[2], look.textColour[3]};
-    GUIText* label =
-        SpawnScreenText(look.layer, view, kAnchorLeft, kAnchorVertCenter, 4.0f, 0.0f, 0.65f, colour, kTextLeft,
-                        kTextVertCenter);
-    if (label != nullptr)
+    GUIText* label = SpawnScreenText(look.layer, view, kAnchorLeft, kAnchorVertCenter, kFileRowTextInset, 0.0f,
+                                     kFileRowTextSize, colour, kTextLeft, kTextVertCenter);
+    if (label != nullptr) {
+        // Our own rule: a long name shrinks to stay inside its row (a save
+        // name may have 63 characters), down to size 0.4 from 0.65.
+        label->SetMaxWidth(look.width - 2.0f * kFileRowTextInset, true);
+        label->SetAutoScale(true, kFileRowTextSmallest);
         label->SetText(name);
+    }
     if (text != nullptr)
         *text = label;
     return view;

@@ -97,3 +97,8 @@ GUIObject* LoDialog::GetRootObject()
 {
     return m_pFrame;
 }
+
+GUIObject* LoDialog::GetLeaveButton()
+{
+    return m_bDismissable ? m_pFrame : nullptr;
+}

@@ -20,6 +20,7 @@ public:
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnScreenResized() override;
     GUIObject* GetRootObject() override;
+    GUIObject* GetLeaveButton() override;   // a dismissable dialog's box
 
     GUIFrameView* GetBox() const { return m_pFrame; }
     GUIText* GetText() const { return m_pText; }

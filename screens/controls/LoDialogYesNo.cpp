@@ -181,3 +181,8 @@ GUIObject* LoDialogYesNo::GetRootObject()
 {
     return m_pFrame;
 }
+
+GUIObject* LoDialogYesNo::GetLeaveButton()
+{
+    return m_pNoButton;
+}

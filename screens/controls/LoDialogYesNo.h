@@ -34,6 +34,7 @@ public:
     GUIText* GetText() const { return m_pText; }
     GUIButtonFrame* GetYesButton() const { return m_pYesButton; }
     GUIButtonFrame* GetNoButton() const { return m_pNoButton; }
+    GUIObject* GetLeaveButton() override;
     int GetKind() const { return m_iKind; }
 
 private:

@@ -262,6 +262,38 @@ void LoPause::EnableQuit()
         m_apButtons[kPauseButtonQuit]->SetEnabled(true);
 }
 
+GUIObject* LoPause::GetLeaveButton()
+{
+    // The screen of each state and the button that toggles it; only while
+    // that screen is open.
+    struct Opener {
+        uint32_t state;
+        int type;
+        int button;
+    };
+    constexpr Opener kGameOpeners[] = {
+        {kPauseOptions, kLayoutOptions, kPauseButtonOptions},
+        {kPauseScreenshot, kLayoutScreenshot, kPauseButtonScreenshot},
+        {kPauseLoad, kLayoutLoadGame, kPauseButtonLoad},
+        {kPauseSave, kLayoutSaveGame, kPauseButtonSave},
+    };
+    constexpr Opener kEditorOpeners[] = {
+        {kPauseEditorOptions, kLayoutOptions, kPauseButtonOptions},
+        {kPauseEditorLoadLandscape, kLayoutEditorLoadLandscape, kPauseButtonLoad},
+        {kPauseEditorSaveLandscape, kLayoutEditorSaveLandscape, kPauseButtonSave},
+        {kPauseEditorLoadWorkspace, kLayoutEditorLoad, kPauseButtonLoadWorkspace},
+        {kPauseEditorSaveWorkspace, kLayoutEditorSave, kPauseButtonSaveWorkspace},
+    };
+    const uint32_t state = m_bEditor ? m_uEditorState : g_pHudPause != nullptr ? g_pHudPause->GetState() : kPauseMenu;
+    const auto find = [&](const auto& openers) -> GUIObject* {
+        for (const Opener& opener : openers)
+            if (opener.state == state && HudIsTypeOpen(opener.type))
+                return m_apButtons[opener.button];
+        return nullptr;
+    };
+    return m_bEditor ? find(kEditorOpeners) : find(kGameOpeners);
+}
+
 void LoPause::OnGameRelease(GUIObject* object)
 {
     if (IsNamed(object, "QuitGameDialogYes")) {

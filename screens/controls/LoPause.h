@@ -45,6 +45,9 @@ public:
     bool HitTest(const Vector2& point) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     GUIObject* GetRootObject() override;
+    // The button that opened the menu's open screen (pressed again, it
+    // closes it); none while only the menu is open.
+    GUIObject* GetLeaveButton() override;
 
     bool IsEditorVariant() const { return m_bEditor; }
     GUIButtonFrame* GetButton(int button) const;

@@ -48,6 +48,9 @@ bool EditorBuildFrame(HudLayout& window, GUIObject** slots, int* layer, float wi
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
     *layer = window.RegisterAsWindow();
+    // A step's window stays while its step lasts: the close shortcuts and
+    // Escape pass it by.
+    window.SetClosableByShortcut(false);
     HudWindowParts parts;
     if (style.CreateWindowFrame(parts, *layer, kPlaceCentre, tabs, false, false, false, width, height) == nullptr)
         return false;

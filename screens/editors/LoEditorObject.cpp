@@ -124,6 +124,7 @@ void LoEditorObject::Build()
     HudTemplates& style = *g_pHudTemplates;
     style.Reset();
     m_iLayer = RegisterAsWindow();
+    SetClosableByShortcut(false);   // the step's window stays while its step lasts
     if (style.CreateWindowFrame(m_Parts, m_iLayer, kPlaceCentre, true, false, false, false, kWindowWidth,
                                 kWindowHeight) == nullptr)
         return;

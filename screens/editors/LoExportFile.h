@@ -54,6 +54,7 @@ public:
     GUIButtonFrame* GetExportButton() const { return m_pExport; }
     GUIButtonBar* GetTabButton(int tab) const { return tab >= 0 && tab < kExportTabs ? m_apTabs[tab] : nullptr; }
     GUIObject* GetBackButton() const;
+    GUIObject* GetLeaveButton() override { return GetBackButton(); }
     GUIObject* GetPreviewFrame() const;
     bool ArePreviewsOpen() const { return m_bPreviewsOpen; }
     // The value texts of the info panel, top to bottom.

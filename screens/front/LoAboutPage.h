@@ -28,6 +28,7 @@ public:
     GUIText* GetCreditLine(int line) const { return m_apCredits[line]; }
     GUIText* GetVersionText() const { return m_pVersion; }
     GUIObject* GetCloseButton() const;
+    GUIObject* GetLeaveButton() override { return GetCloseButton(); }
     GUIObject* GetBackdrop() const;
 
 private:

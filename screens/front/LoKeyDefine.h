@@ -44,6 +44,7 @@ public:
     std::string GetRowValue(int row) const;
     int GetCapturedAction() const { return m_iCaptured; }
     GUIObject* GetCloseButton() const;
+    GUIObject* GetLeaveButton() override { return GetCloseButton(); }
     GUIObject* GetResetButton() const;
     GUIObject* GetBackdrop() const;
     GUIObject* GetCaptureBackdrop() const;

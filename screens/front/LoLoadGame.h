@@ -37,6 +37,7 @@ public:
     GUIText* GetDateText() const { return m_pDate; }
     GUIButtonFrame* GetLoadButton() const { return m_pLoad; }
     GUIObject* GetCloseButton() const;
+    GUIObject* GetLeaveButton() override { return GetCloseButton(); }
     GUIView* GetBackdrop() const { return m_pBackdrop; }
     GUIView* GetPreviewFrame() const { return m_pPreviewFrame; }
     const char* GetLongPressName() const { return m_szPressedName; }

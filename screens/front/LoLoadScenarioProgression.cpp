@@ -119,6 +119,11 @@ LoLoadScenarioProgression::Measures LoLoadScenarioProgression::Measure() const
     return m;
 }
 
+GUIObject* LoLoadScenarioProgression::GetLeaveButton()
+{
+    return m_pClose;
+}
+
 void LoLoadScenarioProgression::DestroyObjects()
 {
     DestroyLists();

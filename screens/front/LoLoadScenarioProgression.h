@@ -57,6 +57,7 @@ public:
     GUIButtonFrame* GetToggle() const { return m_pToggle; }
     GUIButtonFrame* GetPlayButton() const { return m_pPlay; }
     GUIButtonIcon* GetCloseButton() const { return m_pClose; }
+    GUIObject* GetLeaveButton() override;
     GUIText* GetTitle() const { return m_pTitle; }
     GUIText* GetNameText() const { return m_pName; }
     GUIText* GetDescription() const { return m_pDescription; }

@@ -100,6 +100,11 @@ GUIObject* LoMainMenu::GetRootObject()
     return m_pRoot;
 }
 
+GUIObject* LoMainMenu::GetLeaveButton()
+{
+    return m_bToolsShown ? m_pCatcher : nullptr;
+}
+
 void LoMainMenu::DestroyObjects()
 {
     // The catcher, the panels and the buttons hang from the root.

@@ -36,6 +36,7 @@ public:
     void SetTab(int tab, int a, int b) override;
     bool HitTest(const Vector2& /*point*/) override { return false; }
     GUIObject* GetRootObject() override;
+    GUIObject* GetLeaveButton() override;   // the catcher beside the tools panel while it is shown
     void OnScreenResized() override;
 
     bool IsToolsPanelShown() const { return m_bToolsShown; }

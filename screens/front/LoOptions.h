@@ -43,6 +43,7 @@ public:
     int FindRow(const char* name) const;
     GUIMultiView* GetList() const { return m_pList; }
     GUIObject* GetCloseButton() const;
+    GUIObject* GetLeaveButton() override { return GetCloseButton(); }
     GUIObject* GetDimLayer() const;
 
 private:

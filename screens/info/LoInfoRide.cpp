@@ -56,7 +56,6 @@ constexpr float kWarningSeconds = 2.0f;
 constexpr float kHoldDelay = 0.5f;
 constexpr float kRepeatEvery = 0.1f;
 constexpr ScreenRgba kLight{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
 constexpr ScreenRgba kStatusColour{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr ScreenRgba kNone{0.0f, 0.0f, 0.0f, 0.0f};
 
@@ -755,7 +754,7 @@ void LoInfoRide::MakeStepperRow(int slot, float y, const char* name, bool toggle
     }
     m_apSlots[slot] = label;
     GUIText* value = SpawnScreenText(m_iLayer, content, kAnchorRight, kAnchorTop, -(c + 4.0f + e / 2.0f), top, 0.7f,
-                                     kDark, kTextHorzCenter, kTextVertCenter);
+                                     kFigureOnBody, kTextHorzCenter, kTextVertCenter);
     if (value != nullptr) {
         value->SetMaxWidth(e, true);
         value->SetMaxHeight(c, true);

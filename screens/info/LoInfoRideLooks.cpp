@@ -26,7 +26,6 @@
 #include "screens/info/LoInfoRide.h"
 
 namespace {
-constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
 constexpr ScreenRgba kPale{1.0f, 0.95f, 0.9f, 1.0f};
 constexpr float kWarningSeconds = 2.0f;
 constexpr float kDrawingWidth = 48.0f;
@@ -118,7 +117,7 @@ void LoInfoRide::BuildColours()
             paint->SetToggleState(true);
             m_apSlots[kSlotPaint] = paint;
         }
-        GUIText* hint = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -42.0f, 0.8f, kDark,
+        GUIText* hint = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -42.0f, 0.8f, kTextOnBody,
                                         kTextLeft, kTextTop);
         if (hint != nullptr) {
             hint->SetMaxWidth(c, true);
@@ -539,9 +538,9 @@ void LoInfoRide::RefreshRatings()
         if (row.figure == kFigureIntensity || row.figure == kFigurePositiveG || row.figure == kFigureNegativeG ||
             row.figure == kFigureLateralG) {
             if (RideFigureIsAlarming(row.figure, hundredths))
-                value->SetTextColorRGBA(0.7f, 0.0f, 0.0f, 1.0f);
+                value->SetTextColor(kNegativeOnBody.Data());
             else
-                value->SetTextColor(kDark.Data());
+                value->SetTextColor(kFigureOnBody.Data());
         }
     }
 }

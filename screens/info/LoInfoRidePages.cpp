@@ -25,7 +25,6 @@
 
 namespace {
 constexpr ScreenRgba kLight{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float kWarningSeconds = 2.0f;
 
 const char* Key(const char* key)
@@ -61,7 +60,7 @@ void LoInfoRide::BuildVehicles()
         c = 18.0f;
     }
     GUIText* description =
-        SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, y, 0.65f, kDark, kTextLeft, kTextTop);
+        SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, y, 0.65f, kTextOnBody, kTextLeft, kTextTop);
     if (description != nullptr) {
         description->SetMaxWidth(a - 8.0f, false);
         description->SetText(m_Info.ride.vehicleDescription);
@@ -340,7 +339,7 @@ void LoInfoRide::BuildMaintenance()
             GetRemapColourRgba(row.remap, colour);
             bar->SetSegmentColor(colour);
         }
-        m_apSlots[row.value] = SpawnScreenText(m_iLayer, content, kAnchorRight, kAnchorTop, -4.0f, row.y, 0.6f, kDark,
+        m_apSlots[row.value] = SpawnScreenText(m_iLayer, content, kAnchorRight, kAnchorTop, -4.0f, row.y, 0.6f, kFigureOnBody,
                                                kTextRight, kTextVertCenter);
     }
     MakeLabelValue(kSlotInspectionAge, "HUD_RIDE_TIME_SINCE_LAST_INSPECTION", 4.0f, -32.0f, a - 8.0f);
@@ -360,7 +359,7 @@ void LoInfoRide::BuildMaintenance()
                             25.0f, 25.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 0.0f}, false, kRideInfoPictures.mechanicBadge);
     }
     MakeLabelValue(kSlotBreakdown, "HUD_RIDE_LAST_BREAKDOWN", 4.0f, -62.0f, a - 8.0f);
-    GUIText* mechanic = SpawnScreenText(m_iLayer, content, kAnchorHorzCenter, kAnchorTop, 0.0f, -74.0f, 0.65f, kDark,
+    GUIText* mechanic = SpawnScreenText(m_iLayer, content, kAnchorHorzCenter, kAnchorTop, 0.0f, -74.0f, 0.65f, kTextOnBody,
                                         kTextHorzCenter, kTextVertCenter);
     if (mechanic != nullptr) {
         mechanic->SetMaxWidth(c, true);
@@ -406,13 +405,13 @@ void LoInfoRide::RefreshMaintenance()
         std::snprintf(text, sizeof text, "%s:", Key("HUD_RIDE_CURRENT_BREAKDOWN"));
         label->SetText(text);
         value->SetText(ride.currentBreakdown);
-        value->SetTextColorRGBA(0.7f, 0.0f, 0.0f, 1.0f);
+        value->SetTextColor(kNegativeOnBody.Data());
         status->SetText(ride.mechanicStatus);
     } else if (ride.lastBreakdown[0] != '\0') {
         std::snprintf(text, sizeof text, "%s:", Key("HUD_RIDE_LAST_BREAKDOWN"));
         label->SetText(text);
         value->SetText(ride.lastBreakdown);
-        value->SetTextColor(kDark.Data());
+        value->SetTextColor(kFigureOnBody.Data());
         status->SetText("");
     } else {
         label->SetText("");

@@ -19,16 +19,15 @@ using Ride27PaintTest = FlatRidePainterFixture;
 constexpr int kAll = kSegmentsAll;
 const int kOuter = TrackSegments({0, 1, 2, 3, 4, 6, 7});
 
-// The frame and the car (no object: its pictures from 0) drawn from (x, y):
-// the frame first from directions 0 and 1, the car first from 2 and 3.
+// The frame's far half, the car (no object: its pictures from 0) and the
+// frame's near half drawn from (x, y), from every direction.
 std::vector<std::string> Picture(int d, const std::string& from, uint32_t car = 0)
 {
     const bool alongY = (d & 1) != 0;
     const std::string box = alongY ? " 16,32,128 @8,0,0" : " 32,16,128 @0,8,0";
-    const std::string frame = std::to_string((d < 2 ? 22037 : 22039) + (alongY ? 1 : 0)) + "+7" + box + from;
+    const auto image = [&](uint32_t id) { return std::to_string(id + (alongY ? 1 : 0)) + "+7" + box + from; };
     const std::string picture = std::to_string(car + (alongY ? 16 : 0)) + "+7" + box + from;
-    return d < 2 ? std::vector<std::string>{"W " + frame, "C " + picture}
-                 : std::vector<std::string>{"W " + picture, "C " + frame};
+    return {"W " + image(22037), "C " + picture, "C " + image(22039)};
 }
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -50,7 +49,7 @@ TEST_F(Ride27PaintTest, WorkedExamples)
          Join({"Post seg6 type0 extra0", "Post seg7 type0 extra0", "P 22471+0 32,32,2 @0,0", "P 22402+9 8,32,2 @24,0"},
               Picture(1, " from0,-16")),
          h, kAll},
-        {"direction 2: the rail chained to the plate, the car before the frame", 119, 2, 2, {},
+        {"direction 2: the rail chained to the plate", 119, 2, 2, {},
          Join({"Post seg5 type0 extra0", "Post seg8 type0 extra0", "P 22471+0 32,32,2 @0,0",
                "C 22401+9 32,8,2 @-2,0,0"},
               Picture(2, " from-16,0")),
@@ -72,7 +71,7 @@ TEST_F(Ride27PaintTest, WorkedExamples)
 
 TEST_F(Ride27PaintTest, TheCarFollowsTheFirstVehiclesAngleRoundTheCircle)
 {
-    const auto car = [&](int d) { return Numbers(Paint(27, 119, d, 1))[d < 2 ? 1 : 0]; };
+    const auto car = [&](int d) { return Numbers(Paint(27, 119, d, 1))[1]; };
     EXPECT_EQ(car(0), 0u) << "no vehicle: at rest";
     EXPECT_EQ(car(1), 16u);
     Entity& v = AddVehicle(0);
@@ -99,7 +98,7 @@ TEST_F(Ride27PaintTest, TheCarTakesItsColoursOrThePreviewWordAndIsPickedAsTheVeh
     g_aTrackColours[TrackColour::Third] = kTrackColourThirdPlain;
     EXPECT_EQ(Paint(27, 119, 0, 1).images[1] & ~0x7FFFFu, FlatRideRiderPairColour(11, 12));
     g_aTrackColours[TrackColour::Third] = 0x21880000u;
-    EXPECT_EQ(Paint(27, 119, 2, 1).images[0] & ~0x7FFFFu, 0x21880000u);
+    EXPECT_EQ(Paint(27, 119, 2, 1).images[1] & ~0x7FFFFu, 0x21880000u);
 
     const auto kinds = [&] {
         PaintSessionReset();
@@ -120,10 +119,10 @@ TEST_F(Ride27PaintTest, TheCarTakesItsColoursOrThePreviewWordAndIsPickedAsTheVeh
     EXPECT_EQ(none.back(), kInteractionRide);
     AddVehicle(0);
     std::vector<int> with = kinds();
-    ASSERT_GE(with.size(), 4u);
-    EXPECT_EQ(with[with.size() - 3], kInteractionRide);
-    EXPECT_EQ(with[with.size() - 2], kInteractionEntity);
-    EXPECT_EQ(with.back(), kInteractionEntity);
+    ASSERT_GE(with.size(), 5u);
+    EXPECT_EQ(with[with.size() - 4], kInteractionRide);
+    for (size_t i = with.size() - 3; i < with.size(); ++i)
+        EXPECT_EQ(with[i], kInteractionEntity) << i;
 }
 
 } // namespace

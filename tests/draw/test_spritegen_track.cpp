@@ -30,6 +30,26 @@ int OpaquePixels(const SpriteImage& image)
     return count;
 }
 
+// Whether a run-length image draws the pixel at (x, y) from its anchor.
+bool OpaqueAt(const SpriteImage& image, int x, int y)
+{
+    const int row = y - image.yOffset;
+    if (row < 0 || row >= image.height)
+        return false;
+    size_t at = image.data[4 * row] | image.data[4 * row + 1] << 8 | image.data[4 * row + 2] << 16
+              | static_cast<size_t>(image.data[4 * row + 3]) << 24;
+    for (bool last = false; !last;) {
+        const uint8_t header = image.data[at];
+        const int length = header & (kSpriteRunLast - 1);
+        const int start = image.xOffset + (image.data[at + 1] | image.data[at + 2] << 8);
+        last = (header & kSpriteRunLast) != 0;
+        if (x >= start && x < start + length)
+            return true;
+        at += 3 + static_cast<size_t>(length);
+    }
+    return false;
+}
+
 TEST(SpritegenTrack, EveryIdThePaintersDrawIsDrawnNotAPlaceholder)
 {
     const std::vector<uint32_t> ids = TrackPainterImageIds();
@@ -141,6 +161,43 @@ TEST(SpritegenTrack, TrackImagesAreTheirPiecesSwept)
     EXPECT_GT(all[kLoopFarSide].height, 90);      // most of the way up its 152
     EXPECT_NE(all[kGentleOnChain].data, all[kGentle].data);
     EXPECT_NE(all[kBrakes].data, all[kLevel].data);
+}
+
+// A post standing beside a narrow track holds it by an arm: ride type 72's
+// S-bend stands the post of its second tile at the tile's middle, where the
+// beam has already moved off toward the tile's side. The post's point, just
+// under the beam, is part of the tile's picture: the arm's foot.
+TEST(SpritegenTrack, APostBesideANarrowTrackHoldsItByAnArm)
+{
+    ImageList images;
+    DrawTrackPieces(images);
+    const auto& all = images.Images();
+    constexpr uint32_t kSBendSecondTile = 16898;
+    // The post's column at the tile's middle (16, 16), four and five units
+    // under the anchor's height: the arm's top, beside the beam, not behind it.
+    for (int y : {(16 + 16) / 2 + 4, (16 + 16) / 2 + 5})
+        EXPECT_TRUE(OpaqueAt(all[kSBendSecondTile], 16 - 16, y)) << y;
+}
+
+// The rocking pod's frame stands its legs at the sides of its cabin, never in
+// front of it or behind it, so that the painter may draw the frame before the
+// cabin or after it: the column the cabin hangs in is clear from the floor
+// to the cabin's roof, and the legs stand either side of it. The thin side
+// parts draw nothing.
+TEST(SpritegenTrack, TheRockingPodsFrameStandsClearOfItsCabin)
+{
+    ImageList images;
+    DrawRockingPodFrame(images);
+    const auto& all = images.Images();
+    for (uint32_t id = 22193; id <= 22196; ++id) {
+        // The image's anchor is 16 along x and y from the cabin's middle.
+        for (int z = 0; z <= 36; z += 2)
+            EXPECT_FALSE(OpaqueAt(all[id], 0, 16 - z)) << id << " z " << z;
+        EXPECT_TRUE(OpaqueAt(all[id], -12, 16 - 12)) << id;
+        EXPECT_TRUE(OpaqueAt(all[id], 12, 16 - 12)) << id;
+    }
+    for (uint32_t id = 22197; id <= 22200; ++id)
+        EXPECT_EQ(OpaquePixels(all[id]), 0) << id;
 }
 
 // Supports: posts are slender columns; a block of the trestle family is an

@@ -1,5 +1,6 @@
 // The on-screen keyboard: layouts, typing limits, whole-character backspace,
 // shift rules, long presses, variants and hardware keys.
+#include <algorithm>
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
@@ -197,6 +198,40 @@ TEST_F(GUIKeyboardTest, HardwareTables)
     EXPECT_STREQ(keyboard->GetText(), "BC");
     keyboard->OnKeyDown(13);
     EXPECT_EQ(engine->journal.TypesOf(keyboard).back(), kGUIEventKeyboardDone);
+}
+
+// The caret stands just after the last letter as the field draws it, on a
+// screen whose font is drawn at its own size and on a desktop window's.
+TEST_F(GUIKeyboardTest, TheCaretFollowsTheLastLetterAsDrawn)
+{
+    for (const int device : {1, kDeviceDesktopWindow}) {
+        BEConfig config = GUITestConfig(device);
+        if (device == kDeviceDesktopWindow) {
+            config.iScreenWidth = 1024;   // a GUI scale of 2.4
+            config.iScreenHeight = 768;
+        }
+        config.iGUILayerCount = 20;
+        config.iGUISlotsPerLayer = 2304;
+        MakeEngine(config);
+        GUIKeyboard* keyboard = Keyboard(kKeyboardFieldFull);
+        for (const char* text : {"ab", "Ghost Train 1"}) {
+            keyboard->SetText(text);
+            Frame();
+            const GUIText* field = keyboard->GetFieldText();
+            ASSERT_NE(field, nullptr);
+            ASSERT_GT(field->GetVertexCount(), 0) << text;
+            float right = -1e9f;
+            for (int v = 0; v < field->GetVertexCount(); ++v)
+                right = std::max(right, field->GetWorldVertices()[2 * v]);
+            Vector2 min;
+            Vector2 max;
+            const_cast<GUIView*>(keyboard->GetCaret())->GetQuadBounds(min, max);
+            EXPECT_GE(min.x, right - 1.0f) << device << " " << text;
+            EXPECT_LE(min.x, right + 8.0f) << device << " " << text;
+        }
+        gui().DestroyObject(keyboard);
+        Frame();
+    }
 }
 
 TEST_F(GUIKeyboardTest, PopupStaysOnTheScreen)

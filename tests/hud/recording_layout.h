@@ -58,6 +58,8 @@ public:
     {
         HudLayout::OnGUIEvent(object, type);
         events.push_back(type);
+        if (object != nullptr && object == leave)
+            leaveEvents.push_back(type);
     }
     void OnTouchBegan(int, const Vector2&) override { calls.push_back("began"); }
     void OnTouchMoved(int, const Vector2&, const Vector2&) override { calls.push_back("moved"); }
@@ -76,6 +78,7 @@ public:
     void Refresh() override { ++refreshes; }
     void OnScreenResized() override { ++resizes; }
     bool IsFullScreen() override { return fullScreen; }
+    GUIObject* GetLeaveButton() override { return leave; }
 
     GUIView* root = nullptr;
     bool hit = true;
@@ -87,6 +90,8 @@ public:
     int* destroyed = nullptr;
     std::vector<RecordedText> texts;
     std::vector<int> events;
+    GUIObject* leave = nullptr;      // the button the cancel key presses
+    std::vector<int> leaveEvents;    // the events on it
     std::vector<std::string> calls;
     std::function<void(int)> onText;
 };

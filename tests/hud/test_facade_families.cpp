@@ -11,11 +11,13 @@
 
 #include "core/base/config.h"
 #include "core/base/game_command.h"
+#include "core/base/invalidate.h"
 #include "core/files/park_file_save.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "core/rides/vehicles.h"
 #include "core/sim/editor.h"
+#include "core/sim/tick.h"
 #include "core/text/text_format.h"
 #include "core/world/entity.h"
 #include "core/world/map.h"
@@ -486,6 +488,26 @@ TEST_F(FacadeFamilies, ASavedParkGoesByTheNameItWasSavedUnder)
     g_pGameManager->SavePark("Blocked");
     ASSERT_TRUE(RunUntilState(kTarnelStateParkGame));
     EXPECT_STREQ(g_pGameManager->GetParkFileName(), "Meadow Park");
+}
+
+// Back from a save the main view is turned as it was and drawn whole: the
+// mode change forgets the columns waiting to be drawn, and the picture the
+// view kept may be of another turn, or never drawn (a window that draws
+// only some frames).
+TEST_F(FacadeFamilies, BackFromASaveTheMainViewKeepsItsTurnAndIsDrawnWhole)
+{
+    StartToScenario();
+    GameManager& game = *g_pGameManager;
+    const int turned = game.RotateViewport(0, 1);
+    ASSERT_NE(turned, 0);
+    Frame();
+    ViewsDirtyClear();   // as a drawn frame leaves them
+    game.SavePark("Turned");
+    ASSERT_TRUE(RunUntilState(kTarnelStateParkGame));
+    EXPECT_EQ(game.GetViewportRotation(0), turned);
+    EXPECT_EQ(g_aViews[0].rotation, turned);
+    EXPECT_NE(g_aViews[0].fullRedraw, 0);
+    EXPECT_NE(ViewsDirtyGet(), 0);
 }
 
 TEST_F(FacadeFamilies, HandedOverFilesGetCleanNames)

@@ -341,6 +341,41 @@ TEST_F(HudLayouts, TheCancelKeyClosesTheTopWindowUnlessAScreenActedOnIt)
     EXPECT_FALSE(tool->IsClosed());
 }
 
+// The cancel key presses the leave button of the top screen that has one
+// (pressed, then released, as by the pointer) when it stands above every
+// window; a window above it is closed first, and a button that cannot be
+// pressed is passed over.
+TEST_F(HudLayouts, TheCancelKeyPressesTheTopLeaveButtonAboveTheWindows)
+{
+    game->SetKeyBinding(kShortcutCancel, 27);
+    const auto leavable = [&](int layer) {
+        auto* screen = static_cast<RecordingLayout*>(layouts().AdoptLayout(new RecordingLayout(false, layer), kAnyType, false));
+        screen->leave = g_pEngine->SpawnGUIView(layer);
+        screen->leave->SetSize(20.0f, 20.0f);
+        screen->leave->SetCanCollide(true);
+        return screen;
+    };
+    RecordingLayout* under = leavable(0);
+    RecordingLayout* window = InfoWindow();
+    RecordingLayout* list = leavable(15);
+    ASSERT_LT(Layer(window), 15);
+    hud->OnKeyDown(27, 0);
+    EXPECT_EQ(list->leaveEvents, (std::vector<int>{kGUIEventPressed, kGUIEventReleased}));
+    EXPECT_TRUE(under->leaveEvents.empty());
+    EXPECT_FALSE(window->IsClosed());
+
+    list->leave->SetCanCollide(false);
+    hud->OnKeyDown(27, 0);
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_TRUE(under->leaveEvents.empty());
+    Frame();
+    hud->OnKeyDown(27, 0);
+    EXPECT_EQ(under->leaveEvents, (std::vector<int>{kGUIEventPressed, kGUIEventReleased}));
+    EXPECT_EQ(list->leaveEvents.size(), 2u);
+    g_pEngine->DestroyGUIObject(list->leave);
+    g_pEngine->DestroyGUIObject(under->leave);
+}
+
 TEST_F(HudLayouts, TheTopListWindowIsToldToTheGame)
 {
     RecordingLayout* staff = Screen(true, kLayoutListStaff);

@@ -1,7 +1,8 @@
 // The front end in the real window: quarnby without a park opens on the main
 // menu over the title park; a click on its start button (a double click)
-// opens the scenario selection with the first scenario chosen, and a click on Play starts it
-// under the in-game HUD. The pictures of each step are kept in the temporary
+// opens the scenario selection with the first scenario chosen, Escape leaves
+// it for the menu, and after another click on the start button a click on
+// Play starts the scenario under the in-game HUD. The pictures of each step are kept in the temporary
 // folder to be looked at; their pixels where the buttons and the bar lie are
 // checked, and the run's log holds no error line (nothing went wrong) and
 // names no library the game does not use. Skipped without Xvfb.
@@ -70,27 +71,35 @@ TEST(WindowFront, TheMenuLeadsIntoAScenario)
                << "110 click " << start.x << " " << start.y << "\n"
                << "114 click " << start.x << " " << start.y << "\n"
                << "200 shot " << (work / "selection.png").string() << "\n"
-               << "210 click " << play.x << " " << play.y << "\n"
-               << "600 shot " << (work / "park.png").string() << "\n";
+               // Escape leaves the list for the menu, as its close button does.
+               << "210 key Escape\n"
+               << "300 shot " << (work / "escaped.png").string() << "\n"
+               << "310 click " << start.x << " " << start.y << "\n"
+               << "410 click " << play.x << " " << play.y << "\n"
+               << "800 shot " << (work / "park.png").string() << "\n";
     }
     int status = -1;
     const std::string output = RunWindowCommand(
         std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
             std::string(QUARNBY_EXECUTABLE) +
-            " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 610 --input " +
+            " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() + " --frames 810 --input " +
             (work / "front.input").string() + " 2>&1",
         &status);
     ASSERT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("Ran 610 frames in the window"), std::string::npos) << output;
+    EXPECT_NE(output.find("Ran 810 frames in the window"), std::string::npos) << output;
 
-    WindowPicture menu, selection, park;
+    WindowPicture menu, selection, escaped, park;
     ASSERT_TRUE(ReadWindowPicture((work / "menu.png").string(), menu));
     ASSERT_TRUE(ReadWindowPicture((work / "selection.png").string(), selection));
+    ASSERT_TRUE(ReadWindowPicture((work / "escaped.png").string(), escaped));
     ASSERT_TRUE(ReadWindowPicture((work / "park.png").string(), park));
-    const std::vector<int> startSeen = menu.At(start.x, start.y);
-    EXPECT_TRUE(IsMenuGold(startSeen)) << startSeen[0] << " " << startSeen[1] << " " << startSeen[2];
+    for (const WindowPicture* shown : {&menu, &escaped}) {
+        const std::vector<int> startSeen = shown->At(start.x, start.y);
+        EXPECT_TRUE(IsMenuGold(startSeen)) << startSeen[0] << " " << startSeen[1] << " " << startSeen[2];
+    }
     const std::vector<int> playSeen = selection.At(play.x, play.y);
     EXPECT_TRUE(IsPlayGreen(playSeen)) << playSeen[0] << " " << playSeen[1] << " " << playSeen[2];
+    EXPECT_FALSE(IsPlayGreen(escaped.At(play.x, play.y)));
     // The selection hides the park; the scenario shows it under its bar.
     const FrontPoint middle = FromCentre(0.0f, -60.0f);
     EXPECT_FALSE(IsGrass(selection.At(middle.x, middle.y)));

@@ -7,8 +7,9 @@
 // alone while the park plays on under it: a ride window opening (its view
 // of the park moving), dragged by its title, the month and the cash
 // changing, the window closed, a tutorial tip sliding in and the window
-// made smaller and larger; and a run with the pause menu, whose picture of
-// the park is taken and told in a message. Skipped without Xvfb.
+// made smaller and larger; a run with the pause menu, whose picture of
+// the park is taken and told in a message; and a save from the pause menu,
+// the park playing on after it. Skipped without Xvfb.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -251,4 +252,25 @@ TEST(WindowPartialFrames, APictureOfTheParkTakenFromThePauseMenuShowsWhatFramesD
     for (const auto& entry : fs::directory_iterator(work / "partial" / "docs" / "Pictures"))
         taken += entry.path().extension() == ".png" ? 1 : 0;
     EXPECT_EQ(taken, 1u);
+}
+
+TEST(WindowPartialFrames, AfterASaveFromThePauseMenuThePicturesAreThoseOfFramesDrawnWhole)
+{
+    if (!XvfbPresent())
+        GTEST_SKIP() << "xvfb-run is missing";
+    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-partial-save";
+    fs::remove_all(work);
+    // The cloud notice goes; the pause menu, its Save, the save window's
+    // Save; then the park plays on. The run that draws only its pictured
+    // frames draws none before the save: the view it keeps is drawn anew
+    // after it, not only where things moved meanwhile.
+    const auto at = [](int frame, const char* command, ScriptPoint p) {
+        return std::to_string(frame) + " " + command + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+    };
+    const std::string steps = "10 click 500 300\n" + at(40, "click", kPauseButton) + at(80, "click", kPauseSave) +
+                              at(140, "click", kSaveButton) + "260 shot %s/saved.png\n"
+                                                              "300 shot %s/playing.png\n";
+    const ScriptedRun run = {steps.c_str(), 302, "Quarnby Common"};
+    ExpectTheSamePictures(run, work, {"saved", "playing"}, true);
+    EXPECT_TRUE(fs::exists(work / "pictured" / "docs" / "Quarnby Common.sv6"));
 }

@@ -30,6 +30,7 @@
 #include "core/world/paths.h"
 #include "draw/sprite.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonText.h"
 #include "hud/facade/GameManager.h"
 #include "hud/facade/TarnelInterface.h"
 #include "hud/framework/AppManager.h"
@@ -48,6 +49,7 @@
 #include "screens/construction/LoRideSelector.h"
 #include "screens/construction/LoScenerySelector.h"
 #include "screens/construction/LoTerraform.h"
+#include "screens/controls/LoTextSelector.h"
 #include "screens/editors/LoRideDesign.h"
 #include "screens/info/LoInfoRide.h"
 
@@ -171,6 +173,12 @@ protected:
         g_pGameManager->MapToScreen(0, tileX * 32 + 16, tileY * 32 + 16, z, &x, &y);
         return {x, y};
     }
+    // A tile holding its land and nothing else.
+    static bool OnlyLand(int32_t x, int32_t y)
+    {
+        const MapElement* first = MapGetFirstElement(x * 32, y * 32);
+        return first != nullptr && first == MapGetSurfaceElement(x * 32, y * 32) && first->IsLastOfTile();
+    }
     // A tile of the park near the middle of the view whose land is bare,
     // flat and dry: nothing but its surface.
     bool FindBareTile(int32_t& tileX, int32_t& tileY)
@@ -183,11 +191,15 @@ protected:
                 for (int dx = -ring; dx <= ring; ++dx) {
                     const int32_t x = centre->x / 32 + dx;
                     const int32_t y = centre->y / 32 + dy;
-                    MapElement* first = MapGetFirstElement(x * 32, y * 32);
                     const MapElement* surface = MapGetSurfaceElement(x * 32, y * 32);
-                    if (first == nullptr || surface == nullptr || first != surface || !first->IsLastOfTile() ||
-                        (surface->data[3] & kOwnershipOwned) == 0 || SurfaceSlope(*surface) != 0 ||
+                    if (!OnlyLand(x, y) || (surface->data[3] & kOwnershipOwned) == 0 || SurfaceSlope(*surface) != 0 ||
                         SurfaceWaterLevel(*surface) != 0 || m_aTaken.count(y * kMapTilesPerSide + x) != 0)
+                        continue;
+                    // Nor may a tree on the tiles in front of it stand over it on the screen.
+                    bool clear = true;
+                    for (int32_t front = 1; front <= 2; ++front)
+                        clear = clear && OnlyLand(x + front, y) && OnlyLand(x, y + front) && OnlyLand(x + front, y + front);
+                    if (!clear)
                         continue;
                     // The pick at its screen point must land on it.
                     const Vector2 at = TileOnScreen(x, y);
@@ -587,6 +599,50 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
     g_pGameManager->SetGameSpeed(3);
     EXPECT_TRUE(RunUntil([&] { return RideGet(ride)->totalCustomers > 0; })) << "nobody rode the coaster";
     g_pGameManager->SetGameSpeed(0);
+}
+
+// A platform longer than the three pieces construction suggests: the special
+// bar names the station piece while it is built, and choosing it again from
+// the bar's list lengthens the platform.
+TEST_F(CoasterOnARealCore, AStationIsMadeLongerByChoosingItsPieceFromTheSpecialBar)
+{
+    g_pHudGame->OpenRide(1);
+    Frame();
+    ASSERT_NO_FATAL_FAILURE(ChooseRideType(kMineTrainType));
+    Release(static_cast<LoRideSelector*>(Open(kLayoutRideSelector))->GetSlot(kSelSlotBuild));
+    if (auto* designs = static_cast<LoRideDesign*>(Open(kLayoutRideDesign)))
+        Release(designs->GetCustomButton());
+    ASSERT_NE(Construction(), nullptr);
+    const int ride = g_pHudRide->Status().rideIndex;
+    Tap(TileOnScreen(kStationX, kStationY));
+    ASSERT_NE(TrackOn(kStationX, kStationY, kTrackStationFront, true), nullptr);
+    GUIObject* bar = Construction()->GetSlot(kConsSlotSpecialBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_STREQ(ToolButtonLabelText(bar), "Station platform");
+    Build(3);
+    ASSERT_EQ(RideGet(ride)->stationLengths[0], 3);
+    // Straight track is suggested now; the list still holds the station piece.
+    EXPECT_FALSE(g_pHudRide->IsSelected(kConsSpecialPiece));
+    for (int length = 4; length <= 5; ++length) {
+        Release(bar);
+        auto* list = static_cast<LoTextSelector*>(Open(kLayoutTextSelector));
+        ASSERT_NE(list, nullptr) << "the bar opens its list";
+        const SpecialPieceList& specials = g_pHudRide->Status().specialPieces;
+        int station = -1;
+        for (int i = 0; i < specials.count; ++i)
+            if (specials.entries[i].pieceType == kTrackStationFront)
+                station = i;
+        ASSERT_GE(station, 0) << "the station piece is offered";
+        Release(list->GetEntry(station));
+        Frame();
+        EXPECT_TRUE(g_pHudRide->IsSelected(kConsSpecialPiece));
+        EXPECT_STREQ(ToolButtonLabelText(bar), "Station platform");
+        Build();
+        EXPECT_EQ(RideGet(ride)->stationLengths[0], length);
+    }
+    EXPECT_NE(TrackOn(kStationX - 4, kStationY, kTrackStationFront), nullptr);
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
 }
 
 // The construction window of a ride type with few pieces offers those alone:

@@ -125,9 +125,9 @@ TEST_F(FinanceParkOnARealCore, TheFinanceWindowBorrowsRepaysStartsACampaignAndSe
     EXPECT_EQ(finance->GetCampaignRowCount(), 1);
     EXPECT_EQ(finance->GetStartButton(kCampaignParkAdvertising), nullptr);
 
-    // The research: the top funding level, and one category fewer (the
-    // scenario's list is taken as having every category left).
-    g_ParkState.researchCategoriesLeft = 0x7F;
+    // The research: the top funding level, and one category fewer. The
+    // page offers the categories the scenario's list still holds before
+    // anything has been invented.
     Tap(finance->GetTabButton(kFinanceTabResearch));
     Tap(finance->GetFundingButton());
     char name[64];

@@ -1,10 +1,13 @@
 // The message and question dialogs: what opens them, how they grow with
 // their text, how the answer reaches the opener, and the question closed
 // unanswered.
+#include <cctype>
+
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 #include "screen_test_env.h"
 #include "screens/controls/LoDialog.h"
 #include "screens/controls/LoDialogYesNo.h"
@@ -102,6 +105,12 @@ TEST_F(LoDialogTest, KindsChooseTheLabelsAndAnyOtherKindAsksYesOrNo)
         EXPECT_EQ(std::string(dialog->GetYesButton()->GetLabel()->GetText()), Text(c.confirm)) << c.kind;
         EXPECT_EQ(std::string(dialog->GetNoButton()->GetLabel()->GetText()), Text(c.cancel)) << c.kind;
         EXPECT_FALSE(std::string(Text(c.confirm)).empty()) << c.kind;
+        // The two buttons are written alike: a capital, then small letters.
+        for (const char* key : {c.confirm, c.cancel}) {
+            const std::string label = Text(key);
+            EXPECT_TRUE(label.size() < 2 || std::islower(static_cast<unsigned char>(label[1])))
+                << c.kind << " " << key << " reads " << label;
+        }
         EXPECT_FLOAT_EQ(dialog->GetYesButton()->GetWidth(), c.width) << c.kind;
         dialog->CloseNow();
         Frame();
@@ -153,4 +162,32 @@ TEST_F(LoDialogTest, TheButtonLabelsStandInTheMiddleOfTheirButtons)
         hud->CloseDialogs();
         Frame();
     }
+}
+
+// The cancel key answers a question as its cancel button does, and closes a
+// message that a tap would close; a message that must stay, stays.
+TEST_F(LoDialogTest, TheCancelKeyAnswersNoAndClosesADismissableMessage)
+{
+    game->SetKeyBinding(kShortcutCancel, 27);
+    ListeningLayout* opener = Listen();
+    hud->ShowYesNoDialog("Quit the game?", "QuitGame", 8);
+    LoDialogYesNo* question = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+    Frame();
+    hud->OnKeyDown(27, 0);
+    EXPECT_TRUE(question->IsClosed());
+    EXPECT_EQ(opener->released, (std::vector<std::string>{"QuitGameDialogNo"}));
+    Frame();
+
+    hud->ShowDialog("Closed at the key");
+    LoDialog* message = Open<LoDialog>(kLayoutDialog);
+    Frame();
+    hud->OnKeyDown(27, 0);
+    EXPECT_TRUE(message->IsClosed());
+    Frame();
+
+    hud->ShowDialogPlain("Stays at the key");
+    LoDialog* plain = Open<LoDialog>(kLayoutDialog);
+    Frame();
+    hud->OnKeyDown(27, 0);
+    EXPECT_FALSE(plain->IsClosed());
 }

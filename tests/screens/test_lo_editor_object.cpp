@@ -19,6 +19,7 @@
 #include "gui/GUIView.h"
 #include "hud/facade/TarnelState.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/huds/HudEditor.h"
 #include "screen_test_env.h"
 #include "screens/common/ScreenParts.h"
@@ -197,6 +198,18 @@ TEST_F(EditorObjectTest, TheDesignWorkspaceShowsRidesPathsAndGroupsWithoutTheAdv
     Start(kTarnelStateDesignWorkspace);
     EXPECT_EQ(Window()->GetAdvancedBox(), nullptr);
     EXPECT_EQ(Tabs(), (std::vector<int>{0, 5, 7}));
+}
+
+// The selection stays through Escape: without it the step has no screen.
+TEST_F(EditorObjectTest, EscapePassesTheSelectionBy)
+{
+    objects->SetKinds({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {128, 0, 0, 0, 0, 16, 0, 19, 0, 0, 0});
+    game->SetKeyBinding(kShortcutCancel, 27);
+    Start();
+    ASSERT_NE(Window(), nullptr);
+    hud->OnKeyDown(27, 0);
+    Frames(10);
+    EXPECT_NE(Window(), nullptr);
 }
 
 TEST_F(EditorObjectTest, ATabShowsItsKindsRowsCountsAndTitle)

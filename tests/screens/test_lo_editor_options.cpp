@@ -13,6 +13,7 @@
 #include "gui/GUIView.h"
 #include "help_rows.h"
 #include "hud/framework/HudFormat.h"
+#include "hud/framework/HudShortcuts.h"
 #include "screens/common/ToolWidgets.h"
 #include "screens/controls/LoTextSelector.h"
 #include "screens/editors/LoEditorOptions.h"
@@ -226,4 +227,31 @@ TEST_F(EditorOptionsTest, HelpRowsOfTheEditorsOptionsNameTheirControls)
         CollectNames(gui(), seen);
     }
     EXPECT_EQ(ListedNames(MissingHelpRows({"EdtOptions"}, seen)), "");
+}
+
+namespace {
+using EditorStepWindowsTest = EditorSetupTest;
+} // namespace
+
+// A step's window stays through Escape and the close shortcuts: without it
+// the step would have no screen to go on with.
+TEST_F(EditorStepWindowsTest, TheCloseKeysPassAStepsWindowBy)
+{
+    fake->SetKeyBinding(kShortcutCancel, 27);
+    fake->SetKeyBinding(kShortcutCloseTopWindow, 8);
+    fake->SetKeyBinding(kShortcutCloseAllWindows, 46);
+    struct Case {
+        int step;
+        int type;
+    };
+    const Case cases[] = {{2, kLayoutEditorInvention}, {3, kLayoutEditorOptions}, {4, kLayoutEditorObjective}};
+    for (const Case& c : cases) {
+        EnterEditor(c.step);
+        ASSERT_TRUE(layouts().IsTypeOpen(c.type)) << c.step;
+        for (int key : {27, 8, 46}) {
+            hud->OnKeyDown(key, 0);
+            Frames(10);
+            EXPECT_TRUE(layouts().IsTypeOpen(c.type)) << c.step << " key " << key;
+        }
+    }
 }

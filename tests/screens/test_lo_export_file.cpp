@@ -8,6 +8,7 @@
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIText.h"
+#include "hud/framework/HudShortcuts.h"
 #include "screens/controls/LoDialog.h"
 #include "screens/editors/LoExportFile.h"
 
@@ -332,11 +333,17 @@ TEST_F(LoExportFileTest, EveryFileIsListed)
     EXPECT_STREQ(screen->GetExportFileName(), "Design 1099.td6");
 }
 
-TEST_F(LoExportFileTest, TheBackButtonCloses)
+TEST_F(LoExportFileTest, TheBackButtonAndTheCancelKeyClose)
 {
-    LoExportFile* screen = OpenExport();
-    ASSERT_NE(screen, nullptr);
-    Post(screen->GetBackButton());
-    Frame();
-    EXPECT_EQ(Open<LoExportFile>(kLayoutExportFile), nullptr);
+    game->SetKeyBinding(kShortcutCancel, 27);
+    for (bool key : {false, true}) {
+        LoExportFile* screen = OpenExport();
+        ASSERT_NE(screen, nullptr);
+        if (key)
+            hud->OnKeyDown(27, 0);
+        else
+            Post(screen->GetBackButton());
+        Frame();
+        EXPECT_EQ(Open<LoExportFile>(kLayoutExportFile), nullptr) << key;
+    }
 }

@@ -453,6 +453,37 @@ TEST_F(RideInfoTest, TheVehiclesPageShowsFactorsAndOneCarTypeAsText)
     EXPECT_FLOAT_EQ(window->GetSize().y, tall - 18.0f);
 }
 
+// The window's pages are dark: a figure beside its label, a stepper's value
+// and a ride's test results read light on them (dark ones were lost there).
+TEST_F(RideInfoTest, FiguresAndStepperValuesReadLightOnTheDarkBody)
+{
+    ride->info.ride.features |= kRideInfoFeatureTestResults | kRideInfoFeatureRatings | kRideInfoFeatureGForces;
+    ride->info.ride.intensity = 26;
+    ride->info.ride.maxPositiveVerticalG = 110;
+    std::snprintf(ride->info.ride.lastBreakdown, 64, "%s", "Brakes failed");
+    struct Case {
+        int page;
+        int slot;
+    };
+    const Case cases[] = {
+        {2, kSlotOptionRow + 1},     // a stepper's value
+        {3, kSlotReliabilityValue},  // a maintenance figure
+        {3, kSlotBreakdown + 1},     // the last breakdown
+        {6, 118},                    // an intensity that is not alarming
+        {6, 132},                    // a G-force that is not alarming
+    };
+    for (const Case& c : cases) {
+        LoInfoRide* window = OpenOnPage(c.page);
+        ASSERT_NE(window, nullptr) << c.page;
+        const GUIText* text = GUIText::Cast(window->GetSlot(c.slot));
+        ASSERT_NE(text, nullptr) << c.page << "/" << c.slot;
+        const float* colour = text->GetTextColor();
+        EXPECT_GT(0.3f * colour[0] + 0.6f * colour[1] + 0.1f * colour[2], 0.6f) << c.page << "/" << c.slot;
+        window->CloseNow();
+        Frame();
+    }
+}
+
 // ---- Maintenance and music ------------------------------------------------------------------------
 
 TEST_F(RideInfoTest, TheInspectionAgeAndItsTextsChangeAtMostOnceASecond)
@@ -481,12 +512,12 @@ TEST_F(RideInfoTest, ABreakdownWithAMechanicOnTheWayShowsInRed)
     LoInfoRide* window = OpenOnPage(3);
     auto* value = GUIText::Cast(window->GetSlot(kSlotBreakdown + 1));
     EXPECT_STREQ(value->GetText(), "Brakes failed");
-    EXPECT_FLOAT_EQ(value->GetTextColor()[0], 0.7f);
+    EXPECT_FLOAT_EQ(value->GetTextColor()[1], kNegativeOnBody.g);
     EXPECT_EQ(TextOf(window->GetSlot(kSlotMechanicStatus)), "A mechanic is on the way");
     ride->info.ride.currentBreakdown[0] = '\0';
     std::snprintf(ride->info.ride.lastBreakdown, 64, "%s", "Brakes failed");
     window->Refresh();
-    EXPECT_FLOAT_EQ(value->GetTextColor()[0], 0.1f);
+    EXPECT_FLOAT_EQ(value->GetTextColor()[1], kFigureOnBody.g);
     EXPECT_EQ(TextOf(window->GetSlot(kSlotMechanicStatus)), "");
     // No free mechanic: the game's text.
     std::snprintf(ride->mechanic.errorText, sizeof ride->mechanic.errorText, "%s", "No mechanic can come");
@@ -587,13 +618,14 @@ TEST_F(RideInfoTest, RatingsShowTheirLevelAndAlarmingFiguresInRed)
     for (const Case& c : gs) {
         ride->info.ride.*(c.g) = static_cast<int16_t>(c.value);
         window->Refresh();
-        const float red = GUIText::Cast(window->GetSlot(c.slot))->GetTextColor()[0];
-        EXPECT_FLOAT_EQ(red, c.red ? 0.7f : 0.1f) << c.slot << " " << c.value;
+        const float green = GUIText::Cast(window->GetSlot(c.slot))->GetTextColor()[1];
+        EXPECT_FLOAT_EQ(green, c.red ? kNegativeOnBody.g : kFigureOnBody.g) << c.slot << " " << c.value;
     }
     for (int32_t intensity : {1000, 1001}) {
         ride->info.ride.intensity = intensity;
         window->Refresh();
-        EXPECT_FLOAT_EQ(GUIText::Cast(window->GetSlot(118))->GetTextColor()[0], intensity > 1000 ? 0.7f : 0.1f);
+        EXPECT_FLOAT_EQ(GUIText::Cast(window->GetSlot(118))->GetTextColor()[1],
+                        intensity > 1000 ? kNegativeOnBody.g : kFigureOnBody.g);
     }
     ride->info.ride.rideTime[0] = 0;
     ride->info.ride.rideTime[1] = 45;

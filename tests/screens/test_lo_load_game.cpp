@@ -9,6 +9,7 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/huds/HudGame.h"
 #include "screens/controls/LoDialogYesNo.h"
 #include "screens/controls/LoMain01.h"
@@ -271,4 +272,24 @@ TEST_F(LoLoadGameTest, OnAScreenOfFourByThreeItLeavesTheDateButtonClear)
         load->GetPreviewFrame()->GetBounds(min, max, false);
         EXPECT_LT(max.x, dateMin.x);
     }
+}
+
+// A long name shrinks to stay inside its row; a short one keeps its size.
+TEST_F(LoLoadGameTest, ALongNameShrinksToStayInsideItsRow)
+{
+    front->parkNames = {"Cliffside", "Grandmother's Riverside Gardens and Boating Lake, the second"};
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    Frames(2);
+    GUIText* shortName = GUIText::Cast(load->GetRow(0)->GetFirstChild());
+    GUIText* longName = GUIText::Cast(load->GetRow(1)->GetFirstChild());
+    ASSERT_NE(shortName, nullptr);
+    ASSERT_NE(longName, nullptr);
+    Vector2 min, max;
+    load->GetRow(1)->GetBounds(min, max, false);
+    const Vector2 size = HudMeasureText(longName);
+    EXPECT_GT(size.x, 0.0f);
+    EXPECT_LE(size.x, max.x - min.x);
+    EXPECT_LT(longName->GetCharWidthScale(), shortName->GetCharWidthScale());
+    EXPECT_LT(size.y, max.y - min.y) << "the long name stays on one line";
 }

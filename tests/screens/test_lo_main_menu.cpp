@@ -9,6 +9,7 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/huds/HudFrontend.h"
 #include "screens/controls/LoDialog.h"
 #include "screens/common/ToolWidgets.h"
@@ -59,6 +60,24 @@ TEST_F(LoMainMenuTest, TheToolsTogglePressedTwiceReturnsToThePlainMenu)
     EXPECT_FALSE(menu->IsToolsPanelShown());
     EXPECT_TRUE(menu->GetToolsToggle()->GetToggleState());
     EXPECT_FALSE(menu->GetCatcher()->HasFlag(kGUIFlagCanCollide));
+}
+
+TEST_F(LoMainMenuTest, TheCancelKeyHidesTheShownPanelAndThenLeavesTheMenuAlone)
+{
+    game->SetKeyBinding(kShortcutCancel, 27);
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ClickObject(menu->GetToolsToggle());
+    Frames(30);
+    ASSERT_TRUE(menu->IsToolsPanelShown());
+    hud->OnKeyDown(27, 0);
+    EXPECT_FALSE(menu->IsToolsPanelShown());
+    EXPECT_TRUE(menu->GetToolsToggle()->GetToggleState());
+    Frames(30);
+    hud->OnKeyDown(27, 0);
+    Frames(30);
+    EXPECT_FALSE(menu->IsToolsPanelShown());
+    EXPECT_EQ(Open<LoMainMenu>(kLayoutMainMenu), menu);
 }
 
 TEST_F(LoMainMenuTest, ATouchBesideTheShownPanelHidesIt)
@@ -237,4 +256,49 @@ TEST_F(LoMainMenuTest, APointerRestingOnAButtonKeepsTheMenuFromFading)
     engine->SetPointer(Vector2{10.0f, 10.0f});
     Frames(11 * 60);
     EXPECT_FALSE(hud->GetFrontend()->IsMenuVisible());
+}
+
+// The cancel key leaves each screen of the menu as its close button does,
+// and the menu is there again; a question over a list goes first, alone.
+TEST_F(LoMainMenuTest, TheCancelKeyLeavesEveryScreenOfTheMenuAsItsCloseButtonDoes)
+{
+    game->SetKeyBinding(kShortcutCancel, 27);
+    struct Case {
+        const char* name;
+        GUIObject* (*button)(LoMainMenu&);
+        int type;
+    };
+    const Case cases[] = {
+        {"scenarios", [](LoMainMenu& m) -> GUIObject* { return m.GetStartButton(); }, kLayoutLoadScenarioProgression},
+        {"first pack", [](LoMainMenu& m) -> GUIObject* { return m.GetFirstPackButton(); }, kLayoutLoadScenarioProgression},
+        {"saved parks", [](LoMainMenu& m) -> GUIObject* { return m.GetLoadButton(); }, kLayoutLoadGame},
+        {"about", [](LoMainMenu& m) -> GUIObject* { return m.GetAboutButton(); }, kLayoutAboutPage},
+        {"options", [](LoMainMenu& m) -> GUIObject* { return m.GetOptionsButton(); }, kLayoutOptions},
+    };
+    for (const Case& c : cases) {
+        LoMainMenu* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr) << c.name;
+        Post(c.button(*menu));
+        Frames(60);
+        ASSERT_TRUE(layouts().IsTypeOpen(c.type)) << c.name;
+        hud->OnKeyDown(27, 0);
+        Frames(60);
+        EXPECT_FALSE(layouts().IsTypeOpen(c.type)) << c.name;
+        EXPECT_NE(Open<LoMainMenu>(kLayoutMainMenu), nullptr) << c.name;
+    }
+
+    // A question over the saved parks: the key answers it, and the list stays.
+    LoMainMenu* menu = OpenMenu();
+    front->parkNames = {"Cliffside"};
+    Post(menu->GetLoadButton());
+    Frames(60);
+    ListeningLayout* opener = Listen();
+    hud->ShowYesNoDialog("Delete it?", "LoadDeleteGame", 6);
+    Frame();
+    hud->OnKeyDown(27, 0);
+    Frame();
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutDialogYesNo));
+    EXPECT_EQ(opener->released, (std::vector<std::string>{"LoadDeleteGameDialogNo"}));
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutLoadGame));
+    EXPECT_TRUE(front->deleted.empty());
 }

@@ -8,6 +8,7 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "hud/framework/HudResourceManager.h"
+#include "hud/framework/HudShortcuts.h"
 #include "hud/huds/HudEditor.h"
 #include "hud/huds/HudGame.h"
 #include "screen_test_env.h"
@@ -145,6 +146,37 @@ TEST_F(LoPauseTest, ASaveNameLongerThanItsRecordIsRefused)
     EXPECT_STREQ(g_pHudPause->GetSaveName(), fits.c_str());
 }
 
+// Escape closes the screen the menu opened, as its button pressed again
+// does; with only the menu open it leaves the menu alone.
+TEST_F(LoPauseTest, TheCancelKeyClosesTheScreenTheMenuOpened)
+{
+    game->SetKeyBinding(kShortcutCancel, 27);
+    struct Case {
+        int button;
+        int type;
+    };
+    const Case cases[] = {
+        {kPauseButtonOptions, kLayoutOptions},
+        {kPauseButtonScreenshot, kLayoutScreenshot},
+        {kPauseButtonLoad, kLayoutLoadGame},
+        {kPauseButtonSave, kLayoutSaveGame},
+    };
+    for (const Case& c : cases) {
+        ClickObject(Button(c.button));
+        Frame();
+        ASSERT_TRUE(layouts().IsTypeOpen(c.type)) << c.type;
+        hud->OnKeyDown(27, 0);
+        Frames(30);
+        EXPECT_FALSE(layouts().IsTypeOpen(c.type)) << c.type;
+        EXPECT_EQ(g_pHudPause->GetState(), kPauseMenu) << c.type;
+    }
+    hud->OnKeyDown(27, 0);
+    Frames(30);
+    EXPECT_TRUE(layouts().IsTypeOpen(kLayoutPause));
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutOptions));
+    EXPECT_TRUE(game->paused);
+}
+
 namespace {
 using LoPauseEditorTest = ScreenTest;
 } // namespace
@@ -168,6 +200,14 @@ TEST_F(LoPauseEditorTest, TheWorkspaceEditorsLoadAndSaveOpenTheWorkspaceScreens)
     EXPECT_NE(Open(kLayoutEditorSave), nullptr);
     EXPECT_EQ(Open(kLayoutEditorLoad), nullptr);
     EXPECT_EQ(menu->GetEditorState(), kPauseEditorSaveWorkspace);
+    // Escape closes the open one, as its button pressed again does.
+    game->SetKeyBinding(kShortcutCancel, 27);
+    ClickObject(menu->GetButton(kPauseButtonLoadWorkspace));
+    ASSERT_NE(Open(kLayoutEditorLoad), nullptr);
+    hud->OnKeyDown(27, 0);
+    Frames(30);
+    EXPECT_EQ(Open(kLayoutEditorLoad), nullptr);
+    EXPECT_EQ(menu->GetEditorState(), kPauseEditorNone);
 }
 
 TEST_F(LoPauseEditorTest, TheLandscapeEditorsMenuAndARefusedSave)

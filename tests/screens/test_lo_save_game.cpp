@@ -171,8 +171,9 @@ TEST_F(LoSaveGameTest, UnderTheSavingBadgeTheWindowTakesNoEvents)
 }
 
 // With no saved park to choose, the name field is for typing a name; an open
-// chooser goes at the cancel key as at a touch beside it.
-TEST_F(LoSaveGameTest, WithoutSavedParksTheNameFieldTakesANameAndTheCancelKeyClosesTheChooser)
+// chooser goes at the cancel key as at a touch beside it, and then the
+// window goes at the key as at Cancel.
+TEST_F(LoSaveGameTest, WithoutSavedParksTheNameFieldTakesANameAndTheCancelKeyClosesTheChooserThenTheWindow)
 {
     LoSaveGame* save = OpenSave();
     ASSERT_NE(save, nullptr);
@@ -191,4 +192,10 @@ TEST_F(LoSaveGameTest, WithoutSavedParksTheNameFieldTakesANameAndTheCancelKeyClo
     hud->OnKeyDown(27, 0);
     EXPECT_FALSE(save->IsChooserOpen());
     EXPECT_STREQ(save->GetSaveName(), "Brook Side");
+    // The chooser shut, the key leaves the window as Cancel does.
+    hud->OnKeyDown(27, 0);
+    Frame();
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutSaveGame));
+    EXPECT_NE(g_pHudPause->GetState(), kPauseSave);
+    EXPECT_TRUE(front->saved.empty());
 }

@@ -1,9 +1,11 @@
 // The track designs that come with the game: each one's stored figures are
 // those of a fresh test run of the same ride in the track designer, and they
 // are the figures of a ride of its kind that a player would be glad to build
-// (no check of its type failed, so nothing halved its ratings).
+// (no check of its type failed, so nothing halved its ratings), laid out on
+// a plot about as deep as it is wide rather than a long strip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "core/base/file_system.h"
 #include "core/rides/track_design.h"
 #include "core/sim/editor.h"
+#include "core/world/map.h"
 #include "tools/designgen/designs.h"
 #include "tools/tool_core.h"
 
@@ -33,6 +36,23 @@ constexpr Expected kExpected[] = {
     {"Whisker Twist.td6", 300, 700, 250, 900, 170, 7, 16},      // mouse: tight turns up high, then drops
     {"Lantern Lane.td6", 150, 400, 10, 300, 180, 3, 6},         // ghost train: a slow ride, long enough
 };
+
+// The tiles from one side of the designer's track to the other, across x and y.
+void TrackExtent(int* across, int* along)
+{
+    int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
+    for (int y = 0; y < kMapTilesPerSide; ++y)
+        for (int x = 0; x < kMapTilesPerSide; ++x)
+            if (MapTileFind(x * 32, y * 32, [](const MapElement& e) { return e.GetType() == MapElementType::Track; }) !=
+                nullptr) {
+                x1 = std::min(x1, x);
+                y1 = std::min(y1, y);
+                x2 = std::max(x2, x);
+                y2 = std::max(y2, y);
+            }
+    *across = x2 - x1 + 1;
+    *along = y2 - y1 + 1;
+}
 
 TrackDesign Load(int folder, const char* fileName)
 {
@@ -57,6 +77,8 @@ TEST(BuiltInDesigns, StoredFiguresAreAFreshTestRunsAndRateAsTheirKind)
         ASSERT_NE(expected, nullptr);
         const TrackDesign stored = Load(CoreFolderGameData, design.fileName);
         ASSERT_TRUE(DesignBuildInDesigner(design, &error)) << error;
+        int across = 0, along = 0;
+        TrackExtent(&across, &along);
         const TrackDesign fresh = Load(CoreFolderDocuments, design.fileName);
         std::printf("%s: %u m, top %u m/s, average %u m/s, vertical %d/%d, lateral %d (x 0.32 g), drops %u, "
                     "highest %u, excitement %u, intensity %u, nausea %u (x 0.1)\n",
@@ -77,6 +99,9 @@ TEST(BuiltInDesigns, StoredFiguresAreAFreshTestRunsAndRateAsTheirKind)
         EXPECT_EQ(stored.excitement, fresh.excitement);
         EXPECT_EQ(stored.intensity, fresh.intensity);
         EXPECT_EQ(stored.nausea, fresh.nausea);
+
+        std::printf("%s: %d x %d tiles\n", design.fileName, across, along);
+        EXPECT_LE(std::max(across, along), 2 * std::min(across, along)) << across << " x " << along;
 
         EXPECT_GE(fresh.excitement * 10, expected->minExcitement);
         EXPECT_LE(fresh.excitement * 10, expected->maxExcitement);

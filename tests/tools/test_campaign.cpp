@@ -245,7 +245,10 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
     char plain[256];
     TextToPlain(g_ScenarioInfo.details, plain, sizeof plain);
     const std::string details = plain;
-    const std::string stated = std::string(objective) + ".";
+    // A full stop ends the objective unless it ends with its own mark.
+    const std::string objectiveText = objective;
+    const bool ownMark = !objectiveText.empty() && objectiveText.back() == '!';
+    const std::string stated = objectiveText + (ownMark ? "" : ".");
     ASSERT_GE(details.size(), stated.size()) << Name();
     EXPECT_EQ(details.substr(details.size() - stated.size()), stated) << Name() << ": " << details;
     EXPECT_NE(g_ScenarioInfo.objectiveType, kObjectiveBuildBest) << Name();

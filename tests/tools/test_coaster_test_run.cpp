@@ -62,10 +62,10 @@ std::string Script()
            "path PATHSTN1 1 70 39 70\n"
            "path PATHSTN1 41 70 96 70\n"
            "ride TIMBRJK1\n" + track +
-           "ride-entrance 67 67 3\n"
-           "ride-exit 65 67 3\n"
-           "queue PATHQUE1 67 68 67 69\n"
-           "path PATHSTN1 65 68 65 69\n"
+           "ride-entrance 68 67 3\n"
+           "ride-exit 66 67 3\n"
+           "queue PATHQUE1 68 68 68 69\n"
+           "path PATHSTN1 66 68 66 69\n"
            "test\n"
            "run 12000\n";
 }

@@ -179,6 +179,7 @@ TEST(ObjgenTest, RideImageRunsHaveTheCountsThePaintersRead)
         {R"([{"flat_ride": "pinwheel"}])", 244},
         {R"([{"flat_ride": "barge"}])", 324},
         {R"([{"flat_ride": "looper"}])", 174},
+        {R"([{"flat_ride": "pod"}])", 16},
         {R"([{"vehicle": {"length": 20, "width": 12, "rows": 2}}])", 3 * 8 * 32},
     };
     for (const Case& c : cases) {
@@ -211,6 +212,24 @@ TEST(ObjgenTest, TheLooperDrawsItsBoatRightRoundItsPivot)
     EXPECT_FALSE(drawn(1));
     for (size_t axis = 0; axis < 2; ++axis)
         EXPECT_LT(images[30 + 2 * 36 + axis].yOffset, images[axis * 16].yOffset - 40) << "axis " << axis;
+}
+
+// The pod's cabin, 4 f + d for frame f and direction d: turned a little each
+// frame, its windows with it, and rocked out to one side and then the other.
+TEST(ObjgenTest, ThePodsCabinTurnsAndRocks)
+{
+    std::vector<SpriteImage> images;
+    std::string error;
+    ASSERT_TRUE(ObjectImagesDraw(nlohmann::json::parse(R"([{"flat_ride": "pod"}])"), &images, &error)) << error;
+    ASSERT_EQ(images.size(), 16u);
+    for (size_t d = 0; d < 4; ++d)
+        for (size_t f = 1; f < 4; ++f)
+            for (size_t g = 0; g < f; ++g)
+                EXPECT_NE(images[4 * f + d].data, images[4 * g + d].data) << "direction " << d << ": " << f << g;
+    for (size_t d = 0; d < 4; ++d) {
+        const int out = images[4 + d].xOffset, back = images[12 + d].xOffset, rest = images[d].xOffset;
+        EXPECT_TRUE((out < rest && back > rest) || (out > rest && back < rest)) << "direction " << d;
+    }
 }
 
 // A car is drawn as a model of its kind: every kind draws a picture at every

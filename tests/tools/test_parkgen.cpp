@@ -414,6 +414,30 @@ TEST_F(ParkBuildTest, AScriptBuildsTheSameParkWhateverWasBuiltBeforeIt)
     EXPECT_EQ(information(), firstInformation) << "the scenario information differs";
 }
 
+// The details end with the objective as one sentence: a full stop after it,
+// but not after the objective that ends with its own exclamation mark.
+TEST_F(ParkBuildTest, TheDetailsEndWithTheObjectiveAsOneSentence)
+{
+    struct Case {
+        const char* objective;
+        const char* ending;
+    };
+    const Case cases[] = {
+        {"objective rating 500\n", "below 700!"},  // ends with its own mark
+        {"objective guests 600 3\n", "at least 600."}, // takes a full stop
+    };
+    for (const Case& c : cases) {
+        const std::string park = std::string("scenario \"Short\" \"Short.sc6\"\n") + "details \"A small green.\"\n" +
+                                 c.objective + "land-rights 30 30 60 60\n" + "park-entrance 40 40 0\n" + "path PATHSTN1 1 40 39 40\n" + "run 10\n";
+        ASSERT_EQ(Build(park), "") << c.objective;
+        const std::string details = g_ScenarioInfo.details;
+        const std::string ending = c.ending;
+        EXPECT_EQ(details.rfind("A small green. ", 0), 0u) << details;
+        ASSERT_GE(details.size(), ending.size()) << details;
+        EXPECT_EQ(details.substr(details.size() - ending.size()), ending) << details;
+    }
+}
+
 // Attractions stand on both sides of the avenue with their doors open to
 // it: a ride broken down on either side is fixed by the park's one mechanic.
 TEST_F(ParkBuildTest, AMechanicFixesARideOnEitherSideOfTheAvenue)
@@ -655,12 +679,12 @@ TEST_F(ParkBuildTest, ASavedAndLoadedParkRunsOnAsIfNeverSaved)
     const Case table[] = {
         {1, Then::LoadHere, false, true},
         {600, Then::LoadFresh, false, true},
-        {2001, Then::LoadHere, false, false},
+        {1701, Then::LoadHere, false, false},
         {9300, Then::LoadFresh, true, false},
         {9001, Then::LoadHere, true, true},
         {9001, Then::RunOn, true, true},
         {9002, Then::LoadFresh, true, true},
-        {2100, Then::LoadFresh, false, false},
+        {1800, Then::LoadFresh, false, false},
         {12000, Then::LoadFresh, true, false},
     };
 #if defined(QUARNBY_ASAN)

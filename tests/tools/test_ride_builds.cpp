@@ -37,7 +37,13 @@ struct RideBuild {
     const char* place = "place 66 73 0\n";   // a flat ride's centre tile, beside the walk's entrance and exit
     bool oneStationExcites = true;   // false: its type's ratings give a ride of one station no excitement
     const char* maze = nullptr;   // a maze: its first tile, then the half-tile steps of its path
+    // A flat ride's or maze's entrance and exit on the walk's edge, each facing a tile of the ride.
+    const char* doors = "ride-entrance 67 71 1\nride-exit 65 71 1\n";
 };
+
+// A square of 2 x 2 tiles south of the walk, and its doors.
+constexpr const char* kSquareOfFour = "place 66 72 0\n";
+constexpr const char* kSquareOfFourDoors = "ride-entrance 67 71 1\nride-exit 66 71 1\n";
 
 // A maze south of the walk, over tiles 65-67 and 72-73: a path in a U from
 // the exit's tile round to the entrance's.
@@ -106,12 +112,12 @@ const RideBuild kRideBuilds[] = {
     {59, "CUBETRK1", kHillAndBack},
     {9, "JACKDAW1", kHillAndBack},
     {23, "STILTRN1", kHillAndBack},
-    {38, "LANTERN1", nullptr},
-    {21, "BELLTWR1", nullptr},
+    {38, "LANTERN1", nullptr, "", kSquareOfFour, true, nullptr, kSquareOfFourDoors},
+    {21, "BELLTWR1", nullptr, "", kSquareOfFour, true, nullptr, kSquareOfFourDoors},
     {41, "TUBSPIN1", nullptr},
     {47, "LOOKOUT1", nullptr},
     {33, "PLATTER1", nullptr},
-    {25, "TOPSYHL1", nullptr},
+    {25, "TOPSYHL1", nullptr, "", "place 65 72 0\n"},   // a square of 4 x 4 tiles
     {20, "YEWMAZE1", nullptr, "", "", true, kMazeU},
     {1, "TIPTOE1", kHillAndBack},
     {73, "HARRIER1", kHillAndBack},
@@ -129,7 +135,7 @@ const RideBuild kRideBuilds[] = {
     {67, "PUTTGRN1", kHillAndTightTurns},
     {75, "CHIMNEY1", kTower},
     {86, "HAWKSPR1", kSpike},
-    {70, "HOVRDSC1", nullptr},
+    {70, "HOVRDSC1", nullptr, "", "place 65 72 0\n"},   // a square of 4 x 4 tiles
     {71, "SKEWHSE1", nullptr},
     {74, "BROOKSP1", kHillAndBack},
     {62, "GLIDEWG1", kHillAndLargeTurns},
@@ -175,13 +181,12 @@ std::string Script(const RideBuild& build)
     // exit on the walk's edge, a maze's tiles where the square would stand.
     const std::string ride = build.pieces != nullptr
         ? "track 68 66 0 station-start station station-end " + std::string(build.pieces) + "\n"
-          "ride-entrance 67 67 3\n"
-          "ride-exit 65 67 3\n"
-          "queue PATHQUE1 67 68 67 69\n"
-          "path PATHSTN1 65 68 65 69\n"
+          "ride-entrance 68 67 3\n"
+          "ride-exit 66 67 3\n"
+          "queue PATHQUE1 68 68 68 69\n"
+          "path PATHSTN1 66 68 66 69\n"
         : (build.maze != nullptr ? "maze " + std::string(build.maze) + "\n" : std::string(build.place)) +
-          "ride-entrance 67 71 1\n"
-          "ride-exit 65 71 1\n";
+          build.doors;
     return "select " + object + "\n"
            "scenario \"Ride Test\" \"Ride Test.sc6\"\n"
            "park \"Ride Test\"\n"

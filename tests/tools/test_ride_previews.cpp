@@ -132,3 +132,27 @@ TEST(RidePreviewTest, EveryRideObjectShowsItsRideInThePreviewSquare)
     // Objects of one track and one car may look alike; most do not.
     EXPECT_GE(4 * pictures.size(), 3 * files.size()) << "many ride objects show the same picture";
 }
+
+// Rides of one track style show what sets them apart: the variant that
+// starts inverted hangs its cars upside down under the track; a ride whose
+// pieces differ shows its loop or its steep climb after the level track.
+// Each pair looked alike when every track ride showed two level pieces.
+TEST(RidePreviewTest, RidesOfOneTrackStyleShowWhatSetsThemApart)
+{
+    const fs::path sources = fs::path(QUARNBY_TEST_FIXTURES) / ".." / "data" / "objects" / "ride";
+    const auto preview = [&](const char* name) {
+        CompiledObject object;
+        std::string error;
+        EXPECT_TRUE(ObjectCompileFile((sources / (std::string(name) + ".json")).string(), &object, &error)) << error;
+        return FirstImage(object).pixels;
+    };
+    const char* pairs[][2] = {
+        {"GANNETR1", "PETRELH1"},   // ride types 55 and 56: upright and inverted
+        {"SWIFTLN1", "KITEDRF1"},   // 57 and 58
+        {"GLIDEWG1", "BATROST1"},   // 62 and 64
+        {"HILLFLY1", "CANOPYR1"},   // 2 and 3: hung rides, one with a loop
+    };
+    for (const auto& pair : pairs)
+        EXPECT_NE(preview(pair[0]), preview(pair[1])) << pair[0] << " " << pair[1];
+}
+

@@ -267,6 +267,21 @@ TEST(UiData, FontsCoverTheGlyphLayoutWithOneLineHeight)
     }
 }
 
+// The category names label the research page's rows beside "Scenery and
+// theming" (and name the ride picker's tabs): names, not sentences.
+TEST(UiData, TheResearchCategoryNamesCarryNoFullStop)
+{
+    const std::string us = ReadText(kData / "HudText_US.mlt");
+    DataMLT texts;
+    ASSERT_TRUE(texts.Parse(us.data(), us.size()));
+    for (const char* key : {"HELP_2080", "HELP_2081", "HELP_2082", "HELP_2083", "HELP_2084", "HELP_2085",
+                            "HUD_FINANCE_SCENERY_AND_THEMEING"}) {
+        const std::string text = texts.GetText(key);
+        ASSERT_FALSE(text.empty()) << key;
+        EXPECT_NE(text.back(), '.') << key << ": " << text;
+    }
+}
+
 TEST(UiData, EveryLanguageHasATable)
 {
     const std::string us = ReadText(kData / "HudText_US.mlt");

@@ -93,12 +93,12 @@ bool LayTrack(int ride, const BuiltInDesign& design, std::string* error)
     return true;
 }
 
-// " piece piece ...": the piece's name times times, each after a space.
-std::string Repeat(const char* piece, int times)
+// " piece piece ...": the pieces times times, each time after a space.
+std::string Repeat(const std::string& pieces, int times)
 {
     std::string out;
     for (int i = 0; i < times; ++i)
-        out += std::string(" ") + piece;
+        out += " " + pieces;
     return out;
 }
 
@@ -106,35 +106,39 @@ std::string Repeat(const char* piece, int times)
 
 const std::vector<BuiltInDesign>& BuiltInDesigns()
 {
-    // Each a loop: a row from the station, a U-turn of two right turns, the
-    // row back and another U-turn into the station. The rows hold the same
-    // run of pieces seen from above (their S-bends swing outwards, away from
-    // each other), so the loop closes wherever their hills and drops lie.
+    // Each a circuit laid as a designer would lay it on a plot of its own,
+    // about as deep as it is wide: the station heads -x and the track turns
+    // towards +y, so the entrance and exit stand free on the station's -y side.
     static const std::vector<BuiltInDesign> kDesigns = {
-        // A mine train: a lift of 17.6 m and the drop straight after it, a
-        // hill over which the riders leave their seats, a climb to the first
-        // U-turn where the train has slowed, a second drop and hill, and the
-        // long run home.
+        // A mine train wound into a block of about 27 by 16 tiles: a lift
+        // from the station, a U-turn at its top and the drop straight into
+        // a tall hill where the riders leave their seats, a rise that slows
+        // the train for the U-turn back over the hollow, two hills and a
+        // climb to a raised U-turn, its drop, and the long run home round
+        // the outside.
         {"Copper Hollow Run.td6", "MINETRN1", 17,
-         "station-start station station-end up-start+lift" + Repeat("up+lift", 10) + " up-end+lift down-start" +
-             Repeat("down", 10) + " down-end up-start up up-end down-start down down-end" + Repeat("flat", 10) +
-             " up-start" + Repeat("up", 5) + " up-end right-large right-large down-start" + Repeat("down", 5) +
-             " down-end flat flat up-start up up-end down-start down down-end" + Repeat("flat", 35) +
-             " right-large right-large"},
-        // A mouse: a lift of 6.4 m, hairpins of one-tile turns along the top
-        // taken slowly, then a drop, a hill and a last drop to the station.
+         "station-start station station-end flat flat up-start+lift" + Repeat("up+lift", 7) +
+             " up-end+lift flat right-large right-large down-start" + Repeat("down", 7) +
+             " down-end up-start up up up-end down-start down down down-end up-start up-end left-large left-large flat"
+             " up-start up up-end down-start down down-end down-start down-end" + Repeat("flat", 6) + " up-start" +
+             Repeat("up", 3) +
+             " up-end right-large right-large down-start" + Repeat("down", 3) + " down-end" + Repeat("flat", 16) +
+             " right-large" + Repeat("flat", 10) + " right-large" + Repeat("flat", 5)},
+        // A mouse: a lift of 6.4 m, then seven hairpins of one-tile turns
+        // that fold the top into a field of switchbacks, taken slowly, a
+        // drop, a hill, a swerve round the field's corner and the run home.
         {"Whisker Twist.td6", "MOUSE1", 54,
-         "station-start station station-end up-start+lift" + Repeat("up+lift", 3) +
-             " up-end+lift flat left-tight right-tight flat right-tight left-tight flat left-tight right-tight flat"
-             " right-tight left-tight" + Repeat("flat", 5) + " right right left-tight right-tight flat right-tight"
-             " left-tight flat left-tight right-tight flat right-tight left-tight down-start down down down-end"
-             " up-start up-end down-start down down-end" + Repeat("flat", 5) + " right right"},
-        // A ghost train: a slow, long wander with S-bends and a rise and fall.
+         "station-start station station-end up-start+lift" + Repeat("up+lift", 3) + " up-end+lift flat" +
+             Repeat("right-tight right-tight" + Repeat("flat", 4) + " left-tight left-tight" + Repeat("flat", 4), 3) +
+             " right-tight right-tight down-start down down down-end up-start up-end down-start down down-end"
+             " left right right" + Repeat("flat", 7) + " right" + Repeat("flat", 3)},
+        // A ghost train packed into its shed, about 14 by 13 tiles: out of
+        // the station into a bend, up and down three long aisles, back along
+        // the far wall over a hump, then a dodge round an S-bend and home.
         {"Lantern Lane.td6", "GHOSTTR1", 50,
-         "station-start station station-end" + Repeat("flat", 3) + " left right right left" + Repeat("flat", 4) +
-             " up-start up-end down-start down-end" + Repeat("flat", 4) + " left right right left flat flat right right"
-             " flat flat left right right left" + Repeat("flat", 4) + " up-start up-end down-start down-end" +
-             Repeat("flat", 4) + " left right right left" + Repeat("flat", 6) + " right right"},
+         "station-start station station-end flat right" + Repeat("flat", 6) + " left left" + Repeat("flat", 5) +
+             " right right" + Repeat("flat", 8) + " right" + Repeat("flat", 3) +
+             " up-start up-end down-start down-end" + Repeat("flat", 3) + " right right left flat left right flat flat right"},
     };
     return kDesigns;
 }

@@ -11,12 +11,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/spritegen/person_model.h"
+#include "tools/spritegen/art_colours.h"
 #include "tools/spritegen/raster.h"
+#include "tools/spritegen/rocking_pod.h"
 #include "tools/spritegen/sculpt.h"
 #include "tools/spritegen/swing_boat.h"
 
@@ -538,7 +541,88 @@ void LooperImages(std::vector<SpriteImage>* out)
     }
 }
 
-constexpr const char* kUnknownKind = "\"flat_ride\" is none of \"tumbler\", \"carpet\", \"pinwheel\", \"whirl\", \"barge\" or \"looper\"";
+// ---- The rocking pod: a round cabin hung from the hub of a squat frame ------------------------
+
+constexpr int kPodFrames = 4;
+constexpr int kPodSides = 8;
+
+// The cabin hung from the hub for direction d at frame f: turned a sixteenth
+// of a turn a frame, rocked out and back about the direction's axis, its door
+// facing the direction at rest.
+Frame PodCabinFrame(int d, int f)
+{
+    static constexpr double kRock[kPodFrames] = {0, 0.12, 0, -0.12};
+    const double spin = d * kPi / 2 + f * kPi / 8;
+    const Vec axis = (d & 1) != 0 ? Vec{0, 1, 0} : Vec{1, 0, 0};
+    const double rock = kRock[f];
+    return Frame{Vec{16, 16, kPodPivotZ}, Turned({std::cos(spin), std::sin(spin), 0}, axis, rock),
+                 Turned({-std::sin(spin), std::cos(spin), 0}, axis, rock), Turned({0, 0, 1}, axis, rock)};
+}
+
+// A ring of kPodSides faces about the frame's c axis from radius r0 at height
+// w0 to r1 at w1 (a drum, or a roof when r1 is smaller), side i in side(i),
+// the top closed in `top` when it has one; only the faces toward the viewer.
+void PodRing(Raster& raster, const Frame& f, double r0, double w0, double r1, double w1,
+             const std::function<const uint8_t*(int)>& side, const uint8_t* top)
+{
+    const auto at = [&](double r, int i, double w) {
+        const double t = (i + 0.5) * 2 * kPi / kPodSides;
+        return f.At(r * std::cos(t), r * std::sin(t), w);
+    };
+    const auto fill = [&](const std::vector<Vec>& p, Vec outward, const uint8_t* ramp) {
+        const Vec n = Unit(Cross(p[1] - p[0], p[p.size() - 1] - p[0]));
+        const Vec normal = Dot(n, outward) < 0 ? n * -1 : n;
+        if (Dot(normal, {1, 1, 1}) <= 1e-6)
+            return;
+        const int shade = std::clamp(static_cast<int>(std::lround(4 + 3 * normal.x + 6 * normal.z)), 1, 11);
+        std::vector<Point3> points;
+        for (const Vec& v : p)
+            points.push_back({v.x, v.y, v.z});
+        raster.FillPolygon(points, ramp[shade]);
+    };
+    for (int i = 0; i < kPodSides; i++) {
+        const Vec middle = (at(r0, i, w0) + at(r0, i + 1, w0) + at(r1, i, w1) + at(r1, i + 1, w1)) * 0.25;
+        fill({at(r0, i, w0), at(r0, i + 1, w0), at(r1, i + 1, w1), at(r1, i, w1)}, middle - f.At(0, 0, (w0 + w1) / 2),
+             side(i));
+    }
+    if (top != nullptr && r1 > 0) {
+        std::vector<Vec> cap;
+        for (int i = 0; i < kPodSides; i++)
+            cap.push_back(at(r1, i, w1));
+        fill(cap, f.c, top);
+    }
+}
+
+// The cabin: the rod from the hub, a skirt in the trim colour, the band of
+// windows between panels of the body's colour (its door in the trim
+// colour), the body's top band and the roof.
+void DrawPodCabin(Raster& raster, const Frame& f)
+{
+    const double bottom = kPodCabinBottom - kPodPivotZ, top = kPodCabinTop - kPodPivotZ;
+    Beam(raster, f.At(0, 0, top + 3.5), f.At(0, 0, -1.8), 0.6, Dark());
+    const auto all = [](const uint8_t* ramp) { return [ramp](int) { return ramp; }; };
+    PodRing(raster, f, kPodCabinRadius - 1, bottom, kPodCabinRadius, bottom + 3, all(SecondaryRemapRamp()), nullptr);
+    PodRing(raster, f, kPodCabinRadius, bottom + 3, kPodCabinRadius, top - 2,
+            [](int i) { return i == 0 ? SecondaryRemapRamp() : i % 2 == 0 ? RemapRamp() : ColourRamp(kIcyBlue); },
+            nullptr);
+    PodRing(raster, f, kPodCabinRadius, top - 2, kPodCabinRadius, top, all(RemapRamp()), RemapRamp());
+    PodRing(raster, f, kPodCabinRadius + 0.8, top, 1.2, top + 4, all(SecondaryRemapRamp()), SecondaryRemapRamp());
+}
+
+// 16 images: the cabin by direction (4) at each of its frames (4), 4 f + d,
+// as the painter reads them.
+void PodImages(std::vector<SpriteImage>* out)
+{
+    for (int f = 0; f < kPodFrames; f++)
+        for (int d = 0; d < 4; d++) {
+            Raster raster;
+            DrawPodCabin(raster, PodCabinFrame(d, f));
+            out->push_back(raster.ToSprite());
+        }
+}
+
+constexpr const char* kUnknownKind =
+    "\"flat_ride\" is none of \"tumbler\", \"carpet\", \"pinwheel\", \"whirl\", \"barge\", \"looper\" or \"pod\"";
 
 // ---- Previews: each ride whole, as it stands turning in the park ------------------------------
 
@@ -627,6 +711,28 @@ void BargePreview(Raster& raster, bool high, const uint8_t* shirt)
     PreviewRiders(raster, f, seats, f.a * -1, {{-32, 32, -7, 7, -6, 2}}, shirt);
 }
 
+// The frame's far legs, the cabin rocked out a little, the cross beams, the
+// hub and the near legs.
+void PodPreview(Raster& raster)
+{
+    const Vec middle = {16, 16, 0};
+    const Vec sides[4] = {{-1, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, 1, 0}};
+    const auto leg = [&](const Vec& side) {
+        Beam(raster, middle + side * kPodLegFoot, middle + side * kPodLegTop + Vec{0, 0, kPodPivotZ}, 1.2,
+             SecondaryRemapRamp());
+    };
+    leg(sides[0]);
+    leg(sides[1]);
+    DrawPodCabin(raster, PodCabinFrame(0, 1));
+    for (int axis = 0; axis < 2; axis++)
+        Beam(raster, middle + sides[axis] * (kPodLegTop + 1.5) + Vec{0, 0, kPodPivotZ + 1},
+             middle + sides[axis + 2] * (kPodLegTop + 1.5) + Vec{0, 0, kPodPivotZ + 1}, 1.3, SecondaryRemapRamp());
+    Beam(raster, middle + Vec{0, 0, kPodPivotZ - 1.5}, middle + Vec{0, 0, kPodPivotZ + 3.5}, 2.2,
+         SecondaryRemapRamp());
+    leg(sides[2]);
+    leg(sides[3]);
+}
+
 } // namespace
 
 bool FlatRidePreviewInto(const std::string& kind, bool high, const uint8_t* shirt, Raster& raster, std::string* error)
@@ -641,6 +747,8 @@ bool FlatRidePreviewInto(const std::string& kind, bool high, const uint8_t* shir
         DrawWhirl(raster, 0, shirt);
     } else if (kind == "barge" || kind == "looper") {
         BargePreview(raster, high, shirt);
+    } else if (kind == "pod") {
+        PodPreview(raster);
     } else {
         *error = kUnknownKind;
         return false;
@@ -662,6 +770,8 @@ bool FlatRideImagesDraw(const std::string& kind, std::vector<SpriteImage>* out, 
         BargeImages(out);
     else if (kind == "looper")
         LooperImages(out);
+    else if (kind == "pod")
+        PodImages(out);
     else {
         *error = kUnknownKind;
         return false;

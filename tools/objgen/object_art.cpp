@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/rides/track_tables.h"
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/spritegen/art_colours.h"
@@ -448,10 +449,10 @@ void CarModel(Sculpt& s, const CarFrame& f, CarKind kind, double hl, double hw, 
 
 // The attitudes drawn: level, gentle and steep climbs, gentle and steep falls
 // (a gentle slope rises 16 in 32, a steep one 64 in 32), banked to the left
-// and to the right (a quarter of a right angle), and upside down.
+// and to the right (as far as banked track leans), and upside down.
 constexpr Attitude kVehicleAttitudes[8] = {
     {0, 0, false},          {0.4636476, 0, false}, {1.1071487, 0, false}, {-0.4636476, 0, false},
-    {-1.1071487, 0, false}, {0, 0.3926991, false}, {0, -0.3926991, false}, {0, 0, true},
+    {-1.1071487, 0, false}, {0, kTrackBankRadians, false}, {0, -kTrackBankRadians, false}, {0, 0, true},
 };
 
 // A rider seated at (u, across) of the car on a seat at the given height,
@@ -533,7 +534,7 @@ bool VehicleImages(const json& vehicle, double arm, std::vector<SpriteImage>* ou
 } // namespace
 
 bool VehicleSculpt(const json& vehicle, double arm, const Vec3& at, int heading, const RiderShirts& shirts,
-                   Sculpt* sculpt, std::string* error)
+                   Sculpt* sculpt, std::string* error, bool upsideDown)
 {
     const CarKindName* kind = CarKindOf(vehicle, error);
     if (kind == nullptr)
@@ -541,7 +542,7 @@ bool VehicleSculpt(const json& vehicle, double arm, const Vec3& at, int heading,
     const double hl = vehicle.value("length", 20.0) / 2, hw = vehicle.value("width", 12.0) / 2;
     const int rows = std::clamp(vehicle.value("rows", 2), 1, 4);
     const double row = 2 * hl / rows;
-    const CarFrame frame{heading & (kVehicleHeadings - 1), kVehicleAttitudes[0], at};
+    const CarFrame frame{heading & (kVehicleHeadings - 1), kVehicleAttitudes[upsideDown ? 7 : 0], at};
     CarModel(*sculpt, frame, kind->kind, hl, hw, rows, arm,
              PaintsOf(ColourRamp(vehicle.value("seat_colour", 2)), false));
     const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));

@@ -117,8 +117,9 @@ struct RiderShirts {
     const uint8_t* left;    // the shirts' ramps of the riders on either side of a row
     const uint8_t* right;
 };
+// A car upside down hangs from `at` (a car on inverted track).
 bool VehicleSculpt(const nlohmann::json& vehicle, double arm, const Vec3& at, int heading, const RiderShirts& shirts,
-                   Sculpt* sculpt, std::string* error);
+                   Sculpt* sculpt, std::string* error, bool upsideDown = false);
 bool ShapesDrawInto(Raster& raster, const nlohmann::json& shapes, int turns, std::string* error);
 bool FlatRidePreviewInto(const std::string& kind, bool high, const uint8_t* shirt, Raster& raster, std::string* error);
 bool StallPreviewInto(const std::string& trade, Raster& raster, std::string* error);

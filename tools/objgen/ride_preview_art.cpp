@@ -1,7 +1,8 @@
 // The ride picker's picture of a ride object: the ride as a new one stands
 // in a park, in the colours a new ride gets, on a patch of grass, drawn by
 // the art that makes its pictures in the park. A track ride shows a short
-// raised stretch of its own track with a car of riders on it; a flat ride,
+// raised stretch of its own track, ending in the piece that sets it apart,
+// with a train of riders on it; a flat ride,
 // a tower or a stall the ride itself. The picture is fitted, shrunk where it
 // must be, into the preview's square.
 //
@@ -19,6 +20,8 @@
 #include "core/rides/rides.h"
 #include "core/rides/track_tables.h"
 #include "draw/palette.h"
+#include "draw/track/track_paint.h"
+#include "draw/track_paint_common.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/spritegen/art_colours.h"
 #include "tools/spritegen/raster.h"
@@ -126,22 +129,48 @@ bool OnTheGround(TrackStyle style)
     return style == TrackStyle::WaterChannel || style == TrackStyle::Strip || style == TrackStyle::MiniGolf;
 }
 
-// Two level pieces of the ride type's track, one after the other, running
-// toward +y from the tile at the origin.
-std::vector<PathFrame> Stretch(int rideType)
+// The piece a track ride's preview shows after its level track, the first of
+// these its ride type draws: what sets the ride apart from the others of its
+// style (a loop, a steep climb, a gentle one); a ride that draws none of
+// them shows level track only.
+constexpr int kShowPieces[] = {40, 5, 4};   // vertical loop left, steep slope up, gentle slope up
+
+int ShowPiece(int rideType)
 {
-    const std::vector<PathFrame> piece = TurnedPath(TrackPiecePath(rideType, kFlatTrack), 1);
-    if (piece.size() < 2)
+    for (int piece : kShowPieces)
+        if (TrackPaintTableDraws(rideType, piece, false) && TrackPiecePath(rideType, piece).size() >= 2)
+            return piece;
+    return kFlatTrack;
+}
+
+// Two level pieces of the ride type's track and its show piece, one after
+// the other, running toward +y from the tile at the origin; *level is where
+// the level track ends, along the path.
+std::vector<PathFrame> Stretch(int rideType, double* level)
+{
+    std::vector<PathFrame> path;
+    const auto append = [&path](const std::vector<PathFrame>& next) {
+        if (path.empty()) {
+            path = next;
+            return;
+        }
+        const Vec3 step = path.back().at - next.front().at;
+        const double length = path.back().along;
+        for (size_t i = 1; i < next.size(); i++) {
+            PathFrame f = next[i];
+            f.at = f.at + step;
+            f.along += length;
+            path.push_back(f);
+        }
+    };
+    const std::vector<PathFrame> flat = TurnedPath(TrackPiecePath(rideType, kFlatTrack), 1);
+    if (flat.size() < 2)
         return {};
-    std::vector<PathFrame> path = piece;
-    const Vec3 step = piece.back().at - piece.front().at;
-    const double length = piece.back().along;
-    for (size_t i = 1; i < piece.size(); i++) {
-        PathFrame f = piece[i];
-        f.at = f.at + step;
-        f.along += length;
-        path.push_back(f);
-    }
+    append(flat);
+    append(flat);
+    *level = path.back().along;
+    if (const int show = ShowPiece(rideType); show != kFlatTrack)
+        append(TurnedPath(TrackPiecePath(rideType, show), 1));
     return path;
 }
 
@@ -153,14 +182,16 @@ int HeadingOf(const Vec3& forward)
     return static_cast<int>(std::lround(a / (2 * kPi) * 32)) & 31;
 }
 
-// The cars of a train as a new ride has it (two at most, so that the track
-// shows), each its spacing behind the one before, from halfway along.
-std::vector<const PathFrame*> TrainPlaces(const std::vector<PathFrame>& path, const json& fields)
+// The cars of a train as a new ride has it (as many as the level track
+// holds, three at most, so that the track shows), each its spacing behind
+// the one before, the train in the middle of the level track.
+std::vector<const PathFrame*> TrainPlaces(const std::vector<PathFrame>& path, double level, const json& fields)
 {
-    const int cars = std::clamp(fields.value("default_cars", 1), 1, 2);
     const double spacing = fields.value("car_spacing", 0) > 0 ? fields.value("car_spacing", 0) : 24;
+    const int room = std::max(1, static_cast<int>((level - 8) / spacing) + 1);
+    const int cars = std::clamp(fields.value("default_cars", 1), 1, std::min(3, room));
     std::vector<const PathFrame*> places;
-    const double lead = path.back().along / 2 + (cars - 1) * spacing / 2;
+    const double lead = level / 2 + (cars - 1) * spacing / 2;
     for (int c = 0; c < cars; c++) {
         const double along = lead - c * spacing;
         const PathFrame* best = &path.front();
@@ -176,13 +207,16 @@ bool TrackRidePreview(int rideType, const json& fields, const json& vehicle, dou
                       std::string* error)
 {
     const TrackStyle style = RideTypeStyleOf(rideType);
-    std::vector<PathFrame> path = Stretch(rideType);
+    double level = 0;
+    std::vector<PathFrame> path = Stretch(rideType, &level);
     if (path.empty()) {
         *error = "the ride type's track has no level piece to show";
         return false;
     }
-    const bool hung = style == TrackStyle::Suspended;
-    const double lift = hung ? TrackRailHeight(rideType) : 0;
+    // A ride whose track starts inverted runs its cars upside down under it.
+    const bool inverted = (RideTypeInfoOf(rideType).flags & kRideTypeInfoStartsInverted) != 0;
+    const bool hung = style == TrackStyle::Suspended || inverted;
+    const double lift = inverted ? TrackRailHeight(rideType, true) : hung ? TrackRailHeight(rideType) : 0;
     const double raised = OnTheGround(style) ? 0 : hung ? 6 : kRaised;
     for (PathFrame& f : path)
         f.at.z += raised;
@@ -192,11 +226,15 @@ bool TrackRidePreview(int rideType, const json& fields, const json& vehicle, dou
 
     // The posts under the track, or beside it up to a rail it hangs from.
     static constexpr SectionPart kPost = SectionBox(0, 0, 0, 0, PartColour::Supports, kDarkBrown);
-    std::vector<SweptFace> faces = SweepParts(path, TrackStyleOf(style).parts, lift, false);
+    std::vector<SweptFace> faces = SweepParts(path, TrackStyleOf(style).parts, lift, inverted);
     const size_t trackFaces = faces.size();
+    // Under the level track, where the show piece's climb cannot meet them.
+    size_t levelEnd = 0;
+    while (levelEnd + 1 < path.size() && path[levelEnd + 1].along <= level)
+        ++levelEnd;
     if (raised > 0)
         for (double at : {0.2, 0.8}) {
-            const PathFrame& f = path[static_cast<size_t>(at * (path.size() - 1))];
+            const PathFrame& f = path[static_cast<size_t>(at * static_cast<double>(levelEnd))];
             const Vec3 foot = hung ? f.at + f.left * -12 : f.at;
             const double top = hung ? f.at.z + lift + 3 : f.at.z - 2;
             AddBeam(faces, {foot.x, foot.y, 0}, {foot.x, foot.y, top}, 1.2, false, &kPost);
@@ -217,13 +255,14 @@ bool TrackRidePreview(int rideType, const json& fields, const json& vehicle, dou
     });
 
     // Its train of riders, the farthest car first.
-    std::vector<const PathFrame*> places = TrainPlaces(path, fields);
+    std::vector<const PathFrame*> places = TrainPlaces(path, level, fields);
     std::sort(places.begin(), places.end(), [](const PathFrame* a, const PathFrame* b) {
         return a->at.x + a->at.y < b->at.x + b->at.y;
     });
     for (const PathFrame* place : places) {
         Sculpt car;
-        if (!VehicleSculpt(vehicle, arm, place->at, HeadingOf(place->forward), CarShirts(), &car, error))
+        const Vec3 at = inverted ? place->at + Vec3{0, 0, kTrackHungCarLift} : place->at;
+        if (!VehicleSculpt(vehicle, arm, at, HeadingOf(place->forward), CarShirts(), &car, error, inverted))
             return false;
         car.RenderInto(raster, {});
     }

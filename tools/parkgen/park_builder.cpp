@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/base/file_system.h"
@@ -72,21 +73,23 @@ struct Theme {
     const char* path;
     std::array<const char*, 3> trees;      // woods, the first most
     std::array<const char*, 3> garden;     // gardens: the beds, then their rims
+    std::array<int, 2> heads;              // the shapes an avenue's head takes (kHeadShapes), by the park's seed
 };
 constexpr std::array<Theme, 10> kThemes = {{
-    {"green", 0, 6, 0, 0, 6, 0, 0, "PATHSTN1", {"TREEOAK1", "TREEPOP1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
-    {"coast", 0, 6, 1, 6, 3, 0, 1, "PATHBRD1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
-    {"woodland", 0, 6, 3, 6, 3, 3, 0, "PATHSTN1", {"TREEOAK1", "TREEPIN1", "TREEOAK1"}, {"FLOWER1", "SHRUB1", "SHRUB1"}},
-    {"quarry", 0, 2, 3, 3, 3, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
-    {"desert", 1, 13, 12, 12, 3, 0, 2, "PATHSTN1", {"SHRUB1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
-    {"snow", 7, 3, 3, 7, 7, 0, 3, "PATHSTN1", {"TREEPIN1", "TREEPIN1", "SHRUB1"}, {"FLOWER1", "SHRUB1", "TREEPIN1"}},
-    {"town", 0, 6, 3, 0, 6, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
-    {"tropics", 0, 6, 1, 6, 2, 3, 1, "PATHBRD1", {"TREEOAK1", "SHRUB1", "TREEPOP1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}},
-    {"fire", 2, 6, 4, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}},
-    {"heights", 0, 6, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}},
+    {"green", 0, 6, 0, 0, 6, 0, 0, "PATHSTN1", {"TREEOAK1", "TREEPOP1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}, {1, 3}},
+    {"coast", 0, 6, 1, 6, 3, 0, 1, "PATHBRD1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}, {2, 0}},
+    {"woodland", 0, 6, 3, 6, 3, 3, 0, "PATHSTN1", {"TREEOAK1", "TREEPIN1", "TREEOAK1"}, {"FLOWER1", "SHRUB1", "SHRUB1"}, {1, 3}},
+    {"quarry", 0, 2, 3, 3, 3, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}, {0, 2}},
+    {"desert", 1, 13, 12, 12, 3, 0, 2, "PATHSTN1", {"SHRUB1", "TREEPOP1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}, {0, 1}},
+    {"snow", 7, 3, 3, 7, 7, 0, 3, "PATHSTN1", {"TREEPIN1", "TREEPIN1", "SHRUB1"}, {"FLOWER1", "SHRUB1", "TREEPIN1"}, {1, 0}},
+    {"town", 0, 6, 3, 0, 6, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}, {0, 2}},
+    {"tropics", 0, 6, 1, 6, 2, 3, 1, "PATHBRD1", {"TREEOAK1", "SHRUB1", "TREEPOP1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}, {2, 1}},
+    {"fire", 2, 6, 4, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}, {0, 1}},
+    {"heights", 0, 6, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}, {3, 1}},
 }};
 constexpr int kThemeHighSteps = 7;         // upland styles from this many steps above the water
 constexpr int kThemeTopSteps = 12;         // summits
+constexpr int kHeadDepth = 6;              // the deepest shape of an avenue's head (kHeadShapes), which the gate's level site reaches over
 
 struct Builder {
     const ParkScript& script;
@@ -124,6 +127,8 @@ struct Builder {
     long gateX = 0, gateY = 0;
     int gateDirection = 0;                 // the way the walk goes out
     int plotAt[2] = {2, 2};                // tiles along the avenue taken on each side
+    long avenueLength = 0;                 // its path tiles from the gate inwards
+    bool headDone = false;                 // the avenue's head is laid (or has no room)
 
     explicit Builder(const ParkScript& s) : script(s) {}
 
@@ -372,6 +377,15 @@ std::string ObjectiveSentence()
     return text;
 }
 
+// A sentence ends with a full stop unless it already ends with its own mark
+// (one objective ends with "!").
+std::string Sentence(std::string text)
+{
+    if (text.empty() || std::string_view(".!?").find(text.back()) == std::string_view::npos)
+        text += '.';
+    return text;
+}
+
 // The park's and the scenario's names and the details, as the scenario maker types them.
 bool FinishTexts(Builder& b, const std::string& details)
 {
@@ -444,7 +458,7 @@ bool FinishEditor(Builder& b)
     // The table's own category for a built-in scenario.
     if (const ScenarioTableRow* row = ScenarioTableFind(b.output.fileName.c_str()))
         EditorSetOptionChoice(kEditorOptionScenarioGroup, row->category);
-    return FinishTexts(b, b.details.empty() ? ObjectiveSentence() : b.details + " " + ObjectiveSentence() + ".") &&
+    return FinishTexts(b, b.details.empty() ? ObjectiveSentence() : b.details + " " + Sentence(ObjectiveSentence())) &&
            EditorStep(b, kEditorStepSave, "objective");
 }
 
@@ -630,11 +644,21 @@ bool VerbSea(Builder& b)
 // plateau SEED X Y RADIUS STEPS: land raised behind cliffs round a tile.
 bool VerbPlateau(Builder& b) { return RoundShape(b, 8, &Terrain::Plateau); }
 
-void KeepOpen(Builder& b, long x1, long y1, long x2, long y2)
+// How open a tile is kept: 0 not at all; a level site's tiles by how far in
+// they lie (1 at its edge), so that woods may reach a little way over its rim;
+// kKeptClear where nothing of the woods may stand (the gate, its walk and avenue).
+constexpr uint8_t kKeptClear = 255;
+constexpr int kSiteRim = 3;          // how deep into a level site the woods' edge wanders
+
+void KeepOpen(Builder& b, long x1, long y1, long x2, long y2, bool rim = false)
 {
     for (long y = std::max(0L, y1); y <= std::min<long>(g_uMapSize - 1, y2); ++y)
-        for (long x = std::max(0L, x1); x <= std::min<long>(g_uMapSize - 1, x2); ++x)
-            b.keepOpen[static_cast<size_t>(y * g_uMapSize + x)] = 1;
+        for (long x = std::max(0L, x1); x <= std::min<long>(g_uMapSize - 1, x2); ++x) {
+            const long in = 1 + std::min({x - x1, x2 - x, y - y1, y2 - y});
+            const uint8_t depth = rim ? static_cast<uint8_t>(std::min<long>(in, kSiteRim + 1)) : kKeptClear;
+            uint8_t& kept = b.keepOpen[static_cast<size_t>(y * g_uMapSize + x)];
+            kept = std::max(kept, depth);
+        }
 }
 
 // level X1 Y1 X2 Y2 [STEPS]: a level site at its land's height or the one
@@ -647,7 +671,7 @@ bool VerbLevel(Builder& b)
         return false;
     b.terrain->Level(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
                      static_cast<int>(height));
-    KeepOpen(b, x1, y1, x2, y2);
+    KeepOpen(b, x1, y1, x2, y2, true);
     return true;
 }
 
@@ -905,7 +929,7 @@ bool VerbGate(Builder& b)
             KeepOpen(b, x1, y1, x2, y2);
         };
         site(1, walk, 1);       // the walk
-        site(-length - 2, 0, 4); // the gate, its square and the avenue with room for rides beside it
+        site(-length - 2 - kHeadDepth, 0, 4); // the gate, its square, the avenue with room for rides beside it and its head
     }
     if (!LayLand(b))
         return false;
@@ -922,6 +946,7 @@ bool VerbGate(Builder& b)
         if (!PlacePath(b, path, 0, tx - dx * i, ty - dy * i))
             return false;
     b.gate = true;
+    b.avenueLength = length;
     b.gateX = tx;
     b.gateY = ty;
     b.gateDirection = direction;
@@ -982,9 +1007,18 @@ uint32_t TileHash(uint32_t seed, long x, long y)
     return h;
 }
 
-bool OpenGround(const Builder& b, long x, long y)
+// Whether the woods may stand on a tile: open ground, or a level site's rim
+// where the noise of the woods' seed lets them over it, a ragged edge rather
+// than the site's straight one.
+bool OpenGround(const Builder& b, uint32_t seed, long x, long y)
 {
-    return b.keepOpen.empty() || b.keepOpen[static_cast<size_t>(y * g_uMapSize + x)] == 0;
+    const uint8_t kept = b.keepOpen.empty() ? 0 : b.keepOpen[static_cast<size_t>(y * g_uMapSize + x)];
+    if (kept == 0)
+        return true;
+    if (kept > kSiteRim)
+        return false;
+    const float reach = 0.5f + 0.5f * TerrainFractal(seed + 23u, x / 4.0f, y / 4.0f, 2);
+    return reach * (kSiteRim + 1) > static_cast<float>(kept) + 0.5f;
 }
 
 // An item standing on the land wherever it may (a slope, a river bank);
@@ -1031,7 +1065,7 @@ bool VerbWoods(Builder& b)
     for (long y = y1; y <= y2; ++y)
         for (long x = x1; x <= x2; ++x) {
             const float inside = woodness(x, y) - edge;
-            if (inside <= -kWoodFringe || !OpenGround(b, x, y))
+            if (inside <= -kWoodFringe || !OpenGround(b, seedWord, x, y))
                 continue;
             const uint32_t h = TileHash(seedWord, x, y);
             // Thick inside, thinning to the edge, and past it a fringe of lone
@@ -1378,6 +1412,15 @@ bool PlaceAttraction(Builder& b, const Avenue& avenue, int side, long avenueLeng
                 // Each door's back to the ride, its open side to the avenue:
                 // the way guests and mechanics walk in and out.
                 const int toRide = avenue.Out(side);
+                // A ride turned so that its blocks do not open onto both doors
+                // is taken up again and tried another way.
+                if (!RideEntranceFacesStation(b.ride, 0, T(avenue.Tx(side, along, 1)), T(avenue.Ty(side, along, 1)),
+                                              toRide)
+                    || !RideEntranceFacesStation(b.ride, 0, T(avenue.Tx(side, exitAlong, 1)),
+                                                 T(avenue.Ty(side, exitAlong, 1)), toRide)) {
+                    Command(kCommandRemoveTrack, T(ox), T(oy), z, direction, piece, b.ride << 16);
+                    continue;
+                }
                 if (Failed(Command(kCommandPlaceRideEntrance, T(avenue.Tx(side, along, 1)), T(avenue.Ty(side, along, 1)),
                                    toRide, b.ride, 0, 0)) ||
                     Failed(Command(kCommandPlaceRideEntrance, T(avenue.Tx(side, exitAlong, 1)),
@@ -1425,6 +1468,113 @@ bool VerbAttractions(Builder& b)
     return true;
 }
 
+// ---- The avenue's head ----
+
+// Where the avenue ends, unless the script leads streets of its own from it:
+// a shape of path that closes on itself, so the way in does not stop in the
+// grass, planted in the theme's trees and beds. Tiles are `along` past the
+// avenue's last tile and `across` it (negative to the left of the way in).
+struct HeadShape {
+    const char* name;
+    int depth, half;            // the tiles it takes past the avenue, and either side of its line
+    bool (*path)(int along, int across);   // true where the shape is walked
+};
+constexpr std::array<HeadShape, 4> kHeadShapes = {{
+    // A square of paving.
+    {"square", 3, 1, [](int, int) { return true; }},
+    // A ring round a bed.
+    {"round", 5, 2, [](int a, int c) { return a == 1 || a == 5 || c == -2 || c == 2; }},
+    // A broad terrace across the avenue's end.
+    {"terrace", 2, 3, [](int, int) { return true; }},
+    // A green walked round.
+    {"green", 6, 3, [](int a, int c) { return a == 1 || a == 6 || c == -3 || c == 3; }},
+}};
+
+// Whether a head of the shape fits: owned, level land at the avenue's height,
+// dry and free, where the path command takes every tile.
+bool HeadFits(const Builder& b, const Avenue& avenue, const HeadShape& shape, int pathObject)
+{
+    const long end = b.avenueLength;
+    const MapElement* endSurface =
+        MapGetSurfaceElement(T(avenue.Tx(0, end, 0)), T(avenue.Ty(0, end, 0)));
+    if (endSurface == nullptr)
+        return false;
+    for (int a = 1; a <= shape.depth; ++a)
+        for (int c = -shape.half; c <= shape.half; ++c) {
+            const long tx = avenue.Tx(1, end + a, c);
+            const long ty = avenue.Ty(1, end + a, c);
+            if (tx < 1 || ty < 1 || tx > g_uMapSize - 2 || ty > g_uMapSize - 2)
+                return false;
+            const MapElement* surface = MapGetSurfaceElement(T(tx), T(ty));
+            if (surface == nullptr || !SurfaceIsOwned(*surface) || SurfaceSlope(*surface) != 0 ||
+                surface->baseHeight != endSurface->baseHeight || SurfaceWaterLevel(*surface) * 2 > surface->baseHeight)
+                return false;
+            if (shape.path(a, c)) {
+                int32_t unused = 0;
+                if (Failed(GameCommandExecute(kCommandPlaceFootpath, T(tx), T(ty), 0, surface->baseHeight, pathObject,
+                                              0, 0, &unused)))
+                    return false;
+            }
+        }
+    return true;
+}
+
+// Lays the head once, before the park first runs or is finished.
+bool LayAvenueHead(Builder& b)
+{
+    if (b.headDone || !b.gate || b.theme == nullptr)
+        return true;
+    b.headDone = true;
+    // Nor where an old park's fair lines the avenue (attractions open from
+    // the first day): the fair is its end, and a park to rescue gains nothing
+    // new before the player comes.
+    for (const ScriptLine& line : b.script.lines)
+        if (line.verb == "path" || line.verb == "queue" || line.verb == "attractions")
+            return true;
+    int pathObject = 0;
+    int plants[6];
+    if (!b.ObjectNamed(b.theme->path, kObjectTypeFootpath, &pathObject) || !ThemeObjects(b, b.theme->trees, plants) ||
+        !ThemeObjects(b, b.theme->garden, plants + 3))
+        return false;
+    const Avenue avenue = {b.gateX, b.gateY, (b.gateDirection + 2) & 3};
+    const uint32_t h = TileHash(static_cast<uint32_t>(b.gateDirection), b.gateX, b.gateY);
+    const int choices[3] = {b.theme->heads[h & 1], b.theme->heads[(h & 1) ^ 1], 0};
+    const HeadShape* shape = nullptr;
+    for (int choice : choices)
+        if (shape == nullptr && HeadFits(b, avenue, kHeadShapes[static_cast<size_t>(choice)], pathObject))
+            shape = &kHeadShapes[static_cast<size_t>(choice)];
+    if (shape == nullptr)
+        return true;
+    const long end = b.avenueLength;
+    for (int a = 1; a <= shape->depth; ++a)
+        for (int c = -shape->half; c <= shape->half; ++c)
+            if (shape->path(a, c) && !PlacePath(b, pathObject, 0, avenue.Tx(1, end + a, c), avenue.Ty(1, end + a, c)))
+                return false;
+    // Planting: the lawn inside a ring takes beds, a tree in its middle and
+    // trees here and there; round a square or terrace, a tree at each outer
+    // corner and beds between them.
+    for (int a = 0; a <= shape->depth + 1; ++a)
+        for (int c = -shape->half - 1; c <= shape->half + 1; ++c) {
+            const bool inside = a >= 1 && a <= shape->depth && c >= -shape->half && c <= shape->half;
+            if (inside && shape->path(a, c))
+                continue;
+            const long tx = avenue.Tx(1, end + a, c);
+            const long ty = avenue.Ty(1, end + a, c);
+            const uint32_t t = TileHash(h, tx, ty);
+            const bool corner = (a == 0 || a == shape->depth + 1) && (c == -shape->half - 1 || c == shape->half + 1);
+            int plant = -2;
+            if (inside)
+                plant = (a == (shape->depth + 1) / 2 && c == 0) ? 0 : (t & 7) < 3 ? static_cast<int>(t >> 8) % 2 : 3 + static_cast<int>(t >> 8) % 2;
+            else if (corner)
+                plant = static_cast<int>(t >> 8) % 2;
+            else if (a > 0 && (t & 3) != 0)
+                plant = 3 + static_cast<int>(t >> 8) % 3;
+            if (plant >= 0)
+                PlaceOnLand(plants[plant], tx, ty, static_cast<int>(t >> 20) & 3);
+        }
+    return true;
+}
+
 struct StaffKind {
     const char* name;
     int type;
@@ -1460,7 +1610,7 @@ bool VerbStaff(Builder& b)
 bool VerbRun(Builder& b)
 {
     long ticks = 0;
-    if (!b.Arity(1, 1) || !b.Number(0, 1, kMaxTicks, &ticks) || !FinishEditor(b))
+    if (!b.Arity(1, 1) || !b.Number(0, 1, kMaxTicks, &ticks) || !LayAvenueHead(b) || !FinishEditor(b))
         return false;
     g_bScreenMode = kScreenModePark;
     if (Failed(Command(kCommandParkSetOption, 0, 0, 0, kParkOptionOpen)))
@@ -1613,7 +1763,7 @@ bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* e
         *error = script.name + ": no \"scenario\" statement names the file";
         return false;
     }
-    if (!LayLand(b) || !FinishEditor(b)) {
+    if (!LayLand(b) || !LayAvenueHead(b) || !FinishEditor(b)) {
         *error = b.error;
         return false;
     }

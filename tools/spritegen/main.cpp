@@ -25,6 +25,7 @@ int main(int argc, char** argv)
         return 1;
     DrawSwingRide(images);
     DrawSwingBoatFrames(images);
+    DrawRockingPodFrame(images);
     DrawTrackPieces(images);
     DrawPlaceholders(images);
     return SpriteFileWrite(argv[1], images.Images()) ? 0 : 1;

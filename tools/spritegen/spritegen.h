@@ -52,6 +52,7 @@ bool DrawGlyphs(ImageList& images, const char* regularFont, const char* boldFont
 // The frames and swinging arms of ride 77, drawn before the prisms would be.
 void DrawSwingRide(ImageList& images);
 void DrawSwingBoatFrames(ImageList& images);
+void DrawRockingPodFrame(ImageList& images);
 // Track and ride images from the track painters: each piece's track swept along
 // its path in its ride type's style, anything else a prism of the box recorded.
 void DrawTrackPieces(ImageList& images);
@@ -75,8 +76,9 @@ std::vector<PaintedImage> RideStartPiecePaint(int rideType);
 std::vector<uint32_t> TrackPainterImageIds();
 // How far a ride type's track lies over the path its cars follow (track hung
 // over the cars): the height of its level track's box over the element, by
-// its painters; 0 for track under its cars.
-double TrackRailHeight(int rideType);
+// its painters; 0 for track under its cars. Inverted: how far the track of
+// its inverted variant lies over its cars' path, upside down.
+double TrackRailHeight(int rideType, bool inverted = false);
 void DrawPlaceholders(ImageList& images);
 // The numbered plate an id nothing draws gets.
 SpriteImage PlaceholderImage(uint32_t id);

@@ -1,6 +1,7 @@
-// The swinging rides' frames. The swinging boats (rides 26 and 27) are
-// below. The swinging ride of four tiles in a line (ride 77): its two A-frames
-// (22041-22044: back and front, along x then along y) and the arms that carry
+// The swinging rides' frames. The swinging boats (rides 26 and 27) and the
+// rocking pod (38) are below. The swinging ride of four tiles in a line
+// (ride 77): its two A-frames (22041-22044: back and front, along x then
+// along y) and the arms that carry
 // the car round its circle, one image per frame of the 32 and per axis, behind
 // the car (22045 + 32 x axis + frame) and in front of it (22109 + ...). All
 // take the track colour (primary remap). The anchor is the middle of the line
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "tools/spritegen/art_colours.h"
+#include "tools/spritegen/rocking_pod.h"
 #include "tools/spritegen/swing_boat.h"
 #include "tools/spritegen/track_sweep.h"
 
@@ -81,13 +83,13 @@ SpriteImage Arm(bool alongY, bool front, int f)
 // The frame their boat hangs in, drawn about the middle of a tile at the
 // picture's base as the ride objects draw the boat: two A-frames astride the
 // boat, their feet on the platform, and the axle between their tops that the
-// boat's arms hang from. Ride type 26 draws the far A-frame and the axle
-// behind the boat (22033, + 2 along y) and the near one in front of it
-// (22034, 22036); ride type 27 the whole frame from either side (22037 and
-// 22039, + 1 along y).
+// boat's arms hang from. Both draw the far A-frame and the axle behind the
+// boat and the near one in front of it: ride type 26 from 22033 (the back,
+// + 1 the front, + 2 along y), ride type 27 from 22037 (the back, + 1 along
+// y) and 22039 (the front, + 1 along y).
 constexpr uint32_t kBoatFrameBack = 22033;
-constexpr uint32_t kBoatWholeFrameNear = 22037;
-constexpr uint32_t kBoatWholeFrameFar = 22039;
+constexpr uint32_t kLooperFrameBack = 22037;
+constexpr uint32_t kLooperFrameFront = 22039;
 constexpr double kBoatFrameFeet = 30;   // the feet of an A-frame along the boat, from its middle
 constexpr double kBoatFrameFoot = 3;    // the platform's top over the picture's base
 
@@ -127,7 +129,44 @@ SpriteImage BoatFrame(bool alongY, bool back, bool front)
     return SweptFacesInRemap(faces);
 }
 
+// ---- The rocking pod (ride type 38) --------------------------------------------------------
+// Its frame in the structure's colour (22193-22196, one a direction, alike
+// as the frame is square): four legs leaning in from the middles of the
+// square's sides, two cross beams over the cabin and the hub between them.
+// The thin side parts (22197-22200) are left empty: the frame needs nothing
+// in front of the cabin or behind it.
+constexpr uint32_t kPodFrameFirst = 22193;
+constexpr uint32_t kPodSideFirst = 22197;
+
+SpriteImage PodFrame()
+{
+    static constexpr SectionPart kPart = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey);
+    std::vector<SweptFace> faces;
+    const Vec3 middle = {16, 16, 0};
+    const Vec3 sides[4] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
+    for (const Vec3& side : sides) {
+        AddBeam(faces, middle + side * kPodLegFoot, middle + side * kPodLegTop + Vec3{0, 0, kPodPivotZ}, 1.2, false,
+                &kPart);
+        AddBeam(faces, middle + side * (kPodLegFoot + 1.5) + Vec3{0, 0, 1},
+                middle + side * (kPodLegFoot - 1.5) + Vec3{0, 0, 1}, 1, false, &kPart);   // the foot's pad
+    }
+    for (int axis = 0; axis < 2; axis++)
+        AddBeam(faces, middle + sides[axis] * (kPodLegTop + 1.5) + Vec3{0, 0, kPodPivotZ + 1},
+                middle + sides[axis + 2] * (kPodLegTop + 1.5) + Vec3{0, 0, kPodPivotZ + 1}, 1.3, false, &kPart);
+    AddBeam(faces, middle + Vec3{0, 0, kPodPivotZ - 1.5}, middle + Vec3{0, 0, kPodPivotZ + 3.5}, 2.2, true, &kPart);
+    return SweptFacesInRemap(faces);
+}
+
 } // namespace
+
+void DrawRockingPodFrame(ImageList& images)
+{
+    const SpriteImage frame = PodFrame();
+    for (uint32_t d = 0; d < 4; d++) {
+        images.Put(kPodFrameFirst + d, frame);
+        images.Put(kPodSideFirst + d, SpriteImageEmpty());
+    }
+}
 
 void DrawSwingBoatFrames(ImageList& images)
 {
@@ -135,8 +174,8 @@ void DrawSwingBoatFrames(ImageList& images)
         const bool alongY = axis == 1;
         images.Put(kBoatFrameBack + 2 * axis, BoatFrame(alongY, true, false));
         images.Put(kBoatFrameBack + 2 * axis + 1, BoatFrame(alongY, false, true));
-        images.Put(kBoatWholeFrameNear + axis, BoatFrame(alongY, true, true));
-        images.Put(kBoatWholeFrameFar + axis, BoatFrame(alongY, true, true));
+        images.Put(kLooperFrameBack + axis, BoatFrame(alongY, true, false));
+        images.Put(kLooperFrameFront + axis, BoatFrame(alongY, false, true));
     }
 }
 

@@ -826,8 +826,15 @@ struct PieceImage {
     Vec3 corner;      // its tile's corner
 };
 
-// The track images of every tile of a piece as the use ran it.
-std::vector<PieceImage> PieceImages(const ImageUse& use)
+// A post a painter stands under a tile of a piece: its foot's point and its
+// top, in the piece's frame.
+struct PiecePost {
+    Vec3 top;
+};
+
+// The track images of every tile of a piece as the use ran it, and the posts
+// its tiles stand on when asked for.
+std::vector<PieceImage> PieceImages(const ImageUse& use, std::vector<PiecePost>* posts = nullptr)
 {
     std::vector<PieceImage> images;
     const TrackPieceTable* table = RideTypePaintTable[use.rideType];
@@ -845,9 +852,16 @@ std::vector<PieceImage> PieceImages(const ImageUse& use)
         PaintRecorder recorder;
         Run(*table, use.trackType, use.direction, s, use.variant, use.ticks, use.lastOfTile);
         for (size_t i = 0; i < recorder.calls.size(); ++i) {
+            const PaintCall& c = recorder.calls[i];
+            const bool post = c.op == PaintOp::SupportPost || c.op == PaintOp::SupportPostCheckered
+                           || c.op == PaintOp::SupportPostLimitedBrace || c.op == PaintOp::SupportPostFromBase;
+            if (post && posts != nullptr && c.depth == 0 && c.args[1] >= 0 && c.args[1] < kSupportSegmentCount) {
+                const SupportSegmentPoint& at = kSupportSegmentPoints[static_cast<size_t>(c.args[1])];
+                posts->push_back({tile + Vec3{static_cast<double>(at.x), static_cast<double>(at.y),
+                                              static_cast<double>(c.args[0])}});
+            }
             if (!IsPieceImageCall(recorder.calls, i, use.rideType))
                 continue;
-            const PaintCall& c = recorder.calls[i];
             PieceImage image;
             image.id = c.imageId & 0x7FFFF;
             image.tile = s;
@@ -1057,6 +1071,52 @@ std::vector<SweptFace> CutAtTileEdges(std::vector<SweptFace> faces, const std::v
     }
     return cut;
 }
+// How far a style's track reaches to either side of its path.
+double HalfWidth(const TrackStyleInfo& style)
+{
+    double half = 0;
+    for (const SectionPart& part : style.parts)
+        for (int c = 0; c < part.corners; ++c)
+            half = std::max(half, static_cast<double>(std::fabs(part.outline[static_cast<size_t>(2 * c)])));
+    return half;
+}
+
+// A post that stands beside its track, where a tile's path runs off the
+// tile's middle (the middle tiles of an S-bend) and the track is too narrow
+// to cover the post, carries an arm across to under the track: otherwise the
+// post stood on its own beside the beam it should hold. The arm is the
+// track's, in its main colour, just under the lowest part of the track.
+// Stations are left alone: their posts hold the platform.
+void AddPostArms(const std::vector<PiecePost>& posts, const std::vector<PathFrame>& path, double lift,
+                 const TrackStyleInfo& style, std::vector<SweptFace>& faces)
+{
+    static constexpr SectionPart kArm = SectionBox(0, 0, 0, 0, PartColour::Main, kGrey, -1);
+    constexpr double kArmHalf = 0.9;
+    double bottom = 0;
+    for (const SectionPart& part : style.parts)
+        for (int c = 0; c < part.corners; ++c)
+            bottom = std::min(bottom, static_cast<double>(part.outline[static_cast<size_t>(2 * c + 1)]));
+    const double reach = HalfWidth(style);
+    for (const PiecePost& post : posts) {
+        const PathFrame* nearest = nullptr;
+        double best = 0;
+        for (const PathFrame& f : path) {
+            const double dx = f.at.x - post.top.x, dy = f.at.y - post.top.y;
+            const double d = dx * dx + dy * dy;
+            if (nearest == nullptr || d < best) {
+                nearest = &f;
+                best = d;
+            }
+        }
+        if (nearest == nullptr || std::sqrt(best) <= reach + kArmHalf)
+            continue;
+        const Vec3 under = nearest->at + nearest->up * (lift + bottom - kArmHalf);
+        const Vec3 foot = {post.top.x, post.top.y, std::min(post.top.z, under.z)};
+        AddBeam(faces, foot, {under.x, under.y, foot.z}, kArmHalf, false, &kArm);
+        if (under.z > foot.z + kArmHalf)
+            AddBeam(faces, {under.x, under.y, foot.z}, under, kArmHalf, false, &kArm);
+    }
+}
 
 // Every face goes to the image whose box is nearest among those of the
 // tiles it lies over or just behind (one whose word paints its colour before
@@ -1066,7 +1126,8 @@ PieceArt ArtOf(const ImageUse& use)
 {
     PieceArt art;
     const TrackStyle style = RideTypeStyleOf(use.rideType);
-    art.images = PieceImages(use);
+    std::vector<PiecePost> posts;
+    art.images = PieceImages(use, &posts);
     if (art.images.empty())
         return art;
     const bool flip = (use.variant & 16) != 0;
@@ -1074,6 +1135,9 @@ PieceArt ArtOf(const ImageUse& use)
     for (const SweptFace& face :
          SweptPiece(style, use.rideType, use.trackType, lift, flip, (use.variant & 1) != 0))
         art.faces.push_back(Turned(face, use.direction));
+    if (!flip && !StationPiece(use.trackType))
+        AddPostArms(posts, TurnedPath(TrackPiecePath(use.rideType, use.trackType), use.direction), lift,
+                    TrackStyleOf(style), art.faces);
     art.faces = CutAtTileEdges(std::move(art.faces), art.images);
     art.shown.resize(art.images.size());
     const Vec3 towardViewer = Unit(Vec3{1, 1, 0});
@@ -1159,6 +1223,19 @@ bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
                                                                     : std::vector<SweptFace>{};
         for (const SweptFace& f : lattice)
             faces.push_back(&f);
+        // Each tile draws the water its neighbours show just beyond its box
+        // too: the channel's walls and floor drawn below the water by one
+        // tile showed as seams over the water of the next, painted before it.
+        // (Not in a layer in front of the cars, nor from a layer of its own tile.)
+        constexpr double kJoint = 2;
+        for (size_t other = 0; other < art.images.size() && !image.front; ++other)
+            if (art.images[other].tile != image.tile && !art.images[other].front)
+                for (int f : art.shown[other]) {
+                    const SweptFace& face = art.faces[static_cast<size_t>(f)];
+                    if ((face.part->flags & kPartTopOnly) != 0
+                        && BoxDistance(face.centre, image.low, image.high) <= kJoint)
+                        faces.push_back(&face);
+                }
         Raster raster;
         DrawSweptFaces(raster, faces, image.anchor, [&image, &lattice](const SweptFace& face) {
             const bool steel = !lattice.empty() && &face >= &lattice.front() && &face <= &lattice.back();
@@ -1172,11 +1249,11 @@ bool DrawPieceImage(uint32_t id, const ImageShape& shape, SpriteImage* out)
 
 } // namespace
 
-double TrackRailHeight(int rideType)
+double TrackRailHeight(int rideType, bool inverted)
 {
     const PainterState state;
     PrepareRide(rideType);
-    return TrackLift(rideType, false);
+    return TrackLift(rideType, inverted);
 }
 
 std::vector<PaintedImage> RideStartPiecePaint(int rideType)

@@ -17,8 +17,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// How far banked track rolls: as far as the cars' banked pictures lean.
-constexpr double kBankAngle = 0.3926991;
 
 // ---- 1. Paths ---------------------------------------------------------------------------
 
@@ -72,8 +70,8 @@ std::vector<Vec3> MotionPoints(const TrackPieceEnds& ends, const TrackPieceShape
 double BankRoll(uint8_t bank)
 {
     switch (bank) {
-    case 2: return -kBankAngle;   // left: the left side lower
-    case 4: return kBankAngle;
+    case 2: return -kTrackBankRadians;   // left: the left side lower
+    case 4: return kTrackBankRadians;
     case 15: return kPi;          // upside down
     default: return 0;
     }

@@ -191,6 +191,20 @@ TEST_F(Research, ExpectedDate)
     }
 }
 
+// A new park's saved set of categories left is empty until its first
+// invention; the finance window reads the categories from the list itself.
+TEST_F(Research, TheFinanceWindowOffersTheCategoriesOfTheListBeforeAnyInvention)
+{
+    SetResearchList({{5, 6}, {-1, 0}, {1, 6}, {2, 0}, {3, 4}, {-2, 0}, {7, 1}, {-3, 0}});
+    g_ParkState.researchCategoriesLeft = 0;
+    EXPECT_EQ(FinanceWindowOpen().researchCategoriesLeft, (1u << 6) | (1u << 0) | (1u << 4));
+    EXPECT_EQ(g_ParkState.researchCategoriesLeft, 0) << "the saved set waits for an invention";
+
+    SetResearchList({{5, 6}, {-1, 0}, {-2, 0}, {7, 1}, {-3, 0}});
+    g_ParkState.researchCategoriesLeft = 0x7F;
+    EXPECT_EQ(FinanceWindowOpen().researchCategoriesLeft, 0) << "nothing left to research";
+}
+
 TEST_F(Research, CategoriesLeftAndWeeklyCost)
 {
     SetResearchList({{5, 6}, {-1, 0}, {1, 6}, {2, 0}, {3, 4}, {-2, 0}, {7, 1}, {8, 2}, {-3, 0}});

@@ -92,8 +92,8 @@ protected:
         ASSERT_EQ(Run(kCommandPlaceParkEntrance, T(9), T(12), kCommandFlagApply, kBase / 2, 0), 0);
 
         OpenRide(0, 1, 20);
-        ASSERT_EQ(Run(kCommandPlaceRideEntrance, T(23), T(12), kCommandFlagApply, 2, 0, 0, 0), 0) << g_uErrorMessageId;
-        ASSERT_EQ(Run(kCommandPlaceRideEntrance, T(21), T(14), kCommandFlagApply, 2, 0, 1, 0), 0);
+        ASSERT_EQ(PlaceDoorOfTracklessRide(23, 12, kCommandFlagApply, 2, 0, 0), 0) << g_uErrorMessageId;
+        ASSERT_EQ(PlaceDoorOfTracklessRide(21, 14, kCommandFlagApply, 2, 0, 1), 0);
         PathForgetLastQueue();
         Path(22, 12, kQueueType);
         Path(21, 12, kQueueType);

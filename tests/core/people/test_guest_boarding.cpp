@@ -49,7 +49,7 @@ protected:
 
     static void Door(int tx, int ty, int direction, int ride, bool exit)
     {
-        ASSERT_EQ(Run(kCommandPlaceRideEntrance, T(tx), T(ty), kCommandFlagApply, direction, ride, exit ? 1 : 0, 0), 0)
+        ASSERT_EQ(PlaceDoorOfTracklessRide(tx, ty, kCommandFlagApply, direction, ride, exit ? 1 : 0), 0)
             << tx << "," << ty << " error " << g_uErrorMessageId;
     }
 

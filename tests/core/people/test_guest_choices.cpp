@@ -58,6 +58,7 @@ protected:
 
 // A rated ride priced at most twice its value is worth a try; above it the
 // guest is "not paying that much"; an unrated ride has no value to judge.
+// A guest with less than the price is short of money, not of a bargain.
 TEST_F(ChoiceTest, ARidePricedFarAboveItsValueIsRefused)
 {
     RideRecord& ride = g_ParkState.park.rides[0];
@@ -65,24 +66,29 @@ TEST_F(ChoiceTest, ARidePricedFarAboveItsValueIsRefused)
         uint16_t excitement;
         uint16_t value;
         uint16_t price;
+        int32_t cash;
         bool taken;
+        uint8_t thought;
     };
     const Case cases[] = {
-        {600, 50, 100, true},     // twice its value
-        {600, 50, 101, false},    // a tenth more
-        {0xFFFF, 0xFFFF, 500, true}, // not rated yet
+        {600, 50, 100, 1000, true, 0},                        // twice its value
+        {600, 50, 101, 1000, false, kThoughtTooExpensive},    // a tenth more
+        {0xFFFF, 0xFFFF, 500, 1000, true, 0},                 // not rated yet
+        {600, 50, 40, 39, false, kThoughtRunningOutOfMoney},  // good value, a tenth short
+        {600, 50, 40, 40, true, 0},                           // just enough
+        {600, 50, 200, 39, false, kThoughtRunningOutOfMoney}, // short, and dear too
     };
     for (const Case& c : cases) {
         ride.excitement = c.excitement;
         ride.intensity = c.excitement == 0xFFFF ? 0xFFFF : 300;
         ride.value = c.value;
         ride.price = c.price;
-        m_guest->person.cash = 1000;
+        m_guest->person.cash = c.cash;
         m_guest->person.intensityPreference = 0xF0;
         const int taken = Choices()[0];
-        EXPECT_EQ(taken > 0, c.taken) << c.price;
+        EXPECT_EQ(taken > 0, c.taken) << c.price << " with " << c.cash;
         if (!c.taken) {
-            EXPECT_EQ(m_guest->person.thoughtKind, kThoughtTooExpensive);
+            EXPECT_EQ(m_guest->person.thoughtKind, c.thought) << c.price << " with " << c.cash;
             EXPECT_EQ(m_guest->person.thoughtArgument, 0);
         }
     }

@@ -433,7 +433,7 @@ TEST_F(PeopleTest, GuestsFromThePathLineUpForAnEntranceOrAQueue)
 {
     BuildPark();
     RideRecord& single = OpenRide(3, kOccupantRideType, 10);
-    ASSERT_EQ(Run(kCommandPlaceRideEntrance, T(16), T(9), kCommandFlagApply, 3, 3, 0, 0), 0) << g_uErrorMessageId;
+    ASSERT_EQ(PlaceDoorOfTracklessRide(16, 9, kCommandFlagApply, 3, 3, 0), 0) << g_uErrorMessageId;
     single.status = kRideStatusOpen;
     g_ParkState.park.rides[0].type = kOccupantRideType;
     for (const uint8_t ride : {uint8_t{3}, uint8_t{0}}) {

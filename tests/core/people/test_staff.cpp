@@ -2,6 +2,8 @@
 // areas; handymen sweeping and mechanics answering a breakdown.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/park/news.h"
 #include "core/people/people_internal.h"
 #include "core/people/staff_patrol.h"
@@ -209,6 +211,51 @@ TEST_F(StaffTest, AHandymanSweepsAQueueLine)
     EXPECT_GE(swept, 0) << "the queue line is still littered";
     EXPECT_EQ(Staff(index).person.staffTally[0], 2);
     EXPECT_TRUE(outAgain) << "the handyman stays in the queue line";
+}
+
+// Litter lying about the loop and down a long dead end off it: the handyman
+// makes for the nearest piece it sees along its paths, sweeps it, then the
+// next, rather than wander at random until it happens to pass each (the end
+// of a long spur, least of all).
+TEST_F(StaffTest, AHandymanMakesForTheLitterItSees)
+{
+    for (int ty = 15; ty <= 26; ++ty)
+        Path(16, ty);
+    struct Case {
+        const char* where;
+        std::vector<std::pair<int, int>> tiles;
+        int ticks; // a straight walk there, and a little more
+    };
+    const Case cases[] = {
+        {"far corner", {{20, 14}}, 500},
+        {"end of the spur", {{16, 26}}, 800},
+        {"round the loop and down the spur", {{12, 10}, {20, 10}, {16, 26}, {20, 14}, {16, 20}}, 1400},
+    };
+    // Each case a few times over: a handyman that wanders gets there quickly
+    // now and then, never every time.
+    for (int round = 0; round < 4; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.where);
+            int32_t index = -1;
+            Hire(0, &index);
+            Staff(index).person.staffOrders = 0x01; // sweeping alone
+            for (const auto& [x, y] : c.tiles)
+                LitterCreate(T(x) + 16, T(y) + 16, kBase * 8, 0, 0);
+            const auto littered = [&c] {
+                int pieces = 0;
+                for (const auto& [x, y] : c.tiles)
+                    pieces += EntityLitterOnTile(T(x), T(y));
+                return pieces;
+            };
+            int t = 0;
+            for (; t < 20000 && littered() > 0; ++t)
+                Tick(0);
+            EXPECT_EQ(littered(), 0);
+            EXPECT_LE(t, c.ticks) << "the handyman went the long way round";
+            EXPECT_EQ(Staff(index).person.staffTally[0], static_cast<int>(c.tiles.size()));
+            GameCommandExecute(kCommandFireStaff, 0, 0, kCommandFlagApply, index, 0, 0, 0);
+        }
+    }
 }
 
 // A handyman by the gate mows the open lawns beside its path, never the land

@@ -383,7 +383,8 @@ TEST_F(UpkeepTest, RainLongQueuesAndHeatOnAGuestsMood)
     // A guest with nothing on its mind grows a point happier each step.
     const Case cases[] = {
         {"fair", 0, false, false, false, 15, kThoughtNone, 1},
-        {"rain", 2, false, false, false, 15, kThoughtUmbrella, -2},
+        {"rain", 1, false, false, false, 15, kThoughtUmbrella, -1},
+        {"downpour", 3, false, false, false, 15, kThoughtUmbrella, -1},
         {"rain, umbrella", 2, true, false, false, 15, kThoughtNone, 1},
         {"rain, roof", 3, false, true, false, 15, kThoughtNone, 1},
         {"long queue", 0, false, false, true, 15, kThoughtQueuingForAges, -1},

@@ -252,7 +252,7 @@ TEST_F(RideTestRun, ATurnReadsTheForceOfItsRadiusLeanedByItsBank)
     // takes part of the push to the side and the rest goes into the seat;
     // leaning the other way adds gravity's pull to the push.
     const Forces flat = runRound(16, 0);
-    const double lean = kTrackBankAngle * 2 * 3.14159265358979 / 256;
+    const double lean = kTrackBankRadians;
     struct Case {
         const char* what;
         uint8_t bank;

@@ -206,6 +206,44 @@ TEST_F(ConstructionTest, ANewRideStartsWithItsStationAndEachBuildLengthensIt)
     EXPECT_NE(TrackAt(17, 20, 0), nullptr);
 }
 
+// Construction suggests straight track after a short platform, but the
+// station piece stays in the special list: choosing it lengthens the platform
+// up to the longest station a ride may have, and no further.
+TEST_F(ConstructionTest, AStationIsLengthenedFromTheSpecialListToTheLongest)
+{
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionPlaceFirstPiece(T(30), T(20), kGround);
+    ASSERT_EQ(status.statusCode, kConstructionStatusReady);
+    auto stationEntry = [&]() {
+        for (int i = 0; i < status.specialPieces.count; ++i)
+            if (status.specialPieces.entries[i].value == 1)
+                return i;
+        return -1;
+    };
+    for (int length = 1; length <= kStationSuggestedLength; ++length)
+        Build();
+    ASSERT_EQ(Ride().stationLengths[0], kStationSuggestedLength);
+    ASSERT_EQ(g_TrackConstruction.params.curveChoice, kCurveStraight);
+    for (int length = kStationSuggestedLength + 1; length <= 12; ++length) {
+        const int entry = stationEntry();
+        ASSERT_GE(entry, 0) << "the station piece is offered after " << length - 1;
+        EXPECT_EQ(status.specialPieces.entries[entry].flag, 0) << "and can be chosen";
+        TrackConstructionSelectSpecial(entry);
+        EXPECT_EQ(status.specialPieces.selected, entry) << "the list names the piece being built";
+        EXPECT_TRUE(status.selected[kControlSpecialList]);
+        Build();
+        ASSERT_EQ(status.statusCode, kConstructionStatusBuilt) << status.message;
+        EXPECT_EQ(Ride().stationLengths[0], length);
+    }
+    EXPECT_EQ(Ride().stationCount, 1);
+    // A thirteenth piece would make the station too long.
+    TrackConstructionSelectSpecial(stationEntry());
+    Build();
+    EXPECT_EQ(status.statusCode, kConstructionStatusFailed);
+    EXPECT_EQ(g_uErrorMessageId, 1026) << "the station is too long";
+    EXPECT_EQ(Ride().stationLengths[0], 12);
+}
+
 // A pole or tower starts with its base, which is its station; each build
 // then stacks a section on the base's centre tile.
 TEST_F(ConstructionTest, APoleStartsWithItsBaseAndEachBuildStacksASection)
@@ -536,6 +574,38 @@ TEST_F(ConstructionTest, EntranceSpotsLieOnTheStationsLongSides)
             EXPECT_EQ(g_TrackConstruction.spotX, T(row.tx));
         }
     }
+}
+
+// The place command itself refuses a door that opens away from the platform
+// or onto the track: only the tile beside a long side, facing the station,
+// is a door anyone can use.
+TEST_F(ConstructionTest, TheEntranceCommandTakesOnlyADoorFacingItsStation)
+{
+    ASSERT_TRUE(Lay(22, 20, kGround, 0, {1, 2, 3}));
+    struct Row {
+        int tx;
+        int ty;
+        int facing; // the one direction accepted; -1 none
+    };
+    const Row rows[] = {
+        {21, 19, 1},  // low-y side: faces +y, the station
+        {21, 21, 3},  // high-y side
+        {19, 20, -1}, // the end of the platform, where the track goes on
+        {19, 19, -1}, // a corner
+        {21, 22, -1}, // a tile away from the station
+    };
+    for (const Row& row : rows) {
+        for (int direction = 0; direction < 4; ++direction) {
+            const int32_t query = GameCommandExecute(kCommandPlaceRideEntrance, T(row.tx), T(row.ty), 0, direction,
+                                                     kRide, 0, 0);
+            EXPECT_EQ(query != g_iMoneyFail, direction == row.facing) << row.tx << "," << row.ty << " " << direction;
+            if (direction != row.facing)
+                EXPECT_EQ(g_uErrorMessageId, kTextEntranceMustFaceStation);
+        }
+    }
+    ASSERT_NE(GameCommandExecute(kCommandPlaceRideEntrance, T(21), T(21), kCommandFlagApply, 3, kRide, 1, 0),
+              g_iMoneyFail);
+    EXPECT_EQ(Ride().stationExits[0], RidePackTile(21, 21));
 }
 
 TEST_F(ConstructionTest, EntranceThenExitThenDone)

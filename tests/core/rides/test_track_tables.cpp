@@ -176,7 +176,7 @@ TEST(TrackTables, RideTypes)
     int specialPieces = 0;
     for (int t = 0; t < kTrackTypeCount; ++t)
         specialPieces += kTrackPieceShapeMain[t].key != 0;
-    EXPECT_EQ(specialPieces, 90);
+    EXPECT_EQ(specialPieces, 91);
     // The tower's climb and its upright section are two pieces with two names.
     EXPECT_NE(kTrackPieceNameText[124], kTrackPieceNameText[125]);
     // Every special piece the construction list offers has a name (the maze

@@ -34,7 +34,7 @@ protected:
     static RideRecord& Ride() { return g_ParkState.park.rides[0]; }
     static int32_t PlaceRide(int tx, int ty, int exit, GameCommandFlags flags = kCommandFlagApply, int direction = 0)
     {
-        return Run(kCommandPlaceRideEntrance, T(tx), T(ty), flags, direction, 0, exit, 0);
+        return PlaceDoorOfTracklessRide(tx, ty, flags, direction, 0, exit);
     }
     static int32_t PlacePark(int tx, int ty, GameCommandFlags flags = kCommandFlagApply, int direction = 0)
     {

@@ -39,7 +39,7 @@ TEST_F(PathSaveTest, PathsQueuesAdditionsAndEntrancesSurviveASave)
     const auto run = [](int command, int tx, int ty, int a, int b = 0, int c = 0, int d = 0) {
         return GameCommandExecute(command, tx * 32, ty * 32, kCommandFlagApply, a, b, c, d);
     };
-    ASSERT_NE(run(kCommandPlaceRideEntrance, 20, 20, 0, 1, 0, 0), g_iMoneyFail);
+    ASSERT_NE(PlaceDoorOfTracklessRide(20, 20, kCommandFlagApply, 0, 1, 0), g_iMoneyFail);
     for (int tx = 21; tx <= 23; ++tx)
         ASSERT_NE(run(kCommandPlaceFootpath, tx, 20, 14, 0x80), g_iMoneyFail);
     ASSERT_NE(run(kCommandPlaceFootpath, 24, 20, 14, 0), g_iMoneyFail);

@@ -192,7 +192,7 @@ TEST_F(PathToolTest, RemovingTheLastPieceOfATurnWalksBack)
 TEST_F(PathToolTest, BuildingAQueueFromARideEntrance)
 {
     MakeTestRide(0);
-    ASSERT_NE(Run(kCommandPlaceRideEntrance, T(9), T(10), kCommandFlagApply, 0, 0, 0, 0), g_iMoneyFail);
+    ASSERT_NE(PlaceDoorOfTracklessRide(9, 10, kCommandFlagApply, 0, 0, 0), g_iMoneyFail);
     PathToolInput(kPathToolCodeBuildMode);
     PathToolInput(kPathToolCodeQueue);
     // The entrance opens away from its station: building starts towards +x whatever direction was asked.

@@ -279,7 +279,7 @@ TEST_F(PathTest, QueueTakesTheTwoNeighboursOfHighestPriority)
 {
     MakeRide();
     // A ride entrance west of (10, 10) and plain paths north and south.
-    ASSERT_NE(Run(kCommandPlaceRideEntrance, T(9), T(10), kCommandFlagApply, 0, 0, 0, 0), g_iMoneyFail);
+    ASSERT_NE(PlaceDoorOfTracklessRide(9, 10, kCommandFlagApply, 0, 0, 0), g_iMoneyFail);
     ASSERT_NE(Place(10, 9), g_iMoneyFail);
     ASSERT_NE(Place(10, 11), g_iMoneyFail);
     ASSERT_NE(Place(10, 10, 14, kQueue), g_iMoneyFail);
@@ -303,7 +303,7 @@ TEST_F(PathTest, AFinishedQueueIsNotBranched)
 TEST_F(PathTest, AQueueDrawnTileByTileIsOneChain)
 {
     MakeRide();
-    ASSERT_NE(Run(kCommandPlaceRideEntrance, T(9), T(10), kCommandFlagApply, 0, 0, 0, 0), g_iMoneyFail);
+    ASSERT_NE(PlaceDoorOfTracklessRide(9, 10, kCommandFlagApply, 0, 0, 0), g_iMoneyFail);
     for (int tx = 10; tx <= 12; ++tx)
         ASSERT_NE(Place(tx, 10, 14, kQueue), g_iMoneyFail);
     ASSERT_NE(Place(12, 11, 14, kQueue), g_iMoneyFail); // the line turns
