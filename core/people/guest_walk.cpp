@@ -7,9 +7,11 @@
 // unless the path ends. PeepPathSearch is the bounded breadth-first search
 // that the editor runs from the park entrances.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 
+#include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/random.h"
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
@@ -244,4 +246,37 @@ int PeepPathSearch(int32_t x, int32_t y, int32_t z, int direction, uint8_t flags
     if (result != nullptr)
         *result = static_cast<uint8_t>(found ? flags & ~0x40 : flags | 0x40);
     return found ? 0 : 1;
+}
+
+void GuestWalkPlan(Entity& e, uint32_t now)
+{
+    const EntityPerson& p = e.person;
+    // A step onto a slope sets the height each tick, and one without a
+    // rectangle moves as a whole move: those are stepped tick by tick.
+    if (e.x == kEntityLocationNull || e.screenLeft == kEntityLocationNull || (p.pathByte4 & kPathSloped) != 0)
+        return;
+    const int dx = p.destinationX - e.x;
+    const int dy = p.destinationY - e.y;
+    // The plain steps before it stands within its tolerance of the destination.
+    int steps = std::max({0, std::abs(dx) - p.destinationTolerance, std::abs(dy) - p.destinationTolerance});
+    // The plain steps before the one out of its tile's square (EntityStepTo), on each axis.
+    const auto inSquare = [](int at, int d) {
+        const int within = at & (kMapTileUnits - 1);
+        const int across = d > 0 ? kMapTileUnits - within : d < 0 ? within + 1 : 0;
+        return across != 0 && across <= std::abs(d) ? across - 1 : INT32_MAX;
+    };
+    steps = std::min({steps, inSquare(e.x, dx), inSquare(e.y, dy)});
+    if (p.outsidePark == 0)
+        steps = std::min(steps, static_cast<int>(GuestTicksBeforeNeedsStep(e, now)));
+    if (steps > 0)
+        EntityWalkPlan(e, now + static_cast<uint32_t>(steps) + 1);
+}
+
+void GuestWalkCheckStep(Entity& e)
+{
+    const int bucket = EntityBucketOf(e.x, e.y);
+    if (!GuestStepOnly(e) || EntityBucketOf(e.x, e.y) != bucket) {
+        DebugLog("GuestWalkCheckStep: guest %u's planned tick is not a plain step", unsigned(e.index));
+        std::abort();
+    }
 }

@@ -238,36 +238,46 @@ int FoodInHand(const EntityPerson& p)
 
 } // namespace
 
+namespace {
+// A person's tick in the pass. Out of line: the pass over a crowd of
+// planned walkers then keeps its own values in registers.
+[[gnu::noinline]] void PersonTick(Entity& e, uint32_t now)
+{
+    // A step moves the picture and repaints: no look to compare.
+    if (GuestStepOnly(e)) {
+        GuestWalkPlan(e, now);
+        return;
+    }
+    if (e.person.state == kStatePickedUp) {
+        if (PersonPickedUp() != e.index)
+            PersonPutBack(e);
+        return;
+    }
+    // A person who changes its picture in place (a staff member at work,
+    // a guest stopping or sitting down) repaints where it stands; one
+    // who moves has repainted already.
+    const PersonLook before(e);
+    if (IsGuest(e))
+        GuestUpdate(e);
+    else if (IsStaff(e))
+        StaffUpdate(e);
+    // Off the map (riding) there is nothing to repaint.
+    if (e.type != static_cast<uint8_t>(EntityType::Person) || !before.SamePlace(e)
+        || e.screenLeft == kEntityLocationNull)
+        return;
+    if (!before.SameLook(e))
+        EntityInvalidate(e);
+}
+} // namespace
+
 void PersonsUpdate()
 {
     if (IsEditorMode())
         return;
     GuestRidesPrepare();
     VehicleSeatSearchesBegin();
-    EntityListForEach(EntityList::Persons, [](Entity& e) {
-        // A step moves the picture and repaints: no look to compare.
-        if (GuestStepOnly(e))
-            return;
-        if (e.person.state == kStatePickedUp) {
-            if (PersonPickedUp() != e.index)
-                PersonPutBack(e);
-            return;
-        }
-        // A person who changes its picture in place (a staff member at work,
-        // a guest stopping or sitting down) repaints where it stands; one
-        // who moves has repainted already.
-        const PersonLook before(e);
-        if (IsGuest(e))
-            GuestUpdate(e);
-        else if (IsStaff(e))
-            StaffUpdate(e);
-        // Off the map (riding) there is nothing to repaint.
-        if (e.type != static_cast<uint8_t>(EntityType::Person) || !before.SamePlace(e)
-            || e.screenLeft == kEntityLocationNull)
-            return;
-        if (!before.SameLook(e))
-            EntityInvalidate(e);
-    });
+    const uint32_t now = g_uScenarioTicks;
+    EntityWalkPass(now, [now](Entity& e) { PersonTick(e, now); }, GuestWalkCheckStep);
     VehicleSeatSearchesEnd();
 }
 

@@ -203,6 +203,11 @@ inline bool GuestNeedsStepDue(const Entity& e)
 {
     return e.person.outsidePark == 0 && ((g_uScenarioTicks + e.index) % kNeedsStepTicks) == 0;
 }
+// The ticks after `now` before the guest's next needs step (as GuestNeedsStepDue finds it).
+inline uint32_t GuestTicksBeforeNeedsStep(const Entity& e, uint32_t now)
+{
+    return kNeedsStepTicks - 1 - (now + e.index) % kNeedsStepTicks;
+}
 // The states whose tick is a walk from tile centre to tile centre.
 inline bool GuestWalks(uint8_t state)
 {
@@ -217,6 +222,14 @@ inline bool GuestStepOnly(Entity& e)
 {
     return IsGuest(e) && GuestWalks(e.person.state) && !GuestNeedsStepDue(e) && !PersonStep(e);
 }
+// After the step GuestStepOnly took in tick `now`: the ticks up to the
+// guest's next event are planned as plain steps (EntityWalkPlan), the event
+// being its arrival, its needs step or its step into another square,
+// whichever comes first (guest_walk.cpp).
+void GuestWalkPlan(Entity& e, uint32_t now);
+// A planned walker stepped as before takes the plain step its plan holds
+// (with QUARNBY_WALK_CHECK: EntityWalkPass).
+void GuestWalkCheckStep(Entity& e);
 bool GuestWantsToLeave(const Entity& e);
 // A need at or above this presses: the guest looks for its remedy, and a
 // pressing nausea shows in its face and its walk.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -25,6 +26,9 @@
 
 uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
 uint8_t g_aEntityStepWaits[kEntityPoolSize];
+uint32_t g_aEntityWalkDue[kEntityPoolSize];
+uint32_t g_aEntityWalkPassed[kEntityPoolSize];
+uint16_t g_aEntityWalkPassOrder[kEntityPoolSize + kEntityWalkPassAhead];
 
 namespace {
 
@@ -47,11 +51,79 @@ uint16_t s_aPreviousInTile[kEntityPoolSize];
 uint16_t s_aStepped[kEntityPoolSize];
 uint32_t s_uSteppedCount = 0;
 
+// A step flag of a planned walker whose rectangle is current but which
+// steps on: it stays listed for the settles to come.
+constexpr uint8_t kStepWaitsWalking = 2;
+
+// The planned walks (g_aEntityWalkDue): the tick each walker's record holds
+// the place of, and the tick of the person list's last pass (in it while
+// s_bWalkInPass). With QUARNBY_WALK_CHECK the walkers are stepped tick by
+// tick as well, and every place worked out is checked against theirs.
+uint32_t s_aWalkFrom[kEntityPoolSize];
+uint32_t s_uWalkPassTick = 0;
+bool s_bWalkInPass = false;
+#ifdef QUARNBY_WALK_CHECK
+uint32_t s_aWalkPlanned[kEntityPoolSize]; // the tick of the plan, its place then
+int16_t s_aWalkPlannedX[kEntityPoolSize];
+int16_t s_aWalkPlannedY[kEntityPoolSize];
+#endif
+
 // The records were replaced (a reset or a load): their rectangles are theirs.
 void StepsDrop()
 {
     std::fill(std::begin(g_aEntityStepWaits), std::end(g_aEntityStepWaits), uint8_t{0});
     s_uSteppedCount = 0;
+    std::fill(std::begin(g_aEntityWalkDue), std::end(g_aEntityWalkDue), 0u);
+}
+
+// n plain steps from `at` toward `to`, one unit each.
+int16_t StepsToward(int16_t at, int16_t to, uint32_t n)
+{
+    const int d = to - at;
+    if (static_cast<uint32_t>(std::abs(d)) <= n)
+        return to;
+    return static_cast<int16_t>(d > 0 ? at + static_cast<int>(n) : at - static_cast<int>(n));
+}
+
+// The tick up to which a planned walker has stepped now: in a pass, this
+// tick for one the pass went by and the tick before for one still ahead.
+uint32_t WalkReached(size_t slot)
+{
+    if (s_bWalkInPass && g_aEntityWalkPassed[slot] != s_uWalkPassTick)
+        return s_uWalkPassTick - 1;
+    return s_uWalkPassTick;
+}
+
+#ifdef QUARNBY_WALK_CHECK
+// The walker stepped tick by tick stands where its plan puts it at tick `to`.
+void WalkCheck(const Entity& entity, size_t slot, uint32_t to)
+{
+    const uint32_t n = to - s_aWalkPlanned[slot];
+    const int16_t x = StepsToward(s_aWalkPlannedX[slot], entity.person.destinationX, n);
+    const int16_t y = StepsToward(s_aWalkPlannedY[slot], entity.person.destinationY, n);
+    if (entity.x == x && entity.y == y)
+        return;
+    DebugLog("EntityWalk: record %u at (%d, %d), its plan of tick %u puts it at (%d, %d) in tick %u", unsigned(slot),
+             entity.x, entity.y, s_aWalkPlanned[slot], x, y, to);
+    std::abort();
+}
+#endif
+
+// Takes a planned walker's steps up to tick `to`; true when it moved.
+bool WalkTo(Entity& entity, size_t slot, uint32_t to)
+{
+    const uint32_t n = to - s_aWalkFrom[slot];
+    if (n == 0)
+        return false;
+    s_aWalkFrom[slot] = to;
+#ifdef QUARNBY_WALK_CHECK
+    WalkCheck(entity, slot, to);
+    return true;
+#else
+    entity.x = StepsToward(entity.x, entity.person.destinationX, n);
+    entity.y = StepsToward(entity.y, entity.person.destinationY, n);
+    return true;
+#endif
 }
 
 // The pieces of litter in each bucket of the map, kept as the chains change
@@ -120,6 +192,16 @@ void BucketUnlink(Entity& entity, int bucket)
     if (IsPoolIndex(entity.nextInTile))
         s_aPreviousInTile[entity.nextInTile] = previous;
     CountLitter(entity, bucket, -1);
+}
+
+// The walker stepped up to now and planned no more: moved or removed by
+// something else, or at its event.
+void WalkStop(Entity& entity, size_t slot, uint32_t reached)
+{
+    const bool moved = WalkTo(entity, slot, reached);
+    g_aEntityWalkDue[slot] = 0;
+    if (moved && g_aEntityStepWaits[slot] != 1)
+        EntityStepWait(slot);
 }
 
 // A free record as a fresh pool holds it: zero but for its index and list
@@ -268,6 +350,8 @@ void EntityRemove(Entity* entity)
 {
     if (entity == nullptr || entity->type == static_cast<uint8_t>(EntityType::Free))
         return; // removing twice would free the name a second time
+    if (const size_t slot = EntityPoolSlotOf(*entity); slot < kEntityPoolSize && g_aEntityWalkDue[slot] != 0)
+        WalkStop(*entity, slot, WalkReached(slot));
     EntityStepSettle(*entity); // the views repaint its last step
     if (entity->type == static_cast<uint8_t>(EntityType::Person))
         PersonSideRecordClear(entity);
@@ -354,15 +438,74 @@ void SettleStep(Entity& entity, size_t index, bool marks)
         MarkMoved(entity, was);
 }
 
+// The rectangle of a listed record, settled; a planned walker that steps on
+// after it is listed again (true).
+bool SettleListed(Entity& entity, size_t slot, bool marks)
+{
+    if (g_aEntityWalkDue[slot] == 0) {
+        if (g_aEntityStepWaits[slot] == 1)
+            SettleStep(entity, slot, marks);
+        return false;
+    }
+    const uint32_t reached = WalkReached(slot);
+    if (WalkTo(entity, slot, reached) || g_aEntityStepWaits[slot] == 1)
+        SettleStep(entity, slot, marks);
+    if (reached + 1 >= g_aEntityWalkDue[slot])
+        return false; // its next tick is its event, a real step
+    g_aEntityStepWaits[slot] = kStepWaitsWalking;
+    return true;
+}
+
 } // namespace
+
+void EntityWalkPlan(Entity& entity, uint32_t due)
+{
+    const size_t slot = EntityPoolSlotOf(entity);
+    if (slot >= kEntityPoolSize)
+        return;
+    g_aEntityWalkDue[slot] = due;
+    s_aWalkFrom[slot] = s_uWalkPassTick;
+#ifdef QUARNBY_WALK_CHECK
+    s_aWalkPlanned[slot] = s_uWalkPassTick;
+    s_aWalkPlannedX[slot] = entity.x;
+    s_aWalkPlannedY[slot] = entity.y;
+#endif
+    if (g_aEntityStepWaits[slot] == 0)
+        EntityStepWait(slot);
+}
+
+#ifdef QUARNBY_WALK_CHECK
+void EntityWalkCheck(const Entity& entity)
+{
+    WalkCheck(entity, EntityPoolSlotOf(entity), s_uWalkPassTick);
+}
+#endif
+
+void EntityWalkCatchUp(Entity& entity)
+{
+    WalkStop(entity, EntityPoolSlotOf(entity), s_uWalkPassTick - 1);
+}
+
+void EntityWalkPassBegin(uint32_t tick)
+{
+    s_uWalkPassTick = tick;
+    s_bWalkInPass = true;
+}
+
+void EntityWalkPassEnd()
+{
+    s_bWalkInPass = false;
+}
 
 void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
 {
     if (entity == nullptr)
         return;
+    if (const size_t slot = EntityPoolSlotOf(*entity); slot < kEntityPoolSize && g_aEntityWalkDue[slot] != 0)
+        WalkStop(*entity, slot, WalkReached(slot));
     // A waiting step first: a move off the map keeps the rest of the
     // rectangle the last place on it had.
-    if (const size_t slot = EntityPoolSlotOf(*entity); slot < kEntityPoolSize && g_aEntityStepWaits[slot] != 0)
+    if (const size_t slot = EntityPoolSlotOf(*entity); slot < kEntityPoolSize && g_aEntityStepWaits[slot] == 1)
         SettleStep(*entity, slot, ViewsTakeMarks());
     const int16_t newX = static_cast<int16_t>(x);
     const int16_t newY = static_cast<int16_t>(y);
@@ -389,12 +532,16 @@ void EntityStepAcross(Entity& entity, int32_t x, int32_t y, int32_t z)
     entity.x = newX;
     entity.y = newY;
     entity.z = static_cast<int16_t>(z);
-    if (g_aEntityStepWaits[slot] == 0)
+    if (g_aEntityStepWaits[slot] != 1)
         EntityStepWait(slot);
 }
 
 void EntityStepWait(size_t slot)
 {
+    if (g_aEntityStepWaits[slot] == kStepWaitsWalking) {
+        g_aEntityStepWaits[slot] = 1; // listed already
+        return;
+    }
     if (s_uSteppedCount == kEntityPoolSize)
         EntityStepsSettle(); // the list is full of entries settled one by one
     g_aEntityStepWaits[slot] = 1;
@@ -406,19 +553,31 @@ void EntityStepsSettle()
     if (s_uSteppedCount == 0)
         return;
     const bool marks = ViewsTakeMarks();
+    // Walkers that step on stay listed, once each (flag 3 while this runs).
+    constexpr uint8_t kListedAgain = 3;
+    uint32_t kept = 0;
     for (uint32_t i = 0; i < s_uSteppedCount; ++i) {
         const uint16_t slot = s_aStepped[i];
-        if (g_aEntityStepWaits[slot] != 0)
-            SettleStep(g_aEntities[slot], slot, marks);
+        const uint8_t waits = g_aEntityStepWaits[slot];
+        if (waits == 0 || waits == kListedAgain)
+            continue;
+        if (SettleListed(g_aEntities[slot], slot, marks)) {
+            g_aEntityStepWaits[slot] = kListedAgain;
+            s_aStepped[kept++] = slot;
+        } else {
+            g_aEntityStepWaits[slot] = 0; // no longer listed
+        }
     }
-    s_uSteppedCount = 0;
+    for (uint32_t i = 0; i < kept; ++i)
+        g_aEntityStepWaits[s_aStepped[i]] = kStepWaitsWalking;
+    s_uSteppedCount = kept;
 }
 
 void EntityStepSettle(const Entity& entity)
 {
     const size_t slot = EntityPoolSlotOf(entity);
     if (slot < kEntityPoolSize && g_aEntityStepWaits[slot] != 0)
-        SettleStep(g_aEntities[slot], slot, ViewsTakeMarks());
+        SettleListed(g_aEntities[slot], slot, ViewsTakeMarks());
 }
 
 void EntityRehashAll()
@@ -460,6 +619,8 @@ void EntityPoolReset()
 
 void EntitySpatialRebuild()
 {
+    // The records may be new ones: the walks planned for the old are forgotten.
+    std::fill(std::begin(g_aEntityWalkDue), std::end(g_aEntityWalkDue), 0u);
     for (uint16_t& head : g_aEntitySpatialHash)
         head = kEntityIndexNull;
     std::fill(std::begin(s_aLitterInBucket), std::end(s_aLitterInBucket), uint16_t{0});

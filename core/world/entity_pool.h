@@ -132,7 +132,9 @@ void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z);
 // something reads them (EntityStepsSettle): at a top speed ten ticks of
 // steps are drawn once. A step onto or off the map goes as EntityMoveTo.
 // Inline, as every walking person takes one a tick; the rest out of line.
-extern uint8_t g_aEntityStepWaits[kEntityPoolSize]; // 1: the record's rectangle waits for a settle
+// 1: the record's rectangle waits for a settle (it is listed for it); 2: it
+// is listed, its rectangle current (a planned walker, below); 0: neither.
+extern uint8_t g_aEntityStepWaits[kEntityPoolSize];
 void EntityStepAcross(Entity& entity, int32_t x, int32_t y, int32_t z); // out of its square, onto or off the map, outside the pool
 void EntityStepWait(size_t slot); // the record's first step since the last settle
 // The record's place in the pool; kEntityPoolSize or more for any other record.
@@ -153,9 +155,66 @@ inline void EntityStepTo(Entity& entity, int32_t x, int32_t y, int32_t z)
     entity.x = newX;
     entity.y = newY;
     entity.z = static_cast<int16_t>(z);
-    if (g_aEntityStepWaits[slot] == 0)
+    if (g_aEntityStepWaits[slot] != 1)
         EntityStepWait(slot);
 }
+// Walkers between events. A guest walking between two tile centres whose
+// next ticks are plain steps within one 32-unit square (no arrival, no needs
+// step, no step into another bucket) is not stepped tick by tick:
+// g_aEntityWalkDue[slot] is the tick of its next event (0: none planned),
+// and the person list's pass (EntityWalkPass) goes by it until then. Its
+// record holds its place as of the tick of its last real step; the steps
+// between (one unit a tick on each axis toward its destination, as its own
+// step goes) are taken at once where the place is read: at its event, at
+// every settle of rectangles below, and before every move and removal, so
+// that between frames (and for a save) every record is current. In the
+// middle of a pass the place is the one of this tick for a walker the pass
+// went by and of the tick before for one still ahead. The pass's visitor
+// plans the walks (EntityWalkPlan) after the step it takes.
+extern uint32_t g_aEntityWalkDue[kEntityPoolSize];
+void EntityWalkPlan(Entity& entity, uint32_t due); // after its step of this tick; due: the tick of its next event
+void EntityWalkCatchUp(Entity& entity);            // at its event: the steps up to the tick before; planned no more
+void EntityWalkPassBegin(uint32_t tick);
+void EntityWalkPassEnd();
+extern uint32_t g_aEntityWalkPassed[kEntityPoolSize];    // the tick of the last pass that went by the slot
+constexpr uint32_t kEntityWalkPassAhead = 16;
+extern uint16_t g_aEntityWalkPassOrder[kEntityPoolSize + kEntityWalkPassAhead]; // the slots in the last pass's order
+#ifdef QUARNBY_WALK_CHECK
+void EntityWalkCheck(const Entity& entity); // stepped tick by tick, it stands where its plan puts it in this pass
+#endif
+
+// The pass of tick `now` over the person list: visit(person) for each in
+// the list's order, bounded as EntityListForEach, but for the planned
+// walkers whose event is still ahead. With QUARNBY_WALK_CHECK these are
+// stepped as before (check(person)) and checked against their plans.
+template <typename Visit, typename Check>
+void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
+{
+    EntityWalkPassBegin(now);
+    uint16_t index = EntityListHead(EntityList::Persons);
+    for (uint32_t steps = 0; steps < kEntityPoolSize && index < kEntityPoolSize; ++steps) {
+        // The list's order of the last pass says where it goes on: the
+        // records ahead are asked for, as the walk waits on each link.
+        __builtin_prefetch(&g_aEntities[g_aEntityWalkPassOrder[steps + kEntityWalkPassAhead]]);
+        g_aEntityWalkPassOrder[steps] = index;
+        Entity& entity = g_aEntities[index];
+        const uint32_t due = g_aEntityWalkDue[index];
+        g_aEntityWalkPassed[index] = now;
+        index = entity.nextInList;
+        if (due > now) {
+#ifdef QUARNBY_WALK_CHECK
+            check(entity);
+            EntityWalkCheck(entity);
+#endif
+            continue;
+        }
+        if (due != 0)
+            EntityWalkCatchUp(entity);
+        visit(entity);
+    }
+    EntityWalkPassEnd();
+}
+
 // Works out the rectangles the steps left waiting and marks the views where
 // each stepper was drawn and is now. Every reader of a person's rectangle
 // (the frame's end, drawing, picking, saving, the crowd's sound, the

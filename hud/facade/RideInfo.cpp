@@ -301,7 +301,10 @@ void FillMeasurements(int ride, const RideRecord& r, RideInfoPart& part)
         part.features |= kRideInfoFeatureDrops;
     if (!RideTypeShowsTrackFigures(r.type) && r.type != kRideTypeMiniGolf)
         return;
-    part.features |= kRideInfoFeatureLength;
+    // The length bit brings the golf holes row: a course's alone. Other
+    // tracks show their length with their speeds.
+    if (r.type == kRideTypeMiniGolf)
+        part.features |= kRideInfoFeatureLength;
     RideTestFigures figures;
     RideGetTestFigures(r, &figures);
     part.maxSpeed = figures.maxSpeed;

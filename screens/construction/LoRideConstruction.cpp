@@ -579,7 +579,9 @@ void LoRideConstruction::RefreshControls()
     // The special-piece bar.
     if (GUIObject* bar = m_apSlots[kConsSlotSpecialBar]) {
         const SpecialPieceList& list = ride.Status().specialPieces;
-        const bool chosen = list.selected < list.count;
+        // The list keeps the entry last chosen after straight track or a turn
+        // is chosen again: the bar names it only while it is the piece built.
+        const bool chosen = ride.IsSelected(kConsSpecialPiece) && list.selected < list.count;
         ToolButtonLabel(bar, chosen ? list.entries[list.selected].name : HudText("HUD_RIDE_SPECIAL"), false);
         ToolShow(bar, list.count > 0);
         if (GUIButtonBar* button = GUIButtonBar::Cast(bar)) {

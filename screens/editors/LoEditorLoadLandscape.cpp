@@ -236,7 +236,7 @@ void LoEditorLoadLandscape::Build()
                 label->SetHorzAnchor(kAnchorHorzCenter);
                 label->SetHorzJustify(kTextHorzCenter);
                 label->SetPositionXY(0.0f, 0.0f);
-                label->SetMaxWidth(wt - 4.0f, false);
+                label->SetMaxWidth(wt - 4.0f, true);
                 label->SetAutoScale(false, -1.0f);
             }
         }
@@ -421,7 +421,7 @@ void LoEditorLoadLandscape::BuildPanel(const PickedFile& file)
         m_pDescription = SpawnScreenText(kEditorLoadLayer, content, kAnchorHorzCenter, kAnchorTop, 0.0f, -2.0f, 0.65f,
                                          kRowText, kTextHorzCenter, kTextTop);
         if (m_pDescription != nullptr) {
-            m_pDescription->SetMaxWidth(s.p + 2.0f, false);
+            m_pDescription->SetMaxWidth(s.p + 2.0f, true);
             m_pDescription->SetText(file.description.c_str());
         }
         return;

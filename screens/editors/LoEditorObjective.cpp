@@ -242,7 +242,7 @@ void LoEditorObjective::BuildContent()
         m_apSlots[kObjectiveDetailsButton] = TextButton(m_iLayer, content, kNameEdtObjectiveDetail, b - 80.0f);
     if (GUIText* details = SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, b - 88.0f, 0.65f,
                                            kNameColour, kTextLeft, kTextTop)) {
-        details->SetMaxWidth(kWidth - 12.0f, false);
+        details->SetMaxWidth(kWidth - 12.0f, true);
         m_apSlots[kObjectiveDetails] = details;
     }
     m_fBaseContentHeight = m_fContentHeight = 22.0f * static_cast<float>(built) + 128.0f;

@@ -276,7 +276,7 @@ void LoLoadScenarioProgression::Build()
     m_pObjectiveHeading = SpawnScreenText(kScenarioLayer, m_pObjectiveFrame, kAnchorLeft, kAnchorTop, 4.0f,
                                           2.0f - m.r / 2.0f, 0.65f, kPale, kTextLeft, kTextVertCenter);
     if (m_pObjectiveHeading != nullptr) {
-        m_pObjectiveHeading->SetMaxWidth(m.p - 6.0f, false);
+        m_pObjectiveHeading->SetMaxWidth(m.p - 6.0f, true);
         m_pObjectiveHeading->SetAutoScale(true, 0.5f);
     }
     m_pObjective = SpawnScreenText(kScenarioLayer, m_pObjectiveFrame, kAnchorLeft, kAnchorTop, 8.0f,
@@ -295,7 +295,7 @@ void LoLoadScenarioProgression::Build()
     GUIText* record[] = {m_pCompletedBy, m_pCompletedOn, m_pCompanyValue};
     for (int i = 0; i < 3; ++i)
         if (record[i] != nullptr) {
-            record[i]->SetMaxWidth(widths[i], false);
+            record[i]->SetMaxWidth(widths[i], true);
             record[i]->SetAutoScale(true, 0.5f);
         }
     style.Reset();
@@ -449,7 +449,7 @@ void LoLoadScenarioProgression::AddGroupTitle(int group, int title)
                                            kLockColour);
     if (GUIText* name = SpawnScreenText(kScenarioLayer, view, kAnchorHorzCenter, kAnchorBottom, 0.0f, r / 8.0f,
                                         0.75f, kPale, kTextHorzCenter, kTextVertCenter, true)) {
-        name->SetMaxWidth(kColumnPitch * inner - kColumnGap - 4.0f, false);
+        name->SetMaxWidth(kColumnPitch * inner - kColumnGap - 4.0f, true);
         name->SetAutoScale(true, 0.5f);
         name->SetText(KeyText("HUD_SCENARIOGROUP", group).c_str());
     }
@@ -617,7 +617,7 @@ void LoLoadScenarioProgression::AddCategoryTitle(int row, int title, int categor
     view->SetID(id);
     if (GUIText* text = SpawnScreenText(kScenarioLayer, view, kAnchorLeft, kAnchorVertCenter, 2.0f, 0.0f, 0.65f,
                                         kPale, kTextLeft, kTextVertCenter)) {
-        text->SetMaxWidth(m.l - 10.0f, false);
+        text->SetMaxWidth(m.l - 10.0f, true);
         text->SetText(KeyText("HUD_SCENARIOGROUPORIG", category).c_str());
     }
 }

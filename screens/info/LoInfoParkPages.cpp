@@ -297,7 +297,7 @@ float LoInfoPark::AddMeasuredText(const char* text, float x, float y, float widt
                                                                 0.65f, dark ? kDark : kLight, kTextLeft, kTextTop)));
     if (label == nullptr)
         return y;
-    label->SetMaxWidth(width, false);
+    label->SetMaxWidth(width, true);
     label->SetText(text);
     const float height = HudMeasureText(label).y;
     *h += height + 4.0f;

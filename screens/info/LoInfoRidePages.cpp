@@ -62,7 +62,7 @@ void LoInfoRide::BuildVehicles()
     GUIText* description =
         SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f, y, 0.65f, kTextOnBody, kTextLeft, kTextTop);
     if (description != nullptr) {
-        description->SetMaxWidth(a - 8.0f, false);
+        description->SetMaxWidth(a - 8.0f, true);
         description->SetText(m_Info.ride.vehicleDescription);
         if (m_Info.ride.vehicleDescription[0] != '\0') {
             const float h = HudMeasureText(description).y;

@@ -1053,7 +1053,7 @@ void LoInfoVisitor::BuildThoughts()
         m_Page.thoughts[i] = text;
         Own(text);
         if (text != nullptr)
-            text->SetMaxWidth(kMiniWidth, false);   // a long thought wraps
+            text->SetMaxWidth(kMiniWidth, true);   // a long thought wraps
     }
     SetContentWidth(kBaseWidth);
     SetContentHeight(78.0f);

@@ -129,7 +129,7 @@ TEST_F(FacadeRideInfo, ATestedRidesPagesComeFromItsRecordAndTest)
     EXPECT_EQ(part.dropCount, r.drops & 0x3F);
     EXPECT_NE(part.features & kRideInfoFeatureTestResults, 0u);
     EXPECT_NE(part.features & kRideInfoFeatureSpeeds, 0u);
-    EXPECT_NE(part.features & kRideInfoFeatureLength, 0u);
+    EXPECT_EQ(part.features & kRideInfoFeatureLength, 0u) << "a coaster has no golf holes row";
     EXPECT_EQ(part.graphFlags, kRideGraphsAll);
     EXPECT_EQ(part.designKind, 1);
     EXPECT_EQ(part.designSavePossible, r.excitement != 0xFFFF ? 1 : 0);

@@ -621,8 +621,10 @@ TEST_F(CoasterOnARealCore, AStationIsMadeLongerByChoosingItsPieceFromTheSpecialB
     EXPECT_STREQ(ToolButtonLabelText(bar), "Station platform");
     Build(3);
     ASSERT_EQ(RideGet(ride)->stationLengths[0], 3);
-    // Straight track is suggested now; the list still holds the station piece.
+    // Straight track is suggested now; the list still holds the station piece,
+    // which the bar no longer names.
     EXPECT_FALSE(g_pHudRide->IsSelected(kConsSpecialPiece));
+    EXPECT_STREQ(ToolButtonLabelText(bar), "Special");
     for (int length = 4; length <= 5; ++length) {
         Release(bar);
         auto* list = static_cast<LoTextSelector*>(Open(kLayoutTextSelector));

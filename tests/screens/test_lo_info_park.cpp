@@ -450,6 +450,37 @@ TEST_F(LoInfoParkTest, TheDescriptionStandsClearOfThePanelsTop)
     EXPECT_GE((panel[1].y - text[1].y) / engine->GetGUIScale(), 5.0f);
 }
 
+// A long description wraps at the panel's width: its lines use most of the
+// panel, not the same number of pixels as the panel has units.
+TEST_F(LoInfoParkTest, ALongDescriptionWrapsAtThePanelsWidth)
+{
+    // Two pixels a unit, as a large screen has them.
+    MakeHud(HudTestConfig(480, 320, 2.0f));
+    auto made = std::make_unique<ParkGame>();
+    park = made.get();
+    facade = made.get();
+    game = std::move(made);
+    std::snprintf(park->info.park.scenarioDetails, sizeof park->info.park.scenarioDetails,
+                  "The village common, open grass by the mill pond, with a brook running down from the wood and "
+                  "money for a first ride or two.");
+    LoInfoPark* window = OpenWindow(kParkTabObjective);
+    ASSERT_NE(window, nullptr);
+    Frames(30, 0.05f);
+    GUIObject* content = window->GetParts().Get(kWindowContent);
+    ASSERT_NE(content, nullptr);
+    GUIText* description = nullptr;
+    for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+        if (auto* text = dynamic_cast<GUIText*>(child); text != nullptr && std::strcmp(text->GetText(), park->info.park.scenarioDetails) == 0)
+            description = text;
+    ASSERT_NE(description, nullptr);
+    Vector2 panel[2];
+    Vector2 text[2];
+    content->GetBounds(panel[0], panel[1], false);
+    description->GetBounds(text[0], text[1], true);
+    EXPECT_GT(text[1].x - text[0].x, 0.8f * (panel[1].x - panel[0].x));
+    EXPECT_LE(text[1].x, panel[1].x);
+}
+
 // The park button's highlight pulse leaves the window where it was laid
 // out, at its size: a click during the pulse lands on the control the
 // player sees there. The window dims and lights up again instead.

@@ -328,8 +328,13 @@ TEST_F(RideConstructionTest, TheSpecialPieceListIsClampedAndASelectionPastItsEnd
     EXPECT_EQ(std::string(ToolButtonLabelText(bar)), Text("HUD_RIDE_SPECIAL"));
     list.count = 3;
     list.selected = 2;
+    fake->ride.selected[kConsSpecialPiece] = 1;
     Step();
     EXPECT_EQ(std::string(ToolButtonLabelText(bar)), "Piece 2");
+    // The entry last chosen, while other track is chosen, is not named.
+    fake->ride.selected[kConsSpecialPiece] = 0;
+    Step();
+    EXPECT_EQ(std::string(ToolButtonLabelText(bar)), Text("HUD_RIDE_SPECIAL"));
     list.count = 0;
     Step();
     EXPECT_FALSE(ToolShown(bar));

@@ -31,6 +31,7 @@
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "core/world/entity_pool.h"
+#include "core/world/map.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
 #include "tools/parkgen/park_terrain.h"
@@ -471,6 +472,48 @@ TEST_F(ParkBuildTest, AMechanicFixesARideOnEitherSideOfTheAvenue)
             RunFrames(8);
         EXPECT_EQ(RideGet(r)->lifecycleFlags & kRideFlagBrokenDown, 0u) << "ride " << r << " is still broken down";
     }
+}
+
+// A park's avenue does not stop in the grass: it ends in a head of path that
+// closes on itself, so no path but the walk's far end (at the map's edge)
+// has only one way on. The woods' edge wanders a little way over a level
+// site's rim, but no deeper.
+TEST_F(ParkBuildTest, TheAvenueEndsInAHeadAndTheWoodsReachRaggedlyOverALevelSite)
+{
+    ASSERT_EQ(Build("theme green\n"
+                    "scenario \"Heads\" \"Heads.sc6\"\n"
+                    "terrain 4242 7 4 40 64\n"
+                    "level 70 20 100 60\n"
+                    "gate 40 40 0 16\n"
+                    "land-rights 20 20 110 80\n"
+                    "woods 4243 70 60 1 120 80\n"),
+              "");
+    const auto holds = [](int x, int y, MapElementType type) {
+        return MapTileFind(x * 32, y * 32, [type](const MapElement& e) { return e.GetType() == type; }) != nullptr;
+    };
+    int pastTheAvenue = 0;
+    for (int y = 1; y < 120; ++y)
+        for (int x = 2; x < 120; ++x) {
+            if (!holds(x, y, MapElementType::Footpath))
+                continue;
+            pastTheAvenue += x > 56 ? 1 : 0;
+            int ways = 0;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                ways += holds(x + dx, y + dy, MapElementType::Footpath) || holds(x + dx, y + dy, MapElementType::Entrance);
+            EXPECT_GE(ways, 2) << "the path at " << x << ", " << y << " ends there";
+        }
+    EXPECT_GT(pastTheAvenue, 4) << "no head past the avenue's end";
+    // Trees on the site's rim (three tiles deep) and none further in.
+    int rim = 0;
+    for (int y = 20; y <= 60; ++y)
+        for (int x = 70; x <= 100; ++x) {
+            const int in = std::min({x - 70, 100 - x, y - 20, 60 - y});
+            if (!holds(x, y, MapElementType::SmallScenery))
+                continue;
+            EXPECT_LT(in, 3) << "a tree " << in << " tiles into the site at " << x << ", " << y;
+            ++rim;
+        }
+    EXPECT_GT(rim, 0) << "the woods stop along the site's straight edge";
 }
 
 // The first scenario's script names the rides a new player can build on the

@@ -135,7 +135,8 @@ TEST(RidePreviewTest, EveryRideObjectShowsItsRideInThePreviewSquare)
 
 // Rides of one track style show what sets them apart: the variant that
 // starts inverted hangs its cars upside down under the track; a ride whose
-// pieces differ shows its loop or its steep climb after the level track.
+// pieces differ shows after the level track the piece of its own that the
+// fewest ride types draw (a twist, a roll, a loop, a steep climb).
 // Each pair looked alike when every track ride showed two level pieces.
 TEST(RidePreviewTest, RidesOfOneTrackStyleShowWhatSetsThemApart)
 {
@@ -151,6 +152,9 @@ TEST(RidePreviewTest, RidesOfOneTrackStyleShowWhatSetsThemApart)
         {"SWIFTLN1", "KITEDRF1"},   // 57 and 58
         {"GLIDEWG1", "BATROST1"},   // 62 and 64
         {"HILLFLY1", "CANOPYR1"},   // 2 and 3: hung rides, one with a loop
+        {"HOOPLA1", "SHRIKE1"},     // 15 and 44, alike cars: a loop, a climb to the vertical
+        {"SHRIKE1", "SKYLARK1"},    // 44 and 90: a roll
+        {"GANNETR1", "OSPREY1"},    // 55 and 68
     };
     for (const auto& pair : pairs)
         EXPECT_NE(preview(pair[0]), preview(pair[1])) << pair[0] << " " << pair[1];

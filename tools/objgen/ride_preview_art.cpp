@@ -129,18 +129,43 @@ bool OnTheGround(TrackStyle style)
     return style == TrackStyle::WaterChannel || style == TrackStyle::Strip || style == TrackStyle::MiniGolf;
 }
 
-// The piece a track ride's preview shows after its level track, the first of
-// these its ride type draws: what sets the ride apart from the others of its
-// style (a loop, a steep climb, a gentle one); a ride that draws none of
-// them shows level track only.
-constexpr int kShowPieces[] = {40, 5, 4};   // vertical loop left, steep slope up, gentle slope up
+// The piece a track ride's preview shows after its level track: of these,
+// the one its ride type draws that the fewest ride types draw (the first of
+// them on a tie), what sets the ride apart from the others of its style; a
+// ride that draws none of them shows level track only.
+constexpr int kShowPieces[] = {
+    193,   // a rising twist
+    52,    // a roll
+    58,    // a corkscrew
+    128,   // steep to vertical
+    56,    // a half loop
+    40,    // a vertical loop
+    5,     // a steep slope
+    4,     // a gentle slope
+};
 
 int ShowPiece(int rideType)
 {
-    for (int piece : kShowPieces)
-        if (TrackPaintTableDraws(rideType, piece, false) && TrackPiecePath(rideType, piece).size() >= 2)
-            return piece;
-    return kFlatTrack;
+    static const std::vector<int> drawers = [] {
+        std::vector<int> counts;
+        for (int piece : kShowPieces) {
+            int count = 0;
+            for (int t = 0; t < kRideTypeTotal; t++)
+                count += TrackPaintTableDraws(t, piece, false) ? 1 : 0;
+            counts.push_back(count);
+        }
+        return counts;
+    }();
+    int best = kFlatTrack, fewest = 0;
+    for (size_t i = 0; i < std::size(kShowPieces); i++) {
+        const int piece = kShowPieces[i];
+        if (TrackPaintTableDraws(rideType, piece, false) && TrackPiecePath(rideType, piece).size() >= 2
+            && (best == kFlatTrack || drawers[i] < fewest)) {
+            best = piece;
+            fewest = drawers[i];
+        }
+    }
+    return best;
 }
 
 // Two level pieces of the ride type's track and its show piece, one after

@@ -129,6 +129,7 @@ protected:
     static std::vector<uint8_t> TakeBlock()
     {
         MapElementsCompact();
+        EntityStepsSettle();
         const uint8_t* block = reinterpret_cast<const uint8_t*>(&g_ParkState);
         return std::vector<uint8_t>(block, block + sizeof g_ParkState);
     }
@@ -143,6 +144,7 @@ protected:
     // Index of the first byte where the block differs from a taken one; its size when none does.
     static size_t FirstDifference(const std::vector<uint8_t>& block)
     {
+        EntityStepsSettle();
         const uint8_t* now = reinterpret_cast<const uint8_t*>(&g_ParkState);
         size_t at = 0;
         while (at < block.size() && block[at] == now[at])

@@ -684,14 +684,17 @@ TEST_F(BoardingTest, ACopyOfTheStateTakenMidRideGoesOnIdentically)
         Step(1);
     ASSERT_LT(t, 3000);
     Step(40);
-    // As a save does: the element store put into tile order first.
+    // As a save does: the element store put into tile order first, the
+    // walkers' steps settled.
     MapElementsCompact();
+    EntityStepsSettle();
     auto saved = std::make_unique<ParkState>(g_ParkState);
     const uint32_t r0 = g_aRandomState[0];
     const uint32_t r1 = g_aRandomState[1];
     const uint32_t scenarioTicks = g_uScenarioTicks;
     const uint32_t gameTicks = g_uGameTicks;
     Step(2500);
+    EntityStepsSettle();
     auto expected = std::make_unique<ParkState>(g_ParkState);
 
     g_ParkState = *saved;
@@ -702,6 +705,7 @@ TEST_F(BoardingTest, ACopyOfTheStateTakenMidRideGoesOnIdentically)
     MapRebuildTilePointers();
     EntitySpatialRebuild();
     Step(2500);
+    EntityStepsSettle();
     const auto* a = reinterpret_cast<const uint8_t*>(expected.get());
     const auto* b = reinterpret_cast<const uint8_t*>(&g_ParkState);
     size_t differ = 0;

@@ -52,20 +52,8 @@ struct Circuit {
     bool loop;
 };
 
-class CoasterBuildTest : public TrackTest, public ::testing::WithParamInterface<Circuit> {
+class CoasterBuildTest : public TrackConstructionTest, public ::testing::WithParamInterface<Circuit> {
 protected:
-    void SetUp() override
-    {
-        TrackTest::SetUp();
-        status = ConstructionStatus{};
-        g_TrackConstruction.active = false;
-        g_TrackConstruction.ride = 255;
-        g_TrackConstruction.state = 0;
-        g_TrackConstruction.direction = 0;
-        g_TrackConstruction.blinkFlags = 0;
-        g_TrackConstruction.previewViewport = -1;
-    }
-
     // The ride's track on the map, ghosts apart: its elements, and the length
     // of its pieces (counted at their first block).
     struct Track {
@@ -175,8 +163,6 @@ protected:
         TrackConstructionEnd();
         EXPECT_EQ(RideGetTrackLength(kRide), TrackOnMap().length - kTrackPieceLength[1] * 4);
     }
-
-    ConstructionStatus status{};
 };
 
 // A station of five, a lift, the drop, a turn each way and a banked turn.

@@ -81,20 +81,8 @@ TEST(TrackSelection, PieceByStateAndParameters)
             << row.what;
 }
 
-class ConstructionTest : public TrackTest {
+class ConstructionTest : public TrackConstructionTest {
 protected:
-    void SetUp() override
-    {
-        TrackTest::SetUp();
-        status = ConstructionStatus{};
-        g_TrackConstruction.active = false;
-        g_TrackConstruction.ride = 255;
-        g_TrackConstruction.state = 0;
-        g_TrackConstruction.direction = 0; // a new ride starts in the last direction built
-        g_TrackConstruction.blinkFlags = 0;
-        g_TrackConstruction.previewViewport = -1;
-    }
-
     // Builds the current ghost for real and runs the tick that places the
     // next ghost.
     void Build()
@@ -102,8 +90,6 @@ protected:
         TrackConstructionAction(kControlBuild);
         TrackConstructionDrawPreview();
     }
-
-    ConstructionStatus status{};
 };
 
 TEST_F(ConstructionTest, BuildsStepsAndRemovesAStraightRun)

@@ -12,6 +12,7 @@
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
 #include "core/rides/track_commands.h"
+#include "core/rides/track_construction.h"
 #include "core/rides/track_tables.h"
 #include "tests/core/world_fixture.h"
 
@@ -113,4 +114,23 @@ public:
         }
         return true;
     }
+};
+
+// Track construction from a clean start: no ride under construction, no
+// ghost, and the status record the tests read.
+class TrackConstructionTest : public TrackTest {
+protected:
+    void SetUp() override
+    {
+        TrackTest::SetUp();
+        status = ConstructionStatus{};
+        g_TrackConstruction.active = false;
+        g_TrackConstruction.ride = 255;
+        g_TrackConstruction.state = 0;
+        g_TrackConstruction.direction = 0; // a new ride starts in the last direction built
+        g_TrackConstruction.blinkFlags = 0;
+        g_TrackConstruction.previewViewport = -1;
+    }
+
+    ConstructionStatus status{};
 };

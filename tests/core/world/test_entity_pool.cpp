@@ -275,6 +275,84 @@ TEST_F(EntityPoolTest, StepsSettleAsTheSameMovesWould)
     }
 }
 
+// A walker planned between events is passed over by the person list's pass,
+// and stands where its steps tick by tick would have taken it wherever it
+// is read: at a settle, a repaint, a move, or in the middle of a pass (this
+// tick's place for one the pass went by, the tick before's for one ahead).
+TEST_F(EntityPoolTest, PlannedWalkersStandWhereTheirStepsWouldTakeThem)
+{
+    enum class Read { All, One, Repaint, MoveOn, Remove, InPassAhead, InPassBehind };
+    const Read cases[] = {Read::All, Read::One, Read::Repaint, Read::MoveOn, Read::Remove, Read::InPassAhead,
+                          Read::InPassBehind};
+    const auto step = [](Entity& e) { EntityStepTo(e, e.x + 1, e.y, e.z); }; // toward (60, 48)
+    for (const Read read : cases) {
+        EntityPoolReset();
+        // The pass goes head first: the reader is made last to come first.
+        Entity* reader = read == Read::InPassBehind ? Make(EntityType::Person, EntityList::Persons) : nullptr;
+        Entity* walker = Make(EntityType::Person, EntityList::Persons);
+        Entity* twin = Make(EntityType::Person, EntityList::Persons);
+        if (read != Read::InPassBehind)
+            reader = Make(EntityType::Person, EntityList::Persons);
+        for (Entity* e : {walker, twin}) {
+            EntityMoveTo(e, 40, 48, 16);
+            e->person.destinationX = 60;
+            e->person.destinationY = 48;
+        }
+        EntityWalkPassBegin(100);
+        EntityWalkPlan(*walker, 110);
+        EntityWalkPassEnd();
+        std::vector<uint16_t> visited;
+        int16_t seen = 0; // the walker's x as the reader in the pass found it
+        const auto pass = [&](uint32_t tick, bool readInPass) {
+            EntityWalkPass(
+                tick,
+                [&](Entity& e) {
+                    visited.push_back(e.index);
+                    if (&e == twin)
+                        step(e);
+                    else if (&e == reader && readInPass) {
+                        EntityStepSettle(*walker);
+                        seen = walker->x;
+                    }
+                },
+                step);
+        };
+        for (uint32_t tick = 101; tick <= 105; ++tick)
+            pass(tick, false);
+        EXPECT_EQ(std::count(visited.begin(), visited.end(), walker->index), 0) << "passed over";
+        EXPECT_EQ(std::count(visited.begin(), visited.end(), twin->index), 5);
+        switch (read) {
+        case Read::All: EntityStepsSettle(); break;
+        case Read::One: EntityStepSettle(*walker); break;
+        case Read::Repaint: EntityInvalidate(*walker); break;
+        case Read::MoveOn:
+            EntityMoveTo(walker, 70, 80, 16);
+            EntityMoveTo(twin, 70, 80, 16);
+            break;
+        case Read::Remove: EntityRemove(walker); break;
+        case Read::InPassAhead:
+        case Read::InPassBehind: pass(106, true); break;
+        }
+        if (read == Read::Remove) {
+            EXPECT_EQ(g_aEntityWalkDue[walker->index], 0u);
+            EXPECT_EQ(walker->type, static_cast<uint8_t>(EntityType::Free));
+            continue;
+        }
+        if (read == Read::InPassAhead)
+            EXPECT_EQ(seen, 45) << "the walker is yet to take this tick's step";
+        if (read == Read::InPassBehind)
+            EXPECT_EQ(seen, 46) << "the walker took this tick's step";
+        EntityStepsSettle();
+        const auto placed = [](const Entity* e) {
+            std::vector<uint8_t> bytes(offsetof(Entity, spriteDirection) - offsetof(Entity, x));
+            std::memcpy(bytes.data(), &e->x, bytes.size());
+            return bytes;
+        };
+        EXPECT_EQ(placed(walker), placed(twin)) << "case " << static_cast<int>(read);
+        EXPECT_EQ(g_aEntityWalkDue[walker->index] == 0, read == Read::MoveOn) << "case " << static_cast<int>(read);
+    }
+}
+
 // A view repaints where it last drew a stepper and where the stepper stands
 // when the steps are settled, as it would for one move between the two.
 TEST_F(EntityPoolTest, SettledStepsRepaintTheDrawnAndTheNewPlace)

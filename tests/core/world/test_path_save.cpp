@@ -39,6 +39,9 @@ TEST_F(PathSaveTest, PathsQueuesAdditionsAndEntrancesSurviveASave)
     const auto run = [](int command, int tx, int ty, int a, int b = 0, int c = 0, int d = 0) {
         return GameCommandExecute(command, tx * 32, ty * 32, kCommandFlagApply, a, b, c, d);
     };
+    // The door faces no platform once the fixture's is taken away, as a door
+    // in a park saved before doors had to face their station may: it loads
+    // as it was saved.
     ASSERT_NE(PlaceDoorOfTracklessRide(20, 20, kCommandFlagApply, 0, 1, 0), g_iMoneyFail);
     for (int tx = 21; tx <= 23; ++tx)
         ASSERT_NE(run(kCommandPlaceFootpath, tx, 20, 14, 0x80), g_iMoneyFail);
