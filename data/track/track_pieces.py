@@ -900,7 +900,9 @@ def ride_type_row(r):
             flags &= ~(RF_GFORCES | RF_DROPS | RF_COUNTS_DOUBLE)
         if r in (16, 74):
             flags |= RF_ALTERNATIVE
-        kind, start = (5 if r % 3 else 4), 1
+        # The full window: its slope row shows only the slopes the type's
+        # features offer, so a type that can climb is never left without it.
+        kind, start = 5, 1
         max_speed = 30
         track_info = (24 + (r * 7) % 16, 24 if r not in (55, 56, 57, 58, 62, 64) else 32, 24)
     if r in NO_PAINTER:

@@ -359,6 +359,26 @@ TEST_F(ConstructionTest, ControlsByConstructionKind)
     }
 }
 
+// The level-track window has no slope row: a tracked ride whose type can
+// climb must open the full window, or its slopes and lift are never offered.
+TEST_F(ConstructionTest, EveryTrackedRideThatCanClimbOpensTheWindowWithSlopes)
+{
+    for (int type = 0; type < kRideTypeTotal; ++type) {
+        MakeRide(1, type);
+        Invent(type);
+        ConstructionStatus s{};
+        g_TrackConstruction.ride = 1;
+        TrackConstructionResetStatus(s, 1);
+        if (s.constructionKind < 4)
+            continue;
+        bool slopes = false;
+        for (int control = kControlUpGentle; control <= kControlDownVertical; ++control)
+            slopes = slopes || s.shown[control] != 0;
+        if (slopes)
+            EXPECT_EQ(s.constructionKind, 5) << "ride type " << type;
+    }
+}
+
 TEST_F(ConstructionTest, SelectedPieceDisablesThePieceControls)
 {
     TrackConstructionStartNewRide(kRide, &status);
