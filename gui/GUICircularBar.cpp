@@ -93,6 +93,9 @@ void GUICircularBar::SetSegmentCount(int count)
 
 void GUICircularBar::SetBarCoef(float coef)
 {
+    // A layout's value may be anything: outside 0-1 (and NaN) it is clamped
+    // before it becomes a count, which a float too large for an int cannot.
+    coef = coef > 0.0f ? (coef < 1.0f ? coef : 1.0f) : 0.0f;
     SetSegmentCount(static_cast<int>(static_cast<float>(m_iPlaces) * coef));
 }
 

@@ -51,7 +51,7 @@ void GUILoadingBar::SetSegmentColor(const float* colour)
 
 void GUILoadingBar::SetBarCoef(float value)
 {
-    value = value <= 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+    value = value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; // NaN becomes 0 too
     if (value == m_fBarCoef)
         return;
     m_fBarCoef = value;

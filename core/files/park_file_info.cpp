@@ -376,20 +376,20 @@ void SavedGameListRefresh()
 
     // Gather the names first: reading each file's information must not run
     // inside the listing.
-    static char s_aNames[kSavedParkCapacity][kNameSize];
+    static char s_aNames[kSavedParkCapacity][sizeof SavedParkEntry::fileName];
     int count = 0;
     for (const char* name = FileFindFirst(fs, "sv6", CoreFolderDocuments); name != nullptr && count < kSavedParkCapacity;
          name = FileFindNext(fs)) {
         if (!EndsWithNoCase(name, kSavedParkExtension) || strcasecmp(name, autosave) == 0
-            || std::strlen(name) >= kNameSize)
+            || std::strlen(name) > kSavedParkFileNameMax)
             continue;
-        char base[kNameSize];
+        char base[sizeof SavedParkEntry::name];
         std::snprintf(base, sizeof base, "%.*s", static_cast<int>(std::strlen(name) - 4), name);
-        char clean[kNameSize + 1];
+        char clean[sizeof base + 1];
         FileNameSanitise(clean, sizeof clean, base);
         if (std::strcmp(clean, base) != 0)
             continue;
-        std::snprintf(s_aNames[count++], kNameSize, "%s", name);
+        std::snprintf(s_aNames[count++], sizeof s_aNames[0], "%s", name);
     }
     FileFindClose(fs);
     for (int i = 0; i < count; ++i)
@@ -436,6 +436,10 @@ int SavedGameRename(const char* oldName, const char* newName)
     std::snprintf(scenarioFile, sizeof scenarioFile, "%s%s", newName, kScenarioExtension);
     if (FileExists(fs, scenarioFile, CoreFolderDocuments) != 0)
         return 0;
+    if (std::strlen(newFile) > kSavedParkFileNameMax) {
+        DebugLog("SavedGame: %s is too long a name for the saved parks; the rename is refused", newFile);
+        return 0;
+    }
     // Renaming over another saved park would lose it.
     if (FileExists(fs, newFile, CoreFolderDocuments) != 0) {
         DebugLog("SavedGame: %s exists; the rename is refused", newFile);

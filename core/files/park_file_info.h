@@ -52,10 +52,14 @@ int ParkFileReadScenarioKey(const char* name, int folder, char key[256]);
 // ---- Saved parks ------------------------------------------------------------------------
 
 constexpr int kSavedParkCapacity = 1024;
+// A saved park's name is the file name before its ".sv6"; a park saved
+// under a longer file name could neither be listed nor loaded from the list.
+constexpr int kSavedParkNameMax = 63;
+constexpr size_t kSavedParkFileNameMax = kSavedParkNameMax + 4;
 
 struct SavedParkEntry {
-    char name[64];             // the file name up to its first "."
-    char fileName[64];
+    char name[kSavedParkNameMax + 1];      // the file name up to its first "."
+    char fileName[kSavedParkFileNameMax + 1];
     uint8_t folder;
     uint8_t second, minute, hour, day, month; // of the file's last change; month 0-11
     uint16_t year;

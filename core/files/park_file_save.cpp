@@ -548,7 +548,8 @@ void SaveFail()
     SaveEnd();
 }
 
-int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool marker)
+// longest: the longest name the file may take.
+int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool marker, size_t longest)
 {
     ParkFileFailureBegin();
     if (ParkFileIsBusy() || g_pCoreFileSystem == nullptr) {
@@ -563,8 +564,7 @@ int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool
                         name != nullptr ? name : "");
         return 0;
     }
-    // The temporary's name (".tmp" after it) must fit the file system too.
-    if (std::strlen(name) + 4 > static_cast<size_t>(kCoreFileNameMax)) {
+    if (std::strlen(name) > longest) {
         g_pCoreFileSystem->lastError = ENAMETOOLONG;
         ParkFileFailureNote(kParkFileErrorWrite);
         DebugLogWarning("ParkFile: cannot save as %s: %s", name, FileErrorWords(ENAMETOOLONG));
@@ -627,7 +627,8 @@ int SaveStep(ParkFileJob job, int* progress, int* error)
 int ParkFileSaveScenarioBegin(const char* name, int folder, int finished, int marker)
 {
     const uint8_t before = g_ScenarioInfo.editorMarker;
-    if (SaveBegin(ParkFileJob::SaveScenario, name, folder, finished != 0, marker != 0) == 0)
+    // The temporary's name (".tmp" after it) must fit the file system too.
+    if (SaveBegin(ParkFileJob::SaveScenario, name, folder, finished != 0, marker != 0, kCoreFileNameMax - 4) == 0)
         return 0;
     s_Save.savedMarker = before;
     if (finished != 0)
@@ -665,7 +666,9 @@ int ParkFileSaveScenarioStep(int* progress, int* error)
 
 int ParkFileSaveGameBegin(const char* name, int folder)
 {
-    return SaveBegin(ParkFileJob::SaveGame, name, folder, false, false);
+    // A park saved under a name longer than its list entry holds could
+    // neither be found nor loaded again.
+    return SaveBegin(ParkFileJob::SaveGame, name, folder, false, false, kSavedParkFileNameMax);
 }
 
 int ParkFileSaveGameStep(int* progress, int* error)

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <vector>
+#include "hud/facade/FacadeRecords.h"
 #include "screens/common/ListScreen.h"
 #include "screens/common/PooledFileRows.h"
 
@@ -93,7 +94,7 @@ private:
     int m_iFirstPlaced = -1;
     int m_iSelectedRow = -1;
     int m_iSelected = -1;
-    char m_szExportName[64] = {};
+    char m_szExportName[sizeof SavedParkEntry::fileName] = {};
     char m_szDisplayName[64] = {};
     bool m_bPreviewsOpen = false;
     GUIButtonIcon* m_pBack = nullptr;

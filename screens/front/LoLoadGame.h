@@ -3,6 +3,7 @@
 // held on a row offers deleting or renaming the file.
 #pragma once
 
+#include "hud/facade/FacadeRecords.h"
 #include "screens/common/SavedParkFiles.h"
 #include "screens/common/ListScreen.h"
 
@@ -11,7 +12,6 @@ class GUIButtonIcon;
 class GUIPreviewView;
 class GUIText;
 class GUIView;
-struct SavedParkEntry;
 
 constexpr int kLoadGameLayer = 15;
 constexpr int kLoadGameRows = 1024;
@@ -70,7 +70,7 @@ private:
     int m_iRowCount = 0;
     int m_iSelected = -1;
     float m_fRowWidth = 0.0f;
-    char m_szFileName[64] = {};
+    char m_szFileName[sizeof SavedParkEntry::fileName] = {};
     int m_iLocation = 0;
     char m_szPressedName[64] = {};
     char m_szPressedDate[64] = {};

@@ -59,6 +59,8 @@ TEST_F(GUIProgressTest, LoadingBarCoefficientIsClamped)
     EXPECT_FLOAT_EQ(bar->GetBarCoef(), 1.0f);
     bar->SetBarCoef(-0.2f);
     EXPECT_FLOAT_EQ(bar->GetBarCoef(), 0.0f);
+    bar->SetBarCoef(std::nanf(""));
+    EXPECT_FLOAT_EQ(bar->GetBarCoef(), 0.0f);
     Frame();
     gui().DrawAll();
     EXPECT_TRUE(engine->draws.empty());
@@ -100,6 +102,14 @@ TEST_F(GUIProgressTest, CircularLitCounts)
     bar->SetSegmentMaxCount(10);
     bar->SetBarCoef(0.55f);
     EXPECT_EQ(bar->GetSegmentCount(), 5);
+    // A layout's coefficient out of range, however far, is clamped.
+    const struct { float coef; int lit; } clamped[] = {
+        {1e30f, 10}, {INFINITY, 10}, {1.5f, 10}, {-INFINITY, 0}, {-2.0f, 0}, {NAN, 0}};
+    for (const auto& c : clamped) {
+        bar->SetBarCoef(0.55f);
+        bar->SetBarCoef(c.coef);
+        EXPECT_EQ(bar->GetSegmentCount(), c.lit) << c.coef;
+    }
     TiXmlDocument document;
     document.Parse("<o><segmentMaxCount>10</segmentMaxCount><segmentCount>12</segmentCount>"
                    "<radius>20</radius><segmentTexture>none,0</segmentTexture></o>");

@@ -436,8 +436,10 @@ TEST_F(FrontOnARealCore, AScenarioStartedFromTheMenuIsSavedAndLoadedAgainTheSame
     StartFirstScenario();
     EXPECT_STREQ(g_pGameManager->GetCurrentScenarioName(), "Quarnby Common");
     Frame();
-    SaveAs("Front Test Park");
-    const fs::path saved = m_root / "docs" / "Front Test Park.sv6";
+    // As long a name as a park may be saved under: listed, and loaded by its whole name.
+    const std::string name = "Front Test Park " + std::string(kSavedParkNameMax - 16, 'q');
+    SaveAs(name.c_str());
+    const fs::path saved = m_root / "docs" / (name + ".sv6");
     ASSERT_TRUE(RunUntil([&] { return fs::exists(saved) && Running() && g_pHudPause == nullptr; }));
     const ParkFigures before = Figures();
 
@@ -458,7 +460,7 @@ TEST_F(FrontOnARealCore, AScenarioStartedFromTheMenuIsSavedAndLoadedAgainTheSame
     auto* load = static_cast<LoLoadGame*>(Open(kLayoutLoadGame));
     int row = 0;
     const SavedParkEntry* entry = g_pGameManager->GetSavedGameList();
-    for (; entry != nullptr && std::string(entry->name) != "Front Test Park"; entry = entry->next)
+    for (; entry != nullptr && entry->name != name; entry = entry->next)
         ++row;
     ASSERT_NE(entry, nullptr);
     Click(load->GetRow(row));

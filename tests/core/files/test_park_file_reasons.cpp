@@ -290,13 +290,14 @@ TEST_F(ParkFileReasonTest, TheSweepLeavesTheTemporaryFileOfASaveUnderWay)
     EXPECT_FALSE(fs::exists(DocsDir() / "Park.sv6.tmp"));
 }
 
-// A name of odd characters saves under that very name and loads back; a name
-// that would leave the folder, or whose temporary would be too long for the
-// file system, is refused with its reason in the words, and writes nothing.
+// A name of odd characters saves under that very name and loads back, and
+// the longest the saved-park list holds is listed; a name that would leave
+// the folder, or a longer one, is refused with its reason in the words, and
+// writes nothing.
 TEST_F(ParkFileReasonTest, AnOddOrLongNameSavesAsItStandsOrIsRefusedWithItsReason)
 {
     BuildPark();
-    const std::string longest = std::string(kCoreFileNameMax - 8, 'n') + ".sv6";  // with ".tmp": 255 bytes
+    const std::string longest = std::string(kSavedParkNameMax, 'n') + ".sv6";
     const std::string tooLong = "n" + longest;
     const char* notAName = ParkFileErrorText(kParkFileErrorWrite);
     const struct Case {
@@ -329,7 +330,19 @@ TEST_F(ParkFileReasonTest, AnOddOrLongNameSavesAsItStandsOrIsRefusedWithItsReaso
         EXPECT_EQ(ParkFileFailureWords(), c.refusedWith);
         EXPECT_TRUE(log.Contains("ParkFile: cannot save as"));
         EXPECT_FALSE(ParkFileIsBusy());
+        EXPECT_FALSE(fs::is_regular_file(DocsDir() / c.name));
     }
     EXPECT_FALSE(fs::exists(DocsDir().parent_path() / "Outside.sv6"));
     EXPECT_FALSE(fs::exists(DocsDir() / "sub"));
+
+    // The park of the longest name is in the list the load screen shows.
+    bool listed = false;
+    for (const SavedParkEntry* entry = SavedGameListGet(); entry != nullptr; entry = entry->next)
+        listed = listed || (entry->fileName == longest && entry->name == longest.substr(0, kSavedParkNameMax));
+    EXPECT_TRUE(listed) << "a saved park the list does not show is lost to the player";
+
+    // A scenario's name is held by the length the file system allows its
+    // temporary (".tmp" after it).
+    EXPECT_NE(SaveScenario((std::string(kCoreFileNameMax - 7, 's') + ".sc6").c_str()), 0);
+    EXPECT_EQ(ParkFileFailureWords(), "the name is too long");
 }
