@@ -248,9 +248,11 @@ void HudTemplates::SetSelectorButtonStyle()
              {1.0f, 1.0f, 1.0f, 1.0f});
     SetImages(m_aBarButtonImage, 65, 65, 65, 66);
     m_vBarButtonTextScale = {0.65f, 0.65f};
-    m_aBarButtonTextColour[kLookNormal] = {0.1f, 0.05f, 0.0f, 1.0f};
+    m_aBarButtonTextColour[kLookNormal] = kTextOnLight;
     m_aBarButtonTextColour[kLookDisabled] = {0.5f, 0.5f, 0.5f, 0.0f};
-    m_aTextButtonTextColour[kLookNormal] = {0.1f, 0.05f, 0.0f, 1.0f};
+    // While its list is open the field stays white: its choice keeps the dark label.
+    m_aBarButtonTextColour[kLookOff] = kTextOnLight;
+    m_aTextButtonTextColour[kLookNormal] = kTextOnLight;
     m_aTextButtonTextColour[kLookDisabled] = {0.5f, 0.5f, 0.5f, 0.0f};
     m_bBarButtonToggle = true;
 }

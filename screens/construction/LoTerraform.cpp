@@ -41,6 +41,7 @@ constexpr int kSelectorSurfaceCode = 31;
 constexpr int kSelectorEdgeCode = 32;
 constexpr int kSelectorPlacement = 2;
 constexpr float kSelectorOffset = 4.0f;
+constexpr int kStyleFaceInsideButton = 3;     // a fitted picture inset one unit in its button
 constexpr int kToolModeNone = 0;
 constexpr int kToolModePath = 2;
 constexpr int kToolModeRide = 4;
@@ -329,6 +330,10 @@ void LoTerraform::BuildLandTab()
                                                 s == 0 ? 44.0f : 20.0f, 2.0f, 1,
                                                 s == 0 ? kNameTerraBaseStyle : kNameTerraSideStyle,
                                                 s == 0 ? m_aSurfaceIcon : m_aEdgeIcon);
+        // The two backings stand close to each other and to the corner pad:
+        // each picture is drawn inside its own button, not half as large again.
+        if (made.face != nullptr)
+            made.face->SetLayoutStyle(kStyleFaceInsideButton);
         m_apSlots[kTerraSlotSurfaceBacking + s] = made.backing;
         m_apSlots[kTerraSlotSurfaceStyle + s] = made.face;
     }

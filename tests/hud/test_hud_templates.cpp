@@ -1,5 +1,8 @@
 // The style template: its defaults, its reset, its setters and presets, and
 // the builders that dress GUI objects with it.
+#include <algorithm>
+#include <cmath>
+
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBar.h"
@@ -170,6 +173,23 @@ TEST_F(HudStyle, SelectorStyleMakesEveryBarButtonAToggle)
     GUIButtonBar* third =
         style().CreateBarButton(gui().SpawnObject(kGUITypeButtonBar, 0), nullptr, 0, 0, nullptr, "Third", false, 0, 60);
     EXPECT_FALSE(third->GetCanToggle());
+}
+
+TEST_F(HudStyle, ASelectorFieldKeepsADarkLabelOnItsWhiteBarWhileOpen)
+{
+    // Relative luminance of a colour given in 0-1 channels.
+    auto luminance = [](const HudColour& c) {
+        auto channel = [](float v) {
+            return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    style().SetSelectorButtonStyle();
+    for (int look : {kLookNormal, kLookOff}) {
+        const double bar = luminance(style().m_aBarButtonBarColour[look]);
+        const double label = luminance(style().m_aBarButtonTextColour[look]);
+        EXPECT_GE((std::max(bar, label) + 0.05) / (std::min(bar, label) + 0.05), 4.5) << look;
+    }
 }
 
 TEST_F(HudStyle, ACutBarButtonLabelEndsInDots)

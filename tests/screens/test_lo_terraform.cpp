@@ -2,8 +2,10 @@
 // the game, selecting a tile, the raise, lower, change and clear buttons
 // with their costs, the finger drag that raises step by step, one warning
 // for a refusal repeated in a drag, and the tab kept between openings.
+#include <cstdio>
 #include <string>
 
+#include "../gui/fake_game_facade.h"
 #include "construction_test_env.h"
 #include "gui/GUIButtonTarnelDraw.h"
 #include "gui/GUIText.h"
@@ -192,6 +194,53 @@ TEST_F(TerraformTest, TheStyleSelectorsShowEveryStylesPicture)
         layouts().CloseType(kLayoutTarnelButtonSelector);
         Frame();
     }
+}
+
+TEST_F(TerraformTest, EachStylePictureStaysInItsButtonAndClearOfTheCornerPad)
+{
+    UsePointer(false);
+    ASSERT_NE(OpenWindow(kTerraLand), nullptr);
+    Frame();
+    FakeGameFacade drawn;
+    struct Rect {
+        Vector2 min, max;
+    };
+    auto bounds = [](GUIObject* object) {
+        Rect r;
+        object->GetBounds(r.min, r.max, false);
+        return r;
+    };
+    auto picture = [&](int slot) {
+        drawn.calls.clear();
+        Slot(slot)->Draw();
+        Rect r;
+        for (const std::string& call : drawn.calls) {
+            int animate = 0;
+            int x = 0;
+            int y = 0;
+            int w = 0;
+            int h = 0;
+            if (std::sscanf(call.c_str(), "icon %d %d %d %d %d", &animate, &x, &y, &w, &h) == 5)
+                r = Rect{Vector2{static_cast<float>(x), static_cast<float>(y)},
+                         Vector2{static_cast<float>(x + w), static_cast<float>(y + h)}};
+        }
+        return r;
+    };
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const Rect pictures[2] = {picture(kTerraSlotSurfaceStyle), picture(kTerraSlotEdgeStyle)};
+    for (int s = 0; s < 2; ++s) {
+        ASSERT_GT(pictures[s].max.x - pictures[s].min.x, 0.0f) << s;
+        const Rect button = bounds(Slot(kTerraSlotSurfaceStyle + s));
+        EXPECT_GE(pictures[s].min.x, button.min.x) << s;
+        EXPECT_LE(pictures[s].max.x, button.max.x) << s;
+        EXPECT_GE(pictures[s].min.y, button.min.y) << s;
+        EXPECT_LE(pictures[s].max.y, button.max.y) << s;
+        for (int c = 0; c < 4; ++c)
+            EXPECT_FALSE(overlap(pictures[s], bounds(Slot(kTerraSlotCorner0 + c)))) << s << " corner " << c;
+    }
+    EXPECT_FALSE(overlap(pictures[0], pictures[1]));
 }
 
 TEST_F(TerraformTest, AFingerDragUpRaisesEightUnitsAStepUntilAStepFails)
