@@ -430,6 +430,18 @@ TEST_F(LoInfoParkTest, HelpRowsOfTheParkWindowNameItsControls)
     EXPECT_EQ(ListedNames(MissingHelpRows({"ParkInfo"}, seen)), "");
 }
 
+namespace {
+// The last text among the panel's children that shows these words; null when none.
+GUIText* TextShowing(GUIObject* content, const char* shown)
+{
+    GUIText* found = nullptr;
+    for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+        if (auto* text = dynamic_cast<GUIText*>(child); text != nullptr && std::strcmp(text->GetText(), shown) == 0)
+            found = text;
+    return found;
+}
+} // namespace
+
 // The objective page's description stands clear of the top of its panel.
 TEST_F(LoInfoParkTest, TheDescriptionStandsClearOfThePanelsTop)
 {
@@ -438,10 +450,7 @@ TEST_F(LoInfoParkTest, TheDescriptionStandsClearOfThePanelsTop)
     Frames(30, 0.05f);
     GUIObject* content = window->GetParts().Get(kWindowContent);
     ASSERT_NE(content, nullptr);
-    GUIText* description = nullptr;
-    for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
-        if (auto* text = dynamic_cast<GUIText*>(child); text != nullptr && std::strcmp(text->GetText(), park->info.park.scenarioDetails) == 0)
-            description = text;
+    GUIText* description = TextShowing(content, park->info.park.scenarioDetails);
     ASSERT_NE(description, nullptr);
     Vector2 panel[2];
     Vector2 text[2];
@@ -468,10 +477,7 @@ TEST_F(LoInfoParkTest, ALongDescriptionWrapsAtThePanelsWidth)
     Frames(30, 0.05f);
     GUIObject* content = window->GetParts().Get(kWindowContent);
     ASSERT_NE(content, nullptr);
-    GUIText* description = nullptr;
-    for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
-        if (auto* text = dynamic_cast<GUIText*>(child); text != nullptr && std::strcmp(text->GetText(), park->info.park.scenarioDetails) == 0)
-            description = text;
+    GUIText* description = TextShowing(content, park->info.park.scenarioDetails);
     ASSERT_NE(description, nullptr);
     Vector2 panel[2];
     Vector2 text[2];
