@@ -627,8 +627,9 @@ int SaveStep(ParkFileJob job, int* progress, int* error)
 int ParkFileSaveScenarioBegin(const char* name, int folder, int finished, int marker)
 {
     const uint8_t before = g_ScenarioInfo.editorMarker;
-    // The temporary's name (".tmp" after it) must fit the file system too.
-    if (SaveBegin(ParkFileJob::SaveScenario, name, folder, finished != 0, marker != 0, kCoreFileNameMax - 4) == 0)
+    // A scenario saved under a name longer than the lists take could never
+    // be found again.
+    if (SaveBegin(ParkFileJob::SaveScenario, name, folder, finished != 0, marker != 0, kScenarioFileNameMax) == 0)
         return 0;
     s_Save.savedMarker = before;
     if (finished != 0)

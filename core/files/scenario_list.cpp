@@ -461,6 +461,10 @@ int RenameIn(const char* oldName, const char* newName, const char* extension)
     char to[kCoreFileNameMax + 1];
     if (!FileNameOf(oldName, extension, from, sizeof from) || !FileNameOf(newName, extension, to, sizeof to))
         return 0;
+    if (std::strlen(to) > kScenarioFileNameMax) {
+        DebugLog("ScenarioList: %s is too long a name for the lists; the rename is refused", to);
+        return 0;
+    }
     const int result = FileRename(g_pCoreFileSystem, from, to, CoreFolderDocuments);
     Rescan();
     return result == 0 ? 1 : 0;

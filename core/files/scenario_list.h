@@ -20,7 +20,9 @@ constexpr int kScenarioFinalGroup = 10;    // one scenario, open once every othe
 constexpr uint8_t kScenarioNone = 255;     // group or position: none
 constexpr uint8_t kScenarioRowOwnCategory = 0x08; // the row's category replaces the file's
 constexpr int kScenarioUnlockedAhead = 3;  // scenarios a group offers beyond those completed
-constexpr size_t kScenarioFileNameMax = 62; // longer names are not listed
+// The longest file name the lists take, extension included: a scenario or
+// editor file is saved under no longer name, so every one saved is listed.
+constexpr size_t kScenarioFileNameMax = 62;
 
 struct ScenarioTableRow {
     const char* fileName;      // a ".sea" of the game data folder

@@ -22,6 +22,7 @@
 #include "Shared/BrannicEngine2/FileReplace.h"
 #include "Shared/BrannicEngine2/TemporaryFiles.h"
 #include "core/base/file_system.h"
+#include "core/files/scenario_list.h"
 #include "core/objects/object_header.h"
 #include "hud/facade/ParkFileErrors.h"
 #include "tests/core/park_file_fixture.h"
@@ -341,8 +342,35 @@ TEST_F(ParkFileReasonTest, AnOddOrLongNameSavesAsItStandsOrIsRefusedWithItsReaso
         listed = listed || (entry->fileName == longest && entry->name == longest.substr(0, kSavedParkNameMax));
     EXPECT_TRUE(listed) << "a saved park the list does not show is lost to the player";
 
-    // A scenario's name is held by the length the file system allows its
-    // temporary (".tmp" after it).
-    EXPECT_NE(SaveScenario((std::string(kCoreFileNameMax - 7, 's') + ".sc6").c_str()), 0);
-    EXPECT_EQ(ParkFileFailureWords(), "the name is too long");
+}
+
+// A scenario or editor file saved under the longest name the scenario lists
+// take is listed; a longer name is refused, since the lists would never show
+// it, and writes nothing.
+TEST_F(ParkFileReasonTest, AScenarioSavedUnderALongNameIsListedOrRefused)
+{
+    BuildPark();
+    for (const char* extension : {".sc6", ".rd6"}) {
+        const std::string longest = std::string(kScenarioFileNameMax - 4, 's') + extension;
+        for (const std::string& name : {longest, "s" + longest}) {
+            SCOPED_TRACE(name);
+            LogCapture log;
+            const int error = SaveScenario(name.c_str());
+            if (name == longest) {
+                ASSERT_EQ(error, 0);
+                EXPECT_EQ(LoadFile(Load::Editor, name.c_str()), 0);
+                continue;
+            }
+            EXPECT_NE(error, 0);
+            EXPECT_EQ(ParkFileFailureWords(), "the name is too long");
+            EXPECT_TRUE(log.Contains("ParkFile: cannot save as"));
+            EXPECT_FALSE(fs::exists(DocsDir() / name));
+            EXPECT_FALSE(fs::exists(DocsDir() / (name + ".tmp")));
+        }
+        ScenarioListScan();
+        bool listed = false;
+        for (int i = 0; i < ScenarioListCount(); ++i)
+            listed = listed || ScenarioListEntryGet(i)->fileName == longest;
+        EXPECT_TRUE(listed) << "a scenario the lists do not show is lost to the player";
+    }
 }

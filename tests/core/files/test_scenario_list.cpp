@@ -216,6 +216,13 @@ TEST_F(ScenarioList, FileOperationsStayInTheDocumentsFolder)
         EXPECT_EQ(ScenarioFileDelete(bad), 0) << bad;
     }
     EXPECT_EQ(ScenarioFileExists("Taken"), 1);
+    // Nor is a name longer than the lists take: the file would drop out of them.
+    const std::string longest(kScenarioFileNameMax - 4, 'n');
+    EXPECT_EQ(ScenarioFileRename("Taken", ("n" + longest).c_str()), 0);
+    EXPECT_EQ(EditorFileRename("Fresh", ("n" + longest).c_str()), 0);
+    EXPECT_EQ(ScenarioFileRename("Taken", longest.c_str()), 1);
+    EXPECT_NE(Find((longest + ".sc6").c_str()), nullptr);
+    EXPECT_EQ(ScenarioFileRename(longest.c_str(), "Taken"), 1);
 
     WriteBytes(DataDir() / "Loop.td6", {1});
     WriteBytes(DocsDir() / "Mine.td6", {1});
