@@ -222,20 +222,17 @@ TEST(WindowPartialFrames, APictureOfTheParkTakenFromThePauseMenuShowsWhatFramesD
     // the sizes, a medium picture is taken and its message shown over the
     // darkened window, the sizes closing under it; a click takes the message
     // away and the pause button closes the menu.
-    const auto at = [](int frame, const char* command, ScriptPoint p) {
-        return std::to_string(frame) + " " + command + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
-    };
     const std::string steps = "10 click 500 300\n"
                               "60 shot %s/playing.png\n" +
-                              at(70, "click", kPauseButton) + "72 shot %s/pausing.png\n"
+                              ScriptLine(70, "click", kPauseButton) + "72 shot %s/pausing.png\n"
                               "110 shot %s/paused.png\n" +
-                              at(120, "click", kPauseScreenshot) + "122 shot %s/sizing.png\n"
+                              ScriptLine(120, "click", kPauseScreenshot) + "122 shot %s/sizing.png\n"
                               "160 shot %s/sizes.png\n" +
-                              at(170, "click", kScreenshotMedium) + "172 shot %s/taking.png\n"
+                              ScriptLine(170, "click", kScreenshotMedium) + "172 shot %s/taking.png\n"
                               "230 shot %s/saved.png\n"
                               "240 click 500 300\n"
                               "242 shot %s/told.png\n" +
-                              at(260, "click", kPauseButton) + "262 shot %s/resuming.png\n"
+                              ScriptLine(260, "click", kPauseButton) + "262 shot %s/resuming.png\n"
                               "320 shot %s/resumed.png\n";
     const ScriptedRun run = {steps.c_str(), 322, "Quarnby Common"};
     // Where the sizes closed, the window's darkening is drawn again within
@@ -264,12 +261,10 @@ TEST(WindowPartialFrames, AfterASaveFromThePauseMenuThePicturesAreThoseOfFramesD
     // Save; then the park plays on. The run that draws only its pictured
     // frames draws none before the save: the view it keeps is drawn anew
     // after it, not only where things moved meanwhile.
-    const auto at = [](int frame, const char* command, ScriptPoint p) {
-        return std::to_string(frame) + " " + command + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
-    };
-    const std::string steps = "10 click 500 300\n" + at(40, "click", kPauseButton) + at(80, "click", kPauseSave) +
-                              at(140, "click", kSaveButton) + "260 shot %s/saved.png\n"
-                                                              "300 shot %s/playing.png\n";
+    const std::string steps = "10 click 500 300\n" + ScriptLine(40, "click", kPauseButton) +
+                              ScriptLine(80, "click", kPauseSave) + ScriptLine(140, "click", kSaveButton) +
+                              "260 shot %s/saved.png\n"
+                              "300 shot %s/playing.png\n";
     const ScriptedRun run = {steps.c_str(), 302, "Quarnby Common"};
     ExpectTheSamePictures(run, work, {"saved", "playing"}, true);
     EXPECT_TRUE(fs::exists(work / "pictured" / "docs" / "Quarnby Common.sv6"));

@@ -14,6 +14,12 @@ struct ScriptPoint {
     int x, y;
 };
 
+// One line of an input script: at the frame, the command at the point.
+inline std::string ScriptLine(int frame, const char* command, ScriptPoint p)
+{
+    return std::to_string(frame) + " " + command + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+}
+
 // The points of the buttons the window tests press, as the screens open in
 // a 1024 x 768 window.
 // The first tutorial tip's check box: the tip stands 106 units in from the
@@ -112,8 +118,7 @@ private:
     static constexpr ScriptPoint kAside{1010, 420};
     std::string Line(int later, const char* command, ScriptPoint p) const
     {
-        return std::to_string(m_iFrame + later) + " " + command + " " + std::to_string(p.x) + " " +
-               std::to_string(p.y) + "\n";
+        return ScriptLine(m_iFrame + later, command, p);
     }
     std::filesystem::path m_Folder;
     std::string m_Text;

@@ -431,14 +431,29 @@ TEST_F(LoInfoParkTest, HelpRowsOfTheParkWindowNameItsControls)
 }
 
 namespace {
-// The last text among the panel's children that shows these words; null when none.
-GUIText* TextShowing(GUIObject* content, const char* shown)
+// The objective page's content panel and its description, as drawn.
+struct DescriptionPlace {
+    Vector2 panel[2];
+    Vector2 text[2];
+};
+
+// Where the window's panel and the text showing the description stand;
+// false when either is missing.
+bool FindDescription(LoInfoPark* window, const char* description, DescriptionPlace* place)
 {
+    GUIObject* content = window->GetParts().Get(kWindowContent);
+    if (content == nullptr)
+        return false;
     GUIText* found = nullptr;
     for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
-        if (auto* text = dynamic_cast<GUIText*>(child); text != nullptr && std::strcmp(text->GetText(), shown) == 0)
+        if (auto* text = dynamic_cast<GUIText*>(child);
+            text != nullptr && std::strcmp(text->GetText(), description) == 0)
             found = text;
-    return found;
+    if (found == nullptr)
+        return false;
+    content->GetBounds(place->panel[0], place->panel[1], false);
+    found->GetBounds(place->text[0], place->text[1], true);
+    return true;
 }
 } // namespace
 
@@ -448,14 +463,10 @@ TEST_F(LoInfoParkTest, TheDescriptionStandsClearOfThePanelsTop)
     LoInfoPark* window = OpenWindow(kParkTabObjective);
     ASSERT_NE(window, nullptr);
     Frames(30, 0.05f);
-    GUIObject* content = window->GetParts().Get(kWindowContent);
-    ASSERT_NE(content, nullptr);
-    GUIText* description = TextShowing(content, park->info.park.scenarioDetails);
-    ASSERT_NE(description, nullptr);
-    Vector2 panel[2];
-    Vector2 text[2];
-    content->GetBounds(panel[0], panel[1], false);
-    description->GetBounds(text[0], text[1], true);
+    DescriptionPlace place;
+    ASSERT_TRUE(FindDescription(window, park->info.park.scenarioDetails, &place));
+    const Vector2* panel = place.panel;
+    const Vector2* text = place.text;
     EXPECT_GE((panel[1].y - text[1].y) / engine->GetGUIScale(), 5.0f);
 }
 
@@ -475,14 +486,10 @@ TEST_F(LoInfoParkTest, ALongDescriptionWrapsAtThePanelsWidth)
     LoInfoPark* window = OpenWindow(kParkTabObjective);
     ASSERT_NE(window, nullptr);
     Frames(30, 0.05f);
-    GUIObject* content = window->GetParts().Get(kWindowContent);
-    ASSERT_NE(content, nullptr);
-    GUIText* description = TextShowing(content, park->info.park.scenarioDetails);
-    ASSERT_NE(description, nullptr);
-    Vector2 panel[2];
-    Vector2 text[2];
-    content->GetBounds(panel[0], panel[1], false);
-    description->GetBounds(text[0], text[1], true);
+    DescriptionPlace place;
+    ASSERT_TRUE(FindDescription(window, park->info.park.scenarioDetails, &place));
+    const Vector2* panel = place.panel;
+    const Vector2* text = place.text;
     EXPECT_GT(text[1].x - text[0].x, 0.8f * (panel[1].x - panel[0].x));
     EXPECT_LE(text[1].x, panel[1].x);
 }
