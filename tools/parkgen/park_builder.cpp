@@ -121,6 +121,7 @@ struct Builder {
     std::unique_ptr<Terrain> terrain;
     bool landLaid = false;
     std::vector<uint8_t> keepOpen;         // per tile: a level site, left open by woods and gardens
+    int waterBed = -1;                     // the style showing through open water; -1 the dark bed
     bool noMoney = false;
     // The gate and the avenue into the park, along which attractions stand.
     bool gate = false;
@@ -601,6 +602,18 @@ bool VerbWaterLevel(Builder& b)
     return true;
 }
 
+// water-bed STYLE: the terrain style that shows through open water, the
+// middle of a lake or the sea, in place of the dark bed (a crater's glowing
+// floor).
+bool VerbWaterBed(Builder& b)
+{
+    long style;
+    if (!NeedTerrain(b) || !b.Arity(1, 1) || !b.Number(0, 0, kTerrainStyleCount - 1, &style))
+        return false;
+    b.waterBed = static_cast<int>(style);
+    return true;
+}
+
 // SEED X Y RADIUS STEPS: a shape of the land round a tile, its size in steps.
 bool RoundShape(Builder& b, long mostSteps, void (Terrain::*shape)(uint32_t, float, float, float, int))
 {
@@ -693,12 +706,12 @@ bool OpenWater(const std::vector<TerrainTile>& tiles, int size, int x, int y)
 
 // The terrain style of a tile by the theme: by the water, on the heights,
 // on the summits, or the ground (the woods lay their own floor).
-int ThemeStyle(const Theme& theme, const std::vector<TerrainTile>& tiles, int size, int waterSteps, int x, int y)
+int ThemeStyle(const Theme& theme, const std::vector<TerrainTile>& tiles, int size, int waterSteps, int bed, int x, int y)
 {
     const TerrainTile& tile = tiles[static_cast<size_t>(y * size + x)];
     const int steps = tile.height / 2;
     if (tile.water != 0 && OpenWater(tiles, size, x, y))
-        return kWaterBedStyle;
+        return bed >= 0 ? bed : kWaterBedStyle;
     bool byWater = tile.water != 0;
     for (int dy = -1; dy <= 1 && !byWater; ++dy)
         for (int dx = -1; dx <= 1 && !byWater; ++dx) {
@@ -744,9 +757,9 @@ bool LayLand(Builder& b)
     for (int y = 1; y < size - 1; ++y) {
         int x = 1;
         while (x < size - 1) {
-            const int style = ThemeStyle(*b.theme, tiles, size, water, x, y);
+            const int style = ThemeStyle(*b.theme, tiles, size, water, b.waterBed, x, y);
             int end = x;
-            while (end + 1 < size - 1 && ThemeStyle(*b.theme, tiles, size, water, end + 1, y) == style)
+            while (end + 1 < size - 1 && ThemeStyle(*b.theme, tiles, size, water, b.waterBed, end + 1, y) == style)
                 ++end;
             if (Failed(Command(kCommandSetLandStyle, T(x), T(y), T(end), T(y), style, b.theme->edge)))
                 return b.Refused("the land's style");
@@ -1114,6 +1127,49 @@ bool VerbGarden(Builder& b)
             placed += PlaceOnLand(plants[kind], x, y, static_cast<int>(h >> 20) & 3) ? 1 : 0;
         }
     return placed > 0 || b.Fail("not a plant found room round the tile");
+}
+
+// waterside SEED COVER X1 Y1 X2 Y2 [OBJECT]: trees along the banks of the
+// area's water: on COVER percent of the dry tiles beside it and a third of
+// that a tile further back, the theme's trees unless an object is named;
+// level sites stay open.
+constexpr int kBankDepth = 2;        // how far back from the water the bank's trees stand
+bool VerbWaterside(Builder& b)
+{
+    long seed, cover, x1, y1, x2, y2;
+    int trees[3];
+    if (!b.Arity(6, 7) || !b.Number(0, 0, 1000000, &seed) || !b.Number(1, 1, 100, &cover) ||
+        !b.Area(2, &x1, &y1, &x2, &y2) || !ThemeObjects(b, b.theme != nullptr ? b.theme->trees : kThemes[0].trees, trees))
+        return false;
+    if (b.line->args.size() == 7 && !b.Object(6, kObjectTypeSmallScenery, &trees[0]))
+        return false;
+    const bool named = b.line->args.size() == 7;
+    const auto seedWord = static_cast<uint32_t>(seed);
+    const auto wet = [](long x, long y) {
+        const MapElement* surface = MapGetSurfaceElement(T(x), T(y));
+        return surface != nullptr && SurfaceWaterLevel(*surface) * 2 > surface->baseHeight;
+    };
+    int placed = 0;
+    for (long y = y1; y <= y2; ++y)
+        for (long x = x1; x <= x2; ++x) {
+            if (wet(x, y) || !OpenGround(b, seedWord, x, y))
+                continue;
+            // How far the nearest water lies, the larger of the two ways.
+            int reach = kBankDepth + 1;
+            for (long dy = -kBankDepth; dy <= kBankDepth; ++dy)
+                for (long dx = -kBankDepth; dx <= kBankDepth; ++dx)
+                    if (wet(std::clamp<long>(x + dx, 1, g_uMapSize - 2), std::clamp<long>(y + dy, 1, g_uMapSize - 2)))
+                        reach = std::min<int>(reach, static_cast<int>(std::max(std::abs(dx), std::abs(dy))));
+            if (reach > kBankDepth)
+                continue;
+            const uint32_t h = TileHash(seedWord, x, y);
+            const long chance = reach == 1 ? cover : cover / 3;
+            if (static_cast<long>(h % 100) >= chance)
+                continue;
+            const int kind = named || (h >> 8) % 4 != 0 ? 0 : 1 + static_cast<int>(h >> 12) % 2;
+            placed += PlaceOnLand(trees[kind], x, y, static_cast<int>(h >> 20) & 3) ? 1 : 0;
+        }
+    return placed > 0 || b.Fail("not a tree found a bank in the area");
 }
 
 // ---- 5. Rides, track and staff ------------------------------------------------------------
@@ -1652,6 +1708,7 @@ constexpr Verb kVerbs[] = {
     {"invented", VerbInvented, VerbKind::Setting},
     {"terrain", VerbTerrain, VerbKind::Shaping},
     {"water-level", VerbWaterLevel, VerbKind::Shaping},
+    {"water-bed", VerbWaterBed, VerbKind::Shaping},
     {"mere", VerbMere, VerbKind::Shaping},
     {"river", VerbRiver, VerbKind::Shaping},
     {"sea", VerbSea, VerbKind::Shaping},
@@ -1671,6 +1728,7 @@ constexpr Verb kVerbs[] = {
     {"scenery", VerbScenery, VerbKind::Building},
     {"woods", VerbWoods, VerbKind::Building},
     {"garden", VerbGarden, VerbKind::Building},
+    {"waterside", VerbWaterside, VerbKind::Building},
     {"ride", VerbRide, VerbKind::Building},
     {"attractions", VerbAttractions, VerbKind::Building},
     {"track", VerbTrack, VerbKind::Building},
