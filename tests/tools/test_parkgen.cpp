@@ -474,6 +474,41 @@ TEST_F(ParkBuildTest, AMechanicFixesARideOnEitherSideOfTheAvenue)
     }
 }
 
+// Attractions after a street line that street, on the one side it names, and
+// the avenue keeps only what came before it; a street runs over the avenue's
+// own path where it crosses it, and no head is laid.
+TEST_F(ParkBuildTest, AttractionsLineTheStreetLaidBeforeThemOnItsSide)
+{
+    ASSERT_EQ(Build("rides FOODST1 DRINKS1 PINWHL1 TUBSPIN1\n"
+                    "scenario \"Streets\" \"Streets.sc6\"\n"
+                    "land-rights 20 20 100 100\n"
+                    "gate 30 60 0 12\n"
+                    "attractions FOODST1\n"
+                    "street 42 50 42 70 left\n"
+                    "attractions DRINKS1 PINWHL1 TUBSPIN1\n"),
+              "");
+    int onAvenue = 0, beyond = 0;
+    for (int y = 20; y <= 100; ++y)
+        for (int x = 20; x <= 100; ++x) {
+            if (MapTileFind(x * 32, y * 32, [](const MapElement& e) { return e.GetType() == MapElementType::Track; }) ==
+                nullptr)
+                continue;
+            onAvenue += x < 42 ? 1 : 0;
+            beyond += x > 42 ? 1 : 0;
+        }
+    // The stall by the avenue; past the street, the drinks stall and the two
+    // rides (three tiles square at the least).
+    EXPECT_EQ(onAvenue, 1);
+    EXPECT_GE(beyond, 1 + 9 + 9);
+    for (int y = 50; y <= 70; ++y)
+        EXPECT_NE(MapTileFind(42 * 32, y * 32, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; }),
+                  nullptr)
+            << "no street at 42, " << y;
+    EXPECT_EQ(MapTileFind(44 * 32, 60 * 32, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; }),
+              nullptr)
+        << "a head was laid past the avenue";
+}
+
 // A park's avenue does not stop in the grass: it ends in a head of path that
 // closes on itself, so no path but the walk's far end (at the map's edge)
 // has only one way on. The woods' edge wanders a little way over a level

@@ -127,7 +127,13 @@ struct Builder {
     bool gate = false;
     long gateX = 0, gateY = 0;
     int gateDirection = 0;                 // the way the walk goes out
-    int plotAt[2] = {2, 2};                // tiles along the avenue taken on each side
+    int plotAt[2] = {2, 2};                // tiles along the avenue (or street) taken on each side
+    // A street the attractions that follow line instead of the avenue: the
+    // tile before its first, the way along it, its tiles + 1, its sides (bit 0 left, bit 1 right).
+    long streetX = 0, streetY = 0;
+    int streetIn = -1;
+    long streetLength = 0;
+    int streetSides = 3;
     long avenueLength = 0;                 // its path tiles from the gate inwards
     bool headDone = false;                 // the avenue's head is laid (or has no room)
 
@@ -1490,20 +1496,71 @@ bool PlaceAttraction(Builder& b, const Avenue& avenue, int side, long avenueLeng
     return true;
 }
 
+// street X1 Y1 X2 Y2 [SIDES]: a straight street of the theme's path from one
+// tile to the other (over any path already there), which the attractions
+// that follow line in place of the avenue: on both sides, or only on the left
+// or the right, walking from the first tile.
+bool VerbStreet(Builder& b)
+{
+    long x1, y1, x2, y2;
+    if (!b.Arity(4, 5) || !b.Tile(0, &x1, &y1) || !b.Tile(2, &x2, &y2))
+        return false;
+    if ((x1 != x2) == (y1 != y2))
+        return b.Fail("a street runs straight along x or y between two different tiles");
+    constexpr std::array<const char*, 4> kSides = {"", "left", "right", "both"};
+    int sides = 3;
+    if (b.line->args.size() == 5) {
+        const auto found = std::find(kSides.begin() + 1, kSides.end(), b.line->args[4]);
+        if (found == kSides.end())
+            return b.Fail("unknown side \"" + b.line->args[4] + "\" (left, right, both)");
+        sides = static_cast<int>(found - kSides.begin());
+    }
+    int in = 0;
+    while (StepX(in) != (x2 > x1) - (x2 < x1) || StepY(in) != (y2 > y1) - (y2 < y1))
+        ++in;
+    int path = 0;
+    if (!b.ObjectNamed(b.theme != nullptr ? b.theme->path : "PATHSTN1", kObjectTypeFootpath, &path))
+        return false;
+    // A path laid before (the avenue, a street of the script's) is walked as it is.
+    const long tiles = std::abs(x2 - x1) + std::abs(y2 - y1) + 1;
+    for (long i = 0; i < tiles; ++i) {
+        const long tx = x1 + StepX(in) * i;
+        const long ty = y1 + StepY(in) * i;
+        const bool laid = MapTileFind(T(tx), T(ty), [](const MapElement& e) {
+                              return e.GetType() == MapElementType::Footpath;
+                          }) != nullptr;
+        if (!laid && !PlacePath(b, path, 0, tx, ty))
+            return false;
+    }
+    b.streetX = x1 - StepX(in);
+    b.streetY = y1 - StepY(in);
+    b.streetIn = in;
+    b.streetLength = tiles + 1;
+    b.streetSides = sides;
+    b.plotAt[0] = b.plotAt[1] = 1;
+    return true;
+}
+
 // attractions OBJECT...: flat rides, stalls and facilities along the gate's
-// avenue, on alternate sides, each on the first plot that takes it, opened.
+// avenue or the last street, on alternate sides (or the street's one), each
+// on the first plot that takes it, opened.
 bool VerbAttractions(Builder& b)
 {
     if (!b.Arity(1, 32))
         return false;
-    if (!b.gate)
-        return b.Fail("no avenue: lay one with \"gate\"");
-    const Avenue avenue = {b.gateX, b.gateY, (b.gateDirection + 2) & 3};
-    // The avenue's length: its path tiles from the gate inwards.
+    if (!b.gate && b.streetIn < 0)
+        return b.Fail("no avenue: lay one with \"gate\" or \"street\"");
+    Avenue avenue = {b.gateX, b.gateY, (b.gateDirection + 2) & 3};
     long length = 1;
-    while (MapTileFind(T(avenue.Tx(0, length, 0)), T(avenue.Ty(0, length, 0)),
-                       [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; }) != nullptr)
-        ++length;
+    if (b.streetIn >= 0) {
+        avenue = {b.streetX, b.streetY, b.streetIn};
+        length = b.streetLength;
+    } else {
+        // The avenue's length: its path tiles from the gate inwards.
+        while (MapTileFind(T(avenue.Tx(0, length, 0)), T(avenue.Ty(0, length, 0)),
+                           [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; }) != nullptr)
+            ++length;
+    }
     for (size_t i = 0; i < b.line->args.size(); ++i) {
         int object = 0;
         if (!b.Object(i, kObjectTypeRide, &object) || !CreateRide(b, object))
@@ -1511,13 +1568,13 @@ bool VerbAttractions(Builder& b)
         const int kind = kRideTypeBuildInfo[b.rideType].constructionKind;
         if (kind != 1 && kind != 2)
             return b.Fail(b.line->args[i] + " is not a flat ride, stall or facility");
-        const int first = b.plotAt[0] <= b.plotAt[1] ? 0 : 1;
+        const int first = b.streetSides == 2 || (b.streetSides == 3 && b.plotAt[1] < b.plotAt[0]) ? 1 : 0;
         bool placed = false;
         if (!PlaceAttraction(b, avenue, first, length, &placed) ||
-            (!placed && !PlaceAttraction(b, avenue, 1 - first, length, &placed)))
+            (!placed && b.streetSides == 3 && !PlaceAttraction(b, avenue, 1 - first, length, &placed)))
             return false;
         if (!placed)
-            return b.Fail("no room along the avenue for " + b.line->args[i] + ": lengthen the gate's avenue");
+            return b.Fail("no room along the avenue or street for " + b.line->args[i] + ": lengthen it");
         if (Failed(Command(kCommandSetRideStatus, 0, 0, b.ride, kRideStatusOpen)))
             return b.Refused(("opening " + b.line->args[i]).c_str());
     }
@@ -1585,7 +1642,7 @@ bool LayAvenueHead(Builder& b)
     // the first day): the fair is its end, and a park to rescue gains nothing
     // new before the player comes.
     for (const ScriptLine& line : b.script.lines)
-        if (line.verb == "path" || line.verb == "queue" || line.verb == "attractions")
+        if (line.verb == "path" || line.verb == "queue" || line.verb == "street" || line.verb == "attractions")
             return true;
     int pathObject = 0;
     int plants[6];
@@ -1730,6 +1787,7 @@ constexpr Verb kVerbs[] = {
     {"garden", VerbGarden, VerbKind::Building},
     {"waterside", VerbWaterside, VerbKind::Building},
     {"ride", VerbRide, VerbKind::Building},
+    {"street", VerbStreet, VerbKind::Building},
     {"attractions", VerbAttractions, VerbKind::Building},
     {"track", VerbTrack, VerbKind::Building},
     {"more", VerbMore, VerbKind::Building},
