@@ -25,6 +25,7 @@
 #include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/rides/ride_object.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_tables.h"
 #include "core/sim/game_modes.h"
@@ -105,6 +106,22 @@ std::set<std::string> OfferedRides(bool inventedOnly)
             names.insert(ObjectName(kObjectTypeRide, entry.item & 0xFF));
     }
     return names;
+}
+
+// Whether the park's invention list, invented or still to come, holds a
+// shop or facility of the kind.
+bool OffersStall(RideStallKind kind)
+{
+    for (const ResearchItem& entry : g_ParkState.park.researchList) {
+        if (entry.item == kResearchMarkerEnd)
+            break;
+        if (entry.item < 0 || (entry.item & kResearchItemRide) == 0)
+            continue;
+        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, entry.item & 0xFF));
+        if (data != nullptr && RideTypeRowGet(data->rideTypes[0]).stall == kind)
+            return true;
+    }
+    return false;
 }
 
 // Owned tiles joined to the first gate's inner side, walking between owned
@@ -283,12 +300,18 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
 INSTANTIATE_TEST_SUITE_P(Rows, CampaignScenario, testing::Range(0, kScenarioTableSize), RowName);
 
 // Every ride object (the shops among them) and every scenery group of the
-// data folder is offered by a shipped scenario, at the start or by research.
+// data folder is offered by a shipped scenario, at the start or by research;
+// a park with money whose guests can buy food offers a cash machine too, for
+// the guests who run short.
 TEST_F(CampaignTest, EveryRideObjectAndSceneryGroupIsOffered)
 {
     std::set<std::string> offered;
+    std::string withoutCash;
     for (int row = 0; row < kScenarioTableSize; ++row) {
         ASSERT_TRUE(Start(ScenarioTableGet(row)->fileName)) << ScenarioTableGet(row)->fileName;
+        if ((g_uParkFlags & kParkFlagNoMoney) == 0 && OffersStall(RideStallKind::Food) &&
+            !OffersStall(RideStallKind::CashMachine))
+            withoutCash += std::string(" ") + ScenarioTableGet(row)->fileName;
         const std::set<std::string> park = OfferedRides(false);
         offered.insert(park.begin(), park.end());
         for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeSceneryGroup]; ++slot)
@@ -307,6 +330,7 @@ TEST_F(CampaignTest, EveryRideObjectAndSceneryGroupIsOffered)
             missing += " " + name;
     }
     EXPECT_EQ(missing, "") << "ride objects and scenery groups no scenario offers";
+    EXPECT_EQ(withoutCash, "") << "parks whose guests cannot draw more money";
 }
 
 // The picture the selection screen shows of each row is the park's land, as
