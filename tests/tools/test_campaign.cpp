@@ -193,12 +193,13 @@ int32_t CheapestInventedRide()
     return cheapest;
 }
 
-// The open rides of the park as it starts.
-int OpenRides()
+// The open rides of the park as it starts that carry ratings: toilets by
+// the gate, which have none, make no old park.
+int OpenRatedRides()
 {
     int open = 0;
     for (const RideRecord& ride : g_ParkState.park.rides)
-        open += RideExists(ride) && ride.status == kRideStatusOpen ? 1 : 0;
+        open += RideExists(ride) && ride.status == kRideStatusOpen && ride.excitement != 0xFFFF ? 1 : 0;
     return open;
 }
 
@@ -284,7 +285,7 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
             EXPECT_EQ(ride.status, kRideStatusClosed) << Name() << ": ride " << r;
             EXPECT_EQ(RideCheckEntrancesAndExits(r), 1) << Name() << ": ride " << r;
         }
-    } else if (OpenRides() > 0 && (g_uParkFlags & kParkFlagNoMoney) == 0) {
+    } else if (OpenRatedRides() > 0 && (g_uParkFlags & kParkFlagNoMoney) == 0) {
         // An old park to rescue: it starts run down.
         EXPECT_LT(g_ParkState.parkRating, kRunDownRating) << Name();
     }
