@@ -25,6 +25,7 @@
 #include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/rides/ride_object.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_tables.h"
 #include "core/sim/game_modes.h"
@@ -107,6 +108,22 @@ std::set<std::string> OfferedRides(bool inventedOnly)
     return names;
 }
 
+// Whether the park's invention list, invented or still to come, holds a
+// shop or facility of the kind.
+bool OffersStall(RideStallKind kind)
+{
+    for (const ResearchItem& entry : g_ParkState.park.researchList) {
+        if (entry.item == kResearchMarkerEnd)
+            break;
+        if (entry.item < 0 || (entry.item & kResearchItemRide) == 0)
+            continue;
+        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, entry.item & 0xFF));
+        if (data != nullptr && RideTypeRowGet(data->rideTypes[0]).stall == kind)
+            return true;
+    }
+    return false;
+}
+
 // The first gate's inner tile.
 void GateInside(int* x, int* y)
 {
@@ -184,12 +201,13 @@ int32_t CheapestInventedRide()
     return cheapest;
 }
 
-// The open rides of the park as it starts.
-int OpenRides()
+// The open rides of the park as it starts that carry ratings: toilets by
+// the gate, which have none, make no old park.
+int OpenRatedRides()
 {
     int open = 0;
     for (const RideRecord& ride : g_ParkState.park.rides)
-        open += RideExists(ride) && ride.status == kRideStatusOpen ? 1 : 0;
+        open += RideExists(ride) && ride.status == kRideStatusOpen && ride.excitement != 0xFFFF ? 1 : 0;
     return open;
 }
 
@@ -314,7 +332,7 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
             EXPECT_EQ(ride.status, kRideStatusClosed) << Name() << ": ride " << r;
             EXPECT_EQ(RideCheckEntrancesAndExits(r), 1) << Name() << ": ride " << r;
         }
-    } else if (OpenRides() > 0 && (g_uParkFlags & kParkFlagNoMoney) == 0) {
+    } else if (OpenRatedRides() > 0 && (g_uParkFlags & kParkFlagNoMoney) == 0) {
         // An old park to rescue: it starts run down.
         EXPECT_LT(g_ParkState.parkRating, kRunDownRating) << Name();
     }
@@ -338,12 +356,18 @@ TEST_P(CampaignScenario, HasLevelOwnedLandByTheGateForAFirstRide)
 INSTANTIATE_TEST_SUITE_P(Rows, CampaignScenario, testing::Range(0, kScenarioTableSize), RowName);
 
 // Every ride object (the shops among them) and every scenery group of the
-// data folder is offered by a shipped scenario, at the start or by research.
+// data folder is offered by a shipped scenario, at the start or by research;
+// a park with money whose guests can buy food offers a cash machine too, for
+// the guests who run short.
 TEST_F(CampaignTest, EveryRideObjectAndSceneryGroupIsOffered)
 {
     std::set<std::string> offered;
+    std::string withoutCash;
     for (int row = 0; row < kScenarioTableSize; ++row) {
         ASSERT_TRUE(Start(ScenarioTableGet(row)->fileName)) << ScenarioTableGet(row)->fileName;
+        if ((g_uParkFlags & kParkFlagNoMoney) == 0 && OffersStall(RideStallKind::Food) &&
+            !OffersStall(RideStallKind::CashMachine))
+            withoutCash += std::string(" ") + ScenarioTableGet(row)->fileName;
         const std::set<std::string> park = OfferedRides(false);
         offered.insert(park.begin(), park.end());
         for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeSceneryGroup]; ++slot)
@@ -362,6 +386,7 @@ TEST_F(CampaignTest, EveryRideObjectAndSceneryGroupIsOffered)
             missing += " " + name;
     }
     EXPECT_EQ(missing, "") << "ride objects and scenery groups no scenario offers";
+    EXPECT_EQ(withoutCash, "") << "parks whose guests cannot draw more money";
 }
 
 // The picture the selection screen shows of each row is the park's land, as
