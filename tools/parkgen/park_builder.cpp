@@ -521,10 +521,10 @@ bool SelectObjects(Builder& b, const Names& names)
 bool VerbSelect(Builder& b) { return b.Arity(1, 32) && SelectObjects(b, b.line->args); }
 
 // rides NAME...: the park's ride objects, in place of the editor's default
-// rides: the invention list is made of these.
+// rides: the invention list is made of these; as many as the ride slots.
 bool VerbRides(Builder& b)
 {
-    if (!b.Arity(1, 64))
+    if (!b.Arity(1, kObjectSlotCounts[kObjectTypeRide]))
         return false;
     for (const std::string& name : b.line->args)
         if (IndexedObject(name, kObjectTypeRide) == nullptr)
