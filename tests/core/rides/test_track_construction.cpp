@@ -585,6 +585,8 @@ TEST_F(ConstructionTest, TheClimbAndTheDropTurnTheTrackOverOntoItsOtherVariant)
     ASSERT_EQ(g_TrackConstruction.params.jointSlope, 10);
     ASSERT_GE(listed(253), 0);
     EXPECT_EQ(status.specialPieces.entries[listed(253)].flag, 0) << "up a shaft, the climb";
+    EXPECT_EQ(kTrackPieceNameText[253], kTrackPieceNameText[126]) << "named as the shaft it climbs";
+    EXPECT_NE(kTrackPieceNameText[206], kTrackPieceNameText[253]);
     TrackConstructionSelectSpecial(listed(253));
     ASSERT_TRUE(status.enabled[kControlBuild]);
     Build();
