@@ -21,6 +21,7 @@
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/park/objectives.h"
+#include "core/park/date.h"
 #include "core/park/park.h"
 #include "core/park/research.h"
 #include "core/park_state.h"
@@ -33,6 +34,7 @@
 #include "core/text/text.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
+#include "tools/parkgen/park_builder.h"
 #include "tools/tool_core.h"
 
 namespace fs = std::filesystem;
@@ -354,6 +356,53 @@ TEST_P(CampaignScenario, HasLevelOwnedLandByTheGateForAFirstRide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CampaignScenario, testing::Range(0, kScenarioTableSize), RowName);
+
+// A new player's first build, by the gate from the first day: the first
+// flat ride the park offers, two stalls that sell something, a handyman.
+// A park of the first group whose objective can close it before its year
+// (the rating that may not sag) stays open with it through June: its rule
+// leaves a player who has not yet learned the game the time to.
+TEST_F(CampaignTest, AFirstBuildKeepsTheFirstGroupOpenThroughItsFirstMonths)
+{
+    constexpr uint16_t kJuneEnds = 4; // the month counter from 1 July
+    int checked = 0;
+    for (int row = 0; row < kScenarioTableSize; ++row) {
+        const char* name = ScenarioTableGet(row)->fileName;
+        if (ScenarioTableGet(row)->group != 1)
+            continue;
+        ASSERT_TRUE(Start(name)) << name;
+        if (g_ParkState.objectiveType != kObjectiveGuestsAndRating)
+            continue;
+        std::vector<std::string> flat, stalls;
+        for (const ResearchItem& entry : g_ParkState.park.researchList) {
+            if (entry.item == kResearchMarkerEnd || entry.item == kResearchMarkerInvented)
+                break;
+            if (entry.item < 0 || (entry.item & kResearchItemRide) == 0)
+                continue;
+            const int slot = entry.item & 0xFF;
+            const int type = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot))->rideTypes[0];
+            if (kRideTypeBuildInfo[type].constructionKind == 2 && flat.empty())
+                flat.push_back(ObjectName(kObjectTypeRide, slot));
+            else if (RideTypeIsStall(type) && RideObjectSoldItem(slot) != kRideObjectNone && stalls.size() < 2)
+                stalls.push_back(ObjectName(kObjectTypeRide, slot));
+        }
+        ASSERT_EQ(flat.size() + stalls.size(), 3u) << name;
+        std::string error;
+        ASSERT_TRUE(ParkAddAttractions(flat, &error) && ParkAddAttractions(stalls, &error)) << name << ": " << error;
+        ASSERT_NE(GameCommandExecute(kCommandHireStaff, 0, 0, kCommandFlagApply, 0, 0, 0, 0), g_iMoneyFail) << name;
+        ASSERT_NE(GameCommandExecute(kCommandParkSetOption, 0, 0, kCommandFlagApply, 0, kParkOptionOpen, 0, 0),
+                  g_iMoneyFail)
+            << name;
+        g_bGameSpeed = 3;
+        while (g_GameDate.monthCounter < kJuneEnds && g_ParkState.park.objectiveStatus == kObjectiveStatusInProgress)
+            SimulationFrameUpdate(kFrameSeconds);
+        EXPECT_EQ(g_ParkState.park.objectiveStatus, kObjectiveStatusInProgress) << name << ": lost in month "
+                                                                                 << g_GameDate.monthCounter;
+        EXPECT_NE(g_uParkFlags & kParkFlagOpen, 0u) << name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no park of the first group sets a rating that may not sag";
+}
 
 // Every ride object (the shops among them) and every scenery group of the
 // data folder is offered by a shipped scenario, at the start or by research;

@@ -1887,6 +1887,23 @@ void StartCleanPark()
 
 } // namespace
 
+bool ParkAddAttractions(const std::vector<std::string>& objects, std::string* error)
+{
+    const ParkScript script = {"attractions", {{1, "attractions", objects}}};
+    Builder b(script);
+    b.line = &script.lines[0];
+    b.landLaid = true;
+    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
+    b.gate = static_cast<uint16_t>(gates.x[0]) != 0x8000;
+    b.gateX = gates.x[0] / kMapTileUnits;
+    b.gateY = gates.y[0] / kMapTileUnits;
+    b.gateDirection = gates.direction[0];
+    if (VerbAttractions(b))
+        return true;
+    *error = b.error;
+    return false;
+}
+
 bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error, const ParkRunDone& runDone)
 {
     Builder b(script);
