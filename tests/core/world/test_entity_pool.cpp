@@ -381,13 +381,20 @@ TEST_F(EntityPoolTest, ACrowdsStepsSettleAsTheSameMovesWould)
         std::memcpy(bytes.data(), &e->x, bytes.size());
         return bytes;
     };
+    std::vector<bool> moves(kEntityPoolSize);
+    for (const Entity* mover : movers)
+        moves[mover->index] = true;
+    const auto step = [](Entity& e) { EntityStepTo(e, e.x + 1, e.y, e.z); };
     for (uint32_t tick = 101; tick <= 102; ++tick) {
-        EntityWalkPassBegin(tick); // the planned walkers take their step of this tick
-        EntityWalkPassEnd();
-        for (int i = 0; i < kCrowd; i += 2)
-            EntityStepTo(*steppers[i], steppers[i]->x + 1, steppers[i]->y, 16);
-        for (Entity* mover : movers)
-            EntityMoveTo(mover, mover->x + 1, mover->y, 16);
+        EntityWalkPass(
+            tick,
+            [&](Entity& e) {
+                if (moves[e.index])
+                    EntityMoveTo(&e, e.x + 1, e.y, e.z);
+                else
+                    step(e);
+            },
+            step);
         EntityStepsSettle();
         for (int i = 0; i < kCrowd; ++i)
             ASSERT_EQ(placed(steppers[i]), placed(movers[i])) << "tick " << tick << ", person " << i;
