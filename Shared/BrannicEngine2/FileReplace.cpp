@@ -28,6 +28,7 @@ constexpr ErrorWords kErrorWords[] = {
     {ENOTDIR, "a part of the path is not a folder"},
     {EISDIR, "it is a folder"},
     {ENAMETOOLONG, "the name is too long"},
+    {EILSEQ, "the name holds characters a file list does not show"},
     {EIO, "input/output error"},
     {EMFILE, "too many files are open"},
     {ENFILE, "too many files are open"},

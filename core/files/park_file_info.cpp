@@ -380,14 +380,7 @@ void SavedGameListRefresh()
     int count = 0;
     for (const char* name = FileFindFirst(fs, "sv6", CoreFolderDocuments); name != nullptr && count < kSavedParkCapacity;
          name = FileFindNext(fs)) {
-        if (!EndsWithNoCase(name, kSavedParkExtension) || strcasecmp(name, autosave) == 0
-            || std::strlen(name) > kSavedParkFileNameMax)
-            continue;
-        char base[sizeof SavedParkEntry::name];
-        std::snprintf(base, sizeof base, "%.*s", static_cast<int>(std::strlen(name) - 4), name);
-        char clean[sizeof base + 1];
-        FileNameSanitise(clean, sizeof clean, base);
-        if (std::strcmp(clean, base) != 0)
+        if (strcasecmp(name, autosave) == 0 || !SavedParkNameIsListed(name))
             continue;
         std::snprintf(s_aNames[count++], sizeof s_aNames[0], "%s", name);
     }
@@ -395,6 +388,18 @@ void SavedGameListRefresh()
     for (int i = 0; i < count; ++i)
         SavedGameListAdd(s_aNames[i], CoreFolderDocuments);
     SortSaved();
+}
+
+bool SavedParkNameIsListed(const char* fileName)
+{
+    if (fileName == nullptr || !EndsWithNoCase(fileName, kSavedParkExtension)
+        || std::strlen(fileName) > kSavedParkFileNameMax)
+        return false;
+    char base[sizeof SavedParkEntry::name];
+    std::snprintf(base, sizeof base, "%.*s", static_cast<int>(std::strlen(fileName) - 4), fileName);
+    char clean[sizeof base + 1];
+    FileNameSanitise(clean, sizeof clean, base);
+    return std::strcmp(clean, base) == 0;
 }
 
 SavedParkEntry* SavedGameListGet() { return s_pSaved; }

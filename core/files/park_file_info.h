@@ -75,6 +75,10 @@ void SavedGameListReset();          // every entry back in the free pool
 void SavedGameListRefresh();        // the autosave first, then every listed ".sv6"; sorted
 SavedParkEntry* SavedGameListGet(); // head of the saved list
 int SavedGameListHasFree();
+// Whether the list shows a park saved under this file name: a ".sv6" name
+// of at most kSavedParkFileNameMax characters whose name before it keeps
+// every character through FileNameSanitise.
+bool SavedParkNameIsListed(const char* fileName);
 void SavedGameListAdd(const char* fileName, int folder);
 int SavedGameExists(const char* name);  // "%s.sv6" in the documents folder
 void SavedGameDelete(const char* name);

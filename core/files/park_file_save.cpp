@@ -548,8 +548,10 @@ void SaveFail()
     SaveEnd();
 }
 
-// longest: the longest name the file may take.
-int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool marker, size_t longest)
+// longest: the longest name the file may take; listed, when given: whether
+// the list of such files would show a file of that name.
+int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool marker, size_t longest,
+              bool (*listed)(const char*) = nullptr)
 {
     ParkFileFailureBegin();
     if (ParkFileIsBusy() || g_pCoreFileSystem == nullptr) {
@@ -568,6 +570,12 @@ int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool
         g_pCoreFileSystem->lastError = ENAMETOOLONG;
         ParkFileFailureNote(kParkFileErrorWrite);
         DebugLogWarning("ParkFile: cannot save as %s: %s", name, FileErrorWords(ENAMETOOLONG));
+        return 0;
+    }
+    if (listed != nullptr && !listed(name)) {
+        g_pCoreFileSystem->lastError = EILSEQ;
+        ParkFileFailureNote(kParkFileErrorWrite);
+        DebugLogWarning("ParkFile: cannot save as \"%s\": %s", name, FileErrorWords(EILSEQ));
         return 0;
     }
     s_Save = {};
@@ -667,9 +675,9 @@ int ParkFileSaveScenarioStep(int* progress, int* error)
 
 int ParkFileSaveGameBegin(const char* name, int folder)
 {
-    // A park saved under a name longer than its list entry holds could
-    // neither be found nor loaded again.
-    return SaveBegin(ParkFileJob::SaveGame, name, folder, false, false, kSavedParkFileNameMax);
+    // A park saved under a name the saved-park list does not show (too
+    // long, or with characters it leaves out) could not be found again.
+    return SaveBegin(ParkFileJob::SaveGame, name, folder, false, false, kSavedParkFileNameMax, SavedParkNameIsListed);
 }
 
 int ParkFileSaveGameStep(int* progress, int* error)

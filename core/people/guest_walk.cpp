@@ -230,7 +230,8 @@ int PeepPathSearch(int32_t x, int32_t y, int32_t z, int direction, uint8_t flags
 {
     // Breadth-first over walkable elements from (x, y) at base height z,
     // starting toward direction; found when the walk leaves the map's
-    // outer usable ring or reaches a tile of the map edge.
+    // outer usable ring or reaches a tile of the map edge. The result takes
+    // flag 0x40 when the first step is already barred.
     Entity walker{};
     walker.type = static_cast<uint8_t>(EntityType::Person);
     walker.personType = kPersonGuest;
@@ -243,8 +244,10 @@ int PeepPathSearch(int32_t x, int32_t y, int32_t z, int direction, uint8_t flags
         return tx <= 32 || ty <= 32 || tx >= last || ty >= last;
     };
     const bool found = PersonSearch(walker, direction & 3, nullptr, onTheEdge, &edge) >= 0;
+    // Blocked: not even the first step is open; else the way leads nowhere.
+    const bool blocked = !found && PersonNeighbour(walker, direction & 3) == nullptr;
     if (result != nullptr)
-        *result = static_cast<uint8_t>(found ? flags & ~0x40 : flags | 0x40);
+        *result = static_cast<uint8_t>(blocked ? flags | 0x40 : flags & ~0x40);
     return found ? 0 : 1;
 }
 

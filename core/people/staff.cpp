@@ -60,6 +60,22 @@ size_t FreeStaffNumber()
     return number;
 }
 
+// The number a new staff member of the type goes by ("Mechanic 2"): the lowest
+// one no member of that type has, so each kind counts from 1.
+uint32_t FreeStaffNameNumber(int staffType)
+{
+    // Numbers 1 to the staff capacity; one of them is always free.
+    bool used[kStaffPatrolCapacity + 2] = {};
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+        if (IsStaff(e) && e.person.staffType == staffType && e.person.nameArgument <= kStaffPatrolCapacity)
+            used[e.person.nameArgument] = true;
+    });
+    uint32_t number = 1;
+    while (used[number])
+        ++number;
+    return number;
+}
+
 void Fail(int32_t* cost)
 {
     *cost = g_iMoneyFail;
@@ -87,6 +103,7 @@ void StaffHire(int32_t, int32_t, GameCommandFlags flags, int32_t staffType, int3
     }
     if ((flags & kCommandFlagApply) == 0)
         return;
+    const uint32_t nameNumber = FreeStaffNameNumber(staffType);
     Entity* e = EntityCreate(0);
     if (e == nullptr) {
         Fail(cost);
@@ -114,7 +131,7 @@ void StaffHire(int32_t, int32_t, GameCommandFlags flags, int32_t staffType, int3
     p.hireMonth = g_ParkState.date.monthCounter;
     p.spriteType = staffType == 3 ? kCostumeFirstSprite : 0;
     p.state = kStateStaffWalking;
-    p.nameArgument = static_cast<uint32_t>(number) + 1;
+    p.nameArgument = nameNumber;
     g_ParkState.park.staffPatrols.staffFlags[number] = 0;
     std::memset(&g_ParkState.park.staffPatrols.staff[number], 0, sizeof(StaffPatrolMap));
     if (extra1 != nullptr)

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <deque>
-#include <vector>
 
 #include "core/base/draw_seam.h"
 #include "core/base/facade_calls.h"
@@ -585,68 +583,6 @@ void EditorSetupStep()
 
 // ---- The landscape check -------------------------------------------------------------------------------
 
-namespace {
-
-const MapElement* FootpathOn(int tx, int ty)
-{
-    if (tx < 0 || ty < 0 || tx >= kMapTilesPerSide || ty >= kMapTilesPerSide)
-        return nullptr;
-    const MapElement* element = g_apMapTiles[ty * kMapTilesPerSide + tx];
-    for (size_t guard = 0; element != nullptr && guard < kMapElementStoreSlots; ++guard, ++element) {
-        if (element->GetType() == MapElementType::Footpath && !element->IsPreview())
-            return element;
-        if (element->IsLastOfTile())
-            break;
-    }
-    return nullptr;
-}
-
-constexpr int kStepX[4] = {-1, 0, 1, 0};
-constexpr int kStepY[4] = {0, 1, 0, -1};
-
-// Our own walk in place of a guest's path search: from the tiles on either
-// side of the entrance, connected footpath must lead to the ring next to the
-// map edge, where guests come in. 3336 when no footpath touches the entrance,
-// 3337 when the footpath leads nowhere.
-uint16_t EntrancePathCheck(int tx, int ty, int direction)
-{
-    const int size = g_uMapSize;
-    std::vector<uint8_t> seen(kMapTileCount, 0);
-    std::deque<int> open;
-    for (int side : {direction & 3, (direction + 2) & 3}) {
-        const int nx = tx + kStepX[side];
-        const int ny = ty + kStepY[side];
-        if (FootpathOn(nx, ny) != nullptr && !seen[ny * kMapTilesPerSide + nx]) {
-            seen[ny * kMapTilesPerSide + nx] = 1;
-            open.push_back(ny * kMapTilesPerSide + nx);
-        }
-    }
-    if (open.empty())
-        return kTextEditorEntrancePathBlocked;
-    while (!open.empty()) {
-        const int tile = open.front();
-        open.pop_front();
-        const int x = tile % kMapTilesPerSide;
-        const int y = tile / kMapTilesPerSide;
-        if (x <= 1 || y <= 1 || x >= size - 2 || y >= size - 2)
-            return 0;
-        const MapElement* path = FootpathOn(x, y);
-        for (int d = 0; d < 4; ++d) {
-            if ((PathEdges(*path) & (1 << d)) == 0)
-                continue;
-            const int nx = x + kStepX[d];
-            const int ny = y + kStepY[d];
-            if (FootpathOn(nx, ny) == nullptr || seen[ny * kMapTilesPerSide + nx])
-                continue;
-            seen[ny * kMapTilesPerSide + nx] = 1;
-            open.push_back(ny * kMapTilesPerSide + nx);
-        }
-    }
-    return kTextEditorEntrancePathNowhere;
-}
-
-} // namespace
-
 bool EditorLandscapeCheck()
 {
     ParkOwnedLandCount();
@@ -660,10 +596,11 @@ bool EditorLandscapeCheck()
         if (entrances.x[i] == kParkEntranceNone)
             continue;
         any = true;
-        const uint16_t failure = EntrancePathCheck(entrances.x[i] / kMapTileUnits, entrances.y[i] / kMapTileUnits,
-                                                   entrances.direction[i]);
-        if (failure != 0) {
-            g_uErrorMessageId = failure;
+        // The guests' own search, out of the entrance's front (the side that
+        // faces the map edge) to the edge, where they come in.
+        uint8_t search = 0;
+        if (PeepPathSearch(entrances.x[i], entrances.y[i], entrances.z[i] / 8, entrances.direction[i], 0, &search) != 0) {
+            g_uErrorMessageId = (search & 0x40) != 0 ? kTextEditorEntrancePathBlocked : kTextEditorEntrancePathNowhere;
             return false;
         }
     }

@@ -123,13 +123,15 @@ def twist_at(up, left):
     return at
 
 
-def over_the_top_at(up):
-    """Up a shaft and over onto level track upside down, heading back (up),
-    or off such track over into a shaft (down): a quarter of an ellipse from
-    the shaft to the level end a tile past the piece's others, 128 apart."""
+def over_the_top_at(up, z0=0, rise=128):
+    """Up a shaft and over onto level track heading back (up), or off level
+    track over into a shaft (down): a quarter of an ellipse between the shaft
+    and the level end a tile past the piece's others, `rise` apart, from the
+    piece's start height z0."""
     if up:
-        return lambda t: (80 + 90 * math.cos(math.pi * (1 - t / 2)), 0.0, 128 * math.sin(math.pi * (1 - t / 2)))
-    return lambda t: (16 + 90 * math.cos(math.pi * (0.5 + t / 2)), 0.0, -128 + 128 * math.sin(math.pi * (0.5 + t / 2)))
+        return lambda t: (80 + 90 * math.cos(math.pi * (1 - t / 2)), 0.0, z0 + rise * math.sin(math.pi * (1 - t / 2)))
+    return lambda t: (16 + 90 * math.cos(math.pi * (0.5 + t / 2)), 0.0,
+                      z0 - rise + rise * math.sin(math.pi * (0.5 + t / 2)))
 
 
 def end_tangent(direction, slope):
@@ -166,6 +168,10 @@ OWN_SHAPES = {
     214: lambda: tower_section_at(-80),
     207: lambda: over_the_top_at(True),
     208: lambda: over_the_top_at(False),
+    206: lambda: over_the_top_at(False, 0, 96),
+    253: lambda: over_the_top_at(True, 0, 96),
+    254: lambda: over_the_top_at(False, -32, 96),
+    255: lambda: over_the_top_at(True, 32, 96),
     249: lambda: twist_at(True, True),
     250: lambda: twist_at(True, False),
     251: lambda: twist_at(False, True),
@@ -248,7 +254,10 @@ def piece_path(t_type, p):
     twist = t_type in TWISTS
     # Over the top between a shaft and level track upside down: the cars
     # ride on their backs all through, facing the way the level track runs.
-    over = t_type in (207, 208)
+    over = t_type in (207, 208, 253, 255)
+    # Off level track over into a shaft, forward: the cars keep facing the
+    # way they came and stay upright, nose down.
+    dive = t_type in (206, 254)
 
     # A dense run along the curve and the distance covered at each point.
     dense = 16 * n
@@ -279,7 +288,7 @@ def piece_path(t_type, p):
         dx, dy, dz = bx - ax, by - ay, bz - az
         # Straight up or down a shaft: climbing or falling square, facing on.
         pitch = int(round(math.atan2(dz, math.hypot(dx, dy)) / (2 * math.pi) * 256))
-        if shaft or abs(dx) + abs(dy) < 1e-9:
+        if shaft or dive or abs(dx) + abs(dy) < 1e-9:
             dx, dy = sd
         heading = int(round(math.atan2(dy, -dx) / (2 * math.pi) * 32)) % 32
         if twist:
@@ -287,7 +296,9 @@ def piece_path(t_type, p):
             h1 = h0 + ((h1 - h0 + 16) % 32 - 16)
             heading = int(round(h0 + (h1 - h0) * (i - 0.5) / n)) % 32
         t = i / n
-        if over or (inverts and 0.25 < t < 0.75):
+        if dive:
+            bank = tp.NONE
+        elif over or (inverts and 0.25 < t < 0.75):
             bank = tp.INVERTED
         else:
             bank = p.start_bank if t < 0.5 else p.end_bank

@@ -464,6 +464,16 @@ put(130, one(0, 56, 56, start_slope=UP_VERT, end_slope=UP_STEEP, length=40, pric
     "vertical to steep up")
 put(131, Piece([(0, 0, 0, 56, 0x0F, 0), SHAFT_BLOCK], 0, 0, 56, 0, SHAFT_END, DOWN_STEEP, DOWN_VERT,
                length=40, price=131072, key=24), "steep to vertical down")
+# The tiles of a shaft hold no more than the car going straight up or down
+# them: the pieces stacked in it need room for a car no taller than 24, even
+# on ride types whose cars need more on track that runs along.
+def shaft_tiles(piece, *blocks):
+    piece.tiles = [(x, y, z, c, q, f | (BF_LOW if i in blocks else 0)) for i, (x, y, z, c, q, f) in
+                   enumerate(piece.tiles)]
+
+
+for t in range(126, 132):
+    shaft_tiles(T[t], 0)
 put(132, one(key=0x80 | 44), "level track with anchored posts")
 put(133, eighth(133), "left turn onto the diagonal")
 put(134, eighth(134), "right turn onto the diagonal")
@@ -552,8 +562,6 @@ for t in range(201, 204):
                  price=131072, key=0x80 | 67), "two-tile piece")
 for t in (204, 205):
     put(t, line(3, 0, 24, key=0x80 | 67, price=196608), "three-tile piece")
-put(206, Piece([(0, 0, 96, 16, 0x0F, 0), (-32, 0, 56, 40, 0x0F, 0), (-64, 0, 0, 56, 0x0F, 0)], 0, 0, 96, 0,
-               (-64, 0), FLAT, FLAT, length=112, price=196608, key=0x80 | 55), "drop")
 # Over the top of a shaft onto level track upside down, and back off it down
 # a shaft: each turns the track back the way it came, its level end a tile
 # beyond its others (the climb), its shaft end on the block behind the shaft
@@ -621,12 +629,32 @@ put(251, Piece(TWIST_LEFT, 0, 3, 96, 0, (0, 32), DOWN_VERT, DOWN_VERT, length=96
     "vertical twist left down")
 put(252, Piece(TWIST_RIGHT, 0, 1, 96, 0, (0, -32), DOWN_VERT, DOWN_VERT, length=96, price=131072,
                key=0x80 | 90), "vertical twist right down")
-put(253, Piece([(0, 0, 0, 56, 0x0F, 0), (-32, 0, 56, 40, 0x0F, 0), (-64, 0, 96, 16, 0x0F, 0)], 0, 0, 0, 96,
-               (-64, 0), FLAT, FLAT, length=112, price=196608, key=0x80 | 55), "rise")
-put(254, Piece(list(T[206].tiles), 0, 0, 96, 0, (-64, 0), FLAT, FLAT, length=112, price=196608,
-               key=0x80 | 56), "drop, inverted")
-put(255, Piece(list(T[253].tiles), 0, 0, 0, 96, (-64, 0), FLAT, FLAT, length=112, price=196608,
-               key=0x80 | 56), "rise, inverted")
+# The drops and climbs of the track that runs upright or hung (its element
+# flag): 206 runs off level track over into a shaft down, its last block the
+# one behind the shaft where the next piece joins, 253 climbs a shaft and over
+# onto level track heading back, 96 apart. Each turns its cars over from the
+# variant it comes on to the other (its end bank): upright, 206 dives forward
+# into a shaft that goes on hung, and 253 climbs to level track hung; hung,
+# 206 falls as a loop's second half and 253 climbs as its first, going on
+# upright. 254 and 255 are the same pieces, their blocks 32 lower and higher
+# from their origin. Their shaft tiles hold what a shaft's do.
+def drop(z):
+    return Piece([(0, 0, z, 16, 0x0F, 0), (-32, 0, z - 40, 32, 0x0F, 0), (-64, 0, z - 96, 56, 0x0F, BF_LOW),
+                  (-96, 0, z - 96, 0, 0x00, BF_SMALL)], 0, 2, z, z - 96, (-96, 0), FLAT, DOWN_VERT, NONE, INVERTED,
+                 flags=TF_INVERTS, length=144, price=196608)
+
+
+def climb(z):
+    return Piece([(0, 0, z, 56, 0x0F, BF_LOW), (32, 0, z + 56, 32, 0x0F, 0), (64, 0, z + 96, 16, 0x0F, 0)], 0, 2, z,
+                 z + 96, (64, 0), UP_VERT, FLAT, NONE, INVERTED, flags=TF_INVERTS, length=144, price=196608)
+
+
+put(206, drop(0), "level over into a shaft down")
+put(253, climb(0), "up a shaft over onto level track")
+put(254, drop(-32), "level over into a shaft down, hung")
+put(255, climb(32), "up a shaft over onto level track, hung")
+T[206].key = T[253].key = 0x80 | 55
+T[254].key = T[255].key = 0x80 | 56
 
 # The text ids naming the special pieces in the construction list.
 SPECIAL_NAMES = {

@@ -947,11 +947,12 @@ constexpr TrackPaintGroup kAnySequenceGroup = TrackSameGroup(PaintAnySequence<Pi
 
 // ---- The three-tile drops ---------------------------------------------------------------
 
-// Piece 206 falls over three tiles and 253 climbs them; 254 and 255 draw as
-// they do. The element's flag picks between two sets of images: 206 draws
-// the second set raised 16 (its first set when inverted), 253 the first
-// set as 206's tiles read backwards (the second set lowered 16 when
-// inverted). A row by direction and tile: the box and the clearance, and
+// Piece 206 runs off level track over into a shaft and 253 climbs one and
+// over; 254 and 255 draw as they do. The element's flag picks between two
+// sets of images: 206 draws the second set raised 16 (its first set when
+// inverted), 253 the first set as 206's tiles read backwards (the second set
+// when inverted, raised 16 too: 253 inverted is 206 upright run backwards, on
+// the same heights over its elements, so they share pictures at one height). A row by direction and tile: the box and the clearance, and
 // whether the tile pushes the tunnel (directions 0 and 3 only, side 0 and
 // 1, 16 up from the image's height); images by rule. Every tile blocks the
 // centre and the middles of the edges along y, whatever the direction.
@@ -1004,7 +1005,7 @@ constexpr TrackPieceRows<3> DropPiece(const DropTiles& tiles, uint16_t first, bo
 constexpr TrackPieceRows<3> kDropFirstRows = DropPiece(kDropFirstSet, 16241, true, 0);
 constexpr TrackInvertiblePiece<3> kDrop = {DropPiece(kDropSecondSet, 26584, true, 16), kDropFirstRows};          // 206
 constexpr TrackInvertiblePiece<3> kClimb = {TrackReuse(kDropFirstRows, 0, kTrackOrderBackwards3),
-                                            DropPiece(kClimbSecondSet, 26584, false, -16)};                     // 253
+                                            DropPiece(kClimbSecondSet, 26584, false, 16)};                     // 253
 
 // ---- Stations --------------------------------------------------------------------------
 

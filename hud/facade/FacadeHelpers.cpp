@@ -528,11 +528,14 @@ bool FacadeThingPosition(const ThingRecord& thing, int32_t* x, int32_t* y, int32
             return false;
         const int part = index;
         if (part < kThingRideStationBase) {
+            // The land's own height at the centre of the ride's location tile: on a sloped
+            // tile the surface's base lies under the land there, and a view looking at a
+            // point below the land shows the underground look.
             const int tileX = r->trackOrigin & 0xFF, tileY = r->trackOrigin >> 8;
             *x = tileX * 32 + 16;
             *y = tileY * 32 + 16;
-            if (const MapElement* surface = MapGetSurfaceElement(tileX * 32, tileY * 32))
-                *z = surface->BaseZ();
+            if (LandHeightAt(*x, *y) != nullptr)
+                *z = g_iLandHeight;
             return r->trackOrigin != kRideTileNull;
         }
         if (part < kThingRideVehicleBase) {

@@ -340,9 +340,12 @@ int HudManager::Update(float dt)
     UpdatePart(m_pHelp, dt);
     if (m_pImportFile != nullptr)
         m_pImportFile->Update(dt);
+    // Before the closed screens are deleted: a notice the player closed is seen closed.
+    UpdateNotice();
     if (m_pLayoutManager != nullptr && m_pLayoutManager->Update(dt)) {
         m_pLayoutManager.reset();
         m_pDebugLayout = nullptr;
+        m_pNoticeDialog = nullptr;
     }
     if (m_pEventManager != nullptr)
         m_pEventManager->Update();

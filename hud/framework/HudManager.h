@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "hud/facade/GameFrameStatus.h"
 #include "hud/framework/HudObject.h"
@@ -143,6 +144,9 @@ public:
     // Services: dialogs, warnings, text entry ----------------------------------------------------
     void ShowDialog(const char* text);
     void ShowDialogPlain(const char* text);
+    // A dialog that does not push another aside: it waits while one is open,
+    // and comes back when another replaces it before the player closed it.
+    void ShowNotice(const char* text);
     void ShowYesNoDialog(const char* text, const char* name, int kind);
     void ShowWarning(const char* text, float seconds);
     void ShowWarningAtLocation(const char* text, int x, int y, int z, float seconds);
@@ -250,6 +254,7 @@ public:
     void SetLoadingFactNext(bool fact) { m_bLoadingFactNext = fact; }
     void SetCursor(int cursor);
     void UpdateCursorCountdown();
+    void UpdateNotice();
 
     // Services: information windows and the core's requests ----------------------------------------------
     int OpenInfoWindowAtPoint(const Vector2& point, int mode);
@@ -390,6 +395,8 @@ private:
     int32_t m_iScreenshotTarget = 0;
     char m_szScreenshotName[kHudScreenshotNameSize] = {};
     bool m_bCloudStateSent = false;
+    std::string m_sNotice;                       // the notice the player has still to close; empty: none
+    const HudLayout* m_pNoticeDialog = nullptr;  // the dialog showing it; null while it waits
     bool m_bPointerMode = false;
     bool m_bLoadingFactNext = false;
     int32_t m_iCursor = -1;

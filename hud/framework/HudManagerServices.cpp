@@ -96,6 +96,47 @@ void HudManager::ShowDialog(const char* text)
     m_pLayoutManager->CreateDialog(kLayoutDialog, text, 1, false);
 }
 
+namespace {
+// Whether a dialog the player has still to close is open: only that one, when given.
+bool DialogOpen(const HudLayoutManager& layouts, const HudLayout* only)
+{
+    for (int slot = 0; slot < kHudLayoutSlotCount; ++slot) {
+        const HudLayout* layout = layouts.GetLayout(slot);
+        if (layout == nullptr || layout->IsClosed() || (only != nullptr && layout != only))
+            continue;
+        if (layout->GetTypeId() == kLayoutDialog || layout->GetTypeId() == kLayoutDialogYesNo)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void HudManager::ShowNotice(const char* text)
+{
+    if (text == nullptr || text[0] == '\0')
+        return;
+    m_sNotice = text;
+    m_pNoticeDialog = nullptr;
+    UpdateNotice();
+}
+
+// Ours: a notice that replaced the dialog open before it would hide what
+// that said (a park that did not load, and why), so it waits its turn.
+void HudManager::UpdateNotice()
+{
+    if (m_sNotice.empty() || m_pLayoutManager == nullptr)
+        return;
+    if (m_pNoticeDialog != nullptr) {
+        if (!DialogOpen(*m_pLayoutManager, m_pNoticeDialog)) {
+            m_sNotice.clear();   // the player closed it
+            m_pNoticeDialog = nullptr;
+        }
+        return;
+    }
+    if (!DialogOpen(*m_pLayoutManager, nullptr))
+        m_pNoticeDialog = m_pLayoutManager->CreateDialog(kLayoutDialog, m_sNotice.c_str(), 1, false);
+}
+
 void HudManager::ShowDialogPlain(const char* text)
 {
     if (text == nullptr || text[0] == '\0' || m_pLayoutManager == nullptr)
@@ -132,6 +173,13 @@ void HudManager::CloseDialogs()
 {
     if (m_pLayoutManager == nullptr)
         return;
+    if (m_pNoticeDialog != nullptr) {
+        // A notice closed here unread waits to be shown again; one the
+        // player closed already is done with.
+        if (!DialogOpen(*m_pLayoutManager, m_pNoticeDialog))
+            m_sNotice.clear();
+        m_pNoticeDialog = nullptr;
+    }
     m_pLayoutManager->CloseType(kLayoutDialog);
     // A question closed unanswered answers "No": its opener must not wait for ever.
     m_pLayoutManager->CancelType(kLayoutDialogYesNo);

@@ -90,7 +90,7 @@ void HudCloudManager::SetCloudEnabled(bool on)
     if (!on)
         return;
     if (g_pHudManager != nullptr && g_pHudResourceManager != nullptr)
-        g_pHudManager->ShowDialog(g_pHudResourceManager->GetMLTString("HUD_CLOUD_CONNECTION_ERROR_IOS"));
+        g_pHudManager->ShowNotice(g_pHudResourceManager->GetMLTString("HUD_CLOUD_CONNECTION_ERROR_IOS"));
     if (g_pGameManager != nullptr)
         g_pGameManager->SetCloudSaveOn(false);
     if (g_pHudLayoutManager != nullptr)

@@ -42,6 +42,9 @@ constexpr const char* kRowFormat = "SaveLandscapeView%d";
 constexpr ScreenRgba kRowText{kChooserRowText[0], kChooserRowText[1], kChooserRowText[2], kChooserRowText[3]};
 constexpr float kFrameColour[4] = {0.55f, 0.5f, 0.45f, 1.0f};
 constexpr float kPickedRow[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+// The longest name the scenario lists show before ".sc6": the editor's file
+// name may be longer, and a save under it would be refused.
+constexpr size_t kListedNameMax = kScenarioFileNameMax - (sizeof ".sc6" - 1);
 
 // Per mode: title, label and the pop-up's kind of file.
 struct ModeTexts {
@@ -97,7 +100,7 @@ void LoEditorSaveLandscape::DestroyObjects()
 void LoEditorSaveLandscape::Build()
 {
     const char* current = g_pGameManager != nullptr ? g_pGameManager->GetEditorFileName() : nullptr;
-    std::snprintf(m_szName, sizeof m_szName, "%s", current != nullptr ? current : "");
+    std::snprintf(m_szName, sizeof m_szName, "%.*s", static_cast<int>(kListedNameMax), current != nullptr ? current : "");
     if (g_pHudTemplates == nullptr || g_pEngine == nullptr)
         return;
     const ModeTexts& texts = kModeTexts[m_iMode];

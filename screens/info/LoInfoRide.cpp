@@ -58,6 +58,7 @@ constexpr float kRepeatEvery = 0.1f;
 constexpr ScreenRgba kLight{0.95f, 0.9f, 0.85f, 1.0f};
 constexpr ScreenRgba kStatusColour{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr ScreenRgba kNone{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr ScreenRgba kStepperBox{0.35f, 0.3f, 0.25f, 0.5f};   // under a stepper's value
 
 // The next status of the state button, by [designer workspace][start blocked][testable][status].
 constexpr uint8_t kNextStatus[2][2][2][3] = {
@@ -756,12 +757,12 @@ void LoInfoRide::MakeStepperRow(int slot, float y, const char* name, bool toggle
     GUIText* value = SpawnScreenText(m_iLayer, content, kAnchorRight, kAnchorTop, -(c + 4.0f + e / 2.0f), top, 0.7f,
                                      kFigureOnBody, kTextHorzCenter, kTextVertCenter);
     if (value != nullptr) {
+        // The box is the value's own background (its size is the value's
+        // room), drawn under the figure; a box child would be drawn over it.
         value->SetMaxWidth(e, true);
         value->SetMaxHeight(c, true);
         value->SetAutoScale(true, toggled ? 0.5f : 0.1f);
-        GUIView* box = SpawnScreenView(m_iLayer, value, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, e, c,
-                                       ScreenRgba{0.35f, 0.3f, 0.25f, 0.5f}, false);
-        (void)box;
+        value->SetColourRGBA(kStepperBox.r, kStepperBox.g, kStepperBox.b, kStepperBox.a);
     }
     m_apSlots[slot + 1] = value;
     style.Reset();

@@ -135,8 +135,8 @@ void LoInfoRide::RefreshVehicles()
         std::snprintf(text, sizeof text, "%s%d%%", "+", factors[i]);
         SetValue(39 + 2 * i, text);
     }
-    RefreshListBar(kSlotTrainsBar, m_Info.ride.trains, nullptr);
-    RefreshListBar(kSlotCarsBar, m_Info.ride.carsPerTrain, nullptr);
+    RefreshListBar(kSlotTrainsBar, m_Info.ride.trains, &kRideTrainCountTexts);
+    RefreshListBar(kSlotCarsBar, m_Info.ride.carsPerTrain, &kRideCarCountTexts);
 }
 
 void LoInfoRide::UpdateVehicles(float dt)
@@ -149,9 +149,9 @@ void LoInfoRide::EventVehicles(GUIObject* object, int eventType)
 {
     static const ListControl kBars[] = {
         {kSlotCarTypeBar, "InfoRideDescriptionCarTypes", &RideInfoPart::carTypes, nullptr, kRideSettingCarType, true},
-        {kSlotTrainsBar, "InfoRideDescriptionVehicleCount", &RideInfoPart::trains, nullptr, kRideSettingTrains,
-         false},
-        {kSlotCarsBar, "InfoRideDescriptionVehicleLength", &RideInfoPart::carsPerTrain, nullptr,
+        {kSlotTrainsBar, "InfoRideDescriptionVehicleCount", &RideInfoPart::trains, &kRideTrainCountTexts,
+         kRideSettingTrains, false},
+        {kSlotCarsBar, "InfoRideDescriptionVehicleLength", &RideInfoPart::carsPerTrain, &kRideCarCountTexts,
          kRideSettingCarsPerTrain, false},
     };
     if (PressListBar(object, eventType, kBars, static_cast<int>(std::size(kBars))))

@@ -18,6 +18,8 @@ const RideListTexts kRideEntranceTexts = {"HUD_RIDE_ENTRANCE_STYLE_", 12, "HUD_R
 const RideListTexts kRideMazeTexts = {"HUD_RIDE_MAZE_STYLE_", 4, "HUD_RIDE_MAZE_STYLE_OTHER"};
 const RideListTexts kRideColourMethodTexts = {"HUD_RIDE_COLOUR_METHOD_", 3, "HUD_RIDE_COLOUR_METHOD_OTHER"};
 const RideListTexts kRideMusicTexts = {"HUD_RIDE_MUSIC_STYLE_", 24, "HUD_RIDE_MUSIC_STYLE_OTHER"};
+const RideListTexts kRideTrainCountTexts = {"", 0, "", "HUD_RIDE_TRAIN_COUNT_ONE", "HUD_RIDE_TRAIN_COUNT_MANY"};
+const RideListTexts kRideCarCountTexts = {"", 0, "", "HUD_RIDE_CAR_COUNT_ONE", "HUD_RIDE_CAR_COUNT_MANY"};
 
 namespace {
 constexpr RideOptionRow kOptionRows[] = {
@@ -137,7 +139,10 @@ void RideListToSelector(const ListModel& list, const RideListTexts* texts, HudSe
         const ListModelEntry& entry = list.entries[i];
         HudSelectorEntry& shown = out->entries[i];
         shown.disabled = entry.flag;
-        if (entry.text[0] != '\0' || texts == nullptr) {
+        if (texts != nullptr && texts->countOne != nullptr) {
+            std::snprintf(shown.text, sizeof shown.text, "%u %s", entry.value,
+                          HudText(entry.value == 1 ? texts->countOne : texts->countMany));
+        } else if (entry.text[0] != '\0' || texts == nullptr) {
             std::snprintf(shown.text, sizeof shown.text, "%s", entry.text);
         } else if (entry.value < texts->keyCount) {
             std::snprintf(key, sizeof key, "%s%u", texts->prefix, entry.value);

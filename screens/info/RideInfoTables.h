@@ -29,11 +29,15 @@ void FormatRideValue(char* buffer, size_t capacity, int format, int32_t value);
 
 // The key format of the texts of a list whose entries the game leaves
 // empty: "%s%u" with the prefix and the entry's value; a value past the
-// table's last key shows the fallback key and the value.
+// table's last key shows the fallback key and the value. A count list
+// (its noun keys given) reads every entry as its value and the noun,
+// "1 train", "3 trains", whatever text the game gave it.
 struct RideListTexts {
     const char* prefix;
     uint32_t keyCount;
     const char* fallback;
+    const char* countOne = nullptr;
+    const char* countMany = nullptr;
 };
 extern const RideListTexts kRideModeTexts;
 extern const RideListTexts kRideLoadTexts;
@@ -42,6 +46,8 @@ extern const RideListTexts kRideEntranceTexts;
 extern const RideListTexts kRideMazeTexts;
 extern const RideListTexts kRideColourMethodTexts;
 extern const RideListTexts kRideMusicTexts;
+extern const RideListTexts kRideTrainCountTexts;
+extern const RideListTexts kRideCarCountTexts;
 
 // The chosen entry of a record list, or -1: a count is read within the
 // list's 64 entries, and a selected index at or past it is no choice.

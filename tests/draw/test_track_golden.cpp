@@ -561,11 +561,19 @@ const std::vector<RideTypeScene>& Scenes()
                                      {134, 9, 4, 0}, {138, 9, 6, 0, 0, false, true},
                                      {142, 1, 8, 0}, {170, 4, 8, 0, 0, false, true},   // diagonals
                                      {158, 1, 0, 0}, {164, 4, 0, 0, 0, false, true},
-                                     {206, 6, 4, 12}, {253, 6, 6, 0, 0, false, true},  // the drop and climb
                                      {128, 2, 4, 1}, {126, 2, 4, 8}, {130, 2, 4, 12},  // up a shaft
                                      {131, 2, 6, 12, 0, false, true}, {127, 2, 6, 8, 0, false, true},  // and down
                                      {129, 2, 6, 1, 0, false, true},
                                  }},
+        {55, "ride55_drops", {
+                                 // up a shaft, over onto hung track and back down a shaft upright
+                                 {126, 2, 1, 0}, {253, 2, 1, 4}, {0, 5, 1, 16, 2, false, true},
+                                 {206, 6, 1, 16, 2, false, true}, {127, 8, 1, 0},
+                                 // off level track forward into a shaft, hung
+                                 {0, 8, 4, 16}, {206, 7, 4, 16}, {127, 5, 4, 0, 2, false, true},
+                                 // up a shaft hung, over onto level track upright
+                                 {126, 2, 7, 0, 0, false, true}, {253, 2, 7, 4, 0, false, true}, {0, 5, 7, 16, 2},
+                             }},
         {56, "ride56", AllInverted(StationAndHill({
                            {114, 8, 1, 0}, {99, 7, 1, 0}, {216, 8, 5, 0},  // the block brake, level pieces
                            {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},      // up the steep slope

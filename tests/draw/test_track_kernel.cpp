@@ -614,7 +614,7 @@ const std::vector<PaintedRideType>& PaintedRideTypes()
         {55, 256,
          Join({Span(0, 33), {38, 39}, Span(42, 45), Span(87, 94), {99, 114}, Span(126, 131), Span(133, 153), Span(158, 171),
                Span(187, 190), {206, 216}, Span(253, 255)}),
-         {}, {126, 127, 128, 131}, {129, 130}, Join({Span(141, 153), Span(158, 171)}), {114}},
+         {}, {126, 127, 128, 131, 206, 254}, {129, 130}, Join({Span(141, 153), Span(158, 171)}), {114}},
         {57, 249, kRide57Drawn, kRide57HungOnly, {}, {114}, Join({Span(141, 153), Span(158, 171)})},
         {58, 249, kRide57Drawn, kRide57HungOnly, {}, {114}, Join({Span(141, 153), Span(158, 171)})},   // 57's table
     };

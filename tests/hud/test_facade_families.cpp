@@ -20,6 +20,7 @@
 #include "core/sim/tick.h"
 #include "core/text/text_format.h"
 #include "core/world/entity.h"
+#include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/paths.h"
 #include "core/world/picking.h"
@@ -354,6 +355,34 @@ TEST_F(FacadeFamilies, ARidesStationIsCountedAmongThoseInUse)
     EXPECT_EQ(x, 12 * 32 + 16);
     EXPECT_EQ(y, 34 * 32 + 16);
     EXPECT_EQ(z, 56);
+}
+
+// A ride's window looks at its location tile: on a hillside the point stays on
+// the land, so the window's view does not turn to the underground look.
+TEST_F(FacadeFamilies, AWholeRideIsLookedAtOnTheLandOfASlopedLocationTile)
+{
+    StartToTitlePark();
+    const int rideIndex = FirstRide(false);
+    ASSERT_GE(rideIndex, 0);
+    RideRecord& ride = *RideGet(rideIndex);
+    constexpr int kTileX = 20, kTileY = 30;
+    ride.trackOrigin = RidePackTile(kTileX, kTileY);
+    MapElement* surface = MapGetSurfaceElement(kTileX * 32, kTileY * 32);
+    ASSERT_NE(surface, nullptr);
+    surface->baseHeight = 14;
+    ThingRecord whole;
+    whole.code = MakeThingRef(kThingRide, rideIndex);
+    // Level, a side raised (the centre a half step up) and a steep corner.
+    for (const uint8_t slope : {uint8_t{0}, uint8_t{3}, uint8_t{0x1B}}) {
+        surface->data[0] = static_cast<uint8_t>((surface->data[0] & ~kSlopeMask) | slope);
+        int32_t x = 0, y = 0, z = 0;
+        ASSERT_TRUE(FacadeThingPosition(whole, &x, &y, &z));
+        EXPECT_EQ(x, kTileX * 32 + 16);
+        EXPECT_EQ(y, kTileY * 32 + 16);
+        LandHeightAt(x, y);
+        EXPECT_EQ(z, g_iLandHeight) << "slope " << int{slope};
+        EXPECT_GE(z, 14 * 8) << "slope " << int{slope};
+    }
 }
 
 TEST_F(FacadeFamilies, RepayingAtALoanOfZeroIsRefused)

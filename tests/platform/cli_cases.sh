@@ -53,6 +53,10 @@ mkfifo "$work/pipe.sv6"
 run 1 "the park could not be saved to $work/pipe.sv6: it is not a plain file" '' -- \
   --headless --frames 1 --save "$work/pipe.sv6"
 [[ -p "$work/pipe.sv6" ]] || { echo "FAILED: the pipe was replaced by the save"; failures=$((failures + 1)); }
+# A park the saved-park list would not show is not saved.
+run 1 "the park could not be saved to $work/saves/a*star.sv6: the name holds characters a file list does not show" '' \
+  -- --headless --frames 1 --save "$work/saves/a*star.sv6"
+[[ -e "$work/saves/a*star.sv6" ]] && { echo "FAILED: a park the list does not show was saved"; failures=$((failures + 1)); }
 run 0 "Saved $work/saves/park.sv6" '' -- --headless --frames 1 --save "$work/saves/park.sv6"
 run 0 "Opened $work/saves/park.sv6" '' -- --headless --frames 1 "$work/saves/park.sv6"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/base/file_system.h"
+#include "core/files/park_file_info.h"
 #include "core/files/scenario_list.h"
 #include "core/sim/editor.h"
 #include "gui/GUIButtonFrame.h"
@@ -105,4 +106,32 @@ TEST_F(EditorOnARealCore, AScenarioMadeThroughEveryStepIsSavedListedAndStarted)
     const int folder = made->folder;
     g_pHudManager->StartScenario(file.c_str(), folder);
     ASSERT_TRUE(RunUntil([] { return State() == kTarnelStateParkGame && Open(kLayoutMain01) != nullptr; }));
+}
+
+// The save window offers the editor's file name, which may be longer than
+// the scenario lists take: it offers the longest they show, and a save
+// under it is listed.
+TEST_F(EditorOnARealCore, ALongEditorNameIsOfferedAsTheLongestTheListsShow)
+{
+    g_pHudManager->StartEditorModeA();
+    ASSERT_TRUE(RunUntil([] { return State() == kTarnelStateScenarioEditor && Open(kLayoutEditorMain01) != nullptr; }));
+    g_pHudEditor->RequestLoadLandscape("Quarnby Vale.sc6", CoreFolderGameData);
+    ASSERT_TRUE(RunUntil([] {
+        return State() == kTarnelStateScenarioEditor && g_pHudEditor != nullptr &&
+               g_pHudEditor->GetFileState() == kEditorIdle && Open(kLayoutEditorMain01) != nullptr;
+    }));
+    ParkFileSetSaveName(std::string(kSavedParkNameMax, 'L').c_str());
+    g_pHudLayoutManager->CreateWithArg(kLayoutEditorSaveLandscape, kEditorSaveLandscapeMode, false);
+    Frame();
+    auto* save = static_cast<LoEditorSaveLandscape*>(Open(kLayoutEditorSaveLandscape));
+    ASSERT_NE(save, nullptr);
+    const std::string longest(kScenarioFileNameMax - 4, 'L');
+    EXPECT_EQ(std::string(save->GetSaveName()), longest);
+    Release(save->GetSaveButton());
+    const std::filesystem::path file = m_root / "docs" / (longest + ".sc6");
+    EXPECT_TRUE(RunUntil([&] {
+        return std::filesystem::exists(file) && g_pHudEditor != nullptr && g_pHudEditor->GetFileState() == kEditorIdle;
+    }));
+    ScenarioListScan();
+    EXPECT_NE(FindScenario(longest.c_str()), nullptr) << "a scenario the lists do not show is lost to the player";
 }

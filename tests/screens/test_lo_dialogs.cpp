@@ -8,6 +8,7 @@
 #include "gui/GUIText.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudShortcuts.h"
+#include "hud/huds/HudCloudManager.h"
 #include "screen_test_env.h"
 #include "screens/controls/LoDialog.h"
 #include "screens/controls/LoDialogYesNo.h"
@@ -190,4 +191,34 @@ TEST_F(LoDialogTest, TheCancelKeyAnswersNoAndClosesADismissableMessage)
     Frame();
     hud->OnKeyDown(27, 0);
     EXPECT_FALSE(plain->IsClosed());
+}
+
+// The notice that cloud saving is off does not push aside a dialog the
+// player has still to read (a park that did not load), in either order:
+// it waits for it, or comes back once the dialog that replaced it is closed.
+TEST_F(LoDialogTest, TheCloudNoticeWaitsForAnOpenDialogAndComesBackAfterOne)
+{
+    ASSERT_NE(hud->GetCloudManager(), nullptr);
+    const std::string notice = Text("HUD_CLOUD_CONNECTION_ERROR_IOS");
+    const auto shown = [&]() -> std::string {
+        LoDialog* dialog = Open<LoDialog>(kLayoutDialog);
+        return dialog != nullptr ? dialog->GetText()->GetText() : "";
+    };
+    for (const bool noticeFirst : {false, true}) {
+        SCOPED_TRACE(noticeFirst ? "the notice first" : "the load error first");
+        if (noticeFirst)
+            hud->GetCloudManager()->SetCloudEnabled(true);
+        hud->ShowDialog("The park could not be loaded");
+        if (!noticeFirst)
+            hud->GetCloudManager()->SetCloudEnabled(true);
+        Frame();
+        EXPECT_EQ(shown(), "The park could not be loaded");
+        Click(5.0f, 5.0f);
+        Frame();
+        EXPECT_EQ(shown(), notice);
+        Click(5.0f, 5.0f);
+        Frame();
+        Frame();
+        EXPECT_EQ(layouts().FindType(kLayoutDialog), nullptr) << "a notice once closed stays closed";
+    }
 }

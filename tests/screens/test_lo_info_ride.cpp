@@ -453,6 +453,42 @@ TEST_F(RideInfoTest, TheVehiclesPageShowsFactorsAndOneCarTypeAsText)
     EXPECT_FLOAT_EQ(window->GetSize().y, tall - 18.0f);
 }
 
+// The trains and cars bars, and the lists they open, say what they count.
+TEST_F(RideInfoTest, TheTrainAndCarBarsNameWhatTheyCount)
+{
+    AddRideEntry(ride->info.ride.carsPerTrain, "1", 1);
+    AddRideEntry(ride->info.ride.carsPerTrain, "4", 4);
+    ride->info.ride.carsPerTrain.selected = 0;
+    LoInfoRide* window = OpenOnPage(1);
+    auto label = [&](int slot) {
+        const GUIButtonBar* bar = GUIButtonBar::Cast(window->GetSlot(slot));
+        return bar != nullptr ? TextOf(bar->GetLabel()) : std::string("<none>");
+    };
+    EXPECT_EQ(label(kSlotTrainsBar), "2 " + Text("HUD_RIDE_TRAIN_COUNT_MANY"));
+    EXPECT_EQ(label(kSlotCarsBar), "1 " + Text("HUD_RIDE_CAR_COUNT_ONE"));
+    HudSelectorList list;
+    RideListToSelector(ride->info.ride.trains, &kRideTrainCountTexts, &list);
+    EXPECT_EQ(std::string(list.entries[0].text), "1 " + Text("HUD_RIDE_TRAIN_COUNT_ONE"));
+    RideListToSelector(ride->info.ride.carsPerTrain, &kRideCarCountTexts, &list);
+    EXPECT_EQ(std::string(list.entries[1].text), "4 " + Text("HUD_RIDE_CAR_COUNT_MANY"));
+}
+
+// A stepper's value sits on its box: the box is the value's own background,
+// so nothing of the row is drawn over the figure.
+TEST_F(RideInfoTest, AStepperValueIsDrawnOverItsBox)
+{
+    LoInfoRide* window = OpenOnPage(2);
+    for (const int slot : {kSlotOptionRow + 1, kSlotCircuitsRow + 1, kSlotMinimumWaitRow + 1}) {
+        GUIText* value = GUIText::Cast(window->GetSlot(slot));
+        ASSERT_NE(value, nullptr) << slot;
+        EXPECT_EQ(value->GetFirstChild(), nullptr) << slot;
+        float colour[4] = {};
+        value->GetColour(colour);
+        EXPECT_FLOAT_EQ(colour[3], 0.5f) << slot;
+        EXPECT_GT(value->GetWidth(), 16.0f) << slot;   // the box spans the value's room
+    }
+}
+
 // The window's pages are dark: a figure beside its label, a stepper's value
 // and a ride's test results read light on them (dark ones were lost there).
 TEST_F(RideInfoTest, FiguresAndStepperValuesReadLightOnTheDarkBody)

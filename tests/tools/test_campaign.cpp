@@ -1,8 +1,8 @@
 // The campaign's scenarios as the data build makes them: every row of the
 // scenario table opens, runs a minute of play with its gate open and draws
 // guests; its details state its objective as the game checks it, a player
-// can afford a first ride and has land joined to the gate; and over the
-// campaign every ride object is offered.
+// can afford a first ride, finds bare level land for it by the gate and has
+// land joined to the gate; and over the campaign every ride object is offered.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,10 +21,12 @@
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
 #include "core/park/objectives.h"
+#include "core/park/date.h"
 #include "core/park/park.h"
 #include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/rides/ride_object.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_tables.h"
 #include "core/sim/game_modes.h"
@@ -32,6 +34,7 @@
 #include "core/text/text.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
+#include "tools/parkgen/park_builder.h"
 #include "tools/tool_core.h"
 
 namespace fs = std::filesystem;
@@ -107,6 +110,31 @@ std::set<std::string> OfferedRides(bool inventedOnly)
     return names;
 }
 
+// Whether the park's invention list, invented or still to come, holds a
+// shop or facility of the kind.
+bool OffersStall(RideStallKind kind)
+{
+    for (const ResearchItem& entry : g_ParkState.park.researchList) {
+        if (entry.item == kResearchMarkerEnd)
+            break;
+        if (entry.item < 0 || (entry.item & kResearchItemRide) == 0)
+            continue;
+        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, entry.item & 0xFF));
+        if (data != nullptr && RideTypeRowGet(data->rideTypes[0]).stall == kind)
+            return true;
+    }
+    return false;
+}
+
+// The first gate's inner tile.
+void GateInside(int* x, int* y)
+{
+    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
+    const int inward = (gates.direction[0] + 2) & 3;
+    *x = gates.x[0] / kMapTileUnits + kMapDirectionStepX[inward] / kMapTileUnits;
+    *y = gates.y[0] / kMapTileUnits + kMapDirectionStepY[inward] / kMapTileUnits;
+}
+
 // Owned tiles joined to the first gate's inner side, walking between owned
 // neighbours.
 long OwnedTilesJoinedToGate()
@@ -115,9 +143,8 @@ long OwnedTilesJoinedToGate()
     if (static_cast<uint16_t>(gates.x[0]) == 0x8000)
         return 0;
     const int size = g_uMapSize;
-    const int inward = (gates.direction[0] + 2) & 3;
-    const int gx = gates.x[0] / kMapTileUnits + kMapDirectionStepX[inward] / kMapTileUnits;
-    const int gy = gates.y[0] / kMapTileUnits + kMapDirectionStepY[inward] / kMapTileUnits;
+    int gx = 0, gy = 0;
+    GateInside(&gx, &gy);
     std::vector<uint8_t> seen(static_cast<size_t>(size * size), 0);
     std::vector<int> open = {gy * size + gx};
     long count = 0;
@@ -176,12 +203,13 @@ int32_t CheapestInventedRide()
     return cheapest;
 }
 
-// The open rides of the park as it starts.
-int OpenRides()
+// The open rides of the park as it starts that carry ratings: toilets by
+// the gate, which have none, make no old park.
+int OpenRatedRides()
 {
     int open = 0;
     for (const RideRecord& ride : g_ParkState.park.rides)
-        open += RideExists(ride) && ride.status == kRideStatusOpen ? 1 : 0;
+        open += RideExists(ride) && ride.status == kRideStatusOpen && ride.excitement != 0xFFFF ? 1 : 0;
     return open;
 }
 
@@ -189,6 +217,45 @@ bool IsCoasterObject(int slot)
 {
     const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
     return data != nullptr && (data->categories[0] == kCoasterCategory || data->categories[1] == kCoasterCategory);
+}
+
+// Whether a tile takes a first ride as it is: owned, flat, dry and bare.
+bool BareOwnedFlat(int x, int y, int* height)
+{
+    if (x < 1 || y < 1 || x >= static_cast<int>(g_uMapSize) - 1 || y >= static_cast<int>(g_uMapSize) - 1)
+        return false;
+    const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
+    if (surface == nullptr || !SurfaceIsOwned(*surface) || SurfaceSlope(*surface) != 0 ||
+        SurfaceWaterLevel(*surface) * 2 > surface->baseHeight)
+        return false;
+    *height = surface->baseHeight;
+    return MapTileFind(x * kMapTileUnits, y * kMapTileUnits, [](const MapElement& e) {
+               return e.GetType() != MapElementType::Surface;
+           }) == nullptr;
+}
+
+// Whether a square of bare, owned, flat land at one height, kFirstPlot tiles
+// on a side, lies within kFirstPlotReach tiles of the gate's inner tile.
+constexpr int kFirstPlot = 8;        // room for a small coaster's station and turns, or a flat ride and its queue
+constexpr int kFirstPlotReach = 16;  // how far from the gate a first ride may stand
+bool FirstPlotByTheGate()
+{
+    int gx = 0, gy = 0;
+    GateInside(&gx, &gy);
+    for (int y = gy - kFirstPlotReach - kFirstPlot + 1; y <= gy + kFirstPlotReach; ++y)
+        for (int x = gx - kFirstPlotReach - kFirstPlot + 1; x <= gx + kFirstPlotReach; ++x) {
+            int first = -1;
+            bool fits = true;
+            for (int ty = y; ty < y + kFirstPlot && fits; ++ty)
+                for (int tx = x; tx < x + kFirstPlot && fits; ++tx) {
+                    int height = 0;
+                    fits = BareOwnedFlat(tx, ty, &height) && (first < 0 || height == first);
+                    first = first < 0 ? height : first;
+                }
+            if (fits)
+                return true;
+        }
+    return false;
 }
 
 class CampaignScenario : public CampaignTest, public testing::WithParamInterface<int> {
@@ -267,7 +334,7 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
             EXPECT_EQ(ride.status, kRideStatusClosed) << Name() << ": ride " << r;
             EXPECT_EQ(RideCheckEntrancesAndExits(r), 1) << Name() << ": ride " << r;
         }
-    } else if (OpenRides() > 0 && (g_uParkFlags & kParkFlagNoMoney) == 0) {
+    } else if (OpenRatedRides() > 0 && (g_uParkFlags & kParkFlagNoMoney) == 0) {
         // An old park to rescue: it starts run down.
         EXPECT_LT(g_ParkState.parkRating, kRunDownRating) << Name();
     }
@@ -280,15 +347,76 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
     }
 }
 
+// A fair start: bare, owned, level land near the gate for a first ride.
+TEST_P(CampaignScenario, HasLevelOwnedLandByTheGateForAFirstRide)
+{
+    ASSERT_TRUE(Start(Name())) << Name();
+    EXPECT_TRUE(FirstPlotByTheGate()) << Name() << ": no bare, owned, level " << kFirstPlot << " x " << kFirstPlot
+                          << " tiles within " << kFirstPlotReach << " of the gate";
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, CampaignScenario, testing::Range(0, kScenarioTableSize), RowName);
 
+// A new player's first build, by the gate from the first day: the first
+// flat ride the park offers, two stalls that sell something, a handyman.
+// A park of the first group whose objective can close it before its year
+// (the rating that may not sag) stays open with it through June: its rule
+// leaves a player who has not yet learned the game the time to.
+TEST_F(CampaignTest, AFirstBuildKeepsTheFirstGroupOpenThroughItsFirstMonths)
+{
+    constexpr uint16_t kJuneEnds = 4; // the month counter from 1 July
+    int checked = 0;
+    for (int row = 0; row < kScenarioTableSize; ++row) {
+        const char* name = ScenarioTableGet(row)->fileName;
+        if (ScenarioTableGet(row)->group != 1)
+            continue;
+        ASSERT_TRUE(Start(name)) << name;
+        if (g_ParkState.objectiveType != kObjectiveGuestsAndRating)
+            continue;
+        std::vector<std::string> flat, stalls;
+        for (const ResearchItem& entry : g_ParkState.park.researchList) {
+            if (entry.item == kResearchMarkerEnd || entry.item == kResearchMarkerInvented)
+                break;
+            if (entry.item < 0 || (entry.item & kResearchItemRide) == 0)
+                continue;
+            const int slot = entry.item & 0xFF;
+            const int type = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot))->rideTypes[0];
+            if (kRideTypeBuildInfo[type].constructionKind == 2 && flat.empty())
+                flat.push_back(ObjectName(kObjectTypeRide, slot));
+            else if (RideTypeIsStall(type) && RideObjectSoldItem(slot) != kRideObjectNone && stalls.size() < 2)
+                stalls.push_back(ObjectName(kObjectTypeRide, slot));
+        }
+        ASSERT_EQ(flat.size() + stalls.size(), 3u) << name;
+        std::string error;
+        ASSERT_TRUE(ParkAddAttractions(flat, &error) && ParkAddAttractions(stalls, &error)) << name << ": " << error;
+        ASSERT_NE(GameCommandExecute(kCommandHireStaff, 0, 0, kCommandFlagApply, 0, 0, 0, 0), g_iMoneyFail) << name;
+        ASSERT_NE(GameCommandExecute(kCommandParkSetOption, 0, 0, kCommandFlagApply, 0, kParkOptionOpen, 0, 0),
+                  g_iMoneyFail)
+            << name;
+        g_bGameSpeed = 3;
+        while (g_GameDate.monthCounter < kJuneEnds && g_ParkState.park.objectiveStatus == kObjectiveStatusInProgress)
+            SimulationFrameUpdate(kFrameSeconds);
+        EXPECT_EQ(g_ParkState.park.objectiveStatus, kObjectiveStatusInProgress) << name << ": lost in month "
+                                                                                 << g_GameDate.monthCounter;
+        EXPECT_NE(g_uParkFlags & kParkFlagOpen, 0u) << name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no park of the first group sets a rating that may not sag";
+}
+
 // Every ride object (the shops among them) and every scenery group of the
-// data folder is offered by a shipped scenario, at the start or by research.
+// data folder is offered by a shipped scenario, at the start or by research;
+// a park with money whose guests can buy food offers a cash machine too, for
+// the guests who run short.
 TEST_F(CampaignTest, EveryRideObjectAndSceneryGroupIsOffered)
 {
     std::set<std::string> offered;
+    std::string withoutCash;
     for (int row = 0; row < kScenarioTableSize; ++row) {
         ASSERT_TRUE(Start(ScenarioTableGet(row)->fileName)) << ScenarioTableGet(row)->fileName;
+        if ((g_uParkFlags & kParkFlagNoMoney) == 0 && OffersStall(RideStallKind::Food) &&
+            !OffersStall(RideStallKind::CashMachine))
+            withoutCash += std::string(" ") + ScenarioTableGet(row)->fileName;
         const std::set<std::string> park = OfferedRides(false);
         offered.insert(park.begin(), park.end());
         for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeSceneryGroup]; ++slot)
@@ -307,6 +435,7 @@ TEST_F(CampaignTest, EveryRideObjectAndSceneryGroupIsOffered)
             missing += " " + name;
     }
     EXPECT_EQ(missing, "") << "ride objects and scenery groups no scenario offers";
+    EXPECT_EQ(withoutCash, "") << "parks whose guests cannot draw more money";
 }
 
 // The picture the selection screen shows of each row is the park's land, as

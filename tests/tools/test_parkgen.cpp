@@ -342,6 +342,7 @@ TEST_F(ParkBuildTest, AWrongStatementNamesItsLine)
         {"select NOSUCH", "test.park:1: select: no object \"NOSUCH\" in the data folder"},
         {"scenario \"A\" \"a.sv6\"", "test.park:1: scenario: the file must be a plain name ending in"},
         {"park \"A\"", "test.park: no \"scenario\" statement names the file"},
+        {"climate wet", "test.park:1: climate: unknown climate \"wet\" (cool-wet, warm, hot-dry, cold)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Build(c.text).rfind(c.error, 0), 0u) << c.text << "\n" << Build(c.text);
@@ -436,6 +437,27 @@ TEST_F(ParkBuildTest, TheDetailsEndWithTheObjectiveAsOneSentence)
         EXPECT_EQ(details.rfind("A small green. ", 0), 0u) << details;
         ASSERT_GE(details.size(), ending.size()) << details;
         EXPECT_EQ(details.substr(details.size() - ending.size()), ending) << details;
+    }
+}
+
+// A park has its theme's weather unless it names its own climate.
+TEST_F(ParkBuildTest, AParkHasItsThemesClimateUnlessItNamesItsOwn)
+{
+    struct Case {
+        const char* lines;
+        int climate;
+    };
+    const Case cases[] = {
+        {"theme green\n", 0},
+        {"theme coast\n", 1},
+        {"theme green\nclimate warm\n", 1},
+        {"climate cold\n", 3},
+    };
+    for (const Case& c : cases) {
+        const std::string park = std::string(c.lines) + "scenario \"Short\" \"Short.sc6\"\n" + "land-rights 30 30 60 60\n" +
+                                 "park-entrance 40 40 0\n" + "path PATHSTN1 1 40 39 40\n" + "run 10\n";
+        ASSERT_EQ(Build(park), "") << c.lines;
+        EXPECT_EQ(g_ParkState.park.weather.climate, c.climate) << c.lines;
     }
 }
 

@@ -346,7 +346,7 @@ TEST(UiData, RegionLayoutsAreCheckedLineByLine)
 // and gentle up at 100-102 (the path window too), steep at 172-173 and
 // vertical at 223-224. (Level once showed a downward arrow and gentle down
 // a spare symbol, a smiling face.)
-TEST(UiData, TheSlopeButtonsPointTheWayTheyBuild)
+TEST(UiData, TheSlopeAndBankButtonsPointTheWayTheyBuild)
 {
     std::vector<uigen::RegionRole> roles;
     std::string error;
@@ -361,6 +361,9 @@ TEST(UiData, TheSlopeButtonsPointTheWayTheyBuild)
         {173, "\u21D7"}, // steep up
         {223, "\u21D1"}, // vertical up
         {224, "\u21D3"}, // vertical down
+        {118, "\u2191"}, // no bank: the roll row's middle button
+        {119, "\u21BA"}, // bank left
+        {120, "\u21BB"}, // bank right
     };
     for (const Case& c : cases) {
         const auto role =

@@ -5,7 +5,7 @@
 // and a preview of the stall facing the viewer. Each trade has its own
 // counter, goods and sign: a griddle and a giant bun, cups and a giant cup,
 // gifts with balloons, a round booth with its "i", restrooms with two doors,
-// a care hut under a green cross.
+// a care hut under a green cross, a money booth under a gold coin.
 // The awnings and roofs take the ride's main colour (the primary remap
 // range), the trim its additional colour (the secondary range).
 #include <array>
@@ -310,6 +310,33 @@ void CareHut(Sculpt& sculpt, const StallFrame& fr)
     }
 }
 
+// A money booth: a narrow white cabinet on a plinth, its front a panel of
+// the additional colour with a dark screen, a keypad and a slot for the
+// notes, a roof of the main colour, and a gold coin on a post above it.
+void MoneyBooth(Sculpt& sculpt, const StallFrame& fr)
+{
+    FrameBox(sculpt, fr, -9, -9, 0, 9, 9, 1.5, Paint(kGrey, 1));
+    FrameBox(sculpt, fr, -7.5, -7.5, 1.5, 7, 7.5, 23, Paint(kWhite));
+    FrameBox(sculpt, fr, -8, -8, 1.5, 7.5, 8, 4, Paint(SecondaryRemapRamp(), 1));
+    FrameBox(sculpt, fr, 7, -5.5, 5, 7.6, 5.5, 21, Paint(SecondaryRemapRamp(), 1));
+    FrameBox(sculpt, fr, 7.6, -3.8, 14, 7.9, 3.8, 19.5, Paint(kDarkBlue, 1));
+    FrameBox(sculpt, fr, 7.6, -3.8, 8.5, 8.4, -0.5, 12.5, Paint(kGrey, 2));
+    FrameBox(sculpt, fr, 7.6, 0.8, 10.8, 8.2, 3.8, 11.6, Paint(kBlack));
+    const uint8_t key = ColourRamp(kWhite)[11];
+    for (int row = 0; row < 3; row++)
+        for (int col = 0; col < 3; col++)
+            sculpt.Mark(fr.At(8.5, -3.1 + col * 1.2, 9.2 + row * 1.2), key);
+    sculpt.MarkLine(fr.At(8.0, -2.6, 17.8), fr.At(8.0, 2.6, 17.8), ColourRamp(kBrightGreen)[9]);
+    const double roof = 25.5;
+    FrameBox(sculpt, fr, -9, -9, 23, 8.5, 9, roof, Paint(RemapRamp()));
+    // The coin, edge on to the booth's sides, a rim round its face.
+    sculpt.Capsule(fr.At(0, 0, roof), fr.At(0, 0, roof + 5), 0.6, Paint(kGrey, 1));
+    const Vec3 coin = fr.At(0, 0, roof + 11);
+    sculpt.Cylinder(coin - fr.F(0.8), coin + fr.F(0.8), 6, Paint(kDarkYellow, 1));
+    sculpt.Cylinder(coin - fr.F(1.0), coin + fr.F(1.0), 4.6, Paint(kBrightYellow, 2));
+    sculpt.MarkLine(coin + fr.F(1.1) + fr.U(2.6), coin + fr.F(1.1) - fr.U(2.6), ColourRamp(kDarkYellow)[4]);
+}
+
 using StallDrawer = void (*)(Sculpt&, const StallFrame&);
 struct Trade {
     const char* name;
@@ -318,6 +345,7 @@ struct Trade {
 constexpr Trade kTrades[] = {
     {"food", FoodStall},         {"drinks", DrinksStall},    {"souvenirs", GiftShop},
     {"information", InformationBooth}, {"toilets", Restrooms}, {"care", CareHut},
+    {"cash", MoneyBooth},
 };
 
 const Trade* TradeOf(const std::string& name, std::string* error)
@@ -325,7 +353,7 @@ const Trade* TradeOf(const std::string& name, std::string* error)
     for (const Trade& t : kTrades)
         if (name == t.name)
             return &t;
-    *error = "a stall's \"trade\" is none of food, drinks, souvenirs, information, toilets, care";
+    *error = "a stall's \"trade\" is none of food, drinks, souvenirs, information, toilets, care, cash";
     return nullptr;
 }
 

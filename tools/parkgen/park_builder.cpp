@@ -118,6 +118,7 @@ struct Builder {
     const ParkRunDone* runDone = nullptr;  // ends a run early
     // The shaped land, laid at the first statement that builds on it.
     const Theme* theme = nullptr;
+    int climate = -1;                      // the script's own climate; -1: the theme's
     std::unique_ptr<Terrain> terrain;
     bool landLaid = false;
     std::vector<uint8_t> keepOpen;         // per tile: a level site, left open by woods and gardens
@@ -334,6 +335,24 @@ bool VerbObjective(Builder& b)
     return b.Fail("unknown objective \"" + kind + "\" (" + known + ")");
 }
 
+// climate NAME: the park's weather in place of its theme's (kClimates), as
+// the scenario maker chooses it among the options.
+constexpr std::array<const char*, 4> kClimates = {"cool-wet", "warm", "hot-dry", "cold"};
+bool VerbClimate(Builder& b)
+{
+    if (!b.Arity(1, 1))
+        return false;
+    for (size_t i = 0; i < kClimates.size(); ++i)
+        if (b.line->args[0] == kClimates[i]) {
+            b.climate = static_cast<int>(i);
+            return true;
+        }
+    std::string known;
+    for (const char* name : kClimates)
+        known += std::string(known.empty() ? "" : ", ") + name;
+    return b.Fail("unknown climate \"" + b.line->args[0] + "\" (" + known + ")");
+}
+
 // no-money: a park without money; the editor then offers the objectives of such parks.
 bool VerbNoMoney(Builder& b)
 {
@@ -428,10 +447,11 @@ bool FinishEditor(Builder& b)
     if (!EditorStep(b, kEditorStepObjective, "options"))
         return false;
     // The climate is chosen with the objective, from the list that step makes.
-    if (b.theme != nullptr) {
-        EditorSetOptionChoice(kEditorOptionClimate, b.theme->climate);
-        if (g_ParkState.park.weather.climate != b.theme->climate)
-            return b.Fail("the editor does not offer the theme's climate");
+    const int climate = b.climate >= 0 ? b.climate : b.theme != nullptr ? b.theme->climate : -1;
+    if (climate >= 0) {
+        EditorSetOptionChoice(kEditorOptionClimate, climate);
+        if (g_ParkState.park.weather.climate != climate)
+            return b.Fail("the editor does not offer the park's climate");
     }
     // The editor offers no such objective to a scenario maker; the title
     // park, which runs behind the menus and is never played to an end, has
@@ -501,10 +521,10 @@ bool SelectObjects(Builder& b, const Names& names)
 bool VerbSelect(Builder& b) { return b.Arity(1, 32) && SelectObjects(b, b.line->args); }
 
 // rides NAME...: the park's ride objects, in place of the editor's default
-// rides: the invention list is made of these.
+// rides: the invention list is made of these; as many as the ride slots.
 bool VerbRides(Builder& b)
 {
-    if (!b.Arity(1, 64))
+    if (!b.Arity(1, kObjectSlotCounts[kObjectTypeRide]))
         return false;
     for (const std::string& name : b.line->args)
         if (IndexedObject(name, kObjectTypeRide) == nullptr)
@@ -1648,6 +1668,7 @@ constexpr Verb kVerbs[] = {
     {"money", VerbMoney, VerbKind::Setting},
     {"no-money", VerbNoMoney, VerbKind::Setting},
     {"entry-fee", VerbEntryFee, VerbKind::Setting},
+    {"climate", VerbClimate, VerbKind::Setting},
     {"objective", VerbObjective, VerbKind::Setting},
     {"invented", VerbInvented, VerbKind::Setting},
     {"terrain", VerbTerrain, VerbKind::Shaping},
@@ -1744,6 +1765,23 @@ void StartCleanPark()
 }
 
 } // namespace
+
+bool ParkAddAttractions(const std::vector<std::string>& objects, std::string* error)
+{
+    const ParkScript script = {"attractions", {{1, "attractions", objects}}};
+    Builder b(script);
+    b.line = &script.lines[0];
+    b.landLaid = true;
+    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
+    b.gate = static_cast<uint16_t>(gates.x[0]) != 0x8000;
+    b.gateX = gates.x[0] / kMapTileUnits;
+    b.gateY = gates.y[0] / kMapTileUnits;
+    b.gateDirection = gates.direction[0];
+    if (VerbAttractions(b))
+        return true;
+    *error = b.error;
+    return false;
+}
 
 bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error, const ParkRunDone& runDone)
 {

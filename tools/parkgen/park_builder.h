@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/parkgen/park_script.h"
 
@@ -26,6 +27,11 @@ using ParkRunDone = std::function<bool()>;
 // "script:line: reason" when a statement is wrong or the core refused it.
 bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error,
                const ParkRunDone& runDone = nullptr);
+// Flat rides, stalls and facilities of the named ride objects (eight-character
+// names) built in the running park along the avenue of its first gate and
+// opened, as the script's "attractions" lays them: a player's first build in
+// a started scenario. False with the reason when one finds no plot.
+bool ParkAddAttractions(const std::vector<std::string>& objects, std::string* error);
 // Saves the built park as a finished scenario into the documents folder.
 bool ParkSave(const ParkBuildOutput& output, std::string* error);
 

@@ -935,20 +935,55 @@ std::vector<SectionPart> PieceMarks(const TrackStyleInfo& style, int trackType, 
     return marks;
 }
 
+// The height over its cars' path at which a piece's track lies at each end:
+// the piece's own variant's, but where it joins the ride type's other variant
+// (its end banks turn the track over onto it) that variant's, seen from this
+// piece's frames (turned over, so its height below).
+struct TrackHeights {
+    double start, end;
+};
+
+TrackHeights PieceHeights(int rideType, int trackType, double lift, bool flip)
+{
+    const TrackPieceShape* shape = TrackPieceShapeOf(rideType, trackType);
+    if (shape == nullptr || (RideTypeInfoOf(rideType).flags & kRideTypeInfoInverted) == 0)
+        return {lift, lift};
+    const double other = -TrackLift(rideType, !flip);
+    return {shape->startBank == kTrackBankInverted ? other : lift, shape->endBank == kTrackBankInverted ? other : lift};
+}
+
+// A piece that carries the track from one variant to the other moves it
+// smoothly between the two heights over the path, level with each at its end.
+void MoveBetweenHeights(std::vector<PathFrame>& path, double lift, TrackHeights heights)
+{
+    if (path.empty() || (heights.start == lift && heights.end == lift))
+        return;
+    const double total = std::max(path.back().along, 1e-6);
+    for (PathFrame& f : path) {
+        const double t = f.along / total;
+        const double s = t * t * (3 - 2 * t);
+        f.at = f.at + f.up * (heights.start + (heights.end - heights.start) * s - lift);
+    }
+}
+
 // The faces of one track type swept with a style, in direction 0: swept once
 // for all the images of all its directions.
 const std::vector<SweptFace>& SweptPiece(TrackStyle style, int rideType, int trackType, double lift, bool flip,
                                          bool chain)
 {
-    using Key = std::tuple<TrackStyle, int, int, bool, bool>;
+    using Key = std::tuple<TrackStyle, int, int, int, int, bool, bool>;
     static std::map<Key, std::vector<SweptFace>> cache;
     static std::map<Key, std::vector<SectionPart>> marks;
-    const Key key{style, trackType, static_cast<int>(std::lround(lift * 16)), flip, chain};
+    const TrackHeights heights = PieceHeights(rideType, trackType, lift, flip);
+    const Key key{style, trackType, static_cast<int>(std::lround(lift * 16)),
+                  static_cast<int>(std::lround(heights.start * 16)), static_cast<int>(std::lround(heights.end * 16)),
+                  flip, chain};
     auto found = cache.find(key);
     if (found != cache.end())
         return found->second;
     const TrackStyleInfo& info = TrackStyleOf(style);
-    const std::vector<PathFrame> path = TrackPiecePath(rideType, trackType);
+    std::vector<PathFrame> path = TrackPiecePath(rideType, trackType);
+    MoveBetweenHeights(path, lift, heights);
     std::vector<SweptFace> faces = SweepParts(path, info.parts, lift, flip);
     const std::vector<SectionPart>& own = marks[key] = PieceMarks(info, trackType, chain);
     const std::vector<SweptFace> marked = SweepParts(path, own, lift, flip);

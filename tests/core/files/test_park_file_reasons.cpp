@@ -291,26 +291,31 @@ TEST_F(ParkFileReasonTest, TheSweepLeavesTheTemporaryFileOfASaveUnderWay)
     EXPECT_FALSE(fs::exists(DocsDir() / "Park.sv6.tmp"));
 }
 
-// A name of odd characters saves under that very name and loads back, and
-// the longest the saved-park list holds is listed; a name that would leave
-// the folder, or a longer one, is refused with its reason in the words, and
-// writes nothing.
-TEST_F(ParkFileReasonTest, AnOddOrLongNameSavesAsItStandsOrIsRefusedWithItsReason)
+// A name the saved-park list shows saves under that very name, loads back
+// and is listed, up to the longest the list holds; a name that would leave
+// the folder, a longer one, or one with characters the list leaves out is
+// refused with its reason in the words, and writes nothing.
+TEST_F(ParkFileReasonTest, ANameSavesAsItStandsOrIsRefusedWithItsReason)
 {
     BuildPark();
     const std::string longest = std::string(kSavedParkNameMax, 'n') + ".sv6";
     const std::string tooLong = "n" + longest;
     const char* notAName = ParkFileErrorText(kParkFileErrorWrite);
+    const char* unlisted = "the name holds characters a file list does not show";
     const struct Case {
         std::string name;
         const char* refusedWith;   // null: saved
     } cases[] = {
-        {"Caf\xC3\xA9 Str\xC3\xB6m & \"Sons\" 100% #1 (old) 'n' $HOME *.sv6", nullptr},
+        {"Str & Sons (old) 'n' _1.sv6", nullptr},
         {"-leading dash.sv6", nullptr},
         {" spaced  out .sv6", nullptr},
-        {"\xF0\x9F\x8E\xA1 wheel.sv6", nullptr},
-        {"tab\there.sv6", nullptr},
         {longest, nullptr},
+        {"Caf\xC3\xA9 Str\xC3\xB6m.sv6", unlisted},
+        {"Star *.sv6", unlisted},
+        {"\"Quoted\".sv6", unlisted},
+        {"100% $HOME #1.sv6", unlisted},
+        {"\xF0\x9F\x8E\xA1 wheel.sv6", unlisted},
+        {"tab\there.sv6", unlisted},
         {tooLong, "the name is too long"},
         {"../Outside.sv6", notAName},
         {"sub/Park.sv6", notAName},
@@ -336,11 +341,15 @@ TEST_F(ParkFileReasonTest, AnOddOrLongNameSavesAsItStandsOrIsRefusedWithItsReaso
     EXPECT_FALSE(fs::exists(DocsDir().parent_path() / "Outside.sv6"));
     EXPECT_FALSE(fs::exists(DocsDir() / "sub"));
 
-    // The park of the longest name is in the list the load screen shows.
-    bool listed = false;
-    for (const SavedParkEntry* entry = SavedGameListGet(); entry != nullptr; entry = entry->next)
-        listed = listed || (entry->fileName == longest && entry->name == longest.substr(0, kSavedParkNameMax));
-    EXPECT_TRUE(listed) << "a saved park the list does not show is lost to the player";
+    // Every park saved is in the list the load screen shows.
+    for (const Case& c : cases) {
+        if (c.refusedWith != nullptr)
+            continue;
+        bool listed = false;
+        for (const SavedParkEntry* entry = SavedGameListGet(); entry != nullptr; entry = entry->next)
+            listed = listed || (entry->fileName == c.name && entry->name == c.name.substr(0, c.name.size() - 4));
+        EXPECT_TRUE(listed) << c.name << ": a saved park the list does not show is lost to the player";
+    }
 
 }
 

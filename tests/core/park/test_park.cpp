@@ -120,6 +120,33 @@ TEST_F(Park, RatingTerms)
     }
 }
 
+// A first build: 100 guests, one flat ride (excitement 1.50, intensity 1.00)
+// and two stalls, which carry no ratings. 500 + 7 - 797 + 600 - 40 = 270
+// before the guests' happiness: the park holds 700 only while more than 71
+// in 100 of its guests are happy.
+TEST_F(Park, AYoungParkRatesByHowManyOfItsGuestsAreHappy)
+{
+    struct Case {
+        int happy;
+        int rating;
+    };
+    for (const Case c : {Case{0, 270}, Case{60, 630}, Case{71, 696}, Case{72, 702}, Case{84, 770}, Case{100, 770}}) {
+        SCOPED_TRACE(c.happy);
+        TearDown();
+        SetUp();
+        g_ParkState.guestsInPark = 100;
+        AddGuests(c.happy, 200);
+        AddGuests(100 - c.happy, 100);
+        RideRecord& flat = AddRide(0, 0);
+        flat.downtime = 0;
+        flat.excitement = 150;
+        flat.intensity = 100;
+        AddRide(1, 0).downtime = 0;
+        AddRide(2, 0).downtime = 0;
+        EXPECT_EQ(ParkRatingCalculate(), c.rating);
+    }
+}
+
 // ---- Value ----------------------------------------------------------------------------------
 
 TEST_F(Park, ParkValueAndCompanyValue)

@@ -74,6 +74,23 @@ TEST_F(StaffTest, HireAndFire)
     EXPECT_EQ(Staff(again).person.staffNumber, 0) << "the freed number is taken again";
 }
 
+TEST_F(StaffTest, EachKindOfStaffCountsItsOwnNamesFromOne)
+{
+    int32_t handyman = -1, mechanic = -1, second = -1, guard = -1;
+    Hire(0, &handyman);
+    Hire(1, &mechanic);
+    Hire(1, &second);
+    Hire(2, &guard);
+    EXPECT_EQ(Staff(handyman).person.nameArgument, 1u);
+    EXPECT_EQ(Staff(mechanic).person.nameArgument, 1u) << "the first mechanic is Mechanic 1";
+    EXPECT_EQ(Staff(second).person.nameArgument, 2u);
+    EXPECT_EQ(Staff(guard).person.nameArgument, 1u);
+    ASSERT_NE(GameCommandExecute(kCommandFireStaff, 0, 0, kCommandFlagApply, mechanic, 0, 0, 0), g_iMoneyFail);
+    int32_t again = -1;
+    Hire(1, &again);
+    EXPECT_EQ(Staff(again).person.nameArgument, 1u) << "a fired mechanic's number is taken again";
+}
+
 TEST_F(StaffTest, FoundAtAPoint)
 {
     int32_t index = -1;

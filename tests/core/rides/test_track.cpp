@@ -93,19 +93,22 @@ TEST_F(TrackWalkTest, TheEndOfTheTrackGivesTheNextJoint)
 TEST_F(TrackWalkTest, TheVerticalPiecesStackInOneShaft)
 {
     constexpr int kVerticalTrack = 90;
-    RideGet(kRide)->type = kVerticalTrack;
-    Invent(kVerticalTrack);
+    constexpr int kTwoWayTrack = 55; // runs upright or hung: its own drop and climb
     const struct {
+        int rideType;
         int ty;                    // the row the track starts on
         std::initializer_list<int> pieces;
         int firstUpright;          // the first piece of the shaft, in the list
         std::vector<int> rises;    // each shaft piece's base over the last's
     } cases[] = {
-        {20, {0, 6, 4, 7, 5, 128, 126, 249, 126, 130}, 5, {56, 32, 96, 32}},
-        {40, {0, 6, 4, 7, 5, 128, 126, 207, 0, 208, 127, 129}, 5, {56, 32}},
+        {kVerticalTrack, 20, {0, 6, 4, 7, 5, 128, 126, 249, 126, 130}, 5, {56, 32, 96, 32}},
+        {kVerticalTrack, 40, {0, 6, 4, 7, 5, 128, 126, 207, 0, 208, 127, 129}, 5, {56, 32}},
+        {kTwoWayTrack, 60, {0, 6, 4, 7, 5, 128, 126, 253, 0, 206, 127, 129}, 5, {56, 32}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ty);
+        RideGet(kRide)->type = static_cast<uint8_t>(c.rideType);
+        Invent(c.rideType);
         ASSERT_TRUE(Lay(20, c.ty, kGround, 0, c.pieces));
         std::vector<std::pair<int32_t, int32_t>> tiles;
         std::vector<MapElement*> elements;

@@ -550,6 +550,85 @@ TEST_F(ConstructionTest, AfterASteepClimbTheVerticalButtonBuildsAShaft)
     }
 }
 
+// The track that runs upright or hung climbs a shaft and over onto level
+// track hung (253), and runs off that over into a shaft down (254, the hung
+// track's drop), going on upright: each is offered from the list at the ends
+// it starts from, and construction goes on in the other variant.
+TEST_F(ConstructionTest, TheClimbAndTheDropTurnTheTrackOverOntoItsOtherVariant)
+{
+    constexpr int kTwoWayTrack = 55;
+    MakeRide(kRide, kTwoWayTrack);
+    Invent(kTwoWayTrack);
+    TrackConstructionStartNewRide(kRide, &status);
+    TrackConstructionAction(kControlStraight);
+    TrackConstructionPlaceFirstPiece(T(12), T(20), kGround);
+    Build();
+    const auto listed = [this](int trackType) {
+        for (int i = 0; i < status.specialPieces.count; ++i)
+            if (static_cast<int>(status.specialPieces.entries[i].value) == trackType)
+                return i;
+        return -1;
+    };
+    const auto hung = [] { return (g_TrackConstruction.params.modifiers & kModifierInverted) != 0; };
+    // On level upright track the drop is offered; the climb wants a shaft.
+    ASSERT_GE(listed(206), 0);
+    EXPECT_EQ(status.specialPieces.entries[listed(206)].flag, 0);
+    ASSERT_GE(listed(253), 0);
+    EXPECT_NE(status.specialPieces.entries[listed(253)].flag, 0);
+    // (After a special piece construction suggests that piece again: straight
+    // track goes on up the shaft.)
+    for (const int control :
+         {kControlUpGentle, kControlUpSteep, kControlUpSteep, kControlUpVertical, kControlStraight}) {
+        TrackConstructionAction(control);
+        Build();
+    }
+    ASSERT_EQ(g_TrackConstruction.params.jointSlope, 10);
+    ASSERT_GE(listed(253), 0);
+    EXPECT_EQ(status.specialPieces.entries[listed(253)].flag, 0) << "up a shaft, the climb";
+    TrackConstructionSelectSpecial(listed(253));
+    ASSERT_TRUE(status.enabled[kControlBuild]);
+    Build();
+    EXPECT_EQ(g_TrackConstruction.params.jointSlope, 0);
+    EXPECT_EQ(g_TrackConstruction.params.jointBank, 0);
+    EXPECT_TRUE(hung()) << "over the top the track goes on hung";
+    // Hung, the list offers the hung track's drop.
+    EXPECT_LT(listed(206), 0);
+    ASSERT_GE(listed(254), 0);
+    EXPECT_EQ(status.specialPieces.entries[listed(254)].flag, 0);
+    TrackConstructionAction(kControlStraight);
+    Build();
+    TrackConstructionSelectSpecial(listed(254));
+    ASSERT_TRUE(status.enabled[kControlBuild]);
+    Build();
+    EXPECT_EQ(g_TrackConstruction.params.jointSlope, 18);
+    EXPECT_FALSE(hung()) << "down the shaft the track goes on upright";
+    TrackConstructionAction(kControlStraight);
+    ASSERT_TRUE(status.selected[kControlDownVertical]);
+    Build();
+    TrackConstructionEnd(); // the next piece's ghost goes
+    // Each piece joins the one before: walked back from the shaft's foot.
+    const int expected[] = {127, 254, 0, 253, 126, 128};
+    MapElement* element = nullptr;
+    int32_t x = 0, y = 0;
+    for (int tx = 0; tx < 30 && element == nullptr; ++tx)
+        if (MapElement* e = TrackAt(tx, 20, 127)) {
+            element = e;
+            x = T(tx);
+            y = T(20);
+        }
+    ASSERT_NE(element, nullptr);
+    EXPECT_FALSE(element->track.IsInverted());
+    for (size_t i = 1; i < std::size(expected); ++i) {
+        TrackPreviousPiece previous{};
+        ASSERT_TRUE(TrackGetPreviousPiece(x, y, element, &previous)) << expected[i - 1];
+        EXPECT_EQ(previous.element->track.trackType, expected[i]);
+        element = previous.element;
+        x = previous.tileX;
+        y = previous.tileY;
+        EXPECT_EQ(element->track.IsInverted(), expected[i] == 254 || expected[i] == 0) << expected[i];
+    }
+}
+
 TEST_F(ConstructionTest, EntranceSpotsLieOnTheStationsLongSides)
 {
     // A station of three pieces heading towards lower x, from tile 22 to 20.

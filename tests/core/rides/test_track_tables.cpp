@@ -29,9 +29,9 @@ const std::vector<TileCountRange> kPainterTileCounts = {
     {66, 66, 9},   {67, 67, 2},   {87, 90, 8},   {91, 94, 14},  {95, 100, 1},  {102, 109, 7}, {110, 116, 1},
     {117, 117, 5}, {118, 119, 4}, {121, 123, 4}, {124, 124, 7}, {125, 128, 2}, {129, 130, 1}, {131, 131, 2},
     {132, 132, 1}, {133, 140, 5}, {141, 171, 4}, {172, 173, 1}, {174, 175, 6}, {176, 177, 3}, {178, 181, 4},
-    {182, 182, 1}, {183, 186, 7}, {187, 190, 3}, {191, 192, 4}, {193, 196, 3}, {201, 203, 2}, {204, 207, 3},
-    {208, 210, 4}, {211, 212, 6}, {213, 213, 4}, {214, 214, 2}, {215, 215, 7}, {216, 216, 1}, {217, 220, 4},
-    {221, 224, 7}, {225, 248, 1}, {249, 252, 2}, {253, 255, 3},
+    {182, 182, 1}, {183, 186, 7}, {187, 190, 3}, {191, 192, 4}, {193, 196, 3}, {201, 203, 2}, {204, 205, 3},
+    {206, 206, 4}, {207, 207, 3}, {208, 210, 4}, {211, 212, 6}, {213, 213, 4}, {214, 214, 2}, {215, 215, 7}, {216, 216, 1}, {217, 220, 4},
+    {221, 224, 7}, {225, 248, 1}, {249, 252, 2}, {253, 253, 3}, {254, 254, 4}, {255, 255, 3},
 };
 
 TEST(TrackTables, TileCountsAgreeWithThePainters)
@@ -96,6 +96,55 @@ TEST(TrackTables, QuotedRows)
     EXPECT_EQ(kTrackPieceNameText[100], 1673);
     EXPECT_EQ(kTrackPieceNameText[216], 1689);
     EXPECT_EQ(RideTypeTrackInfoOf(20).maxHeight, 6);
+}
+
+// The drops and climbs of the track that runs upright or hung: 206 (and 254,
+// its blocks 32 lower) runs off level track over into a shaft down, ending on
+// the block behind the shaft; 253 (and 255, 32 higher) climbs a shaft and over
+// onto level track heading back. Each turns the track over onto its other
+// variant (end bank upside down) and rises or falls 96 on its way.
+TEST(TrackTables, TheDropsAndClimbsHaveThePaintersTiles)
+{
+    struct Tile {
+        int x, z;
+    };
+    const struct {
+        int trackType;
+        std::vector<Tile> tiles;
+        int startZ, endZ, endX;
+        int startSlope, endSlope;
+    } cases[] = {
+        {206, {{0, 0}, {-32, -40}, {-64, -96}, {-96, -96}}, 0, -96, -96, 0, 18},
+        {254, {{0, -32}, {-32, -72}, {-64, -128}, {-96, -128}}, -32, -128, -96, 0, 18},
+        {253, {{0, 0}, {32, 56}, {64, 96}}, 0, 96, 64, 10, 0},
+        {255, {{0, 32}, {32, 88}, {64, 128}}, 32, 128, 64, 10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trackType);
+        const TrackBlock* blocks = TrackBlocksOf(kMainRide, c.trackType);
+        ASSERT_EQ(TrackBlockCount(blocks), static_cast<int>(c.tiles.size()));
+        for (size_t i = 0; i < c.tiles.size(); ++i) {
+            EXPECT_EQ(blocks[i].x, c.tiles[i].x) << i;
+            EXPECT_EQ(blocks[i].y, 0) << i;
+            EXPECT_EQ(blocks[i].z, c.tiles[i].z) << i;
+        }
+        if (c.tiles.size() == 4) // the block behind the shaft holds its place only
+            EXPECT_EQ(blocks[3].quarters, 0);
+        const TrackPieceEnds& ends = kTrackPieceEndsMain[c.trackType];
+        EXPECT_EQ(ends.startDirection, 0);
+        EXPECT_EQ(ends.endDirection, 2);
+        EXPECT_EQ(ends.startZ, c.startZ);
+        EXPECT_EQ(ends.endZ, c.endZ);
+        EXPECT_EQ(ends.endX, c.endX);
+        EXPECT_EQ(ends.endY, 0);
+        const TrackPieceShape& shape = kTrackPieceShapeMain[c.trackType];
+        EXPECT_EQ(shape.startSlope, c.startSlope);
+        EXPECT_EQ(shape.endSlope, c.endSlope);
+        EXPECT_EQ(shape.startBank, 0);
+        EXPECT_EQ(shape.endBank, kTrackBankInverted);
+        EXPECT_NE(kTrackTypeFlagsMain[c.trackType] & kTrackTypeInverts, 0);
+        EXPECT_EQ(kTrackPieceLength[c.trackType], 144u);
+    }
 }
 
 TEST(TrackTables, EveryBlockListIsWellFormed)

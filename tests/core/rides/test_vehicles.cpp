@@ -2,6 +2,8 @@
 // breakdowns, and a run that goes on identically from a copy of the state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -431,6 +433,58 @@ TEST_F(VehicleTest, TheOccupantOfRideType21LeavesAfter48Steps)
 } // namespace
 
 namespace {
+
+// A car runs up a shaft of the track that runs upright or hung, over onto
+// level track, off it down a shaft and out, on both pairs of the drop and
+// climb: it goes from piece to piece without a jump, its path joining the
+// next piece's, and rides upright into the dive and on its back over the top.
+TEST_F(VehicleTest, ACarRunsOverTheClimbAndTheDropOntoTheirNeighbours)
+{
+    constexpr int kTwoWayTrack = 55;
+    Ride().type = kTwoWayTrack;
+    Invent(kTwoWayTrack);
+    const struct {
+        int ty;
+        std::vector<int> pieces;
+        int climb, drop;
+    } cases[] = {
+        {20, {0, 6, 4, 7, 5, 128, 126, 253, 0, 206, 127, 129, 14, 15, 0}, 253, 206},
+        {30, {0, 6, 4, 7, 5, 128, 126, 255, 0, 254, 127, 129, 14, 15, 0}, 255, 254},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ty);
+        ASSERT_TRUE(Lay(20, c.ty, kGround, 0, c.pieces));
+        Entity* car = EntityCreate(0);
+        ASSERT_NE(car, nullptr);
+        car->type = static_cast<uint8_t>(EntityType::Vehicle);
+        EntityVehicle& v = car->vehicle;
+        v.ride = kRide;
+        v.rideObjectSlot = kObjectSlot;
+        v.nextCar = kEntityIndexNull;
+        VehicleEnterPiece(*car, T(20), T(c.ty), TrackAt(20, c.ty, 0));
+        VehiclePlaceOnPath(*car);
+        std::vector<int> run = {v.trackType};
+        int highest = car->z;
+        for (int step = 0; step < 2000; ++step) {
+            const int x = car->x, y = car->y, z = car->z;
+            if (!VehicleAdvance(*car, 1))
+                break;
+            VehiclePlaceOnPath(*car);
+            const int moved = std::abs(car->x - x) + std::abs(car->y - y) + std::abs(car->z - z);
+            ASSERT_LE(moved, 3) << "a jump on track type " << int{v.trackType} << " at step " << v.trackProgress;
+            if (run.back() != v.trackType)
+                run.push_back(v.trackType);
+            highest = std::max<int>(highest, car->z);
+            if (v.trackType == c.drop)
+                EXPECT_EQ(v.bank, 0) << "upright into the dive";
+            if (v.trackType == c.climb)
+                EXPECT_EQ(v.bank, 15) << "on its back over the top";
+        }
+        EXPECT_EQ(run, c.pieces) << "the car ran over every piece";
+        EXPECT_GT(highest, kGround + 200) << "up over the top";
+        EntityRemove(car);
+    }
+}
 
 TEST_F(VehicleTest, ATrainRunningOffOpenTrackCrashes)
 {

@@ -18,6 +18,7 @@
 #include "core/base/file_system.h"
 #include "core/text/text.h"
 #include "tests/core/file_test_env.h"
+#include "tests/core/people/people_fixture.h"
 #include "tests/core/world_fixture.h"
 
 class Editor : public WorldTest {
@@ -357,4 +358,43 @@ TEST_F(Editor, TheInventionListCountsAndKeepsItsMarkedItems)
     EditorInventionListMove(2, 4); // before the end of the items to research
     EXPECT_EQ(int32_t(g_ParkState.park.researchList[2].item), 4);
     EXPECT_EQ(int32_t(g_ParkState.park.researchList[3].item), 3);
+}
+
+// ---- The way in from a park entrance ---------------------------------------------------------
+
+namespace {
+using EditorEntranceWay = PeopleTest;
+} // namespace
+
+// Guests come in at the map edge: the footpath must lead there from the
+// entrance's front (here toward x = 0). A footpath only behind it does not
+// do, even when it reaches the edge too.
+TEST_F(EditorEntranceWay, TheFootpathMustLeadFromTheEntrancesFrontToTheMapEdge)
+{
+    const struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> paths;
+        uint16_t error;   // 0: the way is found
+    } cases[] = {
+        {"no footpath at all", {}, kTextEditorEntrancePathBlocked},
+        {"a footpath in front that ends short", {{8, 12}, {7, 12}, {6, 12}}, kTextEditorEntrancePathNowhere},
+        {"a footpath from the front to the edge",
+         {{8, 12}, {7, 12}, {6, 12}, {5, 12}, {4, 12}, {3, 12}, {2, 12}, {1, 12}},
+         0},
+        {"a footpath behind that reaches the edge",
+         {{10, 12}, {10, 11}, {10, 10}, {10, 9}, {10, 8}, {10, 7}, {10, 6}, {10, 5}, {10, 4}, {10, 3}, {10, 2}, {10, 1}},
+         kTextEditorEntrancePathBlocked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        ASSERT_EQ(Run(kCommandPlaceParkEntrance, T(9), T(12), kCommandFlagApply, kBase / 2, 0), 0);
+        for (const auto& [tx, ty] : c.paths)
+            Path(tx, ty);
+        g_ParkState.tail.guestSpawnPoints[0] = {static_cast<int16_t>(T(1) + 16), static_cast<int16_t>(T(12) + 16),
+                                                kBase / 2, 0};
+        g_uErrorMessageId = 0;
+        EXPECT_EQ(EditorLandscapeCheck(), c.error == 0);
+        EXPECT_EQ(g_uErrorMessageId, c.error);
+    }
 }
