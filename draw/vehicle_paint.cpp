@@ -17,6 +17,8 @@
 // lifted along the track's up at the car's pitch and bank, so that it stays
 // under its rail on slopes and banks too. Where the inverted track itself
 // turns over (the car's motion bank upside down) the car rides upright on it.
+// Over a piece that carries the track onto its other form the car moves
+// between its places on the two along the piece, as the rail does.
 #include <algorithm>
 #include <cmath>
 
@@ -93,6 +95,23 @@ Offset HungCarOffset(int imageDirection, int8_t pitch, uint8_t trackBank)
             static_cast<int>(std::lround(kTrackHungCarLift * uz * c))};
 }
 
+// How far a car on a piece that carries the track over onto its ride type's
+// other form (the two-way coasters' drop and climb) has come toward that form:
+// 0 to 1 along the piece, eased as the track's pictures move the rail between
+// the two forms' heights; -1 on any other piece.
+double TowardTheOtherForm(int rideType, const EntityVehicle& v)
+{
+    if ((RideTypeInfoOf(rideType).flags & kRideTypeInfoInverted) == 0)
+        return -1;
+    const TrackPieceShape* shape = TrackPieceShapeOf(rideType, v.trackType);
+    if (shape == nullptr || (shape->startBank == kBankInverted) == (shape->endBank == kBankInverted))
+        return -1;
+    const int length = static_cast<int>(kTrackPieceLength[v.trackType]);
+    const double t = length > 1 ? std::clamp(v.trackProgress / static_cast<double>(length - 1), 0.0, 1.0) : 1.0;
+    const double eased = t * t * (3 - 2 * t);
+    return shape->endBank == kBankInverted ? eased : 1 - eased;
+}
+
 } // namespace
 
 void VehiclePaint(Entity* entity, int z, int imageDirection)
@@ -122,6 +141,17 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
             attitude = kUpsideDown;
             boxZ = -14;
         }
+    }
+    // Over a piece onto the other form the car moves with its rail from its
+    // place on the one to its place on the other.
+    if (const double other = TowardTheOtherForm(ride->type, v); other >= 0) {
+        if ((v.carFlags & kCarUpsideDown) == 0) {
+            const uint8_t hungBank = v.bank == kBankInverted ? 0 : v.bank == 0 ? kBankInverted : v.bank;
+            at = HungCarOffset(static_cast<int>(direction), static_cast<int8_t>(v.pitch), hungBank);
+        }
+        const double share = (v.carFlags & kCarUpsideDown) != 0 ? 1 - other : other;
+        at = {static_cast<int>(std::lround(at.x * share)), static_cast<int>(std::lround(at.y * share)),
+              static_cast<int>(std::lround(at.z * share))};
     }
     const int train = std::min<int>(v.trainIndex, static_cast<int>(kRideTrainCount) - 1);
     const VehicleColour colour = ride->vehicleColours[(ride->vehicleColourMode & 3) == 1 ? train : 0];

@@ -26,7 +26,7 @@ namespace {
 constexpr uint8_t kUnhappy = 40;
 constexpr uint8_t kContentUpTo = 192; // happiness a content guest grows to by itself
 constexpr uint8_t kExhausted = 40;
-constexpr uint16_t kLongestVisit = 800;   // needs steps (about 102,000 ticks, six months and more)
+constexpr uint16_t kLongestVisit = 1200;  // needs steps (about 154,000 ticks, nine months and more)
 constexpr uint8_t kNoThoughtAge = 255;
 constexpr uint16_t kTextStatusFirst = 120;
 constexpr uint16_t kTextThoughtFirst = 1480;

@@ -564,6 +564,13 @@ void TrackConstructionParamsAtJoint(int ride, int trackType, int state, int dire
     }
     const bool downward = p.jointSlope == 6 || p.jointSlope == 8;
     p.chainLift = !(forwards && downward) && chainLift ? 1 : 0;
+    // Our own rule: a special piece suggested again where it cannot join (its
+    // ends differ, as a climb's or a drop's do) gives way to straight track.
+    if (p.curveChoice >= kCurveSpecial && p.curveChoice != kCurveNone) {
+        const TrackPieceShape* again = TrackPieceShapeOf(rideType, p.curveChoice - kCurveSpecial);
+        if (again != nullptr && (forwards ? again->startSlope : again->endSlope) != p.jointSlope)
+            p.curveChoice = kCurveStraight;
+    }
     // Our own rule: a suggestion the painters cannot draw gives way to straight track.
     if (p.curveChoice != kCurveStraight) {
         uint32_t features[2];

@@ -309,6 +309,14 @@ void ModeResets(uint8_t mode)
     PlayCountersReset();
 }
 
+// The scenario's own name, details and text object: those of a scenario yet to be named.
+void ScenarioTextsReset()
+{
+    std::memset(&g_ScenarioInfo.textObject, 0xFF, sizeof g_ScenarioInfo.textObject);
+    TextFormat(kTextScenarioDetailsDefault, g_ScenarioInfo.details, sizeof g_ScenarioInfo.details, nullptr);
+    std::snprintf(g_ScenarioInfo.name, sizeof g_ScenarioInfo.name, "%s", kScenarioNameNew);
+}
+
 // A loaded scenario or a park that has run becomes a scenario to be made again.
 void ConvertToScenario(bool fromScenario, bool resetStep)
 {
@@ -324,9 +332,7 @@ void ConvertToScenario(bool fromScenario, bool resetStep)
         ObjectUnload(g_aObjectSlots[ObjectSlotBase(kObjectTypeScenarioText)].header);
         ObjectsReloadAll();
     }
-    std::memset(&g_ScenarioInfo.textObject, 0xFF, sizeof g_ScenarioInfo.textObject);
-    TextFormat(kTextScenarioDetailsDefault, g_ScenarioInfo.details, sizeof g_ScenarioInfo.details, nullptr);
-    std::snprintf(g_ScenarioInfo.name, sizeof g_ScenarioInfo.name, "%s", kScenarioNameNew);
+    ScenarioTextsReset();
     EntityRehashAll();
     SceneryTabsRefresh();
     if (fromScenario) {
@@ -369,6 +375,9 @@ void DesignerObjectsLoad()
 void EditorStartNewScenario()
 {
     ModeResets(kScreenModeScenarioEditor);
+    // Ours: the scenario information outlives the park before (the title
+    // park's name and details would be offered, and its name saved over).
+    ScenarioTextsReset();
     g_uParkFlags |= kParkFlagRealNames;
     g_ScenarioInfo.category = kScenarioGroupOther;
     ParkFileSetSaveName(kSaveNameNewScenario);

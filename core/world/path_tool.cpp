@@ -848,6 +848,9 @@ void PathToolStart(PathToolStatus* status)
     s_tool.active = true;
     s_tool.status = status;
     g_uPathSelectedType = s_tool.savedType;
+    // A refusal another tool left standing would be taken for one already
+    // told, and the tool's first refusal of that kind would go unsaid.
+    g_uErrorMessageId = kTextIdNone;
     s_tool.errorId = kTextIdNone;
     s_tool.costShown = 0;
     s_tool.placeCost = s_tool.changeCost = s_tool.removeCost = 0;

@@ -676,13 +676,13 @@ SPECIAL_NAMES = {
     1676: [67],  # Tower section
     1677: [124, 213, 215],  # Launch tower
     1690: [125, 214],  # Upright section
-    1678: [126, 127, 128, 129, 130, 131, 207, 208, 249, 250, 251, 252],  # Vertical track
+    1678: [126, 127, 128, 129, 130, 131, 207, 208, 249, 250, 251, 252, 253, 255],  # Vertical track
     1679: [112],  # Spinning section
     1680: [113],  # Rapids
     1681: [120],  # Waterfall
     1682: [173],  # Whirlpool
     1683: [132, 172],  # Heavy track
-    1684: [206, 253, 254, 255],  # Drop
+    1684: [206, 254],  # Drop
     1685: [209, 210],  # Lift turn
     1686: [211, 212],  # Double-width track
     1687: [182, 197, 198, 199, 200, 201, 202, 203, 204, 205],  # Special track

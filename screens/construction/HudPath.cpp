@@ -118,7 +118,9 @@ bool HudPath::UpdateTool(const Vector2& point)
         CopyPathState(*record);
     if (IsInputAvailable(kPathInputExtend) == kPathOffered)
         m_bTapReady = true;
-    if (m_Status.kind >= 0)
+    // A refused cursor move says why (an entrance in the way, land too
+    // steep): the build it would offer stays away.
+    if (m_Status.kind >= 0 && m_Status.result >= 0)
         return true;
     char text[kToolTextSize];
     GetGameErrorText(text, sizeof text, m_Status.result, m_Status.errorText);

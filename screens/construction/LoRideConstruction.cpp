@@ -912,7 +912,12 @@ bool LoRideConstruction::ShowControlResult(const RideConstructionStatus* record,
     if (g_pHudRide != nullptr && g_pHudRide->IsChoosingPosition())
         ToolCloseLayout(kLayoutTerraform);
     if (record->result < 0) {
-        ToolShowError(record->errorTitle, record->errorText, record->pieceX, record->pieceY, record->pieceZ);
+        int32_t x = record->pieceX, y = record->pieceY, z = record->pieceZ;
+        // A refused first piece keeps the height of the last ghost that stood, wherever that
+        // was: its warning stands on the land of the tile that was tried instead.
+        if (record->placingByPosition != 0 && x >= 0 && y >= 0 && g_pGameManager != nullptr)
+            g_pGameManager->GetTileCentre(x / 32, y / 32, &x, &y, &z);
+        ToolShowError(record->errorTitle, record->errorText, x, y, z);
         return false;
     }
     ToolShowFloatingCost(record->lastCost, record->costX, record->costY, record->costZ);

@@ -10,6 +10,7 @@
 #include "core/objects/object_slots.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
 #include "core/view/projection.h"
 #include "core/world/entity.h"
@@ -140,6 +141,68 @@ TEST_F(VehiclePaintTest, ACarOnInvertedTrackHangsFromItsRail)
         EXPECT_EQ(c.yOffset, row.y) << row.pitch << " " << int{row.bank};
         EXPECT_EQ(c.z, 120 + row.z) << row.pitch << " " << int{row.bank};
     }
+}
+
+// Over the two-way coaster's climb and drop, which carry the track over onto
+// its other form, the car moves with its rail from its place on the one form
+// to its place on the other: at each end of the piece it stands where it
+// stands on the piece that joins it there.
+TEST_F(VehiclePaintTest, OverTheClimbAndTheDropTheCarMovesWithItsRail)
+{
+    g_ParkState.park.rides[kRide].type = 55;
+    struct Car {
+        int trackType;
+        bool hung;
+        bool atEnd;
+        int pitch;
+        uint8_t bank;
+        int direction;
+    };
+    const struct {
+        const char* what;
+        Car on, joining;
+    } rows[] = {
+        {"the climb's top: as on the hung track after it", {253, false, true, 0, 15, 16}, {0, true, false, 0, 15, 16}},
+        {"the climb's foot: as in the shaft before it", {253, false, false, 64, 15, 16}, {126, false, true, 64, 0, 0}},
+        {"the dive's shaft: as in the hung shaft after it", {206, false, true, -64, 0, 0},
+         {127, true, false, -64, 15, 16}},
+        {"hung, the drop's shaft: as in the upright one after it", {206, true, true, -64, 15, 0},
+         {127, false, false, -64, 0, 16}},
+        {"hung, the drop's start: as on the hung track before it", {206, true, false, 0, 15, 0},
+         {0, true, true, 0, 15, 0}},
+        {"hung, the climb's top: as on the upright track after it", {253, true, true, 0, 0, 16},
+         {0, false, false, 0, 0, 16}},
+        {"hung, the climb's foot: as in the hung shaft before it", {253, true, false, 64, 0, 16},
+         {126, true, true, 64, 15, 0}},
+    };
+    const auto anchor = [this](const Car& car) {
+        EntityVehicle& v = m_car.vehicle;
+        v.trackType = static_cast<uint8_t>(car.trackType);
+        v.trackProgress = static_cast<uint16_t>(car.atEnd ? kTrackPieceLength[car.trackType] - 1 : 0);
+        v.carFlags = car.hung ? kCarUpsideDown : 0;
+        v.pitch = static_cast<uint8_t>(car.pitch);
+        v.bank = car.bank;
+        PaintRecorder recorder;
+        VehiclePaint(&m_car, 120, car.direction);
+        EXPECT_EQ(recorder.calls.size(), 1u);
+        return recorder.calls.empty() ? std::vector<int>{}
+                                      : std::vector<int>{recorder.calls[0].xOffset, recorder.calls[0].yOffset,
+                                                         recorder.calls[0].z};
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(anchor(row.on), anchor(row.joining)) << row.what;
+    // Halfway over the top the car has come part of the way: off the rail's
+    // line, but not yet hung the whole way under it.
+    m_car.vehicle.trackProgress = static_cast<uint16_t>(kTrackPieceLength[253] / 2);
+    m_car.vehicle.carFlags = 0;
+    m_car.vehicle.pitch = 0;
+    m_car.vehicle.bank = 15;
+    PaintRecorder recorder;
+    VehiclePaint(&m_car, 120, 16);
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    const std::vector<int> hungAll = anchor({0, true, false, 0, 15, 16});
+    EXPECT_GT(recorder.calls[0].z, 120);
+    EXPECT_LT(recorder.calls[0].z, hungAll[2]);
 }
 
 TEST_F(VehiclePaintTest, NothingWithoutImagesOrRide)

@@ -42,8 +42,9 @@ public:
     }
     const PickResult* GetMapElementInfo(int, int) override { return info; }
     // A map point lands on the screen point of the same numbers, y counted from the bottom like the real one.
-    void MapToScreen(int, int32_t x, int32_t y, int32_t, float* displayX, float* displayY) override
+    void MapToScreen(int, int32_t x, int32_t y, int32_t z, float* displayX, float* displayY) override
     {
+        projected.push_back({x, y, z});
         *displayX = static_cast<float>(x);
         *displayY = static_cast<float>(y);
     }
@@ -117,7 +118,7 @@ public:
     {
         *x = tileX * 32 + 16;
         *y = tileY * 32 + 16;
-        *z = 0;
+        *z = tileCentreZ;
     }
     // Picking: every pick is remembered; the answer is the test's.
     const PickResult* PickAtScreenPoint(int index, float x, float y, uint32_t mask) override
@@ -224,6 +225,11 @@ public:
     std::vector<Move> scrolls;
     std::vector<Follow> follows;
     std::vector<ScrollTo> scrolledTo;
+    struct MapPoint {
+        int32_t x, y, z;
+    };
+    std::vector<MapPoint> projected;   // the map points asked of MapToScreen
+    int32_t tileCentreZ = 0;           // the land height GetTileCentre gives
     std::vector<int> rotations;
     std::vector<Pick> picks;
     std::vector<int> focuses;

@@ -24,6 +24,7 @@
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
 #include "core/rides/track_construction.h"
+#include "core/text/text_format.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/map_element.h"
@@ -50,6 +51,7 @@
 #include "screens/construction/LoScenerySelector.h"
 #include "screens/construction/LoTerraform.h"
 #include "screens/controls/LoTextSelector.h"
+#include "screens/controls/LoWarning.h"
 #include "screens/editors/LoRideDesign.h"
 #include "screens/info/LoInfoRide.h"
 
@@ -345,6 +347,29 @@ TEST_F(ConstructionOnARealCore, APathAndAQueueAreLaidTileByTileWithThePointer)
     g_pHudGame->ClosePath();
     Frame();
     EXPECT_EQ(GhostsOnMap(), 0);
+}
+
+// The pointer over land where no path may go says why, and offers no build.
+TEST_F(ConstructionOnARealCore, APointerOverLandRefusedToAPathSaysWhy)
+{
+    g_pGameManager->SetTouchScreenUIOn(false);
+    g_pHudManager->SetPointerInterface(false);
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(FindBareTile(x, y));
+    MapGetSurfaceElement(x * 32, y * 32)->data[3] = 0;   // land the park has sold
+    g_pHudGame->OpenPath();
+    ASSERT_NE(g_pHudPath, nullptr);
+    m_engine->SetPointer(TileOnScreen(x, y));
+    Frames(2);
+    auto* warning = static_cast<LoWarning*>(Open(kLayoutWarning));
+    ASSERT_NE(warning, nullptr) << "the refusal is told";
+    char notOwned[256];
+    TextFormat(kTextLandNotOwned, notOwned, sizeof notOwned, nullptr);
+    EXPECT_NE(std::string(warning->GetText()->GetText()).find(notOwned), std::string::npos)
+        << warning->GetText()->GetText();
+    EXPECT_FALSE(g_pHudPath->IsCursorValid());
+    Tap(TileOnScreen(x, y));
+    EXPECT_EQ(CountOnTile(x * 32, y * 32, MapElementType::Footpath, true), 0);
 }
 
 TEST_F(ConstructionOnARealCore, InTileModeTwoTapsLayAPathAndTwoMoreTakeItAway)

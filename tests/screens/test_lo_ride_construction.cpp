@@ -297,6 +297,37 @@ TEST_F(RideConstructionTest, ControlButtonsSendTheirNumbersAndARefusalWarnsAtThe
     EXPECT_TRUE(layouts().IsTypeOpen(kLayoutWarning));
 }
 
+// A refused first piece reports the height of the last ghost that stood (none
+// yet: 0); its warning stands on the land of the tile that was tried.
+TEST_F(RideConstructionTest, ARefusedFirstPieceWarnsOnTheLandOfItsTile)
+{
+    Offer({kConsBuild});
+    fake->ride.placingByPosition = 1;
+    MakeRide(true);
+    ASSERT_NE(OpenWindow(kLayoutKindSinglePiece), nullptr);
+    ride->SetPlaced(true);
+    window->RefreshControls();
+    fake->tileCentreZ = 144;
+    fake->onControl = [&](int control) {
+        if (control != kConsBuild)
+            return;
+        fake->ride.result = kRideConstructionRefused;
+        fake->ride.errorTitle = -16382;
+        std::snprintf(fake->ride.errorText, sizeof fake->ride.errorText, "Can't build this here\nToo low!");
+        fake->ride.pieceX = 640;
+        fake->ride.pieceY = 320;
+        fake->ride.pieceZ = 0;
+    };
+    fake->projected.clear();
+    Release(Control(kConsBuild));
+    Frame();
+    ASSERT_TRUE(layouts().IsTypeOpen(kLayoutWarning));
+    ASSERT_FALSE(fake->projected.empty());
+    EXPECT_EQ(fake->projected.back().x, 656);
+    EXPECT_EQ(fake->projected.back().y, 336);
+    EXPECT_EQ(fake->projected.back().z, 144);
+}
+
 TEST_F(RideConstructionTest, BrowsingPiecesHidesTheBuildButtonAndMovesDeleteToTheMiddle)
 {
     Offer({kConsDelete, kConsForward, kConsBackward, kConsEntrance, kConsExit});

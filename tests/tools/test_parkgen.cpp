@@ -496,6 +496,41 @@ TEST_F(ParkBuildTest, AMechanicFixesARideOnEitherSideOfTheAvenue)
     }
 }
 
+// Attractions after a street line that street, on the one side it names, and
+// the avenue keeps only what came before it; a street runs over the avenue's
+// own path where it crosses it, and no head is laid.
+TEST_F(ParkBuildTest, AttractionsLineTheStreetLaidBeforeThemOnItsSide)
+{
+    ASSERT_EQ(Build("rides FOODST1 DRINKS1 PINWHL1 TUBSPIN1\n"
+                    "scenario \"Streets\" \"Streets.sc6\"\n"
+                    "land-rights 20 20 100 100\n"
+                    "gate 30 60 0 12\n"
+                    "attractions FOODST1\n"
+                    "street 42 50 42 70 left\n"
+                    "attractions DRINKS1 PINWHL1 TUBSPIN1\n"),
+              "");
+    int onAvenue = 0, beyond = 0;
+    for (int y = 20; y <= 100; ++y)
+        for (int x = 20; x <= 100; ++x) {
+            if (MapTileFind(x * 32, y * 32, [](const MapElement& e) { return e.GetType() == MapElementType::Track; }) ==
+                nullptr)
+                continue;
+            onAvenue += x < 42 ? 1 : 0;
+            beyond += x > 42 ? 1 : 0;
+        }
+    // The stall by the avenue; past the street, the drinks stall and the two
+    // rides (three tiles square at the least).
+    EXPECT_EQ(onAvenue, 1);
+    EXPECT_GE(beyond, 1 + 9 + 9);
+    for (int y = 50; y <= 70; ++y)
+        EXPECT_NE(MapTileFind(42 * 32, y * 32, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; }),
+                  nullptr)
+            << "no street at 42, " << y;
+    EXPECT_EQ(MapTileFind(44 * 32, 60 * 32, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; }),
+              nullptr)
+        << "a head was laid past the avenue";
+}
+
 // A park's avenue does not stop in the grass: it ends in a head of path that
 // closes on itself, so no path but the walk's far end (at the map's edge)
 // has only one way on. The woods' edge wanders a little way over a level
@@ -536,6 +571,51 @@ TEST_F(ParkBuildTest, TheAvenueEndsInAHeadAndTheWoodsReachRaggedlyOverALevelSite
             ++rim;
         }
     EXPECT_GT(rim, 0) << "the woods stop along the site's straight edge";
+}
+
+// Trees along the water stand on its banks and nowhere else, the named kind
+// where one is named; the bed a script names shows through the open water.
+TEST_F(ParkBuildTest, TheWatersideTreesLineTheBanksAndTheNamedBedShowsThroughTheWater)
+{
+    ASSERT_EQ(Build("theme fire\n"
+                    "scenario \"Banks\" \"Banks.sc6\"\n"
+                    "terrain 5151 7 3 40 64\n"
+                    "water-bed 4\n"
+                    "mere 5152 60 60 12 2\n"
+                    "gate 30 100 0 6\n"
+                    "land-rights 20 20 100 110\n"
+                    "waterside 5153 80 30 30 90 90 TREEPOP1\n"),
+              "");
+    const auto wet = [](int x, int y) {
+        const MapElement* surface = MapGetSurfaceElement(x * 32, y * 32);
+        return surface != nullptr && SurfaceWaterLevel(*surface) * 2 > surface->baseHeight;
+    };
+    int banks = 0;
+    int bed = 0;
+    for (int y = 30; y <= 90; ++y)
+        for (int x = 30; x <= 90; ++x) {
+            const MapElement* surface = MapGetSurfaceElement(x * 32, y * 32);
+            ASSERT_NE(surface, nullptr);
+            bool open = true;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    open = open && wet(x + dx, y + dy);
+            bed += open && SurfaceTerrainStyle(*surface) == 4 ? 1 : 0;
+            const MapElement* tree = MapTileFind(x * 32, y * 32, [](const MapElement& e) {
+                return e.GetType() == MapElementType::SmallScenery;
+            });
+            if (tree == nullptr)
+                continue;
+            ++banks;
+            bool nearWater = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    nearWater = nearWater || wet(x + dx, y + dy);
+            EXPECT_TRUE(nearWater) << "a tree away from the water at " << x << ", " << y;
+            EXPECT_FALSE(wet(x, y)) << "a tree in the water at " << x << ", " << y;
+        }
+    EXPECT_GT(banks, 20) << "the banks stay bare";
+    EXPECT_GT(bed, 20) << "the named bed does not show through the open water";
 }
 
 // The first scenario's script names the rides a new player can build on the

@@ -122,12 +122,19 @@ struct Builder {
     std::unique_ptr<Terrain> terrain;
     bool landLaid = false;
     std::vector<uint8_t> keepOpen;         // per tile: a level site, left open by woods and gardens
+    int waterBed = -1;                     // the style showing through open water; -1 the dark bed
     bool noMoney = false;
     // The gate and the avenue into the park, along which attractions stand.
     bool gate = false;
     long gateX = 0, gateY = 0;
     int gateDirection = 0;                 // the way the walk goes out
-    int plotAt[2] = {2, 2};                // tiles along the avenue taken on each side
+    int plotAt[2] = {2, 2};                // tiles along the avenue (or street) taken on each side
+    // A street the attractions that follow line instead of the avenue: the
+    // tile before its first, the way along it, its tiles + 1, its sides (bit 0 left, bit 1 right).
+    long streetX = 0, streetY = 0;
+    int streetIn = -1;
+    long streetLength = 0;
+    int streetSides = 3;
     long avenueLength = 0;                 // its path tiles from the gate inwards
     bool headDone = false;                 // the avenue's head is laid (or has no room)
 
@@ -621,6 +628,18 @@ bool VerbWaterLevel(Builder& b)
     return true;
 }
 
+// water-bed STYLE: the terrain style that shows through open water, the
+// middle of a lake or the sea, in place of the dark bed (a crater's glowing
+// floor).
+bool VerbWaterBed(Builder& b)
+{
+    long style;
+    if (!NeedTerrain(b) || !b.Arity(1, 1) || !b.Number(0, 0, kTerrainStyleCount - 1, &style))
+        return false;
+    b.waterBed = static_cast<int>(style);
+    return true;
+}
+
 // SEED X Y RADIUS STEPS: a shape of the land round a tile, its size in steps.
 bool RoundShape(Builder& b, long mostSteps, void (Terrain::*shape)(uint32_t, float, float, float, int))
 {
@@ -713,12 +732,12 @@ bool OpenWater(const std::vector<TerrainTile>& tiles, int size, int x, int y)
 
 // The terrain style of a tile by the theme: by the water, on the heights,
 // on the summits, or the ground (the woods lay their own floor).
-int ThemeStyle(const Theme& theme, const std::vector<TerrainTile>& tiles, int size, int waterSteps, int x, int y)
+int ThemeStyle(const Theme& theme, const std::vector<TerrainTile>& tiles, int size, int waterSteps, int bed, int x, int y)
 {
     const TerrainTile& tile = tiles[static_cast<size_t>(y * size + x)];
     const int steps = tile.height / 2;
     if (tile.water != 0 && OpenWater(tiles, size, x, y))
-        return kWaterBedStyle;
+        return bed >= 0 ? bed : kWaterBedStyle;
     bool byWater = tile.water != 0;
     for (int dy = -1; dy <= 1 && !byWater; ++dy)
         for (int dx = -1; dx <= 1 && !byWater; ++dx) {
@@ -764,9 +783,9 @@ bool LayLand(Builder& b)
     for (int y = 1; y < size - 1; ++y) {
         int x = 1;
         while (x < size - 1) {
-            const int style = ThemeStyle(*b.theme, tiles, size, water, x, y);
+            const int style = ThemeStyle(*b.theme, tiles, size, water, b.waterBed, x, y);
             int end = x;
-            while (end + 1 < size - 1 && ThemeStyle(*b.theme, tiles, size, water, end + 1, y) == style)
+            while (end + 1 < size - 1 && ThemeStyle(*b.theme, tiles, size, water, b.waterBed, end + 1, y) == style)
                 ++end;
             if (Failed(Command(kCommandSetLandStyle, T(x), T(y), T(end), T(y), style, b.theme->edge)))
                 return b.Refused("the land's style");
@@ -1136,6 +1155,49 @@ bool VerbGarden(Builder& b)
     return placed > 0 || b.Fail("not a plant found room round the tile");
 }
 
+// waterside SEED COVER X1 Y1 X2 Y2 [OBJECT]: trees along the banks of the
+// area's water: on COVER percent of the dry tiles beside it and a third of
+// that a tile further back, the theme's trees unless an object is named;
+// level sites stay open.
+constexpr int kBankDepth = 2;        // how far back from the water the bank's trees stand
+bool VerbWaterside(Builder& b)
+{
+    long seed, cover, x1, y1, x2, y2;
+    int trees[3];
+    if (!b.Arity(6, 7) || !b.Number(0, 0, 1000000, &seed) || !b.Number(1, 1, 100, &cover) ||
+        !b.Area(2, &x1, &y1, &x2, &y2) || !ThemeObjects(b, b.theme != nullptr ? b.theme->trees : kThemes[0].trees, trees))
+        return false;
+    if (b.line->args.size() == 7 && !b.Object(6, kObjectTypeSmallScenery, &trees[0]))
+        return false;
+    const bool named = b.line->args.size() == 7;
+    const auto seedWord = static_cast<uint32_t>(seed);
+    const auto wet = [](long x, long y) {
+        const MapElement* surface = MapGetSurfaceElement(T(x), T(y));
+        return surface != nullptr && SurfaceWaterLevel(*surface) * 2 > surface->baseHeight;
+    };
+    int placed = 0;
+    for (long y = y1; y <= y2; ++y)
+        for (long x = x1; x <= x2; ++x) {
+            if (wet(x, y) || !OpenGround(b, seedWord, x, y))
+                continue;
+            // How far the nearest water lies, the larger of the two ways.
+            int reach = kBankDepth + 1;
+            for (long dy = -kBankDepth; dy <= kBankDepth; ++dy)
+                for (long dx = -kBankDepth; dx <= kBankDepth; ++dx)
+                    if (wet(std::clamp<long>(x + dx, 1, g_uMapSize - 2), std::clamp<long>(y + dy, 1, g_uMapSize - 2)))
+                        reach = std::min<int>(reach, static_cast<int>(std::max(std::abs(dx), std::abs(dy))));
+            if (reach > kBankDepth)
+                continue;
+            const uint32_t h = TileHash(seedWord, x, y);
+            const long chance = reach == 1 ? cover : cover / 3;
+            if (static_cast<long>(h % 100) >= chance)
+                continue;
+            const int kind = named || (h >> 8) % 4 != 0 ? 0 : 1 + static_cast<int>(h >> 12) % 2;
+            placed += PlaceOnLand(trees[kind], x, y, static_cast<int>(h >> 20) & 3) ? 1 : 0;
+        }
+    return placed > 0 || b.Fail("not a tree found a bank in the area");
+}
+
 // ---- 5. Rides, track and staff ------------------------------------------------------------
 
 // ride OBJECT: a new ride of the object's first ride type.
@@ -1454,20 +1516,71 @@ bool PlaceAttraction(Builder& b, const Avenue& avenue, int side, long avenueLeng
     return true;
 }
 
+// street X1 Y1 X2 Y2 [SIDES]: a straight street of the theme's path from one
+// tile to the other (over any path already there), which the attractions
+// that follow line in place of the avenue: on both sides, or only on the left
+// or the right, walking from the first tile.
+bool VerbStreet(Builder& b)
+{
+    long x1, y1, x2, y2;
+    if (!b.Arity(4, 5) || !b.Tile(0, &x1, &y1) || !b.Tile(2, &x2, &y2))
+        return false;
+    if ((x1 != x2) == (y1 != y2))
+        return b.Fail("a street runs straight along x or y between two different tiles");
+    constexpr std::array<const char*, 4> kSides = {"", "left", "right", "both"};
+    int sides = 3;
+    if (b.line->args.size() == 5) {
+        const auto found = std::find(kSides.begin() + 1, kSides.end(), b.line->args[4]);
+        if (found == kSides.end())
+            return b.Fail("unknown side \"" + b.line->args[4] + "\" (left, right, both)");
+        sides = static_cast<int>(found - kSides.begin());
+    }
+    int in = 0;
+    while (StepX(in) != (x2 > x1) - (x2 < x1) || StepY(in) != (y2 > y1) - (y2 < y1))
+        ++in;
+    int path = 0;
+    if (!b.ObjectNamed(b.theme != nullptr ? b.theme->path : "PATHSTN1", kObjectTypeFootpath, &path))
+        return false;
+    // A path laid before (the avenue, a street of the script's) is walked as it is.
+    const long tiles = std::abs(x2 - x1) + std::abs(y2 - y1) + 1;
+    for (long i = 0; i < tiles; ++i) {
+        const long tx = x1 + StepX(in) * i;
+        const long ty = y1 + StepY(in) * i;
+        const bool laid = MapTileFind(T(tx), T(ty), [](const MapElement& e) {
+                              return e.GetType() == MapElementType::Footpath;
+                          }) != nullptr;
+        if (!laid && !PlacePath(b, path, 0, tx, ty))
+            return false;
+    }
+    b.streetX = x1 - StepX(in);
+    b.streetY = y1 - StepY(in);
+    b.streetIn = in;
+    b.streetLength = tiles + 1;
+    b.streetSides = sides;
+    b.plotAt[0] = b.plotAt[1] = 1;
+    return true;
+}
+
 // attractions OBJECT...: flat rides, stalls and facilities along the gate's
-// avenue, on alternate sides, each on the first plot that takes it, opened.
+// avenue or the last street, on alternate sides (or the street's one), each
+// on the first plot that takes it, opened.
 bool VerbAttractions(Builder& b)
 {
     if (!b.Arity(1, 32))
         return false;
-    if (!b.gate)
-        return b.Fail("no avenue: lay one with \"gate\"");
-    const Avenue avenue = {b.gateX, b.gateY, (b.gateDirection + 2) & 3};
-    // The avenue's length: its path tiles from the gate inwards.
+    if (!b.gate && b.streetIn < 0)
+        return b.Fail("no avenue: lay one with \"gate\" or \"street\"");
+    Avenue avenue = {b.gateX, b.gateY, (b.gateDirection + 2) & 3};
     long length = 1;
-    while (MapTileFind(T(avenue.Tx(0, length, 0)), T(avenue.Ty(0, length, 0)),
-                       [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; }) != nullptr)
-        ++length;
+    if (b.streetIn >= 0) {
+        avenue = {b.streetX, b.streetY, b.streetIn};
+        length = b.streetLength;
+    } else {
+        // The avenue's length: its path tiles from the gate inwards.
+        while (MapTileFind(T(avenue.Tx(0, length, 0)), T(avenue.Ty(0, length, 0)),
+                           [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; }) != nullptr)
+            ++length;
+    }
     for (size_t i = 0; i < b.line->args.size(); ++i) {
         int object = 0;
         if (!b.Object(i, kObjectTypeRide, &object) || !CreateRide(b, object))
@@ -1475,13 +1588,13 @@ bool VerbAttractions(Builder& b)
         const int kind = kRideTypeBuildInfo[b.rideType].constructionKind;
         if (kind != 1 && kind != 2)
             return b.Fail(b.line->args[i] + " is not a flat ride, stall or facility");
-        const int first = b.plotAt[0] <= b.plotAt[1] ? 0 : 1;
+        const int first = b.streetSides == 2 || (b.streetSides == 3 && b.plotAt[1] < b.plotAt[0]) ? 1 : 0;
         bool placed = false;
         if (!PlaceAttraction(b, avenue, first, length, &placed) ||
-            (!placed && !PlaceAttraction(b, avenue, 1 - first, length, &placed)))
+            (!placed && b.streetSides == 3 && !PlaceAttraction(b, avenue, 1 - first, length, &placed)))
             return false;
         if (!placed)
-            return b.Fail("no room along the avenue for " + b.line->args[i] + ": lengthen the gate's avenue");
+            return b.Fail("no room along the avenue or street for " + b.line->args[i] + ": lengthen it");
         if (Failed(Command(kCommandSetRideStatus, 0, 0, b.ride, kRideStatusOpen)))
             return b.Refused(("opening " + b.line->args[i]).c_str());
     }
@@ -1549,7 +1662,7 @@ bool LayAvenueHead(Builder& b)
     // the first day): the fair is its end, and a park to rescue gains nothing
     // new before the player comes.
     for (const ScriptLine& line : b.script.lines)
-        if (line.verb == "path" || line.verb == "queue" || line.verb == "attractions")
+        if (line.verb == "path" || line.verb == "queue" || line.verb == "street" || line.verb == "attractions")
             return true;
     int pathObject = 0;
     int plants[6];
@@ -1673,6 +1786,7 @@ constexpr Verb kVerbs[] = {
     {"invented", VerbInvented, VerbKind::Setting},
     {"terrain", VerbTerrain, VerbKind::Shaping},
     {"water-level", VerbWaterLevel, VerbKind::Shaping},
+    {"water-bed", VerbWaterBed, VerbKind::Shaping},
     {"mere", VerbMere, VerbKind::Shaping},
     {"river", VerbRiver, VerbKind::Shaping},
     {"sea", VerbSea, VerbKind::Shaping},
@@ -1692,7 +1806,9 @@ constexpr Verb kVerbs[] = {
     {"scenery", VerbScenery, VerbKind::Building},
     {"woods", VerbWoods, VerbKind::Building},
     {"garden", VerbGarden, VerbKind::Building},
+    {"waterside", VerbWaterside, VerbKind::Building},
     {"ride", VerbRide, VerbKind::Building},
+    {"street", VerbStreet, VerbKind::Building},
     {"attractions", VerbAttractions, VerbKind::Building},
     {"track", VerbTrack, VerbKind::Building},
     {"more", VerbMore, VerbKind::Building},

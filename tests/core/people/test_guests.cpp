@@ -307,6 +307,27 @@ TEST_F(GuestStateTest, AnUnhappyGuestLeavesThroughTheGate)
     EXPECT_EQ(CountPersons(0), 0);
 }
 
+// A content guest with money and strength left stays well past half a year
+// (a cash machine doubles its money): its visit ends after 1,200 needs steps
+// and up to 127 more, its own share by its number.
+TEST_F(GuestStateTest, AVisitEndsWhenItsTimeRunsOut)
+{
+    EntityPerson& p = m_guest->person;
+    p.cash = 500;
+    p.energy = 200;
+    p.happiness = 150;
+    GuestRidesPrepare();
+    const int own = m_guest->index & 127;
+    const struct {
+        int steps;
+        bool leaves;
+    } cases[] = {{900, false}, {1199 + own, false}, {1200 + own, true}, {1400, true}};
+    for (const auto& c : cases) {
+        p.timeInPark = static_cast<uint16_t>(c.steps);
+        EXPECT_EQ(GuestWantsToLeave(*m_guest), c.leaves) << c.steps << " steps";
+    }
+}
+
 // A guest goes home when what it has left pays for no open ride, meal or
 // drink (the fixture's ride costs 20, its food stall 15; the toilets' 5
 // keep no one in the park) and it cannot take out more.

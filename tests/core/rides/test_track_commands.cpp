@@ -316,6 +316,41 @@ TEST_F(TrackCommandTest, LoadRepairDropsIncompletePieces)
     EXPECT_EQ(TrackAt(18, 21, 43), nullptr);
 }
 
+// A park saved when the two-way coaster's climb ran three tiles on ahead
+// (toward -x, 0, 56 and 96 up) and its drop fell over them without the block
+// behind its shaft: neither is a whole piece as the pieces are now, so the
+// load takes them away and keeps the track around them.
+TEST_F(TrackCommandTest, LoadRepairDropsTheOldShapesOfTheClimbAndTheDrop)
+{
+    Ride().type = 55;
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {0}));
+    ASSERT_TRUE(Lay(20, 24, kGround + 96, 0, {0}));
+    const struct {
+        int trackType, ty;
+        int z[3];
+    } oldPieces[] = {{253, 20, {0, 56, 96}}, {206, 24, {96, 56, 0}}};
+    for (const auto& old : oldPieces)
+        for (int s = 0; s < 3; ++s) {
+            MapElement* e = MapElementInsert(T(19 - s), T(old.ty), (kGround + old.z[s]) / 8, 0x0F);
+            ASSERT_NE(e, nullptr);
+            e->SetType(MapElementType::Track);
+            e->SetDirection(0);
+            e->clearanceHeight = static_cast<uint8_t>((kGround + old.z[s]) / 8 + 6);
+            e->track.trackType = static_cast<uint8_t>(old.trackType);
+            e->track.sequence = static_cast<uint8_t>(s);
+            e->track.rideIndex = kRide;
+        }
+    g_bMapRepaired = 0;
+    TrackRepairAfterLoad();
+    EXPECT_EQ(g_bMapRepaired, 1);
+    for (const auto& old : oldPieces) {
+        SCOPED_TRACE(old.trackType);
+        EXPECT_NE(TrackAt(20, old.ty, 0), nullptr) << "the track before it stays";
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(TrackAt(19 - s, old.ty, old.trackType), nullptr) << s;
+    }
+}
+
 TEST_F(TrackCommandTest, LoadRepairWarnsOfPiecesTheRideTypeDrawsNothingFor)
 {
     // A damaged park: level track, then a turn within one tile that the

@@ -575,34 +575,36 @@ TEST_F(ConstructionTest, TheClimbAndTheDropTurnTheTrackOverOntoItsOtherVariant)
     EXPECT_EQ(status.specialPieces.entries[listed(206)].flag, 0);
     ASSERT_GE(listed(253), 0);
     EXPECT_NE(status.specialPieces.entries[listed(253)].flag, 0);
-    // (After a special piece construction suggests that piece again: straight
-    // track goes on up the shaft.)
-    for (const int control :
-         {kControlUpGentle, kControlUpSteep, kControlUpSteep, kControlUpVertical, kControlStraight}) {
+    for (const int control : {kControlUpGentle, kControlUpSteep, kControlUpSteep, kControlUpVertical}) {
         TrackConstructionAction(control);
         Build();
     }
+    // A piece that cannot follow itself suggests straight track after it: on up the shaft.
+    EXPECT_TRUE(status.selected[kControlStraight]);
+    Build();
     ASSERT_EQ(g_TrackConstruction.params.jointSlope, 10);
     ASSERT_GE(listed(253), 0);
     EXPECT_EQ(status.specialPieces.entries[listed(253)].flag, 0) << "up a shaft, the climb";
+    EXPECT_EQ(kTrackPieceNameText[253], kTrackPieceNameText[126]) << "named as the shaft it climbs";
+    EXPECT_NE(kTrackPieceNameText[206], kTrackPieceNameText[253]);
     TrackConstructionSelectSpecial(listed(253));
     ASSERT_TRUE(status.enabled[kControlBuild]);
     Build();
     EXPECT_EQ(g_TrackConstruction.params.jointSlope, 0);
     EXPECT_EQ(g_TrackConstruction.params.jointBank, 0);
     EXPECT_TRUE(hung()) << "over the top the track goes on hung";
+    EXPECT_TRUE(status.selected[kControlStraight]);
     // Hung, the list offers the hung track's drop.
     EXPECT_LT(listed(206), 0);
     ASSERT_GE(listed(254), 0);
     EXPECT_EQ(status.specialPieces.entries[listed(254)].flag, 0);
-    TrackConstructionAction(kControlStraight);
     Build();
     TrackConstructionSelectSpecial(listed(254));
     ASSERT_TRUE(status.enabled[kControlBuild]);
     Build();
     EXPECT_EQ(g_TrackConstruction.params.jointSlope, 18);
     EXPECT_FALSE(hung()) << "down the shaft the track goes on upright";
-    TrackConstructionAction(kControlStraight);
+    EXPECT_TRUE(status.selected[kControlStraight]);
     ASSERT_TRUE(status.selected[kControlDownVertical]);
     Build();
     TrackConstructionEnd(); // the next piece's ghost goes

@@ -68,6 +68,20 @@ TEST_F(EditorScenario, MadeThroughTheStepsItSavesIsListedAndStarts)
     EXPECT_GT(g_ParkState.ownedLandCount, 0);
 }
 
+// A new scenario offers none of the texts of the park played before it.
+TEST_F(EditorScenario, ANewScenarioStartsUnnamed)
+{
+    std::snprintf(g_ScenarioInfo.name, sizeof g_ScenarioInfo.name, "%s", "Played Before");
+    std::snprintf(g_ScenarioInfo.details, sizeof g_ScenarioInfo.details, "%s", "The park played before.");
+    EditorStartNewScenario();
+    EditorSetupObjectiveLists();
+    EXPECT_STREQ(g_EditorState.scenarioName, "New Scenario");
+    EXPECT_STRNE(g_EditorState.details, "The park played before.");
+    EXPECT_STRNE(g_EditorState.details, "");
+    EditorFinaliseScenario();
+    EXPECT_STREQ(ParkFileGetSaveName(), "new scenario") << "no scenario is saved under the name of the one before";
+}
+
 TEST_F(EditorScenario, TheTrackDesignerStartsAtItsDesignStepWithEveryRideInvented)
 {
     EditorStartTrackDesigner();

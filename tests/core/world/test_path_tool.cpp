@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/base/config.h"
+#include "core/world/land.h"
 #include "core/world/path_tool.h"
 #include "core/world/paths.h"
 #include "draw/tile_paint.h"
@@ -102,6 +104,21 @@ TEST_F(PathToolTest, PointModePlacesAPathWhereTapped)
     EXPECT_EQ(m_status->change, 1);
     PathToolInput(kPathToolCodeRemove);
     EXPECT_EQ(PathAt(10, 10), nullptr);
+}
+
+// A refusal left over from another tool does not silence the path tool's
+// first refusal of the same kind.
+TEST_F(PathToolTest, TheFirstRefusalIsToldWhateverCameBefore)
+{
+    PathToolEnd();
+    g_uErrorMessageId = kTextLandNotOwned;   // another tool's refusal, still standing
+    PathToolStart(m_status.get());
+    PathToolInput(kPathToolCodePath);
+    Surface(10, 10).data[3] = 0;             // land the park does not own
+    PathToolPick(T(10), T(10), kGround, 255, 0);
+    EXPECT_EQ(m_status->result, kPathToolStatusError);
+    EXPECT_EQ(m_status->newError, 1);
+    EXPECT_NE(std::string(m_status->errorText), "");
 }
 
 TEST_F(PathToolTest, WithTheTouchScreenAGhostOffersThePathAndAStandingPathItsRemoval)
