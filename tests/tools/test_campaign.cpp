@@ -404,6 +404,20 @@ TEST_F(CampaignTest, AFirstBuildKeepsTheFirstGroupOpenThroughItsFirstMonths)
     EXPECT_GT(checked, 0) << "no park of the first group sets a rating that may not sag";
 }
 
+// A player builds by the gate in turns: a flat ride added after the stalls
+// stand finds a plot whose entrance and exit tiles are free, further along.
+TEST_F(CampaignTest, AFlatRideAddedAfterTheStallsFindsFreeDoors)
+{
+    ASSERT_TRUE(Start("Buttercup Fields.sea"));
+    std::string error;
+    ASSERT_TRUE(ParkAddAttractions({"FOODST1", "DRINKS1", "TOILET1"}, &error)) << error;
+    ASSERT_TRUE(ParkAddAttractions({"CARPET1"}, &error)) << error;
+    int open = 0;
+    for (const RideRecord& ride : g_ParkState.park.rides)
+        open += RideExists(ride) && ride.status == kRideStatusOpen && ObjectName(kObjectTypeRide, ride.objectIndex) == "CARPET1";
+    EXPECT_EQ(open, 1);
+}
+
 // Every ride object (the shops among them) and every scenery group of the
 // data folder is offered by a shipped scenario, at the start or by research;
 // a park with money whose guests can buy food offers a cash machine too, for
