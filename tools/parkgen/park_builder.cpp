@@ -1451,11 +1451,12 @@ struct Avenue {
 };
 
 
-// Whether a tile holds no ride, stall or ride door, where a door may go.
+// Whether a tile holds no path, ride, stall or ride door, where a door may go.
 bool DoorTileFree(long tx, long ty)
 {
     return MapTileFind(T(tx), T(ty), [](const MapElement& e) {
-               return e.GetType() == MapElementType::Track || e.GetType() == MapElementType::Entrance;
+               return e.GetType() == MapElementType::Footpath || e.GetType() == MapElementType::Track ||
+                      e.GetType() == MapElementType::Entrance;
            }) == nullptr;
 }
 
@@ -1503,9 +1504,9 @@ bool PlaceAttraction(Builder& b, const Avenue& avenue, int side, long avenueLeng
                 // the way guests and mechanics walk in and out.
                 const int toRide = avenue.Out(side);
                 // A ride turned so that its blocks do not open onto both doors,
-                // or whose doors would stand where another ride or its door
-                // stands (a park built on since), is taken up again and tried
-                // another way or further along.
+                // or whose doors would stand on a path or where another ride or
+                // its door stands (a park built on since), is taken up again
+                // and tried another way or further along.
                 if (!DoorTileFree(avenue.Tx(side, along, 1), avenue.Ty(side, along, 1)) ||
                     !DoorTileFree(avenue.Tx(side, exitAlong, 1), avenue.Ty(side, exitAlong, 1)) ||
                     !RideEntranceFacesStation(b.ride, 0, T(avenue.Tx(side, along, 1)), T(avenue.Ty(side, along, 1)),
