@@ -1230,7 +1230,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 26> kPieceNames = {{
+constexpr std::array<PieceName, 27> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1252,6 +1252,7 @@ constexpr std::array<PieceName, 26> kPieceNames = {{
     {"right", 43},           // small right turn
     {"left-large", 16},      // large left turn
     {"right-large", 17},     // large right turn
+    {"block-brakes", 216},   // level track that holds a train till the section ahead is clear
     {"left-tight", 50},      // one-tile left turn
     {"right-tight", 51},     // one-tile right turn
     {"tower-up", 124},       // level track up into an upright tower
