@@ -72,6 +72,7 @@ ObjectInfoRecord* GameManager::RefillInfo(const ThingRecord& thing, ObjectInfoRe
         info->ride.previewView = view;
         info->ride.errorId = ride.errorId;
         std::memcpy(info->ride.errorText, ride.errorText, sizeof ride.errorText);
+        RideInfoRedrawPreview(info->ride);
     }
     return info;
 }

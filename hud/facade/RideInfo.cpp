@@ -393,7 +393,9 @@ void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out)
                                     ? part.views.entries[part.views.selected].value
                                     : static_cast<uint32_t>(ride);
     part = {};
-    part.previewView = out->kind == kThingRide ? view : -1;
+    // The window's own preview view stays through a fresh fill too (the
+    // record's kind cleared) while it shows the same ride.
+    part.previewView = out->kind == kThingRide || (same && RideInfoOwnsPreview(view)) ? view : -1;
     part.trackScheme = scheme;
     part.vehicle = vehicle;
     out->kind = kThingRide;
@@ -450,6 +452,7 @@ void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out)
     FillColours(*r, part);
     FillMeasurements(ride, *r, part);
     FillIncome(*r, part);
+    RideInfoRedrawPreview(part);
 }
 
 void FacadeRideDetails(int ride, RideDetailsRecord* out)

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/base/draw_seam.h"
+#include "core/base/draw_target.h"
 #include "core/base/facade_calls.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/rides.h"
@@ -47,6 +48,7 @@ int OpenPreview()
     s_uOwnedViews |= 1u << view;
     FacadeSetViewportPaletteGroup(view, 1);
     FacadeResizeViewport(view, kPreviewSide, kPreviewSide, true);
+    FacadeClearViewport(view, kPreviewBackground);
     FacadeSetViewportZoomScale(view, 1.0f);
     FacadeSetViewportRotation(view, 0);
     if (g_pViewportSet != nullptr)
@@ -96,7 +98,11 @@ void DrawPreview(int view, const RideInfoPart& part)
     const RideRecord* ride = RideGet(part.rideIndex);
     if (g_pViewportSet == nullptr || ride == nullptr || g_DrawSeam.drawImage == nullptr)
         return;
-    g_pViewportSet->Clear(view, kPreviewBackground);
+    for (int region = 0; region < static_cast<int>(std::size(kPreviewRegions)); ++region) {
+        DrawTarget target = {};
+        if (g_pViewportSet->GetRegionTarget(view, region, &target))
+            DrawTargetFill(&target, kPreviewBackground);
+    }
     const RideObjectData* object = RideObjectGet(ride->objectIndex);
     const int32_t spacing = object != nullptr && object->carSpacing != 0 ? object->carSpacing : kDefaultCarSpacing;
     DrawTarget target = {};
@@ -134,3 +140,11 @@ void RideInfoForgetPreview(int32_t view)
     if (Owned(view))
         s_uOwnedViews &= ~(1u << view);
 }
+
+void RideInfoRedrawPreview(const RideInfoPart& part)
+{
+    if (Owned(part.previewView))
+        DrawPreview(part.previewView, part);
+}
+
+bool RideInfoOwnsPreview(int32_t view) { return Owned(view); }

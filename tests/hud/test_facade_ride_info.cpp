@@ -580,7 +580,10 @@ TEST_F(FacadeRideInfo, TheTrainPictureShowsTheRidesCarsInTheirColours)
     g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingVehicleColourMain, body);
     ASSERT_EQ(RideGet(ride)->vehicleColours[0].body, body) << info.ride.errorText;
     EXPECT_EQ(info.ride.previewView, view) << "the refill keeps the view";
-    g_pGameManager->UpdateRidePreview(&info, 1, kFacadeFrame);
+    g_pGameManager->GetObjectInfo(thing, &info, -1);
+    EXPECT_EQ(info.ride.previewView, view) << "so does the window's fresh fill";
+    // Seen at once, before the window's next update (a window behind
+    // another is not updated).
     EXPECT_NE(RegionPixels(view, 0), train) << "the train in its new colour";
     EXPECT_NE(RegionPixels(view, 2), car);
 
