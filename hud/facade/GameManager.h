@@ -180,6 +180,8 @@ public:
     virtual bool ShowViewport(int index, float x, float y);
     virtual bool ShowViewportAtFloat(int index, float x, float y);
     virtual bool ShowViewportScaled(int index, float x, float y, float width, float height);
+    // Region 0-7 of the view's target alone; outside 0-7 or unset, the whole target.
+    virtual bool ShowViewportRegion(int index, int region, float x, float y, float width, float height);
     virtual bool ShowViewportResized(int index, float size, float x, float y, float width, float height);
     virtual ViewportDrag* ViewDragBegin(int index);
     virtual ViewportDrag* ViewDragBy(int index, float dx, float dy, int mode, float momentum);
