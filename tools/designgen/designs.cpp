@@ -127,15 +127,17 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              " right-large" + Repeat("flat", 10) + " right-large flat flat block-brakes flat flat",
          2},
         // A mouse: a lift of 6.4 m, then seven hairpins of one-tile turns
-        // that fold the top into a field of switchbacks, taken slowly, a
-        // drop, a hill, a swerve round the field's corner and the run home
-        // to block brakes before the station: two cars run at once.
+        // that fold the top into a field of switchbacks, taken slowly, with
+        // block brakes at the field's end, a drop, a hill, a swerve round the
+        // field's corner and the run home to block brakes before the
+        // station: three cars run at once, each in a section of its own.
         {"Whisker Twist.td6", "MOUSE1", 54,
          "station-start station station-end up-start+lift" + Repeat("up+lift", 3) + " up-end+lift flat" +
-             Repeat("right-tight right-tight" + Repeat("flat", 4) + " left-tight left-tight" + Repeat("flat", 4), 3) +
+             Repeat("right-tight right-tight" + Repeat("flat", 4) + " left-tight left-tight" + Repeat("flat", 4), 2) +
+             " right-tight right-tight" + Repeat("flat", 4) + " left-tight left-tight flat flat block-brakes flat" +
              " right-tight right-tight down-start down down down-end up-start up-end down-start down down-end"
              " left right right" + Repeat("flat", 7) + " right flat block-brakes flat",
-         2},
+         3},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.
