@@ -302,6 +302,8 @@ public:
     virtual int OpenDesignPreviews(int width, int height);
     virtual int OpenDesignPreviewsSmall(int width, int height);
     virtual void ReleaseTrackDesignPreviews();
+    // The designs of the ride type and vehicle; 255 for both (the designs
+    // manager's arguments) names the one vehicle the manager has loaded.
     virtual int RefreshTrackDesignList(uint8_t vehicle, uint8_t rideType);
     virtual int RefreshTrackDesignListAll();
     virtual const char* GetTrackDesignName(int index);

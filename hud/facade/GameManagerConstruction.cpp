@@ -11,6 +11,7 @@
 #include "core/base/lists.h"
 #include "core/files/park_file_info.h"
 #include "core/files/scenario_list.h"
+#include "core/objects/object_selection.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_construction.h"
 #include "core/rides/track_design.h"
@@ -387,6 +388,15 @@ void GameManager::ReleaseTrackDesignPreviews() { TrackDesignPreviewViewportsClos
 
 int GameManager::RefreshTrackDesignList(uint8_t vehicle, uint8_t rideType)
 {
+    if (vehicle == 255 && rideType == 255) {
+        // The manager lists the designs of the vehicle chosen for it, the
+        // only one whose designs it can preview with their own trains.
+        int slot = 0, typeIndex = 0, type = 0;
+        if (ObjectsFindDesignVehicle(&slot, &typeIndex, &type)) {
+            vehicle = static_cast<uint8_t>(slot);
+            rideType = static_cast<uint8_t>(type);
+        }
+    }
     TrackDesignListRefresh(rideType, vehicle, 0);
     return TrackDesignListCount();
 }
