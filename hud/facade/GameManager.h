@@ -304,6 +304,9 @@ public:
     virtual int OpenDesignPreviews(int width, int height);
     virtual int OpenDesignPreviewsSmall(int width, int height);
     virtual void ReleaseTrackDesignPreviews();
+    // The designs of the ride type and vehicle; 255 for both (the designs
+    // manager's arguments) names the one vehicle the track designs manager
+    // has loaded, elsewhere the player's own designs.
     virtual int RefreshTrackDesignList(uint8_t vehicle, uint8_t rideType);
     virtual int RefreshTrackDesignListAll();
     virtual const char* GetTrackDesignName(int index);
