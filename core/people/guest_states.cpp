@@ -87,6 +87,39 @@ bool NearestParkEntrance(const Entity& e, int32_t* x, int32_t* y)
     return best != 0x7FFFFFFF;
 }
 
+bool AtParkEntrance(void*, int32_t x, int32_t y, uint8_t height)
+{
+    return MapTileFind(x, y, [height](const MapElement& m) {
+        return !m.IsPreview() && m.baseHeight == height && IsParkEntrance(m);
+    }) != nullptr;
+}
+
+// A leaving guest's way on: where the path branches (or where it has just
+// made up its mind to go) the first step of the shortest way by the paths
+// to a park entrance; along a plain stretch, on ahead. Heading for the
+// nearest gate as the crow flies instead would hold it for good in a dead
+// end that lies nearer the gate than the way out. -1 where it comes to a
+// dead end, or no gate lies within the search's reach: the walk then
+// chooses as for any goal.
+int WayOut(const Entity& e, const MapElement* here, bool freshlyLeaving)
+{
+    const int back = e.person.direction ^ 2;
+    int ahead = 0;
+    int only = -1;
+    for (int d = 0; d < 4; ++d) {
+        const MapElement* next = PersonNeighbour(e, here, d);
+        if (d != back && next != nullptr && AcceptParkWay(e, *next)) {
+            ++ahead;
+            only = d;
+        }
+    }
+    if (ahead == 0)
+        return -1;
+    if (ahead == 1 && !freshlyLeaving)
+        return only;
+    return PersonSearch(e, -1, AcceptParkWay, AtParkEntrance, nullptr);
+}
+
 void EnterPark(Entity& e)
 {
     EntityPerson& p = e.person;
@@ -142,7 +175,7 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
 }
 
 // The next tile: toward the goal of the state, through the state's filter.
-[[gnu::noinline]] void WalkOn(Entity& e, const MapElement* here)
+[[gnu::noinline]] void WalkOn(Entity& e, const MapElement* here, bool freshlyLeaving = false)
 {
     EntityPerson& p = e.person;
     int32_t goalX = -1;
@@ -166,7 +199,9 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
             GuestRideGoalTile(p.goalRide, &goalX, &goalY);
         break;
     }
-    if (PersonWalkOn(e, here, goalX, goalY, filter) < 0)
+    if (const int way = p.state == kStateLeavingPark ? WayOut(e, here, freshlyLeaving) : -1; way >= 0)
+        PersonHeadTo(e, way, *PersonNeighbour(e, here, way));
+    else if (PersonWalkOn(e, here, goalX, goalY, filter) < 0)
         return;
     if (p.state == kStateLeavingRide)
         p.state = kStateWalking;
@@ -268,11 +303,12 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
             GuestPassPathItems(e, *here);
             if (GuestWantsToLeave(e)) {
                 GuestStartLeaving(e);
-            } else {
-                if (GuestTryStallsAround(e))
-                    return;
-                GuestChooseGoal(e);
+                WalkOn(e, here, true);
+                return;
             }
+            if (GuestTryStallsAround(e))
+                return;
+            GuestChooseGoal(e);
         }
     }
     WalkOn(e, here);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "core/people/people_internal.h"
@@ -304,6 +305,49 @@ TEST_F(GuestStateTest, AnUnhappyGuestLeavesThroughTheGate)
     for (int t = 0; t < 4000 && g_ParkState.guestsInPark != 0; ++t)
         Tick(0);
     EXPECT_EQ(g_ParkState.guestsInPark, 0);
+    EXPECT_EQ(CountPersons(0), 0);
+}
+
+// Leaving guests find the gate by the paths, not as the crow flies: a spur
+// off the way out whose dead end lies beside the gate holds nobody. The way
+// out runs from the top of a north-south stretch at x 16 down to y 12 and
+// west to the gate (9,12); the spur leaves it at (16,7), runs west and ends
+// at (10,10), two tiles from the gate.
+TEST_F(PeopleTest, LeavingGuestsFindTheGatePastADeadEndBesideIt)
+{
+    for (int tx = 10; tx <= 16; ++tx)
+        Path(tx, 12);
+    for (int ty = 4; ty <= 11; ++ty)
+        Path(16, ty);
+    for (int tx = 10; tx <= 15; ++tx)
+        Path(tx, 7);
+    for (int ty = 8; ty <= 10; ++ty)
+        Path(10, ty);
+    ASSERT_EQ(Run(kCommandPlaceParkEntrance, T(9), T(12), kCommandFlagApply, kBase / 2, 0), 0);
+    struct Start {
+        int tx, ty, direction;
+    };
+    const Start starts[] = {
+        {16, 5, 3},  // heading away from the gate, up to the top of the stretch
+        {16, 6, 1},  // heading down onto the spur's junction
+        {13, 7, 0},  // on the spur, heading for its dead end
+        {10, 10, 1}, // in the dead end itself
+        {10, 12, 2}, // beside the gate, heading away from it
+    };
+    for (const Start& s : starts) {
+        Entity* guest = GuestCreateAt(T(s.tx) + 16, T(s.ty) + 16, kBase * 8);
+        ASSERT_NE(guest, nullptr);
+        guest->person.outsidePark = 0;
+        guest->person.state = kStateLeavingPark;
+        guest->person.direction = static_cast<uint8_t>(s.direction);
+    }
+    g_ParkState.guestsHeadingForPark = 0;
+    g_ParkState.guestsInPark = static_cast<uint16_t>(std::size(starts));
+    // The longest way, from the spur into its dead end and back out, is 27 tiles of 32 steps.
+    int t = 0;
+    for (; t < 1200 && g_ParkState.guestsInPark != 0; ++t)
+        Tick(0);
+    EXPECT_EQ(g_ParkState.guestsInPark, 0) << "after " << t << " ticks";
     EXPECT_EQ(CountPersons(0), 0);
 }
 
