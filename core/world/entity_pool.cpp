@@ -553,9 +553,33 @@ void EntityStepsSettle()
     if (s_uSteppedCount == 0)
         return;
     const bool marks = ViewsTakeMarks();
+    uint32_t kept = 0;
+    // Each record settles alone and the marks add up, so the order is free:
+    // a long list goes in the pool's order, which reads the records one
+    // after another rather than all over the pool.
+    constexpr uint32_t kSettleInPoolOrder = 512;
+    if (s_uSteppedCount >= kSettleInPoolOrder) {
+        for (size_t base = 0; base < kEntityPoolSize; base += sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, &g_aEntityStepWaits[base], sizeof word);
+            if (word == 0)
+                continue;
+            for (size_t slot = base; slot < base + sizeof word; ++slot) {
+                if (g_aEntityStepWaits[slot] == 0)
+                    continue;
+                if (SettleListed(g_aEntities[slot], slot, marks)) {
+                    g_aEntityStepWaits[slot] = kStepWaitsWalking;
+                    s_aStepped[kept++] = static_cast<uint16_t>(slot);
+                } else {
+                    g_aEntityStepWaits[slot] = 0; // no longer listed
+                }
+            }
+        }
+        s_uSteppedCount = kept;
+        return;
+    }
     // Walkers that step on stay listed, once each (flag 3 while this runs).
     constexpr uint8_t kListedAgain = 3;
-    uint32_t kept = 0;
     for (uint32_t i = 0; i < s_uSteppedCount; ++i) {
         const uint16_t slot = s_aStepped[i];
         const uint8_t waits = g_aEntityStepWaits[slot];

@@ -1077,6 +1077,13 @@ bool ThemeObjects(Builder& b, const std::array<const char*, 3>& names, int slots
     return true;
 }
 
+// SEED COVER X1 Y1 X2 Y2: the arguments of a planting of the theme's trees over an area.
+bool TreesOverArea(Builder& b, long* seed, long* cover, long* x1, long* y1, long* x2, long* y2, int trees[3])
+{
+    return b.Number(0, 0, 1000000, seed) && b.Number(1, 1, 100, cover) && b.Area(2, x1, y1, x2, y2) &&
+           ThemeObjects(b, b.theme != nullptr ? b.theme->trees : kThemes[0].trees, trees);
+}
+
 // woods SEED COVER X1 Y1 X2 Y2: woods of the theme's trees over COVER
 // percent of the area, in clusters with open ground between them, thick
 // inside and thinning to their edges, with lone trees out in the open round
@@ -1087,8 +1094,7 @@ bool VerbWoods(Builder& b)
 {
     long seed, cover, x1, y1, x2, y2;
     int trees[3];
-    if (!b.Arity(6, 6) || !b.Number(0, 0, 1000000, &seed) || !b.Number(1, 1, 100, &cover) ||
-        !b.Area(2, &x1, &y1, &x2, &y2) || !ThemeObjects(b, b.theme != nullptr ? b.theme->trees : kThemes[0].trees, trees))
+    if (!b.Arity(6, 6) || !TreesOverArea(b, &seed, &cover, &x1, &y1, &x2, &y2, trees))
         return false;
     const auto seedWord = static_cast<uint32_t>(seed);
     const auto woodness = [&](long x, long y) { return TerrainFractal(seedWord, x / 11.0f, y / 11.0f, 4); };
@@ -1164,8 +1170,7 @@ bool VerbWaterside(Builder& b)
 {
     long seed, cover, x1, y1, x2, y2;
     int trees[3];
-    if (!b.Arity(6, 7) || !b.Number(0, 0, 1000000, &seed) || !b.Number(1, 1, 100, &cover) ||
-        !b.Area(2, &x1, &y1, &x2, &y2) || !ThemeObjects(b, b.theme != nullptr ? b.theme->trees : kThemes[0].trees, trees))
+    if (!b.Arity(6, 7) || !TreesOverArea(b, &seed, &cover, &x1, &y1, &x2, &y2, trees))
         return false;
     if (b.line->args.size() == 7 && !b.Object(6, kObjectTypeSmallScenery, &trees[0]))
         return false;

@@ -353,6 +353,54 @@ TEST_F(EntityPoolTest, PlannedWalkersStandWhereTheirStepsWouldTakeThem)
     }
 }
 
+// A crowd's steps (more than the settle takes from its list one by one, so
+// it goes in the pool's order) settle as the same moves would, and planned
+// walkers stay listed for the settles to come.
+TEST_F(EntityPoolTest, ACrowdsStepsSettleAsTheSameMovesWould)
+{
+    constexpr int kCrowd = 700;
+    std::vector<Entity*> steppers;
+    std::vector<Entity*> movers;
+    for (int i = 0; i < kCrowd; ++i) {
+        Entity* stepper = Make(EntityType::Person, EntityList::Persons);
+        Entity* mover = Make(EntityType::Person, EntityList::Persons);
+        for (Entity* e : {stepper, mover}) {
+            EntityMoveTo(e, T(2 + i % 100) + 4, T(2 + i / 100) + 4, 16);
+            e->person.destinationX = static_cast<int16_t>(e->x + 20);
+            e->person.destinationY = e->y;
+        }
+        steppers.push_back(stepper);
+        movers.push_back(mover);
+    }
+    EntityWalkPassBegin(100);
+    for (int i = 1; i < kCrowd; i += 2)
+        EntityWalkPlan(*steppers[i], 200);
+    EntityWalkPassEnd();
+    const auto placed = [](const Entity* e) {
+        std::vector<uint8_t> bytes(offsetof(Entity, spriteDirection) - offsetof(Entity, x));
+        std::memcpy(bytes.data(), &e->x, bytes.size());
+        return bytes;
+    };
+    std::vector<bool> moves(kEntityPoolSize);
+    for (const Entity* mover : movers)
+        moves[mover->index] = true;
+    const auto step = [](Entity& e) { EntityStepTo(e, e.x + 1, e.y, e.z); };
+    for (uint32_t tick = 101; tick <= 102; ++tick) {
+        EntityWalkPass(
+            tick,
+            [&](Entity& e) {
+                if (moves[e.index])
+                    EntityMoveTo(&e, e.x + 1, e.y, e.z);
+                else
+                    step(e);
+            },
+            step);
+        EntityStepsSettle();
+        for (int i = 0; i < kCrowd; ++i)
+            ASSERT_EQ(placed(steppers[i]), placed(movers[i])) << "tick " << tick << ", person " << i;
+    }
+}
+
 // A view repaints where it last drew a stepper and where the stepper stands
 // when the steps are settled, as it would for one move between the two.
 TEST_F(EntityPoolTest, SettledStepsRepaintTheDrawnAndTheNewPlace)
