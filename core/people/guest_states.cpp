@@ -23,6 +23,7 @@ constexpr uint8_t kStepsBeforeLost = 200;
 constexpr uint8_t kVoucherFreeEntry = 0;
 constexpr uint8_t kVoucherHalfEntry = 2;
 constexpr int kQueueGap = 10; // map units a queuing guest keeps to the one ahead
+constexpr uint8_t kWayOutRetry = 16; // tile centres a leaver with no gate in reach walks before it looks again
 
 bool IsParkEntrance(const MapElement& m)
 {
@@ -100,10 +101,12 @@ bool AtParkEntrance(void*, int32_t x, int32_t y, uint8_t height)
 // nearest gate as the crow flies instead would hold it for good in a dead
 // end that lies nearer the gate than the way out. -1 where it comes to a
 // dead end, or no gate lies within the search's reach: the walk then
-// chooses as for any goal.
-int WayOut(const Entity& e, const MapElement* here, bool freshlyLeaving)
+// chooses as for any goal. A leaver's steps-to-goal count holds off the
+// next search after one that found no gate.
+int WayOut(Entity& e, const MapElement* here, bool freshlyLeaving)
 {
-    const int back = e.person.direction ^ 2;
+    EntityPerson& p = e.person;
+    const int back = p.direction ^ 2;
     int ahead = 0;
     int only = -1;
     for (int d = 0; d < 4; ++d) {
@@ -113,11 +116,19 @@ int WayOut(const Entity& e, const MapElement* here, bool freshlyLeaving)
             only = d;
         }
     }
+    // One that found no gate in reach walks on a while before it looks again.
+    if (p.stepsToGoal > 0)
+        --p.stepsToGoal;
     if (ahead == 0)
         return -1;
     if (ahead == 1 && !freshlyLeaving)
         return only;
-    return PersonSearch(e, -1, AcceptParkWay, AtParkEntrance, nullptr);
+    if (p.stepsToGoal > 0)
+        return -1;
+    const int way = PersonSearch(e, -1, AcceptParkWay, AtParkEntrance, nullptr);
+    if (way < 0)
+        p.stepsToGoal = kWayOutRetry;
+    return way;
 }
 
 void EnterPark(Entity& e)
@@ -464,6 +475,7 @@ void GuestStartLeaving(Entity& e)
     EntityPerson& p = e.person;
     p.state = kStateLeavingPark;
     p.goalRide = kNoRide;
+    p.stepsToGoal = 0;
     // One that goes for want of money says so before it says it goes.
     if (p.cash > 0 && GuestOutOfMoney(p))
         GuestThink(e, kThoughtNoMoney, 0);
