@@ -12,6 +12,7 @@ struct DrawTarget;
 struct Entity;
 struct MapElement;
 struct BannerRecord;
+struct RideRecord;
 struct SmallSceneryObjectData;
 struct WallObjectData;
 
@@ -66,3 +67,10 @@ extern const EntityPainter EffectPaintTable[kEffectKindCount]; // painters by ef
 void LitterPaint(Entity* entity, int z, int imageDirection);
 void PersonPaint(Entity* entity, int z, int imageDirection);
 void VehiclePaint(Entity* entity, int z, int imageDirection);
+// The colour bits of a car of the ride's train (its own pair when the ride
+// colours by train, else the first).
+uint32_t VehicleTrainColourBits(const RideRecord& ride, int train);
+// The image of a level car of the ride in its train's colours at the image
+// direction (0 along -x of the view, 8 along +y); 0 when the ride's cars are
+// not drawn as cars (no car images, or drawn with the ride's structure).
+uint32_t VehicleLevelCarImage(const RideRecord& ride, int train, int imageDirection);

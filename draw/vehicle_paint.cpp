@@ -114,6 +114,25 @@ double TowardTheOtherForm(int rideType, const EntityVehicle& v)
 
 } // namespace
 
+uint32_t VehicleTrainColourBits(const RideRecord& ride, int train)
+{
+    train = std::clamp<int>(train, 0, static_cast<int>(kRideTrainCount) - 1);
+    const VehicleColour colour = ride.vehicleColours[(ride.vehicleColourMode & 3) == 1 ? train : 0];
+    return static_cast<uint32_t>(colour.body) << 19 | static_cast<uint32_t>(colour.trim) << 24 | kColourFlagsTwo;
+}
+
+uint32_t VehicleLevelCarImage(const RideRecord& ride, int train, int imageDirection)
+{
+    const RideObjectData* object = RideObjectGet(ride.objectIndex);
+    if (object == nullptr || (LoadLe16(object->vehicleFlags) & kRideVehicleFlagHasImages) == 0
+        || CarDrawnByRide(ride.type))
+        return 0;
+    const uint32_t base = LoadLe32(object->vehicleImageBase);
+    if (base == 0)
+        return 0;
+    return VehicleTrainColourBits(ride, train) | (base + static_cast<uint32_t>(imageDirection) % kVehicleDirections);
+}
+
 void VehiclePaint(Entity* entity, int z, int imageDirection)
 {
     if (entity == nullptr)
@@ -153,10 +172,7 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
         at = {static_cast<int>(std::lround(at.x * share)), static_cast<int>(std::lround(at.y * share)),
               static_cast<int>(std::lround(at.z * share))};
     }
-    const int train = std::min<int>(v.trainIndex, static_cast<int>(kRideTrainCount) - 1);
-    const VehicleColour colour = ride->vehicleColours[(ride->vehicleColourMode & 3) == 1 ? train : 0];
-    const uint32_t carColour = static_cast<uint32_t>(colour.body) << 19 | static_cast<uint32_t>(colour.trim) << 24
-                             | kColourFlagsTwo;
+    const uint32_t carColour = VehicleTrainColourBits(*ride, v.trainIndex);
     const uint16_t height = static_cast<uint16_t>(std::max(z + at.z, 0));
     const int16_t x = static_cast<int16_t>(at.x), y = static_cast<int16_t>(at.y);
     PaintAddImageWithBox(carColour | (base + kVehicleDirections * attitude + direction), height, x, y, 12, 12, 12,

@@ -213,6 +213,39 @@ void ViewportSet::Clear(int index, uint8_t colour)
         std::fill(view->target.pixels.begin(), view->target.pixels.end(), colour);
 }
 
+void ViewportSet::SetRegion(int index, int region, const ViewportRegion& part)
+{
+    Viewport* view = Find(index);
+    if (view != nullptr && region >= 0 && region < kViewportRegions)
+        view->regions[region] = part;
+}
+
+bool ViewportSet::GetRegionTarget(int index, int region, DrawTarget* pOut)
+{
+    Viewport* view = Find(index);
+    if (view == nullptr || region < 0 || region >= kViewportRegions)
+        return false;
+    const ViewportRegion part = view->regions[region];
+    const DrawTarget* whole = PrepareDrawTarget(index);
+    if (whole == nullptr || part.width <= 0 || part.height <= 0)
+        return false;
+    const int32_t wide = whole->width >> whole->zoomShift;
+    const int32_t high = whole->height >> whole->zoomShift;
+    const int32_t x = std::clamp(part.x, 0, wide), y = std::clamp(part.y, 0, high);
+    const int32_t width = std::min(part.width, wide - x), height = std::min(part.height, high - y);
+    if (width <= 0 || height <= 0)
+        return false;
+    const int32_t stride = wide + whole->pitch;
+    *pOut = *whole;
+    pOut->pBits = whole->pBits + static_cast<ptrdiff_t>(y) * stride + x;
+    pOut->x = 0;
+    pOut->y = 0;
+    pOut->width = width << whole->zoomShift;
+    pOut->height = height << whole->zoomShift;
+    pOut->pitch = stride - width;
+    return true;
+}
+
 void ViewportSet::ResetTarget(int index)
 {
     if (Viewport* view = Find(index))

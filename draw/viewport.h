@@ -78,6 +78,16 @@ struct ViewportDrag {
     float startScale;
 };
 
+// A part of a view's target that a screen shows alone: buffer pixels from the
+// target's top left; an empty one is unset.
+struct ViewportRegion {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+constexpr int kViewportRegions = 8;
+
 struct Viewport {
     bool active = false;
     bool mainView = false;             // view 0
@@ -98,6 +108,7 @@ struct Viewport {
     int32_t followed = kThingNone;     // thing reference (index << 8 | kind)
     int32_t followMode = 0;
     int32_t secondTarget = kThingNone;
+    ViewportRegion regions[kViewportRegions] = {};
     int32_t link = -1;                 // the view whose glide target decides the underground flag
     uint16_t viewFlags = 0;
     uint32_t frameCounter = 0;
@@ -138,6 +149,10 @@ public:
     void ResetTarget(int index);       // forgets the clip rectangles
     void SetTargetClip(int index, int slot, int32_t a, int32_t b, int32_t c);
     void SetSize(int index, int32_t width, int32_t height); // buffer pixels; the target grows when needed
+    void SetRegion(int index, int region, const ViewportRegion& part);
+    // The prepared target cut to the region (within the target); false for a
+    // region outside 0-7, an unset one, or a view not open.
+    bool GetRegionTarget(int index, int region, DrawTarget* pOut);
     void Resize(int index, int32_t width, int32_t height);  // the target takes exactly this size
     void SetDisplayPosition(int index, float x, float y);
     void GetDisplayPosition(int index, float* pX, float* pY) const;

@@ -589,27 +589,41 @@ void ObjectsTrimToUse(uint32_t flags)
 int g_iTrackDesignVehicleSlot = -1;
 int g_iTrackDesignVehicleTypeIndex = 0;
 
+bool ObjectsFindDesignVehicle(int* slot, int* typeIndex, int* rideType)
+{
+    for (int at = 0; at < kObjectSlotCounts[kObjectTypeRide]; ++at) {
+        const uint8_t* data = ObjectSlotData(kObjectTypeRide, at);
+        if (data == nullptr)
+            continue;
+        const auto* vehicle = reinterpret_cast<const RideObjectData*>(data);
+        *slot = at;
+        *typeIndex = 0;
+        *rideType = 255;
+        for (int which = 2; which >= 0; --which)
+            if (vehicle->rideTypes[which] != 255) {
+                *typeIndex = which;
+                *rideType = vehicle->rideTypes[which];
+            }
+        return true;
+    }
+    return false;
+}
+
 void ObjectsLoadForTrackDesign()
 {
     const bool manager = g_bScreenMode == kScreenModeTrackDesignsManager;
     if (manager) {
         g_iTrackDesignVehicleSlot = -1;
         g_iTrackDesignVehicleTypeIndex = 0;
-        for (int slot = 0; slot < kObjectSlotCounts[kObjectTypeRide]; ++slot) {
-            const uint8_t* data = ObjectSlotData(kObjectTypeRide, slot);
-            if (data == nullptr)
-                continue;
-            const auto* vehicle = reinterpret_cast<const RideObjectData*>(data);
-            for (int which = 2; which >= 0; --which)
-                if (vehicle->rideTypes[which] != 255)
-                    g_iTrackDesignVehicleTypeIndex = which;
+        int slot = 0;
+        int rideType = 0;
+        if (ObjectsFindDesignVehicle(&slot, &g_iTrackDesignVehicleTypeIndex, &rideType)) {
             const ObjectHeader header = g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + slot].header;
             ObjectsUnloadAll();
             g_ObjectLoad.requestedSlot = -1;
             int type = 0;
             if (!ObjectLoad(header) || !ObjectFindLoaded(&header, &type, &g_iTrackDesignVehicleSlot))
                 g_iTrackDesignVehicleSlot = -1;
-            break;
         }
     }
     ObjectsTrimToUse(1);

@@ -107,6 +107,10 @@ struct DrawTarget;
 void ObjectSelectionPreview(int entry, ObjectSelectionRecord* record, DrawTarget* target);
 void ObjectSelectionApply();
 void ObjectsTrimToUse(uint32_t flags);
+// The first loaded ride vehicle (the designs manager keeps exactly one): its
+// slot, the position 0-2 of its first ride type that is set and that ride
+// type (255 when none is set); false when no vehicle is loaded.
+bool ObjectsFindDesignVehicle(int* slot, int* typeIndex, int* rideType);
 // Loads what the current track design needs: in the track designs manager
 // its one vehicle alone (remembered below), then the park trimmed to what it
 // uses, then every scenery object of the design not yet loaded (only its

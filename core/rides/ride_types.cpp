@@ -25,8 +25,8 @@ constexpr uint64_t kLaunchModes = Modes({kRideModeCircuit, kRideModeCircuitBlock
 
 // Guests a ride of each kind of row adds to the park's suggested maximum:
 // about the guests it keeps busy at once, riding, queuing and on their way
-// to it. A park of fifty-odd rides holds the 2,000-2,500 guests that the
-// bigger campaign objectives ask for; arrivals slow to a quarter above it.
+// to it. A park of fifty-odd rides holds the 2,000 guests that the
+// biggest campaign objectives ask for; arrivals slow to a quarter above it.
 constexpr uint8_t kCoasterGuests = 150;
 constexpr uint8_t kGentleGuests = 70;
 constexpr uint8_t kFlatGuests = 50;

@@ -459,8 +459,10 @@ void FacadeOpenInfoRemove(ObjectInfoRecord* info)
 
 void FacadeOpenInfoInvalidate()
 {
-    for (int i = 0; i < s_iOpenRideInfo; ++i)
+    for (int i = 0; i < s_iOpenRideInfo; ++i) {
+        RideInfoForgetPreview(s_apOpenRideInfo[i]->ride.previewView);
         s_apOpenRideInfo[i]->ride.previewView = -1;
+    }
 }
 
 int FacadeOpenInfoCount() { return s_iOpenRideInfo; }

@@ -77,10 +77,10 @@ void GameGUIFacade::DrawViewportScaled(int viewport, float x, float y, float wid
         Game()->ShowViewportScaled(viewport, x, y, width, height);
 }
 
-void GameGUIFacade::DrawViewportRegion(int viewport, int /*region*/, float x, float y, float width, float height)
+void GameGUIFacade::DrawViewportRegion(int viewport, int region, float x, float y, float width, float height)
 {
     if (Game() != nullptr)
-        Game()->ShowViewportScaled(viewport, x, y, width, height);
+        Game()->ShowViewportRegion(viewport, region, x, y, width, height);
 }
 
 void GameGUIFacade::DrawParkMap(int x, int y)

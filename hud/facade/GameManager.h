@@ -180,6 +180,8 @@ public:
     virtual bool ShowViewport(int index, float x, float y);
     virtual bool ShowViewportAtFloat(int index, float x, float y);
     virtual bool ShowViewportScaled(int index, float x, float y, float width, float height);
+    // Region 0-7 of the view's target alone; outside 0-7 or unset, the whole target.
+    virtual bool ShowViewportRegion(int index, int region, float x, float y, float width, float height);
     virtual bool ShowViewportResized(int index, float size, float x, float y, float width, float height);
     virtual ViewportDrag* ViewDragBegin(int index);
     virtual ViewportDrag* ViewDragBy(int index, float dx, float dy, int mode, float momentum);
@@ -302,6 +304,9 @@ public:
     virtual int OpenDesignPreviews(int width, int height);
     virtual int OpenDesignPreviewsSmall(int width, int height);
     virtual void ReleaseTrackDesignPreviews();
+    // The designs of the ride type and vehicle; 255 for both (the designs
+    // manager's arguments) names the one vehicle the track designs manager
+    // has loaded, elsewhere the player's own designs.
     virtual int RefreshTrackDesignList(uint8_t vehicle, uint8_t rideType);
     virtual int RefreshTrackDesignListAll();
     virtual const char* GetTrackDesignName(int index);

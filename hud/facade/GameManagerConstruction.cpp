@@ -9,8 +9,10 @@
 #include "core/base/game_clock.h"
 #include "core/base/hud_bridge.h"
 #include "core/base/lists.h"
+#include "core/base/screen_mode.h"
 #include "core/files/park_file_info.h"
 #include "core/files/scenario_list.h"
+#include "core/objects/object_selection.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_construction.h"
 #include "core/rides/track_design.h"
@@ -387,6 +389,16 @@ void GameManager::ReleaseTrackDesignPreviews() { TrackDesignPreviewViewportsClos
 
 int GameManager::RefreshTrackDesignList(uint8_t vehicle, uint8_t rideType)
 {
+    if (vehicle == 255 && rideType == 255) {
+        // The track designs manager lists the designs of the vehicle chosen
+        // for it, the only one whose designs it previews with their own
+        // trains. Without that one vehicle the player's own designs are listed.
+        int slot = 0, typeIndex = 0, type = 0;
+        if (g_bScreenMode != kScreenModeTrackDesignsManager || !ObjectsFindDesignVehicle(&slot, &typeIndex, &type))
+            return RefreshTrackDesignListAll();
+        vehicle = static_cast<uint8_t>(slot);
+        rideType = static_cast<uint8_t>(type);
+    }
     TrackDesignListRefresh(rideType, vehicle, 0);
     return TrackDesignListCount();
 }

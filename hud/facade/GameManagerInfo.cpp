@@ -72,6 +72,7 @@ ObjectInfoRecord* GameManager::RefillInfo(const ThingRecord& thing, ObjectInfoRe
         info->ride.previewView = view;
         info->ride.errorId = ride.errorId;
         std::memcpy(info->ride.errorText, ride.errorText, sizeof ride.errorText);
+        RideInfoRedrawPreview(info->ride);
     }
     return info;
 }
@@ -179,15 +180,10 @@ ObjectInfoRecord* GameManager::SetSignColour2(const ThingRecord& thing, uint8_t 
     return RefillInfo(thing, &m_SharedInfo);
 }
 
-void GameManager::UpdateRidePreview(ObjectInfoRecord* info, int /*flags*/, float /*dt*/)
+void GameManager::UpdateRidePreview(ObjectInfoRecord* info, int flags, float dt)
 {
-    if (info == nullptr || info->kind != kThingRide || info->ride.previewView < 0)
-        return;
-    ThingRecord ride;
-    ride.code = MakeThingRef(kThingRide, info->ride.rideIndex);
-    int32_t x = 0, y = 0, z = 0;
-    if (FacadeThingPosition(ride, &x, &y, &z))
-        FacadeScrollView(info->ride.previewView, x, y, z);
+    if (info != nullptr && info->kind == kThingRide)
+        RideInfoUpdatePreview(&info->ride, flags, dt);
 }
 
 void GameManager::ReleaseObjectInfo(ObjectInfoRecord* info)
@@ -195,8 +191,9 @@ void GameManager::ReleaseObjectInfo(ObjectInfoRecord* info)
     if (info == nullptr)
         return;
     FacadeOpenInfoRemove(info);
-    if (info->kind == kThingRide && info->ride.previewView > 0) {
-        CloseViewport(info->ride.previewView);
+    // Tab 0's view is closed by its own page.
+    if (info->kind == kThingRide) {
+        RideInfoClosePreview(info->ride.previewView);
         info->ride.previewView = -1;
     }
 }

@@ -100,7 +100,9 @@ int PickEdgeOf(int32_t x, int32_t y)
     return static_cast<int>(std::min_element(distances, distances + 4) - distances);
 }
 
-bool Present(int index, float x, float y, float width, float height, bool blend)
+// Shows the view's target, or only its region when one is asked for (-1
+// none) and set.
+bool Present(int index, float x, float y, float width, float height, bool blend, int region = -1)
 {
     ViewportSet* views = Open(index);
     if (views == nullptr || g_pGameViewPresenter == nullptr)
@@ -109,8 +111,11 @@ bool Present(int index, float x, float y, float width, float height, bool blend)
     if (index == 0)
         return true;
     // A view not drawn yet shows its target as it stands (its background).
+    DrawTarget part = {};
     const DrawTarget* target = views->GetDrawTargetInfo(index);
-    if (target == nullptr)
+    if (views->GetRegionTarget(index, region, &part))
+        target = &part;
+    else if (target == nullptr)
         target = views->PrepareDrawTarget(index);
     const RenderTarget* render = views->GetRenderTarget(index);
     if (target == nullptr || render == nullptr)
@@ -410,6 +415,11 @@ bool GameManager::ShowViewportAtFloat(int index, float x, float y) { return Pres
 bool GameManager::ShowViewportScaled(int index, float x, float y, float width, float height)
 {
     return Present(index, x, y, width, height, true);
+}
+
+bool GameManager::ShowViewportRegion(int index, int region, float x, float y, float width, float height)
+{
+    return Present(index, x, y, width, height, true, region);
 }
 
 bool GameManager::ShowViewportResized(int index, float size, float x, float y, float width, float height)

@@ -22,6 +22,7 @@
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "core/view/interface_icons.h"
+#include "draw/element_paint.h"
 #include "hud/facade/FacadeHelpers.h"
 
 namespace {
@@ -276,6 +277,9 @@ void FillColours(const RideRecord& r, RideInfoPart& part)
     part.vehicleColours[0] = r.vehicleColours[part.vehicle].body;
     part.vehicleColours[1] = r.vehicleColours[part.vehicle].trim;
     part.vehicleColours[2] = r.vehicleTertiaryColours[part.vehicle];
+    // A car beside its colours where the ride's cars are pictures of their own.
+    if (VehicleLevelCarImage(r, part.vehicle, 0) != 0)
+        part.features |= kRideInfoFeatureVehicleDrawing;
 }
 
 void FillMeasurements(int ride, const RideRecord& r, RideInfoPart& part)
@@ -389,7 +393,9 @@ void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out)
                                     ? part.views.entries[part.views.selected].value
                                     : static_cast<uint32_t>(ride);
     part = {};
-    part.previewView = out->kind == kThingRide ? view : -1;
+    // The window's own preview view stays through a fresh fill too (the
+    // record's kind cleared) while it shows the same ride.
+    part.previewView = out->kind == kThingRide || (same && RideInfoOwnsPreview(view)) ? view : -1;
     part.trackScheme = scheme;
     part.vehicle = vehicle;
     out->kind = kThingRide;
@@ -446,6 +452,7 @@ void FacadeRideInfoFill(const ThingRecord& thing, ObjectInfoRecord* out)
     FillColours(*r, part);
     FillMeasurements(ride, *r, part);
     FillIncome(*r, part);
+    RideInfoRedrawPreview(part);
 }
 
 void FacadeRideDetails(int ride, RideDetailsRecord* out)
@@ -498,6 +505,8 @@ void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t
         return;
     }
     if (setting == kRideSettingPreviewView) {
+        if (value != info->ride.previewView)
+            RideInfoClosePreview(info->ride.previewView);
         info->ride.previewView = value;
         SetError(info, 0);
         return;

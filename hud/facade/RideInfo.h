@@ -14,3 +14,14 @@ void RideInfoApplySetting(int ride, ObjectInfoRecord* info, int setting, int32_t
 void RideInfoApplyCommand(int ride, ObjectInfoRecord* info, int setting, int32_t value);
 void RideInfoApplyViewSetting(int ride, ObjectInfoRecord* info, int setting, int32_t value);
 void RideInfoRename(int ride, ObjectInfoRecord* info, const char* text);
+// For the vehicles (1) and colours (4) tabs: opens the window's preview view
+// once (its id kept in the record) and draws the ride's pictures into it.
+void RideInfoUpdatePreview(RideInfoPart* part, int tab, float dt);
+// Draws the record's preview view afresh when it is such a view (after a
+// change, so that a window not being updated shows it too).
+void RideInfoRedrawPreview(const RideInfoPart& part);
+bool RideInfoOwnsPreview(int32_t view); // the view is such a preview view
+// Closes the view when it is such a preview view (any other is its owner's).
+void RideInfoClosePreview(int32_t view);
+// The view was closed with every other (a park loaded): it is no preview now.
+void RideInfoForgetPreview(int32_t view);

@@ -186,9 +186,8 @@ int LoRideDesign::RefreshCount()
 {
     if (g_pGameManager == nullptr)
         return 0;
-    // The manager lists the player's own designs: the ones it can rename and delete.
-    if (m_bManager)
-        return g_pGameManager->RefreshTrackDesignListAll();
+    // In the manager both arguments are -1: the game lists the designs of the
+    // vehicle chosen for the manager.
     return g_pGameManager->RefreshTrackDesignList(static_cast<uint8_t>(m_iVehicle), static_cast<uint8_t>(m_iRideType));
 }
 

@@ -1,11 +1,13 @@
 // The ride window's record on the title park: each page's values read from
 // the ride, the shop's, a breakdown and its mechanic, the option by operating
-// mode, the inspection clock, and the ride's detail texts.
+// mode, the inspection clock, the ride's detail texts, and the pictures of
+// its train.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/base/game_command.h"
 #include "core/park/finance.h"
@@ -19,6 +21,7 @@
 #include "core/text/text_format.h"
 #include "core/text/text_ids.h"
 #include "core/world/map.h"
+#include "draw/viewport.h"
 #include "hud/facade/FacadeHelpers.h"
 #include "tests/hud/facade_test_env.h"
 
@@ -517,4 +520,87 @@ TEST_F(FacadeRideInfo, ARefusedStatusChangeIsTitledByWhatWasRefused)
         EXPECT_EQ(std::string(info.ride.errorText).rfind(Text(c.title), 0), 0u) << info.ride.errorText;
         EXPECT_EQ(std::string(info.ride.errorText).find(Text(927)), std::string::npos) << info.ride.errorText;
     }
+}
+
+namespace {
+// The pixels of one region of a view's target, rows top first; empty when
+// the region is not set.
+std::vector<uint8_t> RegionPixels(int view, int region)
+{
+    DrawTarget part = {};
+    std::vector<uint8_t> pixels;
+    if (g_pViewportSet == nullptr || !g_pViewportSet->GetRegionTarget(view, region, &part))
+        return pixels;
+    const int32_t wide = part.width >> part.zoomShift, high = part.height >> part.zoomShift;
+    for (int32_t y = 0; y < high; ++y)
+        pixels.insert(pixels.end(), part.pBits + y * (wide + part.pitch), part.pBits + y * (wide + part.pitch) + wide);
+    return pixels;
+}
+
+size_t Drawn(const std::vector<uint8_t>& pixels)
+{
+    return static_cast<size_t>(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }));
+}
+} // namespace
+
+// The vehicles and colours tabs open the window's own picture once: the
+// train across region 0, a car in region 2, redrawn in the colours as they
+// change; tab 0's view taking the record's place, or the window closing,
+// closes it.
+TEST_F(FacadeRideInfo, TheTrainPictureShowsTheRidesCarsInTheirColours)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0);
+    const ThingRecord thing = RideThing(ride);
+    ASSERT_EQ(info.ride.previewView, -1);
+    g_pGameManager->UpdateRidePreview(&info, 0, 0.0f);
+    EXPECT_EQ(info.ride.previewView, -1) << "tab 0 has a view of its own";
+
+    g_pGameManager->UpdateRidePreview(&info, 1, 0.0f);
+    const int view = info.ride.previewView;
+    ASSERT_GT(view, 0);
+    g_pGameManager->UpdateRidePreview(&info, 4, kFacadeFrame);
+    EXPECT_EQ(info.ride.previewView, view) << "opened once";
+
+    const std::vector<uint8_t> train = RegionPixels(view, 0);
+    ASSERT_EQ(train.size(), 300u * 40u);
+    EXPECT_GT(Drawn(train), 200u) << "the train is drawn";
+    EXPECT_NE(info.ride.features & kRideInfoFeatureVehicleDrawing, 0u) << "the colours tab shows the car";
+    const std::vector<uint8_t> car = RegionPixels(view, 2);
+    ASSERT_EQ(car.size(), 66u * 44u);
+    EXPECT_GT(Drawn(car), 50u) << "a car is drawn";
+    EXPECT_LT(Drawn(car), Drawn(train)) << "one car against the train";
+    // A region outside 0-7, or one not set, is no part of the target.
+    EXPECT_TRUE(RegionPixels(view, 8).empty());
+    EXPECT_TRUE(RegionPixels(view, 5).empty());
+
+    const uint8_t body = static_cast<uint8_t>((RideGet(ride)->vehicleColours[0].body + 7) % 32);
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingVehicle, 0);
+    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingVehicleColourMain, body);
+    ASSERT_EQ(RideGet(ride)->vehicleColours[0].body, body) << info.ride.errorText;
+    EXPECT_EQ(info.ride.previewView, view) << "the refill keeps the view";
+    g_pGameManager->GetObjectInfo(thing, &info, -1);
+    EXPECT_EQ(info.ride.previewView, view) << "so does the window's fresh fill";
+    // Seen at once, before the window's next update (a window behind
+    // another is not updated).
+    EXPECT_NE(RegionPixels(view, 0), train) << "the train in its new colour";
+    EXPECT_NE(RegionPixels(view, 2), car);
+
+    // Back on tab 0 its own view takes the record's place: ours is closed.
+    const int tab0 = g_pGameManager->OpenViewport(1);
+    ASSERT_GT(tab0, 0);
+    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingPreviewView, tab0);
+    EXPECT_FALSE(g_pViewportSet->IsOpen(view));
+    // On to tab 4 the record still holds tab 0's view: that stays its
+    // page's, and the tab opens a preview of its own.
+    g_pGameManager->UpdateRidePreview(&info, 4, 0.0f);
+    const int again = info.ride.previewView;
+    ASSERT_GT(again, 0);
+    EXPECT_NE(again, tab0);
+    EXPECT_GT(Drawn(RegionPixels(again, 0)), 200u);
+    g_pGameManager->ReleaseObjectInfo(&info);
+    EXPECT_FALSE(g_pViewportSet->IsOpen(again)) << "closed with the window";
+    EXPECT_TRUE(g_pViewportSet->IsOpen(tab0)) << "tab 0's page closes its own";
+    g_pGameManager->CloseViewport(tab0);
 }

@@ -124,7 +124,21 @@ public:
     const VehicleRiders* GetVehicleRiders(const ThingRecord&) override { return &riders; }
     ThingRef GetFollowTarget(const ThingRecord&, int) override { return kThingRefNone; }
     uint8_t GetConstructionRideIndex() override { return 255; }
-    void UpdateRidePreview(ObjectInfoRecord*, int, float) override {}
+    // The preview view of tabs 1 and 4: opened once (as kPreviewView), its
+    // id kept in the window's record.
+    void UpdateRidePreview(ObjectInfoRecord* out, int tab, float) override
+    {
+        previewTabs.push_back(tab);
+        if ((tab == 1 || tab == 4) && out->ride.previewView != kPreviewView) {
+            out->ride.previewView = kPreviewView;
+            ++previewOpens;
+        }
+    }
+    void ReleaseObjectInfo(ObjectInfoRecord* out) override
+    {
+        releasedViews.push_back(out->ride.previewView);
+        GameManager::ReleaseObjectInfo(out);
+    }
     const ObjectCommandResult* RunObjectCommand(const ThingRecord&, int) override
     {
         ++demolitions;
@@ -182,6 +196,10 @@ public:
     VehicleRiders riders = {};
     ObjectCommandResult demolish = {};
     int demolitions = 0;
+    static constexpr int kPreviewView = 9;
+    std::vector<int> previewTabs;
+    int previewOpens = 0;
+    std::vector<int> releasedViews;
     struct Paint {
         int x, y, ride, scheme;
         bool operator==(const Paint&) const = default;

@@ -2,22 +2,29 @@
 // landscape loaded into the editor, stepped through to the last step with
 // the bar, saved as a scenario from the save window, found in the scenario
 // list and started.
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/base/file_system.h"
+#include "core/base/screen_mode.h"
 #include "core/files/park_file_info.h"
 #include "core/files/scenario_list.h"
+#include "core/objects/object_selection.h"
+#include "core/rides/track_design.h"
 #include "core/sim/editor.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIText.h"
 #include "hud/facade/TarnelState.h"
 #include "hud/huds/HudEditor.h"
 #include "real_core_env.h"
 #include "screens/editors/LoEditorLandscape.h"
 #include "screens/editors/LoEditorMain01.h"
 #include "screens/editors/LoEditorSaveLandscape.h"
+#include "screens/editors/LoRideDesign.h"
 
 namespace {
 class EditorOnARealCore : public RealCoreScreenTest {
@@ -134,4 +141,45 @@ TEST_F(EditorOnARealCore, ALongEditorNameIsOfferedAsTheLongestTheListsShow)
     }));
     ScenarioListScan();
     EXPECT_NE(FindScenario(longest.c_str()), nullptr) << "a scenario the lists do not show is lost to the player";
+}
+
+// The designs manager lists the designs of the vehicle chosen for it, the
+// game's and the player's, and previews each with its own trains; a design
+// of another vehicle is not listed.
+TEST_F(EditorOnARealCore, TheDesignsManagerListsTheDesignsOfItsChosenVehicle)
+{
+    const std::filesystem::path data(QUARNBY_DATA_DIR);
+    std::filesystem::copy_file(data / "Copper Hollow Run.td6", m_root / "docs" / "Tinmine Dash.td6");
+    std::filesystem::copy_file(data / "Whisker Twist.td6", m_root / "docs" / "Nibble Loop.td6");
+    TrackDesignIndexRebuild(1);
+    g_pHudManager->StartEditorModeC();
+    ASSERT_TRUE(RunUntil([] {
+        return g_bScreenMode == kScreenModeTrackDesignsManager && Open(kLayoutEditorMain01) != nullptr &&
+               Step() == kEditorStepObjectSelection;
+    }));
+    ObjectHeader mineTrain = {};
+    mineTrain.flags = static_cast<uint8_t>(kObjectTypeRide | 8 << 4);
+    std::memset(mineTrain.name, ' ', sizeof mineTrain.name);
+    std::memcpy(mineTrain.name, "MINETRN1", 8);
+    const int entry = ObjectSelectionEntryOf(mineTrain);
+    ASSERT_GE(entry, 0);
+    g_pGameManager->ToggleEditorObject(entry);
+    auto* bar = static_cast<LoEditorMain01*>(Open(kLayoutEditorMain01));
+    Frame();
+    ASSERT_TRUE(bar->IsNextShown());
+    Release(bar->GetNextButton());
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutRideDesign) != nullptr; }))
+        << Step() << " " << g_pGameManager->GetEditorStepState()->errorText;
+    auto* manager = static_cast<LoRideDesign*>(Open(kLayoutRideDesign));
+    ASSERT_TRUE(manager->IsManager());
+    Frame();
+    std::vector<std::string> listed;
+    for (int row = 0; row < manager->GetRows().InUse(); ++row)
+        listed.emplace_back(manager->GetRows().Text(row)->GetText());
+    EXPECT_EQ(listed, (std::vector<std::string>{"\"Copper Hollow Run\"", "\"Tinmine Dash\""}));
+    for (int row = 0; row < manager->GetRows().InUse(); ++row) {
+        const TrackDesignPreview* preview = g_pGameManager->LoadTrackDesignPreview(row, 0, 1);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->vehicleUnavailable, 0) << listed[static_cast<size_t>(row)];
+    }
 }

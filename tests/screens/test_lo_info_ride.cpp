@@ -3,6 +3,7 @@
 // game, driven by GUI events and the frame time.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "hud/framework/HudSelectorList.h"
 #include "hud/huds/HudTutorialManager.h"
 #include "ride_info_fake.h"
+#include "../gui/fake_game_facade.h"
 #include "screens/info/LoInfoRide.h"
 #include "screens/info/RideInfoTables.h"
 
@@ -451,6 +453,55 @@ TEST_F(RideInfoTest, TheVehiclesPageShowsFactorsAndOneCarTypeAsText)
     window->ShowPage(1);
     EXPECT_EQ(window->GetSlot(kSlotTrainsBar), nullptr);
     EXPECT_FLOAT_EQ(window->GetSize().y, tall - 18.0f);
+}
+
+// The pictures of the vehicles and colours pages are regions of the one
+// preview view the game opens for the window: the train region 0, the track
+// (or maze) 1, the car 2, the entrance 3, each fitted to its region's size.
+TEST_F(RideInfoTest, ThePicturesAreRegionsOfTheWindowsOnePreviewView)
+{
+    ride->info.ride.features |= kRideInfoFeatureTrackDrawing | kRideInfoFeatureVehicleDrawing |
+                                kRideInfoFeatureEntranceDrawing | kRideInfoFeatureEntranceStyle;
+    LoInfoRide* window = OpenOnPage(1);
+    Frame();
+    FakeGameFacade drawn;
+    // The region call a picture makes: view, region, then where and how large.
+    auto region = [&](int slot) {
+        drawn.calls.clear();
+        if (GUIObject* picture = window->GetSlot(slot))
+            picture->Draw();
+        for (const std::string& call : drawn.calls)
+            if (call.rfind("region ", 0) == 0)
+                return call.substr(0, call.find(' ', call.find(' ', 7) + 1));
+        return std::string("none");
+    };
+    const std::string view = "region " + std::to_string(RideInfoFake::kPreviewView);
+    EXPECT_EQ(region(kSlotTrainDrawing), view + " 0");
+    window->ShowPage(4);
+    Frame();
+    EXPECT_EQ(region(kSlotTrackDrawing), view + " 1");
+    EXPECT_EQ(region(kSlotVehicleDrawing), view + " 2");
+    EXPECT_EQ(region(kSlotEntranceDrawing), view + " 3");
+    EXPECT_EQ(ride->previewOpens, 1) << "one view for both pages";
+    for (int tab : ride->previewTabs)
+        EXPECT_TRUE(tab == 1 || tab == 4) << tab;
+    // The train's 300 x 40 fitted into its 224 x 32 drawing: 224 x 29.
+    window->ShowPage(1);
+    Frame();
+    drawn.calls.clear();
+    window->GetSlot(kSlotTrainDrawing)->Draw();
+    int v = 0, r = 0, x = 0, y = 0, w = 0, h = 0;
+    ASSERT_FALSE(drawn.calls.empty());
+    bool found = false;
+    for (const std::string& call : drawn.calls)
+        found = found || std::sscanf(call.c_str(), "region %d %d %d %d %d %d", &v, &r, &x, &y, &w, &h) == 6;
+    ASSERT_TRUE(found);
+    EXPECT_EQ(w, 224);
+    EXPECT_EQ(h, 29);
+    window->CloseNow();
+    Frame();
+    ASSERT_FALSE(ride->releasedViews.empty());
+    EXPECT_EQ(ride->releasedViews.back(), RideInfoFake::kPreviewView) << "the window gives its view back";
 }
 
 // The trains and cars bars, and the lists they open, say what they count.

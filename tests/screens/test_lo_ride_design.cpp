@@ -62,6 +62,7 @@ TEST_F(LoRideDesignTest, TheManagerHasNoCloseBackOrCustomButton)
     LoRideDesign* window = OpenDesigns();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsManager());
+    EXPECT_EQ(files->listedFor, (std::pair<int, int>{255, 255})) << "the designs of the manager's own vehicle";
     EXPECT_EQ(window->GetWindow().parts[kWindowClose], nullptr);
     EXPECT_EQ(window->GetWindow().parts[kWindowBack], nullptr);
     EXPECT_EQ(window->GetCustomButton(), nullptr);

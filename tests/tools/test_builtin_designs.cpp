@@ -2,7 +2,8 @@
 // those of a fresh test run of the same ride in the track designer, and they
 // are the figures of a ride of its kind that a player would be glad to build
 // (no check of its type failed, so nothing halved its ratings), laid out on
-// a plot about as deep as it is wide rather than a long strip.
+// a plot about as deep as it is wide rather than a long strip, and saved
+// with the trains its block sections keep apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +100,8 @@ TEST(BuiltInDesigns, StoredFiguresAreAFreshTestRunsAndRateAsTheirKind)
         EXPECT_EQ(stored.excitement, fresh.excitement);
         EXPECT_EQ(stored.intensity, fresh.intensity);
         EXPECT_EQ(stored.nausea, fresh.nausea);
+        // Placed, the ride runs the trains the design was tested with.
+        EXPECT_EQ(stored.trainCount, design.trains);
 
         std::printf("%s: %d x %d tiles\n", design.fileName, across, along);
         EXPECT_LE(std::max(across, along), 2 * std::min(across, along)) << across << " x " << along;

@@ -404,6 +404,35 @@ TEST_F(CampaignTest, AFirstBuildKeepsTheFirstGroupOpenThroughItsFirstMonths)
     EXPECT_GT(checked, 0) << "no park of the first group sets a rating that may not sag";
 }
 
+// A player builds by the gate in turns: a flat ride added after the stalls
+// stand finds a plot whose entrance and exit tiles are free, further along,
+// and more of them fill the avenue until it has no room left, their doors
+// never set on a path or another ride's tile.
+TEST_F(CampaignTest, FlatRidesAddedAfterTheStallsFindFreeDoorsUntilTheAvenueIsFull)
+{
+    struct Case {
+        const char* park;
+        const char* ride;
+    };
+    for (const Case& c : {Case{"Buttercup Fields.sea", "CARPET1"}, Case{"Granite Gorge.sea", "BELLTWR1"},
+                          Case{"Cloudberry Corner.sea", "PLATTER1"}}) {
+        const char* name = c.park;
+        ASSERT_TRUE(Start(name)) << name;
+        std::string error;
+        ASSERT_TRUE(ParkAddAttractions({"FOODST1", "DRINKS1", "TOILET1"}, &error)) << name << ": " << error;
+        int added = 0;
+        while (added < 40 && ParkAddAttractions({c.ride}, &error))
+            ++added;
+        EXPECT_GE(added, 2) << name;
+        EXPECT_NE(error.find("no room"), std::string::npos) << name << ": " << error;
+        int open = 0;
+        for (const RideRecord& ride : g_ParkState.park.rides)
+            open += RideExists(ride) && ride.status == kRideStatusOpen &&
+                    ObjectName(kObjectTypeRide, ride.objectIndex) == c.ride;
+        EXPECT_EQ(open, added) << name;
+    }
+}
+
 // Every ride object (the shops among them) and every scenery group of the
 // data folder is offered by a shipped scenario, at the start or by research;
 // a park with money whose guests can buy food offers a cash machine too, for

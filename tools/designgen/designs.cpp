@@ -115,7 +115,8 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
         // a tall hill where the riders leave their seats, a rise that slows
         // the train for the U-turn back over the hollow, two hills and a
         // climb to a raised U-turn, its drop, and the long run home round
-        // the outside.
+        // the outside to block brakes before the station, so that two
+        // trains run, one loading while the other is out.
         {"Copper Hollow Run.td6", "MINETRN1", 17,
          "station-start station station-end flat flat up-start+lift" + Repeat("up+lift", 7) +
              " up-end+lift flat right-large right-large down-start" + Repeat("down", 7) +
@@ -123,22 +124,28 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              " up-start up up-end down-start down down-end down-start down-end" + Repeat("flat", 6) + " up-start" +
              Repeat("up", 3) +
              " up-end right-large right-large down-start" + Repeat("down", 3) + " down-end" + Repeat("flat", 16) +
-             " right-large" + Repeat("flat", 10) + " right-large" + Repeat("flat", 5)},
+             " right-large" + Repeat("flat", 10) + " right-large flat flat block-brakes flat flat",
+         2},
         // A mouse: a lift of 6.4 m, then seven hairpins of one-tile turns
-        // that fold the top into a field of switchbacks, taken slowly, a
-        // drop, a hill, a swerve round the field's corner and the run home.
+        // that fold the top into a field of switchbacks, taken slowly, with
+        // block brakes at the field's end, a drop, a hill, a swerve round the
+        // field's corner and the run home to block brakes before the
+        // station: three cars run at once, each in a section of its own.
         {"Whisker Twist.td6", "MOUSE1", 54,
          "station-start station station-end up-start+lift" + Repeat("up+lift", 3) + " up-end+lift flat" +
-             Repeat("right-tight right-tight" + Repeat("flat", 4) + " left-tight left-tight" + Repeat("flat", 4), 3) +
+             Repeat("right-tight right-tight" + Repeat("flat", 4) + " left-tight left-tight" + Repeat("flat", 4), 2) +
+             " right-tight right-tight" + Repeat("flat", 4) + " left-tight left-tight flat flat block-brakes flat" +
              " right-tight right-tight down-start down down down-end up-start up-end down-start down down-end"
-             " left right right" + Repeat("flat", 7) + " right" + Repeat("flat", 3)},
+             " left right right" + Repeat("flat", 7) + " right flat block-brakes flat",
+         3},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.
         {"Lantern Lane.td6", "GHOSTTR1", 50,
          "station-start station station-end flat right" + Repeat("flat", 6) + " left left" + Repeat("flat", 5) +
              " right right" + Repeat("flat", 8) + " right" + Repeat("flat", 3) +
-             " up-start up-end down-start down-end" + Repeat("flat", 3) + " right right left flat left right flat flat right"},
+             " up-start up-end down-start down-end" + Repeat("flat", 3) + " right right left flat left right flat flat right",
+         1},
     };
     return kDesigns;
 }
@@ -163,13 +170,27 @@ bool DesignBuildInDesigner(const BuiltInDesign& design, std::string* error)
     if (Command(kCommandPlaceRideEntrance, (kStartTile - 2) * 32, sideY, kDirectionPlusY, ride, 1, 0) == g_iMoneyFail)
         return Refused(error, "the exit");
 
-    if (Command(kCommandSetRideStatus, 0, 0, ride, kRideStatusTesting) == g_iMoneyFail)
-        return Refused(error, "the test");
     const RideRecord& record = g_ParkState.park.rides[ride];
-    for (int frame = 0; frame < kMaxFrames; ++frame) {
-        if ((record.lifecycleFlags & kRideFlagTested) != 0 && record.excitement != 0xFFFF)
-            break;
-        FrameUpdate(kFrameSeconds);
+    const auto test = [&] {
+        if (Command(kCommandSetRideStatus, 0, 0, ride, kRideStatusTesting) == g_iMoneyFail)
+            return Refused(error, "the test");
+        for (int frame = 0; frame < kMaxFrames; ++frame) {
+            if ((record.lifecycleFlags & kRideFlagTested) != 0 && record.excitement != 0xFFFF)
+                break;
+            FrameUpdate(kFrameSeconds);
+        }
+        return true;
+    };
+    if (!test())
+        return false;
+    // As a player does: once the first test has shown how many trains the
+    // station takes, close the ride, add the trains and test it again.
+    if (design.trains > 1) {
+        if (Command(kCommandSetRideStatus, 0, 0, ride, kRideStatusClosed) == g_iMoneyFail
+            || Command(kCommandRideVehicleSetting, 0, 0, ride, kRideVehicleTrains, design.trains) == g_iMoneyFail)
+            return Refused(error, "the trains");
+        if (!test())
+            return false;
     }
 
     std::string name = design.fileName;

@@ -13,6 +13,7 @@ struct BuiltInDesign {
     const char* vehicle;         // the ride object, by its name in the object files
     int rideType;
     std::string track;           // the pieces by their park script names, from the first station piece on
+    int trains;                  // trains on the circuit at once, kept apart by its block sections
 };
 
 const std::vector<BuiltInDesign>& BuiltInDesigns();

@@ -1230,7 +1230,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 26> kPieceNames = {{
+constexpr std::array<PieceName, 27> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1252,6 +1252,7 @@ constexpr std::array<PieceName, 26> kPieceNames = {{
     {"right", 43},           // small right turn
     {"left-large", 16},      // large left turn
     {"right-large", 17},     // large right turn
+    {"block-brakes", 216},   // level track that holds a train till the section ahead is clear
     {"left-tight", 50},      // one-tile left turn
     {"right-tight", 51},     // one-tile right turn
     {"tower-up", 124},       // level track up into an upright tower
@@ -1456,6 +1457,15 @@ struct Avenue {
 };
 
 
+// Whether a tile holds no path, ride, stall or ride door, where a door may go.
+bool DoorTileFree(long tx, long ty)
+{
+    return MapTileFind(T(tx), T(ty), [](const MapElement& e) {
+               return e.GetType() == MapElementType::Footpath || e.GetType() == MapElementType::Track ||
+                      e.GetType() == MapElementType::Entrance;
+           }) == nullptr;
+}
+
 // One attraction on the first plot of a side that takes it: a stall faces
 // the avenue from beside it; a flat ride stands a tile back, its entrance
 // and exit on the tiles between.
@@ -1499,9 +1509,13 @@ bool PlaceAttraction(Builder& b, const Avenue& avenue, int side, long avenueLeng
                 // Each door's back to the ride, its open side to the avenue:
                 // the way guests and mechanics walk in and out.
                 const int toRide = avenue.Out(side);
-                // A ride turned so that its blocks do not open onto both doors
-                // is taken up again and tried another way.
-                if (!RideEntranceFacesStation(b.ride, 0, T(avenue.Tx(side, along, 1)), T(avenue.Ty(side, along, 1)),
+                // A ride turned so that its blocks do not open onto both doors,
+                // or whose doors would stand on a path or where another ride or
+                // its door stands (a park built on since), is taken up again
+                // and tried another way or further along.
+                if (!DoorTileFree(avenue.Tx(side, along, 1), avenue.Ty(side, along, 1)) ||
+                    !DoorTileFree(avenue.Tx(side, exitAlong, 1), avenue.Ty(side, exitAlong, 1)) ||
+                    !RideEntranceFacesStation(b.ride, 0, T(avenue.Tx(side, along, 1)), T(avenue.Ty(side, along, 1)),
                                               toRide)
                     || !RideEntranceFacesStation(b.ride, 0, T(avenue.Tx(side, exitAlong, 1)),
                                                  T(avenue.Ty(side, exitAlong, 1)), toRide)) {

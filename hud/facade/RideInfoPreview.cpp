@@ -1,0 +1,150 @@
+// The ride window's preview view: an off-screen target of its own, opened
+// once for the window's vehicles and colours tabs and closed with the
+// window. Each update draws the ride's pictures into its regions afresh, so
+// that a change of cars or colours shows at once:
+//   region 0 (300 x 40): a train of the ride, its cars on level track in a
+//     row across the picture, in the colours of the ride's first train;
+//   region 2 (66 x 44): one car in the colours of the train the colours tab
+//     shows;
+//   regions 1 and 3 (66 x 44): left empty (the ride's background).
+// A ride whose cars its structure draws shows no cars.
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/draw_seam.h"
+#include "core/base/draw_target.h"
+#include "core/base/facade_calls.h"
+#include "core/rides/ride_object.h"
+#include "core/rides/rides.h"
+#include "core/view/projection.h"
+#include "draw/element_paint.h"
+#include "draw/viewport.h"
+#include "hud/facade/RideInfo.h"
+
+namespace {
+constexpr int32_t kPreviewSide = 512;
+constexpr ViewportRegion kPreviewRegions[] = {
+    {0, 0, 300, 40}, {0, 40, 66, 44}, {66, 40, 66, 44}, {132, 40, 66, 44}};
+constexpr int kRegionTrain = 0;
+constexpr int kRegionCar = 2;
+constexpr uint8_t kPreviewBackground = 0;
+// The cars head across the picture, front to the right.
+constexpr int kTrainDirection = 4;
+constexpr int32_t kDefaultCarSpacing = 24; // map units, for an object that gives none
+constexpr int32_t kCarRoom = 48;           // pixels a car may reach out from its place
+
+// The views opened here, by index: a window's record holds its tab 0 view
+// (another screen's) in the same place, so only these are closed here.
+uint32_t s_uOwnedViews = 0;
+bool Owned(int32_t view) { return view >= 0 && view < 32 && (s_uOwnedViews >> view & 1) != 0; }
+
+int OpenPreview()
+{
+    const int view = FacadeOpenViewport(0);
+    if (view < 0 || view >= 32) {
+        FacadeCloseViewport(view);
+        return -1;
+    }
+    s_uOwnedViews |= 1u << view;
+    FacadeSetViewportPaletteGroup(view, 1);
+    FacadeResizeViewport(view, kPreviewSide, kPreviewSide, true);
+    FacadeClearViewport(view, kPreviewBackground);
+    FacadeSetViewportZoomScale(view, 1.0f);
+    FacadeSetViewportRotation(view, 0);
+    if (g_pViewportSet != nullptr)
+        for (int region = 0; region < static_cast<int>(std::size(kPreviewRegions)); ++region)
+            g_pViewportSet->SetRegion(view, region, kPreviewRegions[region]);
+    return view;
+}
+
+// The screen point of the place along map units behind the front car.
+void ScreenBehind(double along, int32_t* sx, int32_t* sy)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    const double heading = kTrainDirection * 2 * kPi / 32;
+    const double fx = -std::cos(heading), fy = std::sin(heading);
+    ViewMapToScreen(static_cast<int32_t>(std::lround(-fx * along)), static_cast<int32_t>(std::lround(-fy * along)), 0,
+                    sx, sy, 0);
+}
+
+// Cars in a row through the middle of the target, front first: each is
+// spacing map units behind the one before.
+void DrawCars(DrawTarget* target, uint32_t image, int cars, int32_t spacing)
+{
+    if (image == 0 || cars <= 0)
+        return;
+    int32_t firstX = 0, firstY = 0, lastX = 0, lastY = 0;
+    ScreenBehind(0, &firstX, &firstY);
+    ScreenBehind(static_cast<double>(spacing) * (cars - 1), &lastX, &lastY);
+    // A long train closes up so that it stays inside the picture, a car's
+    // reach to spare.
+    const int32_t room = std::max(target->width - kCarRoom, 1);
+    if (std::abs(lastX - firstX) > room) {
+        spacing = std::max<int32_t>(spacing * room / std::abs(lastX - firstX), 1);
+        ScreenBehind(static_cast<double>(spacing) * (cars - 1), &lastX, &lastY);
+    }
+    // The row's middle at the target's middle, the cars' feet a little below it.
+    const int32_t originX = target->width / 2 - (firstX + lastX) / 2;
+    const int32_t originY = target->height * 3 / 4 - (firstY + lastY) / 2;
+    for (int car = cars - 1; car >= 0; --car) {
+        int32_t sx = 0, sy = 0;
+        ScreenBehind(static_cast<double>(spacing) * car, &sx, &sy);
+        g_DrawSeam.drawImage(target, image, originX + sx, originY + sy, 0, false);
+    }
+}
+
+void DrawPreview(int view, const RideInfoPart& part)
+{
+    const RideRecord* ride = RideGet(part.rideIndex);
+    if (g_pViewportSet == nullptr || ride == nullptr || g_DrawSeam.drawImage == nullptr)
+        return;
+    for (int region = 0; region < static_cast<int>(std::size(kPreviewRegions)); ++region) {
+        DrawTarget target = {};
+        if (g_pViewportSet->GetRegionTarget(view, region, &target))
+            DrawTargetFill(&target, kPreviewBackground);
+    }
+    const RideObjectData* object = RideObjectGet(ride->objectIndex);
+    const int32_t spacing = object != nullptr && object->carSpacing != 0 ? object->carSpacing : kDefaultCarSpacing;
+    DrawTarget target = {};
+    if (g_pViewportSet->GetRegionTarget(view, kRegionTrain, &target)) {
+        DrawCars(&target, VehicleLevelCarImage(*ride, 0, kTrainDirection), std::max<int>(ride->carsPerTrain, 1),
+                 spacing);
+    }
+    if (g_pViewportSet->GetRegionTarget(view, kRegionCar, &target))
+        DrawCars(&target, VehicleLevelCarImage(*ride, part.vehicle, kTrainDirection), 1, spacing);
+}
+} // namespace
+
+void RideInfoUpdatePreview(RideInfoPart* part, int tab, float /*dt*/)
+{
+    if (part == nullptr || (tab != 1 && tab != 4))
+        return;
+    // The record may still hold tab 0's view (closed with its page): that
+    // is its own screen's, and this tab opens its own.
+    if (!Owned(part->previewView))
+        part->previewView = OpenPreview();
+    if (Owned(part->previewView))
+        DrawPreview(part->previewView, *part);
+}
+
+void RideInfoClosePreview(int32_t view)
+{
+    if (!Owned(view))
+        return;
+    s_uOwnedViews &= ~(1u << view);
+    FacadeCloseViewport(view);
+}
+
+void RideInfoForgetPreview(int32_t view)
+{
+    if (Owned(view))
+        s_uOwnedViews &= ~(1u << view);
+}
+
+void RideInfoRedrawPreview(const RideInfoPart& part)
+{
+    if (Owned(part.previewView))
+        DrawPreview(part.previewView, part);
+}
+
+bool RideInfoOwnsPreview(int32_t view) { return Owned(view); }
