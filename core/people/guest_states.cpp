@@ -12,6 +12,7 @@
 #include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/rides/ride_record.h"
+#include "core/rides/ride_types.h"
 #include "core/world/entity_pool.h"
 #include "core/world/entrances.h"
 #include "core/world/map.h"
@@ -24,6 +25,9 @@ constexpr uint8_t kVoucherFreeEntry = 0;
 constexpr uint8_t kVoucherHalfEntry = 2;
 constexpr int kQueueGap = 10; // map units a queuing guest keeps to the one ahead
 constexpr uint8_t kWayOutRetry = 16; // tile centres a leaver with no gate in reach walks before it looks again
+// Tile centres on the way to a goal after which a guest no longer trusts its
+// sense of direction and takes its ways by the paths (WayToGoal).
+constexpr uint8_t kStepsBeforeWayToGoal = 48;
 
 bool IsParkEntrance(const MapElement& m)
 {
@@ -103,19 +107,27 @@ bool AtParkEntrance(void*, int32_t x, int32_t y, uint8_t height)
 // dead end, or no gate lies within the search's reach: the walk then
 // chooses as for any goal. A leaver's steps-to-goal count holds off the
 // next search after one that found no gate.
+// The ways on from here other than back, through the filter; *only is the
+// last of them.
+int WaysAhead(Entity& e, const MapElement* here, NeighbourFilter accept, int* only)
+{
+    const int back = e.person.direction ^ 2;
+    int ahead = 0;
+    for (int d = 0; d < 4; ++d) {
+        const MapElement* next = PersonNeighbour(e, here, d);
+        if (d != back && next != nullptr && accept(e, *next)) {
+            ++ahead;
+            *only = d;
+        }
+    }
+    return ahead;
+}
+
 int WayOut(Entity& e, const MapElement* here, bool freshlyLeaving)
 {
     EntityPerson& p = e.person;
-    const int back = p.direction ^ 2;
-    int ahead = 0;
     int only = -1;
-    for (int d = 0; d < 4; ++d) {
-        const MapElement* next = PersonNeighbour(e, here, d);
-        if (d != back && next != nullptr && AcceptParkWay(e, *next)) {
-            ++ahead;
-            only = d;
-        }
-    }
+    const int ahead = WaysAhead(e, here, AcceptParkWay, &only);
     // One that found no gate in reach walks on a while before it looks again.
     if (p.stepsToGoal > 0)
         --p.stepsToGoal;
@@ -128,6 +140,42 @@ int WayOut(Entity& e, const MapElement* here, bool freshlyLeaving)
     const int way = PersonSearch(e, -1, AcceptParkWay, AtParkEntrance, nullptr);
     if (way < 0)
         p.stepsToGoal = kWayOutRetry;
+    return way;
+}
+
+// Whether the search has come to the guest's goal: its ride's entrance, or
+// a tile beside the stall or facility it wants.
+struct GoalTile {
+    int32_t x, y;
+    bool stall;
+};
+
+bool AtGoal(void* context, int32_t x, int32_t y, uint8_t)
+{
+    const GoalTile& goal = *static_cast<const GoalTile*>(context);
+    const int32_t off = std::abs(x - goal.x) + std::abs(y - goal.y);
+    return goal.stall ? off == kMapTileUnits : off == 0;
+}
+
+// A guest long on its way to a goal, which heading for it as the crow flies
+// has not brought there (a loop whose far side lies nearer the goal than the
+// way round holds such a walker), takes its ways by the paths: where they
+// branch, the first step of the shortest way to the goal; along a plain
+// stretch, on ahead. -1 at a dead end (the walk turns it), and where no way
+// leads to the goal the guest gives it up, so that it searches once a goal.
+int WayToGoal(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY)
+{
+    EntityPerson& p = e.person;
+    int only = -1;
+    const int ahead = WaysAhead(e, here, AcceptWalking, &only);
+    if (ahead <= 1)
+        return ahead == 0 ? -1 : only;
+    GoalTile goal = {goalX, goalY, RideTypeRowGet(g_ParkState.park.rides[p.goalRide].type).rideClass != kRideClassRide};
+    const int way = PersonSearch(e, -1, AcceptWalking, AtGoal, &goal);
+    if (way < 0) {
+        p.goalRide = kNoRide;
+        p.stepsToGoal = 0;
+    }
     return way;
 }
 
@@ -210,7 +258,12 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
             GuestRideGoalTile(p.goalRide, &goalX, &goalY);
         break;
     }
-    if (const int way = p.state == kStateLeavingPark ? WayOut(e, here, freshlyLeaving) : -1; way >= 0)
+    int way = -1;
+    if (p.state == kStateLeavingPark)
+        way = WayOut(e, here, freshlyLeaving);
+    else if (p.state == kStateWalking && p.goalRide != kNoRide && goalX >= 0 && p.stepsToGoal >= kStepsBeforeWayToGoal)
+        way = WayToGoal(e, here, goalX, goalY);
+    if (way >= 0)
         PersonHeadTo(e, way, *PersonNeighbour(e, here, way));
     else if (PersonWalkOn(e, here, goalX, goalY, filter) < 0)
         return;

@@ -383,6 +383,47 @@ TEST_F(LeaverTest, LeaversCutOffFromTheGateLeaveOnceTheWayIsJoined)
     EXPECT_EQ(CountPersons(0), 0);
 }
 
+// A hungry guest on the far side of a loop from the stall it wants: the
+// stall stands by the loop's near side, and no path crosses the loop, so
+// heading for it as the crow flies leads nowhere (it turns back and forth on
+// the far side). Long on its way, the guest takes the way round by the paths
+// and buys.
+TEST_F(PeopleTest, AGuestLongOnItsWayTakesTheWayRoundALoopToItsStall)
+{
+    ASSERT_EQ(Run(kCommandPlaceParkEntrance, T(9), T(12), kCommandFlagApply, kBase / 2, 0), 0);
+    for (int tx = 10; tx <= 30; ++tx)
+        Path(tx, 12);
+    for (int tx = 14; tx <= 30; ++tx)
+        Path(tx, 18);
+    for (int ty = 13; ty <= 17; ++ty) {
+        Path(14, ty);
+        Path(30, ty);
+    }
+    RideRecord& stall = OpenRide(1, 28, 15);
+    stall.stationStarts[0] = RidePackTile(22, 11);
+    stall.status = kRideStatusOpen;
+    Put(T(22), T(11), MapElementType::Track, kBase, kBase + 4, 0x0F, 0)->track.rideIndex = 1;
+    Entity* guest = GuestCreateAt(T(22) + 16, T(18) + 16, kBase * 8);
+    ASSERT_NE(guest, nullptr);
+    EntityPerson& p = guest->person;
+    p.outsidePark = 0;
+    p.state = kStateWalking;
+    p.direction = 0;
+    p.timeInPark = 100;
+    p.hunger = 220;
+    p.thirst = p.toilet = p.nausea = 0;
+    p.goalRide = 1;
+    g_ParkState.guestsHeadingForPark = 0;
+    g_ParkState.guestsInPark = 1;
+    GuestRidesPrepare();
+    // 48 tile centres of 32 steps before it no longer trusts its heading,
+    // then some 25 tiles round.
+    int t = 0;
+    for (; t < 3000 && p.cashSpent == 0; ++t)
+        Tick(0);
+    EXPECT_GT(p.cashSpent, 0) << "no purchase after " << t << " ticks";
+}
+
 // A content guest with money and strength left stays well past half a year
 // (a cash machine doubles its money): its visit ends after 1,200 needs steps
 // and up to 127 more, its own share by its number.
