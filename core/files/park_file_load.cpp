@@ -181,6 +181,13 @@ bool RidesValid(const ParkState& state, const ObjectHeader* objectList, const ch
         if (ride.stationCount > kRideStationCount || ride.trainCount > kRideTrainCount
             || ride.requestedTrainCount > kRideTrainCount)
             return Refuse(reason, "a ride's station or train count is out of range");
+        // A station, its entrance or its exit off the map would send the
+        // guests and the ride's own steps to land the park does not have.
+        for (size_t s = 0; s < kRideStationCount; ++s)
+            for (const uint16_t tile : {ride.stationStarts[s], ride.stationEntrances[s], ride.stationExits[s]})
+                if (tile != kRideTileNull
+                    && ((tile & 0xFF) >= state.park.mapSizeTiles || (tile >> 8) >= state.park.mapSizeTiles))
+                    return Refuse(reason, "a ride's station lies off the map");
     }
     for (const RideMeasurement& measurement : state.park.measurements) {
         if (measurement.rideIndex != 255

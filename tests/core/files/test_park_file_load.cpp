@@ -307,6 +307,9 @@ TEST_F(ParkFileLoadTest, DamagedFilesAreRefusedAndTheRunningParkStays)
     cases.push_back({"ride of an unknown type", "a ride of an unknown type", savedFrom([] { g_ParkState.park.rides[7].type = 200; })});
     cases.push_back({"ride names an empty object slot", "a ride names an empty object slot", savedFrom([] { g_ParkState.park.rides[2].objectIndex = 7; })});
     cases.push_back({"too many stations", "a ride's station or train count is out of range", savedFrom([] { g_ParkState.park.rides[2].stationCount = 9; })});
+    cases.push_back({"station off the map", "a ride's station lies off the map", savedFrom([] { g_ParkState.park.rides[2].stationStarts[0] = g_uMapSize; })});
+    cases.push_back({"entrance off the map", "a ride's station lies off the map", savedFrom([] { g_ParkState.park.rides[2].stationEntrances[1] = static_cast<uint16_t>(g_uMapSize << 8); })});
+    cases.push_back({"exit off the map", "a ride's station lies off the map", savedFrom([] { g_ParkState.park.rides[2].stationExits[3] = static_cast<uint16_t>(g_uMapSize | 3 << 8); })});
     cases.push_back({"too many tile animations", "too many tile animations", savedFrom([] { g_ParkState.park.mapAnimationCount = 2001; })});
     cases.push_back({"map size out of range", "the map size is out of range", savedFrom([] { g_ParkState.park.mapSizeTiles = 300; })});
 

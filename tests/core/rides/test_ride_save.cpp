@@ -27,6 +27,11 @@ void FillRide(RideRecord& ride, uint8_t seed)
     ride.trainCount = 32;
     ride.requestedTrainCount = 7;
     std::memset(ride.stationPersonCounts, 0, sizeof ride.stationPersonCounts);
+    for (uint8_t s = 0; s < kRideStationCount; ++s) { // and station tiles off the map
+        ride.stationStarts[s] = RidePackTile(2 + s, seed % 32);
+        ride.stationEntrances[s] = RidePackTile(6 + s, seed % 32);
+        ride.stationExits[s] = RidePackTile(10 + s, seed % 32);
+    }
 }
 
 TEST_F(RideSave, SaveAndLoadKeepEveryRideField)
