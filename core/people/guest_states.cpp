@@ -23,6 +23,7 @@ constexpr uint8_t kStepsBeforeLost = 200;
 constexpr uint8_t kVoucherFreeEntry = 0;
 constexpr uint8_t kVoucherHalfEntry = 2;
 constexpr int kQueueGap = 10; // map units a queuing guest keeps to the one ahead
+constexpr uint8_t kWayOutRetry = 16; // tile centres a leaver with no gate in reach walks before it looks again
 
 bool IsParkEntrance(const MapElement& m)
 {
@@ -87,6 +88,49 @@ bool NearestParkEntrance(const Entity& e, int32_t* x, int32_t* y)
     return best != 0x7FFFFFFF;
 }
 
+bool AtParkEntrance(void*, int32_t x, int32_t y, uint8_t height)
+{
+    return MapTileFind(x, y, [height](const MapElement& m) {
+        return !m.IsPreview() && m.baseHeight == height && IsParkEntrance(m);
+    }) != nullptr;
+}
+
+// A leaving guest's way on: where the path branches (or where it has just
+// made up its mind to go) the first step of the shortest way by the paths
+// to a park entrance; along a plain stretch, on ahead. Heading for the
+// nearest gate as the crow flies instead would hold it for good in a dead
+// end that lies nearer the gate than the way out. -1 where it comes to a
+// dead end, or no gate lies within the search's reach: the walk then
+// chooses as for any goal. A leaver's steps-to-goal count holds off the
+// next search after one that found no gate.
+int WayOut(Entity& e, const MapElement* here, bool freshlyLeaving)
+{
+    EntityPerson& p = e.person;
+    const int back = p.direction ^ 2;
+    int ahead = 0;
+    int only = -1;
+    for (int d = 0; d < 4; ++d) {
+        const MapElement* next = PersonNeighbour(e, here, d);
+        if (d != back && next != nullptr && AcceptParkWay(e, *next)) {
+            ++ahead;
+            only = d;
+        }
+    }
+    // One that found no gate in reach walks on a while before it looks again.
+    if (p.stepsToGoal > 0)
+        --p.stepsToGoal;
+    if (ahead == 0)
+        return -1;
+    if (ahead == 1 && !freshlyLeaving)
+        return only;
+    if (p.stepsToGoal > 0)
+        return -1;
+    const int way = PersonSearch(e, -1, AcceptParkWay, AtParkEntrance, nullptr);
+    if (way < 0)
+        p.stepsToGoal = kWayOutRetry;
+    return way;
+}
+
 void EnterPark(Entity& e)
 {
     EntityPerson& p = e.person;
@@ -142,7 +186,7 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
 }
 
 // The next tile: toward the goal of the state, through the state's filter.
-[[gnu::noinline]] void WalkOn(Entity& e, const MapElement* here)
+[[gnu::noinline]] void WalkOn(Entity& e, const MapElement* here, bool freshlyLeaving = false)
 {
     EntityPerson& p = e.person;
     int32_t goalX = -1;
@@ -166,7 +210,9 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
             GuestRideGoalTile(p.goalRide, &goalX, &goalY);
         break;
     }
-    if (PersonWalkOn(e, here, goalX, goalY, filter) < 0)
+    if (const int way = p.state == kStateLeavingPark ? WayOut(e, here, freshlyLeaving) : -1; way >= 0)
+        PersonHeadTo(e, way, *PersonNeighbour(e, here, way));
+    else if (PersonWalkOn(e, here, goalX, goalY, filter) < 0)
         return;
     if (p.state == kStateLeavingRide)
         p.state = kStateWalking;
@@ -268,11 +314,12 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
             GuestPassPathItems(e, *here);
             if (GuestWantsToLeave(e)) {
                 GuestStartLeaving(e);
-            } else {
-                if (GuestTryStallsAround(e))
-                    return;
-                GuestChooseGoal(e);
+                WalkOn(e, here, true);
+                return;
             }
+            if (GuestTryStallsAround(e))
+                return;
+            GuestChooseGoal(e);
         }
     }
     WalkOn(e, here);
@@ -428,6 +475,7 @@ void GuestStartLeaving(Entity& e)
     EntityPerson& p = e.person;
     p.state = kStateLeavingPark;
     p.goalRide = kNoRide;
+    p.stepsToGoal = 0;
     // One that goes for want of money says so before it says it goes.
     if (p.cash > 0 && GuestOutOfMoney(p))
         GuestThink(e, kThoughtNoMoney, 0);

@@ -233,7 +233,7 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride)
         v.openingPhase = 0;
         if (RideIsTower(ride))
             v.trackProgress = static_cast<uint16_t>(TowerClimb(car));
-        if (ride.status == kRideStatusTesting && (ride.lifecycleFlags & kRideFlagTested) == 0 && ride.testTrain == 255) {
+        if (RideTestDueOnDeparture(ride)) {
             ride.testTrain = v.trainIndex;
             v.trainFlags |= kTrainUnderTest;
             RideTestBegin(rideIndex, car);

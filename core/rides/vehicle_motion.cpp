@@ -245,8 +245,7 @@ void Depart(Entity& head, RideRecord& ride, int rideIndex)
     v.velocity = kVehicleLaunchSpeed;
     v.trainFlags |= kTrainDeparting;
     VehicleTrainForEach(&head, [](Entity& car) { car.vehicle.openingPhase = 0; });
-    if (ride.status == kRideStatusTesting && (ride.lifecycleFlags & kRideFlagTested) == 0 && ride.testTrain == 255
-        && (v.trainFlags & kTrainTestDone) == 0) {
+    if (RideTestDueOnDeparture(ride) && (v.trainFlags & kTrainTestDone) == 0) {
         ride.testTrain = v.trainIndex;
         v.trainFlags |= kTrainUnderTest;
         RideTestBegin(rideIndex, head);

@@ -7,6 +7,7 @@
 #include "core/rides/maze.h"
 #include "core/rides/motion_data.h"
 #include "core/rides/ride_scale.h"
+#include "core/rides/rides.h"
 #include "core/rides/vehicles.h"
 #include "core/world/entity.h"
 #include "core/world/map_element.h"
@@ -153,6 +154,14 @@ void VehicleFlatUpdate(Entity& car, RideRecord& ride);
 constexpr int kVehicleFloorCircle = 256;
 void VehicleFloorPlace(Entity& car, int place);
 
+// Whether a train leaving its station now begins the ride's test: the ride
+// has no test results and no train under test, and it is being tested or was
+// opened before a test ran (then it is measured while it carries riders, so an
+// open ride is never left unrated).
+inline bool RideTestDueOnDeparture(const RideRecord& ride)
+{
+    return ride.status != kRideStatusClosed && (ride.lifecycleFlags & kRideFlagTested) == 0 && ride.testTrain == 255;
+}
 // The ride's test begins with the train whose first car is head: the
 // measured values are cleared and a measurement record taken.
 void RideTestBegin(int ride, Entity& head);

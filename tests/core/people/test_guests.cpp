@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "core/people/people_internal.h"
@@ -304,6 +305,81 @@ TEST_F(GuestStateTest, AnUnhappyGuestLeavesThroughTheGate)
     for (int t = 0; t < 4000 && g_ParkState.guestsInPark != 0; ++t)
         Tick(0);
     EXPECT_EQ(g_ParkState.guestsInPark, 0);
+    EXPECT_EQ(CountPersons(0), 0);
+}
+
+// Leaving guests find the gate by the paths, not as the crow flies: a spur
+// off the way out whose dead end lies beside the gate holds nobody. The way
+// out runs from the top of a north-south stretch at x 16 down to y 12 and
+// west to the gate (9,12); the spur leaves it at (16,7), runs west and ends
+// at (10,10), two tiles from the gate.
+class LeaverTest : public PeopleTest {
+protected:
+    // The layout, with or without the tile that joins the way out to the gate.
+    static void Lay(bool joined)
+    {
+        ASSERT_EQ(Run(kCommandPlaceParkEntrance, T(9), T(12), kCommandFlagApply, kBase / 2, 0), 0);
+        for (int tx = joined ? 10 : 11; tx <= 16; ++tx)
+            Path(tx, 12);
+        for (int ty = 4; ty <= 11; ++ty)
+            Path(16, ty);
+        for (int tx = 10; tx <= 15; ++tx)
+            Path(tx, 7);
+        for (int ty = 8; ty <= 10; ++ty)
+            Path(10, ty);
+    }
+    static void PlaceLeavers()
+    {
+        struct Start {
+            int tx, ty, direction;
+        };
+        const Start starts[] = {
+            {16, 5, 3},  // heading away from the gate, up to the top of the stretch
+            {16, 6, 1},  // heading down onto the spur's junction
+            {13, 7, 0},  // on the spur, heading for its dead end
+            {10, 10, 1}, // in the dead end itself
+            {11, 12, 2}, // near the gate, heading away from it
+        };
+        for (const Start& s : starts) {
+            Entity* guest = GuestCreateAt(T(s.tx) + 16, T(s.ty) + 16, kBase * 8);
+            ASSERT_NE(guest, nullptr);
+            guest->person.outsidePark = 0;
+            guest->person.state = kStateLeavingPark;
+            guest->person.direction = static_cast<uint8_t>(s.direction);
+        }
+        g_ParkState.guestsHeadingForPark = 0;
+        g_ParkState.guestsInPark = static_cast<uint16_t>(std::size(starts));
+    }
+    // Ticks until the park is empty, at most limit; the ticks run.
+    static int RunUntilEmpty(int limit)
+    {
+        int t = 0;
+        for (; t < limit && g_ParkState.guestsInPark != 0; ++t)
+            Tick(0);
+        return t;
+    }
+};
+
+TEST_F(LeaverTest, LeavingGuestsFindTheGatePastADeadEndBesideIt)
+{
+    Lay(true);
+    PlaceLeavers();
+    // The longest way, from the spur into its dead end and back out, is 27 tiles of 32 steps.
+    const int t = RunUntilEmpty(1200);
+    EXPECT_EQ(g_ParkState.guestsInPark, 0) << "after " << t << " ticks";
+    EXPECT_EQ(CountPersons(0), 0);
+}
+
+// Cut off from the gate, leavers walk on; once the way is joined they find it.
+TEST_F(LeaverTest, LeaversCutOffFromTheGateLeaveOnceTheWayIsJoined)
+{
+    Lay(false);
+    PlaceLeavers();
+    RunUntilEmpty(2000);
+    EXPECT_EQ(CountPersons(0), 5);
+    Path(10, 12);
+    const int t = RunUntilEmpty(2400);
+    EXPECT_EQ(g_ParkState.guestsInPark, 0) << "after " << t << " ticks";
     EXPECT_EQ(CountPersons(0), 0);
 }
 

@@ -106,6 +106,25 @@ TEST_F(RideTestRun, AStationsStretchIsItsLapInMetresAndSeconds)
     EXPECT_EQ(ride.designStatistic, 0) << "never below the station";
 }
 
+// A ride opened before any test ran is measured by its first train while it
+// carries riders, as a testing ride is; a closed ride's trains run no test.
+TEST_F(RideTestRun, AnOpenRideWithoutResultsIsTestedByItsFirstTrain)
+{
+    struct Case {
+        uint8_t status;
+        bool tested;
+    };
+    for (const Case c : {Case{kRideStatusTesting, true}, Case{kRideStatusOpen, true}, Case{kRideStatusClosed, false}}) {
+        SetUp();
+        ASSERT_TRUE(Lay(20, 20, kGround, 0, kCircuit, 0x78));
+        Open();
+        Ride().status = c.status;
+        EXPECT_EQ(RunTest() > 0, c.tested) << int(c.status);
+        EXPECT_EQ((Ride().lifecycleFlags & kRideFlagTested) != 0, c.tested) << int(c.status);
+        TearDown();
+    }
+}
+
 // A ride of two stations: each station's stretch runs to the next, and the
 // test ends back at the first.
 TEST_F(RideTestRun, EachStationsStretchRunsToTheNext)

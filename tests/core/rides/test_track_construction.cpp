@@ -374,8 +374,9 @@ TEST_F(ConstructionTest, EveryTrackedRideThatCanClimbOpensTheWindowWithSlopes)
         bool slopes = false;
         for (int control = kControlUpGentle; control <= kControlDownVertical; ++control)
             slopes = slopes || s.shown[control] != 0;
-        if (slopes)
+        if (slopes) {
             EXPECT_EQ(s.constructionKind, 5) << "ride type " << type;
+        }
     }
 }
 
@@ -686,8 +687,9 @@ TEST_F(ConstructionTest, TheEntranceCommandTakesOnlyADoorFacingItsStation)
             const int32_t query = GameCommandExecute(kCommandPlaceRideEntrance, T(row.tx), T(row.ty), 0, direction,
                                                      kRide, 0, 0);
             EXPECT_EQ(query != g_iMoneyFail, direction == row.facing) << row.tx << "," << row.ty << " " << direction;
-            if (direction != row.facing)
+            if (direction != row.facing) {
                 EXPECT_EQ(g_uErrorMessageId, kTextEntranceMustFaceStation);
+            }
         }
     }
     ASSERT_NE(GameCommandExecute(kCommandPlaceRideEntrance, T(21), T(21), kCommandFlagApply, 3, kRide, 1, 0),

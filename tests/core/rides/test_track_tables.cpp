@@ -128,8 +128,9 @@ TEST(TrackTables, TheDropsAndClimbsHaveThePaintersTiles)
             EXPECT_EQ(blocks[i].y, 0) << i;
             EXPECT_EQ(blocks[i].z, c.tiles[i].z) << i;
         }
-        if (c.tiles.size() == 4) // the block behind the shaft holds its place only
+        if (c.tiles.size() == 4) { // the block behind the shaft holds its place only
             EXPECT_EQ(blocks[3].quarters, 0);
+        }
         const TrackPieceEnds& ends = kTrackPieceEndsMain[c.trackType];
         EXPECT_EQ(ends.startDirection, 0);
         EXPECT_EQ(ends.endDirection, 2);

@@ -475,10 +475,12 @@ TEST_F(VehicleTest, ACarRunsOverTheClimbAndTheDropOntoTheirNeighbours)
             if (run.back() != v.trackType)
                 run.push_back(v.trackType);
             highest = std::max<int>(highest, car->z);
-            if (v.trackType == c.drop)
+            if (v.trackType == c.drop) {
                 EXPECT_EQ(v.bank, 0) << "upright into the dive";
-            if (v.trackType == c.climb)
+            }
+            if (v.trackType == c.climb) {
                 EXPECT_EQ(v.bank, 15) << "on its back over the top";
+            }
         }
         EXPECT_EQ(run, c.pieces) << "the car ran over every piece";
         EXPECT_GT(highest, kGround + 200) << "up over the top";
