@@ -193,6 +193,7 @@ TEST_F(VehiclePaintTest, OverTheClimbAndTheDropTheCarMovesWithItsRail)
         EXPECT_EQ(anchor(row.on), anchor(row.joining)) << row.what;
     // Halfway over the top the car has come part of the way: off the rail's
     // line, but not yet hung the whole way under it.
+    m_car.vehicle.trackType = 253;
     m_car.vehicle.trackProgress = static_cast<uint16_t>(kTrackPieceLength[253] / 2);
     m_car.vehicle.carFlags = 0;
     m_car.vehicle.pitch = 0;
