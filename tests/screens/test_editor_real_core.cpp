@@ -210,7 +210,7 @@ TEST_F(EditorOnARealCore, EveryBuiltInDesignFitsItsPreviewWhole)
             ASSERT_NE(shown, nullptr);
             const DrawTarget& t = shown->target;
             const int32_t w = t.width >> t.zoomShift, h = t.height >> t.zoomShift;
-            ASSERT_EQ(w, 370);
+            ASSERT_EQ(w, 740);
             const auto at = [&](int32_t x, int32_t y) { return t.pBits[y * (w + t.pitch) + x]; };
             size_t drawn = 0, edge = 0;
             int32_t x0 = w, y0 = h, x1 = -1, y1 = -1;
@@ -224,7 +224,7 @@ TEST_F(EditorOnARealCore, EveryBuiltInDesignFitsItsPreviewWhole)
             EXPECT_GT(drawn, 1000u) << name << " rotation " << rotation;
             EXPECT_EQ(edge, 0u) << name << " rotation " << rotation << " at zoom " << int{t.zoomShift};
             // No farther than it need be: one zoom closer it would not fit.
-            EXPECT_TRUE(t.zoomShift == 1 || 2 * (x1 - x0 + 1) > w - 4 || 2 * (y1 - y0 + 1) > h - 4)
+            EXPECT_TRUE(t.zoomShift == 0 || 2 * (x1 - x0 + 1) > w - 4 || 2 * (y1 - y0 + 1) > h - 4)
                 << name << " rotation " << rotation << ": " << x1 - x0 + 1 << " x " << y1 - y0 + 1 << " at zoom "
                 << int{t.zoomShift};
         }
