@@ -12,6 +12,7 @@
 #include "core/base/game_command.h"
 #include "core/park/finance.h"
 #include "core/rides/items.h"
+#include "core/rides/maze.h"
 #include "core/rides/ride_figures.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
@@ -688,6 +689,23 @@ TEST_F(FacadeRideInfo, EveryTrackTypesPictureIsWhole)
     }
     record.type = type;
     EXPECT_GT(pictured, 20);
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
+// A maze shows a tile of its walls beside its style, in the track's place.
+TEST_F(FacadeRideInfo, AMazeShowsATileOfItsWalls)
+{
+    StartToScenario("Ashfall Atoll.sea");
+    const int ride = RideCreate(255, kMazeRideType);
+    ASSERT_NE(ride, 255) << "the park offers a maze";
+    ObjectInfoRecord info;
+    g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+    EXPECT_NE(info.ride.features & kRideInfoFeatureMazeStyle, 0u);
+    EXPECT_EQ(info.ride.features & kRideInfoFeatureTrackDrawing, 0u) << "the maze's walls stand beside its style";
+    g_pGameManager->UpdateRidePreview(&info, 4, 0.0f);
+    const int view = info.ride.previewView;
+    ASSERT_GT(view, 0);
+    EXPECT_GT(Drawn(RegionPixels(view, 1)), 300u);
     g_pGameManager->ReleaseObjectInfo(&info);
 }
 
