@@ -77,6 +77,15 @@ protected:
         FacadeRun::TearDown();
     }
 
+    // The ride's record filled into info and its pictures drawn for the tab:
+    // the preview view, or -1.
+    static int OpenPictures(int ride, int tab, ObjectInfoRecord* info)
+    {
+        g_pGameManager->GetObjectInfo(RideThing(ride), info, -1);
+        g_pGameManager->UpdateRidePreview(info, tab, 0.0f);
+        return info->ride.previewView;
+    }
+
     // The title park's tested coaster, its record filled into info.
     int OpenTestedRide(ObjectInfoRecord* info)
     {
@@ -699,12 +708,10 @@ TEST_F(FacadeRideInfo, AMazeShowsATileOfItsWalls)
     const int ride = RideCreate(255, kMazeRideType);
     ASSERT_NE(ride, 255) << "the park offers a maze";
     ObjectInfoRecord info;
-    g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+    const int view = OpenPictures(ride, 4, &info);
+    ASSERT_GT(view, 0);
     EXPECT_NE(info.ride.features & kRideInfoFeatureMazeStyle, 0u);
     EXPECT_EQ(info.ride.features & kRideInfoFeatureTrackDrawing, 0u) << "the maze's walls stand beside its style";
-    g_pGameManager->UpdateRidePreview(&info, 4, 0.0f);
-    const int view = info.ride.previewView;
-    ASSERT_GT(view, 0);
     EXPECT_GT(Drawn(RegionPixels(view, 1)), 300u);
     g_pGameManager->ReleaseObjectInfo(&info);
 }
@@ -720,12 +727,10 @@ TEST_F(FacadeRideInfo, AFlatRidesTrainPictureIsTheRideItself)
     });
     ASSERT_GE(ride, 0) << "the title park has a flat ride";
     ObjectInfoRecord info;
-    g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+    const int view = OpenPictures(ride, 1, &info);
+    ASSERT_GT(view, 0);
     EXPECT_NE(info.ride.features & kRideInfoFeatureVehicleDrawing, 0u);
     EXPECT_EQ(info.ride.features & kRideInfoFeatureTrackDrawing, 0u) << "its track is its structure";
-    g_pGameManager->UpdateRidePreview(&info, 1, 0.0f);
-    const int view = info.ride.previewView;
-    ASSERT_GT(view, 0);
     EXPECT_GT(Drawn(RegionPixels(view, 0)), 200u) << "the ride across the train's picture";
     EXPECT_GT(Drawn(RegionPixels(view, 2)), 200u) << "and beside its colours";
     g_pGameManager->ReleaseObjectInfo(&info);
