@@ -176,7 +176,7 @@ TEST_F(EditorOnARealCore, TheDesignsManagerListsTheDesignsOfItsChosenVehicle)
     std::vector<std::string> listed;
     for (int row = 0; row < manager->GetRows().InUse(); ++row)
         listed.emplace_back(manager->GetRows().Text(row)->GetText());
-    EXPECT_EQ(listed, (std::vector<std::string>{"\"Copper Hollow Run\"", "\"Tinmine Dash\""}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"\"Copper Hollow Run\"", "\"Tinderbox Shaft\"", "\"Tinmine Dash\""}));
     for (int row = 0; row < manager->GetRows().InUse(); ++row) {
         const TrackDesignPreview* preview = g_pGameManager->LoadTrackDesignPreview(row, 0, 1);
         ASSERT_NE(preview, nullptr);

@@ -1230,7 +1230,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 27> kPieceNames = {{
+constexpr std::array<PieceName, 56> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1258,6 +1258,35 @@ constexpr std::array<PieceName, 27> kPieceNames = {{
     {"tower-up", 124},       // level track up into an upright tower
     {"tower", 125},          // the upright track and tower on up
     {"pole", 67},            // a section of a pole or tower, on its base or the section below
+    {"brakes", 99},          // level track that slows a train
+    {"left-bank", 18},       // level track rolling into a left bank
+    {"right-bank", 19},
+    {"left-unbank", 20},     // a left bank rolling back to level
+    {"right-unbank", 21},
+    {"left-large-banked", 22}, // large turn, banked
+    {"right-large-banked", 23},
+    {"left-banked", 44},     // small turn, banked
+    {"right-banked", 45},
+    {"left-large-up", 34},   // large turn climbing a gentle slope
+    {"right-large-up", 35},
+    {"left-large-down", 36}, // large turn falling on a gentle slope
+    {"right-large-down", 37},
+    {"left-up", 46},         // small turn climbing a gentle slope
+    {"right-up", 47},
+    {"left-down", 48},
+    {"right-down", 49},
+    {"s-left", 38},          // S-bend one tile to the left
+    {"s-right", 39},
+    {"loop-left", 40},       // vertical loop from gentle up to gentle down, ending a tile to the left
+    {"loop-right", 41},
+    {"left-helix-up", 87},   // small banked helix half way round, climbing
+    {"right-helix-up", 88},
+    {"left-helix-down", 89},
+    {"right-helix-down", 90},
+    {"left-large-helix-up", 91}, // large banked helix half way round
+    {"right-large-helix-up", 92},
+    {"left-large-helix-down", 93},
+    {"right-large-helix-down", 94},
 }};
 
 // PIECES... [trains N]: the pieces, then, as a player would set them once
