@@ -84,7 +84,7 @@ constexpr std::array<Theme, 10> kThemes = {{
     {"snow", 7, 3, 3, 7, 7, 0, 3, "PATHSTN1", {"TREEPIN1", "TREEPIN1", "SHRUB1"}, {"FLOWER1", "SHRUB1", "TREEPIN1"}, {1, 0}},
     {"town", 0, 6, 3, 0, 6, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}, {0, 2}},
     {"tropics", 0, 6, 1, 6, 2, 3, 1, "PATHBRD1", {"TREEOAK1", "SHRUB1", "TREEPOP1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}, {2, 1}},
-    {"fire", 2, 6, 4, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}, {0, 1}},
+    {"fire", 2, 6, 3, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}, {0, 1}},
     {"heights", 0, 6, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}, {3, 1}},
 }};
 constexpr int kThemeHighSteps = 7;         // upland styles from this many steps above the water
