@@ -21,6 +21,7 @@
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
+#include "core/objects/object_slots.h"
 #include "core/park/date.h"
 #include "core/park/finance.h"
 #include "core/park/research.h"
@@ -647,6 +648,21 @@ TEST_F(ParkBuildTest, TheWatersideTreesLineTheBanksAndTheNamedBedShowsThroughThe
         }
     EXPECT_GT(banks, 20) << "the banks stay bare";
     EXPECT_GT(bed, 20) << "the named bed does not show through the open water";
+}
+
+// A park holds one water: the one a script selects takes the default's place.
+TEST_F(ParkBuildTest, TheSelectedWaterTakesTheDefaultsPlace)
+{
+    ASSERT_EQ(Build("theme fire\n"
+                    "select LAVA1\n"
+                    "scenario \"Crater\" \"Crater.sc6\"\n"
+                    "terrain 5151 7 3 40 64\n"
+                    "mere 5152 60 60 12 2\n"
+                    "gate 30 100 0 6\n"
+                    "land-rights 20 20 100 110\n"),
+              "");
+    const ObjectHeader& water = g_aObjectSlots[ObjectSlotBase(kObjectTypeWater)].header;
+    EXPECT_EQ(std::string(water.name, sizeof water.name), "LAVA1   ");
 }
 
 // The first scenario's script names the rides a new player can build on the
