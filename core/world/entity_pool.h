@@ -133,7 +133,8 @@ void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z);
 // between two pictures are drawn once. A step onto or off the map goes as EntityMoveTo.
 // Inline, as every walking person takes one a tick; the rest out of line.
 // 1: the record's rectangle waits for a settle (it is listed for it); 2: it
-// is listed, its rectangle current (a planned walker, below); 0: neither.
+// is listed, its rectangle current (a planned walker, below, or one settled
+// alone); 0: neither.
 extern uint8_t g_aEntityStepWaits[kEntityPoolSize];
 void EntityStepAcross(Entity& entity, int32_t x, int32_t y, int32_t z); // out of its square, onto or off the map, outside the pool
 void EntityStepWait(size_t slot); // the record's first step since the last settle
