@@ -84,7 +84,7 @@ constexpr std::array<Theme, 10> kThemes = {{
     {"snow", 7, 3, 3, 7, 7, 0, 3, "PATHSTN1", {"TREEPIN1", "TREEPIN1", "SHRUB1"}, {"FLOWER1", "SHRUB1", "TREEPIN1"}, {1, 0}},
     {"town", 0, 6, 3, 0, 6, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}, {0, 2}},
     {"tropics", 0, 6, 1, 6, 2, 3, 1, "PATHBRD1", {"TREEOAK1", "SHRUB1", "TREEPOP1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}, {2, 1}},
-    {"fire", 2, 6, 4, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}, {0, 1}},
+    {"fire", 2, 6, 3, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}, {0, 1}},
     {"heights", 0, 6, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}, {3, 1}},
 }};
 constexpr int kThemeHighSteps = 7;         // upland styles from this many steps above the water
@@ -523,9 +523,34 @@ bool SelectObjects(Builder& b, const Names& names)
     return true;
 }
 
+// Every object of the type out of the selection.
+void DeselectType(int type)
+{
+    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
+        ObjectIndexEntryView view{};
+        if (ObjectIndexEntryRead(entry, &view) && ObjectHeaderType(*view.header) == type)
+            ObjectSelectionSet(*view.header, 0, 0);
+    }
+}
+
 // select NAME...: objects the park uses beyond the editor's defaults (with
-// what they need, and a scenery group with its members).
-bool VerbSelect(Builder& b) { return b.Arity(1, 32) && SelectObjects(b, b.line->args); }
+// what they need, and a scenery group with its members). An object of a type
+// a park holds only one of (its gate, its water) takes the place of the one
+// selected.
+bool VerbSelect(Builder& b)
+{
+    if (!b.Arity(1, 32))
+        return false;
+    for (const std::string& name : b.line->args) {
+        const ObjectHeader* found = IndexedObject(name);
+        if (found == nullptr)
+            return b.Fail("no object \"" + name + "\" in the data folder");
+        const int type = ObjectHeaderType(*found);
+        if (kObjectSlotCounts[type] == 1)
+            DeselectType(type);
+    }
+    return SelectObjects(b, b.line->args);
+}
 
 // rides NAME...: the park's ride objects, in place of the editor's default
 // rides: the invention list is made of these; as many as the ride slots.
@@ -536,11 +561,7 @@ bool VerbRides(Builder& b)
     for (const std::string& name : b.line->args)
         if (IndexedObject(name, kObjectTypeRide) == nullptr)
             return b.Fail("no ride object \"" + name + "\" in the data folder");
-    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
-        ObjectIndexEntryView view{};
-        if (ObjectIndexEntryRead(entry, &view) && ObjectHeaderType(*view.header) == kObjectTypeRide)
-            ObjectSelectionSet(*view.header, 0, 0);
-    }
+    DeselectType(kObjectTypeRide);
     return SelectObjects(b, b.line->args);
 }
 
@@ -1323,9 +1344,11 @@ bool LayPieces(Builder& b, size_t first)
         MapElement* next = nullptr;
         TrackGetNextPiece(b.trackX, b.trackY, element, &b.trackX, &b.trackY, &b.trackZ, &b.trackDirection, &next);
     }
-    if (trains != 0 && Failed(Command(kCommandRideVehicleSetting, 0, 0, b.ride, kRideVehicleTrains, trains)))
-        return b.Fail("the track's block sections keep " + std::to_string(g_ParkState.park.rides[b.ride].maxTrains) +
-                      " trains apart, not " + std::to_string(trains));
+    if (trains != 0 && Failed(Command(kCommandRideVehicleSetting, 0, 0, b.ride, kRideVehicleTrains, trains))) {
+        const int most = g_ParkState.park.rides[b.ride].maxTrains;
+        return b.Fail("the track's block sections keep at most " + std::to_string(most) +
+                      (most == 1 ? " train" : " trains") + " apart, not " + std::to_string(trains));
+    }
     return true;
 }
 
