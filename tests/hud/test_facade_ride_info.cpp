@@ -16,6 +16,7 @@
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_checks.h"
 #include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
 #include "core/text/text_format.h"
@@ -300,17 +301,18 @@ TEST_F(FacadeRideInfo, TheOptionRowFollowsTheOperatingMode)
         int32_t kind;
         int32_t step;
         bool circuits;
+        bool blockSections;
     };
     const Case cases[] = {
-        {kRideModeCircuit, -1, 1, true},
-        {kRideModeCircuitBlocks, -1, 1, true},
-        {kRideModePoweredShuttle, kRideOptionLaunchSpeed, 1, false},
-        {kRideModePoweredLaunchBlocks, kRideOptionLaunchSpeed, 1, false},
-        {kRideModeLaps, kRideOptionLaps, 1, false},
-        {13, kRideOptionTimeLimit, 10, false},
-        {kRideModeSwing, kRideOptionSwings, 1, false},
-        {kRideModeBackwardRotations, kRideOptionRotations, 1, false},
-        {10, kRideOptionGuests, 1, false},
+        {kRideModeCircuit, -1, 1, true, false},
+        {kRideModeCircuitBlocks, -1, 1, true, true},
+        {kRideModePoweredShuttle, kRideOptionLaunchSpeed, 1, false, false},
+        {kRideModePoweredLaunchBlocks, kRideOptionLaunchSpeed, 1, false, true},
+        {kRideModeLaps, kRideOptionLaps, 1, false, false},
+        {13, kRideOptionTimeLimit, 10, false, false},
+        {kRideModeSwing, kRideOptionSwings, 1, false, false},
+        {kRideModeBackwardRotations, kRideOptionRotations, 1, false, false},
+        {10, kRideOptionGuests, 1, false, false},
     };
     for (const Case& c : cases) {
         RideGet(ride)->operatingMode = c.mode;
@@ -320,6 +322,12 @@ TEST_F(FacadeRideInfo, TheOptionRowFollowsTheOperatingMode)
         EXPECT_EQ(info.ride.option.step, c.step) << "mode " << int{c.mode};
         EXPECT_EQ((info.ride.features & kRideInfoFeatureOption) != 0, c.kind >= 0) << "mode " << int{c.mode};
         EXPECT_EQ((info.ride.features & kRideInfoFeatureCircuits) != 0, c.circuits) << "mode " << int{c.mode};
+        // The modes run by block brakes count the circuit's sections.
+        EXPECT_EQ((info.ride.features & kRideInfoFeatureBlockSections) != 0, c.blockSections) << "mode " << int{c.mode};
+        if (c.blockSections) {
+            EXPECT_EQ(info.ride.blockSections, RideCountLapBlockPieces(ride)) << "mode " << int{c.mode};
+            EXPECT_GT(info.ride.blockSections, 0);
+        }
     }
 }
 

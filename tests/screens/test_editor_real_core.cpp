@@ -2,6 +2,7 @@
 // landscape loaded into the editor, stepped through to the last step with
 // the bar, saved as a scenario from the save window, found in the scenario
 // list and started.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -212,14 +213,20 @@ TEST_F(EditorOnARealCore, EveryBuiltInDesignFitsItsPreviewWhole)
             ASSERT_EQ(w, 370);
             const auto at = [&](int32_t x, int32_t y) { return t.pBits[y * (w + t.pitch) + x]; };
             size_t drawn = 0, edge = 0;
+            int32_t x0 = w, y0 = h, x1 = -1, y1 = -1;
             for (int32_t y = 0; y < h; ++y)
                 for (int32_t x = 0; x < w; ++x)
                     if (at(x, y) != 0) {
                         ++drawn;
                         edge += x == 0 || y == 0 || x == w - 1 || y == h - 1 ? 1 : 0;
+                        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
                     }
             EXPECT_GT(drawn, 1000u) << name << " rotation " << rotation;
             EXPECT_EQ(edge, 0u) << name << " rotation " << rotation << " at zoom " << int{t.zoomShift};
+            // No farther than it need be: one zoom closer it would not fit.
+            EXPECT_TRUE(t.zoomShift == 1 || 2 * (x1 - x0 + 1) > w - 4 || 2 * (y1 - y0 + 1) > h - 4)
+                << name << " rotation " << rotation << ": " << x1 - x0 + 1 << " x " << y1 - y0 + 1 << " at zoom "
+                << int{t.zoomShift};
         }
     }
     TrackDesignPreviewViewportsClose();

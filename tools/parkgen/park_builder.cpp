@@ -1344,9 +1344,11 @@ bool LayPieces(Builder& b, size_t first)
         MapElement* next = nullptr;
         TrackGetNextPiece(b.trackX, b.trackY, element, &b.trackX, &b.trackY, &b.trackZ, &b.trackDirection, &next);
     }
-    if (trains != 0 && Failed(Command(kCommandRideVehicleSetting, 0, 0, b.ride, kRideVehicleTrains, trains)))
-        return b.Fail("the track's block sections keep " + std::to_string(g_ParkState.park.rides[b.ride].maxTrains) +
-                      " trains apart, not " + std::to_string(trains));
+    if (trains != 0 && Failed(Command(kCommandRideVehicleSetting, 0, 0, b.ride, kRideVehicleTrains, trains))) {
+        const int most = g_ParkState.park.rides[b.ride].maxTrains;
+        return b.Fail("the track's block sections keep at most " + std::to_string(most) +
+                      (most == 1 ? " train" : " trains") + " apart, not " + std::to_string(trains));
+    }
     return true;
 }
 

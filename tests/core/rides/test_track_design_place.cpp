@@ -350,24 +350,27 @@ TEST_F(DesignPlaceTest, PreviewLeavesTheParkAsItWas)
     EXPECT_GT(size, 0);
 }
 
-// The preview looks closer at a design that fits a view (level 1 at the
-// closest), farther at one that would not, and keeps level 3 for the largest.
-TEST_F(DesignPlaceTest, TheZoomIsTheClosestAtWhichTheDesignFitsItsView)
+// A preview is drawn at the closest zoom (level 1 at the closest) at which
+// its picture fits the view with two pixels to spare at each side, and at
+// level 3 when none does.
+TEST(DesignPreview, TheZoomIsTheClosestAtWhichThePictureFits)
 {
-    int32_t cost = 0;
-    bool vehicle = false, scenery = false;
-    ASSERT_TRUE(TrackDesignPreviewBuild(&cost, &vehicle, &scenery));
-    int32_t x = 0, y = 0, z = 0, size = 0;
-    TrackDesignPreviewExtents(&x, &y, &z, &size);
-    ASSERT_GT(size, 0);
-    for (int rotation = 0; rotation < 4; ++rotation) {
-        EXPECT_EQ(TrackDesignPreviewZoom(rotation, 4 * size, 4 * size), 1) << "room to spare: the closest";
-        EXPECT_EQ(TrackDesignPreviewZoom(rotation, size / 8, size / 8), 3) << "a small view";
-        EXPECT_EQ(TrackDesignPreviewZoom(rotation, 1, 1), 3) << "no farther than level 3";
-    }
-    const int wide = TrackDesignPreviewZoom(0, 4 * size, 4 * size);
-    const int narrow = TrackDesignPreviewZoom(0, size / 4, 4 * size);
-    EXPECT_LT(wide, narrow) << "a narrow view looks from farther";
+    struct Case {
+        int32_t width, height, viewWidth, viewHeight;
+        int zoom;
+    };
+    constexpr Case kCases[] = {
+        {100, 50, 370, 166, 1},   // small: the closest
+        {732, 300, 370, 166, 1},  // 366 x 150 pixels at level 1: just fits
+        {733, 300, 370, 166, 2},  // a unit wider: one pixel too many
+        {1408, 600, 370, 166, 2}, // a long design
+        {1408, 900, 370, 166, 3}, // and a tall one
+        {9000, 9000, 370, 166, 3}, // larger than any level: the farthest
+        {100, 50, 4, 4, 3},       // no room at all
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(TrackDesignPreviewZoom(c.width, c.height, c.viewWidth, c.viewHeight), c.zoom)
+            << c.width << " x " << c.height;
 }
 
 TEST_F(DesignPlaceTest, GhostFollowsThePointerAndGoesWithTheTool)
