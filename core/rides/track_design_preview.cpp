@@ -364,6 +364,9 @@ bool DrawnBox(const DrawTarget& t, int32_t* left, int32_t* top, int32_t* right, 
 // around the middle of the design, then, where what that shows lies inside
 // the view, drawn again centred on it at the closest zoom at which it fits
 // (a view that shows nothing takes the zoom by the design's size).
+// Looks again at a design the far view cut before it is left cut.
+constexpr int kPreviewLooksFar = 3;
+
 void RenderPreviewView(int view, int rotation)
 {
     int32_t x = 0, y = 0, z = 0, size = 0;
@@ -374,16 +377,33 @@ void RenderPreviewView(int view, int rotation)
     if (shown == nullptr)
         return;
     DrawTarget target = shown->target;
-    g_DrawSeam.renderView(&target, view, rotation, kPreviewViewFlags);
     int32_t left = 0, top = 0, right = 0, bottom = 0;
-    if (!DrawnBox(target, &left, &top, &right, &bottom)) {
-        // Nothing to measure (no pictures): the zoom by the design's size.
-        FacadeSetViewportZoom(view, size >= 2240 ? 3 : size >= 1120 ? 2 : 1, 0);
-        return;
+    const auto cut = [&] {
+        return left <= target.x || top <= target.y || right >= target.x + target.width
+               || bottom >= target.y + target.height;
+    };
+    // A big design's middle is not its box's: where the far view cuts the
+    // drawing, look again at the middle of what it showed, until nothing
+    // is cut or the tries are spent (then the far view stays as it is).
+    for (int look = 0;; ++look) {
+        g_DrawSeam.renderView(&target, view, rotation, kPreviewViewFlags);
+        if (!DrawnBox(target, &left, &top, &right, &bottom)) {
+            // Nothing to measure (no pictures): the zoom by the design's size.
+            FacadeSetViewportZoom(view, size >= 2240 ? 3 : size >= 1120 ? 2 : 1, 0);
+            return;
+        }
+        if (!cut())
+            break;
+        if (look == kPreviewLooksFar)
+            return;
+        int32_t mx = 0, my = 0;
+        ViewScreenToMapFlat((left + right) / 2, (top + bottom) / 2, &mx, &my, rotation);
+        FacadeClearViewport(view, 0);
+        FacadeScrollViewportTo(view, mx, my, 0, 0);
+        if ((shown = FacadeGetViewportView(view)) == nullptr)
+            return;
+        target = shown->target;
     }
-    if (left <= target.x || top <= target.y || right >= target.x + target.width
-        || bottom >= target.y + target.height)
-        return;
     const int zoom = TrackDesignPreviewZoom(right - left, bottom - top, target.width >> target.zoomShift,
                                             target.height >> target.zoomShift);
     int32_t mx = 0, my = 0;

@@ -187,10 +187,11 @@ TEST_F(EditorOnARealCore, TheDesignsManagerListsTheDesignsOfItsChosenVehicle)
     }
 }
 
-// Every design that comes with the game is previewed whole in each of its
-// four views, in a view of the manager's shape: nothing of it reaches a
-// view's edge (the scratch map's land is not drawn there).
-TEST_F(EditorOnARealCore, EveryBuiltInDesignFitsItsPreviewWhole)
+// Every design that comes with the game is framed in each of its four
+// previews, in a view of the manager's shape: whole where the farthest zoom
+// can show it (nothing reaches a view's edge; the scratch map's land is not
+// drawn there), else in the middle, cut evenly.
+TEST_F(EditorOnARealCore, EveryBuiltInDesignIsFramedInItsPreviews)
 {
     ASSERT_TRUE(RunUntil([] { return State() != 0; }));
     const std::filesystem::path data(QUARNBY_DATA_DIR);
@@ -222,7 +223,15 @@ TEST_F(EditorOnARealCore, EveryBuiltInDesignFitsItsPreviewWhole)
                         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
                     }
             EXPECT_GT(drawn, 1000u) << name << " rotation " << rotation;
-            EXPECT_EQ(edge, 0u) << name << " rotation " << rotation << " at zoom " << int{t.zoomShift};
+            // A design taller or wider than the farthest view can show is
+            // cut, evenly on both sides; every other is shown whole.
+            const bool tooTall = y1 - y0 + 1 >= h - 2, tooWide = x1 - x0 + 1 >= w - 2;
+            if (t.zoomShift == 3 && (tooTall || tooWide)) {
+                EXPECT_LE(std::abs(tooTall ? y0 - (h - 1 - y1) : x0 - (w - 1 - x1)), 2) << name << " rotation "
+                                                                                           << rotation;
+            } else {
+                EXPECT_EQ(edge, 0u) << name << " rotation " << rotation << " at zoom " << int{t.zoomShift};
+            }
             // No farther than it need be: one zoom closer it would not fit.
             EXPECT_TRUE(t.zoomShift == 1 || 2 * (x1 - x0 + 1) > w - 4 || 2 * (y1 - y0 + 1) > h - 4)
                 << name << " rotation " << rotation << ": " << x1 - x0 + 1 << " x " << y1 - y0 + 1 << " at zoom "
