@@ -23,6 +23,7 @@
 #include "draw/draw_target.h"
 #include "draw/palette.h"
 #include "draw/sprite.h"
+#include "draw/station.h"
 #include "draw/terrain_paint.h"
 #include "draw/tile_paint.h"
 #include "hud/facade/FacadeHelpers.h"
@@ -161,6 +162,27 @@ TEST(SpritegenPlaceholders, NoneAmongTheIdsThePaintersAndTheInterfaceDraw)
     EXPECT_EQ(placeholders, 0u);
     // A placeholder is told apart: an id nothing draws is one.
     EXPECT_TRUE(IsPlaceholder(kSpriteFileImageCount - 1));
+    SpriteFileUnload();
+}
+
+// A station in any style a player may choose is drawn: each style has the
+// pictures the canopy style has, at the same places in its run.
+TEST(SpritegenPlaceholders, EveryStationStyleHasTheCanopysPictures)
+{
+    ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
+    PaletteRemapsBuild();
+    const uint32_t canopy = StationStyleTable[1].imageWord & 0x7FFFF;
+    int drawn = 0;
+    for (uint32_t k = 0; k < 12; k++) {
+        if (IsPlaceholder(canopy + k))
+            continue;
+        ++drawn;
+        for (int style = 2; style < kStationStyleCount; style++) {
+            const uint32_t id = (StationStyleTable[static_cast<size_t>(style)].imageWord & 0x7FFFF) + k;
+            EXPECT_FALSE(IsPlaceholder(id)) << "station style " << style << ": image " << id;
+        }
+    }
+    EXPECT_GE(drawn, 4); // the fences and floors, along x and along y
     SpriteFileUnload();
 }
 

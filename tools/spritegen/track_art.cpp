@@ -26,6 +26,7 @@
 #include "draw/paint_recorder.h"
 #include "draw/paint_session.h"
 #include "draw/palette.h"
+#include "draw/station.h"
 #include "draw/supports.h"
 #include "draw/track/track_kernel.h"
 #include "draw/track/track_paint.h"
@@ -529,8 +530,8 @@ private:
 
 // The ride the painters of a ride type run for: no object, the object colour
 // in every colour (so that a flat ride's words are told apart), the canopy
-// station style.
-void PrepareRide(int rideType)
+// station style unless another is asked for.
+void PrepareRide(int rideType, uint8_t stationStyle = 1)
 {
     RideRecord& ride = g_ParkState.park.rides[kRide];
     ride = RideRecord{};
@@ -538,7 +539,7 @@ void PrepareRide(int rideType)
     ride.objectIndex = 255;
     ride.trackColourMain[0] = ride.trackColourAdditional[0] = ride.trackColourSupports[0] = kObjectColour;
     ride.vehicleColours[0] = {kObjectColour, kObjectColour};
-    ride.stationStyle = 1;
+    ride.stationStyle = stationStyle;
 }
 
 // Runs every painter of every ride type (a table that several ride types
@@ -557,26 +558,33 @@ Shapes CollectShapes()
     };
     std::map<uint32_t, std::vector<Votes>> votes;
     const PainterState state;
-    std::vector<const TrackPieceTable*> done;
-    for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
-        const TrackPieceTable* table = RideTypePaintTable[rideType];
-        // A table several ride types share (the plain painter's) draws the same for each.
-        if (table == nullptr || std::find(done.begin(), done.end(), table) != done.end())
-            continue;
-        done.push_back(table);
-        PrepareRide(rideType);
-        const int set = TrackSetOf(rideType, *table);
-        for (const auto& [id, shape] : RideTypeShapes(rideType, *table)) {
-            std::vector<Votes>& ballot = votes[id];
-            // The shape is captured by a name of its own: clang captures no structured binding.
-            auto found = std::find_if(ballot.begin(), ballot.end(),
-                                      [&, &shape = shape](const Votes& v) { return v.shape == shape && v.set == set; });
-            if (found == ballot.end()) {
-                ballot.push_back({shape, 1, set});
-            } else {
-                ++found->count;
-                if (BetterUse(shape.use, found->shape.use))
-                    found->shape.use = shape.use;
+    // Every station style a player may choose has its images: the canopy
+    // style's run gives every other picture; the others' runs add only the
+    // images of their own stations.
+    for (int style = 1; style < kStationStyleCount; ++style) {
+        std::vector<const TrackPieceTable*> done;
+        for (int rideType = 0; rideType < kRideTypePaintTableSize; ++rideType) {
+            const TrackPieceTable* table = RideTypePaintTable[rideType];
+            // A table several ride types share (the plain painter's) draws the same for each.
+            if (table == nullptr || std::find(done.begin(), done.end(), table) != done.end())
+                continue;
+            done.push_back(table);
+            PrepareRide(rideType, static_cast<uint8_t>(style));
+            const int set = TrackSetOf(rideType, *table);
+            for (const auto& [id, shape] : RideTypeShapes(rideType, *table)) {
+                if (style != 1 && shape.station == StationPart::None)
+                    continue;
+                std::vector<Votes>& ballot = votes[id];
+                // The shape is captured by a name of its own: clang captures no structured binding.
+                auto found = std::find_if(ballot.begin(), ballot.end(),
+                                          [&, &shape = shape](const Votes& v) { return v.shape == shape && v.set == set; });
+                if (found == ballot.end()) {
+                    ballot.push_back({shape, 1, set});
+                } else {
+                    ++found->count;
+                    if (BetterUse(shape.use, found->shape.use))
+                        found->shape.use = shape.use;
+                }
             }
         }
     }
