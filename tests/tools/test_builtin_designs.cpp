@@ -43,6 +43,12 @@ constexpr Expected kExpected[] = {
     {"Sawmill Stampede.td6", 600, 800, 400, 900, 450, 15, 24},
     {"Tinderbox Shaft.td6", 550, 800, 400, 900, 450, 15, 24},
     {"Thornback Dive.td6", 600, 800, 400, 900, 450, 15, 24},
+    {"Hoopwood Loops.td6", 600, 800, 400, 950, 450, 15, 24},     // the loopers: the same, with loops
+    {"Pennant Looper.td6", 600, 800, 400, 950, 450, 15, 24},
+    {"Glassmoor Glide.td6", 600, 800, 400, 950, 450, 15, 24},
+    {"Nightfall Streak.td6", 600, 800, 400, 950, 450, 15, 24},
+    {"Bellrope Swing.td6", 600, 800, 400, 950, 450, 15, 24},
+    {"Canopy Weave.td6", 600, 800, 400, 950, 450, 15, 24},
 };
 
 // The tiles from one side of the designer's track to the other, across x and y.

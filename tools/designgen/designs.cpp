@@ -259,6 +259,126 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
          " up-start up up-end down-start down down-end up-start steep-start steep-end up-end down-start"
          " steep-down-start steep-down-end down-end right-large flat",
          2},
+        // A tall lift, a banked turn over its top, a dive into a loop, a hill and a second
+        // loop, a steep hill and a banked corner; a second lift on the far side, its drop
+        // into two more loops, then the run home over two hills.
+        {"Hoopwood Loops.td6", "HOOPLA1", 15,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 14) +
+         " up-end+lift" +
+         Repeat("flat", 5) +
+         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
+         " steep-down steep-down steep-down-end down-end up-start loop-left down-end up-start up up-end"
+         " down-start down down-end up-start loop-right down-end up-start steep-start steep-end up-end"
+         " down-start steep-down-start steep-down-end down-end right-bank right-large-banked"
+         " right-unbank up-start up up-end down-start down down-end up-start+lift" +
+         Repeat("up+lift", 4) +
+         " up-end+lift flat down-start steep-down-start steep-down-end down-end up-start loop-left"
+         " down-end up-start loop-right down-end right-bank right-large-banked right-unbank" +
+         Repeat("flat", 15) +
+         " up-start up up up-end down-start down down down-end up-start steep-start steep-end up-end"
+         " down-start steep-down-start steep-down-end down-end right-bank right-large-banked"
+         " right-unbank flat",
+         2},
+        // A lift, a banked turn, a steep drop, a steep hill and two loops along the side;
+        // two more loops wait for the far side, after a second lift and its drop, and the
+        // run home goes over two hills.
+        {"Pennant Looper.td6", "WAGTAIL1", 19,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 13) +
+         " up-end+lift" +
+         Repeat("flat", 9) +
+         " right-bank right-large-banked right-unbank flat down-start down steep-down-start steep-down"
+         " steep-down steep-down-end down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end up-start loop-left down-end up-start loop-right"
+         " down-end up-start up up-end down-start down down-end right-bank right-large-banked"
+         " right-unbank up-start up up-end down-start down down-end up-start+lift" +
+         Repeat("up+lift", 5) +
+         " up-end+lift flat down-start down steep-down-start steep-down-end down-end up-start loop-left"
+         " down-end flat up-start loop-right down-end right-bank right-large-banked right-unbank" +
+         Repeat("flat", 16) +
+         " up-start up up-end down-start down down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end right-bank right-large-banked right-unbank flat",
+         2},
+        // A hanging train from a tall lift: the dive, a steep hill, a loop, another steep
+        // hill and a second loop round the side, a second lift and drop, then hills home.
+        {"Glassmoor Glide.td6", "GLIDEWG1", 62,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 14) +
+         " up-end+lift" +
+         Repeat("flat", 5) +
+         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
+         " steep-down steep-down steep-down-end down-end up-start steep-start steep-end up-end"
+         " down-start steep-down-start steep-down-end down-end up-start loop-left down-end up-start"
+         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end up-start"
+         " loop-right down-end right-bank right-large-banked right-unbank up-start up up up-end"
+         " down-start down down down-end up-start+lift" +
+         Repeat("up+lift", 4) +
+         " up-end+lift flat down-start steep-down-start steep-down-end down-end up-start up up-end"
+         " down-start down down-end right-bank right-large-banked right-unbank" +
+         Repeat("flat", 19) +
+         " up-start steep-start steep-end up-end down-start steep-down-start steep-down-end down-end"
+         " up-start up up-end down-start down down-end right-bank right-large-banked right-unbank flat",
+         2},
+        // A fast lift and dive into two loops in a row, a steep hill and a hill, a second
+        // lift whose drop leads into two more loops, and the run home over two hills.
+        {"Nightfall Streak.td6", "NIGHTJR1", 51,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 14) +
+         " up-end+lift" +
+         Repeat("flat", 7) +
+         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
+         " steep-down steep-down steep-down-end down-end up-start loop-left down-end up-start"
+         " loop-right down-end up-start steep-start steep-end up-end down-start steep-down-start"
+         " steep-down-end down-end up-start up up-end down-start down down-end right-bank"
+         " right-large-banked right-unbank up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end up-start+lift" +
+         Repeat("up+lift", 4) +
+         " up-end+lift flat down-start steep-down-start steep-down-end down-end up-start loop-left"
+         " down-end up-start loop-right down-end right-bank right-large-banked right-unbank" +
+         Repeat("flat", 17) +
+         " up-start up up up-end down-start down down down-end up-start up up-end down-start down"
+         " down-end right-bank right-large-banked right-unbank flat",
+         2},
+        // A swinging train: a lift, a dive into a loop, a hill, a second loop and a hill,
+        // a second, higher lift whose drop leads into two more loops, then hills home.
+        {"Bellrope Swing.td6", "HARRIER1", 73,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 12) +
+         " up-end+lift" +
+         Repeat("flat", 13) +
+         " right-bank right-large-banked right-unbank flat down-start steep-down-start steep-down"
+         " steep-down steep-down-end down-end up-start loop-left down-end up-start up up-end down-start"
+         " down down-end up-start loop-right down-end up-start up up-end down-start down down-end"
+         " right-bank right-large-banked right-unbank up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end up-start+lift" +
+         Repeat("up+lift", 6) +
+         " up-end+lift flat down-start down down steep-down-start steep-down-end down-end up-start"
+         " loop-left down-end up-start loop-right down-end right-bank right-large-banked right-unbank" +
+         Repeat("flat", 13) +
+         " up-start steep-start steep-end up-end down-start steep-down-start steep-down-end down-end"
+         " up-start up up-end down-start down down-end right-bank right-large-banked right-unbank flat",
+         2},
+        // A lift and a banked turn, a steep drop, a steep hill, a loop, a hill and a
+        // second loop, a second lift with its drop and a steep hill, and two hills home.
+        {"Canopy Weave.td6", "CANOPYR1", 3,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 13) +
+         " up-end+lift" +
+         Repeat("flat", 8) +
+         " right-bank right-large-banked right-unbank flat down-start down steep-down-start steep-down"
+         " steep-down steep-down-end down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end up-start loop-left down-end up-start up up up-end"
+         " down-start down down down-end up-start loop-right down-end right-bank right-large-banked"
+         " right-unbank up-start up up-end down-start down down-end up-start+lift" +
+         Repeat("up+lift", 5) +
+         " up-end+lift flat down-start down steep-down-start steep-down-end down-end up-start"
+         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end right-bank"
+         " right-large-banked right-unbank" +
+         Repeat("flat", 20) +
+         " up-start up up-end down-start down down-end up-start up up-end down-start down down-end"
+         " right-bank right-large-banked right-unbank flat",
+         2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.
