@@ -174,7 +174,7 @@ void EntityInvalidateFiltered(const Entity& entity, ZoomFilter filter)
     // walker) a walker's waiting rectangle waits on for its reader.
     if (!ViewsTakeMarks())
         return;
-    EntityStepSettle(entity);
+    EntityStepSettle(entity, true);
     if (entity.screenLeft == static_cast<int16_t>(0x8000))
         return;
     ScreenRectInvalidate(entity.screenLeft, entity.screenTop, entity.screenRight, entity.screenBottom, filter);

@@ -13,6 +13,7 @@
 #include "core/base/config.h"
 #include "core/base/game_clock.h"
 #include "core/base/hud_bridge.h"
+#include "core/base/invalidate.h"
 #include "core/base/random.h"
 #include "core/base/screen_mode.h"
 #include "core/park_state.h"
@@ -609,10 +610,11 @@ void AudioUpdateCrowd()
     // The crowd is as loud as it gets at kLoudest: the walk stops there.
     constexpr int kLoudest = 240;
     int count = 0;
+    const bool marks = ViewsTakeMarks();
     EntityListAny(EntityList::Persons, [&](const Entity& e) {
         if (e.personType != 0 || e.screenLeft == kEntityLocationNull)
             return false;
-        EntityStepSettle(e); // only those the walk reaches
+        EntityStepSettle(e, marks); // only those the walk reaches
         if (e.screenRight < left || e.screenLeft > right || e.screenBottom < top || e.screenTop > bottom)
             return false;
         count += e.person.state == 6 ? 1 : 2;

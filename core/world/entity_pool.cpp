@@ -601,9 +601,16 @@ void EntityStepsSettle()
 void EntityStepSettle(const Entity& entity)
 {
     const size_t slot = EntityPoolSlotOf(entity);
+    if (slot < kEntityPoolSize && g_aEntityStepWaits[slot] != 0)
+        EntityStepSettle(entity, ViewsTakeMarks());
+}
+
+void EntityStepSettle(const Entity& entity, bool marks)
+{
+    const size_t slot = EntityPoolSlotOf(entity);
     if (slot >= kEntityPoolSize || g_aEntityStepWaits[slot] == 0)
         return;
-    SettleListed(g_aEntities[slot], slot, ViewsTakeMarks());
+    SettleListed(g_aEntities[slot], slot, marks);
     // It stays on the list, current: its next step need not list it again
     // (the crowd's sound and the repaints settle the same walkers each tick).
     g_aEntityStepWaits[slot] = kStepWaitsWalking;

@@ -225,6 +225,9 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
 // the crowd's sound, the repaint calls, a removal) settles first.
 void EntityStepsSettle();
 void EntityStepSettle(const Entity& entity); // the same for one record of the pool; others are passed over
+// The same, with the views' answer to ViewsTakeMarks() asked once by a
+// caller that settles many (settling marks the views but changes none).
+void EntityStepSettle(const Entity& entity, bool marks);
 void EntityRehashAll();                   // after the view rotation changed
 int EntityCountAvailable();               // free + effects - 400, not below 0
 
