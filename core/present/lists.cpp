@@ -96,6 +96,9 @@ PersonText PersonTextOf(const Entity& e, int kind)
         std::memcpy(text.arguments, args.bytes, sizeof text.arguments);
         return text;
     }
+    // A status without a subject ("Walking") sets no arguments: clear them, so
+    // that another guest's ride name is not read as part of it.
+    g_aTextArgs = {};
     const uint16_t id = PeepGetStatusText(&e);
     if (id == 0)
         return {kTextIdNone, {0, 0}};

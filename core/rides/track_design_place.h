@@ -196,9 +196,12 @@ void TrackDesignPreviewSetScenery(TrackDesignPreviewInfo* info, int withScenery)
 // the park is left exactly as it was. True when the design could be built;
 // *cost its price there.
 bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* sceneryUnavailable);
-// The zoom level a preview of that size (the larger of its x and y extents) is drawn at.
-int TrackDesignPreviewZoom(int32_t size);
-// The extents of the last built preview, map units (valid after a build).
+// The zoom level at which the last built preview, seen at the rotation,
+// fits a view of width x height pixels: the closest from level 1, at most 3.
+int TrackDesignPreviewZoom(int rotation, int32_t width, int32_t height);
+// The middle and size of the box the last built preview fills (its
+// pieces' tiles, the track above them and the supports down to the land),
+// map units (valid after a build).
 void TrackDesignPreviewExtents(int32_t* x, int32_t* y, int32_t* z, int32_t* size);
 
 // ---- Placement tool ------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // Index: state; preview views; statistics; the scratch map and the preview
 // ride; preview operations; outline; placement tool.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +28,7 @@
 #include "core/rides/track_tables.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
+#include "core/view/projection.h"
 #include "core/view/view_state.h"
 #include "core/world/map.h"
 #include "core/world/picking.h"
@@ -327,9 +329,49 @@ int BuildPreviewRide(int32_t* cost, bool* vehicleUnavailable)
 
 } // namespace
 
-int TrackDesignPreviewZoom(int32_t size)
+namespace {
+
+// What the preview shows of the design beyond the origins of its pieces: the
+// whole of their last tiles, the track standing above its highest origin (a
+// loop's top), and the supports down to the scratch map's land.
+constexpr int32_t kPreviewTile = 32;
+constexpr int32_t kPreviewHeadroom = 64;
+constexpr int32_t kPreviewLand = 16;
+constexpr int kPreviewZoomClosest = 1;
+constexpr int kPreviewZoomFarthest = 3;
+
+// The design's box: x, y and z ranges in map units.
+void PreviewBox(int32_t lo[3], int32_t hi[3])
 {
-    return size >= 2240 ? 3 : size >= 1120 ? 2 : 1;
+    const PreviewState& p = s_Preview;
+    lo[0] = p.minX;
+    lo[1] = p.minY;
+    lo[2] = std::min(p.minZ, kPreviewLand);
+    hi[0] = p.maxX + kPreviewTile;
+    hi[1] = p.maxY + kPreviewTile;
+    hi[2] = p.maxZ + kPreviewHeadroom;
+}
+
+} // namespace
+
+int TrackDesignPreviewZoom(int rotation, int32_t width, int32_t height)
+{
+    int32_t lo[3], hi[3];
+    PreviewBox(lo, hi);
+    int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+    for (int corner = 0; corner < 8; ++corner) {
+        int32_t sx = 0, sy = 0;
+        ViewMapToScreen((corner & 1) ? hi[0] : lo[0], (corner & 2) ? hi[1] : lo[1], (corner & 4) ? hi[2] : lo[2], &sx,
+                        &sy, rotation & 3);
+        left = std::min(left, sx);
+        right = std::max(right, sx);
+        top = std::min(top, sy);
+        bottom = std::max(bottom, sy);
+    }
+    int zoom = kPreviewZoomClosest;
+    while (zoom < kPreviewZoomFarthest && ((right - left) >> zoom > width || (bottom - top) >> zoom > height))
+        ++zoom;
+    return zoom;
 }
 
 bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* sceneryUnavailable)
@@ -369,7 +411,11 @@ bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* scen
             continue;
         int32_t x = 0, y = 0, z = 0, size = 0;
         TrackDesignPreviewExtents(&x, &y, &z, &size);
-        FacadeSetViewportZoom(view, TrackDesignPreviewZoom(size), 0);
+        if (const ViewportView* open = FacadeGetViewportView(view)) {
+            const DrawTarget& t = open->target;
+            FacadeSetViewportZoom(view,
+                                  TrackDesignPreviewZoom(slot, t.width >> t.zoomShift, t.height >> t.zoomShift), 0);
+        }
         FacadeScrollViewportTo(view, x, y, z, 0);
         if (const ViewportView* shown = FacadeGetViewportView(view)) {
             DrawTarget target = shown->target;
@@ -384,11 +430,12 @@ bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* scen
 
 void TrackDesignPreviewExtents(int32_t* x, int32_t* y, int32_t* z, int32_t* size)
 {
-    const PreviewState& p = s_Preview;
-    *x = (p.minX + p.maxX) / 2;
-    *y = (p.minY + p.maxY) / 2;
-    *z = (p.minZ + p.maxZ) / 2;
-    *size = std::max(p.maxX - p.minX, p.maxY - p.minY);
+    int32_t lo[3], hi[3];
+    PreviewBox(lo, hi);
+    *x = (lo[0] + hi[0]) / 2;
+    *y = (lo[1] + hi[1]) / 2;
+    *z = (lo[2] + hi[2]) / 2;
+    *size = std::max(hi[0] - lo[0], hi[1] - lo[1]);
 }
 
 // ---- Preview operations ----------------------------------------------------------------------------

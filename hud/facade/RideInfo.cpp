@@ -260,7 +260,9 @@ void FillColours(const RideRecord& r, RideInfoPart& part)
     part.trackColours[2] = r.trackColourSupports[part.trackScheme];
     IndexList(part.entranceStyles, kRideStationStyles, r.stationStyle);
     if (RideTypeNeedsEntrances(r.type))
-        part.features |= kRideInfoFeatureEntranceStyle;
+        part.features |= kRideInfoFeatureEntranceStyle | kRideInfoFeatureEntranceDrawing;
+    if (RideInfoTrackPictured(r))
+        part.features |= kRideInfoFeatureTrackDrawing;
     if (r.type == kMazeRideType) {
         IndexList(part.mazeStyles, kRideMazeStyles, r.trackColourSupports[0]);
         part.features |= kRideInfoFeatureMazeStyle;
@@ -277,8 +279,9 @@ void FillColours(const RideRecord& r, RideInfoPart& part)
     part.vehicleColours[0] = r.vehicleColours[part.vehicle].body;
     part.vehicleColours[1] = r.vehicleColours[part.vehicle].trim;
     part.vehicleColours[2] = r.vehicleTertiaryColours[part.vehicle];
-    // A car beside its colours where the ride's cars are pictures of their own.
-    if (VehicleLevelCarImage(r, part.vehicle, 0) != 0)
+    // A car beside its colours where the ride's cars are pictures of their
+    // own; else the ride's own picture, where it has one.
+    if (VehicleLevelCarImage(r, part.vehicle, 0) != 0 || RideInfoOwnPicture(r) != 0)
         part.features |= kRideInfoFeatureVehicleDrawing;
 }
 

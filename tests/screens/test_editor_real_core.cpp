@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/base/facade_calls.h"
 #include "core/base/file_system.h"
 #include "core/base/screen_mode.h"
 #include "core/files/park_file_info.h"
 #include "core/files/scenario_list.h"
 #include "core/objects/object_selection.h"
 #include "core/rides/track_design.h"
+#include "core/rides/track_design_place.h"
 #include "core/sim/editor.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
@@ -182,4 +184,44 @@ TEST_F(EditorOnARealCore, TheDesignsManagerListsTheDesignsOfItsChosenVehicle)
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->vehicleUnavailable, 0) << listed[static_cast<size_t>(row)];
     }
+}
+
+// Every design that comes with the game is previewed whole in each of its
+// four views, in a view of the manager's shape: nothing of it reaches a
+// view's edge (the scratch map's land is not drawn there).
+TEST_F(EditorOnARealCore, EveryBuiltInDesignFitsItsPreviewWhole)
+{
+    ASSERT_TRUE(RunUntil([] { return State() != 0; }));
+    const std::filesystem::path data(QUARNBY_DATA_DIR);
+    int designs = 0;
+    for (const auto& file : std::filesystem::directory_iterator(data)) {
+        if (file.path().extension() != ".td6")
+            continue;
+        ++designs;
+        const std::string name = file.path().filename().string();
+        ASSERT_EQ(TrackDesignLoad(CoreFolderGameData, name.c_str()), 1) << name;
+        TrackDesignPreviewViewportsOpen(614, 277);
+        int32_t cost = 0;
+        bool vehicle = false, scenery = false;
+        ASSERT_TRUE(TrackDesignPreviewBuild(&cost, &vehicle, &scenery)) << name;
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            const ViewportView* shown = FacadeGetViewportView(TrackDesignPreviewViewport(rotation));
+            ASSERT_NE(shown, nullptr);
+            const DrawTarget& t = shown->target;
+            const int32_t w = t.width >> t.zoomShift, h = t.height >> t.zoomShift;
+            ASSERT_EQ(w, 370);
+            const auto at = [&](int32_t x, int32_t y) { return t.pBits[y * (w + t.pitch) + x]; };
+            size_t drawn = 0, edge = 0;
+            for (int32_t y = 0; y < h; ++y)
+                for (int32_t x = 0; x < w; ++x)
+                    if (at(x, y) != 0) {
+                        ++drawn;
+                        edge += x == 0 || y == 0 || x == w - 1 || y == h - 1 ? 1 : 0;
+                    }
+            EXPECT_GT(drawn, 1000u) << name << " rotation " << rotation;
+            EXPECT_EQ(edge, 0u) << name << " rotation " << rotation << " at zoom " << int{t.zoomShift};
+        }
+    }
+    TrackDesignPreviewViewportsClose();
+    EXPECT_GE(designs, 3);
 }

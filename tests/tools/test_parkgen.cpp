@@ -348,6 +348,32 @@ TEST_F(ParkBuildTest, AWrongStatementNamesItsLine)
         EXPECT_EQ(Build(c.text).rfind(c.error, 0), 0u) << c.text << "\n" << Build(c.text);
 }
 
+// A coaster's script sets the trains it runs once its circuit is closed, as
+// many as its block sections keep apart: a station front, the lift's top
+// and block brakes take two trains, not three.
+TEST_F(ParkBuildTest, ATrackSaysHowManyTrainsItsRideRuns)
+{
+    const std::string circuit = "rides OSPREY1\n"
+                                "scenario \"Two Trains\" \"Two Trains.sc6\"\n"
+                                "land-rights 20 20 80 80\n"
+                                "park-entrance 40 40 0\n"
+                                "spawn 2 40 2\n"
+                                "path PATHSTN1 1 40 39 40\n"
+                                "ride OSPREY1\n"
+                                "track 60 50 0 station-start station station station-end up-start+lift up+lift "
+                                "up+lift up-end+lift down-start down down down-end flat flat flat left left\n"
+                                "more flat flat flat flat flat block-brakes flat flat flat flat flat flat flat flat "
+                                "flat left left";
+    EXPECT_EQ(Build(circuit + " trains 2\n"), "");
+    const RideRecord* ride = RideGet(0);
+    ASSERT_NE(ride, nullptr);
+    EXPECT_EQ(ride->requestedTrainCount, 2);
+    EXPECT_EQ(ride->maxTrains, 2);
+    EXPECT_EQ(Build(circuit + " trains 3\n"), "test.park:9: more: the track's block sections keep 2 trains apart, not 3");
+    EXPECT_EQ(Build("ride GHOSTTR1\ntrack 40 40 0 flat trains 0"),
+              "test.park:2: track: argument 6 must be a number from 1 to 32");
+}
+
 // The core refuses what cannot be built, and the builder says where.
 TEST_F(ParkBuildTest, ARefusedCommandNamesItsLine)
 {

@@ -1289,9 +1289,19 @@ constexpr std::array<PieceName, 56> kPieceNames = {{
     {"right-large-helix-down", 94},
 }};
 
+// PIECES... [trains N]: the pieces, then, as a player would set them once
+// the circuit is closed, the trains the ride runs (within what its block
+// sections keep apart).
 bool LayPieces(Builder& b, size_t first)
 {
-    for (size_t i = first; i < b.line->args.size(); ++i) {
+    size_t end = b.line->args.size();
+    long trains = 0;
+    if (end >= first + 2 && b.line->args[end - 2] == "trains") {
+        if (!b.Number(end - 1, 1, static_cast<long>(kRideTrainCount), &trains))
+            return false;
+        end -= 2;
+    }
+    for (size_t i = first; i < end; ++i) {
         const std::string& name = b.line->args[i];
         int type = 0;
         bool lift = false;
@@ -1313,10 +1323,13 @@ bool LayPieces(Builder& b, size_t first)
         MapElement* next = nullptr;
         TrackGetNextPiece(b.trackX, b.trackY, element, &b.trackX, &b.trackY, &b.trackZ, &b.trackDirection, &next);
     }
+    if (trains != 0 && Failed(Command(kCommandRideVehicleSetting, 0, 0, b.ride, kRideVehicleTrains, trains)))
+        return b.Fail("the track's block sections keep " + std::to_string(g_ParkState.park.rides[b.ride].maxTrains) +
+                      " trains apart, not " + std::to_string(trains));
     return true;
 }
 
-// track X Y DIRECTION PIECES...: track from a tile, on the land, in a direction.
+// track X Y DIRECTION PIECES... [trains N]: track from a tile, on the land, in a direction.
 bool VerbTrack(Builder& b)
 {
     long tx, ty;
@@ -1329,7 +1342,7 @@ bool VerbTrack(Builder& b)
     return LayPieces(b, 3);
 }
 
-// more PIECES...: the track goes on where the last piece ended.
+// more PIECES... [trains N]: the track goes on where the last piece ended.
 bool VerbMore(Builder& b)
 {
     if (!b.NeedRide() || !b.Arity(1, 64))

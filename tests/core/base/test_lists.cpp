@@ -200,6 +200,33 @@ TEST_F(ListsTest, GuestGroupsBySameThoughtAndArguments)
     EXPECT_EQ(g->count, 5);
 }
 
+// A status without a subject ("Walking") is one group however the guests
+// between its members read: the name of the ride another guest is heading
+// for is not carried into it.
+TEST_F(ListsTest, GuestsDoingTheSameThingWithoutASubjectAreOneGroup)
+{
+    constexpr uint8_t kNoGoal = 255;
+    constexpr uint16_t kWalking = 120;
+    MakeRide(1, kRideTypeRide, "Alpha");
+    MakeRide(2, kRideTypeRide, "Beta");
+    for (uint8_t goal : {kNoGoal, uint8_t{1}, kNoGoal, uint8_t{2}, kNoGoal, uint8_t{1}, kNoGoal}) {
+        Entity* e = MakeGuest(255, 0);   // no thought
+        ASSERT_NE(e, nullptr);
+        e->person.goalRide = goal;   // walking, or heading for a ride
+    }
+    GuestListOpen();
+    GuestListSetSummaryKind(0);
+    const GuestListData* g = GuestListGetData();
+    ASSERT_EQ(g->groupCount, 3);
+    const GuestGroup& top = g->groups[g->groupOrder[0]];
+    EXPECT_EQ(top.textId, kWalking);
+    EXPECT_EQ(top.guestCount, 4);
+    EXPECT_EQ(g->groups[g->groupOrder[1]].guestCount, 2);   // heading for Alpha
+
+    GuestListFilterByGroup(0);
+    EXPECT_EQ(g->count, 4);
+}
+
 // A food or drink thought names its item; a thought about a ride names the
 // ride; the list of the guests thinking about a ride leaves out the item of
 // the same number.

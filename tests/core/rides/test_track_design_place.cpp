@@ -350,11 +350,24 @@ TEST_F(DesignPlaceTest, PreviewLeavesTheParkAsItWas)
     EXPECT_GT(size, 0);
 }
 
-TEST(DesignPreview, ZoomGrowsWithTheDesignsSize)
+// The preview looks closer at a design that fits a view (level 1 at the
+// closest), farther at one that would not, and keeps level 3 for the largest.
+TEST_F(DesignPlaceTest, TheZoomIsTheClosestAtWhichTheDesignFitsItsView)
 {
-    EXPECT_EQ(TrackDesignPreviewZoom(1000), 1);
-    EXPECT_EQ(TrackDesignPreviewZoom(1200), 2);
-    EXPECT_EQ(TrackDesignPreviewZoom(2300), 3);
+    int32_t cost = 0;
+    bool vehicle = false, scenery = false;
+    ASSERT_TRUE(TrackDesignPreviewBuild(&cost, &vehicle, &scenery));
+    int32_t x = 0, y = 0, z = 0, size = 0;
+    TrackDesignPreviewExtents(&x, &y, &z, &size);
+    ASSERT_GT(size, 0);
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        EXPECT_EQ(TrackDesignPreviewZoom(rotation, 4 * size, 4 * size), 1) << "room to spare: the closest";
+        EXPECT_EQ(TrackDesignPreviewZoom(rotation, size / 8, size / 8), 3) << "a small view";
+        EXPECT_EQ(TrackDesignPreviewZoom(rotation, 1, 1), 3) << "no farther than level 3";
+    }
+    const int wide = TrackDesignPreviewZoom(0, 4 * size, 4 * size);
+    const int narrow = TrackDesignPreviewZoom(0, size / 4, 4 * size);
+    EXPECT_LT(wide, narrow) << "a narrow view looks from farther";
 }
 
 TEST_F(DesignPlaceTest, GhostFollowsThePointerAndGoesWithTheTool)
