@@ -172,7 +172,8 @@ void PaintParkEntrance(const MapElement& element, int v, int height)
         if (v == 0 || v == 3) {
             addPath();
             addArch();
-            if (object.scrollMode != 255 && !preview) {
+            // The ghost carries the name too, so that the tool shows which side faces the park.
+            if (object.scrollMode != 255) {
                 const bool open = (g_uParkFlags & kParkFlagOpen) != 0;
                 TextFormatArgs args = {};
                 std::memcpy(args.bytes, &g_ParkState.tail.parkName, sizeof g_ParkState.tail.parkName);
@@ -235,7 +236,8 @@ void EntrancePaint(const MapElement* element, int direction, int height)
         PaintAddImageWithBox(PaintHeightLabelImage(ImageIdWithPrimary(0, 1), labelZ), static_cast<uint16_t>(labelZ + 3),
                              16, 16, 1, 1, 1, 31, 31, labelZ + 67);
     }
-    const int v = (element->GetDirection() + direction) & 3;
+    // The tile painter passes the element's direction already turned by the view.
+    const int v = direction & 3;
     if (kind == kEntranceKindRide || kind == kEntranceKindExit)
         PaintRideEntrance(*element, v, height);
     else if (kind == kEntranceKindPark)

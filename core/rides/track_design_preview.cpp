@@ -43,7 +43,12 @@ constexpr int kSoundPlaceTrack = 6;
 constexpr int kPreviewTries = 16;
 constexpr int kPlacementTries = 7;
 constexpr uint16_t kPreviewViewFlags = 0x5000;
-constexpr int32_t kPreviewViewWidth = 370;
+// The preview views hold twice the pixels across that the screens scale
+// their pictures from, and the closest zoom is one closer to match: a design
+// looks as large as from one level farther at the narrower width, sharper,
+// and the farthest level takes in a design twice as large, so that the
+// largest coasters are seen whole.
+constexpr int32_t kPreviewViewWidth = 740;
 constexpr uint8_t kOutlineBackground = 220;
 constexpr uint8_t kOutlineTrack = 218;
 constexpr uint8_t kOutlineStation = 222;
@@ -331,45 +336,55 @@ int BuildPreviewRide(int32_t* cost, bool* vehicleUnavailable)
 
 namespace {
 
-// What the preview shows of the design beyond the origins of its pieces: the
-// whole of their last tiles, the track standing above its highest origin (a
-// loop's top), and the supports down to the scratch map's land.
-constexpr int32_t kPreviewTile = 32;
-constexpr int32_t kPreviewHeadroom = 64;
-constexpr int32_t kPreviewLand = 16;
-constexpr int kPreviewZoomClosest = 1;
+constexpr int kPreviewZoomClosest = 0;
 constexpr int kPreviewZoomFarthest = 3;
+constexpr int32_t kPreviewMargin = 4; // pixels kept clear across a view, two at each side
 
-// The design's box: x, y and z ranges in map units.
-void PreviewBox(int32_t lo[3], int32_t hi[3])
+// One view of the design at its rotation: drawn from the farthest zoom
+// around the middle of the design, then, where what that shows lies inside
+// the view, drawn again centred on it at the closest zoom at which it fits
+// (a view that shows nothing takes the zoom by the design's size).
+void RenderPreviewView(int view, int rotation)
 {
-    const PreviewState& p = s_Preview;
-    lo[0] = p.minX;
-    lo[1] = p.minY;
-    lo[2] = std::min(p.minZ, kPreviewLand);
-    hi[0] = p.maxX + kPreviewTile;
-    hi[1] = p.maxY + kPreviewTile;
-    hi[2] = p.maxZ + kPreviewHeadroom;
+    int32_t x = 0, y = 0, z = 0, size = 0;
+    TrackDesignPreviewExtents(&x, &y, &z, &size);
+    FacadeSetViewportZoom(view, kPreviewZoomFarthest, 0);
+    FacadeScrollViewportTo(view, x, y, z, 0);
+    const ViewportView* shown = FacadeGetViewportView(view);
+    if (shown == nullptr)
+        return;
+    DrawTarget target = shown->target;
+    g_DrawSeam.renderView(&target, view, rotation, kPreviewViewFlags);
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (!DrawTargetDrawnBox(target, 0, &left, &top, &right, &bottom)) {
+        // Nothing to measure (no pictures): the zoom by the design's size.
+        FacadeSetViewportZoom(view, size >= 2240 ? 3 : size >= 1120 ? 2 : 1, 0);
+        return;
+    }
+    if (left <= target.x || top <= target.y || right >= target.x + target.width
+        || bottom >= target.y + target.height)
+        return;
+    const int zoom = TrackDesignPreviewZoom(right - left, bottom - top, target.width >> target.zoomShift,
+                                            target.height >> target.zoomShift);
+    int32_t mx = 0, my = 0;
+    ViewScreenToMapFlat((left + right) / 2, (top + bottom) / 2, &mx, &my, rotation);
+    FacadeClearViewport(view, 0);
+    FacadeSetViewportZoom(view, zoom, 0);
+    FacadeScrollViewportTo(view, mx, my, 0, 0);
+    if ((shown = FacadeGetViewportView(view)) != nullptr) {
+        target = shown->target;
+        g_DrawSeam.renderView(&target, view, rotation, kPreviewViewFlags);
+    }
 }
 
 } // namespace
 
-int TrackDesignPreviewZoom(int rotation, int32_t width, int32_t height)
+int TrackDesignPreviewZoom(int32_t width, int32_t height, int32_t viewWidth, int32_t viewHeight)
 {
-    int32_t lo[3], hi[3];
-    PreviewBox(lo, hi);
-    int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
-    for (int corner = 0; corner < 8; ++corner) {
-        int32_t sx = 0, sy = 0;
-        ViewMapToScreen((corner & 1) ? hi[0] : lo[0], (corner & 2) ? hi[1] : lo[1], (corner & 4) ? hi[2] : lo[2], &sx,
-                        &sy, rotation & 3);
-        left = std::min(left, sx);
-        right = std::max(right, sx);
-        top = std::min(top, sy);
-        bottom = std::max(bottom, sy);
-    }
     int zoom = kPreviewZoomClosest;
-    while (zoom < kPreviewZoomFarthest && ((right - left) >> zoom > width || (bottom - top) >> zoom > height))
+    while (zoom < kPreviewZoomFarthest
+           && ((width + (1 << zoom) - 1) >> zoom > viewWidth - kPreviewMargin
+               || (height + (1 << zoom) - 1) >> zoom > viewHeight - kPreviewMargin))
         ++zoom;
     return zoom;
 }
@@ -407,20 +422,8 @@ bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* scen
         if (view < 0)
             continue;
         FacadeClearViewport(view, 0);
-        if (!built)
-            continue;
-        int32_t x = 0, y = 0, z = 0, size = 0;
-        TrackDesignPreviewExtents(&x, &y, &z, &size);
-        if (const ViewportView* open = FacadeGetViewportView(view)) {
-            const DrawTarget& t = open->target;
-            FacadeSetViewportZoom(view,
-                                  TrackDesignPreviewZoom(slot, t.width >> t.zoomShift, t.height >> t.zoomShift), 0);
-        }
-        FacadeScrollViewportTo(view, x, y, z, 0);
-        if (const ViewportView* shown = FacadeGetViewportView(view)) {
-            DrawTarget target = shown->target;
-            g_DrawSeam.renderView(&target, view, slot, kPreviewViewFlags);
-        }
+        if (built)
+            RenderPreviewView(view, slot);
     }
     if (built)
         FreeRide(ride);
@@ -430,12 +433,11 @@ bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* scen
 
 void TrackDesignPreviewExtents(int32_t* x, int32_t* y, int32_t* z, int32_t* size)
 {
-    int32_t lo[3], hi[3];
-    PreviewBox(lo, hi);
-    *x = (lo[0] + hi[0]) / 2;
-    *y = (lo[1] + hi[1]) / 2;
-    *z = (lo[2] + hi[2]) / 2;
-    *size = std::max(hi[0] - lo[0], hi[1] - lo[1]);
+    const PreviewState& p = s_Preview;
+    *x = (p.minX + p.maxX) / 2;
+    *y = (p.minY + p.maxY) / 2;
+    *z = (p.minZ + p.maxZ) / 2;
+    *size = std::max(p.maxX - p.minX, p.maxY - p.minY);
 }
 
 // ---- Preview operations ----------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_checks.h"
 #include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
 #include "core/text/text.h"
@@ -209,6 +210,11 @@ void FillOperation(const RideRecord& r, RideInfoPart& part)
         }
     if (r.operatingMode == kRideModeCircuit || r.operatingMode == kRideModeCircuitBlocks)
         part.features |= kRideInfoFeatureCircuits;
+    // A circuit run by its block brakes shows its sections: its trains are one fewer.
+    if (r.operatingMode == kRideModeCircuitBlocks || r.operatingMode == kRideModePoweredLaunchBlocks) {
+        part.features |= kRideInfoFeatureBlockSections;
+        part.blockSections = std::max(RideCountLapBlockPieces(part.rideIndex), 0);
+    }
     const RideTypeLiftSpeeds& lift = RideTypeLiftSpeedsGet(r.type);
     if (lift.highest > lift.lowest)
         part.features |= kRideInfoFeatureLiftSpeed;

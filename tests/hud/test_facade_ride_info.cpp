@@ -16,6 +16,7 @@
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_checks.h"
 #include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
 #include "core/text/text_format.h"
@@ -24,6 +25,7 @@
 #include "draw/element_paint.h"
 #include "draw/viewport.h"
 #include "hud/facade/FacadeHelpers.h"
+#include "hud/facade/RideInfo.h"
 #include "tests/hud/facade_test_env.h"
 
 namespace {
@@ -300,17 +302,18 @@ TEST_F(FacadeRideInfo, TheOptionRowFollowsTheOperatingMode)
         int32_t kind;
         int32_t step;
         bool circuits;
+        bool blockSections;
     };
     const Case cases[] = {
-        {kRideModeCircuit, -1, 1, true},
-        {kRideModeCircuitBlocks, -1, 1, true},
-        {kRideModePoweredShuttle, kRideOptionLaunchSpeed, 1, false},
-        {kRideModePoweredLaunchBlocks, kRideOptionLaunchSpeed, 1, false},
-        {kRideModeLaps, kRideOptionLaps, 1, false},
-        {13, kRideOptionTimeLimit, 10, false},
-        {kRideModeSwing, kRideOptionSwings, 1, false},
-        {kRideModeBackwardRotations, kRideOptionRotations, 1, false},
-        {10, kRideOptionGuests, 1, false},
+        {kRideModeCircuit, -1, 1, true, false},
+        {kRideModeCircuitBlocks, -1, 1, true, true},
+        {kRideModePoweredShuttle, kRideOptionLaunchSpeed, 1, false, false},
+        {kRideModePoweredLaunchBlocks, kRideOptionLaunchSpeed, 1, false, true},
+        {kRideModeLaps, kRideOptionLaps, 1, false, false},
+        {13, kRideOptionTimeLimit, 10, false, false},
+        {kRideModeSwing, kRideOptionSwings, 1, false, false},
+        {kRideModeBackwardRotations, kRideOptionRotations, 1, false, false},
+        {10, kRideOptionGuests, 1, false, false},
     };
     for (const Case& c : cases) {
         RideGet(ride)->operatingMode = c.mode;
@@ -320,6 +323,12 @@ TEST_F(FacadeRideInfo, TheOptionRowFollowsTheOperatingMode)
         EXPECT_EQ(info.ride.option.step, c.step) << "mode " << int{c.mode};
         EXPECT_EQ((info.ride.features & kRideInfoFeatureOption) != 0, c.kind >= 0) << "mode " << int{c.mode};
         EXPECT_EQ((info.ride.features & kRideInfoFeatureCircuits) != 0, c.circuits) << "mode " << int{c.mode};
+        // The modes run by block brakes count the circuit's sections.
+        EXPECT_EQ((info.ride.features & kRideInfoFeatureBlockSections) != 0, c.blockSections) << "mode " << int{c.mode};
+        if (c.blockSections) {
+            EXPECT_EQ(info.ride.blockSections, RideCountLapBlockPieces(ride)) << "mode " << int{c.mode};
+            EXPECT_GT(info.ride.blockSections, 0);
+        }
     }
 }
 
@@ -653,6 +662,40 @@ TEST_F(FacadeRideInfo, TheTrackAndEntrancePicturesFollowTheirColoursAndStyle)
     ASSERT_EQ(RideGet(ride)->stationStyle, style) << info.ride.errorText;
     EXPECT_NE(RegionPixels(view, 3), styled) << "the entrance in its new style";
     EXPECT_GT(Drawn(RegionPixels(view, 3)), 300u);
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
+// The track picture of every ride type that has a level straight is drawn
+// whole in its region, however large the type's track.
+TEST_F(FacadeRideInfo, EveryTrackTypesPictureIsWhole)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0);
+    g_pGameManager->UpdateRidePreview(&info, 4, 0.0f);
+    const int view = info.ride.previewView;
+    ASSERT_GT(view, 0);
+    RideRecord& record = *RideGet(ride);
+    const uint8_t type = record.type;
+    int pictured = 0;
+    for (int t = 0; t < kRideTypeTableSize; ++t) {
+        record.type = static_cast<uint8_t>(t);
+        if (!RideInfoTrackPictured(record))
+            continue;
+        ++pictured;
+        RideInfoRedrawPreview(info.ride);
+        const std::vector<uint8_t> track = RegionPixels(view, 1);
+        ASSERT_EQ(track.size(), 66u * 44u);
+        EXPECT_GT(Drawn(track), 100u) << "ride type " << t;
+        size_t edge = 0;
+        for (size_t x = 0; x < 66; ++x)
+            edge += (track[x] != 0) + (track[43 * 66 + x] != 0);
+        for (size_t y = 0; y < 44; ++y)
+            edge += (track[y * 66] != 0) + (track[y * 66 + 65] != 0);
+        EXPECT_EQ(edge, 0u) << "ride type " << t << " reaches the picture's edge";
+    }
+    record.type = type;
+    EXPECT_GT(pictured, 20);
     g_pGameManager->ReleaseObjectInfo(&info);
 }
 

@@ -553,6 +553,16 @@ TEST_F(RideInfoTest, TheTrainsBarOffersWhatTheTrackTakesAtItsNextRefresh)
     EXPECT_EQ(label(), "2 " + Text("HUD_RIDE_TRAIN_COUNT_MANY"));
 }
 
+// A circuit run by its block brakes shows how many sections it has.
+TEST_F(RideInfoTest, TheOperationPageCountsTheBlockSections)
+{
+    ride->info.ride.features |= kRideInfoFeatureBlockSections;
+    ride->info.ride.blockSections = 3;
+    LoInfoRide* window = OpenOnPage(2);
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotBlockSections)), Text("HUD_RIDE_BLOCK_SECTIONS") + ":");
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotBlockSections + 1)), "3");
+}
+
 // A stepper's value sits on its box: the box is the value's own background,
 // so nothing of the row is drawn over the figure.
 TEST_F(RideInfoTest, AStepperValueIsDrawnOverItsBox)

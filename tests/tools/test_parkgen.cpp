@@ -21,6 +21,7 @@
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
+#include "core/objects/object_slots.h"
 #include "core/park/date.h"
 #include "core/park/finance.h"
 #include "core/park/research.h"
@@ -55,8 +56,10 @@ constexpr const char* kFreshParkVariable = "QUARNBY_TEST_FRESH_PARK";     // the
 constexpr const char* kFreshFramesVariable = "QUARNBY_TEST_FRESH_FRAMES"; // frames run after the entry
 constexpr const char* kFreshEntryTest = "ParkBuildTest.DISABLED_AFreshProcessEntersAPark";
 
+// The whole block, as a save takes it: the walkers' waiting steps worked out.
 std::vector<uint8_t> StateBlock()
 {
+    EntityStepsSettle();
     const auto* bytes = reinterpret_cast<const uint8_t*>(&g_ParkState);
     return std::vector<uint8_t>(bytes, bytes + sizeof(ParkState));
 }
@@ -369,7 +372,12 @@ TEST_F(ParkBuildTest, ATrackSaysHowManyTrainsItsRideRuns)
     ASSERT_NE(ride, nullptr);
     EXPECT_EQ(ride->requestedTrainCount, 2);
     EXPECT_EQ(ride->maxTrains, 2);
-    EXPECT_EQ(Build(circuit + " trains 3\n"), "test.park:9: more: the track's block sections keep 2 trains apart, not 3");
+    EXPECT_EQ(Build(circuit + " trains 3\n"),
+              "test.park:9: more: the track's block sections keep at most 2 trains apart, not 3");
+    EXPECT_EQ(Build("rides OSPREY1\nland-rights 20 20 80 80\nride OSPREY1\n"
+                    "track 40 40 0 station-start station station-end flat trains 2"),
+              "test.park:4: track: the track's block sections keep at most 1 train apart, not 2")
+        << "open track";
     EXPECT_EQ(Build("ride GHOSTTR1\ntrack 40 40 0 flat trains 0"),
               "test.park:2: track: argument 6 must be a number from 1 to 32");
 }
@@ -453,6 +461,7 @@ TEST_F(ParkBuildTest, TheDetailsEndWithTheObjectiveAsOneSentence)
     const Case cases[] = {
         {"objective rating 500\n", "below 700!"},  // ends with its own mark
         {"objective guests 600 3\n", "at least 600."}, // takes a full stop
+        {"objective long-coasters 1100\n", "at least 3,609ft long with an excitement rating of at least 7.00."},
     };
     for (const Case& c : cases) {
         const std::string park = std::string("scenario \"Short\" \"Short.sc6\"\n") + "details \"A small green.\"\n" +
@@ -642,6 +651,21 @@ TEST_F(ParkBuildTest, TheWatersideTreesLineTheBanksAndTheNamedBedShowsThroughThe
         }
     EXPECT_GT(banks, 20) << "the banks stay bare";
     EXPECT_GT(bed, 20) << "the named bed does not show through the open water";
+}
+
+// A park holds one water: the one a script selects takes the default's place.
+TEST_F(ParkBuildTest, TheSelectedWaterTakesTheDefaultsPlace)
+{
+    ASSERT_EQ(Build("theme fire\n"
+                    "select LAVA1\n"
+                    "scenario \"Crater\" \"Crater.sc6\"\n"
+                    "terrain 5151 7 3 40 64\n"
+                    "mere 5152 60 60 12 2\n"
+                    "gate 30 100 0 6\n"
+                    "land-rights 20 20 100 110\n"),
+              "");
+    const ObjectHeader& water = g_aObjectSlots[ObjectSlotBase(kObjectTypeWater)].header;
+    EXPECT_EQ(std::string(water.name, sizeof water.name), "LAVA1   ");
 }
 
 // The first scenario's script names the rides a new player can build on the

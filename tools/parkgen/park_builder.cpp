@@ -25,6 +25,8 @@
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/text/text_format.h"
+#include "hud/framework/HudFormat.h"
+#include "hud/framework/IHudManager.h"
 #include "core/objects/object_selection.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
@@ -84,7 +86,7 @@ constexpr std::array<Theme, 10> kThemes = {{
     {"snow", 7, 3, 3, 7, 7, 0, 3, "PATHSTN1", {"TREEPIN1", "TREEPIN1", "SHRUB1"}, {"FLOWER1", "SHRUB1", "TREEPIN1"}, {1, 0}},
     {"town", 0, 6, 3, 0, 6, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}, {0, 2}},
     {"tropics", 0, 6, 1, 6, 2, 3, 1, "PATHBRD1", {"TREEOAK1", "SHRUB1", "TREEPOP1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}, {2, 1}},
-    {"fire", 2, 6, 4, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}, {0, 1}},
+    {"fire", 2, 6, 3, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}, {0, 1}},
     {"heights", 0, 6, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}, {3, 1}},
 }};
 constexpr int kThemeHighSteps = 7;         // upland styles from this many steps above the water
@@ -393,14 +395,33 @@ bool SetOption(Builder& b, int option, const char* what, long value)
     return b.Fail(std::string("the editor would not take ") + what + " of " + std::to_string(value) + ": " + text);
 }
 
+// In the game the HUD writes the lengths in a text; a tool has no HUD and
+// would leave them out. This stands in for it with the HUD's own formatter
+// while the objective is put into words.
+class LengthWriter final : public IHudManager {
+public:
+    int Update(float) override { return 0; }
+    bool HasOptionalObject() const override { return false; }
+    void UpdateOptionalObject(float) override {}
+    void OnStartupState() override {}
+    void DrawWorldOverlay() override {}
+    void SetBusyScreenSaving(int) override {}
+    void OnFileImported() override {}
+    void OnForegroundHook() override {}
+    void OnResumeHook() override {}
+    void RestoreGamePause() override {}
+    void PauseGameForMenu() override {}
+    void SuspendMixer() override {}
+    void OnBackgroundHook() override {}
+    void FormatDistance(int metres, char* text, size_t capacity) override { ::FormatDistance(text, capacity, metres); }
+};
+
 // The objective as the scenario list states it, from the park's options.
 std::string ObjectiveSentence()
 {
     ScenarioInfo info = g_ScenarioInfo;
     ScenarioObjectiveFromPark(info);
-    char text[256];
-    ScenarioObjectiveFormat(info, text, sizeof text);
-    return text;
+    return ParkObjectiveInWords(info);
 }
 
 // A sentence ends with a full stop unless it already ends with its own mark
@@ -523,9 +544,34 @@ bool SelectObjects(Builder& b, const Names& names)
     return true;
 }
 
+// Every object of the type out of the selection.
+void DeselectType(int type)
+{
+    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
+        ObjectIndexEntryView view{};
+        if (ObjectIndexEntryRead(entry, &view) && ObjectHeaderType(*view.header) == type)
+            ObjectSelectionSet(*view.header, 0, 0);
+    }
+}
+
 // select NAME...: objects the park uses beyond the editor's defaults (with
-// what they need, and a scenery group with its members).
-bool VerbSelect(Builder& b) { return b.Arity(1, 32) && SelectObjects(b, b.line->args); }
+// what they need, and a scenery group with its members). An object of a type
+// a park holds only one of (its gate, its water) takes the place of the one
+// selected.
+bool VerbSelect(Builder& b)
+{
+    if (!b.Arity(1, 32))
+        return false;
+    for (const std::string& name : b.line->args) {
+        const ObjectHeader* found = IndexedObject(name);
+        if (found == nullptr)
+            return b.Fail("no object \"" + name + "\" in the data folder");
+        const int type = ObjectHeaderType(*found);
+        if (kObjectSlotCounts[type] == 1)
+            DeselectType(type);
+    }
+    return SelectObjects(b, b.line->args);
+}
 
 // rides NAME...: the park's ride objects, in place of the editor's default
 // rides: the invention list is made of these; as many as the ride slots.
@@ -536,11 +582,7 @@ bool VerbRides(Builder& b)
     for (const std::string& name : b.line->args)
         if (IndexedObject(name, kObjectTypeRide) == nullptr)
             return b.Fail("no ride object \"" + name + "\" in the data folder");
-    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
-        ObjectIndexEntryView view{};
-        if (ObjectIndexEntryRead(entry, &view) && ObjectHeaderType(*view.header) == kObjectTypeRide)
-            ObjectSelectionSet(*view.header, 0, 0);
-    }
+    DeselectType(kObjectTypeRide);
     return SelectObjects(b, b.line->args);
 }
 
@@ -1323,9 +1365,11 @@ bool LayPieces(Builder& b, size_t first)
         MapElement* next = nullptr;
         TrackGetNextPiece(b.trackX, b.trackY, element, &b.trackX, &b.trackY, &b.trackZ, &b.trackDirection, &next);
     }
-    if (trains != 0 && Failed(Command(kCommandRideVehicleSetting, 0, 0, b.ride, kRideVehicleTrains, trains)))
-        return b.Fail("the track's block sections keep " + std::to_string(g_ParkState.park.rides[b.ride].maxTrains) +
-                      " trains apart, not " + std::to_string(trains));
+    if (trains != 0 && Failed(Command(kCommandRideVehicleSetting, 0, 0, b.ride, kRideVehicleTrains, trains))) {
+        const int most = g_ParkState.park.rides[b.ride].maxTrains;
+        return b.Fail("the track's block sections keep at most " + std::to_string(most) +
+                      (most == 1 ? " train" : " trains") + " apart, not " + std::to_string(trains));
+    }
     return true;
 }
 
@@ -2009,4 +2053,14 @@ bool ParkTrackPiece(const std::string& name, int* trackType, bool* lift)
             return true;
         }
     return false;
+}
+
+std::string ParkObjectiveInWords(const ScenarioInfo& info)
+{
+    char text[256];
+    std::unique_ptr<LengthWriter> writer;
+    if (g_pHudManagerInterface == nullptr)
+        writer = std::make_unique<LengthWriter>(); // g_pHudManagerInterface while it lives
+    ScenarioObjectiveFormat(info, text, sizeof text);
+    return text;
 }

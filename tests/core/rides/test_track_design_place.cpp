@@ -350,24 +350,27 @@ TEST_F(DesignPlaceTest, PreviewLeavesTheParkAsItWas)
     EXPECT_GT(size, 0);
 }
 
-// The preview looks closer at a design that fits a view (level 1 at the
-// closest), farther at one that would not, and keeps level 3 for the largest.
-TEST_F(DesignPlaceTest, TheZoomIsTheClosestAtWhichTheDesignFitsItsView)
+// A preview is drawn at the closest zoom at which its picture fits the view
+// with two pixels to spare at each side, and at level 3 when none does.
+TEST(DesignPreview, TheZoomIsTheClosestAtWhichThePictureFits)
 {
-    int32_t cost = 0;
-    bool vehicle = false, scenery = false;
-    ASSERT_TRUE(TrackDesignPreviewBuild(&cost, &vehicle, &scenery));
-    int32_t x = 0, y = 0, z = 0, size = 0;
-    TrackDesignPreviewExtents(&x, &y, &z, &size);
-    ASSERT_GT(size, 0);
-    for (int rotation = 0; rotation < 4; ++rotation) {
-        EXPECT_EQ(TrackDesignPreviewZoom(rotation, 4 * size, 4 * size), 1) << "room to spare: the closest";
-        EXPECT_EQ(TrackDesignPreviewZoom(rotation, size / 8, size / 8), 3) << "a small view";
-        EXPECT_EQ(TrackDesignPreviewZoom(rotation, 1, 1), 3) << "no farther than level 3";
-    }
-    const int wide = TrackDesignPreviewZoom(0, 4 * size, 4 * size);
-    const int narrow = TrackDesignPreviewZoom(0, size / 4, 4 * size);
-    EXPECT_LT(wide, narrow) << "a narrow view looks from farther";
+    struct Case {
+        int32_t width, height, viewWidth, viewHeight;
+        int zoom;
+    };
+    constexpr Case kCases[] = {
+        {100, 50, 740, 334, 0},    // small: the closest
+        {736, 330, 740, 334, 0},   // just fits
+        {737, 300, 740, 334, 1},   // a unit wider: one pixel too many
+        {1408, 600, 740, 334, 1},  // a long design
+        {1408, 900, 740, 334, 2},  // and a tall one
+        {4000, 2000, 740, 334, 3}, // the largest coaster
+        {9000, 9000, 740, 334, 3}, // larger than any level: the farthest
+        {100, 50, 4, 4, 3},        // no room at all
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(TrackDesignPreviewZoom(c.width, c.height, c.viewWidth, c.viewHeight), c.zoom)
+            << c.width << " x " << c.height;
 }
 
 TEST_F(DesignPlaceTest, GhostFollowsThePointerAndGoesWithTheTool)
@@ -884,7 +887,7 @@ TEST_F(DesignViewTest, FourPreviewViewsOneARotation)
         const int view = TrackDesignPreviewViewport(rotation);
         ASSERT_GE(view, 0);
         EXPECT_EQ(FacadeGetViewportView(view)->rotation, rotation);
-        EXPECT_EQ(FacadeGetViewportView(view)->target.width >> FacadeGetViewportView(view)->target.zoomShift, 370);
+        EXPECT_EQ(FacadeGetViewportView(view)->target.width >> FacadeGetViewportView(view)->target.zoomShift, 740);
     }
     int32_t cost = 0;
     bool vehicle = false, scenery = false;
