@@ -176,89 +176,97 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              " right-tight right-tight down-start down down down-end up-start up-end down-start down down-end"
              " left right right" + Repeat("flat", 7) + " right flat block-brakes flat",
          3},
-        // A lift, a banked turn over its top and a steep dive into two steep hills where the
-        // riders leave their seats, banked round the fast corner; a second, shorter lift on the
-        // far side, its drop and a steep hill, then the run home over two more hills.
+        // A tall lift, a banked turn over its top and a dive into two steep hills where the riders
+        // leave their seats and a gentle one, banked round the fast corner; a second, shorter lift
+        // on the far side, its drop and a steep hill, then the run home over two more hills.
         {"Fernbrake Plunge.td6", "OSPREY1", 68,
-         Station() + Lift(11) + Flats(2) + BankedCorner() + Flats(1) + Dive(1, 3) + SteepHill() +
-         SteepHill() + BankedCorner() + Lift(4) + Flats(1) + Dive(0, 0) + SteepHill() + BankedCorner() +
-         Flats(9) + Hill(2) + SteepHill() + BankedCorner() + Flats(1),
+         Station() + Lift(14) + Flats(5) + BankedCorner() + Flats(1) + Dive(2, 2) + SteepHill() +
+         SteepHill() + Hill(1) + BankedCorner() + Hill(1) + Lift(4) + Flats(1) + Dive(0, 0) +
+         SteepHill() + BankedCorner() + Flats(15) + Hill(2) + SteepHill() + BankedCorner() + Flats(1),
          2},
         // A long lift, a plain turn at its top, a steep drop, a steep hill, a gentle one and
-        // another steep one along the side; a steep hill after the banked corner, a second lift
-        // and its drop, and two gentle hills home.
+        // another steep one along the side; a hill and a steep hill after the banked corner, a
+        // second lift and its drop, and two gentle hills home.
         {"Kettle Ridge Flyer.td6", "FENWHIP1", 0,
-         Station() + Lift(10) + Flats(7) + Corner() + Flats(1) + Dive(1, 2) + SteepHill() + Hill(2) +
-         SteepHill() + Flats(1) + BankedCorner() + SteepHill() + Flats(1) + Lift(5) + Flats(1) +
-         Dive(0, 1) + BankedCorner() + Flats(18) + Hill(2) + Hill(1) + BankedCorner() + Flats(1),
+         Station() + Lift(13) + Flats(10) + Corner() + Flats(1) + Dive(2, 1) + SteepHill() + Hill(2) +
+         SteepHill() + Flats(1) + BankedCorner() + Hill(1) + SteepHill() + Flats(1) + Lift(5) +
+         Flats(1) + Dive(0, 1) + BankedCorner() + Flats(18) + Hill(2) + Hill(1) + BankedCorner() +
+         Flats(1),
          2},
-        // A wooden run: a lift, a banked turn and a steep drop into two steep hills, a second lift
-        // after the corner, its drop and a steep hill, then the run home over a hill and a steep
-        // one.
-        {"Sawmill Stampede.td6", "TIMBRJK1", 52,
-         Station() + Lift(10) + Flats(4) + BankedCorner() + Dive(1, 2) + SteepHill() + SteepHill() +
-         Corner() + Flats(1) + Lift(5) + Flats(1) + Dive(0, 1) + SteepHill() + Corner() + Flats(9) +
-         Hill(1) + SteepHill() + BankedCorner() + Flats(1),
-         2},
-        // A mine train: a lift, a banked turn at its top, the drop and two steep hills; a hill and
-        // a second lift after the corner, its drop, and the run home over one more steep hill.
-        {"Tinderbox Shaft.td6", "MINETRN1", 17,
-         Station() + Lift(11) + Flats(3) + BankedCorner() + Flats(1) + Dive(1, 3) + SteepHill() +
-         SteepHill() + BankedCorner() + Hill(1) + Flats(1) + Lift(5) + Flats(1) + Dive(0, 1) +
-         BankedCorner() + Flats(17) + SteepHill() + BankedCorner() + Flats(1),
-         2},
-        // A lift, a banked turn, a steep drop, a steep hill and a hill; after the corner a hill
-        // and a second lift, its drop and a steep hill, and the run home over a hill and a steep
-        // one.
-        {"Thornback Dive.td6", "SHRIKE1", 44,
-         Station() + Lift(10) + Flats(12) + BankedCorner() + Dive(1, 2) + SteepHill() + Hill(1) +
-         Corner() + Hill(1) + Flats(1) + Lift(5) + Flats(1) + Dive(0, 1) + SteepHill() + BankedCorner() +
-         Flats(7) + Hill(1) + SteepHill() + Corner() + Flats(1),
-         2},
-        // A lift, a banked turn over its top and a dive into a loop, a hill and a second loop; a
-        // second lift on the far side whose drop leads into two more loops, then the run home over
+        // A wooden run: a tall lift, a banked turn and a dive into three steep hills in a row, a
+        // hill by the far corner, a second lift, its drop and a steep hill, then the run home over
         // a hill and a steep one.
+        {"Sawmill Stampede.td6", "TIMBRJK1", 52,
+         Station() + Lift(13) + Flats(9) + BankedCorner() + Dive(2, 1) + SteepHill() + SteepHill() +
+         SteepHill() + Corner() + Hill(2) + Flats(1) + Lift(5) + Flats(1) + Dive(0, 1) + SteepHill() +
+         Corner() + Flats(17) + Hill(1) + SteepHill() + BankedCorner() + Flats(1),
+         2},
+        // A mine train from a tall lift: a banked turn at its top, the drop and three steep hills
+        // before the corner, a steep hill and a hill after it, a second lift and its drop, and the
+        // run home over one more steep hill.
+        {"Tinderbox Shaft.td6", "MINETRN1", 17,
+         Station() + Lift(14) + Flats(8) + BankedCorner() + Flats(1) + Dive(2, 2) + SteepHill() +
+         SteepHill() + SteepHill() + BankedCorner() + SteepHill() + Hill(1) + Flats(1) + Lift(5) +
+         Flats(1) + Dive(0, 1) + BankedCorner() + Flats(25) + SteepHill() + BankedCorner() + Flats(1),
+         2},
+        // A tall lift, a banked turn, a steep dive, a steep hill, a hill and a steep hill; after
+        // the corner a steep hill and a second lift, its drop and a hill, and the run home over a
+        // hill and a steep one.
+        {"Thornback Dive.td6", "SHRIKE1", 44,
+         Station() + Lift(12) + Flats(12) + BankedCorner() + Dive(2, 0) + SteepHill() + Hill(2) +
+         SteepHill() + Corner() + SteepHill() + Flats(1) + Lift(6) + Flats(1) + Dive(0, 2) + Hill(1) +
+         BankedCorner() + Flats(16) + Hill(1) + SteepHill() + Corner() + Flats(1),
+         2},
+        // A tall lift, a banked turn over its top, a dive into a loop, a hill and a second loop, a
+        // steep hill and a banked corner; a hill and a second lift on the far side whose drop
+        // leads into two more loops, then the run home over a hill and a steep one.
         {"Hoopwood Loops.td6", "HOOPLA1", 15,
-         Station() + Lift(11) + Flats(2) + BankedCorner() + Flats(1) + Dive(1, 3) + LoopLeft() +
-         Hill(1) + LoopRight() + BankedCorner() + Lift(4) + Flats(1) + Dive(0, 0) + Loops() +
-         BankedCorner() + Flats(7) + Hill(2) + SteepHill() + BankedCorner() + Flats(1),
+         Station() + Lift(14) + Flats(5) + BankedCorner() + Flats(1) + Dive(2, 2) + LoopLeft() +
+         Hill(1) + LoopRight() + SteepHill() + BankedCorner() + Hill(1) + Lift(4) + Flats(1) +
+         Dive(0, 0) + Loops() + BankedCorner() + Flats(15) + Hill(2) + SteepHill() + BankedCorner() +
+         Flats(1),
          2},
-        // A lift, a banked turn, a steep drop, a steep hill and two loops along the side; a second
-        // lift on the far side, its drop into two more loops, and the run home over a hill and a
-        // steep one.
+        // A lift, a banked turn, a steep drop, a steep hill, two loops and a hill along the side;
+        // a hill and a second lift on the far side, its drop into two more loops, and the run home
+        // over a hill and a steep one.
         {"Pennant Looper.td6", "WAGTAIL1", 19,
-         Station() + Lift(10) + Flats(6) + BankedCorner() + Flats(1) + Dive(1, 2) + SteepHill() +
-         Loops() + BankedCorner() + Lift(5) + Flats(1) + Dive(0, 1) + LoopLeft() + Flats(1) +
-         LoopRight() + BankedCorner() + Flats(10) + Hill(1) + SteepHill() + BankedCorner() + Flats(1),
+         Station() + Lift(13) + Flats(9) + BankedCorner() + Flats(1) + Dive(2, 1) + SteepHill() +
+         Loops() + Hill(1) + BankedCorner() + Hill(1) + Lift(5) + Flats(1) + Dive(0, 1) + LoopLeft() +
+         Flats(1) + LoopRight() + BankedCorner() + Flats(16) + Hill(1) + SteepHill() + BankedCorner() +
+         Flats(1),
          2},
-        // A hanging train: a lift, a banked turn, the dive, a steep hill, a loop, another steep
-        // hill and a second loop round the side; a second lift, its drop and a hill, then a steep
+        // A hanging train from a tall lift: the dive, a steep hill, a loop, another steep hill and
+        // a second loop round the side; a hill, a second lift, its drop and a hill, then a steep
         // hill and a hill home.
         {"Glassmoor Glide.td6", "GLIDEWG1", 62,
-         Station() + Lift(11) + BankedCorner() + Flats(1) + Dive(1, 3) + SteepHill() + LoopLeft() +
-         SteepHill() + LoopRight() + BankedCorner() + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) +
-         BankedCorner() + Flats(19) + SteepHill() + Hill(1) + BankedCorner() + Flats(1),
+         Station() + Lift(14) + Flats(5) + BankedCorner() + Flats(1) + Dive(2, 2) + SteepHill() +
+         LoopLeft() + SteepHill() + LoopRight() + BankedCorner() + Hill(2) + Lift(4) + Flats(1) +
+         Dive(0, 0) + Hill(1) + BankedCorner() + Flats(19) + SteepHill() + Hill(1) + BankedCorner() +
+         Flats(1),
          2},
-        // A lift and a dive into two loops in a row and a steep hill, a second lift whose drop
-        // leads into two more loops, and the run home over two hills.
+        // A tall lift and a dive into two loops in a row, a steep hill and a hill, a steep hill
+        // and a second lift whose drop leads into two more loops, and the run home over two hills.
         {"Nightfall Streak.td6", "NIGHTJR1", 51,
-         Station() + Lift(11) + Flats(2) + BankedCorner() + Flats(1) + Dive(1, 3) + Loops() +
-         SteepHill() + BankedCorner() + Lift(4) + Flats(1) + Dive(0, 0) + Loops() + BankedCorner() +
-         Flats(11) + Hill(2) + Hill(1) + BankedCorner() + Flats(1),
+         Station() + Lift(14) + Flats(7) + BankedCorner() + Flats(1) + Dive(2, 2) + Loops() +
+         SteepHill() + Hill(1) + BankedCorner() + SteepHill() + Lift(4) + Flats(1) + Dive(0, 0) +
+         Loops() + BankedCorner() + Flats(17) + Hill(2) + Hill(1) + BankedCorner() + Flats(1),
          2},
-        // A swinging train: a lift, a dive into a loop, a hill and a second loop, a second, higher
-        // lift whose drop leads into two more loops, then a steep hill and a hill home.
+        // A swinging train: a lift, a dive into a loop, a hill, a second loop and a hill; a steep
+        // hill, a second, higher lift whose drop leads into two more loops, then a steep hill and
+        // a hill home.
         {"Bellrope Swing.td6", "HARRIER1", 73,
-         Station() + Lift(9) + Flats(8) + BankedCorner() + Flats(1) + Dive(1, 1) + LoopLeft() + Hill(1) +
-         LoopRight() + BankedCorner() + Lift(6) + Flats(1) + Dive(0, 2) + Loops() + BankedCorner() +
-         Flats(7) + SteepHill() + Hill(1) + BankedCorner() + Flats(1),
+         Station() + Lift(12) + Flats(13) + BankedCorner() + Flats(1) + Dive(2, 0) + LoopLeft() +
+         Hill(1) + LoopRight() + Hill(1) + BankedCorner() + SteepHill() + Lift(6) + Flats(1) +
+         Dive(0, 2) + Loops() + BankedCorner() + Flats(13) + SteepHill() + Hill(1) + BankedCorner() +
+         Flats(1),
          2},
-        // A lift and a banked turn, a steep drop, a steep hill, a loop, a hill and a second loop,
-        // a second lift with its drop and a steep hill, and two hills home.
+        // A lift and a banked turn, a steep drop, a steep hill, a loop, a hill and a second loop;
+        // a hill, a second lift with its drop and a steep hill, and two hills home.
         {"Canopy Weave.td6", "CANOPYR1", 3,
-         Station() + Lift(10) + Flats(5) + BankedCorner() + Flats(1) + Dive(1, 2) + SteepHill() +
-         LoopLeft() + Hill(2) + LoopRight() + BankedCorner() + Lift(5) + Flats(1) + Dive(0, 1) +
-         SteepHill() + BankedCorner() + Flats(20) + Hill(1) + Hill(1) + BankedCorner() + Flats(1),
+         Station() + Lift(13) + Flats(8) + BankedCorner() + Flats(1) + Dive(2, 1) + SteepHill() +
+         LoopLeft() + Hill(2) + LoopRight() + BankedCorner() + Hill(1) + Lift(5) + Flats(1) +
+         Dive(0, 1) + SteepHill() + BankedCorner() + Flats(20) + Hill(1) + Hill(1) + BankedCorner() +
+         Flats(1),
          2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
