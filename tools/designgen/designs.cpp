@@ -115,6 +115,31 @@ std::string Repeat(const std::string& pieces, int times)
     return out;
 }
 
+// The runs a designer lays again and again, by their pieces' park script
+// names, each after a space so that they join.
+std::string Station() { return "station-start station station-end"; }
+std::string Flats(int n) { return Repeat("flat", n); }
+// A chain lift from level track up n gentle slopes and back to level.
+std::string Lift(int n) { return " up-start+lift" + Repeat("up+lift", n) + " up-end+lift"; }
+std::string Climb(int n) { return " up-start" + Repeat("up", n) + " up-end"; }
+std::string Fall(int n) { return " down-start" + Repeat("down", n) + " down-end"; }
+std::string Hill(int n) { return Climb(n) + Fall(n); }
+// A drop from level track: gentle slopes, then steep ones, then level again.
+std::string Dive(int steep, int gentle = 0)
+{
+    return " down-start" + Repeat("down", gentle) + " steep-down-start" + Repeat("steep-down", steep) +
+           " steep-down-end down-end";
+}
+// A short steep hill where the riders leave their seats.
+std::string SteepHill() { return " up-start steep-start steep-end up-end down-start steep-down-start steep-down-end down-end"; }
+std::string Corner() { return " right-large"; }
+std::string BankedCorner() { return " right-bank right-large-banked right-unbank"; }
+// Vertical loops, each from a gentle climb into a gentle drop; the left one
+// ends a tile to the left, the right one a tile to the right.
+std::string LoopLeft() { return " up-start loop-left down-end"; }
+std::string LoopRight() { return " up-start loop-right down-end"; }
+std::string Loops() { return LoopLeft() + LoopRight(); }
+
 } // namespace
 
 const std::vector<BuiltInDesign>& BuiltInDesigns()
@@ -151,233 +176,97 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              " right-tight right-tight down-start down down down-end up-start up-end down-start down down-end"
              " left right right" + Repeat("flat", 7) + " right flat block-brakes flat",
          3},
-        // A tall lift, a banked turn over its top and a dive into three steep hills where
-        // the riders leave their seats, banked round the fast corner; a second, shorter
-        // lift on the far side, its drop and a hill, then the run home over two more.
+        // A tall lift, a banked turn over its top and a dive into two steep hills where the riders
+        // leave their seats and a gentle one, banked round the fast corner; a second, shorter lift
+        // on the far side, its drop and a steep hill, then the run home over two more hills.
         {"Fernbrake Plunge.td6", "OSPREY1", 68,
-         "station-start station station-end up-start+lift" +
-         Repeat("up+lift", 14) +
-         " up-end+lift" +
-         Repeat("flat", 5) +
-         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
-         " steep-down steep-down steep-down-end down-end up-start steep-start steep-end up-end"
-         " down-start steep-down-start steep-down-end down-end up-start steep-start steep-end up-end"
-         " down-start steep-down-start steep-down-end down-end up-start up up-end down-start down"
-         " down-end right-bank right-large-banked right-unbank up-start up up-end down-start down"
-         " down-end up-start+lift" +
-         Repeat("up+lift", 4) +
-         " up-end+lift flat down-start steep-down-start steep-down-end down-end up-start steep-start"
-         " steep-end up-end down-start steep-down-start steep-down-end down-end right-bank"
-         " right-large-banked right-unbank" +
-         Repeat("flat", 15) +
-         " up-start up up up-end down-start down down down-end up-start steep-start steep-end up-end"
-         " down-start steep-down-start steep-down-end down-end right-bank right-large-banked"
-         " right-unbank flat",
+         Station() + Lift(14) + Flats(5) + BankedCorner() + Flats(1) + Dive(2, 2) + SteepHill() +
+         SteepHill() + Hill(1) + BankedCorner() + Hill(1) + Lift(4) + Flats(1) + Dive(0, 0) +
+         SteepHill() + BankedCorner() + Flats(15) + Hill(2) + SteepHill() + BankedCorner() + Flats(1),
          2},
-        // A long lift, a plain turn at its top, a steep drop and a chain of
-        // steep and gentle hills along the side, a second lift and drop, and
-        // banked turns round the last corners.
+        // A long lift, a plain turn at its top, a steep drop, a steep hill, a gentle one and
+        // another steep one along the side; a hill and a steep hill after the banked corner, a
+        // second lift and its drop, and two gentle hills home.
         {"Kettle Ridge Flyer.td6", "FENWHIP1", 0,
-         "station-start station station-end up-start+lift" +
-         Repeat("up+lift", 13) +
-         " up-end+lift" +
-         Repeat("flat", 10) +
-         " right-large flat down-start down steep-down-start steep-down steep-down steep-down-end"
-         " down-end up-start steep-start steep-end up-end down-start steep-down-start steep-down-end"
-         " down-end up-start up up up-end down-start down down down-end up-start steep-start steep-end"
-         " up-end down-start steep-down-start steep-down-end down-end flat right-bank"
-         " right-large-banked right-unbank up-start up up-end down-start down down-end up-start"
-         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end flat"
-         " up-start+lift" +
-         Repeat("up+lift", 5) +
-         " up-end+lift flat down-start down steep-down-start steep-down-end down-end right-bank"
-         " right-large-banked right-unbank" +
-         Repeat("flat", 18) +
-         " up-start up up up-end down-start down down down-end up-start up up-end down-start down"
-         " down-end right-bank right-large-banked right-unbank flat",
+         Station() + Lift(13) + Flats(10) + Corner() + Flats(1) + Dive(2, 1) + SteepHill() + Hill(2) +
+         SteepHill() + Flats(1) + BankedCorner() + Hill(1) + SteepHill() + Flats(1) + Lift(5) +
+         Flats(1) + Dive(0, 1) + BankedCorner() + Flats(18) + Hill(2) + Hill(1) + BankedCorner() +
+         Flats(1),
          2},
-        // A wooden run: a lift, a banked turn and a dive into three steep
-        // hills in a row, a hill by the far corner, a second lift, a drop and
-        // a steep hill, then the run home over one more.
+        // A wooden run: a tall lift, a banked turn and a dive into three steep hills in a row, a
+        // hill by the far corner, a second lift, its drop and a steep hill, then the run home over
+        // a hill and a steep one.
         {"Sawmill Stampede.td6", "TIMBRJK1", 52,
-         "station-start station station-end up-start+lift" +
-         Repeat("up+lift", 13) +
-         " up-end+lift" +
-         Repeat("flat", 9) +
-         " right-bank right-large-banked right-unbank down-start down steep-down-start steep-down"
-         " steep-down steep-down-end down-end up-start steep-start steep-end up-end down-start"
-         " steep-down-start steep-down-end down-end up-start steep-start steep-end up-end down-start"
-         " steep-down-start steep-down-end down-end up-start steep-start steep-end up-end down-start"
-         " steep-down-start steep-down-end down-end right-large up-start up up up-end down-start down"
-         " down down-end flat up-start+lift" +
-         Repeat("up+lift", 5) +
-         " up-end+lift flat down-start down steep-down-start steep-down-end down-end up-start"
-         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end right-large" +
-         Repeat("flat", 17) +
-         " up-start up up-end down-start down down-end up-start steep-start steep-end up-end down-start"
-         " steep-down-start steep-down-end down-end right-bank right-large-banked right-unbank flat",
+         Station() + Lift(13) + Flats(9) + BankedCorner() + Dive(2, 1) + SteepHill() + SteepHill() +
+         SteepHill() + Corner() + Hill(2) + Flats(1) + Lift(5) + Flats(1) + Dive(0, 1) + SteepHill() +
+         Corner() + Flats(17) + Hill(1) + SteepHill() + BankedCorner() + Flats(1),
          2},
-        // A mine train from a tall lift: the drop, two steep hills, a gentle one,
-        // a third steep hill before the corner and one after it, a second
-        // lift and drop, then the long run home over two more hills.
+        // A mine train from a tall lift: a banked turn at its top, the drop and three steep hills
+        // before the corner, a steep hill and a hill after it, a second lift and its drop, and the
+        // run home over one more steep hill.
         {"Tinderbox Shaft.td6", "MINETRN1", 17,
-         "station-start station station-end up-start+lift" +
-         Repeat("up+lift", 14) +
-         " up-end+lift" +
-         Repeat("flat", 14) +
-         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
-         " steep-down steep-down steep-down-end down-end up-start steep-start steep-end up-end"
-         " down-start steep-down-start steep-down-end down-end up-start steep-start steep-end up-end"
-         " down-start steep-down-start steep-down-end down-end up-start up up-end down-start down"
-         " down-end up-start steep-start steep-end up-end down-start steep-down-start steep-down-end"
-         " down-end right-large up-start steep-start steep-end up-end down-start steep-down-start"
-         " steep-down-end down-end up-start up up-end down-start down down-end flat up-start+lift" +
-         Repeat("up+lift", 5) +
-         " up-end+lift flat down-start down steep-down-start steep-down-end down-end up-start"
-         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end right-large" +
-         Repeat("flat", 25) +
-         " up-start up up-end down-start down down-end up-start steep-start steep-end up-end down-start"
-         " steep-down-start steep-down-end down-end right-bank right-large-banked right-unbank flat",
+         Station() + Lift(14) + Flats(8) + BankedCorner() + Flats(1) + Dive(2, 2) + SteepHill() +
+         SteepHill() + SteepHill() + BankedCorner() + SteepHill() + Hill(1) + Flats(1) + Lift(5) +
+         Flats(1) + Dive(0, 1) + BankedCorner() + Flats(25) + SteepHill() + BankedCorner() + Flats(1),
          2},
-        // A lift, a banked turn, a steep dive and hills, a second lift with
-        // its drop and a hill, and the run home round two plain turns.
+        // A tall lift, a banked turn, a steep dive, a steep hill, a hill and a steep hill; after
+        // the corner a steep hill and a second lift, its drop and a hill, and the run home over a
+        // hill and a steep one.
         {"Thornback Dive.td6", "SHRIKE1", 44,
-         "station-start station station-end up-start+lift" +
-         Repeat("up+lift", 12) +
-         " up-end+lift" +
-         Repeat("flat", 12) +
-         " right-bank right-large-banked right-unbank down-start steep-down-start steep-down steep-down"
-         " steep-down-end down-end up-start steep-start steep-end up-end down-start steep-down-start"
-         " steep-down-end down-end up-start up up up-end down-start down down down-end up-start"
-         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end right-large"
-         " up-start steep-start steep-end up-end down-start steep-down-start steep-down-end down-end"
-         " flat up-start+lift" +
-         Repeat("up+lift", 6) +
-         " up-end+lift flat down-start down down steep-down-start steep-down-end down-end up-start up"
-         " up-end down-start down down-end right-bank right-large-banked right-unbank" +
-         Repeat("flat", 16) +
-         " up-start up up-end down-start down down-end up-start steep-start steep-end up-end down-start"
-         " steep-down-start steep-down-end down-end right-large flat",
+         Station() + Lift(12) + Flats(12) + BankedCorner() + Dive(2, 0) + SteepHill() + Hill(2) +
+         SteepHill() + Corner() + SteepHill() + Flats(1) + Lift(6) + Flats(1) + Dive(0, 2) + Hill(1) +
+         BankedCorner() + Flats(16) + Hill(1) + SteepHill() + Corner() + Flats(1),
          2},
-        // A tall lift, a banked turn over its top, a dive into a loop, a hill and a second
-        // loop, a steep hill and a banked corner; a second lift on the far side, its drop
-        // into two more loops, then the run home over two hills.
+        // A tall lift, a banked turn over its top, a dive into a loop, a hill and a second loop, a
+        // steep hill and a banked corner; a hill and a second lift on the far side whose drop
+        // leads into two more loops, then the run home over a hill and a steep one.
         {"Hoopwood Loops.td6", "HOOPLA1", 15,
-         "station-start station station-end up-start+lift" +
-         Repeat("up+lift", 14) +
-         " up-end+lift" +
-         Repeat("flat", 5) +
-         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
-         " steep-down steep-down steep-down-end down-end up-start loop-left down-end up-start up up-end"
-         " down-start down down-end up-start loop-right down-end up-start steep-start steep-end up-end"
-         " down-start steep-down-start steep-down-end down-end right-bank right-large-banked"
-         " right-unbank up-start up up-end down-start down down-end up-start+lift" +
-         Repeat("up+lift", 4) +
-         " up-end+lift flat down-start steep-down-start steep-down-end down-end up-start loop-left"
-         " down-end up-start loop-right down-end right-bank right-large-banked right-unbank" +
-         Repeat("flat", 15) +
-         " up-start up up up-end down-start down down down-end up-start steep-start steep-end up-end"
-         " down-start steep-down-start steep-down-end down-end right-bank right-large-banked"
-         " right-unbank flat",
+         Station() + Lift(14) + Flats(5) + BankedCorner() + Flats(1) + Dive(2, 2) + LoopLeft() +
+         Hill(1) + LoopRight() + SteepHill() + BankedCorner() + Hill(1) + Lift(4) + Flats(1) +
+         Dive(0, 0) + Loops() + BankedCorner() + Flats(15) + Hill(2) + SteepHill() + BankedCorner() +
+         Flats(1),
          2},
-        // A lift, a banked turn, a steep drop, a steep hill and two loops along the side;
-        // two more loops wait for the far side, after a second lift and its drop, and the
-        // run home goes over two hills.
+        // A lift, a banked turn, a steep drop, a steep hill, two loops and a hill along the side;
+        // a hill and a second lift on the far side, its drop into two more loops, and the run home
+        // over a hill and a steep one.
         {"Pennant Looper.td6", "WAGTAIL1", 19,
-         "station-start station station-end up-start+lift" +
-         Repeat("up+lift", 13) +
-         " up-end+lift" +
-         Repeat("flat", 9) +
-         " right-bank right-large-banked right-unbank flat down-start down steep-down-start steep-down"
-         " steep-down steep-down-end down-end up-start steep-start steep-end up-end down-start"
-         " steep-down-start steep-down-end down-end up-start loop-left down-end up-start loop-right"
-         " down-end up-start up up-end down-start down down-end right-bank right-large-banked"
-         " right-unbank up-start up up-end down-start down down-end up-start+lift" +
-         Repeat("up+lift", 5) +
-         " up-end+lift flat down-start down steep-down-start steep-down-end down-end up-start loop-left"
-         " down-end flat up-start loop-right down-end right-bank right-large-banked right-unbank" +
-         Repeat("flat", 16) +
-         " up-start up up-end down-start down down-end up-start steep-start steep-end up-end down-start"
-         " steep-down-start steep-down-end down-end right-bank right-large-banked right-unbank flat",
+         Station() + Lift(13) + Flats(9) + BankedCorner() + Flats(1) + Dive(2, 1) + SteepHill() +
+         Loops() + Hill(1) + BankedCorner() + Hill(1) + Lift(5) + Flats(1) + Dive(0, 1) + LoopLeft() +
+         Flats(1) + LoopRight() + BankedCorner() + Flats(16) + Hill(1) + SteepHill() + BankedCorner() +
+         Flats(1),
          2},
-        // A hanging train from a tall lift: the dive, a steep hill, a loop, another steep
-        // hill and a second loop round the side, a second lift and drop, then hills home.
+        // A hanging train from a tall lift: the dive, a steep hill, a loop, another steep hill and
+        // a second loop round the side; a hill, a second lift, its drop and a hill, then a steep
+        // hill and a hill home.
         {"Glassmoor Glide.td6", "GLIDEWG1", 62,
-         "station-start station station-end up-start+lift" +
-         Repeat("up+lift", 14) +
-         " up-end+lift" +
-         Repeat("flat", 5) +
-         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
-         " steep-down steep-down steep-down-end down-end up-start steep-start steep-end up-end"
-         " down-start steep-down-start steep-down-end down-end up-start loop-left down-end up-start"
-         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end up-start"
-         " loop-right down-end right-bank right-large-banked right-unbank up-start up up up-end"
-         " down-start down down down-end up-start+lift" +
-         Repeat("up+lift", 4) +
-         " up-end+lift flat down-start steep-down-start steep-down-end down-end up-start up up-end"
-         " down-start down down-end right-bank right-large-banked right-unbank" +
-         Repeat("flat", 19) +
-         " up-start steep-start steep-end up-end down-start steep-down-start steep-down-end down-end"
-         " up-start up up-end down-start down down-end right-bank right-large-banked right-unbank flat",
+         Station() + Lift(14) + Flats(5) + BankedCorner() + Flats(1) + Dive(2, 2) + SteepHill() +
+         LoopLeft() + SteepHill() + LoopRight() + BankedCorner() + Hill(2) + Lift(4) + Flats(1) +
+         Dive(0, 0) + Hill(1) + BankedCorner() + Flats(19) + SteepHill() + Hill(1) + BankedCorner() +
+         Flats(1),
          2},
-        // A fast lift and dive into two loops in a row, a steep hill and a hill, a second
-        // lift whose drop leads into two more loops, and the run home over two hills.
+        // A tall lift and a dive into two loops in a row, a steep hill and a hill, a steep hill
+        // and a second lift whose drop leads into two more loops, and the run home over two hills.
         {"Nightfall Streak.td6", "NIGHTJR1", 51,
-         "station-start station station-end up-start+lift" +
-         Repeat("up+lift", 14) +
-         " up-end+lift" +
-         Repeat("flat", 7) +
-         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
-         " steep-down steep-down steep-down-end down-end up-start loop-left down-end up-start"
-         " loop-right down-end up-start steep-start steep-end up-end down-start steep-down-start"
-         " steep-down-end down-end up-start up up-end down-start down down-end right-bank"
-         " right-large-banked right-unbank up-start steep-start steep-end up-end down-start"
-         " steep-down-start steep-down-end down-end up-start+lift" +
-         Repeat("up+lift", 4) +
-         " up-end+lift flat down-start steep-down-start steep-down-end down-end up-start loop-left"
-         " down-end up-start loop-right down-end right-bank right-large-banked right-unbank" +
-         Repeat("flat", 17) +
-         " up-start up up up-end down-start down down down-end up-start up up-end down-start down"
-         " down-end right-bank right-large-banked right-unbank flat",
+         Station() + Lift(14) + Flats(7) + BankedCorner() + Flats(1) + Dive(2, 2) + Loops() +
+         SteepHill() + Hill(1) + BankedCorner() + SteepHill() + Lift(4) + Flats(1) + Dive(0, 0) +
+         Loops() + BankedCorner() + Flats(17) + Hill(2) + Hill(1) + BankedCorner() + Flats(1),
          2},
-        // A swinging train: a lift, a dive into a loop, a hill, a second loop and a hill,
-        // a second, higher lift whose drop leads into two more loops, then hills home.
+        // A swinging train: a lift, a dive into a loop, a hill, a second loop and a hill; a steep
+        // hill, a second, higher lift whose drop leads into two more loops, then a steep hill and
+        // a hill home.
         {"Bellrope Swing.td6", "HARRIER1", 73,
-         "station-start station station-end up-start+lift" +
-         Repeat("up+lift", 12) +
-         " up-end+lift" +
-         Repeat("flat", 13) +
-         " right-bank right-large-banked right-unbank flat down-start steep-down-start steep-down"
-         " steep-down steep-down-end down-end up-start loop-left down-end up-start up up-end down-start"
-         " down down-end up-start loop-right down-end up-start up up-end down-start down down-end"
-         " right-bank right-large-banked right-unbank up-start steep-start steep-end up-end down-start"
-         " steep-down-start steep-down-end down-end up-start+lift" +
-         Repeat("up+lift", 6) +
-         " up-end+lift flat down-start down down steep-down-start steep-down-end down-end up-start"
-         " loop-left down-end up-start loop-right down-end right-bank right-large-banked right-unbank" +
-         Repeat("flat", 13) +
-         " up-start steep-start steep-end up-end down-start steep-down-start steep-down-end down-end"
-         " up-start up up-end down-start down down-end right-bank right-large-banked right-unbank flat",
+         Station() + Lift(12) + Flats(13) + BankedCorner() + Flats(1) + Dive(2, 0) + LoopLeft() +
+         Hill(1) + LoopRight() + Hill(1) + BankedCorner() + SteepHill() + Lift(6) + Flats(1) +
+         Dive(0, 2) + Loops() + BankedCorner() + Flats(13) + SteepHill() + Hill(1) + BankedCorner() +
+         Flats(1),
          2},
-        // A lift and a banked turn, a steep drop, a steep hill, a loop, a hill and a
-        // second loop, a second lift with its drop and a steep hill, and two hills home.
+        // A lift and a banked turn, a steep drop, a steep hill, a loop, a hill and a second loop;
+        // a hill, a second lift with its drop and a steep hill, and two hills home.
         {"Canopy Weave.td6", "CANOPYR1", 3,
-         "station-start station station-end up-start+lift" +
-         Repeat("up+lift", 13) +
-         " up-end+lift" +
-         Repeat("flat", 8) +
-         " right-bank right-large-banked right-unbank flat down-start down steep-down-start steep-down"
-         " steep-down steep-down-end down-end up-start steep-start steep-end up-end down-start"
-         " steep-down-start steep-down-end down-end up-start loop-left down-end up-start up up up-end"
-         " down-start down down down-end up-start loop-right down-end right-bank right-large-banked"
-         " right-unbank up-start up up-end down-start down down-end up-start+lift" +
-         Repeat("up+lift", 5) +
-         " up-end+lift flat down-start down steep-down-start steep-down-end down-end up-start"
-         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end right-bank"
-         " right-large-banked right-unbank" +
-         Repeat("flat", 20) +
-         " up-start up up-end down-start down down-end up-start up up-end down-start down down-end"
-         " right-bank right-large-banked right-unbank flat",
+         Station() + Lift(13) + Flats(8) + BankedCorner() + Flats(1) + Dive(2, 1) + SteepHill() +
+         LoopLeft() + Hill(2) + LoopRight() + BankedCorner() + Hill(1) + Lift(5) + Flats(1) +
+         Dive(0, 1) + SteepHill() + BankedCorner() + Flats(20) + Hill(1) + Hill(1) + BankedCorner() +
+         Flats(1),
          2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
