@@ -37,6 +37,11 @@ uint32_t PaintSignImage(uint16_t textId, const struct TextFormatArgs& args, uint
 // A ride's name sign: open, or closed when the ride is not open or broken down.
 uint32_t PaintRideSignImage(const struct RideRecord& ride, uint16_t mode);
 
+// The images of a ride's entrance (or exit) as the park shows it facing view
+// direction v, in its style and the ride's colours: the back part, then the
+// front, each followed by its glass where the style has glass; their count.
+int RideEntranceImages(const struct RideRecord& ride, bool exit, int v, uint32_t images[4]);
+
 void BannerObjectPaintPreview(DrawTarget* target, uint32_t imageBase, int32_t x, int32_t y);
 
 // The scenery painters' previews of their objects and their shared pieces.

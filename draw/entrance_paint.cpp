@@ -32,6 +32,22 @@ constexpr uint16_t kTextParkSign = 1731;
 
 uint32_t Coloured(uint32_t image, uint32_t colour) { return (image & kImageIndexMask) | colour; }
 
+// A ride's entrances and exits are in its first track colours, their glass
+// see-through in the main one.
+uint32_t EntranceColour(const RideRecord& ride)
+{
+    return static_cast<uint32_t>(ride.trackColourMain[0]) << 19
+         | static_cast<uint32_t>(ride.trackColourAdditional[0]) << 24 | 0xA0000000;
+}
+uint32_t EntranceGlassColour(const RideRecord& ride)
+{
+    return (static_cast<uint32_t>(ride.trackColourMain[0]) << 19) + kGlassColour;
+}
+const EntranceStyle& StyleOf(const RideRecord& ride)
+{
+    return kEntranceStyles[ride.stationStyle < kEntranceStyleCount ? ride.stationStyle : 0];
+}
+
 // A scrolling sign as a child of the last image.
 void AddSign(uint32_t image, int z, int zLength)
 {
@@ -63,12 +79,9 @@ void PaintRideEntrance(const MapElement& element, int v, int height)
     const bool exit = element.data[0] == kEntranceKindExit;
     const bool preview = element.IsPreview();
     g_PaintSession.interaction.kind = static_cast<uint8_t>(kInteractionRide | (preview ? kInteractionGhost : 0));
-    const EntranceStyle& style = kEntranceStyles[ride.stationStyle < kEntranceStyleCount ? ride.stationStyle : 0];
-    const uint32_t colour = preview ? PaintGhostColour()
-                                    : (static_cast<uint32_t>(ride.trackColourMain[0]) << 19
-                                       | static_cast<uint32_t>(ride.trackColourAdditional[0]) << 24 | 0xA0000000);
-    const uint32_t glass = preview ? PaintGhostColour()
-                                   : (static_cast<uint32_t>(ride.trackColourMain[0]) << 19) + kGlassColour;
+    const EntranceStyle& style = StyleOf(ride);
+    const uint32_t colour = preview ? PaintGhostColour() : EntranceColour(ride);
+    const uint32_t glass = preview ? PaintGhostColour() : EntranceGlassColour(ride);
     const uint32_t image = Coloured(style.imageBase + static_cast<uint32_t>(v) + (exit ? 8 : 0), colour);
     const int16_t zLength = exit ? 36 : 52;
     const bool odd = (v & 1) != 0;
@@ -92,6 +105,24 @@ void PaintRideEntrance(const MapElement& element, int v, int height)
     BlockSegments(kSupportSegmentCount);
     RaiseGeneral(height + (exit ? 40 : 56));
 }
+
+} // namespace
+
+int RideEntranceImages(const RideRecord& ride, bool exit, int v, uint32_t images[4])
+{
+    const EntranceStyle& style = StyleOf(ride);
+    const uint32_t first = style.imageBase + static_cast<uint32_t>(v & 3) + (exit ? 8 : 0);
+    const uint32_t image = Coloured(first, EntranceColour(ride));
+    int count = 0;
+    for (const uint32_t part : {image, image + 4}) {
+        images[count++] = part;
+        if (style.glass)
+            images[count++] = Coloured(part + 16, EntranceGlassColour(ride));
+    }
+    return count;
+}
+
+namespace {
 
 // Side pieces by v: image offset and x, y lengths of parts 1 and 2.
 struct SidePiece {
@@ -141,7 +172,8 @@ void PaintParkEntrance(const MapElement& element, int v, int height)
         if (v == 0 || v == 3) {
             addPath();
             addArch();
-            if (object.scrollMode != 255 && !preview) {
+            // The ghost carries the name too, so that the tool shows which side faces the park.
+            if (object.scrollMode != 255) {
                 const bool open = (g_uParkFlags & kParkFlagOpen) != 0;
                 TextFormatArgs args = {};
                 std::memcpy(args.bytes, &g_ParkState.tail.parkName, sizeof g_ParkState.tail.parkName);
@@ -204,7 +236,8 @@ void EntrancePaint(const MapElement* element, int direction, int height)
         PaintAddImageWithBox(PaintHeightLabelImage(ImageIdWithPrimary(0, 1), labelZ), static_cast<uint16_t>(labelZ + 3),
                              16, 16, 1, 1, 1, 31, 31, labelZ + 67);
     }
-    const int v = (element->GetDirection() + direction) & 3;
+    // The tile painter passes the element's direction already turned by the view.
+    const int v = direction & 3;
     if (kind == kEntranceKindRide || kind == kEntranceKindExit)
         PaintRideEntrance(*element, v, height);
     else if (kind == kEntranceKindPark)

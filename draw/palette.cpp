@@ -34,6 +34,18 @@ constexpr PaletteMapSource kPaletteMapSources[] = {
 };
 constexpr int kGlassMapFirst = 115;   // glass in colour c blends through map 115 + c
 constexpr int kGlassStrength = 45;
+constexpr int kWaterSurfaceMap = 32;  // the water surface's tint, in maps.inc
+constexpr int kWaterFirst = 238;      // the water colours a water object sets
+constexpr int kWaterLast = 242;
+constexpr int kWaterMiddle = 240;     // the one whose change the surface's tint follows
+
+// How far the loaded water object moves the middle water colour from the
+// built-in one (red, green, blue): the surface's tint moves as far, so that
+// water of another colour (molten rock, a green mere) blends what lies
+// beneath it toward its own colour. 0 for our own water.
+int s_aWaterTintShift[3] = {0, 0, 0};
+// The water colours (red, green, blue) the surface's tint was made for.
+uint8_t s_aWaterTintFor[kWaterLast - kWaterFirst + 1][3];
 
 uint8_t s_aColourShades[kColourCount][kRemapShades];
 // Colours the animated range cycles through, blue, green, red, x.
@@ -77,9 +89,8 @@ const MatchCandidates& Candidates()
     return s_candidates;
 }
 
-uint8_t NearestColour(int r, int g, int b)
+uint8_t NearestColour(int r, int g, int b, const MatchCandidates& candidates = Candidates())
 {
-    const MatchCandidates& candidates = Candidates();
     int best = -1;
     int bestDistance = 1 << 30;
     for (int k = 0; k < candidates.count; k++) {
@@ -100,10 +111,14 @@ int Brightness(int index)
     return (g_aBuiltinPalette[index][0] * 3 + g_aBuiltinPalette[index][1] * 4 + g_aBuiltinPalette[index][2] * 2) / 9;
 }
 
-void BuildMap(const PaletteMapSource& source, ColourRemap* pMap)
+void BuildMap(const PaletteMapSource& source, ColourRemap* pMap, const MatchCandidates& candidates = Candidates())
 {
     const int colour = std::clamp(source.colour, 0, kColourCount - 1);
-    const uint8_t* tint = g_aBuiltinPalette[PaletteRampIndex(colour, 3)];
+    int tint[3];
+    for (int c = 0; c < 3; c++) {
+        const int shift = source.number == kWaterSurfaceMap ? s_aWaterTintShift[c] : 0;
+        tint[c] = std::clamp(g_aBuiltinPalette[PaletteRampIndex(colour, 3)][c] + shift, 0, 255);
+    }
     for (int i = 0; i < kPaletteSize; i++) {
         if (i == kPaletteTransparent) {
             pMap->aMap[i] = 0;
@@ -133,7 +148,7 @@ void BuildMap(const PaletteMapSource& source, ColourRemap* pMap)
             const int tb = source.kind == PaletteMapKind::Tint ? tint[2] : 0;
             pMap->aMap[i] = NearestColour((g_aBuiltinPalette[i][0] * (100 - a) + tr * a) / 100,
                                           (g_aBuiltinPalette[i][1] * (100 - a) + tg * a) / 100,
-                                          (g_aBuiltinPalette[i][2] * (100 - a) + tb * a) / 100);
+                                          (g_aBuiltinPalette[i][2] * (100 - a) + tb * a) / 100, candidates);
             break;
         }
         }
@@ -167,6 +182,36 @@ const SpriteElement* PaletteImage(uint32_t id)
     return &e;
 }
 
+// The water surface's tint made anew when the working palette's middle water
+// colour has moved from the built-in one by another amount than before. Its
+// blends may land on the water colours as the loaded object shows them.
+void FollowWaterTint()
+{
+    bool same = true;
+    for (int i = kWaterFirst; i <= kWaterLast; i++)
+        for (int c = 0; c < 3; c++) {
+            same = same && s_aWaterTintFor[i - kWaterFirst][c] == g_aWorkingPalette[i][2 - c];
+            s_aWaterTintFor[i - kWaterFirst][c] = g_aWorkingPalette[i][2 - c];
+        }
+    if (same)
+        return;
+    for (int c = 0; c < 3; c++)
+        s_aWaterTintShift[c] = g_aWorkingPalette[kWaterMiddle][2 - c] - g_aBuiltinPalette[kWaterMiddle][c];
+    MatchCandidates shown = Candidates();
+    for (int k = 0; k < shown.count; k++) {
+        const uint8_t* entry = g_aWorkingPalette[shown.index[k]];
+        if (shown.index[k] >= kWaterFirst && shown.index[k] <= kWaterLast) {
+            shown.red[k] = entry[2];
+            shown.green[k] = entry[1];
+            shown.blue[k] = entry[0];
+        }
+    }
+    for (const PaletteMapSource& source : kPaletteMapSources)
+        if (source.number == kWaterSurfaceMap)
+            BuildMap(source, &s_aPaletteMaps[kWaterSurfaceMap], shown);
+    g_uSpriteKeptGeneration++;
+}
+
 } // namespace
 
 const uint8_t* PaletteColourShades(int colour)
@@ -195,6 +240,10 @@ void PaletteRemapsBuild()
     for (int c = 0; c < kColourCount; c++)
         for (int k = 0; k < kRemapShades; k++)
             s_aPaletteMaps[c].aMap[kPalettePrimaryRemapFirst + k] = s_aColourShades[c][k];
+    // Made for the built-in water; a water object's colours make it anew.
+    std::fill(s_aWaterTintShift, s_aWaterTintShift + 3, 0);
+    for (int i = kWaterFirst; i <= kWaterLast; i++)
+        std::copy(g_aBuiltinPalette[i], g_aBuiltinPalette[i] + 3, s_aWaterTintFor[i - kWaterFirst]);
     for (const PaletteMapSource& source : kPaletteMapSources)
         BuildMap(source, &s_aPaletteMaps[source.number]);
     for (int c = 0; c < kColourCount; c++)
@@ -231,17 +280,20 @@ void PaletteAnimate(uint32_t clockMs)
 void PaletteApplyWaterObject()
 {
     // Without a water object the built-in water colours come back.
-    for (int i = 238; i <= 242; i++)
+    for (int i = kWaterFirst; i <= kWaterLast; i++)
         BuiltinEntryTo(i, g_aWorkingPalette[i]);
     ResetAnimationSource();
-    if (g_uWaterObjectImageBase > kImageIndexMask)
+    if (g_uWaterObjectImageBase > kImageIndexMask) {
+        FollowWaterTint();
         return;
+    }
     if (const SpriteElement* e = PaletteImage(g_uWaterObjectImageBase)) {
         for (int i = 0; i < e->width; i++) {
             std::memcpy(g_aWorkingPalette[e->xOffset + i], e->pData + 3 * i, 3);
             g_aWorkingPalette[e->xOffset + i][3] = 0;
         }
     }
+    FollowWaterTint();
     // base + 1 gives the sparkle colours, base + 4 the chasing lights.
     const uint32_t sources[2] = {g_uWaterObjectImageBase + 1, g_uWaterObjectImageBase + 4};
     for (int s = 0; s < 2; s++) {

@@ -29,6 +29,8 @@ constexpr ErrorWords kErrorWords[] = {
     {EISDIR, "it is a folder"},
     {ENAMETOOLONG, "the name is too long"},
     {EILSEQ, "the name holds characters a file list does not show"},
+    {kFileErrorNameBlank, "the name is blank or only dots"},
+    {kFileErrorNameOutOfFolder, "the name holds a \"/\" or \"..\""},
     {EIO, "input/output error"},
     {EMFILE, "too many files are open"},
     {ENFILE, "too many files are open"},

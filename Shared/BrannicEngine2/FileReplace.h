@@ -22,6 +22,12 @@ bool FileFlushWritten(std::FILE* file, bool durable);
 // that a power cut after the rename finds the new file, not the old or none.
 bool FileSyncFolderOf(const char* path);
 
-// The system's reason for a failed file operation (an errno value) in words
-// for a player or the terminal: "no space left on device". 0 gives "".
+// Our own reasons for refusing a name a player gave, told beside the
+// system's; negative, so that no errno value is one of them.
+constexpr int kFileErrorNameBlank = -1;       // nothing but blanks and dots before the extension
+constexpr int kFileErrorNameOutOfFolder = -2; // a "/" or ".." in it would leave its folder
+
+// The system's reason for a failed file operation (an errno value, or one of
+// ours above) in words for a player or the terminal: "no space left on
+// device". 0 gives "".
 const char* FileErrorWords(int systemError);

@@ -101,6 +101,18 @@ void FileNameSanitise(char* buffer, size_t capacity, const char* text)
     buffer[out] = '\0';
 }
 
+bool FileNameIsBlank(const char* name)
+{
+    if (name == nullptr)
+        return true;
+    const char* extension = std::strrchr(name, '.');
+    const size_t length = extension != nullptr ? static_cast<size_t>(extension - name) : std::strlen(name);
+    for (size_t i = 0; i < length; ++i)
+        if (name[i] != ' ' && name[i] != '.')
+            return false;
+    return true;
+}
+
 int64_t TimeNow()
 {
     return static_cast<int64_t>(std::time(nullptr));

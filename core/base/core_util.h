@@ -51,6 +51,10 @@ int Bytes8Equal(const void* a, const void* b);
 // any whole multi-byte character, becomes one "_". Reads at most 64 bytes of
 // the text; the output is always terminated within capacity.
 void FileNameSanitise(char* buffer, size_t capacity, const char* text);
+// Whether a file name has nothing but blanks and dots before its extension
+// (the part after its last "."): "", " .sv6", "..sv6". A list shows no name
+// for such a file, and a player could not tell it from another.
+bool FileNameIsBlank(const char* name);
 
 int64_t TimeNow();                       // seconds since the epoch
 void LocalDateGet(int* day, int* month); // day of month, month 1-12

@@ -74,6 +74,11 @@ struct ImageSize {
     int16_t yOffset;
 };
 
+// The flags of a track piece painted off the map (paintTrackPiece).
+constexpr uint32_t kTrackPieceChainLift = 1u << 16;
+constexpr uint32_t kTrackPieceInverted = 1u << 17;
+constexpr int kTrackPieceSchemeShift = 18; // bits 18-19: the ride's colour scheme it is painted in
+
 // ---- The seam ---------------------------------------------------------------------------
 
 struct DrawSeam {
@@ -132,7 +137,7 @@ struct DrawSeam {
     int (*pickImageRects)(DrawTarget* pTarget, uint16_t viewFlags, uint32_t mask, PickImageRect* pRects,
                           int capacity);
     // Paints a track piece that is not on the map into the target
-    // (TrackPaintTemporaryPiece).
+    // (TrackPaintTemporaryPiece; flags below).
     void (*paintTrackPiece)(DrawTarget* pTarget, int32_t x, int32_t y, int32_t z, int ride, int direction,
                             int trackType, uint32_t flags);
     // The park map's picture cleared for a redraw; its texture released and

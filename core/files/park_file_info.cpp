@@ -441,6 +441,10 @@ int SavedGameRename(const char* oldName, const char* newName)
     std::snprintf(scenarioFile, sizeof scenarioFile, "%s%s", newName, kScenarioExtension);
     if (FileExists(fs, scenarioFile, CoreFolderDocuments) != 0)
         return 0;
+    if (FileNameIsBlank(newFile)) {
+        DebugLog("SavedGame: \"%s\" is a blank name; the rename is refused", newFile);
+        return 0;
+    }
     if (std::strlen(newFile) > kSavedParkFileNameMax) {
         DebugLog("SavedGame: %s is too long a name for the saved parks; the rename is refused", newFile);
         return 0;

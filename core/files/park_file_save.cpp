@@ -560,22 +560,19 @@ int SaveBegin(ParkFileJob job, const char* name, int folder, bool finished, bool
     }
     // A name the player typed may be refused here: the log and the failure
     // say why, and no file is touched.
-    if (name == nullptr || !FileNameIsSafe(name)) {
+    int refusal = 0;
+    if (name == nullptr || FileNameIsBlank(name))
+        refusal = kFileErrorNameBlank;
+    else if (std::strlen(name) > longest)
+        refusal = ENAMETOOLONG;
+    else if (!FileNameIsSafe(name))
+        refusal = kFileErrorNameOutOfFolder;
+    else if (listed != nullptr && !listed(name))
+        refusal = EILSEQ;
+    if (refusal != 0) {
+        g_pCoreFileSystem->lastError = refusal;
         ParkFileFailureNote(kParkFileErrorWrite);
-        DebugLogWarning("ParkFile: cannot save as \"%s\": not the name of a file in its folder",
-                        name != nullptr ? name : "");
-        return 0;
-    }
-    if (std::strlen(name) > longest) {
-        g_pCoreFileSystem->lastError = ENAMETOOLONG;
-        ParkFileFailureNote(kParkFileErrorWrite);
-        DebugLogWarning("ParkFile: cannot save as %s: %s", name, FileErrorWords(ENAMETOOLONG));
-        return 0;
-    }
-    if (listed != nullptr && !listed(name)) {
-        g_pCoreFileSystem->lastError = EILSEQ;
-        ParkFileFailureNote(kParkFileErrorWrite);
-        DebugLogWarning("ParkFile: cannot save as \"%s\": %s", name, FileErrorWords(EILSEQ));
+        DebugLogWarning("ParkFile: cannot save as \"%s\": %s", name != nullptr ? name : "", FileErrorWords(refusal));
         return 0;
     }
     s_Save = {};

@@ -267,15 +267,18 @@ uint8_t ParkFileQuickSaveNewest()
         if (stream == nullptr)
             continue;
         QuickSaveHeader header = {};
-        bool candidate = FileRead(fs, stream, sizeof header, &header) == static_cast<int32_t>(sizeof header)
-                         && header.gameMode <= kQuickSaveModeTrackDesigner;
+        const bool sound = FileRead(fs, stream, sizeof header, &header) == static_cast<int32_t>(sizeof header)
+                           && header.gameMode <= kQuickSaveModeTrackDesigner && ParkFileQuickSaveVerify(stream) != 0;
+        // The park it held is lost: the player is told, and the game starts without it.
+        if (!sound)
+            DebugLogWarning("QuickSave: %s is cut short, damaged or from another device; it is not resumed",
+                            CoreFileName(index));
         int stamps = 0;
         for (const Unaligned<int64_t>& stamp : header.loadStamps)
             if (stamp.Load() != 0)
                 ++stamps;
         const bool background = index == kCoreFileQuickBackground;
-        candidate = candidate && (background ? stamps < kBackgroundMaxLoads : stamps == 0);
-        candidate = candidate && ParkFileQuickSaveVerify(stream) != 0;
+        const bool candidate = sound && (background ? stamps < kBackgroundMaxLoads : stamps == 0);
         // Checked first, the background save keeps its place on an equal time.
         if (candidate && (best == kQuickSaveNone || header.saveTime.Load() > bestTime)) {
             best = static_cast<uint8_t>(header.gameMode | (background ? kQuickSaveNewestBackground : 0));

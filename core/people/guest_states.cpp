@@ -24,7 +24,7 @@ constexpr uint8_t kStepsBeforeLost = 200;
 constexpr uint8_t kVoucherFreeEntry = 0;
 constexpr uint8_t kVoucherHalfEntry = 2;
 constexpr int kQueueGap = 10; // map units a queuing guest keeps to the one ahead
-constexpr uint8_t kWayOutRetry = 16; // tile centres a leaver with no gate in reach walks before it looks again
+constexpr uint8_t kWayOutRetry = 16; // tile centres one with no gate in reach walks before it looks again
 // Tile centres on the way to a goal after which a guest no longer trusts its
 // sense of direction and takes its ways by the paths (WayToGoal).
 constexpr uint8_t kStepsBeforeWayToGoal = 48;
@@ -99,14 +99,6 @@ bool AtParkEntrance(void*, int32_t x, int32_t y, uint8_t height)
     }) != nullptr;
 }
 
-// A leaving guest's way on: where the path branches (or where it has just
-// made up its mind to go) the first step of the shortest way by the paths
-// to a park entrance; along a plain stretch, on ahead. Heading for the
-// nearest gate as the crow flies instead would hold it for good in a dead
-// end that lies nearer the gate than the way out. -1 where it comes to a
-// dead end, or no gate lies within the search's reach: the walk then
-// chooses as for any goal. A leaver's steps-to-goal count holds off the
-// next search after one that found no gate.
 // The ways on from here other than back, through the filter; *only is the
 // last of them.
 int WaysAhead(Entity& e, const MapElement* here, NeighbourFilter accept, int* only)
@@ -123,23 +115,62 @@ int WaysAhead(Entity& e, const MapElement* here, NeighbourFilter accept, int* on
     return ahead;
 }
 
-int WayOut(Entity& e, const MapElement* here, bool freshlyLeaving)
+// The way to a park entrance by the paths: where the path branches (or
+// where searchHere asks) the first step of the shortest way to a gate;
+// along a plain stretch, on ahead. -1 at a dead end, or where no gate lies
+// within the search's reach: the walk then chooses as for any goal.
+// holdOff counts the tile centres still to walk before the next search,
+// after one that found no gate.
+int WayToGate(Entity& e, const MapElement* here, bool searchHere, uint8_t& holdOff)
 {
-    EntityPerson& p = e.person;
     int only = -1;
     const int ahead = WaysAhead(e, here, AcceptParkWay, &only);
-    // One that found no gate in reach walks on a while before it looks again.
-    if (p.stepsToGoal > 0)
-        --p.stepsToGoal;
+    if (holdOff > 0)
+        --holdOff;
     if (ahead == 0)
         return -1;
-    if (ahead == 1 && !freshlyLeaving)
+    if (ahead == 1 && !searchHere)
         return only;
-    if (p.stepsToGoal > 0)
+    if (holdOff > 0)
         return -1;
     const int way = PersonSearch(e, -1, AcceptParkWay, AtParkEntrance, nullptr);
     if (way < 0)
-        p.stepsToGoal = kWayOutRetry;
+        holdOff = kWayOutRetry;
+    return way;
+}
+
+// A leaving guest takes its way out by the paths from the tile where it
+// makes up its mind to go. Heading for the nearest gate as the crow flies
+// instead would hold it for good in a dead end that lies nearer the gate
+// than the way out. Its steps-to-goal count is the hold-off.
+int WayOut(Entity& e, const MapElement* here, bool freshlyLeaving)
+{
+    return WayToGate(e, here, freshlyLeaving, e.person.stepsToGoal);
+}
+
+// A guest on its way in heads for the gate as the crow flies until that
+// brings it to a dead end, as a spur outside the park that ends nearer the
+// gate than the road does: turned back there, the crow's way would take it
+// into the spur again and again. From then on it takes its way by the
+// paths, as a leaver does. The end of a road at the map's edge, where
+// guests arrive, does not count: the crow's way is no fault there. Its
+// steps-to-goal byte, unused outside the park until then, keeps that it
+// met a dead end (the top bit) and the hold-off of the search (the bits
+// below).
+constexpr uint8_t kWayInByPaths = 0x80;
+
+int WayIn(Entity& e, const MapElement* here)
+{
+    EntityPerson& p = e.person;
+    if ((p.stepsToGoal & kWayInByPaths) == 0) {
+        int only = -1;
+        if (!TileOnMapEdge(p.tileX, p.tileY) && WaysAhead(e, here, AcceptParkWay, &only) == 0)
+            p.stepsToGoal = kWayInByPaths;
+        return -1;
+    }
+    uint8_t holdOff = p.stepsToGoal & ~kWayInByPaths;
+    const int way = WayToGate(e, here, false, holdOff);
+    p.stepsToGoal = kWayInByPaths | holdOff;
     return way;
 }
 
@@ -203,6 +234,7 @@ void EnterPark(Entity& e)
     g_ParkState.guestTotals[1] += static_cast<uint32_t>(fee);
     p.outsidePark = 0;
     p.state = kStateWalking;
+    p.stepsToGoal = 0; // kept how it found its way in
     if (g_ParkState.guestsHeadingForPark > 0)
         --g_ParkState.guestsHeadingForPark;
     ++g_ParkState.guestsInPark;
@@ -261,6 +293,8 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
     int way = -1;
     if (p.state == kStateLeavingPark)
         way = WayOut(e, here, freshlyLeaving);
+    else if (p.state == kStateEnteringPark)
+        way = WayIn(e, here);
     else if (p.state == kStateWalking && p.goalRide != kNoRide && goalX >= 0 && p.stepsToGoal >= kStepsBeforeWayToGoal)
         way = WayToGoal(e, here, goalX, goalY);
     if (way >= 0)

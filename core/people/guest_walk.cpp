@@ -226,6 +226,12 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
     return -1;
 }
 
+bool TileOnMapEdge(int32_t tileX, int32_t tileY)
+{
+    const int32_t last = static_cast<int32_t>(g_ParkState.park.mapSizeUnits) - 32;
+    return tileX <= 32 || tileY <= 32 || tileX >= last || tileY >= last;
+}
+
 int PeepPathSearch(int32_t x, int32_t y, int32_t z, int direction, uint8_t flags, uint8_t* result)
 {
     // Breadth-first over walkable elements from (x, y) at base height z,
@@ -238,12 +244,8 @@ int PeepPathSearch(int32_t x, int32_t y, int32_t z, int direction, uint8_t flags
     walker.person.tileX = static_cast<int16_t>(x & ~31);
     walker.person.tileY = static_cast<int16_t>(y & ~31);
     walker.person.tileHeight = static_cast<uint8_t>(z);
-    int32_t edge = static_cast<int32_t>(g_ParkState.park.mapSizeUnits) - 32;
-    const SearchVisit onTheEdge = [](void* context, int32_t tx, int32_t ty, uint8_t) {
-        const int32_t last = *static_cast<const int32_t*>(context);
-        return tx <= 32 || ty <= 32 || tx >= last || ty >= last;
-    };
-    const bool found = PersonSearch(walker, direction & 3, nullptr, onTheEdge, &edge) >= 0;
+    const SearchVisit onTheEdge = [](void*, int32_t tx, int32_t ty, uint8_t) { return TileOnMapEdge(tx, ty); };
+    const bool found = PersonSearch(walker, direction & 3, nullptr, onTheEdge, nullptr) >= 0;
     // Blocked: not even the first step is open; else the way leads nowhere.
     const bool blocked = !found && PersonNeighbour(walker, direction & 3) == nullptr;
     if (result != nullptr)

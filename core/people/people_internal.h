@@ -181,6 +181,8 @@ bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
 // reached, nearest first, until it answers true. Returns the direction of
 // the first step of the way to that tile, or -1 when none was found.
 constexpr int kPersonSearchLimit = 4096;
+// Whether a tile lies on the map's outer usable ring, where guests arrive.
+bool TileOnMapEdge(int32_t tileX, int32_t tileY);
 using SearchVisit = bool (*)(void* context, int32_t x, int32_t y, uint8_t height);
 int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accept, SearchVisit visit, void* context);
 

@@ -317,6 +317,8 @@ void GameCommandSetRideStatus(int32_t, int32_t, GameCommandFlags flags, int32_t 
     record->status = static_cast<uint8_t>(status);
     if (status == kRideStatusClosed)
         record->popularity = 255;
+    else
+        RideUpdateMaxTrains(ride); // a park kept from before its track's last change
     ScreenRefreshRequest(kRefreshRideList, 0);
     RefreshRide(ride);
 }

@@ -120,13 +120,18 @@ void RideObjectPaintPreview(uint8_t* data, uint32_t length, int x, int y, DrawTa
     }
     if (object == nullptr || target == nullptr)
         return;
-    uint32_t image = LoadLe32(object->imageBase);
-    if (object->rideTypes[0] == kRideObjectNone)
-        image += object->rideTypes[1] == kRideObjectNone ? 2 : 1;
-    g_DrawSeam.drawImage(target, image, x - 56, y - 56, 0, false);
+    g_DrawSeam.drawImage(target, RideObjectPreviewImage(*object), x - 56, y - 56, 0, false);
 }
 
 } // namespace
+
+uint32_t RideObjectPreviewImage(const RideObjectData& object)
+{
+    uint32_t image = LoadLe32(object.imageBase);
+    if (object.rideTypes[0] == kRideObjectNone)
+        image += object.rideTypes[1] == kRideObjectNone ? 2 : 1;
+    return image;
+}
 
 const ObjectTypeHandlers kObjectHandlersRide = {RideObjectLoad, RideObjectUnload, RideObjectValidate,
                                                 RideObjectPaintPreview};

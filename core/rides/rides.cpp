@@ -25,6 +25,7 @@
 #include "core/park_state.h"
 #include "core/rides/ride_figures.h"
 #include "core/rides/rides_internal.h"
+#include "core/rides/track_checks.h"
 #include "core/rides/vehicles.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
@@ -289,19 +290,17 @@ void RideUpdateMaxTrains(int ride)
     const RideObjectData* object = record != nullptr ? RideObjectGet(record->objectIndex) : nullptr;
     if (object == nullptr)
         return;
-    int stationPieces = 0;
-    for (size_t s = 0; s < kRideStationCount; ++s)
-        if (record->stationStarts[s] != kRideTileNull)
-            stationPieces += record->stationLengths[s];
-    // Without a station the trains keep their limit until one is built.
+    // Without a station on the map the trains keep their limit until one is built.
     uint8_t maxTrains = record->maxTrains;
     const bool carsAreTrains = RideTypeCarsAreTrains(record->type);
+    const int blockPieces = RideTypeClass(record->type) == kRideClassRide ? RideCountLapBlockPieces(ride) : 0;
     if (record->stationCount != 0 && carsAreTrains)
         maxTrains = static_cast<uint8_t>(std::clamp<int>(object->maxCarsPerTrain, 1, kRideTrainCount));
-    else if (record->stationCount != 0)
-        maxTrains = RideTypeClass(record->type) == kRideClassRide
-                        ? static_cast<uint8_t>(std::clamp<int>(stationPieces, 1, kRideTrainCount))
-                        : uint8_t{1};
+    else if (record->stationCount != 0 && blockPieces >= 0)
+        // A train a block section but one: the section ahead of a waiting
+        // train then always empties, and a train is made at the station only
+        // into a free section. Open track or a single section runs one train.
+        maxTrains = static_cast<uint8_t>(std::clamp<int>(blockPieces - 1, 1, kRideTrainCount));
     const uint8_t minCars = carsAreTrains ? uint8_t{1} : std::max<uint8_t>(object->minCarsPerTrain, 1);
     const uint8_t maxCars = carsAreTrains ? uint8_t{1} : std::max(object->maxCarsPerTrain, minCars);
     if (maxTrains == record->maxTrains && minCars == record->minCarsPerTrain && maxCars == record->maxCarsPerTrain)

@@ -65,6 +65,8 @@ void RideObjectListsReset(); // the 91 lists of ride objects by ride type, all e
 const uint8_t* RideTypeObjectList(int rideType);
 bool RideObjectIsLoaded(int slot);
 const RideObjectData* RideObjectGet(int slot);   // null when not loaded
+// The loaded object's own picture (the ride picker's), for the first ride type it names.
+uint32_t RideObjectPreviewImage(const RideObjectData& object);
 uint32_t RideObjectFlags(int slot);              // the flag word; 0 when not loaded
 uint8_t RideObjectRideType(int slot, int which); // which 0-2
 uint8_t RideObjectCategory(int slot, int which); // which 0-1

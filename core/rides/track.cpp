@@ -111,6 +111,15 @@ bool TrackElementIsStation(const MapElement* element)
     return TrackTypeIsStation(element->track.trackType);
 }
 
+bool TrackIsBlockPiece(const MapElement& element)
+{
+    switch (element.track.trackType) {
+    case 1: case 123: case 216: return true;
+    case 9: case 63: case 147: case 155: return element.TrackHasChainLift();
+    default: return false;
+    }
+}
+
 uint8_t TrackPathOpenings(const MapElement& element)
 {
     constexpr uint8_t kSequenceOpensToPaths = 0x20;

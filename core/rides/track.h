@@ -27,6 +27,10 @@ constexpr int kLocateSetRotation = 0x20;
 // capture's ride (paint mode bit 0); the design capture sets it.
 extern uint8_t g_uTrackDesignCaptureRide;
 
+// A piece that begins a block section (a station front, a chain lift's top,
+// block brakes): its byte 1 bit 5 marks the section after it held by a train.
+bool TrackIsBlockPiece(const MapElement& element);
+
 // The ride type of the element's ride (255 for a free record).
 int TrackElementRideType(const MapElement* element);
 bool TrackElementIsStation(const MapElement* element); // bit 4 of its first sequence byte, main set

@@ -1,7 +1,7 @@
 // The checks a ride's track passes before the ride opens, the removal of all
 // of a ride's track and the track length.
 //
-//   walking the circuit | removal | the six checks | length
+//   walking the circuit | removal | the six checks | block sections | length
 #include "core/rides/track_checks.h"
 
 #include <algorithm>
@@ -294,6 +294,22 @@ bool TrackFindShuttleEnds(int32_t x, int32_t y, MapElement* element)
     record.shuttleEndTile = RidePackTile(step.x / kMapTileUnits, step.y / kMapTileUnits);
     record.shuttleEndHeight = step.element->baseHeight;
     return true;
+}
+
+// ---- Block sections -----------------------------------------------------------------------------
+
+int RideCountLapBlockPieces(int ride)
+{
+    Step step{};
+    if (!FirstStationPiece(ride, &step))
+        return -1;
+    int count = 0;
+    const WalkEnd end = Walk(&step, true, [&count](const Step&, const Step& to) {
+        count += TrackIsBlockPiece(*to.element) ? 1 : 0;
+        return true;
+    });
+    // The lap ends on the first piece, so each piece was counted once.
+    return end == WalkEnd::Lap ? count : 0;
 }
 
 // ---- Length -----------------------------------------------------------------------------------

@@ -26,6 +26,11 @@ bool TrackCheckStationLengths(int32_t x, int32_t y, MapElement* element);
 // shuttle ends.
 bool TrackFindShuttleEnds(int32_t x, int32_t y, MapElement* element);
 
+// The block pieces (TrackIsBlockPiece) of the ride's circuit, walked from its
+// first station; 0 when the track from there does not come round to it, -1
+// when the station is not on the map.
+int RideCountLapBlockPieces(int ride);
+
 // The longer of the two laps (forwards and backwards) from the first
 // station, in map units; 0 without a station.
 int32_t RideGetTrackLength(int ride);

@@ -589,6 +589,9 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
             TrackConnectFootpaths(bx, by, element, flags);
         MapInvalidateTile(bx, by);
     }
+    // The piece may have closed the circuit or added a block section.
+    if (apply && !ghost)
+        RideRefreshOperatingSettings(ride);
     if ((g_uParkFlags & kParkFlagNoMoney) != 0) {
         *cost = 0;
         return;
@@ -722,6 +725,8 @@ void GameCommandRemoveTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_
                 record.operatingMode = rideType == 90 ? 35 : 1;
             }
         }
+        if ((flags & kCommandFlagGhost) == 0)
+            RideRefreshOperatingSettings(ride);
     }
     if (ghostRemoved || (g_uParkFlags & kParkFlagNoMoney) != 0) {
         *cost = 0;

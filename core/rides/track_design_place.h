@@ -196,9 +196,12 @@ void TrackDesignPreviewSetScenery(TrackDesignPreviewInfo* info, int withScenery)
 // the park is left exactly as it was. True when the design could be built;
 // *cost its price there.
 bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* sceneryUnavailable);
-// The zoom level a preview of that size (the larger of its x and y extents) is drawn at.
-int TrackDesignPreviewZoom(int32_t size);
-// The extents of the last built preview, map units (valid after a build).
+// The zoom level at which a picture width x height screen units large (at
+// the closest zoom) fits a view of viewWidth x viewHeight pixels with two
+// pixels to spare at each side: the closest from level 1, at most 3.
+int TrackDesignPreviewZoom(int32_t width, int32_t height, int32_t viewWidth, int32_t viewHeight);
+// The middle of the last built preview's extents and the larger of its x
+// and y extents, map units (valid after a build).
 void TrackDesignPreviewExtents(int32_t* x, int32_t* y, int32_t* z, int32_t* size);
 
 // ---- Placement tool ------------------------------------------------------------------------

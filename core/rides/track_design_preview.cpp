@@ -6,6 +6,7 @@
 // Index: state; preview views; statistics; the scratch map and the preview
 // ride; preview operations; outline; placement tool.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +28,7 @@
 #include "core/rides/track_tables.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
+#include "core/view/projection.h"
 #include "core/view/view_state.h"
 #include "core/world/map.h"
 #include "core/world/picking.h"
@@ -327,9 +329,84 @@ int BuildPreviewRide(int32_t* cost, bool* vehicleUnavailable)
 
 } // namespace
 
-int TrackDesignPreviewZoom(int32_t size)
+namespace {
+
+constexpr int kPreviewZoomClosest = 1;
+constexpr int kPreviewZoomFarthest = 3;
+constexpr int32_t kPreviewMargin = 4; // pixels kept clear across a view, two at each side
+
+// The screen box (units of the closest zoom) of what the view's target
+// shows; false when it shows nothing.
+bool DrawnBox(const DrawTarget& t, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom)
 {
-    return size >= 2240 ? 3 : size >= 1120 ? 2 : 1;
+    const int32_t wide = t.width >> t.zoomShift, high = t.height >> t.zoomShift;
+    int32_t x0 = wide, y0 = high, x1 = -1, y1 = -1;
+    for (int32_t row = 0; row < high; ++row) {
+        const uint8_t* pixels = t.pBits + row * (wide + t.pitch);
+        for (int32_t column = 0; column < wide; ++column)
+            if (pixels[column] != 0) {
+                x0 = std::min(x0, column);
+                x1 = std::max(x1, column);
+                y0 = std::min(y0, row);
+                y1 = std::max(y1, row);
+            }
+    }
+    if (x1 < 0)
+        return false;
+    *left = t.x + (x0 << t.zoomShift);
+    *top = t.y + (y0 << t.zoomShift);
+    *right = t.x + ((x1 + 1) << t.zoomShift);
+    *bottom = t.y + ((y1 + 1) << t.zoomShift);
+    return true;
+}
+
+// One view of the design at its rotation: drawn from the farthest zoom
+// around the middle of the design, then, where what that shows lies inside
+// the view, drawn again centred on it at the closest zoom at which it fits
+// (a view that shows nothing takes the zoom by the design's size).
+void RenderPreviewView(int view, int rotation)
+{
+    int32_t x = 0, y = 0, z = 0, size = 0;
+    TrackDesignPreviewExtents(&x, &y, &z, &size);
+    FacadeSetViewportZoom(view, kPreviewZoomFarthest, 0);
+    FacadeScrollViewportTo(view, x, y, z, 0);
+    const ViewportView* shown = FacadeGetViewportView(view);
+    if (shown == nullptr)
+        return;
+    DrawTarget target = shown->target;
+    g_DrawSeam.renderView(&target, view, rotation, kPreviewViewFlags);
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (!DrawnBox(target, &left, &top, &right, &bottom)) {
+        // Nothing to measure (no pictures): the zoom by the design's size.
+        FacadeSetViewportZoom(view, size >= 2240 ? 3 : size >= 1120 ? 2 : 1, 0);
+        return;
+    }
+    if (left <= target.x || top <= target.y || right >= target.x + target.width
+        || bottom >= target.y + target.height)
+        return;
+    const int zoom = TrackDesignPreviewZoom(right - left, bottom - top, target.width >> target.zoomShift,
+                                            target.height >> target.zoomShift);
+    int32_t mx = 0, my = 0;
+    ViewScreenToMapFlat((left + right) / 2, (top + bottom) / 2, &mx, &my, rotation);
+    FacadeClearViewport(view, 0);
+    FacadeSetViewportZoom(view, zoom, 0);
+    FacadeScrollViewportTo(view, mx, my, 0, 0);
+    if ((shown = FacadeGetViewportView(view)) != nullptr) {
+        target = shown->target;
+        g_DrawSeam.renderView(&target, view, rotation, kPreviewViewFlags);
+    }
+}
+
+} // namespace
+
+int TrackDesignPreviewZoom(int32_t width, int32_t height, int32_t viewWidth, int32_t viewHeight)
+{
+    int zoom = kPreviewZoomClosest;
+    while (zoom < kPreviewZoomFarthest
+           && ((width + (1 << zoom) - 1) >> zoom > viewWidth - kPreviewMargin
+               || (height + (1 << zoom) - 1) >> zoom > viewHeight - kPreviewMargin))
+        ++zoom;
+    return zoom;
 }
 
 bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* sceneryUnavailable)
@@ -365,16 +442,8 @@ bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* scen
         if (view < 0)
             continue;
         FacadeClearViewport(view, 0);
-        if (!built)
-            continue;
-        int32_t x = 0, y = 0, z = 0, size = 0;
-        TrackDesignPreviewExtents(&x, &y, &z, &size);
-        FacadeSetViewportZoom(view, TrackDesignPreviewZoom(size), 0);
-        FacadeScrollViewportTo(view, x, y, z, 0);
-        if (const ViewportView* shown = FacadeGetViewportView(view)) {
-            DrawTarget target = shown->target;
-            g_DrawSeam.renderView(&target, view, slot, kPreviewViewFlags);
-        }
+        if (built)
+            RenderPreviewView(view, slot);
     }
     if (built)
         FreeRide(ride);

@@ -116,7 +116,7 @@ bool MayLeaveStation(const RideRecord& ride)
 void TakeBlock(Entity& head, const Entity& last)
 {
     MapElement* piece = VehiclePieceElement(last);
-    if (piece == nullptr || !VehicleIsBlockPiece(*piece) || HoldsBlock(head, last.vehicle.trackX, last.vehicle.trackY, *piece))
+    if (piece == nullptr || !TrackIsBlockPiece(*piece) || HoldsBlock(head, last.vehicle.trackX, last.vehicle.trackY, *piece))
         return;
     EntityVehicle& v = head.vehicle;
     VehicleReleaseBlock(head);
@@ -218,7 +218,7 @@ int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
             v.velocity = 0;
             return true;
         }
-        if (!brakesFailed && VehicleIsBlockPiece(*next) && (next->flags & kTrackBlockFlag) != 0
+        if (!brakesFailed && TrackIsBlockPiece(*next) && (next->flags & kTrackBlockFlag) != 0
             && !HoldsBlock(head, x, y, *next)) {
             v.state = kVehicleWaiting;
             v.velocity = 0;
@@ -430,15 +430,6 @@ void VehiclePlaceTrain(Entity& head)
     }
 }
 
-bool VehicleIsBlockPiece(const MapElement& element)
-{
-    switch (element.track.trackType) {
-    case 1: case 123: case 216: return true;
-    case 9: case 63: case 147: case 155: return element.TrackHasChainLift();
-    default: return false;
-    }
-}
-
 void VehicleReleaseBlock(Entity& head)
 {
     EntityVehicle& v = head.vehicle;
@@ -446,7 +437,7 @@ void VehicleReleaseBlock(Entity& head)
         return;
     MapElement* held = MapTileFind(v.blockX, v.blockY, [&](const MapElement& e) {
         return e.GetType() == MapElementType::Track && e.track.rideIndex == v.ride && e.baseHeight == v.blockBaseHeight
-            && VehicleIsBlockPiece(e);
+            && TrackIsBlockPiece(e);
     });
     if (held != nullptr) {
         held->flags &= static_cast<uint8_t>(~kTrackBlockFlag);

@@ -65,7 +65,7 @@ bool HoldSectionBehind(Entity& head, const Entity& last)
     int32_t y = last.vehicle.trackY;
     MapElement* element = VehiclePieceElement(last);
     for (int guard = 0; element != nullptr && guard < 256; ++guard) {
-        if (VehicleIsBlockPiece(*element)) {
+        if (TrackIsBlockPiece(*element)) {
             if ((element->flags & 0x20) != 0)
                 return false;
             element->flags |= 0x20;

@@ -134,9 +134,6 @@ void VehicleEnterPiece(Entity& car, int32_t tileX, int32_t tileY, MapElement* el
 // false when the track behind ends.
 bool VehicleMoveBack(Entity& car, int distance);
 
-// Block pieces: their byte 1 bit 5 marks the block section after them held.
-bool VehicleIsBlockPiece(const MapElement& element);
-
 // Lets go of the block the train holds (its flag cleared).
 void VehicleReleaseBlock(Entity& head);
 

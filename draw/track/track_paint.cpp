@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/base/config.h"
+#include "core/base/draw_seam.h"
 #include "core/base/screen_mode.h"
 #include "core/park_state.h"
 #include "core/rides/track_tables.h"
@@ -304,14 +305,16 @@ void TrackPaintTemporaryPiece(int32_t x, int32_t y, int32_t z, int ride, int dir
         if (!MapIsOnGrid(bx, by))
             continue;
         const int base = (z + b->z) / 8;
-        temporary.typeAndDirection = static_cast<uint8_t>((direction & 3) | 0x08 | ((flags & 0x10000) ? 0x80 : 0));
+        temporary.typeAndDirection =
+            static_cast<uint8_t>((direction & 3) | 0x08 | ((flags & kTrackPieceChainLift) != 0 ? 0x80 : 0));
         temporary.flags = static_cast<uint8_t>(kMapElementFlagLastOfTile | (TrackRotateQuarters(direction, b->quarters) & 0x0F));
         temporary.baseHeight = static_cast<uint8_t>(base);
         temporary.clearanceHeight = static_cast<uint8_t>(
             base + (RideTypeTrackInfoOf(rideType).vehicleClearance + b->clearance) / 8 + 4);
         temporary.track.trackType = static_cast<uint8_t>(trackType);
         temporary.track.sequence = b->sequence;
-        temporary.track.colour = (flags & 0x20000) ? 4 : 0;
+        temporary.track.colour = static_cast<uint8_t>(((flags & kTrackPieceInverted) != 0 ? 4 : 0)
+                                                      | (flags >> kTrackPieceSchemeShift & 3));
         temporary.track.rideIndex = static_cast<uint8_t>(ride);
 
         const int index = MapTileIndex(bx, by);

@@ -278,6 +278,7 @@ struct RideInfoPart {
     int8_t intensityLevel;
     int8_t nauseaLevel;
     ValueRange circuits;          // 1-7
+    int32_t blockSections;        // with kRideInfoFeatureBlockSections: the circuit's block pieces
     ValueRange minimumWait;       // seconds, 0-250
     ValueRange maximumWait;
     ValueRange liftSpeed;

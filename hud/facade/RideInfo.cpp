@@ -17,6 +17,7 @@
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_checks.h"
 #include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
 #include "core/text/text.h"
@@ -209,6 +210,11 @@ void FillOperation(const RideRecord& r, RideInfoPart& part)
         }
     if (r.operatingMode == kRideModeCircuit || r.operatingMode == kRideModeCircuitBlocks)
         part.features |= kRideInfoFeatureCircuits;
+    // A circuit run by its block brakes shows its sections: its trains are one fewer.
+    if (r.operatingMode == kRideModeCircuitBlocks || r.operatingMode == kRideModePoweredLaunchBlocks) {
+        part.features |= kRideInfoFeatureBlockSections;
+        part.blockSections = std::max(RideCountLapBlockPieces(part.rideIndex), 0);
+    }
     const RideTypeLiftSpeeds& lift = RideTypeLiftSpeedsGet(r.type);
     if (lift.highest > lift.lowest)
         part.features |= kRideInfoFeatureLiftSpeed;
@@ -260,7 +266,9 @@ void FillColours(const RideRecord& r, RideInfoPart& part)
     part.trackColours[2] = r.trackColourSupports[part.trackScheme];
     IndexList(part.entranceStyles, kRideStationStyles, r.stationStyle);
     if (RideTypeNeedsEntrances(r.type))
-        part.features |= kRideInfoFeatureEntranceStyle;
+        part.features |= kRideInfoFeatureEntranceStyle | kRideInfoFeatureEntranceDrawing;
+    if (RideInfoTrackPictured(r))
+        part.features |= kRideInfoFeatureTrackDrawing;
     if (r.type == kMazeRideType) {
         IndexList(part.mazeStyles, kRideMazeStyles, r.trackColourSupports[0]);
         part.features |= kRideInfoFeatureMazeStyle;
@@ -277,8 +285,9 @@ void FillColours(const RideRecord& r, RideInfoPart& part)
     part.vehicleColours[0] = r.vehicleColours[part.vehicle].body;
     part.vehicleColours[1] = r.vehicleColours[part.vehicle].trim;
     part.vehicleColours[2] = r.vehicleTertiaryColours[part.vehicle];
-    // A car beside its colours where the ride's cars are pictures of their own.
-    if (VehicleLevelCarImage(r, part.vehicle, 0) != 0)
+    // A car beside its colours where the ride's cars are pictures of their
+    // own; else the ride's own picture, where it has one.
+    if (VehicleLevelCarImage(r, part.vehicle, 0) != 0 || RideInfoOwnPicture(r) != 0)
         part.features |= kRideInfoFeatureVehicleDrawing;
 }
 

@@ -21,6 +21,11 @@ void RideInfoUpdatePreview(RideInfoPart* part, int tab, float dt);
 // change, so that a window not being updated shows it too).
 void RideInfoRedrawPreview(const RideInfoPart& part);
 bool RideInfoOwnsPreview(int32_t view); // the view is such a preview view
+// Whether the preview draws the ride's track; the ride's own picture that
+// it draws for its train and car where these are not pictures of their own
+// (the structure draws them), else 0.
+bool RideInfoTrackPictured(const struct RideRecord& ride);
+uint32_t RideInfoOwnPicture(const struct RideRecord& ride);
 // Closes the view when it is such a preview view (any other is its owner's).
 void RideInfoClosePreview(int32_t view);
 // The view was closed with every other (a park loaded): it is no preview now.

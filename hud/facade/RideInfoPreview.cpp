@@ -1,21 +1,29 @@
 // The ride window's preview view: an off-screen target of its own, opened
 // once for the window's vehicles and colours tabs and closed with the
 // window. Each update draws the ride's pictures into its regions afresh, so
-// that a change of cars or colours shows at once:
+// that a change of cars, colours or style shows at once:
 //   region 0 (300 x 40): a train of the ride, its cars on level track in a
 //     row across the picture, in the colours of the ride's first train;
+//   region 1 (66 x 44): a level straight of the ride's track in the colour
+//     scheme the colours tab shows;
 //   region 2 (66 x 44): one car in the colours of the train the colours tab
 //     shows;
-//   regions 1 and 3 (66 x 44): left empty (the ride's background).
-// A ride whose cars its structure draws shows no cars.
+//   region 3 (66 x 44): the ride's entrance in its style and colours.
+// A ride whose cars its structure draws shows its own picture (the ride
+// picker's) in regions 0 and 2 instead. A picture too large for its region
+// is shrunk by halves until it fits.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/base/draw_seam.h"
 #include "core/base/draw_target.h"
 #include "core/base/facade_calls.h"
 #include "core/rides/ride_object.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/maze.h"
+#include "core/rides/track_tables.h"
 #include "core/view/projection.h"
 #include "draw/element_paint.h"
 #include "draw/viewport.h"
@@ -26,12 +34,22 @@ constexpr int32_t kPreviewSide = 512;
 constexpr ViewportRegion kPreviewRegions[] = {
     {0, 0, 300, 40}, {0, 40, 66, 44}, {66, 40, 66, 44}, {132, 40, 66, 44}};
 constexpr int kRegionTrain = 0;
+constexpr int kRegionTrack = 1;
 constexpr int kRegionCar = 2;
+constexpr int kRegionEntrance = 3;
 constexpr uint8_t kPreviewBackground = 0;
 // The cars head across the picture, front to the right.
 constexpr int kTrainDirection = 4;
 constexpr int32_t kDefaultCarSpacing = 24; // map units, for an object that gives none
 constexpr int32_t kCarRoom = 48;           // pixels a car may reach out from its place
+constexpr int kPictureShrinkMost = 3;      // halvings a picture may take to fit its region
+// The track picture: the level straight, drawn far from the park (where the
+// construction preview draws its pieces), across the picture.
+constexpr int kTrackPictureType = 0;
+constexpr int kTrackPictureDirection = 0;
+constexpr int32_t kTrackPictureX = 4096, kTrackPictureY = 4096, kTrackPictureZ = 1024;
+// The entrance faces the viewer's left, as a ride's entrance on a path in front of it.
+constexpr int kEntrancePictureDirection = 0;
 
 // The views opened here, by index: a window's record holds its tab 0 view
 // (another screen's) in the same place, so only these are closed here.
@@ -93,6 +111,61 @@ void DrawCars(DrawTarget* target, uint32_t image, int cars, int32_t spacing)
     }
 }
 
+// Images anchored at one point, shrunk by the fewest halvings that fit
+// them in the target, with their middle at its middle.
+void DrawFitted(DrawTarget target, const uint32_t* images, int count)
+{
+    int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (int i = 0; i < count; ++i) {
+        const ImageSize size = g_DrawSeam.imageSize(images[i]);
+        if (size.width <= 0 || size.height <= 0)
+            continue;
+        left = std::min<int32_t>(left, size.xOffset);
+        top = std::min<int32_t>(top, size.yOffset);
+        right = std::max<int32_t>(right, size.xOffset + size.width);
+        bottom = std::max<int32_t>(bottom, size.yOffset + size.height);
+    }
+    if (left >= right)
+        return;
+    const int32_t wide = target.width >> target.zoomShift, high = target.height >> target.zoomShift;
+    int shift = 0;
+    while (shift < kPictureShrinkMost && ((right - left) >> shift > wide || (bottom - top) >> shift > high))
+        ++shift;
+    target.zoomShift = static_cast<uint8_t>(shift);
+    target.x = target.y = 0;
+    target.width = wide << shift;
+    target.height = high << shift;
+    const int32_t x = target.width / 2 - (left + right) / 2, y = target.height / 2 - (top + bottom) / 2;
+    for (int i = 0; i < count; ++i)
+        g_DrawSeam.drawImage(&target, images[i], x, y, 0, false);
+}
+
+// The flags of the ride's track picture; false when it has none (a flat
+// ride, the maze, a shop, or a track type without a level straight).
+bool TrackPictureFlags(const RideRecord& ride, uint32_t* flags)
+{
+    if (!RideTypeNeedsEntrances(ride.type) || ride.type == kMazeRideType
+        || (RideTypeFlagsOf(ride.type) & kRideTypeFlatRide) != 0 || g_DrawSeam.trackPieceDrawn == nullptr)
+        return false;
+    for (const uint32_t form : {0u, kTrackPieceInverted})
+        if (g_DrawSeam.trackPieceDrawn(ride.type, kTrackPictureType, form != 0)) {
+            *flags = form;
+            return true;
+        }
+    return false;
+}
+
+// The level straight in the scheme, its middle at the target's middle.
+void DrawTrack(DrawTarget target, int ride, uint32_t flags, int scheme)
+{
+    int32_t sx = 0, sy = 0;
+    ViewMapToScreen(kTrackPictureX + 16, kTrackPictureY + 16, kTrackPictureZ, &sx, &sy, 0);
+    target.x = sx - target.width / 2;
+    target.y = sy - target.height / 2;
+    g_DrawSeam.paintTrackPiece(&target, kTrackPictureX, kTrackPictureY, kTrackPictureZ, ride, kTrackPictureDirection,
+                               kTrackPictureType, flags | static_cast<uint32_t>(scheme & 3) << kTrackPieceSchemeShift);
+}
+
 void DrawPreview(int view, const RideInfoPart& part)
 {
     const RideRecord* ride = RideGet(part.rideIndex);
@@ -106,12 +179,25 @@ void DrawPreview(int view, const RideInfoPart& part)
     const RideObjectData* object = RideObjectGet(ride->objectIndex);
     const int32_t spacing = object != nullptr && object->carSpacing != 0 ? object->carSpacing : kDefaultCarSpacing;
     DrawTarget target = {};
-    if (g_pViewportSet->GetRegionTarget(view, kRegionTrain, &target)) {
-        DrawCars(&target, VehicleLevelCarImage(*ride, 0, kTrainDirection), std::max<int>(ride->carsPerTrain, 1),
-                 spacing);
+    if (const uint32_t picture = RideInfoOwnPicture(*ride); picture != 0) {
+        for (const int region : {kRegionTrain, kRegionCar})
+            if (g_pViewportSet->GetRegionTarget(view, region, &target))
+                DrawFitted(target, &picture, 1);
+    } else {
+        if (g_pViewportSet->GetRegionTarget(view, kRegionTrain, &target))
+            DrawCars(&target, VehicleLevelCarImage(*ride, 0, kTrainDirection), std::max<int>(ride->carsPerTrain, 1),
+                     spacing);
+        if (g_pViewportSet->GetRegionTarget(view, kRegionCar, &target))
+            DrawCars(&target, VehicleLevelCarImage(*ride, part.vehicle, kTrainDirection), 1, spacing);
     }
-    if (g_pViewportSet->GetRegionTarget(view, kRegionCar, &target))
-        DrawCars(&target, VehicleLevelCarImage(*ride, part.vehicle, kTrainDirection), 1, spacing);
+    uint32_t flags = 0;
+    if (TrackPictureFlags(*ride, &flags) && g_DrawSeam.paintTrackPiece != nullptr
+        && g_pViewportSet->GetRegionTarget(view, kRegionTrack, &target))
+        DrawTrack(target, part.rideIndex, flags, part.trackScheme);
+    if (RideTypeNeedsEntrances(ride->type) && g_pViewportSet->GetRegionTarget(view, kRegionEntrance, &target)) {
+        uint32_t images[4] = {};
+        DrawFitted(target, images, RideEntranceImages(*ride, false, kEntrancePictureDirection, images));
+    }
 }
 } // namespace
 
@@ -148,3 +234,17 @@ void RideInfoRedrawPreview(const RideInfoPart& part)
 }
 
 bool RideInfoOwnsPreview(int32_t view) { return Owned(view); }
+
+bool RideInfoTrackPictured(const RideRecord& ride)
+{
+    uint32_t flags = 0;
+    return TrackPictureFlags(ride, &flags);
+}
+
+uint32_t RideInfoOwnPicture(const RideRecord& ride)
+{
+    if (!RideTypeNeedsEntrances(ride.type) || ride.type == kMazeRideType || VehicleLevelCarImage(ride, 0, 0) != 0)
+        return 0;
+    const RideObjectData* object = RideObjectGet(ride.objectIndex);
+    return object != nullptr ? RideObjectPreviewImage(*object) : 0;
+}

@@ -196,7 +196,7 @@ void LoInfoRide::BuildOperation()
         y -= 18.0f;
         b += 18.0f;
     }
-    if ((features & 0x20) != 0) {
+    if ((features & kRideInfoFeatureBlockSections) != 0) {
         MakeLabelValue(kSlotBlockSections, "HUD_RIDE_BLOCK_SECTIONS", 4.0f, y - 6.0f, a - 8.0f);
         y -= 18.0f;
         b += 18.0f;
@@ -241,6 +241,8 @@ void LoInfoRide::RefreshOperation()
     std::snprintf(label, sizeof label, "%s:", Key("HUD_RIDE_LIFT_HILL_CHAIN_SPEED"));
     RefreshStepperRow(kSlotLiftRow, label, kValueSpeed, ride.liftSpeed, kRideInfoFeatureLiftSpeed, nullptr, false,
                       0);
+    std::snprintf(label, sizeof label, "%d", static_cast<int>(ride.blockSections));
+    SetValue(kSlotBlockSections + 1, label);
     if (m_apSlots[kSlotWaitForToggle] != nullptr) {
         RefreshToggleRow(kSlotWaitForToggle, Key("HUD_RIDE_WAIT_FOR"), ride.waitForLoad, true);
         RefreshListBar(kSlotLoadBar, ride.waitFor, &kRideLoadTexts);

@@ -166,15 +166,21 @@ void LoMap::BuildPanel()
                                                  vertAnchor, "", name, -buttonWidth / 2.0f - 1.0f, y);
     };
     auto iconButton = [&](int slot, int back, int iconUp, int iconOther, int horzAnchor, int vertAnchor, float x,
-                          float y, const char* name, bool info) {
+                          float y, const char* name) {
         style.Reset();
-        if (info)
-            style.SetInfoIconButtonStyle();
-        else
-            style.SetActionIconButtonStyle();
+        style.SetInfoIconButtonStyle();
         style.SetIconButtonImages(iconUp, iconOther, iconOther, iconOther, back, back, back, back);
         m_apSlots[slot] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), panel, horzAnchor,
                                                  vertAnchor, name, x, y);
+    };
+    // The turning arrow every rotate button shows, on the action style's
+    // own backs (not the arrow as a back under a back's picture).
+    auto rotateButton = [&](int slot, const char* name) {
+        style.Reset();
+        style.SetActionIconButtonStyle();
+        style.SetIconButtonImages(kRotateIconImage, kRotateIconImage, kRotateIconImage, kRotateIconImage, 1, 2, 2, 2);
+        m_apSlots[slot] = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, m_iLayer), panel, kAnchorLeft,
+                                                 kAnchorBottom, name, 10.0f, 10.0f);
     };
     switch (m_iSubTool) {
     case kMapToolLand: {
@@ -184,7 +190,7 @@ void LoMap::BuildPanel()
         const float third = panelWidth / 3.0f;
         // A plus and a minus on plain button backs: what the buttons do, in the interface's own pictures.
         iconButton(kMapSlotSizeGrow, kSizeButtonBack, kSizeGrowIcon, kSizeGrowIcon, kAnchorRight, kAnchorTop, -12.0f,
-                   -10.0f, "MapSizeGrow", true);
+                   -10.0f, "MapSizeGrow");
         GUIView* box = SpawnScreenView(m_iLayer, panel, kAnchorRight, kAnchorTop, -24.0f - third / 2.0f, -10.0f,
                                        third, 18.0f, ScreenRgba{0.35f, 0.3f, 0.25f, 0.5f}, false);
         if (GUIText* value = SpawnScreenText(m_iLayer, box, kAnchorHorzCenter, kAnchorVertCenter, 0.0f, 0.0f, 0.65f,
@@ -193,15 +199,15 @@ void LoMap::BuildPanel()
             value->SetMaxWidth(third - 2.0f, true);
         m_apSlots[kMapSlotSizeValue] = box;
         iconButton(kMapSlotSizeShrink, kSizeButtonBack, kSizeShrinkIcon, kSizeShrinkIcon, kAnchorRight, kAnchorTop,
-                   -36.0f - third, -10.0f, "MapSizeShrink", true);
+                   -36.0f - third, -10.0f, "MapSizeShrink");
         style.Reset();
         style.SetSelectorButtonStyle();
         style.SetBarButtonSize(wide, 20.0f);
         m_apSlots[kMapSlotOwnership] = style.CreateBarButton(SpawnScreenObject(kGUITypeButtonBar, m_iLayer), panel,
                                                              kAnchorRight, kAnchorTop, "", "MapOwnership", false,
                                                              -wide / 2.0f - 1.0f, -32.0f);
-        iconButton(kMapSlotToolShrink, 115, 115, 115, kAnchorLeft, kAnchorBottom, 10.0f, 32.0f, "MapToolShrink", true);
-        iconButton(kMapSlotToolGrow, 116, 116, 116, kAnchorLeft, kAnchorBottom, 10.0f, 10.0f, "MapToolGrow", true);
+        iconButton(kMapSlotToolShrink, 115, 115, 115, kAnchorLeft, kAnchorBottom, 10.0f, 32.0f, "MapToolShrink");
+        iconButton(kMapSlotToolGrow, 116, 116, 116, kAnchorLeft, kAnchorBottom, 10.0f, 10.0f, "MapToolGrow");
         actionButton(kMapSlotUpdateOwnership, false, wide, kAnchorBottom, 10.0f, "MapUpdateOwnership");
         break;
     }
@@ -209,14 +215,12 @@ void LoMap::BuildPanel()
         actionButton(kMapSlotPlaceEntrance, false, wide, kAnchorBottom, 10.0f, "MapPlaceEntrance");
         actionButton(kMapSlotRemoveEntrance, true, wide, kAnchorBottom, 10.0f, "MapRemoveEntrance");
         ToolButtonLabel(m_apSlots[kMapSlotRemoveEntrance], HudText("HUD_SCENERY_REMOVE"), false);
-        iconButton(kMapSlotEntranceRotate, kRotateIconImage, 1, 2, kAnchorLeft, kAnchorBottom, 10.0f, 10.0f, "MapEntranceRotate",
-                   false);
+        rotateButton(kMapSlotEntranceRotate, "MapEntranceRotate");
         break;
     case kMapToolGuests:
         actionButton(kMapSlotSetStart, false, pointer ? panelWidth - 2.0f : wide, kAnchorBottom, 10.0f, "MapSetStart");
         if (!pointer)
-            iconButton(kMapSlotGuestsRotate, kRotateIconImage, 1, 2, kAnchorLeft, kAnchorBottom, 10.0f, 10.0f, "MapGuestsRotate",
-                       false);
+            rotateButton(kMapSlotGuestsRotate, "MapGuestsRotate");
         break;
     default: break;
     }

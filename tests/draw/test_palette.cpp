@@ -92,6 +92,32 @@ TEST_F(PaletteTest, WaterObjectPaletteIsCopiedAndUndone)
     EXPECT_EQ(g_aWorkingPalette[240][0], g_aBuiltinPalette[240][2]);
 }
 
+// Water of another colour (molten rock) blends what lies beneath it toward
+// its own colours, landing on them where they are nearest; our own water's
+// colours give back the tint the palette was built with.
+TEST_F(PaletteTest, TheWaterSurfaceTintFollowsTheWaterObjectsColours)
+{
+    constexpr int kWaterSurface = 32;
+    const ColourRemap ours = g_aPaletteMaps[kWaterSurface];
+    const uint8_t lava[5][3] = {{10, 40, 150}, {20, 85, 205}, {10, 150, 240}, {40, 190, 250}, {110, 230, 255}};
+    const uint32_t base = kTestImageBase + 330;
+    PutTestImage(base, SpriteImagePalette(lava, 238, 5));
+    g_uWaterObjectImageBase = base;
+    PaletteApplyWaterObject();
+    int warmer = 0, onLava = 0;
+    for (int i = 1; i < kPaletteSize; i++) {
+        const uint8_t* shown = g_aWorkingPalette[g_aPaletteMaps[kWaterSurface].aMap[i]];
+        warmer += shown[2] > shown[0] ? 1 : 0;   // red over blue
+        onLava += g_aPaletteMaps[kWaterSurface].aMap[i] >= 238 && g_aPaletteMaps[kWaterSurface].aMap[i] <= 242;
+    }
+    EXPECT_GT(warmer, 200) << "the surface still blends toward blue";
+    EXPECT_GT(onLava, 0) << "no blend lands on the object's own colours";
+
+    g_uWaterObjectImageBase = 0xFFFFFFFF;
+    PaletteApplyWaterObject();
+    EXPECT_EQ(std::memcmp(g_aPaletteMaps[kWaterSurface].aMap, ours.aMap, sizeof ours.aMap), 0);
+}
+
 TEST_F(PaletteTest, ImagesLoseTheirAnimatedColours)
 {
     const uint8_t pixels[4] = {243, 10, 254, 255};

@@ -16,11 +16,13 @@
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_checks.h"
 #include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
 #include "core/text/text_format.h"
 #include "core/text/text_ids.h"
 #include "core/world/map.h"
+#include "draw/element_paint.h"
 #include "draw/viewport.h"
 #include "hud/facade/FacadeHelpers.h"
 #include "tests/hud/facade_test_env.h"
@@ -299,17 +301,18 @@ TEST_F(FacadeRideInfo, TheOptionRowFollowsTheOperatingMode)
         int32_t kind;
         int32_t step;
         bool circuits;
+        bool blockSections;
     };
     const Case cases[] = {
-        {kRideModeCircuit, -1, 1, true},
-        {kRideModeCircuitBlocks, -1, 1, true},
-        {kRideModePoweredShuttle, kRideOptionLaunchSpeed, 1, false},
-        {kRideModePoweredLaunchBlocks, kRideOptionLaunchSpeed, 1, false},
-        {kRideModeLaps, kRideOptionLaps, 1, false},
-        {13, kRideOptionTimeLimit, 10, false},
-        {kRideModeSwing, kRideOptionSwings, 1, false},
-        {kRideModeBackwardRotations, kRideOptionRotations, 1, false},
-        {10, kRideOptionGuests, 1, false},
+        {kRideModeCircuit, -1, 1, true, false},
+        {kRideModeCircuitBlocks, -1, 1, true, true},
+        {kRideModePoweredShuttle, kRideOptionLaunchSpeed, 1, false, false},
+        {kRideModePoweredLaunchBlocks, kRideOptionLaunchSpeed, 1, false, true},
+        {kRideModeLaps, kRideOptionLaps, 1, false, false},
+        {13, kRideOptionTimeLimit, 10, false, false},
+        {kRideModeSwing, kRideOptionSwings, 1, false, false},
+        {kRideModeBackwardRotations, kRideOptionRotations, 1, false, false},
+        {10, kRideOptionGuests, 1, false, false},
     };
     for (const Case& c : cases) {
         RideGet(ride)->operatingMode = c.mode;
@@ -319,6 +322,12 @@ TEST_F(FacadeRideInfo, TheOptionRowFollowsTheOperatingMode)
         EXPECT_EQ(info.ride.option.step, c.step) << "mode " << int{c.mode};
         EXPECT_EQ((info.ride.features & kRideInfoFeatureOption) != 0, c.kind >= 0) << "mode " << int{c.mode};
         EXPECT_EQ((info.ride.features & kRideInfoFeatureCircuits) != 0, c.circuits) << "mode " << int{c.mode};
+        // The modes run by block brakes count the circuit's sections.
+        EXPECT_EQ((info.ride.features & kRideInfoFeatureBlockSections) != 0, c.blockSections) << "mode " << int{c.mode};
+        if (c.blockSections) {
+            EXPECT_EQ(info.ride.blockSections, RideCountLapBlockPieces(ride)) << "mode " << int{c.mode};
+            EXPECT_GT(info.ride.blockSections, 0);
+        }
     }
 }
 
@@ -603,4 +612,83 @@ TEST_F(FacadeRideInfo, TheTrainPictureShowsTheRidesCarsInTheirColours)
     EXPECT_FALSE(g_pViewportSet->IsOpen(again)) << "closed with the window";
     EXPECT_TRUE(g_pViewportSet->IsOpen(tab0)) << "tab 0's page closes its own";
     g_pGameManager->CloseViewport(tab0);
+}
+
+// The colours tab's track and entrance pictures: a level straight of the
+// ride's track in the scheme shown, and its entrance, each redrawn as its
+// colours or style change.
+TEST_F(FacadeRideInfo, TheTrackAndEntrancePicturesFollowTheirColoursAndStyle)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0);
+    const ThingRecord thing = RideThing(ride);
+    EXPECT_NE(info.ride.features & kRideInfoFeatureTrackDrawing, 0u);
+    EXPECT_NE(info.ride.features & kRideInfoFeatureEntranceDrawing, 0u);
+    g_pGameManager->UpdateRidePreview(&info, 4, 0.0f);
+    const int view = info.ride.previewView;
+    ASSERT_GT(view, 0);
+    const std::vector<uint8_t> track = RegionPixels(view, 1);
+    const std::vector<uint8_t> entrance = RegionPixels(view, 3);
+    ASSERT_EQ(track.size(), 66u * 44u);
+    ASSERT_EQ(entrance.size(), 66u * 44u);
+    EXPECT_GT(Drawn(track), 300u) << "a piece of track";
+    EXPECT_GT(Drawn(entrance), 300u) << "an entrance";
+    // Nothing reaches the picture's edges: it is whole.
+    for (const std::vector<uint8_t>* picture : {&track, &entrance}) {
+        for (size_t x = 0; x < 66; ++x)
+            EXPECT_TRUE((*picture)[x] == 0 && (*picture)[43 * 66 + x] == 0) << "column " << x;
+        for (size_t y = 0; y < 44; ++y)
+            EXPECT_TRUE((*picture)[y * 66] == 0 && (*picture)[y * 66 + 65] == 0) << "row " << y;
+    }
+
+    const uint8_t main = static_cast<uint8_t>((RideGet(ride)->trackColourMain[0] + 9) % 32);
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingTrackScheme, 0);
+    g_pGameManager->ApplyRideInfoChange(thing, &info, kRideSettingTrackColourMain, main);
+    ASSERT_EQ(RideGet(ride)->trackColourMain[0], main) << info.ride.errorText;
+    EXPECT_NE(RegionPixels(view, 1), track) << "the track in its new colour";
+    EXPECT_NE(RegionPixels(view, 3), entrance) << "the entrance in the ride's first colours";
+    const std::vector<uint8_t> recoloured = RegionPixels(view, 1);
+    // Another scheme shows that scheme's colours (a fourth colour for it).
+    RideGet(ride)->trackColourMain[1] = static_cast<uint8_t>((main + 5) % 32);
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingTrackScheme, 1);
+    ASSERT_EQ(info.ride.trackScheme, 1);
+    EXPECT_NE(RegionPixels(view, 1), recoloured) << "the second scheme's colours";
+
+    const std::vector<uint8_t> styled = RegionPixels(view, 3);
+    const int style = (RideGet(ride)->stationStyle + 1) % 4;
+    g_pGameManager->ApplyRideViewChange(thing, &info, kRideSettingEntranceStyle, style);
+    ASSERT_EQ(RideGet(ride)->stationStyle, style) << info.ride.errorText;
+    EXPECT_NE(RegionPixels(view, 3), styled) << "the entrance in its new style";
+    EXPECT_GT(Drawn(RegionPixels(view, 3)), 300u);
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
+// A flat ride whose structure draws its cars shows its own picture (the
+// ride picker's) for its train and its car; a shop shows none.
+TEST_F(FacadeRideInfo, AFlatRidesTrainPictureIsTheRideItself)
+{
+    StartToTitlePark();
+    const int ride = FindRide([](const RideRecord& r) {
+        return (RideTypeFlagsOf(r.type) & kRideTypeFlatRide) != 0 && !RideTypeIsShopOrFacility(r.type)
+            && VehicleLevelCarImage(r, 0, 0) == 0;
+    });
+    ASSERT_GE(ride, 0) << "the title park has a flat ride";
+    ObjectInfoRecord info;
+    g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+    EXPECT_NE(info.ride.features & kRideInfoFeatureVehicleDrawing, 0u);
+    EXPECT_EQ(info.ride.features & kRideInfoFeatureTrackDrawing, 0u) << "its track is its structure";
+    g_pGameManager->UpdateRidePreview(&info, 1, 0.0f);
+    const int view = info.ride.previewView;
+    ASSERT_GT(view, 0);
+    EXPECT_GT(Drawn(RegionPixels(view, 0)), 200u) << "the ride across the train's picture";
+    EXPECT_GT(Drawn(RegionPixels(view, 2)), 200u) << "and beside its colours";
+    g_pGameManager->ReleaseObjectInfo(&info);
+
+    const int shop = FindRide(ShopSellingAnItem);
+    ASSERT_GE(shop, 0);
+    g_pGameManager->GetObjectInfo(RideThing(shop), &info, -1);
+    EXPECT_EQ(info.ride.features & (kRideInfoFeatureVehicleDrawing | kRideInfoFeatureTrackDrawing
+                                    | kRideInfoFeatureEntranceDrawing), 0u);
+    g_pGameManager->ReleaseObjectInfo(&info);
 }

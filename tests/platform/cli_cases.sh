@@ -57,6 +57,12 @@ run 1 "the park could not be saved to $work/pipe.sv6: it is not a plain file" ''
 run 1 "the park could not be saved to $work/saves/a*star.sv6: the name holds characters a file list does not show" '' \
   -- --headless --frames 1 --save "$work/saves/a*star.sv6"
 [[ -e "$work/saves/a*star.sv6" ]] && { echo "FAILED: a park the list does not show was saved"; failures=$((failures + 1)); }
+# Nor one under a blank name, which the list would show as an empty row.
+for name in " .sv6" "..sv6"; do
+  run 1 "the park could not be saved to $work/saves/$name: the name is blank or only dots" '' \
+    -- --headless --frames 1 --save "$work/saves/$name"
+  [[ -e "$work/saves/$name" ]] && { echo "FAILED: a park was saved as \"$name\""; failures=$((failures + 1)); }
+done
 run 0 "Saved $work/saves/park.sv6" '' -- --headless --frames 1 --save "$work/saves/park.sv6"
 run 0 "Opened $work/saves/park.sv6" '' -- --headless --frames 1 "$work/saves/park.sv6"
 

@@ -2,17 +2,20 @@
 // landscape loaded into the editor, stepped through to the last step with
 // the bar, saved as a scenario from the save window, found in the scenario
 // list and started.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/base/facade_calls.h"
 #include "core/base/file_system.h"
 #include "core/base/screen_mode.h"
 #include "core/files/park_file_info.h"
 #include "core/files/scenario_list.h"
 #include "core/objects/object_selection.h"
 #include "core/rides/track_design.h"
+#include "core/rides/track_design_place.h"
 #include "core/sim/editor.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
@@ -176,10 +179,56 @@ TEST_F(EditorOnARealCore, TheDesignsManagerListsTheDesignsOfItsChosenVehicle)
     std::vector<std::string> listed;
     for (int row = 0; row < manager->GetRows().InUse(); ++row)
         listed.emplace_back(manager->GetRows().Text(row)->GetText());
-    EXPECT_EQ(listed, (std::vector<std::string>{"\"Copper Hollow Run\"", "\"Tinmine Dash\""}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"\"Copper Hollow Run\"", "\"Tinderbox Shaft\"", "\"Tinmine Dash\""}));
     for (int row = 0; row < manager->GetRows().InUse(); ++row) {
         const TrackDesignPreview* preview = g_pGameManager->LoadTrackDesignPreview(row, 0, 1);
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->vehicleUnavailable, 0) << listed[static_cast<size_t>(row)];
     }
+}
+
+// Every design that comes with the game is previewed whole in each of its
+// four views, in a view of the manager's shape: nothing of it reaches a
+// view's edge (the scratch map's land is not drawn there).
+TEST_F(EditorOnARealCore, EveryBuiltInDesignFitsItsPreviewWhole)
+{
+    ASSERT_TRUE(RunUntil([] { return State() != 0; }));
+    const std::filesystem::path data(QUARNBY_DATA_DIR);
+    int designs = 0;
+    for (const auto& file : std::filesystem::directory_iterator(data)) {
+        if (file.path().extension() != ".td6")
+            continue;
+        ++designs;
+        const std::string name = file.path().filename().string();
+        ASSERT_EQ(TrackDesignLoad(CoreFolderGameData, name.c_str()), 1) << name;
+        TrackDesignPreviewViewportsOpen(614, 277);
+        int32_t cost = 0;
+        bool vehicle = false, scenery = false;
+        ASSERT_TRUE(TrackDesignPreviewBuild(&cost, &vehicle, &scenery)) << name;
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            const ViewportView* shown = FacadeGetViewportView(TrackDesignPreviewViewport(rotation));
+            ASSERT_NE(shown, nullptr);
+            const DrawTarget& t = shown->target;
+            const int32_t w = t.width >> t.zoomShift, h = t.height >> t.zoomShift;
+            ASSERT_EQ(w, 370);
+            const auto at = [&](int32_t x, int32_t y) { return t.pBits[y * (w + t.pitch) + x]; };
+            size_t drawn = 0, edge = 0;
+            int32_t x0 = w, y0 = h, x1 = -1, y1 = -1;
+            for (int32_t y = 0; y < h; ++y)
+                for (int32_t x = 0; x < w; ++x)
+                    if (at(x, y) != 0) {
+                        ++drawn;
+                        edge += x == 0 || y == 0 || x == w - 1 || y == h - 1 ? 1 : 0;
+                        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                    }
+            EXPECT_GT(drawn, 1000u) << name << " rotation " << rotation;
+            EXPECT_EQ(edge, 0u) << name << " rotation " << rotation << " at zoom " << int{t.zoomShift};
+            // No farther than it need be: one zoom closer it would not fit.
+            EXPECT_TRUE(t.zoomShift == 1 || 2 * (x1 - x0 + 1) > w - 4 || 2 * (y1 - y0 + 1) > h - 4)
+                << name << " rotation " << rotation << ": " << x1 - x0 + 1 << " x " << y1 - y0 + 1 << " at zoom "
+                << int{t.zoomShift};
+        }
+    }
+    TrackDesignPreviewViewportsClose();
+    EXPECT_GE(designs, 3);
 }

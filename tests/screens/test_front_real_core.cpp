@@ -39,6 +39,7 @@
 #include "hud/framework/HudResourceManager.h"
 #include "hud/huds/HudGame.h"
 #include "screens/controls/HudPause.h"
+#include "screens/controls/LoDialog.h"
 #include "screens/controls/LoDialogYesNo.h"
 #include "screens/controls/LoMain01.h"
 #include "screens/controls/LoPause.h"
@@ -496,6 +497,23 @@ TEST_F(FrontOnARealCore, AnOverwriteThatCannotBeWrittenLeavesTheOldPark)
     std::ifstream again(saved, std::ios::binary);
     const std::string kept((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, old);
+}
+
+// A name of blanks passes the save box's filter but would be an empty row in
+// the list: the save is refused, the dialog says why, and the park plays on.
+TEST_F(FrontOnARealCore, ABlankNameIsRefusedWithItsReasonAndTheParkPlaysOn)
+{
+    StartFirstScenario();
+    SaveAs("   ");
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutDialog) != nullptr; }));
+    auto* dialog = static_cast<LoDialog*>(Open(kLayoutDialog));
+    ASSERT_NE(dialog->GetText(), nullptr);
+    EXPECT_NE(std::string(dialog->GetText()->GetText()).find("The name is blank or only dots"), std::string::npos)
+        << dialog->GetText()->GetText();
+    EXPECT_FALSE(fs::exists(m_root / "docs" / "   .sv6"));
+    EXPECT_FALSE(fs::exists(m_root / "docs" / "   .sv6.tmp"));
+    DismissDialog();
+    ASSERT_TRUE(RunUntil([] { return Running() && g_pHudPause == nullptr; }));
 }
 
 TEST_F(FrontOnARealCore, TwoOptionsChangedInTheMenuAreThereAfterARestart)

@@ -524,6 +524,45 @@ TEST_F(RideInfoTest, TheTrainAndCarBarsNameWhatTheyCount)
     EXPECT_EQ(std::string(list.entries[1].text), "4 " + Text("HUD_RIDE_CAR_COUNT_MANY"));
 }
 
+// A coaster whose circuit has just closed: the game's record offers one more
+// train at the next refresh, before any test, and the trains bar chooses it.
+TEST_F(RideInfoTest, TheTrainsBarOffersWhatTheTrackTakesAtItsNextRefresh)
+{
+    ListModel& trains = ride->info.ride.trains;
+    trains.count = 0;
+    AddRideEntry(trains, "1", 1);
+    trains.selected = 0;
+    LoInfoRide* window = OpenOnPage(1);
+    auto label = [&] { return TextOf(GUIButtonBar::Cast(window->GetSlot(kSlotTrainsBar))->GetLabel()); };
+    EXPECT_EQ(label(), "1 " + Text("HUD_RIDE_TRAIN_COUNT_ONE"));
+
+    AddRideEntry(trains, "2", 2);
+    window->Refresh();
+    HudSelectorList list;
+    RideListToSelector(window->GetRecord().ride.trains, &kRideTrainCountTexts, &list);
+    ASSERT_EQ(list.count, 2);
+    EXPECT_EQ(std::string(list.entries[1].text), "2 " + Text("HUD_RIDE_TRAIN_COUNT_MANY"));
+
+    ride->calls.clear();
+    ride->react = [this](const std::string& call, int setting, int32_t value) {
+        if (call == "view" && setting == kRideSettingTrains)
+            ride->info.ride.trains.selected = static_cast<uint8_t>(value);
+    };
+    Event(SelectorAnswer(window, "InfoRideDescriptionVehicleCount", 1), kGUIEventReleased);
+    EXPECT_EQ(ride->Sent("view", kRideSettingTrains), std::vector<int32_t>{1});
+    EXPECT_EQ(label(), "2 " + Text("HUD_RIDE_TRAIN_COUNT_MANY"));
+}
+
+// A circuit run by its block brakes shows how many sections it has.
+TEST_F(RideInfoTest, TheOperationPageCountsTheBlockSections)
+{
+    ride->info.ride.features |= kRideInfoFeatureBlockSections;
+    ride->info.ride.blockSections = 3;
+    LoInfoRide* window = OpenOnPage(2);
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotBlockSections)), Text("HUD_RIDE_BLOCK_SECTIONS") + ":");
+    EXPECT_EQ(TextOf(window->GetSlot(kSlotBlockSections + 1)), "3");
+}
+
 // A stepper's value sits on its box: the box is the value's own background,
 // so nothing of the row is drawn over the figure.
 TEST_F(RideInfoTest, AStepperValueIsDrawnOverItsBox)

@@ -3,12 +3,15 @@
 // tools: the tap rule, the tool size, the map size's one warning per hold,
 // the panels of the sub-tools, and touches over windows.
 #include <string>
+#include <utility>
 
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"
 #include "help_rows.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudScreen.h"
+#include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "park_windows_fake.h"
 #include "screens/common/ToolWidgets.h"
@@ -287,6 +290,24 @@ TEST_F(MapToolsTest, AnExistingEntranceIsRemovedInsteadOfBuilt)
     Release(map->GetSlot(kMapSlotRemoveEntrance));
     EXPECT_EQ(park->CountCalls("RemoveEntrance"), 1);
     EXPECT_EQ(park->CountCalls("BuildEntrance"), 0);
+}
+
+// The rotate buttons of the entrance and the guests' start show the turning
+// arrow every rotate button shows, on the action buttons' back, once the
+// tool has a position.
+TEST_F(MapToolsTest, TheRotateButtonsShowTheTurningArrow)
+{
+    LoMap* map = OpenMap();
+    for (auto [tool, rotate] : {std::pair{kMapSlotToolEntrance, kMapSlotEntranceRotate},
+                                std::pair{kMapSlotToolGuests, kMapSlotGuestsRotate}}) {
+        Release(map->GetSlot(tool));
+        Tap(FreePoint());
+        ASSERT_TRUE(Shown(map, rotate)) << rotate;
+        auto* button = dynamic_cast<GUIButtonIcon*>(map->GetSlot(rotate));
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->GetIcon(), nullptr);
+        EXPECT_EQ(button->GetIcon()->GetDisplayedRegion(), kRotateIconImage) << rotate;
+    }
 }
 
 } // namespace

@@ -36,6 +36,19 @@ constexpr Expected kExpected[] = {
     {"Copper Hollow Run.td6", 300, 700, 200, 800, 370, 10, 22}, // mine train: a long run of drops and turns
     {"Whisker Twist.td6", 300, 700, 250, 900, 170, 7, 16},      // mouse: tight turns up high, then drops
     {"Lantern Lane.td6", 150, 400, 10, 300, 180, 3, 6},         // ghost train: a slow ride, long enough
+    // The big coasters, each worth the ten-coaster objectives' excitement
+    // of 6 (the mine train near it): tall lifts, steep drops and hills.
+    {"Fernbrake Plunge.td6", 600, 800, 400, 900, 450, 15, 24},
+    {"Kettle Ridge Flyer.td6", 600, 800, 400, 900, 450, 15, 24},
+    {"Sawmill Stampede.td6", 600, 800, 400, 900, 450, 15, 24},
+    {"Tinderbox Shaft.td6", 550, 800, 400, 900, 450, 15, 24},
+    {"Thornback Dive.td6", 600, 800, 400, 900, 450, 15, 24},
+    {"Hoopwood Loops.td6", 600, 800, 400, 950, 450, 15, 24},     // the loopers: the same, with loops
+    {"Pennant Looper.td6", 600, 800, 400, 950, 450, 15, 24},
+    {"Glassmoor Glide.td6", 600, 800, 400, 950, 450, 15, 24},
+    {"Nightfall Streak.td6", 600, 800, 400, 950, 450, 15, 24},
+    {"Bellrope Swing.td6", 600, 800, 400, 950, 450, 15, 24},
+    {"Canopy Weave.td6", 600, 800, 400, 950, 450, 15, 24},
 };
 
 // The tiles from one side of the designer's track to the other, across x and y.

@@ -47,6 +47,7 @@ constexpr long kPathTiles = 20;            // a walk from the avenue to a first 
 constexpr long kJoinedTilesAtLeast = 400;  // owned land reachable from the gate
 constexpr uint16_t kRunDownRating = 600;   // an old park to rescue starts below it
 constexpr int kFinishedCoasters = 5;       // the rides the "finish the five" objective reads
+constexpr int kCoastersAsked = 10;         // different coasters the ten-coaster objectives count
 constexpr uint8_t kCoasterCategory = 2;    // a ride object's research category of the coasters
 // The objectives the editor offers a scenario maker, with money and without.
 constexpr uint8_t kOfferedObjectives[] = {kObjectiveGuestsByDate, kObjectiveParkValueByDate, kObjectiveHaveFun,
@@ -219,6 +220,20 @@ bool IsCoasterObject(int slot)
     return data != nullptr && (data->categories[0] == kCoasterCategory || data->categories[1] == kCoasterCategory);
 }
 
+// The different coaster objects the park's invention list holds, invented
+// or still to come: all a player can ever build there.
+int OfferedCoasters()
+{
+    std::set<int> slots;
+    for (const ResearchItem& entry : g_ParkState.park.researchList) {
+        if (entry.item == kResearchMarkerEnd)
+            break;
+        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0 && IsCoasterObject(entry.item & 0xFF))
+            slots.insert(entry.item & 0xFF);
+    }
+    return static_cast<int>(slots.size());
+}
+
 // Whether a tile takes a first ride as it is: owned, flat, dry and bare.
 bool BareOwnedFlat(int x, int y, int* height)
 {
@@ -321,6 +336,10 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
     ASSERT_TRUE(Start(Name())) << Name();
     EXPECT_EQ(g_ParkState.objectiveType, g_ScenarioInfo.objectiveType) << Name();
     EXPECT_GE(OwnedTilesJoinedToGate(), kJoinedTilesAtLeast) << Name();
+    if (g_ParkState.objectiveType == kObjectiveTenCoasters || g_ParkState.objectiveType == kObjectiveTenLongCoasters) {
+        // Ten different coasters are asked for: the park must offer as many.
+        EXPECT_GE(OfferedCoasters(), kCoastersAsked) << Name();
+    }
     if (g_ParkState.objectiveType == kObjectiveFinishFiveCoasters) {
         // Five coasters stand unfinished, each with its station, entrance and
         // exit, for the player to close and open.

@@ -21,6 +21,7 @@
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
+#include "core/objects/object_slots.h"
 #include "core/park/date.h"
 #include "core/park/finance.h"
 #include "core/park/research.h"
@@ -348,6 +349,37 @@ TEST_F(ParkBuildTest, AWrongStatementNamesItsLine)
         EXPECT_EQ(Build(c.text).rfind(c.error, 0), 0u) << c.text << "\n" << Build(c.text);
 }
 
+// A coaster's script sets the trains it runs once its circuit is closed, as
+// many as its block sections keep apart: a station front, the lift's top
+// and block brakes take two trains, not three.
+TEST_F(ParkBuildTest, ATrackSaysHowManyTrainsItsRideRuns)
+{
+    const std::string circuit = "rides OSPREY1\n"
+                                "scenario \"Two Trains\" \"Two Trains.sc6\"\n"
+                                "land-rights 20 20 80 80\n"
+                                "park-entrance 40 40 0\n"
+                                "spawn 2 40 2\n"
+                                "path PATHSTN1 1 40 39 40\n"
+                                "ride OSPREY1\n"
+                                "track 60 50 0 station-start station station station-end up-start+lift up+lift "
+                                "up+lift up-end+lift down-start down down down-end flat flat flat left left\n"
+                                "more flat flat flat flat flat block-brakes flat flat flat flat flat flat flat flat "
+                                "flat left left";
+    EXPECT_EQ(Build(circuit + " trains 2\n"), "");
+    const RideRecord* ride = RideGet(0);
+    ASSERT_NE(ride, nullptr);
+    EXPECT_EQ(ride->requestedTrainCount, 2);
+    EXPECT_EQ(ride->maxTrains, 2);
+    EXPECT_EQ(Build(circuit + " trains 3\n"),
+              "test.park:9: more: the track's block sections keep at most 2 trains apart, not 3");
+    EXPECT_EQ(Build("rides OSPREY1\nland-rights 20 20 80 80\nride OSPREY1\n"
+                    "track 40 40 0 station-start station station-end flat trains 2"),
+              "test.park:4: track: the track's block sections keep at most 1 train apart, not 2")
+        << "open track";
+    EXPECT_EQ(Build("ride GHOSTTR1\ntrack 40 40 0 flat trains 0"),
+              "test.park:2: track: argument 6 must be a number from 1 to 32");
+}
+
 // The core refuses what cannot be built, and the builder says where.
 TEST_F(ParkBuildTest, ARefusedCommandNamesItsLine)
 {
@@ -617,6 +649,21 @@ TEST_F(ParkBuildTest, TheWatersideTreesLineTheBanksAndTheNamedBedShowsThroughThe
         }
     EXPECT_GT(banks, 20) << "the banks stay bare";
     EXPECT_GT(bed, 20) << "the named bed does not show through the open water";
+}
+
+// A park holds one water: the one a script selects takes the default's place.
+TEST_F(ParkBuildTest, TheSelectedWaterTakesTheDefaultsPlace)
+{
+    ASSERT_EQ(Build("theme fire\n"
+                    "select LAVA1\n"
+                    "scenario \"Crater\" \"Crater.sc6\"\n"
+                    "terrain 5151 7 3 40 64\n"
+                    "mere 5152 60 60 12 2\n"
+                    "gate 30 100 0 6\n"
+                    "land-rights 20 20 100 110\n"),
+              "");
+    const ObjectHeader& water = g_aObjectSlots[ObjectSlotBase(kObjectTypeWater)].header;
+    EXPECT_EQ(std::string(water.name, sizeof water.name), "LAVA1   ");
 }
 
 // The first scenario's script names the rides a new player can build on the

@@ -7,6 +7,7 @@
 
 #include "core/base/game_clock.h"
 #include "core/base/game_command.h"
+#include "core/objects/object_selection.h"
 #include "core/objects/object_slots.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
@@ -47,6 +48,18 @@ int VehicleSlot(int rideType, const char* name)
             return *slot;
     }
     return -1;
+}
+
+// As a player does in the designer: a vehicle it does not start with is
+// picked in its object selection and loaded beside the others.
+bool SelectVehicle(const char* name)
+{
+    ObjectHeader header{};
+    header.flags = kObjectTypeRide;
+    std::memset(header.name, ' ', sizeof header.name);
+    std::memcpy(header.name, name, std::min(std::strlen(name), sizeof header.name));
+    EditorGoToStep(kEditorStepObjectSelection);
+    return ObjectSelectionSet(header, kSelectSelect | kSelectRequired, 0) && EditorLeaveStepForward();
 }
 
 int32_t Command(int command, int32_t x, int32_t y, int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0,
@@ -138,6 +151,234 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              " right-tight right-tight down-start down down down-end up-start up-end down-start down down-end"
              " left right right" + Repeat("flat", 7) + " right flat block-brakes flat",
          3},
+        // A tall lift, a banked turn over its top and a dive into three steep hills where
+        // the riders leave their seats, banked round the fast corner; a second, shorter
+        // lift on the far side, its drop and a hill, then the run home over two more.
+        {"Fernbrake Plunge.td6", "OSPREY1", 68,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 14) +
+         " up-end+lift" +
+         Repeat("flat", 5) +
+         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
+         " steep-down steep-down steep-down-end down-end up-start steep-start steep-end up-end"
+         " down-start steep-down-start steep-down-end down-end up-start steep-start steep-end up-end"
+         " down-start steep-down-start steep-down-end down-end up-start up up-end down-start down"
+         " down-end right-bank right-large-banked right-unbank up-start up up-end down-start down"
+         " down-end up-start+lift" +
+         Repeat("up+lift", 4) +
+         " up-end+lift flat down-start steep-down-start steep-down-end down-end up-start steep-start"
+         " steep-end up-end down-start steep-down-start steep-down-end down-end right-bank"
+         " right-large-banked right-unbank" +
+         Repeat("flat", 15) +
+         " up-start up up up-end down-start down down down-end up-start steep-start steep-end up-end"
+         " down-start steep-down-start steep-down-end down-end right-bank right-large-banked"
+         " right-unbank flat",
+         2},
+        // A long lift, a plain turn at its top, a steep drop and a chain of
+        // steep and gentle hills along the side, a second lift and drop, and
+        // banked turns round the last corners.
+        {"Kettle Ridge Flyer.td6", "FENWHIP1", 0,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 13) +
+         " up-end+lift" +
+         Repeat("flat", 10) +
+         " right-large flat down-start down steep-down-start steep-down steep-down steep-down-end"
+         " down-end up-start steep-start steep-end up-end down-start steep-down-start steep-down-end"
+         " down-end up-start up up up-end down-start down down down-end up-start steep-start steep-end"
+         " up-end down-start steep-down-start steep-down-end down-end flat right-bank"
+         " right-large-banked right-unbank up-start up up-end down-start down down-end up-start"
+         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end flat"
+         " up-start+lift" +
+         Repeat("up+lift", 5) +
+         " up-end+lift flat down-start down steep-down-start steep-down-end down-end right-bank"
+         " right-large-banked right-unbank" +
+         Repeat("flat", 18) +
+         " up-start up up up-end down-start down down down-end up-start up up-end down-start down"
+         " down-end right-bank right-large-banked right-unbank flat",
+         2},
+        // A wooden run: a lift, a banked turn and a dive into three steep
+        // hills in a row, a hill by the far corner, a second lift, a drop and
+        // a steep hill, then the run home over one more.
+        {"Sawmill Stampede.td6", "TIMBRJK1", 52,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 13) +
+         " up-end+lift" +
+         Repeat("flat", 9) +
+         " right-bank right-large-banked right-unbank down-start down steep-down-start steep-down"
+         " steep-down steep-down-end down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end right-large up-start up up up-end down-start down"
+         " down down-end flat up-start+lift" +
+         Repeat("up+lift", 5) +
+         " up-end+lift flat down-start down steep-down-start steep-down-end down-end up-start"
+         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end right-large" +
+         Repeat("flat", 17) +
+         " up-start up up-end down-start down down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end right-bank right-large-banked right-unbank flat",
+         2},
+        // A mine train from a tall lift: the drop, two steep hills, a gentle one,
+        // a third steep hill before the corner and one after it, a second
+        // lift and drop, then the long run home over two more hills.
+        {"Tinderbox Shaft.td6", "MINETRN1", 17,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 14) +
+         " up-end+lift" +
+         Repeat("flat", 14) +
+         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
+         " steep-down steep-down steep-down-end down-end up-start steep-start steep-end up-end"
+         " down-start steep-down-start steep-down-end down-end up-start steep-start steep-end up-end"
+         " down-start steep-down-start steep-down-end down-end up-start up up-end down-start down"
+         " down-end up-start steep-start steep-end up-end down-start steep-down-start steep-down-end"
+         " down-end right-large up-start steep-start steep-end up-end down-start steep-down-start"
+         " steep-down-end down-end up-start up up-end down-start down down-end flat up-start+lift" +
+         Repeat("up+lift", 5) +
+         " up-end+lift flat down-start down steep-down-start steep-down-end down-end up-start"
+         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end right-large" +
+         Repeat("flat", 25) +
+         " up-start up up-end down-start down down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end right-bank right-large-banked right-unbank flat",
+         2},
+        // A lift, a banked turn, a steep dive and hills, a second lift with
+        // its drop and a hill, and the run home round two plain turns.
+        {"Thornback Dive.td6", "SHRIKE1", 44,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 12) +
+         " up-end+lift" +
+         Repeat("flat", 12) +
+         " right-bank right-large-banked right-unbank down-start steep-down-start steep-down steep-down"
+         " steep-down-end down-end up-start steep-start steep-end up-end down-start steep-down-start"
+         " steep-down-end down-end up-start up up up-end down-start down down down-end up-start"
+         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end right-large"
+         " up-start steep-start steep-end up-end down-start steep-down-start steep-down-end down-end"
+         " flat up-start+lift" +
+         Repeat("up+lift", 6) +
+         " up-end+lift flat down-start down down steep-down-start steep-down-end down-end up-start up"
+         " up-end down-start down down-end right-bank right-large-banked right-unbank" +
+         Repeat("flat", 16) +
+         " up-start up up-end down-start down down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end right-large flat",
+         2},
+        // A tall lift, a banked turn over its top, a dive into a loop, a hill and a second
+        // loop, a steep hill and a banked corner; a second lift on the far side, its drop
+        // into two more loops, then the run home over two hills.
+        {"Hoopwood Loops.td6", "HOOPLA1", 15,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 14) +
+         " up-end+lift" +
+         Repeat("flat", 5) +
+         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
+         " steep-down steep-down steep-down-end down-end up-start loop-left down-end up-start up up-end"
+         " down-start down down-end up-start loop-right down-end up-start steep-start steep-end up-end"
+         " down-start steep-down-start steep-down-end down-end right-bank right-large-banked"
+         " right-unbank up-start up up-end down-start down down-end up-start+lift" +
+         Repeat("up+lift", 4) +
+         " up-end+lift flat down-start steep-down-start steep-down-end down-end up-start loop-left"
+         " down-end up-start loop-right down-end right-bank right-large-banked right-unbank" +
+         Repeat("flat", 15) +
+         " up-start up up up-end down-start down down down-end up-start steep-start steep-end up-end"
+         " down-start steep-down-start steep-down-end down-end right-bank right-large-banked"
+         " right-unbank flat",
+         2},
+        // A lift, a banked turn, a steep drop, a steep hill and two loops along the side;
+        // two more loops wait for the far side, after a second lift and its drop, and the
+        // run home goes over two hills.
+        {"Pennant Looper.td6", "WAGTAIL1", 19,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 13) +
+         " up-end+lift" +
+         Repeat("flat", 9) +
+         " right-bank right-large-banked right-unbank flat down-start down steep-down-start steep-down"
+         " steep-down steep-down-end down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end up-start loop-left down-end up-start loop-right"
+         " down-end up-start up up-end down-start down down-end right-bank right-large-banked"
+         " right-unbank up-start up up-end down-start down down-end up-start+lift" +
+         Repeat("up+lift", 5) +
+         " up-end+lift flat down-start down steep-down-start steep-down-end down-end up-start loop-left"
+         " down-end flat up-start loop-right down-end right-bank right-large-banked right-unbank" +
+         Repeat("flat", 16) +
+         " up-start up up-end down-start down down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end right-bank right-large-banked right-unbank flat",
+         2},
+        // A hanging train from a tall lift: the dive, a steep hill, a loop, another steep
+        // hill and a second loop round the side, a second lift and drop, then hills home.
+        {"Glassmoor Glide.td6", "GLIDEWG1", 62,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 14) +
+         " up-end+lift" +
+         Repeat("flat", 5) +
+         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
+         " steep-down steep-down steep-down-end down-end up-start steep-start steep-end up-end"
+         " down-start steep-down-start steep-down-end down-end up-start loop-left down-end up-start"
+         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end up-start"
+         " loop-right down-end right-bank right-large-banked right-unbank up-start up up up-end"
+         " down-start down down down-end up-start+lift" +
+         Repeat("up+lift", 4) +
+         " up-end+lift flat down-start steep-down-start steep-down-end down-end up-start up up-end"
+         " down-start down down-end right-bank right-large-banked right-unbank" +
+         Repeat("flat", 19) +
+         " up-start steep-start steep-end up-end down-start steep-down-start steep-down-end down-end"
+         " up-start up up-end down-start down down-end right-bank right-large-banked right-unbank flat",
+         2},
+        // A fast lift and dive into two loops in a row, a steep hill and a hill, a second
+        // lift whose drop leads into two more loops, and the run home over two hills.
+        {"Nightfall Streak.td6", "NIGHTJR1", 51,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 14) +
+         " up-end+lift" +
+         Repeat("flat", 7) +
+         " right-bank right-large-banked right-unbank flat down-start down down steep-down-start"
+         " steep-down steep-down steep-down-end down-end up-start loop-left down-end up-start"
+         " loop-right down-end up-start steep-start steep-end up-end down-start steep-down-start"
+         " steep-down-end down-end up-start up up-end down-start down down-end right-bank"
+         " right-large-banked right-unbank up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end up-start+lift" +
+         Repeat("up+lift", 4) +
+         " up-end+lift flat down-start steep-down-start steep-down-end down-end up-start loop-left"
+         " down-end up-start loop-right down-end right-bank right-large-banked right-unbank" +
+         Repeat("flat", 17) +
+         " up-start up up up-end down-start down down down-end up-start up up-end down-start down"
+         " down-end right-bank right-large-banked right-unbank flat",
+         2},
+        // A swinging train: a lift, a dive into a loop, a hill, a second loop and a hill,
+        // a second, higher lift whose drop leads into two more loops, then hills home.
+        {"Bellrope Swing.td6", "HARRIER1", 73,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 12) +
+         " up-end+lift" +
+         Repeat("flat", 13) +
+         " right-bank right-large-banked right-unbank flat down-start steep-down-start steep-down"
+         " steep-down steep-down-end down-end up-start loop-left down-end up-start up up-end down-start"
+         " down down-end up-start loop-right down-end up-start up up-end down-start down down-end"
+         " right-bank right-large-banked right-unbank up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end up-start+lift" +
+         Repeat("up+lift", 6) +
+         " up-end+lift flat down-start down down steep-down-start steep-down-end down-end up-start"
+         " loop-left down-end up-start loop-right down-end right-bank right-large-banked right-unbank" +
+         Repeat("flat", 13) +
+         " up-start steep-start steep-end up-end down-start steep-down-start steep-down-end down-end"
+         " up-start up up-end down-start down down-end right-bank right-large-banked right-unbank flat",
+         2},
+        // A lift and a banked turn, a steep drop, a steep hill, a loop, a hill and a
+        // second loop, a second lift with its drop and a steep hill, and two hills home.
+        {"Canopy Weave.td6", "CANOPYR1", 3,
+         "station-start station station-end up-start+lift" +
+         Repeat("up+lift", 13) +
+         " up-end+lift" +
+         Repeat("flat", 8) +
+         " right-bank right-large-banked right-unbank flat down-start down steep-down-start steep-down"
+         " steep-down steep-down-end down-end up-start steep-start steep-end up-end down-start"
+         " steep-down-start steep-down-end down-end up-start loop-left down-end up-start up up up-end"
+         " down-start down down down-end up-start loop-right down-end right-bank right-large-banked"
+         " right-unbank up-start up up-end down-start down down-end up-start+lift" +
+         Repeat("up+lift", 5) +
+         " up-end+lift flat down-start down steep-down-start steep-down-end down-end up-start"
+         " steep-start steep-end up-end down-start steep-down-start steep-down-end down-end right-bank"
+         " right-large-banked right-unbank" +
+         Repeat("flat", 20) +
+         " up-start up up-end down-start down down-end up-start up up-end down-start down down-end"
+         " right-bank right-large-banked right-unbank flat",
+         2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.
@@ -154,6 +395,8 @@ bool DesignBuildInDesigner(const BuiltInDesign& design, std::string* error)
 {
     EditorStartTrackDesigner();
     g_bGamePaused = 0;
+    if (VehicleSlot(design.rideType, design.vehicle) < 0 && !SelectVehicle(design.vehicle))
+        return Refused(error, std::string("selecting ") + design.vehicle);
     const int slot = VehicleSlot(design.rideType, design.vehicle);
     if (slot < 0)
         return Refused(error, std::string("no vehicle ") + design.vehicle);

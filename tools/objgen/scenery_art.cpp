@@ -1,6 +1,6 @@
 // Scenery and path additions as their painters read them from the objects:
-// trees (a broad oak, a tiered pine, a slim poplar) with trunks and leafy
-// crowns, a clipped shrub, a bed of tulips in the item's colour and a pot of
+// trees (a broad oak, a tiered pine, a slim poplar, a willow hung with
+// curtains of leaves) with trunks and leafy crowns, a clipped shrub, a bed of tulips in the item's colour and a pot of
 // daisies, each also withered and dead; a garden clock's pedestal; benches,
 // litter bins (full and broken too) and lamp posts by the side of the path
 // they stand on; the corner basins of jumping fountains; walls: a picket
@@ -110,6 +110,34 @@ void Poplar(Sculpt& s, const Place& c, Growth)
     s.Ellipsoid(c + Vec3{-2, 2, 47}, {4.5, 0, 0}, {0, 4.5, 0}, {0, 0, 13}, leaves);
 }
 
+// A willow: a stout, forked trunk under a low dome of pale leaves, from
+// whose rim long curtains hang almost to the ground, each leaning a little
+// outward as it falls.
+void Willow(Sculpt& s, const Place& c, Growth)
+{
+    const Surface bark = Bark(kDarkBrown);
+    s.Cylinder(c + Vec3{}, c + Vec3{1, -1, 19}, 3.0, bark, 2.2);
+    s.Capsule(c + Vec3{1, -1, 16}, c + Vec3{-6, 5, 29}, 1.4, bark);
+    s.Capsule(c + Vec3{1, -1, 17}, c + Vec3{7, -4, 30}, 1.4, bark);
+    s.Capsule(c + Vec3{1, -1, 18}, c + Vec3{2, 7, 31}, 1.2, bark);
+    const Surface leaves = Leaves(kBrightGreen, kOliveGreen, 5);
+    s.Ellipsoid(c + Vec3{0, 0, 35}, {11.5, 0, 0}, {0, 11.5, 0}, {0, 0, 8.5}, leaves);
+    s.Sphere(c + Vec3{-1, 1, 41}, 6.5, leaves);
+    constexpr int kCurtains = 19;
+    for (int k = 0; k < kCurtains; k++) {
+        const double a = (k + 0.3 * (k % 2)) * 2 * kPi / kCurtains;
+        const double r = 11.0 + (k % 3) * 0.9;
+        const Vec3 out{std::cos(a), std::sin(a), 0};
+        const Vec3 along{-std::sin(a), std::cos(a), 0};
+        // Turned about the curtain's own tangent so that its foot hangs out.
+        const Vec3 down = TurnedAbout(Vec3{0, 0, 1}, along, -0.18);
+        const Vec3 side = TurnedAbout(out, along, -0.18);
+        const double length = 13.0 - (k % 4) * 1.3;
+        const Vec3 centre = c + Vec3{r * out.x, r * out.y, 34 - length};
+        s.Ellipsoid(centre, side * 2.4, along * 3.0, down * length, leaves);
+    }
+}
+
 // A clipped shrub of a few round clumps; withered it goes yellow-brown,
 // dead it is bare twigs.
 void Shrub(Sculpt& s, const Place& c, Growth growth)
@@ -199,8 +227,8 @@ struct Plant {
     bool withers; // also drawn withered and dead
 };
 constexpr Plant kPlants[] = {
-    {"oak", Oak, false},       {"pine", Pine, false},       {"poplar", Poplar, false},  {"shrub", Shrub, true},
-    {"tulips", Tulips, true}, {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
+    {"oak", Oak, false},       {"pine", Pine, false},       {"poplar", Poplar, false},  {"willow", Willow, false},
+    {"shrub", Shrub, true},    {"tulips", Tulips, true},    {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
 };
 
 // ---- Path additions ---------------------------------------------------------------------------
@@ -488,7 +516,7 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
         if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
-        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, shrub, tulips, daisies, clock";
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, shrub, tulips, daisies, clock";
         return false;
     }
     // One view for a tab or a preview, else every view, withered and dead

@@ -86,7 +86,7 @@ constexpr std::array<Theme, 10> kThemes = {{
     {"snow", 7, 3, 3, 7, 7, 0, 3, "PATHSTN1", {"TREEPIN1", "TREEPIN1", "SHRUB1"}, {"FLOWER1", "SHRUB1", "TREEPIN1"}, {1, 0}},
     {"town", 0, 6, 3, 0, 6, 2, 0, "PATHSTN1", {"TREEPOP1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}, {0, 2}},
     {"tropics", 0, 6, 1, 6, 2, 3, 1, "PATHBRD1", {"TREEOAK1", "SHRUB1", "TREEPOP1"}, {"FLOWER2", "FLOWER1", "SHRUB1"}, {2, 1}},
-    {"fire", 2, 6, 4, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}, {0, 1}},
+    {"fire", 2, 6, 3, 3, 4, 0, 2, "PATHSTN1", {"TREEPIN1", "SHRUB1", "SHRUB1"}, {"FLOWER2", "SHRUB1", "SHRUB1"}, {0, 1}},
     {"heights", 0, 6, 6, 3, 7, 0, 0, "PATHSTN1", {"TREEPIN1", "TREEOAK1", "SHRUB1"}, {"FLOWER1", "FLOWER2", "SHRUB1"}, {3, 1}},
 }};
 constexpr int kThemeHighSteps = 7;         // upland styles from this many steps above the water
@@ -544,9 +544,34 @@ bool SelectObjects(Builder& b, const Names& names)
     return true;
 }
 
+// Every object of the type out of the selection.
+void DeselectType(int type)
+{
+    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
+        ObjectIndexEntryView view{};
+        if (ObjectIndexEntryRead(entry, &view) && ObjectHeaderType(*view.header) == type)
+            ObjectSelectionSet(*view.header, 0, 0);
+    }
+}
+
 // select NAME...: objects the park uses beyond the editor's defaults (with
-// what they need, and a scenery group with its members).
-bool VerbSelect(Builder& b) { return b.Arity(1, 32) && SelectObjects(b, b.line->args); }
+// what they need, and a scenery group with its members). An object of a type
+// a park holds only one of (its gate, its water) takes the place of the one
+// selected.
+bool VerbSelect(Builder& b)
+{
+    if (!b.Arity(1, 32))
+        return false;
+    for (const std::string& name : b.line->args) {
+        const ObjectHeader* found = IndexedObject(name);
+        if (found == nullptr)
+            return b.Fail("no object \"" + name + "\" in the data folder");
+        const int type = ObjectHeaderType(*found);
+        if (kObjectSlotCounts[type] == 1)
+            DeselectType(type);
+    }
+    return SelectObjects(b, b.line->args);
+}
 
 // rides NAME...: the park's ride objects, in place of the editor's default
 // rides: the invention list is made of these; as many as the ride slots.
@@ -557,11 +582,7 @@ bool VerbRides(Builder& b)
     for (const std::string& name : b.line->args)
         if (IndexedObject(name, kObjectTypeRide) == nullptr)
             return b.Fail("no ride object \"" + name + "\" in the data folder");
-    for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr; entry = ObjectIndexNext(entry)) {
-        ObjectIndexEntryView view{};
-        if (ObjectIndexEntryRead(entry, &view) && ObjectHeaderType(*view.header) == kObjectTypeRide)
-            ObjectSelectionSet(*view.header, 0, 0);
-    }
+    DeselectType(kObjectTypeRide);
     return SelectObjects(b, b.line->args);
 }
 
@@ -1251,7 +1272,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 27> kPieceNames = {{
+constexpr std::array<PieceName, 56> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1279,11 +1300,50 @@ constexpr std::array<PieceName, 27> kPieceNames = {{
     {"tower-up", 124},       // level track up into an upright tower
     {"tower", 125},          // the upright track and tower on up
     {"pole", 67},            // a section of a pole or tower, on its base or the section below
+    {"brakes", 99},          // level track that slows a train
+    {"left-bank", 18},       // level track rolling into a left bank
+    {"right-bank", 19},
+    {"left-unbank", 20},     // a left bank rolling back to level
+    {"right-unbank", 21},
+    {"left-large-banked", 22}, // large turn, banked
+    {"right-large-banked", 23},
+    {"left-banked", 44},     // small turn, banked
+    {"right-banked", 45},
+    {"left-large-up", 34},   // large turn climbing a gentle slope
+    {"right-large-up", 35},
+    {"left-large-down", 36}, // large turn falling on a gentle slope
+    {"right-large-down", 37},
+    {"left-up", 46},         // small turn climbing a gentle slope
+    {"right-up", 47},
+    {"left-down", 48},
+    {"right-down", 49},
+    {"s-left", 38},          // S-bend one tile to the left
+    {"s-right", 39},
+    {"loop-left", 40},       // vertical loop from gentle up to gentle down, ending a tile to the left
+    {"loop-right", 41},
+    {"left-helix-up", 87},   // small banked helix half way round, climbing
+    {"right-helix-up", 88},
+    {"left-helix-down", 89},
+    {"right-helix-down", 90},
+    {"left-large-helix-up", 91}, // large banked helix half way round
+    {"right-large-helix-up", 92},
+    {"left-large-helix-down", 93},
+    {"right-large-helix-down", 94},
 }};
 
+// PIECES... [trains N]: the pieces, then, as a player would set them once
+// the circuit is closed, the trains the ride runs (within what its block
+// sections keep apart).
 bool LayPieces(Builder& b, size_t first)
 {
-    for (size_t i = first; i < b.line->args.size(); ++i) {
+    size_t end = b.line->args.size();
+    long trains = 0;
+    if (end >= first + 2 && b.line->args[end - 2] == "trains") {
+        if (!b.Number(end - 1, 1, static_cast<long>(kRideTrainCount), &trains))
+            return false;
+        end -= 2;
+    }
+    for (size_t i = first; i < end; ++i) {
         const std::string& name = b.line->args[i];
         int type = 0;
         bool lift = false;
@@ -1305,10 +1365,15 @@ bool LayPieces(Builder& b, size_t first)
         MapElement* next = nullptr;
         TrackGetNextPiece(b.trackX, b.trackY, element, &b.trackX, &b.trackY, &b.trackZ, &b.trackDirection, &next);
     }
+    if (trains != 0 && Failed(Command(kCommandRideVehicleSetting, 0, 0, b.ride, kRideVehicleTrains, trains))) {
+        const int most = g_ParkState.park.rides[b.ride].maxTrains;
+        return b.Fail("the track's block sections keep at most " + std::to_string(most) +
+                      (most == 1 ? " train" : " trains") + " apart, not " + std::to_string(trains));
+    }
     return true;
 }
 
-// track X Y DIRECTION PIECES...: track from a tile, on the land, in a direction.
+// track X Y DIRECTION PIECES... [trains N]: track from a tile, on the land, in a direction.
 bool VerbTrack(Builder& b)
 {
     long tx, ty;
@@ -1321,7 +1386,7 @@ bool VerbTrack(Builder& b)
     return LayPieces(b, 3);
 }
 
-// more PIECES...: the track goes on where the last piece ended.
+// more PIECES... [trains N]: the track goes on where the last piece ended.
 bool VerbMore(Builder& b)
 {
     if (!b.NeedRide() || !b.Arity(1, 64))

@@ -186,6 +186,8 @@ TEST_F(ParkFileInfoTest, RenameRefusesATakenNameAndDeleteRemoves)
     EXPECT_EQ(SavedGameRename("One", "Two"), 0);  // another saved park would be lost
     // A name longer than the list holds would lose the park from the list.
     EXPECT_EQ(SavedGameRename("One", std::string(kSavedParkNameMax + 1, 'o').c_str()), 0);
+    EXPECT_EQ(SavedGameRename("One", "   "), 0); // a blank row no one could tell apart
+    EXPECT_FALSE(std::filesystem::exists(DocsDir() / "   .sv6"));
     EXPECT_EQ(FileBytes("Two.sv6"), two);
     EXPECT_EQ(FileBytes("One.sv6"), one);
 

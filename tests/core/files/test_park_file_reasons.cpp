@@ -292,15 +292,16 @@ TEST_F(ParkFileReasonTest, TheSweepLeavesTheTemporaryFileOfASaveUnderWay)
 }
 
 // A name the saved-park list shows saves under that very name, loads back
-// and is listed, up to the longest the list holds; a name that would leave
-// the folder, a longer one, or one with characters the list leaves out is
-// refused with its reason in the words, and writes nothing.
+// and is listed, up to the longest the list holds; a blank name, one that
+// would leave the folder, a longer one, or one with characters the list
+// leaves out is refused with its reason in the words, and writes nothing.
 TEST_F(ParkFileReasonTest, ANameSavesAsItStandsOrIsRefusedWithItsReason)
 {
     BuildPark();
     const std::string longest = std::string(kSavedParkNameMax, 'n') + ".sv6";
     const std::string tooLong = "n" + longest;
-    const char* notAName = ParkFileErrorText(kParkFileErrorWrite);
+    const char* blank = "the name is blank or only dots";
+    const char* outside = "the name holds a \"/\" or \"..\"";
     const char* unlisted = "the name holds characters a file list does not show";
     const struct Case {
         std::string name;
@@ -317,9 +318,15 @@ TEST_F(ParkFileReasonTest, ANameSavesAsItStandsOrIsRefusedWithItsReason)
         {"\xF0\x9F\x8E\xA1 wheel.sv6", unlisted},
         {"tab\there.sv6", unlisted},
         {tooLong, "the name is too long"},
-        {"../Outside.sv6", notAName},
-        {"sub/Park.sv6", notAName},
-        {"", notAName},
+        {"../Outside.sv6", outside},
+        {"sub/Park.sv6", outside},
+        {"Two..Dots.sv6", outside},
+        {"", blank},
+        {".sv6", blank},
+        {" .sv6", blank},
+        {"   .sv6", blank},
+        {"..sv6", blank},
+        {". ..sv6", blank},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,6 +367,10 @@ TEST_F(ParkFileReasonTest, AScenarioSavedUnderALongNameIsListedOrRefused)
 {
     BuildPark();
     for (const char* extension : {".sc6", ".rd6"}) {
+        // A blank name is refused as a park's is.
+        EXPECT_NE(SaveScenario((std::string(" ") + extension).c_str()), 0);
+        EXPECT_EQ(ParkFileFailureWords(), "the name is blank or only dots");
+        EXPECT_FALSE(fs::exists(DocsDir() / (std::string(" ") + extension)));
         const std::string longest = std::string(kScenarioFileNameMax - 4, 's') + extension;
         for (const std::string& name : {longest, "s" + longest}) {
             SCOPED_TRACE(name);

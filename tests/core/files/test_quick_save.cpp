@@ -6,6 +6,7 @@
 
 #include "core/base/screen_mode.h"
 #include "tests/core/park_file_fixture.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 
@@ -112,24 +113,30 @@ TEST_F(QuickSaveTest, NewestFollowsTheCandidateRules)
     Bytes damaged = mine;
     damaged[kQuickSaveHeaderSize + 100] ^= 1;
 
+    const Bytes half(mine.begin(), mine.begin() + static_cast<std::ptrdiff_t>(mine.size() / 2));
+    const Bytes headerOnly(mine.begin(), mine.begin() + kQuickSaveHeaderSize - 1);
+
     struct Case {
         const char* name;
         std::optional<Bytes> gtbg;
         std::optional<Bytes> autoSave;
         uint8_t expected;
+        const char* toldOf;   // the file the log says is passed over as unsound; null: none
     };
     const Case cases[] = {
-        {"none", {}, {}, kQuickSaveNone},
-        {"periodic alone", {}, WithHeader(mine, 0, 500, 0), 0},
-        {"background loaded twice", WithHeader(mine, 1, 500, 2), {}, 0x81},
-        {"background loaded three times", WithHeader(mine, 1, 500, 3), {}, kQuickSaveNone},
-        {"periodic loaded once", {}, WithHeader(mine, 0, 500, 1), kQuickSaveNone},
-        {"periodic newer", WithHeader(mine, 1, 500, 0), WithHeader(mine, 2, 600, 0), 2},
-        {"background newer", WithHeader(mine, 1, 700, 0), WithHeader(mine, 2, 600, 0), 0x81},
-        {"same time", WithHeader(mine, 1, 600, 0), WithHeader(mine, 2, 600, 0), 0x81},
-        {"background of another device", WithHeader(foreign, 1, 900, 0), WithHeader(mine, 0, 600, 0), 0},
-        {"background damaged", WithHeader(damaged, 1, 900, 0), WithHeader(mine, 0, 600, 0), 0},
-        {"unknown game mode", WithHeader(mine, 7, 900, 0), {}, kQuickSaveNone},
+        {"none", {}, {}, kQuickSaveNone, nullptr},
+        {"periodic alone", {}, WithHeader(mine, 0, 500, 0), 0, nullptr},
+        {"background loaded twice", WithHeader(mine, 1, 500, 2), {}, 0x81, nullptr},
+        {"background loaded three times", WithHeader(mine, 1, 500, 3), {}, kQuickSaveNone, nullptr},
+        {"periodic loaded once", {}, WithHeader(mine, 0, 500, 1), kQuickSaveNone, nullptr},
+        {"periodic newer", WithHeader(mine, 1, 500, 0), WithHeader(mine, 2, 600, 0), 2, nullptr},
+        {"background newer", WithHeader(mine, 1, 700, 0), WithHeader(mine, 2, 600, 0), 0x81, nullptr},
+        {"same time", WithHeader(mine, 1, 600, 0), WithHeader(mine, 2, 600, 0), 0x81, nullptr},
+        {"background of another device", WithHeader(foreign, 1, 900, 0), WithHeader(mine, 0, 600, 0), 0, "gtbg.qds"},
+        {"background damaged", WithHeader(damaged, 1, 900, 0), WithHeader(mine, 0, 600, 0), 0, "gtbg.qds"},
+        {"unknown game mode", WithHeader(mine, 7, 900, 0), {}, kQuickSaveNone, "gtbg.qds"},
+        {"periodic cut in half", {}, WithHeader(half, 0, 500, 0), kQuickSaveNone, "auto.qds"},
+        {"periodic shorter than its header", {}, headerOnly, kQuickSaveNone, "auto.qds"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(DocsDir() / "gtbg.qds");
@@ -138,7 +145,11 @@ TEST_F(QuickSaveTest, NewestFollowsTheCandidateRules)
             WriteFile("gtbg.qds", *c.gtbg);
         if (c.autoSave)
             WriteFile("auto.qds", *c.autoSave);
+        LogCapture log;
         EXPECT_EQ(ParkFileQuickSaveNewest(), c.expected) << c.name;
+        EXPECT_EQ(log.Count("it is not resumed"), c.toldOf != nullptr ? 1 : 0) << c.name;
+        if (c.toldOf != nullptr)
+            EXPECT_TRUE(log.Contains(std::string("QuickSave: ") + c.toldOf + " is cut short")) << c.name;
     }
 }
 

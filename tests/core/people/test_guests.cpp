@@ -383,6 +383,61 @@ TEST_F(LeaverTest, LeaversCutOffFromTheGateLeaveOnceTheWayIsJoined)
     EXPECT_EQ(CountPersons(0), 0);
 }
 
+// Guests on their way in, outside the gate at (9,12): the road comes down
+// x=3 from the map's top and turns east along y=12 to the gate; a spur off
+// it at (3,7) runs east along y=7 and down x=8 to a dead end at (8,10), two
+// tiles from the gate's front and nearer it than the road's turn.
+class EntererTest : public PeopleTest {
+protected:
+    static void Lay()
+    {
+        ASSERT_EQ(Run(kCommandPlaceParkEntrance, T(9), T(12), kCommandFlagApply, kBase / 2, 0), 0);
+        for (int ty = 2; ty <= 12; ++ty)
+            Path(3, ty);
+        for (int tx = 4; tx <= 8; ++tx) {
+            Path(tx, 12);
+            Path(tx, 7);
+        }
+        for (int ty = 8; ty <= 10; ++ty)
+            Path(8, ty);
+    }
+    static int PlaceEnterers()
+    {
+        struct Start {
+            int tx, ty, direction;
+        };
+        const Start starts[] = {
+            {3, 2, 1},  // where the road comes in, heading down it
+            {3, 6, 1},  // heading down onto the spur's junction
+            {5, 7, 2},  // on the spur, heading for its dead end
+            {8, 10, 1}, // in the dead end itself
+            {5, 12, 0}, // near the gate, heading away from it
+        };
+        for (const Start& s : starts) {
+            Entity* guest = GuestCreateAt(T(s.tx) + 16, T(s.ty) + 16, kBase * 8);
+            EXPECT_NE(guest, nullptr);
+            if (guest != nullptr)
+                guest->person.direction = static_cast<uint8_t>(s.direction);
+        }
+        return static_cast<int>(std::size(starts));
+    }
+};
+
+// The crow's way leads into the spur and holds a guest there, turning back
+// and forth between the spur's corner and its dead end.
+TEST_F(EntererTest, GuestsOnTheirWayInFindTheGatePastADeadEndBesideIt)
+{
+    Lay();
+    const int count = PlaceEnterers();
+    ASSERT_EQ(g_ParkState.guestsHeadingForPark, count);
+    // The longest way, from the road's top into the dead end and back to the gate, is 28 tiles.
+    int t = 0;
+    for (; t < 1600 && g_ParkState.guestsHeadingForPark != 0; ++t)
+        Tick(0);
+    EXPECT_EQ(g_ParkState.guestsHeadingForPark, 0) << "after " << t << " ticks";
+    EXPECT_EQ(g_ParkState.guestsInPark, count);
+}
+
 // A hungry guest on the far side of a loop from the stall it wants: the
 // stall stands by the loop's near side, and no path crosses the loop, so
 // heading for it as the crow flies leads nowhere (it turns back and forth on

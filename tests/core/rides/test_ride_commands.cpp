@@ -230,13 +230,13 @@ TEST_F(RideCommands, VehicleSettingsWithinTheObjectsAndTheTracksLimits)
     PutRideObject(2, kTypeFoodStall);
     const int ride = Create(kTypeMine, 0);
     GiveStation(ride, 0, 10, 10);
-    Ride(ride).stationLengths[0] = 3;
     RideUpdateMaxTrains(ride);
-    EXPECT_EQ(Ride(ride).maxTrains, 3);
+    EXPECT_EQ(Ride(ride).maxTrains, 1) << "a new ride's, kept while its station is not on the map";
     EXPECT_EQ(Ride(ride).minCarsPerTrain, 2);
     EXPECT_EQ(Ride(ride).maxCarsPerTrain, 6);
     Ride(ride).lifecycleFlags |= kRideFlagTested;
     Ride(ride).excitement = 500;
+    Ride(ride).maxTrains = 3; // as a circuit of four block sections gives
 
     struct Case {
         int setting;

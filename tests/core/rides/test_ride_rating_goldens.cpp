@@ -213,7 +213,7 @@ protected:
         RideRecord& r = Fresh(row, kStrongObject);
         r.operatingMode = row.mode;
         r.operationOption = row.highestOption;
-        r.trainCount = row.trains;
+        r.trainCount = r.maxTrains = row.trains;
         r.carsPerTrain = 5;
         r.stationCount = 2;
         r.stationStarts[1] = RidePackTile(14, 10);

@@ -350,11 +350,27 @@ TEST_F(DesignPlaceTest, PreviewLeavesTheParkAsItWas)
     EXPECT_GT(size, 0);
 }
 
-TEST(DesignPreview, ZoomGrowsWithTheDesignsSize)
+// A preview is drawn at the closest zoom (level 1 at the closest) at which
+// its picture fits the view with two pixels to spare at each side, and at
+// level 3 when none does.
+TEST(DesignPreview, TheZoomIsTheClosestAtWhichThePictureFits)
 {
-    EXPECT_EQ(TrackDesignPreviewZoom(1000), 1);
-    EXPECT_EQ(TrackDesignPreviewZoom(1200), 2);
-    EXPECT_EQ(TrackDesignPreviewZoom(2300), 3);
+    struct Case {
+        int32_t width, height, viewWidth, viewHeight;
+        int zoom;
+    };
+    constexpr Case kCases[] = {
+        {100, 50, 370, 166, 1},   // small: the closest
+        {732, 300, 370, 166, 1},  // 366 x 150 pixels at level 1: just fits
+        {733, 300, 370, 166, 2},  // a unit wider: one pixel too many
+        {1408, 600, 370, 166, 2}, // a long design
+        {1408, 900, 370, 166, 3}, // and a tall one
+        {9000, 9000, 370, 166, 3}, // larger than any level: the farthest
+        {100, 50, 4, 4, 3},       // no room at all
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(TrackDesignPreviewZoom(c.width, c.height, c.viewWidth, c.viewHeight), c.zoom)
+            << c.width << " x " << c.height;
 }
 
 TEST_F(DesignPlaceTest, GhostFollowsThePointerAndGoesWithTheTool)

@@ -171,6 +171,57 @@ TEST_F(VehicleTest, BlockSectionsKeepTwoTrainsApart)
     EXPECT_TRUE(waited) << "one train waited for the other's block";
 }
 
+// How many trains a ride may run follows its track as it is built, before
+// any test: one on open track, and on a closed circuit a train a block
+// section but one (here a station front, a chain lift's top and block
+// brakes: two). A ghost changes nothing; opening a ride kept with a stale
+// limit puts it right.
+TEST_F(VehicleTest, TheTrainLimitFollowsTheBlockSectionsAsTheTrackIsBuilt)
+{
+    Ride().objectIndex = kObjectSlot;
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 6, 4, 4, 9, 43, 43, 12, 10, 10, 15, 99, 216, 0, 43, 43}, 0x78));
+    EXPECT_EQ(Ride().maxTrains, 2) << "the closed circuit";
+    auto setTrains = [](int trains) {
+        return GameCommandExecute(kCommandRideVehicleSetting, 0, 0, kCommandFlagApply, kRide, kRideVehicleTrains,
+                                  trains, -1, nullptr, nullptr);
+    };
+    EXPECT_NE(setTrains(2), g_iMoneyFail) << g_uErrorMessageId;
+    EXPECT_EQ(setTrains(3), g_iMoneyFail);
+    EXPECT_EQ(Ride().requestedTrainCount, 2);
+
+    int tx = 0;
+    int ty = 0;
+    for (int x = 5; x < 30 && tx == 0; ++x)
+        for (int y = 10; y < 30 && tx == 0; ++y)
+            if (TrackAt(x, y, 216) != nullptr) {
+                tx = x;
+                ty = y;
+            }
+    ASSERT_NE(tx, 0);
+    const MapElement* brakes = TrackAt(tx, ty, 216);
+    const int z = brakes->BaseZ();
+    const int direction = brakes->GetDirection();
+    ASSERT_NE(Remove(tx, ty, z, direction, 216), g_iMoneyFail);
+    EXPECT_EQ(Ride().maxTrains, 1) << "open track";
+    EXPECT_EQ(Ride().requestedTrainCount, 1);
+
+    ASSERT_NE(Place(tx, ty, z, direction, 0, kCommandFlagApply | kCommandFlagGhost), g_iMoneyFail);
+    EXPECT_EQ(Ride().maxTrains, 1) << "a ghost";
+    ASSERT_NE(Remove(tx, ty, z, direction, 0, 0, kCommandFlagApply | kCommandFlagGhost), g_iMoneyFail);
+    ASSERT_NE(Place(tx, ty, z, direction, 0), g_iMoneyFail);
+    EXPECT_EQ(Ride().maxTrains, 1) << "closed again, with a station front and a chain lift's top";
+    ASSERT_NE(Remove(tx, ty, z, direction, 0), g_iMoneyFail);
+    ASSERT_NE(Place(tx, ty, z, direction, 216), g_iMoneyFail);
+    EXPECT_EQ(Ride().maxTrains, 2) << "the block brakes back";
+
+    Ride().maxTrains = 9;
+    Ride().stationEntrances[0] = Ride().stationExits[0] = Ride().stationStarts[0];
+    EXPECT_NE(GameCommandExecute(kCommandSetRideStatus, 0, 0, kCommandFlagApply, kRide, kRideStatusTesting, 0, 0,
+                                 nullptr, nullptr),
+              g_iMoneyFail) << g_uErrorMessageId;
+    EXPECT_EQ(Ride().maxTrains, 2);
+}
+
 TEST_F(VehicleTest, ATestRunMeasuresTheRideAndRatesIt)
 {
     LayCircuit();

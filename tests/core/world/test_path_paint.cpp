@@ -11,6 +11,7 @@
 #include "draw/element_paint.h"
 #include "draw/paint_recorder.h"
 #include "draw/supports.h"
+#include "draw/tile_paint.h"
 #include "tests/core/world_fixture.h"
 
 namespace {
@@ -263,7 +264,7 @@ TEST_F(PathPaintTest, RideEntranceAndExit)
         element->data[0] = static_cast<uint8_t>(exit);
         element->data[3] = 0;
         PaintRecorder recorder;
-        EntrancePaint(element, 0, 112);
+        EntrancePaint(element, 1, 112); // its direction 1 at view rotation 0
         const uint32_t colour = 3u << 19 | 5u << 24 | 0xA0000000;
         const uint32_t first = 22703 + 1 + (exit ? 8 : 0);
         ASSERT_GE(recorder.calls.size(), 2u);
@@ -275,6 +276,33 @@ TEST_F(PathPaintTest, RideEntranceAndExit)
         EXPECT_EQ(g_aSupportSlots[kSupportSlotGeneral].height, 112 + (exit ? 40 : 56));
         MapElementRemove(element);
     }
+}
+
+// The tile painter hands every painter the element's direction turned by
+// the view: an entrance faces the same way on the map in every view, its
+// image that of its direction plus the rotation, never of twice its direction.
+TEST_F(PathPaintTest, AnEntranceTurnsWithTheViewOnce)
+{
+    RideRecord& ride = g_ParkState.park.rides[0];
+    std::memset(&ride, 0, sizeof ride);
+    ride.type = 1;
+    constexpr uint32_t kEntranceImages = 22703;
+    for (int direction = 0; direction < 4; ++direction) {
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            MapElement* element = Put(T(10), T(10), MapElementType::Entrance, 14, 21);
+            element->typeAndDirection = static_cast<uint8_t>(4 << 2 | direction);
+            element->data[0] = kEntranceKindRide;
+            element->data[3] = 0;
+            g_uViewRotation = static_cast<uint8_t>(rotation);
+            PaintRecorder recorder;
+            PaintTileAt(T(10), T(10));
+            const std::vector<uint32_t> images = ImagesIn(recorder, kEntranceImages, kEntranceImages + 3);
+            ASSERT_FALSE(images.empty()) << direction << " r" << rotation;
+            EXPECT_EQ(images[0], kEntranceImages + ((direction + rotation) & 3)) << direction << " r" << rotation;
+            MapElementRemove(element);
+        }
+    }
+    g_uViewRotation = 0;
 }
 
 TEST_F(PathPaintTest, ParkEntranceSidePieces)

@@ -14,7 +14,8 @@
 #include "core/world/scenery.h"
 #include "tests/core/object_test_env.h"
 
-// Every starter object loaded, everything invented.
+// Every starter object loaded (of a type a park holds one of, the first),
+// everything invented.
 class PickerLists : public ObjectTest {
 protected:
     void SetUp() override
@@ -23,10 +24,12 @@ protected:
         CopyBuiltObjectsAndEnglish();
         LanguageLoad();
         RebuildIndex();
+        int loaded[kObjectTypeCount] = {};
         for (const uint8_t* raw = ObjectIndexFirst(); raw != nullptr; raw = ObjectIndexNext(raw)) {
             ObjectIndexEntryView view{};
             ASSERT_TRUE(ObjectIndexEntryRead(raw, &view));
-            if (ObjectHeaderType(*view.header) != kObjectTypeScenarioText) {
+            const int type = ObjectHeaderType(*view.header);
+            if (type != kObjectTypeScenarioText && loaded[type]++ < kObjectSlotCounts[type]) {
                 g_ObjectLoad.requestedSlot = -1;
                 EXPECT_TRUE(ObjectLoad(*view.header)) << view.fileName;
             }
@@ -61,7 +64,7 @@ TEST_F(PickerLists, EveryGroupWithItsItemsGetsATab)
     EXPECT_EQ(g_SceneryPickerList.tabCount, 4); // three groups, then the items of no group
     const SceneryPickerTab* garden = TabNamed("Trees and Gardens");
     ASSERT_NE(garden, nullptr);
-    EXPECT_EQ(garden->header.entryCount, 6); // three trees, the shrub and two kinds of flowers
+    EXPECT_EQ(garden->header.entryCount, 7); // four trees, the shrub and two kinds of flowers
     EXPECT_EQ(garden->header.kind, kPickerKindScenery);
     for (int i = 0; i < garden->header.entryCount; ++i) {
         const SceneryPickerEntry& entry = garden->entries[i];
