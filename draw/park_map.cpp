@@ -16,6 +16,7 @@
 #include "core/park_state.h"
 #include "core/rides/ride_types.h"
 #include "core/world/entity.h"
+#include "core/world/entity_pool.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "draw/palette.h"
@@ -280,6 +281,7 @@ uint16_t s_aRiderCar[kEntityPoolSize];
 
 void DrawPeople()
 {
+    EntityStepsSettle(); // every walker's place as of now
     std::fill(std::begin(s_aRiderCar), std::end(s_aRiderCar), kEntityIndexNull);
     ForEachCar([](const Entity& car) {
         if (car.vehicle.riderEntity < kEntityPoolSize)

@@ -170,6 +170,10 @@ void ScreenRectInvalidate(int32_t left, int32_t top, int32_t right, int32_t bott
 
 void EntityInvalidateFiltered(const Entity& entity, ZoomFilter filter)
 {
+    // With no view taking marks (each draws whole next, after settling every
+    // walker) a walker's waiting rectangle waits on for its reader.
+    if (!ViewsTakeMarks())
+        return;
     EntityStepSettle(entity);
     if (entity.screenLeft == static_cast<int16_t>(0x8000))
         return;

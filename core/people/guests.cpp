@@ -487,6 +487,8 @@ void PeepSelect(uint16_t index)
 
 void PersonPositionGet(const Entity* person, int32_t* x, int32_t* y, int32_t* z)
 {
+    if (person != nullptr)
+        EntityStepSettle(*person);
     *x = person != nullptr ? person->x : kEntityLocationNull;
     *y = person != nullptr ? person->y : kEntityLocationNull;
     *z = person != nullptr ? person->z : 0;

@@ -197,10 +197,10 @@ int32_t SimulationFrameUpdate(float dt)
 
     g_uFrameTicks += static_cast<uint32_t>(g_iTicksDue);
     g_iTicksToRun = speed == 0 ? g_iTicksDue : std::max<int32_t>(g_iTicksDue, GameSpeedTickTable[speed]);
+    // The frame's steps are worked out where they are read (the views'
+    // drawing, picking, saving, the windows): not here, for every walker.
     for (int32_t tick = 0; tick < g_iTicksToRun; ++tick)
         RunTick(tick == 0);
-    // The frame's steps on screen, once for all its ticks.
-    EntityStepsSettle();
 
     UpdateMapHighlightFlags();
     // News display times run in real time at every speed.

@@ -51,8 +51,9 @@ uint16_t s_aPreviousInTile[kEntityPoolSize];
 uint16_t s_aStepped[kEntityPoolSize];
 uint32_t s_uSteppedCount = 0;
 
-// A step flag of a planned walker whose rectangle is current but which
-// steps on: it stays listed for the settles to come.
+// A step flag of a listed record whose rectangle is current: a planned
+// walker that steps on, or one settled alone. It stays listed for the
+// settles to come.
 constexpr uint8_t kStepWaitsWalking = 2;
 
 // The planned walks (g_aEntityWalkDue): the tick each walker's record holds
@@ -600,8 +601,12 @@ void EntityStepsSettle()
 void EntityStepSettle(const Entity& entity)
 {
     const size_t slot = EntityPoolSlotOf(entity);
-    if (slot < kEntityPoolSize && g_aEntityStepWaits[slot] != 0)
-        SettleListed(g_aEntities[slot], slot, ViewsTakeMarks());
+    if (slot >= kEntityPoolSize || g_aEntityStepWaits[slot] == 0)
+        return;
+    SettleListed(g_aEntities[slot], slot, ViewsTakeMarks());
+    // It stays on the list, current: its next step need not list it again
+    // (the crowd's sound and the repaints settle the same walkers each tick).
+    g_aEntityStepWaits[slot] = kStepWaitsWalking;
 }
 
 void EntityRehashAll()

@@ -129,11 +129,12 @@ void EntityRemove(Entity* entity);       // and wipes the record
 void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z);
 // A walking person's step: the place and the bucket change at once; its
 // screen rectangle and the views' marks of where it was and is wait until
-// something reads them (EntityStepsSettle): at a top speed ten ticks of
-// steps are drawn once. A step onto or off the map goes as EntityMoveTo.
+// something reads them (EntityStepsSettle): the steps of all the ticks
+// between two pictures are drawn once. A step onto or off the map goes as EntityMoveTo.
 // Inline, as every walking person takes one a tick; the rest out of line.
 // 1: the record's rectangle waits for a settle (it is listed for it); 2: it
-// is listed, its rectangle current (a planned walker, below); 0: neither.
+// is listed, its rectangle current (a planned walker, below, or one settled
+// alone); 0: neither.
 extern uint8_t g_aEntityStepWaits[kEntityPoolSize];
 void EntityStepAcross(Entity& entity, int32_t x, int32_t y, int32_t z); // out of its square, onto or off the map, outside the pool
 void EntityStepWait(size_t slot); // the record's first step since the last settle
@@ -166,8 +167,11 @@ inline void EntityStepTo(Entity& entity, int32_t x, int32_t y, int32_t z)
 // record holds its place as of the tick of its last real step; the steps
 // between (one unit a tick on each axis toward its destination, as its own
 // step goes) are taken at once where the place is read: at its event, at
-// every settle of rectangles below, and before every move and removal, so
-// that between frames (and for a save) every record is current. In the
+// every settle of rectangles below, and before every move and removal.
+// Between frames too a record may be behind: whatever reads the place or
+// the rectangle of a person settles it first (EntityStepSettle for one,
+// EntityStepsSettle for all: the views before they draw, picking, saving,
+// the windows, the park map, the crowd's sound). In the
 // middle of a pass the place is the one of this tick for a walker the pass
 // went by and of the tick before for one still ahead. The pass's visitor
 // plans the walks (EntityWalkPlan) after the step it takes.
@@ -215,10 +219,10 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
     EntityWalkPassEnd();
 }
 
-// Works out the rectangles the steps left waiting and marks the views where
-// each stepper was drawn and is now. Every reader of a person's rectangle
-// (the frame's end, drawing, picking, saving, the crowd's sound, the
-// repaint calls, a removal) settles first.
+// Works out the places and rectangles the steps left waiting and marks the
+// views where each stepper was drawn and is now. Every reader of a person's
+// place or rectangle (drawing, picking, saving, the windows, the park map,
+// the crowd's sound, the repaint calls, a removal) settles first.
 void EntityStepsSettle();
 void EntityStepSettle(const Entity& entity); // the same for one record of the pool; others are passed over
 void EntityRehashAll();                   // after the view rotation changed

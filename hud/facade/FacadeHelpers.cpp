@@ -87,10 +87,14 @@ int s_iOpenRideInfo = 0;
 uint32_t s_aRandomGuest[2] = {0xFFFFFFFFu, 0xFFFFFFFFu};
 uint32_t s_aRandomRide[2] = {0xFFFFFFFFu, 0xFFFFFFFFu};
 
+// The record with a walker's place and rectangle as of now.
 const Entity* EntityOf(int64_t code)
 {
     const int index = ThingRefIndex(code);
-    return index >= 0 && index < static_cast<int>(kEntityPoolSize) ? &g_aEntities[index] : nullptr;
+    if (index < 0 || index >= static_cast<int>(kEntityPoolSize))
+        return nullptr;
+    EntityStepSettle(g_aEntities[index]);
+    return &g_aEntities[index];
 }
 
 bool IsPersonEntity(const Entity& e) { return e.type == static_cast<uint8_t>(EntityType::Person); }
@@ -608,6 +612,7 @@ bool PickGuest(ThingRecord* out, bool anyState)
             continue;
         if (!anyState && e.person.state == kPersonStateOnRide)
             return false;
+        EntityStepSettle(e);
         out->code = MakeThingRef(kThingPerson, index);
         out->interaction = 512;
         out->x = e.x;

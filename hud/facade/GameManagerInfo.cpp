@@ -425,6 +425,7 @@ const MechanicSearchRecord* GameManager::FindMechanicForRide(const ThingRecord& 
         return &m_MechanicSearch;
     }
     const Entity& e = g_aEntities[mechanic];
+    EntityStepSettle(e);
     m_MechanicSearch.found = 1;
     m_MechanicSearch.mechanic.code = MakeThingRef(kThingPerson, mechanic);
     m_MechanicSearch.mechanic.x = e.x;

@@ -13,6 +13,7 @@
 // picker's) in regions 0 and 2 instead. A picture too large for its region
 // is shrunk by halves until it fits.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -43,6 +44,8 @@ constexpr int kTrainDirection = 4;
 constexpr int32_t kDefaultCarSpacing = 24; // map units, for an object that gives none
 constexpr int32_t kCarRoom = 48;           // pixels a car may reach out from its place
 constexpr int kPictureShrinkMost = 3;      // halvings a picture may take to fit its region
+constexpr int32_t kPictureMargin = 4;      // pixels kept clear across a region, two at each side
+constexpr int32_t kTrackScratchSide = 256; // pixels of the target the track picture is measured in
 // The track picture: the level straight, drawn far from the park (where the
 // construction preview draws its pieces), across the picture.
 constexpr int kTrackPictureType = 0;
@@ -111,8 +114,25 @@ void DrawCars(DrawTarget* target, uint32_t image, int cars, int32_t spacing)
     }
 }
 
-// Images anchored at one point, shrunk by the fewest halvings that fit
-// them in the target, with their middle at its middle.
+// The fewest halvings (at most kPictureShrinkMost) that fit a picture width
+// x height screen units large in the target's pixels; the target is set to
+// that zoom, its window over the picture's middle (cx, cy).
+void ShrinkOver(DrawTarget* target, int32_t width, int32_t height, int32_t cx, int32_t cy)
+{
+    const int32_t wide = target->width >> target->zoomShift, high = target->height >> target->zoomShift;
+    int shift = 0;
+    while (shift < kPictureShrinkMost
+           && (width >> shift > wide - kPictureMargin || height >> shift > high - kPictureMargin))
+        ++shift;
+    target->zoomShift = static_cast<uint8_t>(shift);
+    target->width = wide << shift;
+    target->height = high << shift;
+    target->x = cx - target->width / 2;
+    target->y = cy - target->height / 2;
+}
+
+// Images anchored at one point, shrunk to fit the target, with their middle
+// at its middle.
 void DrawFitted(DrawTarget target, const uint32_t* images, int count)
 {
     int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
@@ -127,17 +147,9 @@ void DrawFitted(DrawTarget target, const uint32_t* images, int count)
     }
     if (left >= right)
         return;
-    const int32_t wide = target.width >> target.zoomShift, high = target.height >> target.zoomShift;
-    int shift = 0;
-    while (shift < kPictureShrinkMost && ((right - left) >> shift > wide || (bottom - top) >> shift > high))
-        ++shift;
-    target.zoomShift = static_cast<uint8_t>(shift);
-    target.x = target.y = 0;
-    target.width = wide << shift;
-    target.height = high << shift;
-    const int32_t x = target.width / 2 - (left + right) / 2, y = target.height / 2 - (top + bottom) / 2;
+    ShrinkOver(&target, right - left, bottom - top, (left + right) / 2, (top + bottom) / 2);
     for (int i = 0; i < count; ++i)
-        g_DrawSeam.drawImage(&target, images[i], x, y, 0, false);
+        g_DrawSeam.drawImage(&target, images[i], 0, 0, 0, false);
 }
 
 // The flags of the ride's track picture; false when it has none (a flat
@@ -155,15 +167,26 @@ bool TrackPictureFlags(const RideRecord& ride, uint32_t* flags)
     return false;
 }
 
-// The level straight in the scheme, its middle at the target's middle.
+// The level straight in the scheme: painted once into a scratch target
+// larger than any piece to measure what it draws, then into the target over
+// the middle of that, shrunk to fit.
 void DrawTrack(DrawTarget target, int ride, uint32_t flags, int scheme)
 {
+    static std::array<uint8_t, kTrackScratchSide * kTrackScratchSide> s_aScratch;
+    s_aScratch.fill(kPreviewBackground);
     int32_t sx = 0, sy = 0;
     ViewMapToScreen(kTrackPictureX + 16, kTrackPictureY + 16, kTrackPictureZ, &sx, &sy, 0);
-    target.x = sx - target.width / 2;
-    target.y = sy - target.height / 2;
+    DrawTarget scratch = {s_aScratch.data(), sx - kTrackScratchSide / 2, sy - kTrackScratchSide / 2,
+                          kTrackScratchSide, kTrackScratchSide, 0, 0};
+    const uint32_t pieceFlags = flags | static_cast<uint32_t>(scheme & 3) << kTrackPieceSchemeShift;
+    g_DrawSeam.paintTrackPiece(&scratch, kTrackPictureX, kTrackPictureY, kTrackPictureZ, ride, kTrackPictureDirection,
+                               kTrackPictureType, pieceFlags);
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (!DrawTargetDrawnBox(scratch, kPreviewBackground, &left, &top, &right, &bottom))
+        return;
+    ShrinkOver(&target, right - left, bottom - top, (left + right) / 2, (top + bottom) / 2);
     g_DrawSeam.paintTrackPiece(&target, kTrackPictureX, kTrackPictureY, kTrackPictureZ, ride, kTrackPictureDirection,
-                               kTrackPictureType, flags | static_cast<uint32_t>(scheme & 3) << kTrackPieceSchemeShift);
+                               kTrackPictureType, pieceFlags);
 }
 
 void DrawPreview(int view, const RideInfoPart& part)

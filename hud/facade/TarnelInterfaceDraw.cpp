@@ -150,6 +150,7 @@ void TarnelInterface::DrawCarriedPerson()
     if (index == 0xFFFF || !m_pViewports->IsOpen(0) || index >= kEntityPoolSize)
         return;
     const Entity& person = g_aEntities[index];
+    EntityStepSettle(person);
     const ViewportView* view = m_pViewports->GetView(0);
     if (view == nullptr)
         return;

@@ -25,6 +25,7 @@
 #include "draw/element_paint.h"
 #include "draw/viewport.h"
 #include "hud/facade/FacadeHelpers.h"
+#include "hud/facade/RideInfo.h"
 #include "tests/hud/facade_test_env.h"
 
 namespace {
@@ -661,6 +662,40 @@ TEST_F(FacadeRideInfo, TheTrackAndEntrancePicturesFollowTheirColoursAndStyle)
     ASSERT_EQ(RideGet(ride)->stationStyle, style) << info.ride.errorText;
     EXPECT_NE(RegionPixels(view, 3), styled) << "the entrance in its new style";
     EXPECT_GT(Drawn(RegionPixels(view, 3)), 300u);
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
+// The track picture of every ride type that has a level straight is drawn
+// whole in its region, however large the type's track.
+TEST_F(FacadeRideInfo, EveryTrackTypesPictureIsWhole)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0);
+    g_pGameManager->UpdateRidePreview(&info, 4, 0.0f);
+    const int view = info.ride.previewView;
+    ASSERT_GT(view, 0);
+    RideRecord& record = *RideGet(ride);
+    const uint8_t type = record.type;
+    int pictured = 0;
+    for (int t = 0; t < kRideTypeTableSize; ++t) {
+        record.type = static_cast<uint8_t>(t);
+        if (!RideInfoTrackPictured(record))
+            continue;
+        ++pictured;
+        RideInfoRedrawPreview(info.ride);
+        const std::vector<uint8_t> track = RegionPixels(view, 1);
+        ASSERT_EQ(track.size(), 66u * 44u);
+        EXPECT_GT(Drawn(track), 100u) << "ride type " << t;
+        size_t edge = 0;
+        for (size_t x = 0; x < 66; ++x)
+            edge += (track[x] != 0) + (track[43 * 66 + x] != 0);
+        for (size_t y = 0; y < 44; ++y)
+            edge += (track[y * 66] != 0) + (track[y * 66 + 65] != 0);
+        EXPECT_EQ(edge, 0u) << "ride type " << t << " reaches the picture's edge";
+    }
+    record.type = type;
+    EXPECT_GT(pictured, 20);
     g_pGameManager->ReleaseObjectInfo(&info);
 }
 

@@ -19,6 +19,7 @@
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
 #include "core/text/text.h"
+#include "core/world/entity_pool.h"
 #include "draw/presenter.h"
 #include "draw/sprite.h"
 #include "draw/viewport.h"
@@ -639,6 +640,7 @@ struct ParkBytes {
 
 ParkBytes LiveParkBytes()
 {
+    EntityStepsSettle(); // as a save takes the park
     const auto* state = reinterpret_cast<const uint8_t*>(&g_ParkState);
     const auto* trails = reinterpret_cast<const uint8_t*>(g_aPeepTrails);
     return {{state, state + sizeof g_ParkState}, {trails, trails + kPeepTrailBufferSize}};

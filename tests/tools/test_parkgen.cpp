@@ -56,8 +56,10 @@ constexpr const char* kFreshParkVariable = "QUARNBY_TEST_FRESH_PARK";     // the
 constexpr const char* kFreshFramesVariable = "QUARNBY_TEST_FRESH_FRAMES"; // frames run after the entry
 constexpr const char* kFreshEntryTest = "ParkBuildTest.DISABLED_AFreshProcessEntersAPark";
 
+// The whole block, as a save takes it: the walkers' waiting steps worked out.
 std::vector<uint8_t> StateBlock()
 {
+    EntityStepsSettle();
     const auto* bytes = reinterpret_cast<const uint8_t*>(&g_ParkState);
     return std::vector<uint8_t>(bytes, bytes + sizeof(ParkState));
 }

@@ -10,6 +10,7 @@
 #include "core/base/invalidate.h"
 #include "core/park/park.h"
 #include "core/park_state.h"
+#include "core/people/guests.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
 #include "core/world/map_new.h"
@@ -281,9 +282,9 @@ TEST_F(EntityPoolTest, StepsSettleAsTheSameMovesWould)
 // tick's place for one the pass went by, the tick before's for one ahead).
 TEST_F(EntityPoolTest, PlannedWalkersStandWhereTheirStepsWouldTakeThem)
 {
-    enum class Read { All, One, Repaint, MoveOn, Remove, InPassAhead, InPassBehind };
-    const Read cases[] = {Read::All, Read::One, Read::Repaint, Read::MoveOn, Read::Remove, Read::InPassAhead,
-                          Read::InPassBehind};
+    enum class Read { All, One, Repaint, MoveOn, Remove, InPassAhead, InPassBehind, Position };
+    const Read cases[] = {Read::All,         Read::One,          Read::Repaint, Read::MoveOn, Read::Remove,
+                          Read::InPassAhead, Read::InPassBehind, Read::Position};
     const auto step = [](Entity& e) { EntityStepTo(e, e.x + 1, e.y, e.z); }; // toward (60, 48)
     for (const Read read : cases) {
         EntityPoolReset();
@@ -332,6 +333,15 @@ TEST_F(EntityPoolTest, PlannedWalkersStandWhereTheirStepsWouldTakeThem)
         case Read::Remove: EntityRemove(walker); break;
         case Read::InPassAhead:
         case Read::InPassBehind: pass(106, true); break;
+        case Read::Position: {
+            int32_t x = 0, y = 0, z = 0;
+            PersonPositionGet(walker, &x, &y, &z); // as the windows ask between frames
+            seen = static_cast<int16_t>(x);
+            break;
+        }
+        }
+        if (read == Read::Position) {
+            EXPECT_EQ(seen, twin->x) << "the place as of now";
         }
         if (read == Read::Remove) {
             EXPECT_EQ(g_aEntityWalkDue[walker->index], 0u);
