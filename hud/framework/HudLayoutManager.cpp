@@ -333,9 +333,18 @@ void HudLayoutManager::BroadcastEvent(GUIObject* object, int eventType)
 
 void HudLayoutManager::OnScreenResized()
 {
-    for (int slot = 0; slot < kHudLayoutSlotCount; ++slot)
-        if (HudLayout* layout = m_apLayouts[slot])
-            layout->OnScreenResized();
+    for (int slot = 0; slot < kHudLayoutSlotCount; ++slot) {
+        HudLayout* layout = m_apLayouts[slot];
+        if (layout == nullptr)
+            continue;
+        layout->OnScreenResized();
+        // A window placed on the old screen may lie off the new one: it is
+        // brought whole onto it and placed clear of the bars as if opened there.
+        if (layout->IsWindow() && layout->GetRootObject() != nullptr) {
+            ClampToScreen(layout->GetRootObject(), 0.0f);
+            PlaceOpenedWindow(layout->GetRootObject());
+        }
+    }
 }
 
 // Queries -------------------------------------------------------------------------------------------

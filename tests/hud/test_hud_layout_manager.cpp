@@ -262,6 +262,29 @@ TEST_F(HudLayouts, AWindowDroppedAwayFromTheBarsIsOnlyKeptOnTheLeft)
     EXPECT_FLOAT_EQ(at.y, 320.0f - 32.0f - 30.0f);
 }
 
+// A window the old screen held may lie off a new one: after a resize each
+// window is whole on the screen and below the top bar, as one opened there.
+TEST_F(HudLayouts, AfterAResizeEveryWindowIsWholeOnTheScreenBelowTheTopBar)
+{
+    hud->ShowInGameHud();
+    RecordingLayout* window = Screen(true);     // 100 x 60
+    RecordingLayout* screen = Screen();          // not a window: left where it is
+    HudSetScreenPosition(window->root, -30.0f, 340.0f);
+    HudSetScreenPosition(screen->root, -30.0f, 340.0f);
+    layouts().OnScreenResized();
+    Vector2 at = HudGetScreenPosition(window->root);
+    EXPECT_FLOAT_EQ(at.x, 50.0f);
+    EXPECT_FLOAT_EQ(at.y, 320.0f - 32.0f - 30.0f);
+    at = HudGetScreenPosition(screen->root);
+    EXPECT_FLOAT_EQ(at.x, -30.0f);
+    // Below the bottom it comes up to the screen's edge.
+    HudSetScreenPosition(window->root, 200.0f, -40.0f);
+    layouts().OnScreenResized();
+    at = HudGetScreenPosition(window->root);
+    EXPECT_FLOAT_EQ(at.x, 200.0f);
+    EXPECT_FLOAT_EQ(at.y, 30.0f);
+}
+
 TEST_F(HudLayouts, ScreenFittingClamps)
 {
     RecordingLayout* screen = Screen();
