@@ -20,3 +20,8 @@ struct DrawTarget {
 
 // Fills the target's whole window with one palette index.
 void DrawTargetFill(DrawTarget* pTarget, uint8_t colour);
+
+// The screen box (units of the closest zoom, ends exclusive) of the pixels
+// of the target's window that are not the background; false when none is.
+bool DrawTargetDrawnBox(const DrawTarget& target, uint8_t background, int32_t* pLeft, int32_t* pTop, int32_t* pRight,
+                        int32_t* pBottom);

@@ -198,7 +198,7 @@ void TrackDesignPreviewSetScenery(TrackDesignPreviewInfo* info, int withScenery)
 bool TrackDesignPreviewBuild(int32_t* cost, bool* vehicleUnavailable, bool* sceneryUnavailable);
 // The zoom level at which a picture width x height screen units large (at
 // the closest zoom) fits a view of viewWidth x viewHeight pixels with two
-// pixels to spare at each side: the closest from level 1, at most 3.
+// pixels to spare at each side: the closest from level 0, at most 3.
 int TrackDesignPreviewZoom(int32_t width, int32_t height, int32_t viewWidth, int32_t viewHeight);
 // The middle of the last built preview's extents and the larger of its x
 // and y extents, map units (valid after a build).

@@ -43,7 +43,12 @@ constexpr int kSoundPlaceTrack = 6;
 constexpr int kPreviewTries = 16;
 constexpr int kPlacementTries = 7;
 constexpr uint16_t kPreviewViewFlags = 0x5000;
-constexpr int32_t kPreviewViewWidth = 370;
+// The preview views hold twice the pixels across that the screens scale
+// their pictures from, and the closest zoom is one closer to match: a design
+// looks as large as from one level farther at the narrower width, sharper,
+// and the farthest level takes in a design twice as large, so that the
+// largest coasters are seen whole.
+constexpr int32_t kPreviewViewWidth = 740;
 constexpr uint8_t kOutlineBackground = 220;
 constexpr uint8_t kOutlineTrack = 218;
 constexpr uint8_t kOutlineStation = 222;
@@ -331,42 +336,14 @@ int BuildPreviewRide(int32_t* cost, bool* vehicleUnavailable)
 
 namespace {
 
-constexpr int kPreviewZoomClosest = 1;
+constexpr int kPreviewZoomClosest = 0;
 constexpr int kPreviewZoomFarthest = 3;
 constexpr int32_t kPreviewMargin = 4; // pixels kept clear across a view, two at each side
-
-// The screen box (units of the closest zoom) of what the view's target
-// shows; false when it shows nothing.
-bool DrawnBox(const DrawTarget& t, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom)
-{
-    const int32_t wide = t.width >> t.zoomShift, high = t.height >> t.zoomShift;
-    int32_t x0 = wide, y0 = high, x1 = -1, y1 = -1;
-    for (int32_t row = 0; row < high; ++row) {
-        const uint8_t* pixels = t.pBits + row * (wide + t.pitch);
-        for (int32_t column = 0; column < wide; ++column)
-            if (pixels[column] != 0) {
-                x0 = std::min(x0, column);
-                x1 = std::max(x1, column);
-                y0 = std::min(y0, row);
-                y1 = std::max(y1, row);
-            }
-    }
-    if (x1 < 0)
-        return false;
-    *left = t.x + (x0 << t.zoomShift);
-    *top = t.y + (y0 << t.zoomShift);
-    *right = t.x + ((x1 + 1) << t.zoomShift);
-    *bottom = t.y + ((y1 + 1) << t.zoomShift);
-    return true;
-}
 
 // One view of the design at its rotation: drawn from the farthest zoom
 // around the middle of the design, then, where what that shows lies inside
 // the view, drawn again centred on it at the closest zoom at which it fits
 // (a view that shows nothing takes the zoom by the design's size).
-// Looks again at a design the far view cut before it is left cut.
-constexpr int kPreviewLooksFar = 3;
-
 void RenderPreviewView(int view, int rotation)
 {
     int32_t x = 0, y = 0, z = 0, size = 0;
@@ -377,33 +354,16 @@ void RenderPreviewView(int view, int rotation)
     if (shown == nullptr)
         return;
     DrawTarget target = shown->target;
+    g_DrawSeam.renderView(&target, view, rotation, kPreviewViewFlags);
     int32_t left = 0, top = 0, right = 0, bottom = 0;
-    const auto cut = [&] {
-        return left <= target.x || top <= target.y || right >= target.x + target.width
-               || bottom >= target.y + target.height;
-    };
-    // A big design's middle is not its box's: where the far view cuts the
-    // drawing, look again at the middle of what it showed, until nothing
-    // is cut or the tries are spent (then the far view stays as it is).
-    for (int look = 0;; ++look) {
-        g_DrawSeam.renderView(&target, view, rotation, kPreviewViewFlags);
-        if (!DrawnBox(target, &left, &top, &right, &bottom)) {
-            // Nothing to measure (no pictures): the zoom by the design's size.
-            FacadeSetViewportZoom(view, size >= 2240 ? 3 : size >= 1120 ? 2 : 1, 0);
-            return;
-        }
-        if (!cut())
-            break;
-        if (look == kPreviewLooksFar)
-            return;
-        int32_t mx = 0, my = 0;
-        ViewScreenToMapFlat((left + right) / 2, (top + bottom) / 2, &mx, &my, rotation);
-        FacadeClearViewport(view, 0);
-        FacadeScrollViewportTo(view, mx, my, 0, 0);
-        if ((shown = FacadeGetViewportView(view)) == nullptr)
-            return;
-        target = shown->target;
+    if (!DrawTargetDrawnBox(target, 0, &left, &top, &right, &bottom)) {
+        // Nothing to measure (no pictures): the zoom by the design's size.
+        FacadeSetViewportZoom(view, size >= 2240 ? 3 : size >= 1120 ? 2 : 1, 0);
+        return;
     }
+    if (left <= target.x || top <= target.y || right >= target.x + target.width
+        || bottom >= target.y + target.height)
+        return;
     const int zoom = TrackDesignPreviewZoom(right - left, bottom - top, target.width >> target.zoomShift,
                                             target.height >> target.zoomShift);
     int32_t mx = 0, my = 0;

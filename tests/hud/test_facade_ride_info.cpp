@@ -12,6 +12,7 @@
 #include "core/base/game_command.h"
 #include "core/park/finance.h"
 #include "core/rides/items.h"
+#include "core/rides/maze.h"
 #include "core/rides/ride_figures.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
@@ -25,6 +26,7 @@
 #include "draw/element_paint.h"
 #include "draw/viewport.h"
 #include "hud/facade/FacadeHelpers.h"
+#include "hud/facade/RideInfo.h"
 #include "tests/hud/facade_test_env.h"
 
 namespace {
@@ -74,6 +76,15 @@ protected:
     {
         FacadeOpenInfoClear();
         FacadeRun::TearDown();
+    }
+
+    // The ride's record filled into info and its pictures drawn for the tab:
+    // the preview view, or -1.
+    static int OpenPictures(int ride, int tab, ObjectInfoRecord* info)
+    {
+        g_pGameManager->GetObjectInfo(RideThing(ride), info, -1);
+        g_pGameManager->UpdateRidePreview(info, tab, 0.0f);
+        return info->ride.previewView;
     }
 
     // The title park's tested coaster, its record filled into info.
@@ -664,6 +675,55 @@ TEST_F(FacadeRideInfo, TheTrackAndEntrancePicturesFollowTheirColoursAndStyle)
     g_pGameManager->ReleaseObjectInfo(&info);
 }
 
+// The track picture of every ride type that has a level straight is drawn
+// whole in its region, however large the type's track.
+TEST_F(FacadeRideInfo, EveryTrackTypesPictureIsWhole)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0);
+    g_pGameManager->UpdateRidePreview(&info, 4, 0.0f);
+    const int view = info.ride.previewView;
+    ASSERT_GT(view, 0);
+    RideRecord& record = *RideGet(ride);
+    const uint8_t type = record.type;
+    int pictured = 0;
+    for (int t = 0; t < kRideTypeTableSize; ++t) {
+        record.type = static_cast<uint8_t>(t);
+        if (!RideInfoTrackPictured(record))
+            continue;
+        ++pictured;
+        RideInfoRedrawPreview(info.ride);
+        const std::vector<uint8_t> track = RegionPixels(view, 1);
+        ASSERT_EQ(track.size(), 66u * 44u);
+        EXPECT_GT(Drawn(track), 100u) << "ride type " << t;
+        size_t edge = 0;
+        for (size_t x = 0; x < 66; ++x)
+            edge += (track[x] != 0) + (track[43 * 66 + x] != 0);
+        for (size_t y = 0; y < 44; ++y)
+            edge += (track[y * 66] != 0) + (track[y * 66 + 65] != 0);
+        EXPECT_EQ(edge, 0u) << "ride type " << t << " reaches the picture's edge";
+    }
+    record.type = type;
+    EXPECT_GT(pictured, 20);
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
+// A maze shows a tile of its walls beside its style, in the track's place.
+TEST_F(FacadeRideInfo, AMazeShowsATileOfItsWalls)
+{
+    StartToScenario("Ashfall Atoll.sea");
+    const int ride = RideCreate(255, kMazeRideType);
+    ASSERT_NE(ride, 255) << "the park offers a maze";
+    ObjectInfoRecord info;
+    const int view = OpenPictures(ride, 4, &info);
+    ASSERT_GT(view, 0);
+    EXPECT_NE(info.ride.features & kRideInfoFeatureMazeStyle, 0u);
+    EXPECT_EQ(info.ride.features & kRideInfoFeatureTrackDrawing, 0u) << "the maze's walls stand beside its style";
+    EXPECT_GT(Drawn(RegionPixels(view, 1)), 300u);
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
 // A flat ride whose structure draws its cars shows its own picture (the
 // ride picker's) for its train and its car; a shop shows none.
 TEST_F(FacadeRideInfo, AFlatRidesTrainPictureIsTheRideItself)
@@ -675,12 +735,10 @@ TEST_F(FacadeRideInfo, AFlatRidesTrainPictureIsTheRideItself)
     });
     ASSERT_GE(ride, 0) << "the title park has a flat ride";
     ObjectInfoRecord info;
-    g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+    const int view = OpenPictures(ride, 1, &info);
+    ASSERT_GT(view, 0);
     EXPECT_NE(info.ride.features & kRideInfoFeatureVehicleDrawing, 0u);
     EXPECT_EQ(info.ride.features & kRideInfoFeatureTrackDrawing, 0u) << "its track is its structure";
-    g_pGameManager->UpdateRidePreview(&info, 1, 0.0f);
-    const int view = info.ride.previewView;
-    ASSERT_GT(view, 0);
     EXPECT_GT(Drawn(RegionPixels(view, 0)), 200u) << "the ride across the train's picture";
     EXPECT_GT(Drawn(RegionPixels(view, 2)), 200u) << "and beside its colours";
     g_pGameManager->ReleaseObjectInfo(&info);

@@ -21,6 +21,8 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
+#include "draw/viewport.h"
+#include "hud/facade/TarnelInterface.h"
 #include "hud/facade/TarnelState.h"
 #include "hud/huds/HudEditor.h"
 #include "real_core_env.h"
@@ -43,6 +45,63 @@ protected:
         m_engine->GUI()->PostEvent(object, kGUIEventReleased);
         Frame();
     }
+    // The editor, with a landscape that has its entrance, land and guests'
+    // way in, from the game's own parks.
+    void LoadLandscape()
+    {
+        g_pHudManager->StartEditorModeA();
+        ASSERT_TRUE(RunUntil([] { return State() == kTarnelStateScenarioEditor && Open(kLayoutEditorMain01) != nullptr; }));
+        ASSERT_NE(g_pHudEditor, nullptr);
+        g_pHudEditor->RequestLoadLandscape("Quarnby Vale.sc6", CoreFolderGameData);
+        ASSERT_TRUE(RunUntil([] {
+            return State() == kTarnelStateScenarioEditor && g_pHudEditor != nullptr &&
+                   g_pHudEditor->GetFileState() == kEditorIdle && Open(kLayoutEditorMain01) != nullptr;
+        }));
+        Frame();
+    }
+    // Forward with the bar's next button through every step to the save.
+    void ForwardToTheSave()
+    {
+        for (int step = Step(); step < kEditorStepSave; ++step) {
+            auto* bar = static_cast<LoEditorMain01*>(Open(kLayoutEditorMain01));
+            ASSERT_NE(bar, nullptr);
+            Frame();
+            ASSERT_TRUE(bar->IsNextShown()) << step;
+            Release(bar->GetNextButton());
+            m_frames.Frames(2);
+            ASSERT_EQ(Step(), step + 1) << g_pGameManager->GetEditorStepState()->errorText;
+            if (Step() == kEditorStepLandscape) {
+                EXPECT_NE(Open(kLayoutEditorLandscape), nullptr);
+                EXPECT_NE(Open(kLayoutMap), nullptr);
+            }
+        }
+        EXPECT_EQ(Open(kLayoutEditorLandscape), nullptr);
+    }
+    // Saves the scenario from the save window under the name, finds it in
+    // the scenario list and starts it.
+    void SaveAndStart(const char* name)
+    {
+        auto* save = static_cast<LoEditorSaveLandscape*>(Open(kLayoutEditorSaveLandscape));
+        ASSERT_NE(save, nullptr);
+        EXPECT_EQ(save->GetLayoutArgument(), kEditorSaveScenarioMode);
+        save->OnTextEntered(3, "LandscapeChangeName", name);
+        Frame();
+        Release(save->GetSaveButton());
+        // The scenario is written, the editor is left for the front end.
+        ASSERT_TRUE(RunUntil([] { return State() == kTarnelStateTitlePark && g_pHudEditor == nullptr; }));
+        const std::string fileName = std::string(name) + ".sc6";
+        EXPECT_TRUE(std::filesystem::exists(m_root / "docs" / fileName));
+        EXPECT_FALSE(std::filesystem::exists(m_root / "docs" / (fileName + ".tmp")));
+        ScenarioListScan();
+        const ScenarioListEntry* made = FindScenario(name);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->unfinished, 0);
+        EXPECT_EQ(made->marker, 0);
+        const std::string file = made->fileName;
+        const int folder = made->folder;
+        g_pHudManager->StartScenario(file.c_str(), folder);
+        ASSERT_TRUE(RunUntil([] { return State() == kTarnelStateParkGame && Open(kLayoutMain01) != nullptr; }));
+    }
     static const ScenarioListEntry* FindScenario(const char* baseName)
     {
         for (int category = 0; category < 5; ++category)
@@ -57,16 +116,7 @@ protected:
 
 TEST_F(EditorOnARealCore, AScenarioMadeThroughEveryStepIsSavedListedAndStarted)
 {
-    g_pHudManager->StartEditorModeA();
-    ASSERT_TRUE(RunUntil([] { return State() == kTarnelStateScenarioEditor && Open(kLayoutEditorMain01) != nullptr; }));
-    // A landscape with its entrance, land and guests' way in, from the game's own parks.
-    ASSERT_NE(g_pHudEditor, nullptr);
-    g_pHudEditor->RequestLoadLandscape("Quarnby Vale.sc6", CoreFolderGameData);
-    ASSERT_TRUE(RunUntil([] {
-        return State() == kTarnelStateScenarioEditor && g_pHudEditor != nullptr &&
-               g_pHudEditor->GetFileState() == kEditorIdle && Open(kLayoutEditorMain01) != nullptr;
-    }));
-    Frame();
+    ASSERT_NO_FATAL_FAILURE(LoadLandscape());
     // Back with the bar's back button to the first step.
     for (int guard = 0; guard < 8 && Step() > kEditorStepObjectSelection; ++guard) {
         auto* bar = static_cast<LoEditorMain01*>(Open(kLayoutEditorMain01));
@@ -81,41 +131,37 @@ TEST_F(EditorOnARealCore, AScenarioMadeThroughEveryStepIsSavedListedAndStarted)
     ASSERT_EQ(Step(), kEditorStepObjectSelection);
     EXPECT_NE(Open(kLayoutEditorObject), nullptr);
 
-    // Forward with the bar's next button through every step to the save.
-    for (int step = kEditorStepObjectSelection; step < kEditorStepSave; ++step) {
-        auto* bar = static_cast<LoEditorMain01*>(Open(kLayoutEditorMain01));
-        ASSERT_NE(bar, nullptr);
-        Frame();
-        ASSERT_TRUE(bar->IsNextShown()) << step;
-        Release(bar->GetNextButton());
-        m_frames.Frames(2);
-        ASSERT_EQ(Step(), step + 1) << g_pGameManager->GetEditorStepState()->errorText;
-        if (Step() == kEditorStepLandscape) {
-            EXPECT_NE(Open(kLayoutEditorLandscape), nullptr);
-            EXPECT_NE(Open(kLayoutMap), nullptr);
-        }
-    }
-    EXPECT_EQ(Open(kLayoutEditorLandscape), nullptr);
-    auto* save = static_cast<LoEditorSaveLandscape*>(Open(kLayoutEditorSaveLandscape));
-    ASSERT_NE(save, nullptr);
-    EXPECT_EQ(save->GetLayoutArgument(), kEditorSaveScenarioMode);
-    save->OnTextEntered(3, "LandscapeChangeName", "Thistledown Reach");
-    Frame();
-    Release(save->GetSaveButton());
+    ASSERT_NO_FATAL_FAILURE(ForwardToTheSave());
+    ASSERT_NO_FATAL_FAILURE(SaveAndStart("Thistledown Reach"));
+}
 
-    // The scenario is written, the editor is left for the front end.
-    ASSERT_TRUE(RunUntil([] { return State() == kTarnelStateTitlePark && g_pHudEditor == nullptr; }));
-    EXPECT_TRUE(std::filesystem::exists(m_root / "docs" / "Thistledown Reach.sc6"));
-    EXPECT_FALSE(std::filesystem::exists(m_root / "docs" / "Thistledown Reach.sc6.tmp"));
-    ScenarioListScan();
-    const ScenarioListEntry* made = FindScenario("Thistledown Reach");
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->unfinished, 0);
-    EXPECT_EQ(made->marker, 0);
-    const std::string file = made->fileName;
-    const int folder = made->folder;
-    g_pHudManager->StartScenario(file.c_str(), folder);
-    ASSERT_TRUE(RunUntil([] { return State() == kTarnelStateParkGame && Open(kLayoutMain01) != nullptr; }));
+// A saved scenario starts with the view the editor's main view had when it
+// was saved: the save keeps the view as it stands, and a scenario's start
+// takes the view its file keeps, its centre, rotation and zoom.
+TEST_F(EditorOnARealCore, AScenarioStartsWhereTheEditorsViewWasWhenItWasSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadLandscape());
+    ASSERT_NO_FATAL_FAILURE(ForwardToTheSave());
+    ViewportSet& views = *g_pTarnelInterface->GetViewports();
+    g_pGameManager->RotateViewport(0, 1);
+    views.ScrollTo(0, 1504, 3808, 0, 0);
+    m_frames.Frames(2);
+    int32_t x = 0, y = 0, z = 0;
+    views.GetPosition(0, &x, &y, &z);
+    const int rotation = views.GetViewRotation(0);
+    const int zoom = views.GetZoomShift(0);
+    const int fineZoom = views.GetFineZoom(0);
+    ASSERT_EQ(rotation, 1);
+    ASSERT_NEAR(x, 1504, 2);
+    ASSERT_NEAR(y, 3808, 2);
+    ASSERT_NO_FATAL_FAILURE(SaveAndStart("Harebell Knoll"));
+    int32_t startX = 0, startY = 0, startZ = 0;
+    views.GetPosition(0, &startX, &startY, &startZ);
+    EXPECT_NEAR(startX, x, 2);
+    EXPECT_NEAR(startY, y, 2);
+    EXPECT_EQ(views.GetViewRotation(0), rotation);
+    EXPECT_EQ(views.GetZoomShift(0), zoom);
+    EXPECT_EQ(views.GetFineZoom(0), fineZoom);
 }
 
 // The save window offers the editor's file name, which may be longer than
@@ -187,11 +233,10 @@ TEST_F(EditorOnARealCore, TheDesignsManagerListsTheDesignsOfItsChosenVehicle)
     }
 }
 
-// Every design that comes with the game is framed in each of its four
-// previews, in a view of the manager's shape: whole where the farthest zoom
-// can show it (nothing reaches a view's edge; the scratch map's land is not
-// drawn there), else in the middle, cut evenly.
-TEST_F(EditorOnARealCore, EveryBuiltInDesignIsFramedInItsPreviews)
+// Every design that comes with the game is previewed whole in each of its
+// four views, in a view of the manager's shape: nothing of it reaches a
+// view's edge (the scratch map's land is not drawn there).
+TEST_F(EditorOnARealCore, EveryBuiltInDesignFitsItsPreviewWhole)
 {
     ASSERT_TRUE(RunUntil([] { return State() != 0; }));
     const std::filesystem::path data(QUARNBY_DATA_DIR);
@@ -211,7 +256,7 @@ TEST_F(EditorOnARealCore, EveryBuiltInDesignIsFramedInItsPreviews)
             ASSERT_NE(shown, nullptr);
             const DrawTarget& t = shown->target;
             const int32_t w = t.width >> t.zoomShift, h = t.height >> t.zoomShift;
-            ASSERT_EQ(w, 370);
+            ASSERT_EQ(w, 740);
             const auto at = [&](int32_t x, int32_t y) { return t.pBits[y * (w + t.pitch) + x]; };
             size_t drawn = 0, edge = 0;
             int32_t x0 = w, y0 = h, x1 = -1, y1 = -1;
@@ -223,17 +268,9 @@ TEST_F(EditorOnARealCore, EveryBuiltInDesignIsFramedInItsPreviews)
                         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
                     }
             EXPECT_GT(drawn, 1000u) << name << " rotation " << rotation;
-            // A design taller or wider than the farthest view can show is
-            // cut, evenly on both sides; every other is shown whole.
-            const bool tooTall = y1 - y0 + 1 >= h - 2, tooWide = x1 - x0 + 1 >= w - 2;
-            if (t.zoomShift == 3 && (tooTall || tooWide)) {
-                EXPECT_LE(std::abs(tooTall ? y0 - (h - 1 - y1) : x0 - (w - 1 - x1)), 2) << name << " rotation "
-                                                                                           << rotation;
-            } else {
-                EXPECT_EQ(edge, 0u) << name << " rotation " << rotation << " at zoom " << int{t.zoomShift};
-            }
+            EXPECT_EQ(edge, 0u) << name << " rotation " << rotation << " at zoom " << int{t.zoomShift};
             // No farther than it need be: one zoom closer it would not fit.
-            EXPECT_TRUE(t.zoomShift == 1 || 2 * (x1 - x0 + 1) > w - 4 || 2 * (y1 - y0 + 1) > h - 4)
+            EXPECT_TRUE(t.zoomShift == 0 || 2 * (x1 - x0 + 1) > w - 4 || 2 * (y1 - y0 + 1) > h - 4)
                 << name << " rotation " << rotation << ": " << x1 - x0 + 1 << " x " << y1 - y0 + 1 << " at zoom "
                 << int{t.zoomShift};
         }

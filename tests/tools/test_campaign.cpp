@@ -320,15 +320,13 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
     // In the currency of the game's own language, as a player first sees the lists.
     const uint8_t currency = g_ConfigRecord.currency;
     ConfigUnitsForLanguage(kLanguageOfTheGame, nullptr, nullptr, &g_ConfigRecord.currency);
-    char objective[256];
-    ScenarioObjectiveFormat(g_ScenarioInfo, objective, sizeof objective);
+    const std::string objectiveText = ParkObjectiveInWords(g_ScenarioInfo);
     g_ConfigRecord.currency = currency;
     // As the lists show the details: the game's text codes read out (UTF-8).
     char plain[256];
     TextToPlain(g_ScenarioInfo.details, plain, sizeof plain);
     const std::string details = plain;
     // A full stop ends the objective unless it ends with its own mark.
-    const std::string objectiveText = objective;
     const bool ownMark = !objectiveText.empty() && objectiveText.back() == '!';
     const std::string stated = objectiveText + (ownMark ? "" : ".");
     ASSERT_GE(details.size(), stated.size()) << Name();

@@ -461,6 +461,7 @@ TEST_F(ParkBuildTest, TheDetailsEndWithTheObjectiveAsOneSentence)
     const Case cases[] = {
         {"objective rating 500\n", "below 700!"},  // ends with its own mark
         {"objective guests 600 3\n", "at least 600."}, // takes a full stop
+        {"objective long-coasters 1100\n", "at least 3,609ft long with an excitement rating of at least 7.00."},
     };
     for (const Case& c : cases) {
         const std::string park = std::string("scenario \"Short\" \"Short.sc6\"\n") + "details \"A small green.\"\n" +

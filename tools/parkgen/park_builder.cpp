@@ -25,6 +25,8 @@
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/text/text_format.h"
+#include "hud/framework/HudFormat.h"
+#include "hud/framework/IHudManager.h"
 #include "core/objects/object_selection.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
@@ -393,14 +395,33 @@ bool SetOption(Builder& b, int option, const char* what, long value)
     return b.Fail(std::string("the editor would not take ") + what + " of " + std::to_string(value) + ": " + text);
 }
 
+// In the game the HUD writes the lengths in a text; a tool has no HUD and
+// would leave them out. This stands in for it with the HUD's own formatter
+// while the objective is put into words.
+class LengthWriter final : public IHudManager {
+public:
+    int Update(float) override { return 0; }
+    bool HasOptionalObject() const override { return false; }
+    void UpdateOptionalObject(float) override {}
+    void OnStartupState() override {}
+    void DrawWorldOverlay() override {}
+    void SetBusyScreenSaving(int) override {}
+    void OnFileImported() override {}
+    void OnForegroundHook() override {}
+    void OnResumeHook() override {}
+    void RestoreGamePause() override {}
+    void PauseGameForMenu() override {}
+    void SuspendMixer() override {}
+    void OnBackgroundHook() override {}
+    void FormatDistance(int metres, char* text, size_t capacity) override { ::FormatDistance(text, capacity, metres); }
+};
+
 // The objective as the scenario list states it, from the park's options.
 std::string ObjectiveSentence()
 {
     ScenarioInfo info = g_ScenarioInfo;
     ScenarioObjectiveFromPark(info);
-    char text[256];
-    ScenarioObjectiveFormat(info, text, sizeof text);
-    return text;
+    return ParkObjectiveInWords(info);
 }
 
 // A sentence ends with a full stop unless it already ends with its own mark
@@ -2032,4 +2053,14 @@ bool ParkTrackPiece(const std::string& name, int* trackType, bool* lift)
             return true;
         }
     return false;
+}
+
+std::string ParkObjectiveInWords(const ScenarioInfo& info)
+{
+    char text[256];
+    std::unique_ptr<LengthWriter> writer;
+    if (g_pHudManagerInterface == nullptr)
+        writer = std::make_unique<LengthWriter>(); // g_pHudManagerInterface while it lives
+    ScenarioObjectiveFormat(info, text, sizeof text);
+    return text;
 }

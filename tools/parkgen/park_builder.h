@@ -13,6 +13,8 @@
 
 #include "tools/parkgen/park_script.h"
 
+struct ScenarioInfo;
+
 struct ParkBuildOutput {
     std::string fileName;           // what the script names it: "Name.sc6" or "Name.sea"
     std::string savedName;          // the scenario file written into the documents folder
@@ -34,6 +36,10 @@ bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* e
 bool ParkAddAttractions(const std::vector<std::string>& objects, std::string* error);
 // Saves the built park as a finished scenario into the documents folder.
 bool ParkSave(const ParkBuildOutput& output, std::string* error);
+
+// The objective of a scenario in the words the game's lists state it in, its
+// lengths written as the HUD writes them (the details end with it).
+std::string ParkObjectiveInWords(const ScenarioInfo& info);
 
 // The track type of a piece a script lays by name ("up", "left-large"; "+lift"
 // after the name puts a chain lift on it); false for a name it does not know.

@@ -313,7 +313,28 @@ TEST_F(GuestStateTest, AnUnhappyGuestLeavesThroughTheGate)
 // out runs from the top of a north-south stretch at x 16 down to y 12 and
 // west to the gate (9,12); the spur leaves it at (16,7), runs west and ends
 // at (10,10), two tiles from the gate.
-class LeaverTest : public PeopleTest {
+// Guests set down on their way, each on a tile heading one way.
+class WayTest : public PeopleTest {
+protected:
+    struct Start {
+        int tx, ty, direction;
+    };
+    template <size_t N>
+    static void Place(const Start (&starts)[N], uint8_t state)
+    {
+        for (const Start& s : starts) {
+            Entity* guest = GuestCreateAt(T(s.tx) + 16, T(s.ty) + 16, kBase * 8);
+            ASSERT_NE(guest, nullptr);
+            guest->person.direction = static_cast<uint8_t>(s.direction);
+            if (state != kStateEnteringPark) {
+                guest->person.outsidePark = 0;
+                guest->person.state = state;
+            }
+        }
+    }
+};
+
+class LeaverTest : public WayTest {
 protected:
     // The layout, with or without the tile that joins the way out to the gate.
     static void Lay(bool joined)
@@ -330,9 +351,6 @@ protected:
     }
     static void PlaceLeavers()
     {
-        struct Start {
-            int tx, ty, direction;
-        };
         const Start starts[] = {
             {16, 5, 3},  // heading away from the gate, up to the top of the stretch
             {16, 6, 1},  // heading down onto the spur's junction
@@ -340,13 +358,7 @@ protected:
             {10, 10, 1}, // in the dead end itself
             {11, 12, 2}, // near the gate, heading away from it
         };
-        for (const Start& s : starts) {
-            Entity* guest = GuestCreateAt(T(s.tx) + 16, T(s.ty) + 16, kBase * 8);
-            ASSERT_NE(guest, nullptr);
-            guest->person.outsidePark = 0;
-            guest->person.state = kStateLeavingPark;
-            guest->person.direction = static_cast<uint8_t>(s.direction);
-        }
+        ASSERT_NO_FATAL_FAILURE(Place(starts, kStateLeavingPark));
         g_ParkState.guestsHeadingForPark = 0;
         g_ParkState.guestsInPark = static_cast<uint16_t>(std::size(starts));
     }
@@ -387,7 +399,7 @@ TEST_F(LeaverTest, LeaversCutOffFromTheGateLeaveOnceTheWayIsJoined)
 // x=3 from the map's top and turns east along y=12 to the gate; a spur off
 // it at (3,7) runs east along y=7 and down x=8 to a dead end at (8,10), two
 // tiles from the gate's front and nearer it than the road's turn.
-class EntererTest : public PeopleTest {
+class EntererTest : public WayTest {
 protected:
     static void Lay()
     {
@@ -403,9 +415,6 @@ protected:
     }
     static int PlaceEnterers()
     {
-        struct Start {
-            int tx, ty, direction;
-        };
         const Start starts[] = {
             {3, 2, 1},  // where the road comes in, heading down it
             {3, 6, 1},  // heading down onto the spur's junction
@@ -413,12 +422,7 @@ protected:
             {8, 10, 1}, // in the dead end itself
             {5, 12, 0}, // near the gate, heading away from it
         };
-        for (const Start& s : starts) {
-            Entity* guest = GuestCreateAt(T(s.tx) + 16, T(s.ty) + 16, kBase * 8);
-            EXPECT_NE(guest, nullptr);
-            if (guest != nullptr)
-                guest->person.direction = static_cast<uint8_t>(s.direction);
-        }
+        Place(starts, kStateEnteringPark);
         return static_cast<int>(std::size(starts));
     }
 };

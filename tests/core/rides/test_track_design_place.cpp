@@ -350,9 +350,8 @@ TEST_F(DesignPlaceTest, PreviewLeavesTheParkAsItWas)
     EXPECT_GT(size, 0);
 }
 
-// A preview is drawn at the closest zoom (level 1 at the closest) at which
-// its picture fits the view with two pixels to spare at each side, and at
-// level 3 when none does.
+// A preview is drawn at the closest zoom at which its picture fits the view
+// with two pixels to spare at each side, and at level 3 when none does.
 TEST(DesignPreview, TheZoomIsTheClosestAtWhichThePictureFits)
 {
     struct Case {
@@ -360,13 +359,14 @@ TEST(DesignPreview, TheZoomIsTheClosestAtWhichThePictureFits)
         int zoom;
     };
     constexpr Case kCases[] = {
-        {100, 50, 370, 166, 1},   // small: the closest
-        {732, 300, 370, 166, 1},  // 366 x 150 pixels at level 1: just fits
-        {733, 300, 370, 166, 2},  // a unit wider: one pixel too many
-        {1408, 600, 370, 166, 2}, // a long design
-        {1408, 900, 370, 166, 3}, // and a tall one
-        {9000, 9000, 370, 166, 3}, // larger than any level: the farthest
-        {100, 50, 4, 4, 3},       // no room at all
+        {100, 50, 740, 334, 0},    // small: the closest
+        {736, 330, 740, 334, 0},   // just fits
+        {737, 300, 740, 334, 1},   // a unit wider: one pixel too many
+        {1408, 600, 740, 334, 1},  // a long design
+        {1408, 900, 740, 334, 2},  // and a tall one
+        {4000, 2000, 740, 334, 3}, // the largest coaster
+        {9000, 9000, 740, 334, 3}, // larger than any level: the farthest
+        {100, 50, 4, 4, 3},        // no room at all
     };
     for (const Case& c : kCases)
         EXPECT_EQ(TrackDesignPreviewZoom(c.width, c.height, c.viewWidth, c.viewHeight), c.zoom)
@@ -887,7 +887,7 @@ TEST_F(DesignViewTest, FourPreviewViewsOneARotation)
         const int view = TrackDesignPreviewViewport(rotation);
         ASSERT_GE(view, 0);
         EXPECT_EQ(FacadeGetViewportView(view)->rotation, rotation);
-        EXPECT_EQ(FacadeGetViewportView(view)->target.width >> FacadeGetViewportView(view)->target.zoomShift, 370);
+        EXPECT_EQ(FacadeGetViewportView(view)->target.width >> FacadeGetViewportView(view)->target.zoomShift, 740);
     }
     int32_t cost = 0;
     bool vehicle = false, scenery = false;
