@@ -396,6 +396,7 @@ void GameCommandRideSetOperating(int32_t, int32_t, GameCommandFlags flags, int32
     switch (setting) {
     case kRideOperatingMode:
         record->operatingMode = v;
+        RideRefreshOperatingSettings(ride); // the trains limit follows the mode
         RideInvalidateTestResults(ride);
         break;
     case kRideOperatingDepartureFlags: record->departureFlags = v; break;

@@ -27,6 +27,7 @@
 #include "core/rides/rides_internal.h"
 #include "core/rides/track_checks.h"
 #include "core/rides/vehicles.h"
+#include "core/rides/vehicles_internal.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
 
@@ -294,13 +295,20 @@ void RideUpdateMaxTrains(int ride)
     uint8_t maxTrains = record->maxTrains;
     const bool carsAreTrains = RideTypeCarsAreTrains(record->type);
     const int blockPieces = RideTypeClass(record->type) == kRideClassRide ? RideCountLapBlockPieces(ride) : 0;
+    int stationPieces = 0;
+    for (size_t s = 0; s < kRideStationCount; ++s)
+        if (record->stationStarts[s] != kRideTileNull)
+            stationPieces += record->stationLengths[s];
     if (record->stationCount != 0 && carsAreTrains)
         maxTrains = static_cast<uint8_t>(std::clamp<int>(object->maxCarsPerTrain, 1, kRideTrainCount));
-    else if (record->stationCount != 0 && blockPieces >= 0)
+    else if (record->stationCount != 0 && blockPieces >= 0 && VehicleModeRule(record->operatingMode).blocks)
         // A train a block section but one: the section ahead of a waiting
         // train then always empties, and a train is made at the station only
         // into a free section. Open track or a single section runs one train.
         maxTrains = static_cast<uint8_t>(std::clamp<int>(blockPieces - 1, 1, kRideTrainCount));
+    else if (record->stationCount != 0 && blockPieces >= 0)
+        // Trains that keep a gap: a train a station piece, one on open track.
+        maxTrains = static_cast<uint8_t>(std::clamp<int>(blockPieces == 0 ? 1 : stationPieces, 1, kRideTrainCount));
     const uint8_t minCars = carsAreTrains ? uint8_t{1} : std::max<uint8_t>(object->minCarsPerTrain, 1);
     const uint8_t maxCars = carsAreTrains ? uint8_t{1} : std::max(object->maxCarsPerTrain, minCars);
     if (maxTrains == record->maxTrains && minCars == record->minCarsPerTrain && maxCars == record->maxCarsPerTrain)

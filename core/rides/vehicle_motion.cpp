@@ -13,9 +13,13 @@
 // of it is on a station piece, on leaving and on each run through; a train
 // running through a station keeps at least station speed. A cable lift piece
 // moves its train at two units a tick. Shuttles run in vehicle_shuttle.cpp.
-// Block sections follow the block flag of the block pieces: a
-// train's first car does not run onto a block piece whose flag is set by
-// another train. A train that runs off the end of open track faster than
+// In the block-sectioned modes block sections follow the block flag of the
+// block pieces: a train's first car does not run onto a block piece whose
+// flag is set by another train. In the other modes trains keep a gap
+// instead: a train's first car runs no closer than kVehicleTrainGap to the
+// nearest car ahead of it, slowing to that car's speed when it would, and a
+// train leaves its station only with the gap and a tile of track clear
+// ahead. A train that runs off the end of open track faster than
 // 1.5 units a tick crashes; a closed ride's crashed trains are cleared away.
 #include <algorithm>
 #include <array>
@@ -192,6 +196,7 @@ int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
 {
     EntityVehicle& v = head.vehicle;
     const bool brakesFailed = VehicleBrakesFailed(head, ride);
+    const bool blocks = VehicleModeRule(ride.operatingMode).blocks;
     const auto atEnd = [&] {
         if (v.trackType != 1 || (v.trainFlags & kTrainDeparting) != 0)
             return false;
@@ -218,7 +223,7 @@ int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
             v.velocity = 0;
             return true;
         }
-        if (!brakesFailed && TrackIsBlockPiece(*next) && (next->flags & kTrackBlockFlag) != 0
+        if (!brakesFailed && blocks && TrackIsBlockPiece(*next) && (next->flags & kTrackBlockFlag) != 0
             && !HoldsBlock(head, x, y, *next)) {
             v.state = kVehicleWaiting;
             v.velocity = 0;
@@ -229,6 +234,24 @@ int RunHead(Entity& head, RideRecord& ride, int rideIndex, int steps)
     return VehicleRunFirstCar(head, rideIndex, steps, atEnd, before);
 }
 
+// Without block sections the first car runs no closer than the gap to the
+// car ahead: it runs only the entries that leave the gap, at the speed of
+// that car at most, or waits.
+int KeepApart(Entity& head, const RideRecord& ride, int rideIndex, int steps)
+{
+    EntityVehicle& v = head.vehicle;
+    if (ride.trainCount < 2 || VehicleModeRule(ride.operatingMode).blocks || VehicleBrakesFailed(head, ride))
+        return steps;
+    const int64_t reach = kVehicleTrainGap + 2 * (int64_t{std::abs(v.velocity)} + 0x40000);
+    const TrainAhead ahead = VehicleTrainAhead(head, ride, rideIndex, reach);
+    if (ahead.car == nullptr || steps <= ahead.room)
+        return steps;
+    v.velocity = ahead.room == 0 ? 0 : std::min(v.velocity, std::max(ahead.car->vehicle.velocity, 0));
+    v.remainder = 0;
+    if (ahead.room == 0)
+        v.state = kVehicleWaiting;
+    return ahead.room;
+}
 
 // A shuttle's far end of open track is no station: its test goes on.
 void StationStop(Entity& head, int rideIndex)
@@ -269,7 +292,8 @@ constexpr std::array<TrainModeRule, 256> BuildModeRules()
     rules[kRideModeUpwardLaunch] = {TrainRun::LaunchedShuttle, true, true};
     rules[kRideModeLinearLaunch] = {TrainRun::Circuit, true, true};
     rules[kRideModePoweredLaunch] = {TrainRun::Circuit, true, true};
-    rules[kRideModePoweredLaunchBlocks] = {TrainRun::Circuit, true, true};
+    rules[kRideModePoweredLaunchBlocks] = {TrainRun::Circuit, true, true, true};
+    rules[kRideModeCircuitBlocks] = {TrainRun::Circuit, false, false, true};
     return rules;
 }
 constexpr std::array<TrainModeRule, 256> kModeRules = BuildModeRules();
@@ -428,6 +452,74 @@ void VehiclePlaceTrain(Entity& head)
         v.screamSoundVolume = 255;
         v.screamState = 0;
     }
+}
+
+TrainAhead VehicleTrainAhead(const Entity& head, const RideRecord& ride, int rideIndex, int64_t reach)
+{
+    struct Span {
+        int entries;
+        int64_t perEntry;
+    };
+    std::array<Span, 64> spans{};
+    TrainAhead ahead{nullptr, reach, 0x7FFFFFFF};
+    const EntityVehicle& v = head.vehicle;
+    int32_t x = v.trackX;
+    int32_t y = v.trackY;
+    MapElement* piece = VehiclePieceElement(head);
+    int from = v.trackProgress;
+    int64_t run = 0;
+    size_t walked = 0;
+    for (; piece != nullptr && run < reach && walked < spans.size(); ++walked) {
+        const VehiclePath path = VehiclePathOf(piece->track.trackType);
+        int nearest = 0x7FFFFFFF;
+        for (int t = 0; t < ride.trainCount; ++t) {
+            const Entity* other = RideTrainHead(rideIndex, t);
+            if (other == nullptr || other == &head)
+                continue;
+            for (const Entity* car = other; car != nullptr; car = VehicleNextCar(*car)) {
+                const EntityVehicle& c = car->vehicle;
+                if (c.trackX == x && c.trackY == y && c.trackBaseHeight == piece->baseHeight
+                    && c.trackType == piece->track.trackType && c.trackProgress >= from && c.trackProgress < nearest) {
+                    nearest = c.trackProgress;
+                    ahead.car = car;
+                }
+            }
+        }
+        if (ahead.car != nullptr) {
+            spans[walked] = {nearest - from, path.unitsPerEntry};
+            ahead.gap = run + int64_t{nearest - from} * path.unitsPerEntry;
+            ++walked;
+            break;
+        }
+        spans[walked] = {path.count - from, path.unitsPerEntry};
+        run += int64_t{path.count - from} * path.unitsPerEntry;
+        from = 0;
+        int32_t z = 0;
+        int direction = 0;
+        MapElement* next = nullptr;
+        int32_t nx = 0;
+        int32_t ny = 0;
+        if (!TrackGetNextPiece(x, y, piece, &nx, &ny, &z, &direction, &next))
+            break;
+        x = nx;
+        y = ny;
+        piece = next;
+    }
+    if (ahead.car == nullptr || ahead.gap >= reach)
+        return {nullptr, reach, 0x7FFFFFFF};
+    // The entries the first car may run, piece by piece, before it is the gap behind.
+    int64_t allowed = ahead.gap - kVehicleTrainGap;
+    ahead.room = 0;
+    for (size_t i = 0; i < walked && allowed > 0; ++i) {
+        const int64_t whole = int64_t{spans[i].entries} * spans[i].perEntry;
+        if (allowed < whole) {
+            ahead.room += static_cast<int>(allowed / spans[i].perEntry);
+            break;
+        }
+        ahead.room += spans[i].entries;
+        allowed -= whole;
+    }
+    return ahead;
 }
 
 void VehicleReleaseBlock(Entity& head)
@@ -611,7 +703,7 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
     if (VehicleModeRule(ride.operatingMode).run != TrainRun::Circuit)
         return VehicleShuttleRun(head, ride, rideIndex);
     v.velocity = NewSpeed(head, ride, VehicleTrainForces(head));
-    const int steps = VehicleEntriesToRun(v, v.trackType, v.velocity);
+    const int steps = KeepApart(head, ride, rideIndex, VehicleEntriesToRun(v, v.trackType, v.velocity));
     const int moved = RunHead(head, ride, rideIndex, steps);
     if (moved < steps)
         v.remainder = 0;
@@ -632,7 +724,7 @@ void VehicleTrainUpdate(Entity& head, RideRecord& ride, int rideIndex)
         last = car;
     }
     // The last car's progress restarts on each piece it runs onto.
-    if (last->vehicle.trackProgress < moved)
+    if (last->vehicle.trackProgress < moved && VehicleModeRule(ride.operatingMode).blocks)
         TakeBlock(head, *last);
     VehiclePlaceTrain(head);
     if (v.state == kVehicleCrashed) {

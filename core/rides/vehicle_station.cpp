@@ -6,7 +6,8 @@
 // Our own rules: doors and restraints open by 20 a tick and riders get off
 // only once they are fully open; a stop lasts at least two seconds, and the
 // minimum waiting time when its flag is set; a train never leaves while a
-// guest is on the way to one of its seats. Then it leaves at once unless it
+// guest is on the way to one of its seats, nor (without block sections) with
+// another train close ahead. Then it leaves at once unless it
 // waits for a load; waiting for a load, it leaves when its seated riders
 // reach the load (a share of all the train's seats, or any one rider), at
 // the maximum waiting time when that flag is set, or when another train of
@@ -107,6 +108,17 @@ bool LoadReached(Entity& head, uint8_t load)
     return riders * 4 >= seats * (load + 1);
 }
 
+// Without block sections a train leaves with the gap and a tile of track
+// clear ahead of it, so that it does not stop again at once.
+bool RoomToLeave(const Entity& head, const RideRecord& ride, int rideIndex)
+{
+    const TrainModeRule rule = VehicleModeRule(ride.operatingMode);
+    if (ride.trainCount < 2 || rule.blocks || rule.run != TrainRun::Circuit)
+        return true;
+    const int64_t clear = kVehicleTrainGap + (int64_t{kMapTileUnits} << 16);
+    return VehicleTrainAhead(head, ride, rideIndex, clear).car == nullptr;
+}
+
 bool MayDepart(Entity& head, const RideRecord& ride, int rideIndex)
 {
     const EntityVehicle& v = head.vehicle;
@@ -114,7 +126,7 @@ bool MayDepart(Entity& head, const RideRecord& ride, int rideIndex)
     int minimum = kStationMinimumTicks;
     if ((flags & kDepartureMinimumWait) != 0)
         minimum = std::max(minimum, ride.minWaitingTime * kVehicleTicksPerSecond);
-    if (v.waitTicks < minimum || SomeoneOnTheWay(head))
+    if (v.waitTicks < minimum || SomeoneOnTheWay(head) || !RoomToLeave(head, ride, rideIndex))
         return false;
     if (ride.status == kRideStatusTesting || (flags & kDepartureWaitForLoad) == 0)
         return true;

@@ -123,7 +123,10 @@ bool AddTrain(int rideIndex, RideRecord& ride, int train)
     EntityMoveToList(head, EntityList::TrainHeads);
     head->vehicle.state = kVehicleInStation;
     head->vehicle.previousHeading = head->heading;
-    if (!HoldSectionBehind(*head, *previous)) {
+    // Without block sections it is made only the gap behind the train ahead.
+    const bool blocks = VehicleModeRule(ride.operatingMode).blocks;
+    if (blocks ? !HoldSectionBehind(*head, *previous)
+               : VehicleTrainAhead(*head, ride, rideIndex, kVehicleTrainGap).car != nullptr) {
         for (Entity* c = head; c != nullptr;) {
             Entity* next = VehicleNextCar(*c);
             EntityRemove(c);

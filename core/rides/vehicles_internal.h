@@ -51,8 +51,20 @@ struct TrainModeRule {
     TrainRun run;
     bool launch;   // leaves the station at the option's launch speed
     bool relaunch; // and is launched again each time it runs forward through the station
+    bool blocks = false; // trains keep apart by block sections; otherwise by the gap ahead
 };
 TrainModeRule VehicleModeRule(uint8_t operatingMode);
+
+// Without block sections a train keeps this far (16.16 map units) behind the
+// nearest car of another train ahead of it on the track, from its first car.
+constexpr int64_t kVehicleTrainGap = int64_t{2 * kVehicleDefaultCarSpacing} << 16;
+struct TrainAhead {
+    const Entity* car; // the nearest car of another train ahead within reach; null when none
+    int64_t gap;       // 16.16 map units from the first car to it (reach when none)
+    int room;          // path entries the first car may run and still keep kVehicleTrainGap
+};
+// Walks the track ahead of the train's first car up to reach.
+TrainAhead VehicleTrainAhead(const Entity& head, const RideRecord& ride, int rideIndex, int64_t reach);
 int32_t VehicleLaunchSpeed(const RideRecord& ride);
 // Speed of the trains of a powered shuttle.
 int32_t VehiclePoweredSpeed(const RideRecord& ride);

@@ -373,10 +373,10 @@ TEST_F(ParkBuildTest, ATrackSaysHowManyTrainsItsRideRuns)
     EXPECT_EQ(ride->requestedTrainCount, 2);
     EXPECT_EQ(ride->maxTrains, 2);
     EXPECT_EQ(Build(circuit + " trains 3\n"),
-              "test.park:9: more: the track's block sections keep at most 2 trains apart, not 3");
+              "test.park:9: more: the track keeps at most 2 trains apart, not 3");
     EXPECT_EQ(Build("rides OSPREY1\nland-rights 20 20 80 80\nride OSPREY1\n"
                     "track 40 40 0 station-start station station-end flat trains 2"),
-              "test.park:4: track: the track's block sections keep at most 1 train apart, not 2")
+              "test.park:4: track: the track keeps at most 1 train apart, not 2")
         << "open track";
     EXPECT_EQ(Build("ride GHOSTTR1\ntrack 40 40 0 flat trains 0"),
               "test.park:2: track: argument 6 must be a number from 1 to 32");

@@ -1367,7 +1367,7 @@ bool LayPieces(Builder& b, size_t first)
     }
     if (trains != 0 && Failed(Command(kCommandRideVehicleSetting, 0, 0, b.ride, kRideVehicleTrains, trains))) {
         const int most = g_ParkState.park.rides[b.ride].maxTrains;
-        return b.Fail("the track's block sections keep at most " + std::to_string(most) +
+        return b.Fail("the track keeps at most " + std::to_string(most) +
                       (most == 1 ? " train" : " trains") + " apart, not " + std::to_string(trains));
     }
     return true;

@@ -222,6 +222,60 @@ TEST_F(VehicleTest, TheTrainLimitFollowsTheBlockSectionsAsTheTrackIsBuilt)
     EXPECT_EQ(Ride().maxTrains, 2);
 }
 
+// Without block sections (a ghost train on a circuit, go-karts racing laps)
+// every train set runs at once, each keeping the gap behind the one ahead:
+// never closer, whatever their speeds, and each comes round many times.
+TEST_F(VehicleTest, TrainsWithoutBlockSectionsKeepTheirGap)
+{
+    constexpr int kGhostTrain = 50;
+    constexpr int kGoKarts = 22;
+    constexpr int kSmallTurn = 42;
+    constexpr int kTightTurn = 50; // the karts' one-tile turn
+    struct Case {
+        int rideType;
+        uint8_t mode;
+        int turn;
+        int trains;
+    };
+    for (const Case c : {Case{kGhostTrain, kRideModeCircuit, kSmallTurn, 2},
+                         Case{kGhostTrain, kRideModeCircuit, kSmallTurn, 4}, Case{kGoKarts, kRideModeLaps, kTightTurn, 2},
+                         Case{kGoKarts, kRideModeLaps, kTightTurn, 4}}) {
+        SCOPED_TRACE(testing::Message() << "ride type " << c.rideType << ", " << c.trains << " trains");
+        Reset();
+        Ride().type = static_cast<uint8_t>(c.rideType);
+        Invent(c.rideType);
+        ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 0, 0, 0, c.turn, c.turn, 0, 0, 0, 0, 0, 0, c.turn, c.turn}));
+        OpenRide(1, 4);
+        Ride().operatingMode = c.mode;
+        Ride().operationOption = 2;
+        RideRefreshOperatingSettings(kRide);
+        EXPECT_EQ(Ride().maxTrains, 3) << "a train a station piece";
+        Ride().maxTrains = 4; // the gap holds for more than the station takes
+        Ride().requestedTrainCount = static_cast<uint8_t>(c.trains);
+        std::vector<int> arrivals(c.trains);
+        std::vector<uint8_t> previous(c.trains, kVehicleInStation);
+        bool waited = false;
+        for (int tick = 0; tick < 30000; ++tick) {
+            Run(1);
+            for (int t = 0; t < Ride().trainCount; ++t) {
+                const Entity* head = RideTrainHead(kRide, t);
+                ASSERT_NE(head, nullptr);
+                const TrainAhead ahead = VehicleTrainAhead(*head, Ride(), kRide, kVehicleTrainGap);
+                ASSERT_EQ(ahead.car, nullptr) << "train " << t << " at tick " << tick << " is "
+                                              << (ahead.gap >> 16) << " units behind the next";
+                const uint8_t state = head->vehicle.state;
+                arrivals[t] += previous[t] != kVehicleInStation && state == kVehicleInStation;
+                waited |= state == kVehicleWaiting;
+                previous[t] = state;
+            }
+        }
+        ASSERT_EQ(Ride().trainCount, c.trains);
+        for (int t = 0; t < c.trains; ++t)
+            EXPECT_GE(arrivals[t], 10) << "train " << t;
+        EXPECT_TRUE(waited) << "a train caught up with the one ahead";
+    }
+}
+
 TEST_F(VehicleTest, ATestRunMeasuresTheRideAndRatesIt)
 {
     LayCircuit();
