@@ -74,7 +74,9 @@ struct ImageSize {
     int16_t yOffset;
 };
 
-// The flags of a track piece painted off the map (paintTrackPiece).
+// The flags of a track piece painted off the map (paintTrackPiece); a maze
+// tile takes its walls (its element bytes 5 and 6) from bits 0-15.
+constexpr uint32_t kTrackPieceMazeWalls = 0xFFFF;
 constexpr uint32_t kTrackPieceChainLift = 1u << 16;
 constexpr uint32_t kTrackPieceInverted = 1u << 17;
 constexpr int kTrackPieceSchemeShift = 18; // bits 18-19: the ride's colour scheme it is painted in

@@ -9,6 +9,7 @@
 #include "core/base/draw_seam.h"
 #include "core/base/screen_mode.h"
 #include "core/park_state.h"
+#include "core/rides/maze.h"
 #include "core/rides/track_tables.h"
 #include "core/rides/track.h"
 #include "core/world/map.h"
@@ -315,6 +316,10 @@ void TrackPaintTemporaryPiece(int32_t x, int32_t y, int32_t z, int ride, int dir
         temporary.track.sequence = b->sequence;
         temporary.track.colour = static_cast<uint8_t>(((flags & kTrackPieceInverted) != 0 ? 4 : 0)
                                                       | (flags >> kTrackPieceSchemeShift & 3));
+        if (trackType == kMazeTrackType) {
+            temporary.track.sequence = static_cast<uint8_t>(flags & kTrackPieceMazeWalls);
+            temporary.track.colour = static_cast<uint8_t>((flags & kTrackPieceMazeWalls) >> 8);
+        }
         temporary.track.rideIndex = static_cast<uint8_t>(ride);
 
         const int index = MapTileIndex(bx, by);

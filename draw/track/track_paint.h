@@ -80,7 +80,8 @@ bool TrackPaintTableDraws(int rideType, int trackType, bool inverted);
 // Draws every block of a piece of trackType with its origin at (x, y, z)
 // for ride in direction into the current target, then sorts and draws the
 // paint. flags bit 16: chain lift; bit 17: the inverted variant; bits 18-19:
-// the ride's colour scheme (kTrackPieceSchemeShift).
+// the ride's colour scheme (kTrackPieceSchemeShift); a maze tile's walls in
+// bits 0-15.
 void TrackPaintTemporaryPiece(int32_t x, int32_t y, int32_t z, int ride, int direction, int trackType,
                               uint32_t flags);
 

@@ -5,7 +5,7 @@
 //   region 0 (300 x 40): a train of the ride, its cars on level track in a
 //     row across the picture, in the colours of the ride's first train;
 //   region 1 (66 x 44): a level straight of the ride's track in the colour
-//     scheme the colours tab shows;
+//     scheme the colours tab shows (the maze: a tile of its walls in its style);
 //   region 2 (66 x 44): one car in the colours of the train the colours tab
 //     shows;
 //   region 3 (66 x 44): the ride's entrance in its style and colours.
@@ -51,6 +51,8 @@ constexpr int32_t kTrackScratchSide = 256; // pixels of the target the track pic
 constexpr int kTrackPictureType = 0;
 constexpr int kTrackPictureDirection = 0;
 constexpr int32_t kTrackPictureX = 4096, kTrackPictureY = 4096, kTrackPictureZ = 1024;
+// The maze's picture: walls along two sides of the tile and across its middle.
+constexpr uint32_t kMazePictureWalls = 1u << 0 | 1u << 1 | 1u << 4 | 1u << 13 | 1u << 2 | 1u << 6 | 1u << 14;
 // The entrance faces the viewer's left, as a ride's entrance on a path in front of it.
 constexpr int kEntrancePictureDirection = 0;
 
@@ -152,25 +154,37 @@ void DrawFitted(DrawTarget target, const uint32_t* images, int count)
         g_DrawSeam.drawImage(&target, images[i], 0, 0, 0, false);
 }
 
-// The flags of the ride's track picture; false when it has none (a flat
-// ride, the maze, a shop, or a track type without a level straight).
-bool TrackPictureFlags(const RideRecord& ride, uint32_t* flags)
+// The piece the ride's track picture shows: a level straight, or for the
+// maze a tile of its walls in its style.
+struct TrackPicture {
+    int trackType;
+    uint32_t flags;
+};
+
+// False when the ride has no track picture (a flat ride, a shop, or a track
+// type without a level straight).
+bool TrackPictureOf(const RideRecord& ride, TrackPicture* picture)
 {
-    if (!RideTypeNeedsEntrances(ride.type) || ride.type == kMazeRideType
-        || (RideTypeFlagsOf(ride.type) & kRideTypeFlatRide) != 0 || g_DrawSeam.trackPieceDrawn == nullptr)
+    if (g_DrawSeam.paintTrackPiece == nullptr || g_DrawSeam.trackPieceDrawn == nullptr)
+        return false;
+    if (ride.type == kMazeRideType) {
+        *picture = {kMazeTrackType, kMazePictureWalls};
+        return true;
+    }
+    if (!RideTypeNeedsEntrances(ride.type) || (RideTypeFlagsOf(ride.type) & kRideTypeFlatRide) != 0)
         return false;
     for (const uint32_t form : {0u, kTrackPieceInverted})
         if (g_DrawSeam.trackPieceDrawn(ride.type, kTrackPictureType, form != 0)) {
-            *flags = form;
+            *picture = {kTrackPictureType, form};
             return true;
         }
     return false;
 }
 
-// The level straight in the scheme: painted once into a scratch target
-// larger than any piece to measure what it draws, then into the target over
-// the middle of that, shrunk to fit.
-void DrawTrack(DrawTarget target, int ride, uint32_t flags, int scheme)
+// The piece in the scheme: painted once into a scratch target larger than
+// any piece to measure what it draws, then into the target over the middle
+// of that, shrunk to fit.
+void DrawTrack(DrawTarget target, int ride, const TrackPicture& picture, int scheme)
 {
     static std::array<uint8_t, kTrackScratchSide * kTrackScratchSide> s_aScratch;
     s_aScratch.fill(kPreviewBackground);
@@ -178,15 +192,15 @@ void DrawTrack(DrawTarget target, int ride, uint32_t flags, int scheme)
     ViewMapToScreen(kTrackPictureX + 16, kTrackPictureY + 16, kTrackPictureZ, &sx, &sy, 0);
     DrawTarget scratch = {s_aScratch.data(), sx - kTrackScratchSide / 2, sy - kTrackScratchSide / 2,
                           kTrackScratchSide, kTrackScratchSide, 0, 0};
-    const uint32_t pieceFlags = flags | static_cast<uint32_t>(scheme & 3) << kTrackPieceSchemeShift;
+    const uint32_t pieceFlags = picture.flags | static_cast<uint32_t>(scheme & 3) << kTrackPieceSchemeShift;
     g_DrawSeam.paintTrackPiece(&scratch, kTrackPictureX, kTrackPictureY, kTrackPictureZ, ride, kTrackPictureDirection,
-                               kTrackPictureType, pieceFlags);
+                               picture.trackType, pieceFlags);
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     if (!DrawTargetDrawnBox(scratch, kPreviewBackground, &left, &top, &right, &bottom))
         return;
     ShrinkOver(&target, right - left, bottom - top, (left + right) / 2, (top + bottom) / 2);
     g_DrawSeam.paintTrackPiece(&target, kTrackPictureX, kTrackPictureY, kTrackPictureZ, ride, kTrackPictureDirection,
-                               kTrackPictureType, pieceFlags);
+                               picture.trackType, pieceFlags);
 }
 
 void DrawPreview(int view, const RideInfoPart& part)
@@ -213,10 +227,9 @@ void DrawPreview(int view, const RideInfoPart& part)
         if (g_pViewportSet->GetRegionTarget(view, kRegionCar, &target))
             DrawCars(&target, VehicleLevelCarImage(*ride, part.vehicle, kTrainDirection), 1, spacing);
     }
-    uint32_t flags = 0;
-    if (TrackPictureFlags(*ride, &flags) && g_DrawSeam.paintTrackPiece != nullptr
-        && g_pViewportSet->GetRegionTarget(view, kRegionTrack, &target))
-        DrawTrack(target, part.rideIndex, flags, part.trackScheme);
+    TrackPicture picture = {};
+    if (TrackPictureOf(*ride, &picture) && g_pViewportSet->GetRegionTarget(view, kRegionTrack, &target))
+        DrawTrack(target, part.rideIndex, picture, part.trackScheme);
     if (RideTypeNeedsEntrances(ride->type) && g_pViewportSet->GetRegionTarget(view, kRegionEntrance, &target)) {
         uint32_t images[4] = {};
         DrawFitted(target, images, RideEntranceImages(*ride, false, kEntrancePictureDirection, images));
@@ -260,8 +273,9 @@ bool RideInfoOwnsPreview(int32_t view) { return Owned(view); }
 
 bool RideInfoTrackPictured(const RideRecord& ride)
 {
-    uint32_t flags = 0;
-    return TrackPictureFlags(ride, &flags);
+    // The maze's picture stands beside its style, in the same region.
+    TrackPicture picture = {};
+    return ride.type != kMazeRideType && TrackPictureOf(ride, &picture);
 }
 
 uint32_t RideInfoOwnPicture(const RideRecord& ride)

@@ -12,6 +12,7 @@
 #include "core/base/game_command.h"
 #include "core/park/finance.h"
 #include "core/rides/items.h"
+#include "core/rides/maze.h"
 #include "core/rides/ride_figures.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
@@ -75,6 +76,15 @@ protected:
     {
         FacadeOpenInfoClear();
         FacadeRun::TearDown();
+    }
+
+    // The ride's record filled into info and its pictures drawn for the tab:
+    // the preview view, or -1.
+    static int OpenPictures(int ride, int tab, ObjectInfoRecord* info)
+    {
+        g_pGameManager->GetObjectInfo(RideThing(ride), info, -1);
+        g_pGameManager->UpdateRidePreview(info, tab, 0.0f);
+        return info->ride.previewView;
     }
 
     // The title park's tested coaster, its record filled into info.
@@ -699,6 +709,21 @@ TEST_F(FacadeRideInfo, EveryTrackTypesPictureIsWhole)
     g_pGameManager->ReleaseObjectInfo(&info);
 }
 
+// A maze shows a tile of its walls beside its style, in the track's place.
+TEST_F(FacadeRideInfo, AMazeShowsATileOfItsWalls)
+{
+    StartToScenario("Ashfall Atoll.sea");
+    const int ride = RideCreate(255, kMazeRideType);
+    ASSERT_NE(ride, 255) << "the park offers a maze";
+    ObjectInfoRecord info;
+    const int view = OpenPictures(ride, 4, &info);
+    ASSERT_GT(view, 0);
+    EXPECT_NE(info.ride.features & kRideInfoFeatureMazeStyle, 0u);
+    EXPECT_EQ(info.ride.features & kRideInfoFeatureTrackDrawing, 0u) << "the maze's walls stand beside its style";
+    EXPECT_GT(Drawn(RegionPixels(view, 1)), 300u);
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
 // A flat ride whose structure draws its cars shows its own picture (the
 // ride picker's) for its train and its car; a shop shows none.
 TEST_F(FacadeRideInfo, AFlatRidesTrainPictureIsTheRideItself)
@@ -710,12 +735,10 @@ TEST_F(FacadeRideInfo, AFlatRidesTrainPictureIsTheRideItself)
     });
     ASSERT_GE(ride, 0) << "the title park has a flat ride";
     ObjectInfoRecord info;
-    g_pGameManager->GetObjectInfo(RideThing(ride), &info, -1);
+    const int view = OpenPictures(ride, 1, &info);
+    ASSERT_GT(view, 0);
     EXPECT_NE(info.ride.features & kRideInfoFeatureVehicleDrawing, 0u);
     EXPECT_EQ(info.ride.features & kRideInfoFeatureTrackDrawing, 0u) << "its track is its structure";
-    g_pGameManager->UpdateRidePreview(&info, 1, 0.0f);
-    const int view = info.ride.previewView;
-    ASSERT_GT(view, 0);
     EXPECT_GT(Drawn(RegionPixels(view, 0)), 200u) << "the ride across the train's picture";
     EXPECT_GT(Drawn(RegionPixels(view, 2)), 200u) << "and beside its colours";
     g_pGameManager->ReleaseObjectInfo(&info);
