@@ -345,7 +345,8 @@ TEST(UiData, RegionLayoutsAreCheckedLineByLine)
 // slope they build, in the regions those windows name: gentle down, level
 // and gentle up at 100-102 (the path window too), steep at 172-173 and
 // vertical at 223-224. (Level once showed a downward arrow and gentle down
-// a spare symbol, a smiling face.)
+// a spare symbol, a smiling face.) The date bar's forecast arrow, between
+// today's weather and the next, once showed a question mark.
 TEST(UiData, TheSlopeAndBankButtonsPointTheWayTheyBuild)
 {
     std::vector<uigen::RegionRole> roles;
@@ -364,6 +365,7 @@ TEST(UiData, TheSlopeAndBankButtonsPointTheWayTheyBuild)
         {118, "\u2191"}, // no bank: the roll row's middle button
         {119, "\u21BA"}, // bank left
         {120, "\u21BB"}, // bank right
+        {52, "\u2192"},  // the forecast: today's weather, then the next
     };
     for (const Case& c : cases) {
         const auto role =
