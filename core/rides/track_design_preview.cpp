@@ -52,6 +52,7 @@ constexpr int32_t kPreviewViewWidth = 740;
 constexpr uint8_t kOutlineBackground = 220;
 constexpr uint8_t kOutlineTrack = 218;
 constexpr uint8_t kOutlineStation = 222;
+constexpr int kOutlineShrinkMost = 3; // an eighth of the full size at most
 
 struct Ghost {
     bool present;
@@ -541,41 +542,56 @@ void DrawOutline(uint8_t* pixels, int32_t width, int32_t height, int32_t stride,
         std::memset(pixels + row * stride, kOutlineBackground, static_cast<size_t>(width));
     bool any = false;
     int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+    int32_t minAcross = 0, maxAcross = 0, minDown = 0, maxDown = 0; // tiles: ty - tx, tx + ty
     WalkPlan(0, 0, rotation, [&](const OutlineBlock& b) {
+        const int32_t across = (b.y >> 5) - (b.x >> 5), down = (b.x >> 5) + (b.y >> 5);
         if (!any) {
             minX = maxX = b.x;
             minY = maxY = b.y;
+            minAcross = maxAcross = across;
+            minDown = maxDown = down;
             any = true;
         }
         minX = std::min(minX, b.x);
         maxX = std::max(maxX, b.x);
         minY = std::min(minY, b.y);
         maxY = std::max(maxY, b.y);
+        minAcross = std::min(minAcross, across);
+        maxAcross = std::max(maxAcross, across);
+        minDown = std::min(minDown, down);
+        maxDown = std::max(maxDown, down);
     });
     const int32_t ox = -((maxX + minX) / 64) * 32;
     const int32_t oy = -((maxY + minY) / 64) * 32;
+    // A plan wider or taller than the outline at 8 x 4 pixels a tile is
+    // drawn at a half, a quarter or an eighth of that, so that a big design
+    // shows whole rather than as the empty middle of its circuit.
+    int shift = 0;
+    while (shift < kOutlineShrinkMost
+           && (((maxAcross - minAcross) * 4 + 8) >> shift > width - 4 || ((maxDown - minDown) * 2 + 3) >> shift > height - 4))
+        ++shift;
     auto put = [&](int32_t column, int32_t row, uint8_t colour) {
         if (column >= 0 && column < width && row >= 0 && row < height)
             pixels[row * stride + column] = colour;
     };
     auto run = [&](int32_t column, int32_t row, uint8_t colour) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < std::max(4 >> shift, 1); ++i)
             put(column + i, row, colour);
     };
     WalkPlan(ox, oy, rotation, [&](const OutlineBlock& b) {
         const int32_t tx = b.x >> 5;
         const int32_t ty = b.y >> 5;
-        const int32_t column = (ty - tx) * 4 + width / 2;
-        const int32_t row = height / 2 + (tx + ty) * 2;
+        const int32_t column = ((ty - tx) * 4 >> shift) + width / 2;
+        const int32_t row = height / 2 + ((tx + ty) * 2 >> shift);
         const uint8_t colour = b.station ? kOutlineStation : kOutlineTrack;
         if ((b.quarters & 0x4) != 0)
-            run(column + 2, row, colour);
+            run(column + (2 >> shift), row, colour);
         if ((b.quarters & 0x2) != 0)
-            run(column, row + 1, colour);
+            run(column, row + (1 >> shift), colour);
         if ((b.quarters & 0x8) != 0)
-            run(column + 4, row + 1, colour);
+            run(column + (4 >> shift), row + (1 >> shift), colour);
         if ((b.quarters & 0x1) != 0)
-            run(column + 2, row + 2, colour);
+            run(column + (2 >> shift), row + (2 >> shift), colour);
     });
 }
 

@@ -518,6 +518,40 @@ TEST_F(DesignPlaceTest, OutlineDrawsThePlanCentred)
     EXPECT_NEAR(middle, kWidth / 2, 12);
 }
 
+// A long design's plan is drawn smaller, whole: at full size its two ends
+// would lie outside the outline and the middle would show only the
+// background.
+TEST_F(DesignPlaceTest, OutlineShrinksALongPlanToShowItWhole)
+{
+    TrackDesign& d = g_TrackDesign;
+    size_t at = 0;
+    d.area[at++] = 1; // the station, then 60 tiles of straight track
+    d.area[at++] = 0;
+    for (int piece = 0; piece < 60; ++piece) {
+        d.area[at++] = 0;
+        d.area[at++] = 0;
+    }
+    d.area[at++] = kTrackDesignListEnd;
+    d.area[at++] = kTrackDesignListEnd; // no entrances
+    d.area[at++] = kTrackDesignListEnd; // no scenery
+    constexpr int32_t kWidth = 192;
+    constexpr int32_t kHeight = 64;
+    std::vector<uint8_t> pixels(kWidth * kHeight, 0);
+    TrackDesignPlacementOutlineDraw(pixels.data(), kWidth, kHeight, 0);
+    int32_t left = kWidth, right = -1, top = kHeight, bottom = -1;
+    for (int32_t i = 0; i < kWidth * kHeight; ++i)
+        if (pixels[i] != 220) {
+            left = std::min(left, i % kWidth);
+            right = std::max(right, i % kWidth);
+            top = std::min(top, i / kWidth);
+            bottom = std::max(bottom, i / kWidth);
+        }
+    ASSERT_GE(right, 0) << "nothing drawn";
+    EXPECT_TRUE(left > 0 && top > 0 && right < kWidth - 1 && bottom < kHeight - 1)
+        << "the plan is cut off: drawn " << left << "-" << right << " x " << top << "-" << bottom;
+    EXPECT_GT(bottom - top, kHeight / 3) << "drawn no smaller than it need be";
+}
+
 // ---- Mazes ------------------------------------------------------------------------------------
 
 class DesignMazeTest : public DesignPlaceTest {
