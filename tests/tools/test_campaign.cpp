@@ -5,7 +5,9 @@
 // land joined to the gate; and over the campaign every ride object is offered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -220,16 +222,31 @@ bool IsCoasterObject(int slot)
     return data != nullptr && (data->categories[0] == kCoasterCategory || data->categories[1] == kCoasterCategory);
 }
 
+// The coaster types a player's circuit brings to excitement 7.00, as the
+// long-coaster objective asks (measured in the designer: the others top out
+// at 6.9 or below).
+constexpr uint8_t kTypesReachingSeven[] = {44, 62, 64, 68};
+
+bool ReachesSeven(int slot)
+{
+    const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
+    return data != nullptr && std::find(std::begin(kTypesReachingSeven), std::end(kTypesReachingSeven),
+                                        data->rideTypes[0]) != std::end(kTypesReachingSeven);
+}
+
 // The different coaster objects the park's invention list holds, invented
-// or still to come: all a player can ever build there.
-int OfferedCoasters()
+// or still to come: all a player can ever build there (those that pass a
+// filter, when one is given).
+int OfferedCoasters(bool (*keep)(int slot) = nullptr)
 {
     std::set<int> slots;
     for (const ResearchItem& entry : g_ParkState.park.researchList) {
         if (entry.item == kResearchMarkerEnd)
             break;
-        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0 && IsCoasterObject(entry.item & 0xFF))
-            slots.insert(entry.item & 0xFF);
+        const int slot = entry.item & 0xFF;
+        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0 && IsCoasterObject(slot) &&
+            (keep == nullptr || keep(slot)))
+            slots.insert(slot);
     }
     return static_cast<int>(slots.size());
 }
@@ -339,6 +356,10 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
     if (g_ParkState.objectiveType == kObjectiveTenCoasters || g_ParkState.objectiveType == kObjectiveTenLongCoasters) {
         // Ten different coasters are asked for: the park must offer as many.
         EXPECT_GE(OfferedCoasters(), kCoastersAsked) << Name();
+    }
+    if (g_ParkState.objectiveType == kObjectiveTenLongCoasters) {
+        // And each of the ten at excitement 7.00: types that can get there.
+        EXPECT_GE(OfferedCoasters(ReachesSeven), kCoastersAsked) << Name() << ": too few coaster types reach 7.00";
     }
     if (g_ParkState.objectiveType == kObjectiveFinishFiveCoasters) {
         // Five coasters stand unfinished, each with its station, entrance and
@@ -511,9 +532,11 @@ TEST_F(CampaignTest, EveryScenarioCarriesAPictureOfItsPark)
 }
 
 // Every objective the editor offers a scenario maker is some shipped
-// scenario's.
+// scenario's, but the long-coaster kind while fewer than ten coaster types
+// can reach its 7.00: no park that asked for it could be won.
 TEST_F(CampaignTest, EveryOfferedObjectiveIsUsed)
 {
+    const bool longCoastersWinnable = std::size(kTypesReachingSeven) >= kCoastersAsked;
     std::set<int> used;
     for (int row = 0; row < kScenarioTableSize; ++row) {
         ASSERT_EQ(ScenarioReadInfo(ScenarioTableGet(row)->fileName, CoreFolderGameData), 1);
@@ -521,7 +544,7 @@ TEST_F(CampaignTest, EveryOfferedObjectiveIsUsed)
     }
     std::string missing;
     for (uint8_t kind : kOfferedObjectives)
-        if (used.count(kind) == 0)
+        if (used.count(kind) == 0 && (kind != kObjectiveTenLongCoasters || longCoastersWinnable))
             missing += " " + std::to_string(kind);
     EXPECT_EQ(missing, "") << "objectives no scenario sets";
 }
