@@ -30,12 +30,14 @@
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_design.h"
 #include "core/rides/track_tables.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "core/text/text.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
+#include "tools/designgen/designs.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/tool_core.h"
 
@@ -50,6 +52,7 @@ constexpr long kJoinedTilesAtLeast = 400;  // owned land reachable from the gate
 constexpr uint16_t kRunDownRating = 600;   // an old park to rescue starts below it
 constexpr int kFinishedCoasters = 5;       // the rides the "finish the five" objective reads
 constexpr int kCoastersAsked = 10;         // different coasters the ten-coaster objectives count
+constexpr int kTenCoastersExcitement = 600; // in hundredths, each of the ten coasters at least
 constexpr uint8_t kCoasterCategory = 2;    // a ride object's research category of the coasters
 // The objectives the editor offers a scenario maker, with money and without.
 constexpr uint8_t kOfferedObjectives[] = {kObjectiveGuestsByDate, kObjectiveParkValueByDate, kObjectiveHaveFun,
@@ -234,6 +237,21 @@ bool ReachesSeven(int slot)
                                         data->rideTypes[0]) != std::end(kTypesReachingSeven);
 }
 
+// Whether a built-in design for the object's coaster type rates at least the
+// ten-coaster objective's 6.00 (the files hold tenths), as a player finds it
+// in the designs list.
+bool HasDesignReachingSix(int slot)
+{
+    const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
+    if (data == nullptr)
+        return false;
+    for (const BuiltInDesign& design : BuiltInDesigns())
+        if (design.rideType == data->rideTypes[0] && TrackDesignLoad(CoreFolderGameData, design.fileName) == 1 &&
+            g_TrackDesign.excitement * 10 >= kTenCoastersExcitement)
+            return true;
+    return false;
+}
+
 // The different coaster objects the park's invention list holds, invented
 // or still to come: all a player can ever build there (those that pass a
 // filter, when one is given).
@@ -356,6 +374,11 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
     if (g_ParkState.objectiveType == kObjectiveTenCoasters || g_ParkState.objectiveType == kObjectiveTenLongCoasters) {
         // Ten different coasters are asked for: the park must offer as many.
         EXPECT_GE(OfferedCoasters(), kCoastersAsked) << Name();
+    }
+    if (g_ParkState.objectiveType == kObjectiveTenCoasters) {
+        // A player can start each of the ten from a built-in design.
+        EXPECT_GE(OfferedCoasters(HasDesignReachingSix), kCoastersAsked)
+            << Name() << ": too few coaster types with a built-in design of 6.00";
     }
     if (g_ParkState.objectiveType == kObjectiveTenLongCoasters) {
         // And each of the ten at excitement 7.00: types that can get there.
