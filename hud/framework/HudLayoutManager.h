@@ -26,6 +26,7 @@ constexpr int kHudWindowLayerCount = 10;
 constexpr int kHudFirstWindowLayer = 5;        // window entry i lies on GUI layer i + 5
 constexpr int kHudInfoWindowLimit = 7;         // a new information window needs fewer than this many
 constexpr float kHudNoOverlapBelow = -666.0f;  // FindOverlapBelow found no window
+constexpr float kHudBottomBarsHeight = 40.0f;  // the game's bottom tool bars, units from the screen's bottom
 
 class HudLayoutManager {
 public:

@@ -220,7 +220,7 @@ bool HudLayoutManager::TouchInCornerRegions(const Vector2& touch) const
     if (InGame()) {
         const bool noMoney = g_pGameManager != nullptr && g_pGameManager->GetStatus()->noMoneyOrEditor != 0;
         const float a = noMoney ? 208.0f : 292.0f;
-        const Box boxes[] = {{0.0f, a * s, hs - 40.0f * s, hs},
+        const Box boxes[] = {{0.0f, a * s, hs - kHudBottomBarsHeight * s, hs},
                              {ws - 60.0f * s, ws, hs - 72.0f * s, hs},
                              {0.0f, 112.0f * s, 0.0f, 40.0f * s},
                              {ws - 118.0f * s, ws, 0.0f, 40.0f * s}};

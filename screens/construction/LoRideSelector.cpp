@@ -34,7 +34,9 @@ namespace {
 constexpr float kPointerWidth = 360.0f;
 constexpr float kTouchWidth = 330.0f;
 constexpr float kListAreaHeight = 58.0f;
-constexpr float kScreenBottomMargin = 4.0f;   // the grown list stops this far above the screen's bottom
+// The grown list stops this far above the screen's bottom, clear of the
+// bottom bars.
+constexpr float kScreenBottomMargin = kHudBottomBarsHeight + 4.0f;
 constexpr float kListTop = 65.0f;             // the content below the list
 constexpr float kEntrySize = 64.0f;
 constexpr float kEntryStep = 72.0f;

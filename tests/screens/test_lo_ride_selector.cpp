@@ -8,6 +8,8 @@
 #include "construction_test_env.h"
 #include "gui/GUIText.h"
 #include "hud/framework/HudFormat.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudScreen.h"
 #include "screens/construction/LoRideConstruction.h"
 #include "screens/construction/LoRideDesignPlace.h"
 #include "screens/construction/LoRideSelector.h"
@@ -175,6 +177,27 @@ TEST_F(RideSelectorTest, InThePointerLayoutADraggedPressCreatesNoRide)
     Event(entry, kGUIEventPressed);
     Release(entry);
     EXPECT_TRUE(fake->Called("create 7 10"));
+}
+
+// Grown under the pointer, the list stops above the bottom bars, so that
+// the entry's description and price below it stay in sight.
+TEST_F(RideSelectorTest, TheGrownListStopsAboveTheBottomBars)
+{
+    UsePointer(true);
+    for (int entry = 0; entry < 12; ++entry)
+        fake->AddRide(0, "Meadow Train", 10, 7);
+    engine->SetPointer({-100.0f, -100.0f}); // off the window while it is laid out
+    ASSERT_NE(OpenSelector(), nullptr);
+    Frame();
+    engine->SetPointer(Centre(selector->GetSlot(kSelSlotListFrame)));
+    Frame();
+    Vector2 low, high;
+    selector->GetSlot(kSelSlotListFrame)->GetBounds(low, high, false);
+    EXPECT_GT(high.y - low.y, kSelectorRestingHeight * HudGUIScale()) << "the list grew: " << high.y - low.y;
+    for (int slot : {kSelSlotListFrame, kSelSlotDescription, kSelSlotCost}) {
+        selector->GetSlot(slot)->GetBounds(low, high, false);
+        EXPECT_GE(low.y / HudGUIScale(), kHudBottomBarsHeight) << "slot " << slot;
+    }
 }
 
 TEST_F(RideSelectorTest, TheResearchPageNamesTheLastDevelopmentAndLeadsToIt)
