@@ -385,7 +385,8 @@ void RecordElementData(const TrackPieceTable& table, int rideType, int t, Shapes
 // bit 3 with and without the lift chain), for painters whose pictures
 // follow the tick counter or the ride's occupant, every frame, and for a
 // piece that draws by its element's data, every bit of it.
-Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
+// stationsOnly: only the pieces that are stations (for a station style's own images).
+Shapes RideTypeShapes(int rideType, const TrackPieceTable& table, bool stationsOnly = false)
 {
     constexpr int kVariants = 16;
     constexpr int kInvertedVariant = 16;
@@ -393,6 +394,8 @@ Shapes RideTypeShapes(int rideType, const TrackPieceTable& table)
     constexpr uint32_t kTicks = 256;   // frames of up to 16 images, 16 ticks each
     Shapes shapes;
     for (int t = 0; t < table.count; ++t) {
+        if (stationsOnly && !TrackTypeIsStation(t))
+            continue;
         const int sequences = std::max(1, TrackBlockCount(TrackBlocksOf(rideType, t)));
         if (sequences == 1)
             RecordElementData(table, rideType, t, shapes);
@@ -571,7 +574,7 @@ Shapes CollectShapes()
             done.push_back(table);
             PrepareRide(rideType, static_cast<uint8_t>(style));
             const int set = TrackSetOf(rideType, *table);
-            for (const auto& [id, shape] : RideTypeShapes(rideType, *table)) {
+            for (const auto& [id, shape] : RideTypeShapes(rideType, *table, style != 1)) {
                 if (style != 1 && shape.station == StationPart::None)
                     continue;
                 std::vector<Votes>& ballot = votes[id];
