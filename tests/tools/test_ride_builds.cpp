@@ -1,22 +1,35 @@
-// Every ride type with painters of its own and an object of our own is built
-// the way a park maker would (the park script's statements over the
-// construction commands of a real core): a small circuit with its station,
-// entrance, exit and queue (a flat ride placed whole, a maze cut path by
-// path), tested until it is rated, opened, and run until guests have ridden
-// it. Its ratings are what its type's rating function makes of what the test
-// run measured, and the ride selection lists it under its object's category.
+// Every ride object of ours is built the way a park maker would (the park
+// script's statements over the construction commands of a real core): a
+// small circuit with its station, entrance, exit and queue (a flat ride
+// placed whole, a maze cut path by path, a stall or facility facing the
+// walk), tested until it is rated, opened, and run until guests have ridden
+// it or bought there. Its ratings are what its type's rating function makes
+// of what the test run measured; a ride with cars breaks down and the park's
+// mechanic mends it; a month open brings customers and the figures the ride
+// window shows, and income where guests pay; and the ride selection lists it
+// under its object's category.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "core/base/game_clock.h"
+#include "core/base/game_command.h"
+#include "core/base/screen_mode.h"
 #include "core/park/research.h"
 #include "core/park_state.h"
+#include "core/rides/ride_figures.h"
 #include "core/rides/ride_object.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/vehicles.h"
 #include "core/world/picker_lists.h"
+#include "draw/view_render.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
@@ -79,6 +92,17 @@ constexpr const char* kHillAndLargeTurns =
 constexpr const char* kTower = "flat tower-up tower";
 // Out of the station and up a sheer spike: the train shuttles, launched.
 constexpr const char* kSpike = "flat flat up-start steep-start steep vertical-start";
+
+// A stall or facility on the walk's north edge, facing it.
+constexpr const char* kStall = "place 66 69 1\n";
+
+constexpr int kDrinksStall = 30;
+// A stall's park has a flat ride and a drinks stall as well, as a player's
+// would: the ride draws the guests who buy there (the title park's, laid out
+// as there), the drinks send them to the toilets.
+constexpr const char* kStallsDraw =
+    "ride TOPSPIN1\nplace 56 73 0\nride-entrance 58 74 0\nride-exit 55 71 1\nqueue PATHQUE1 59 71 59 74\ntest\n"
+    "ride DRINKS1\nplace 56 69 1\nopen\n";
 
 // A pole or tower whose base is its station, two sections stacked on it.
 constexpr const char* kPoleOnBase = "place 66 73 0\nmore pole pole\n";
@@ -149,6 +173,25 @@ const RideBuild kRideBuilds[] = {
     {56, "PETRELH1", kHillAndBack},
     {57, "SWIFTLN1", kHillAndLargeTurns},
     {58, "KITEDRF1", kHillAndLargeTurns},
+    {17, "MINETRN1", kHillAndBack},
+    {54, "MOUSE1", kHillAndTightTurns},
+    {50, "GHOSTTR1", kLevelAndBack},
+    // The flat rides of the title park, laid out as there: a queue from the
+    // walk turns in at the gateway.
+    {40, "TOPSPIN1", nullptr, "", "place 66 73 0\n", true, nullptr,
+     "ride-entrance 68 74 0\nride-exit 65 71 1\nqueue PATHQUE1 69 71 69 74\n"},
+    {81, "PINWHL1", nullptr, "", "place 66 72 0\n", true, nullptr,
+     "ride-entrance 70 75 0\nride-exit 67 71 1\nqueue PATHQUE1 71 71 71 75\n"},
+    {77, "CARPET1", nullptr, "", "place 66 73 1\n", true, nullptr,
+     "ride-entrance 67 75 0\nride-exit 66 71 1\nqueue PATHQUE1 68 71 68 75\n"},
+    // Stalls and facilities north of the walk, facing it.
+    {28, "FOODST1", nullptr, "", kStall, true, nullptr, ""},
+    {30, "DRINKS1", nullptr, "", kStall, true, nullptr, ""},
+    {32, "SOUVEN1", nullptr, "", kStall, true, nullptr, ""},
+    {35, "INFOK1", nullptr, "", kStall, true, nullptr, ""},
+    {36, "TOILET1", nullptr, "", kStall, true, nullptr, ""},
+    {45, "MONEYBT1", nullptr, "", kStall, true, nullptr, ""},
+    {48, "CAREHUT1", nullptr, "", kStall, true, nullptr, ""},
 };
 
 // The most a run takes; it ends as soon as the ride is rated, open and ridden.
@@ -169,6 +212,8 @@ bool RatedOpenAndRidden(int rideType)
     if (index < 0)
         return false;
     const RideRecord& ride = g_ParkState.park.rides[index];
+    if (RideTypeIsShopOrFacility(rideType))
+        return ride.status == kRideStatusOpen && ride.totalCustomers > 0;
     return (ride.lifecycleFlags & kRideFlagTested) != 0 && ride.status == kRideStatusOpen && ride.totalCustomers > 0
         && ride.excitement != 0xFFFF;
 }
@@ -187,7 +232,8 @@ std::string Script(const RideBuild& build)
           "path PATHSTN1 66 68 66 69\n"
         : (build.maze != nullptr ? "maze " + std::string(build.maze) + "\n" : std::string(build.place)) +
           build.doors;
-    return "select " + object + "\n"
+    const bool stall = RideTypeIsShopOrFacility(build.rideType);
+    return "select " + object + (stall && build.rideType != kDrinksStall ? " TOPSPIN1 DRINKS1" : stall ? " TOPSPIN1" : "") + "\n"
            "scenario \"Ride Test\" \"Ride Test.sc6\"\n"
            "park \"Ride Test\"\n"
            "money 10000 0 100000\n"
@@ -195,11 +241,14 @@ std::string Script(const RideBuild& build)
            "park-entrance 40 70 0\n"
            "spawn 2 70 2\n" + std::string(build.land) +
            "path PATHSTN1 1 70 39 70\n"
-           "path PATHSTN1 41 70 96 70\n"
+           "path PATHSTN1 41 70 96 70\n" +
+           (stall ? kStallsDraw : "") +
            "ride " + object + "\n" + ride +
-           // Free, so that the guests judge a small test circuit by its thrills, not its price.
-           "price 0\n"
-           "test\n"
+           // A stall opens at once, its prices as they come; a ride is free
+           // while its test run is done, so that the guests judge a small
+           // circuit by its thrills, not its price.
+           (stall ? "open\n" : "price 0\ntest\n") +
+           "staff mechanic 1\n"
            "run " + std::to_string(kRunTicks) + "\n";
 }
 
@@ -228,9 +277,31 @@ protected:
     static inline std::string s_error;
 };
 
-TEST_P(RideBuilds, ACircuitIsBuiltTestedRatedOpenedAndRidden)
+// Runs the park a tick at a time, as the game's frames do, until done() holds
+// or ticks have run; true when it held.
+template <typename Done>
+bool RunUntil(long ticks, Done done)
+{
+    g_bScreenMode = kScreenModePark;
+    bool held = done();
+    for (long i = 0; i < ticks && !held; ++i) {
+        FrameUpdate(kTickSeconds);
+        held = done();
+    }
+    g_bScreenMode = kScreenModeScenarioEditor;
+    return held;
+}
+
+// A ride that breaks down calls the park's mechanic, who walks to it and
+// mends it; this long at most.
+constexpr long kMendTicks = 8000;
+// A month of play: its progress word goes round once, 4 a tick.
+constexpr long kMonthTicks = 65536 / 4;
+
+TEST_P(RideBuilds, ABuiltRideIsTestedRatedOpenedRiddenMendedAndEarns)
 {
     const RideBuild& build = GetParam();
+    const bool stall = RideTypeIsShopOrFacility(build.rideType);
     ParkScript script;
     std::string error;
     ASSERT_TRUE(ParkScriptParse("ride.park", Script(build), &script, &error)) << error;
@@ -240,24 +311,76 @@ TEST_P(RideBuilds, ACircuitIsBuiltTestedRatedOpenedAndRidden)
     const int index = RideOfType(build.rideType);
     ASSERT_GE(index, 0) << "no ride of type " << build.rideType;
     RideRecord& ride = g_ParkState.park.rides[index];
-    EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u) << "the test run is done";
     EXPECT_EQ(ride.status, kRideStatusOpen);
-    EXPECT_GT(ride.totalCustomers, 0u) << "guests have ridden it";
-    ASSERT_NE(ride.excitement, 0xFFFF) << "rated";
-    if (build.oneStationExcites) {
-        EXPECT_GT(ride.excitement, 0);
-    } else {
-        EXPECT_EQ(ride.excitement, 0) << "one station: no excitement";
-        EXPECT_GT(ride.intensity, 0);
+    // A facility waits for the guests' needs to grow; the month below counts its customers.
+    if (!stall) {
+        EXPECT_GT(ride.totalCustomers, 0u) << "guests have ridden it";
+        EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u) << "the test run is done";
+        ASSERT_NE(ride.excitement, 0xFFFF) << "rated";
+        if (build.oneStationExcites) {
+            EXPECT_GT(ride.excitement, 0);
+        } else {
+            EXPECT_EQ(ride.excitement, 0) << "one station: no excitement";
+            EXPECT_GT(ride.intensity, 0);
+        }
+        // Sane figures: no ride of ours is rated past 15.00.
+        EXPECT_LT(ride.excitement, 1500);
+        EXPECT_LT(ride.intensity, 1500);
+        EXPECT_LT(ride.nausea, 1500);
+        ASSERT_NE(RideRatingsTable[build.rideType], nullptr);
+        // The type's own rating function on what was measured gives the same.
+        const uint16_t rated[3] = {ride.excitement, ride.intensity, ride.nausea};
+        ride.excitement = ride.intensity = ride.nausea = 0xFFFF;
+        RideScanWhole(index);
+        EXPECT_EQ(ride.excitement, rated[0]);
+        EXPECT_EQ(ride.intensity, rated[1]);
+        EXPECT_EQ(ride.nausea, rated[2]);
     }
-    ASSERT_NE(RideRatingsTable[build.rideType], nullptr);
-    // The type's own rating function on what was measured gives the same.
-    const uint16_t rated[3] = {ride.excitement, ride.intensity, ride.nausea};
-    ride.excitement = ride.intensity = ride.nausea = 0xFFFF;
-    RideScanWhole(index);
-    EXPECT_EQ(ride.excitement, rated[0]);
-    EXPECT_EQ(ride.intensity, rated[1]);
-    EXPECT_EQ(ride.nausea, rated[2]);
+
+    // A ride with cars breaks down and the mechanic mends it.
+    if ((ride.lifecycleFlags & kRideFlagHasVehicles) != 0) {
+        RideBreakDown(index, static_cast<uint8_t>(build.rideType % RideBreakdownKinds(ride)));
+        EXPECT_NE(ride.lifecycleFlags & kRideFlagBrokenDown, 0u);
+        EXPECT_TRUE(RunUntil(kMendTicks, [&] { return (ride.lifecycleFlags & kRideFlagBrokenDown) == 0; }))
+            << "not mended; mechanic status " << static_cast<int>(ride.mechanicStatus);
+    }
+
+    // A month open at what the ride is worth: guests keep coming, and the
+    // ride window's figures are real.
+    const int32_t fair = RideFairPrice(ride);
+    if (!stall) {
+        ASSERT_NE(GameCommandExecute(kCommandSetRidePrice, 0, 0, kCommandFlagApply, index, 0, std::max(fair, 0), 0,
+                                     nullptr, nullptr),
+                  g_iMoneyFail);
+    }
+    const uint32_t before = ride.totalCustomers;
+    RunUntil(kMonthTicks, [] { return false; });
+    const uint32_t month = ride.totalCustomers - before;
+    EXPECT_GT(month, 0u) << "no customers in a month";
+    EXPECT_EQ(ride.status, kRideStatusOpen);
+    EXPECT_GT(ride.customersPerHour, 0);
+    EXPECT_NE(ride.satisfaction, kRideFigureNone);
+    EXPECT_NE(ride.popularity, kRideFigureNone);
+    EXPECT_NE(RideRunningCostPerHour(ride), g_iMoneyFail);
+    const int32_t income = RideIncomePerHour(ride);
+    EXPECT_NE(income, g_iMoneyFail);
+    // What guests pay for: a ride's ticket or a stall's item; a facility is free.
+    // Guests pay where there is a price; a stall selling at its price pays
+    // its running costs, which a small circuit rated low may not.
+    const bool sells = RideItem(ride, 0) != kItemNone && RideItemPrice(ride, 0) > 0;
+    if (sells || fair > 0 || ride.price > 0) {
+        EXPECT_GT(income, 0);
+    }
+    if (sells) {
+        EXPECT_GT(ride.totalProfit, 0);
+    }
+    std::printf("| %s | %d | %s | %d.%02d / %d.%02d / %d.%02d | %u | %d.%d | %d.%d |\n", build.object, build.rideType,
+                stall ? "-" : ((ride.lifecycleFlags & kRideFlagTested) != 0 ? "tested" : "NOT tested"),
+                stall ? 0 : ride.excitement / 100, stall ? 0 : ride.excitement % 100,
+                stall ? 0 : ride.intensity / 100, stall ? 0 : ride.intensity % 100,
+                stall ? 0 : ride.nausea / 100, stall ? 0 : ride.nausea % 100, month,
+                income == g_iMoneyFail ? -1 : income / 10, income == g_iMoneyFail ? 0 : std::abs(income % 10),
+                ride.price / 10, ride.price % 10);
 
     // Once invented, the ride selection offers the ride type under its object's category.
     const RideObjectData* object = RideObjectGet(ride.objectIndex);
