@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -252,6 +253,9 @@ std::string Script(const RideBuild& build)
            "run " + std::to_string(kRunTicks) + "\n";
 }
 
+// Where the rows' scripts are kept (the work folder goes with the core).
+fs::path ScriptFolder() { return fs::path(QUARNBY_TEST_TMP) / "tools" / "ride_build_scripts"; }
+
 // Names a failing row by its ride type and object.
 void PrintTo(const RideBuild& build, std::ostream* out)
 {
@@ -266,6 +270,8 @@ protected:
     {
         const fs::path work = fs::path(QUARNBY_TEST_TMP) / "tools" / "ride_builds";
         fs::remove_all(work);
+        fs::remove_all(ScriptFolder());
+        fs::create_directories(ScriptFolder());
         s_core = std::make_unique<ToolCore>(QUARNBY_DATA_DIR, "ridebuilds", work);
         s_started = s_core->Start(&s_error);
     }
@@ -302,9 +308,12 @@ TEST_P(RideBuilds, ABuiltRideIsTestedRatedOpenedRiddenMendedAndEarns)
 {
     const RideBuild& build = GetParam();
     const bool stall = RideTypeIsShopOrFacility(build.rideType);
+    // The script is kept, for parkgen to build the park again.
+    const std::string text = Script(build);
+    std::ofstream(ScriptFolder() / (std::string(build.object) + ".park")) << text;
     ParkScript script;
     std::string error;
-    ASSERT_TRUE(ParkScriptParse("ride.park", Script(build), &script, &error)) << error;
+    ASSERT_TRUE(ParkScriptParse("ride.park", text, &script, &error)) << error;
     ParkBuildOutput output;
     ASSERT_TRUE(ParkBuild(script, &output, &error, [&] { return RatedOpenAndRidden(build.rideType); })) << error;
 
