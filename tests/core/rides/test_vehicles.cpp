@@ -174,8 +174,9 @@ TEST_F(VehicleTest, BlockSectionsKeepTwoTrainsApart)
 // How many trains a ride may run follows its track as it is built, before
 // any test: one on open track, and on a closed circuit a train a block
 // section but one (here a station front, a chain lift's top and block
-// brakes: two). A ghost changes nothing; opening a ride kept with a stale
-// limit puts it right.
+// brakes: two). Without its block brakes it runs in the circuit mode, a
+// train a station piece. A ghost changes nothing; opening a ride kept with a
+// stale limit puts it right.
 TEST_F(VehicleTest, TheTrainLimitFollowsTheBlockSectionsAsTheTrackIsBuilt)
 {
     Ride().objectIndex = kObjectSlot;
@@ -209,7 +210,8 @@ TEST_F(VehicleTest, TheTrainLimitFollowsTheBlockSectionsAsTheTrackIsBuilt)
     EXPECT_EQ(Ride().maxTrains, 1) << "a ghost";
     ASSERT_NE(Remove(tx, ty, z, direction, 0, 0, kCommandFlagApply | kCommandFlagGhost), g_iMoneyFail);
     ASSERT_NE(Place(tx, ty, z, direction, 0), g_iMoneyFail);
-    EXPECT_EQ(Ride().maxTrains, 1) << "closed again, with a station front and a chain lift's top";
+    EXPECT_EQ(Ride().operatingMode, 1) << "no block brakes: the circuit mode";
+    EXPECT_EQ(Ride().maxTrains, 3) << "closed again without block brakes: a train a station piece, kept apart";
     ASSERT_NE(Remove(tx, ty, z, direction, 0), g_iMoneyFail);
     ASSERT_NE(Place(tx, ty, z, direction, 216), g_iMoneyFail);
     EXPECT_EQ(Ride().maxTrains, 2) << "the block brakes back";
