@@ -90,6 +90,18 @@ protected:
         TrackConstructionAction(kControlBuild);
         TrackConstructionDrawPreview();
     }
+
+    // A new ride of the type whose first piece, a straight heading along x,
+    // is built on its own row of the map, tileY.
+    void StartOnARow(int rideType, int tileY)
+    {
+        MakeRide(kRide, rideType);
+        g_TrackConstruction.direction = 0;
+        TrackConstructionStartNewRide(kRide, &status);
+        TrackConstructionAction(kControlStraight);
+        TrackConstructionPlaceFirstPiece(T(60), T(tileY), kGround);
+        Build();
+    }
 };
 
 TEST_F(ConstructionTest, BuildsStepsAndRemovesAStraightRun)
@@ -310,13 +322,8 @@ TEST_F(ConstructionTest, AfterATurnIsBuiltTheNextPieceIsTheSameTurnAgain)
     Invent(kZigzagCoaster);
     int rowY = 10;
     for (const Row& row : rows) {
-        MakeRide(kRide, row.rideType);   // a new ride for each, on a row of the map of its own
-        g_TrackConstruction.direction = 0;
-        TrackConstructionStartNewRide(kRide, &status);
-        TrackConstructionAction(kControlStraight);
-        TrackConstructionPlaceFirstPiece(T(60), T(rowY), kGround);
+        StartOnARow(row.rideType, rowY);   // a new ride for each, on a row of the map of its own
         rowY += 14;
-        Build();
         ASSERT_EQ(g_TrackConstruction.state, kConstructionForwards) << row.what;
         TrackConstructionAction(row.control);
         const uint16_t curve = g_TrackConstruction.params.curveChoice;
@@ -365,13 +372,8 @@ TEST_F(ConstructionTest, ABankedTurnFollowsTrackBankedToItsSide)
     int rowY = 10;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        MakeRide(kRide, kCoaster);
-        g_TrackConstruction.direction = 0;
-        TrackConstructionStartNewRide(kRide, &status);
-        TrackConstructionAction(kControlStraight);
-        TrackConstructionPlaceFirstPiece(T(60), T(rowY), kGround);
+        StartOnARow(kCoaster, rowY);
         rowY += 14;
-        Build();
         TrackConstructionAction(row.bankControl);
         ASSERT_TRUE(TrackConstructionChoosePiece());
         EXPECT_EQ(g_TrackConstruction.pieceWord >> 8 & 0xFF, static_cast<uint32_t>(row.bankPiece));
