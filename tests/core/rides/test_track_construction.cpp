@@ -403,6 +403,39 @@ TEST_F(ConstructionTest, ABankedTurnFollowsTrackBankedToItsSide)
     }
 }
 
+// A small turn climbs out of a bank: from banked level track, the turn of
+// the bank's side chosen with the gentle climb leaves the bank behind and
+// ends on the gentle slope, 24 up; its twin down the slope ends banked.
+TEST_F(ConstructionTest, ASmallTurnClimbsOutOfABankOntoTheGentleSlope)
+{
+    const struct {
+        const char* what;
+        int bankControl, turnControl, piece;
+    } rows[] = {
+        {"left", kControlBankLeft, 13, 178},
+        {"right", kControlBankRight, 17, 179},
+    };
+    int rowY = 10;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        StartOnARow(kCoaster, rowY);
+        rowY += 14;
+        TrackConstructionAction(row.bankControl);
+        Build();
+        const int32_t z = g_TrackConstruction.z;
+        TrackConstructionAction(row.turnControl);
+        TrackConstructionAction(kControlUpGentle);
+        ASSERT_TRUE(TrackConstructionChoosePiece());
+        EXPECT_EQ(g_TrackConstruction.pieceWord >> 8 & 0xFF, static_cast<uint32_t>(row.piece));
+        Build();
+        EXPECT_EQ(status.statusCode, kConstructionStatusBuilt);
+        EXPECT_EQ(g_TrackConstruction.params.jointSlope, 2);
+        EXPECT_EQ(g_TrackConstruction.params.jointBank, 0);
+        EXPECT_EQ(g_TrackConstruction.z, z + 24);
+        TrackConstructionEnd();
+    }
+}
+
 TEST_F(ConstructionTest, ControlsByConstructionKind)
 {
     struct Row {
