@@ -92,16 +92,20 @@ protected:
     }
 
     // A new ride of the type whose first piece, a straight heading along x,
-    // is built on its own row of the map, tileY.
-    void StartOnARow(int rideType, int tileY)
+    // is built on a row of the map of its own, below the last one's.
+    void StartOnARow(int rideType)
     {
         MakeRide(kRide, rideType);
         g_TrackConstruction.direction = 0;
         TrackConstructionStartNewRide(kRide, &status);
         TrackConstructionAction(kControlStraight);
-        TrackConstructionPlaceFirstPiece(T(60), T(tileY), kGround);
+        TrackConstructionPlaceFirstPiece(T(60), T(m_rowY), kGround);
+        m_rowY += 14;
         Build();
     }
+
+private:
+    int m_rowY = 10;
 };
 
 TEST_F(ConstructionTest, BuildsStepsAndRemovesAStraightRun)
@@ -320,10 +324,8 @@ TEST_F(ConstructionTest, AfterATurnIsBuiltTheNextPieceIsTheSameTurnAgain)
         {"eighth right", kCoaster, 19, 134, 136},
     };
     Invent(kZigzagCoaster);
-    int rowY = 10;
     for (const Row& row : rows) {
-        StartOnARow(row.rideType, rowY);   // a new ride for each, on a row of the map of its own
-        rowY += 14;
+        StartOnARow(row.rideType);   // a new ride for each
         ASSERT_EQ(g_TrackConstruction.state, kConstructionForwards) << row.what;
         TrackConstructionAction(row.control);
         const uint16_t curve = g_TrackConstruction.params.curveChoice;
@@ -369,11 +371,9 @@ TEST_F(ConstructionTest, ABankedTurnFollowsTrackBankedToItsSide)
         ADD_FAILURE() << "track type " << trackType << " is not listed";
         return true;
     };
-    int rowY = 10;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        StartOnARow(kCoaster, rowY);
-        rowY += 14;
+        StartOnARow(kCoaster);
         TrackConstructionAction(row.bankControl);
         ASSERT_TRUE(TrackConstructionChoosePiece());
         EXPECT_EQ(g_TrackConstruction.pieceWord >> 8 & 0xFF, static_cast<uint32_t>(row.bankPiece));
@@ -415,11 +415,9 @@ TEST_F(ConstructionTest, ASmallTurnClimbsOutOfABankOntoTheGentleSlope)
         {"left", kControlBankLeft, 13, 178},
         {"right", kControlBankRight, 17, 179},
     };
-    int rowY = 10;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        StartOnARow(kCoaster, rowY);
-        rowY += 14;
+        StartOnARow(kCoaster);
         TrackConstructionAction(row.bankControl);
         Build();
         const int32_t z = g_TrackConstruction.z;
