@@ -589,6 +589,32 @@ void AudioUpdateVehicleSounds()
 
 // ---- The crowd -------------------------------------------------------------------------------------
 
+int AudioCrowdCount()
+{
+    const AudioViewState& v = g_AudioView;
+    // The view enlarged on each side by the raw zoom step, in quarters of its size.
+    int grow = 0;
+    if (FacadeIsLargeScreen())
+        grow = v.rawStep == -3 ? 2 : v.rawStep == -2 ? 1 : 0;
+    else
+        grow = v.rawStep == -3 ? 6 : v.rawStep == -2 ? 4 : v.rawStep == -1 ? 2 : 0;
+    const int32_t gx = v.width * grow / 4, gy = v.height * grow / 4;
+    const int32_t left = v.x - gx, right = v.x + v.width + gx, top = v.y - gy, bottom = v.y + v.height + gy;
+    int count = 0;
+    EntityListAny(EntityList::Persons, [&](const Entity& e) {
+        if (e.personType != 0 || e.screenLeft == kEntityLocationNull)
+            return false;
+        // Where the guest is now, without settling it: the walk asks the
+        // same guests at the list's head every tick.
+        const EntityScreenRectangle r = EntityScreenRectangleNow(e);
+        if (r.right < left || r.left > right || r.bottom < top || r.top > bottom)
+            return false;
+        count += e.person.state == 6 ? 1 : 2;
+        return count >= kAudioCrowdLoudest;
+    });
+    return count;
+}
+
 void AudioUpdateCrowd()
 {
     if (g_bSoundMuted != 0) {
@@ -599,34 +625,14 @@ void AudioUpdateCrowd()
     const AudioViewState& v = g_AudioView;
     if (g_bGamePaused != 0 || !EffectsOn() || v.width == 0 || g_bScreenMode == kScreenModeScenarioEditor)
         return;
-    // The view enlarged on each side by the raw zoom step, in quarters of its size.
-    int grow = 0;
-    if (FacadeIsLargeScreen())
-        grow = v.rawStep == -3 ? 2 : v.rawStep == -2 ? 1 : 0;
-    else
-        grow = v.rawStep == -3 ? 6 : v.rawStep == -2 ? 4 : v.rawStep == -1 ? 2 : 0;
-    const int32_t gx = v.width * grow / 4, gy = v.height * grow / 4;
-    const int32_t left = v.x - gx, right = v.x + v.width + gx, top = v.y - gy, bottom = v.y + v.height + gy;
-    // The crowd is as loud as it gets at kLoudest: the walk stops there.
-    constexpr int kLoudest = 240;
-    int count = 0;
-    const bool marks = ViewsTakeMarks();
-    EntityListAny(EntityList::Persons, [&](const Entity& e) {
-        if (e.personType != 0 || e.screenLeft == kEntityLocationNull)
-            return false;
-        EntityStepSettle(e, marks); // only those the walk reaches
-        if (e.screenRight < left || e.screenLeft > right || e.screenBottom < top || e.screenTop > bottom)
-            return false;
-        count += e.person.state == 6 ? 1 : 2;
-        return count >= kLoudest;
-    });
+    const int count = AudioCrowdCount();
     if (count <= 11) {
         StopMusic(&s_iCrowdStream);
         s_iCrowdVolume = 1;
         return;
     }
     constexpr int64_t kFull = 207360000;   // 120^4
-    const int64_t h = kLoudest / 2 - std::min(count, kLoudest) / 2;
+    const int64_t h = kAudioCrowdLoudest / 2 - std::min(count, kAudioCrowdLoudest) / 2;
     double l = static_cast<double>(kFull - h * h * h * h);
     constexpr double kZoomScale[5] = {1.0, 0.7, 0.5, 0.3, 0.2};
     l *= kZoomScale[std::clamp(v.zoomStep, 0, 4)];

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/base/sound_glue.h"
 #include "core/people/people_internal.h"
 #include "core/park/finance.h"
 #include "core/rides/items.h"
@@ -888,6 +889,49 @@ TEST_F(PeopleTest, TwoRunsAndASaveInTheMiddleAgree)
         Tick();
     MapElementsCompact();
     EXPECT_EQ(FirstDifference(first), first.size()) << "across a save";
+}
+
+// The crowd's sound asks where each guest is now without settling the
+// guests' steps. Over a run, read at uneven gaps so that planned walks and
+// steps wait several ticks, it counts what it counts from the settled
+// rectangles, and every person's rectangle is the one the settle gives.
+TEST_F(PeopleTest, TheCrowdsSoundHearsTheGuestsWhereTheirSettledStepsPutThem)
+{
+    BuildPark();
+    const AudioViewState view = g_AudioView;
+    g_AudioView = {};
+    g_AudioView.x = -200; // the loop's west half and the path in
+    g_AudioView.y = 200;
+    g_AudioView.width = 260;
+    g_AudioView.height = 160;
+    const auto held = [](const Entity& e) {
+        return EntityScreenRectangle{e.screenLeft, e.screenTop, e.screenRight, e.screenBottom};
+    };
+    int loud = 0;  // readings of a crowd the sound plays
+    int moved = 0; // rectangles the settle changed
+    for (int tick = 1, next = 1; tick <= 6000; ++tick) {
+        Tick(8192);
+        if (tick < next)
+            continue;
+        next = tick + 1 + tick % 11;
+        const int count = AudioCrowdCount();
+        std::vector<EntityScreenRectangle> now;
+        EntityListForEach(EntityList::Persons, [&](const Entity& e) { now.push_back(EntityScreenRectangleNow(e)); });
+        std::vector<EntityScreenRectangle> before;
+        EntityListForEach(EntityList::Persons, [&](const Entity& e) { before.push_back(held(e)); });
+        EntityStepsSettle();
+        ASSERT_EQ(count, AudioCrowdCount()) << "tick " << tick;
+        loud += count > 11;
+        size_t i = 0;
+        EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+            EXPECT_EQ(now[i], held(e)) << "tick " << tick << ", person " << e.index;
+            moved += !(before[i] == held(e));
+            ++i;
+        });
+    }
+    EXPECT_GT(loud, 100);
+    EXPECT_GT(moved, 1000);
+    g_AudioView = view;
 }
 
 } // namespace
