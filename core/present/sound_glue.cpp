@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/config.h"
 #include "core/base/game_clock.h"
 #include "core/base/hud_bridge.h"
@@ -21,6 +22,7 @@
 #include "core/rides/rides.h"
 #include "core/text/text.h"
 #include "core/view/projection.h"
+#include "core/view/view_state.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
 
@@ -589,6 +591,48 @@ void AudioUpdateVehicleSounds()
 
 // ---- The crowd -------------------------------------------------------------------------------------
 
+namespace {
+
+// What the crowd's walk found of each planned walker: in sight or not, and
+// sure to stay so through tick `until` of its plan `plan` while the sound's
+// area (numbered by s_uCrowdArea) is the same.
+struct CrowdSight {
+    uint32_t plan;
+    uint32_t until;
+    uint32_t area;
+    bool heard;
+};
+CrowdSight s_aCrowdSight[kEntityPoolSize];
+uint32_t s_uCrowdArea = 0;
+std::array<int32_t, 5> s_aCrowdAreaEdges = {}; // left, top, right, bottom, rotation
+
+// Whether the rectangle meets the area, and for how many ticks after this
+// one that stays so however a walker moves: one unit a tick on each map
+// axis moves the rectangle at most 2 screen units across and 1 down.
+bool MeetsFor(const EntityScreenRectangle& r, int32_t left, int32_t top, int32_t right, int32_t bottom,
+              uint32_t* sure)
+{
+    const bool heard = !(r.right < left || r.left > right || r.bottom < top || r.top > bottom);
+    int32_t ticks = 0;
+    if (heard) {
+        ticks = std::min({(r.right - left) / 2, (right - r.left) / 2, r.bottom - top, bottom - r.top});
+    } else {
+        // Out while any one of the edges it is beyond stays beyond.
+        if (r.right < left)
+            ticks = std::max(ticks, (left - r.right - 1) / 2);
+        if (r.left > right)
+            ticks = std::max(ticks, (r.left - right - 1) / 2);
+        if (r.bottom < top)
+            ticks = std::max(ticks, top - r.bottom - 1);
+        if (r.top > bottom)
+            ticks = std::max(ticks, r.top - bottom - 1);
+    }
+    *sure = static_cast<uint32_t>(ticks);
+    return heard;
+}
+
+} // namespace
+
 int AudioCrowdCount()
 {
     const AudioViewState& v = g_AudioView;
@@ -600,14 +644,39 @@ int AudioCrowdCount()
         grow = v.rawStep == -3 ? 6 : v.rawStep == -2 ? 4 : v.rawStep == -1 ? 2 : 0;
     const int32_t gx = v.width * grow / 4, gy = v.height * grow / 4;
     const int32_t left = v.x - gx, right = v.x + v.width + gx, top = v.y - gy, bottom = v.y + v.height + gy;
+    const std::array<int32_t, 5> edges = {left, top, right, bottom, static_cast<int32_t>(g_uViewRotation & 3)};
+    if (edges != s_aCrowdAreaEdges) {
+        s_aCrowdAreaEdges = edges;
+        ++s_uCrowdArea;
+    }
+    const uint32_t now = EntityWalkTick();
     int count = 0;
     EntityListAny(EntityList::Persons, [&](const Entity& e) {
         if (e.personType != 0 || e.screenLeft == kEntityLocationNull)
             return false;
         // Where the guest is now, without settling it: the walk asks the
-        // same guests at the list's head every tick.
-        const EntityScreenRectangle r = EntityScreenRectangleNow(e);
-        if (r.right < left || r.left > right || r.bottom < top || r.top > bottom)
+        // same guests at the list's head every tick. A planned walker's
+        // answer holds while it is sure to.
+        uint32_t last = 0;
+        const uint32_t plan = EntityWalkPlanOf(e, &last);
+        CrowdSight& sight = s_aCrowdSight[EntityPoolSlotOf(e) % kEntityPoolSize];
+        bool heard = false;
+        if (plan != 0 && sight.plan == plan && sight.area == s_uCrowdArea && now <= sight.until) {
+            heard = sight.heard;
+        } else {
+            uint32_t sure = 0;
+            heard = MeetsFor(EntityScreenRectangleNow(e), left, top, right, bottom, &sure);
+            if (plan != 0)
+                sight = {plan, now + std::min(sure, last >= now ? last - now : 0), s_uCrowdArea, heard};
+        }
+#ifdef QUARNBY_WALK_CHECK
+        uint32_t unused = 0;
+        if (heard != MeetsFor(EntityScreenRectangleNow(e), left, top, right, bottom, &unused)) {
+            DebugLog("AudioCrowdCount: guest %u's kept sight differs from where it stands", unsigned(e.index));
+            std::abort();
+        }
+#endif
+        if (!heard)
             return false;
         count += e.person.state == 6 ? 1 : 2;
         return count >= kAudioCrowdLoudest;

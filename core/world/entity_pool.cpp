@@ -61,6 +61,10 @@ constexpr uint8_t kStepWaitsWalking = 2;
 // s_bWalkInPass). With QUARNBY_WALK_CHECK the walkers are stepped tick by
 // tick as well, and every place worked out is checked against theirs.
 uint32_t s_aWalkFrom[kEntityPoolSize];
+// Each plan's number (EntityWalkPlanOf), from a count of the plans made that
+// never starts again, so that no two plans of a run share one.
+uint32_t s_aWalkPlanNumber[kEntityPoolSize];
+uint32_t s_uWalkPlans = 0;
 uint32_t s_uWalkPassTick = 0;
 bool s_bWalkInPass = false;
 #ifdef QUARNBY_WALK_CHECK
@@ -474,6 +478,9 @@ void EntityWalkPlan(Entity& entity, uint32_t due)
         return;
     g_aEntityWalkDue[slot] = due;
     s_aWalkFrom[slot] = s_uWalkPassTick;
+    if (++s_uWalkPlans == 0)
+        s_uWalkPlans = 1;
+    s_aWalkPlanNumber[slot] = s_uWalkPlans;
 #ifdef QUARNBY_WALK_CHECK
     s_aWalkPlanned[slot] = s_uWalkPassTick;
     s_aWalkPlannedX[slot] = entity.x;
@@ -648,6 +655,20 @@ EntityScreenRectangle EntityScreenRectangleNow(const Entity& entity)
         }
     }
     return moved ? ScreenRectangleAt(entity, x, y, entity.z) : held;
+}
+
+uint32_t EntityWalkPlanOf(const Entity& entity, uint32_t* lastTick)
+{
+    const size_t slot = EntityPoolSlotOf(entity);
+    if (slot >= kEntityPoolSize || g_aEntityWalkDue[slot] == 0)
+        return 0;
+    *lastTick = g_aEntityWalkDue[slot] - 1;
+    return s_aWalkPlanNumber[slot];
+}
+
+uint32_t EntityWalkTick()
+{
+    return s_uWalkPassTick;
 }
 
 void EntityRehashAll()

@@ -237,6 +237,14 @@ struct EntityScreenRectangle {
     bool operator==(const EntityScreenRectangle&) const = default;
 };
 EntityScreenRectangle EntityScreenRectangleNow(const Entity& entity);
+// A planned walker's plan, as a reader outside the pass sees it: its number
+// (a new one for every plan made, never 0) and the last tick it walks by it
+// (*lastTick). Until then its place moves one unit a tick at most on each
+// axis and nothing else of its rectangle changes (its height changes only
+// at its event or by a move, which ends the plan; a person's extents are
+// set when it is made). 0 for any other record.
+uint32_t EntityWalkPlanOf(const Entity& entity, uint32_t* lastTick);
+uint32_t EntityWalkTick(); // the tick up to which the planned walkers have walked, outside the pass
 void EntityRehashAll();                   // after the view rotation changed
 int EntityCountAvailable();               // free + effects - 400, not below 0
 
