@@ -659,15 +659,15 @@ int AudioCrowdCount()
         // answer holds while it is sure to.
         uint32_t last = 0;
         const uint32_t plan = EntityWalkPlanOf(e, &last);
-        CrowdSight& sight = s_aCrowdSight[EntityPoolSlotOf(e) % kEntityPoolSize];
+        CrowdSight* sight = plan != 0 ? &s_aCrowdSight[EntityPoolSlotOf(e)] : nullptr; // a planner is the pool's
         bool heard = false;
-        if (plan != 0 && sight.plan == plan && sight.area == s_uCrowdArea && now <= sight.until) {
-            heard = sight.heard;
+        if (sight != nullptr && sight->plan == plan && sight->area == s_uCrowdArea && now <= sight->until) {
+            heard = sight->heard;
         } else {
             uint32_t sure = 0;
             heard = MeetsFor(EntityScreenRectangleNow(e), left, top, right, bottom, &sure);
-            if (plan != 0)
-                sight = {plan, now + std::min(sure, last >= now ? last - now : 0), s_uCrowdArea, heard};
+            if (sight != nullptr)
+                *sight = {plan, now + std::min(sure, last >= now ? last - now : 0), s_uCrowdArea, heard};
         }
 #ifdef QUARNBY_WALK_CHECK
         uint32_t unused = 0;

@@ -27,6 +27,7 @@
 uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
 uint8_t g_aEntityStepWaits[kEntityPoolSize];
 uint32_t g_aEntityWalkDue[kEntityPoolSize];
+uint32_t g_aEntityWalkPlanNumber[kEntityPoolSize];
 uint32_t g_aEntityWalkPassed[kEntityPoolSize];
 uint16_t g_aEntityWalkPassOrder[kEntityPoolSize + kEntityWalkPassAhead];
 
@@ -61,9 +62,8 @@ constexpr uint8_t kStepWaitsWalking = 2;
 // s_bWalkInPass). With QUARNBY_WALK_CHECK the walkers are stepped tick by
 // tick as well, and every place worked out is checked against theirs.
 uint32_t s_aWalkFrom[kEntityPoolSize];
-// Each plan's number (EntityWalkPlanOf), from a count of the plans made that
-// never starts again, so that no two plans of a run share one.
-uint32_t s_aWalkPlanNumber[kEntityPoolSize];
+// The count of plans made, which never starts again, so that no two plans
+// of a run share a number (g_aEntityWalkPlanNumber).
 uint32_t s_uWalkPlans = 0;
 uint32_t s_uWalkPassTick = 0;
 bool s_bWalkInPass = false;
@@ -480,7 +480,7 @@ void EntityWalkPlan(Entity& entity, uint32_t due)
     s_aWalkFrom[slot] = s_uWalkPassTick;
     if (++s_uWalkPlans == 0)
         s_uWalkPlans = 1;
-    s_aWalkPlanNumber[slot] = s_uWalkPlans;
+    g_aEntityWalkPlanNumber[slot] = s_uWalkPlans;
 #ifdef QUARNBY_WALK_CHECK
     s_aWalkPlanned[slot] = s_uWalkPassTick;
     s_aWalkPlannedX[slot] = entity.x;
@@ -655,15 +655,6 @@ EntityScreenRectangle EntityScreenRectangleNow(const Entity& entity)
         }
     }
     return moved ? ScreenRectangleAt(entity, x, y, entity.z) : held;
-}
-
-uint32_t EntityWalkPlanOf(const Entity& entity, uint32_t* lastTick)
-{
-    const size_t slot = EntityPoolSlotOf(entity);
-    if (slot >= kEntityPoolSize || g_aEntityWalkDue[slot] == 0)
-        return 0;
-    *lastTick = g_aEntityWalkDue[slot] - 1;
-    return s_aWalkPlanNumber[slot];
 }
 
 uint32_t EntityWalkTick()

@@ -243,7 +243,15 @@ EntityScreenRectangle EntityScreenRectangleNow(const Entity& entity);
 // axis and nothing else of its rectangle changes (its height changes only
 // at its event or by a move, which ends the plan; a person's extents are
 // set when it is made). 0 for any other record.
-uint32_t EntityWalkPlanOf(const Entity& entity, uint32_t* lastTick);
+extern uint32_t g_aEntityWalkPlanNumber[kEntityPoolSize];
+inline uint32_t EntityWalkPlanOf(const Entity& entity, uint32_t* lastTick)
+{
+    const size_t slot = EntityPoolSlotOf(entity);
+    if (slot >= kEntityPoolSize || g_aEntityWalkDue[slot] == 0)
+        return 0;
+    *lastTick = g_aEntityWalkDue[slot] - 1;
+    return g_aEntityWalkPlanNumber[slot];
+}
 uint32_t EntityWalkTick(); // the tick up to which the planned walkers have walked, outside the pass
 void EntityRehashAll();                   // after the view rotation changed
 int EntityCountAvailable();               // free + effects - 400, not below 0
