@@ -72,6 +72,24 @@ extern const EntityPainter EffectPaintTable[kEffectKindCount]; // painters by ef
 void LitterPaint(Entity* entity, int z, int imageDirection);
 void PersonPaint(Entity* entity, int z, int imageDirection);
 void VehiclePaint(Entity* entity, int z, int imageDirection);
+// How a car runs, for the choice of its picture: its pitch (256ths of a
+// turn, positive climbing) and bank, whether it is on its back, and whether
+// it is going over the top (where being on its back is exactly known).
+struct CarRun {
+    int8_t pitch;
+    uint8_t bank;
+    bool onItsBack;
+    bool overTheTop;
+};
+// The vehicle image set nearest the car's attitude (0-7 the first set, 8 and
+// 9 on end climbing and falling, when the object has those), and whether
+// that picture faces the other way from the car.
+struct CarAttitude {
+    uint32_t attitude;
+    bool turnedAbout;
+    bool operator==(const CarAttitude&) const = default;
+};
+CarAttitude VehicleAttitude(const CarRun& run, bool onEndDrawn);
 // The colour bits of a car of the ride's train (its own pair when the ride
 // colours by train, else the first).
 uint32_t VehicleTrainColourBits(const RideRecord& ride, int train);

@@ -6,7 +6,19 @@
 // attitude (level, gentle climb, steep climb, gentle fall, steep fall, banked
 // left, banked right, upside down) 32 cars by direction, then per seat row
 // and attitude 32 rider images by direction; the rows are the object's seats
-// two to a row.
+// two to a row. An object whose vehicle flags say so goes on with the car on
+// end (climbing, falling straight) in the same order: 32 cars of each, then
+// each row's riders.
+//
+// The car is drawn in the attitude nearest its own. Its pitch and heading
+// give the way it runs; on its back, running at a pitch p, it stands as it
+// would upright at half a turn less p, facing the other way, so a car on its
+// back near the upright stands on end too. Over a piece that turns the car
+// over the top (the loops, the climbs and drops over onto the other form),
+// the car is on its back exactly while it runs back against the piece's way
+// in (from wherever it started), whatever the piece's bank says, and on end
+// it faces the piece's way in, as the piece's motion heading swings about
+// where the car runs straight up or down.
 //
 // On a flat ride the ride's structure draws its cars, except on the floors
 // whose cars roam free (RideCarsRoamTheFloor): those are drawn here like any
@@ -34,16 +46,24 @@
 
 namespace {
 
-constexpr uint32_t kVehicleDirections = 32;
+constexpr uint32_t kVehicleDirections = kRideVehicleHeadings;
 constexpr uint32_t kColourFlagsTwo = 0xA0000000;  // remap with a body and a trim colour
 constexpr uint32_t kColourFlagsOne = 0x20000000;  // remap with one colour
-constexpr uint32_t kAttitudes = 8;
+constexpr uint32_t kAttitudes = kRideVehicleAttitudes;
 constexpr uint32_t kBankedLeft = 5;
 constexpr uint32_t kBankedRight = 6;
 constexpr uint32_t kUpsideDown = 7;
+constexpr uint32_t kOnEndClimbing = kAttitudes;     // the images after the first set's riders
+constexpr uint32_t kOnEndFalling = kAttitudes + 1;
 constexpr uint8_t kBankLeft = 2;
 constexpr uint8_t kBankRight = 4;
 constexpr uint8_t kBankInverted = 15;
+// Pitches, 256ths of a turn: the slopes' pictures stand at 19 (gentle) and
+// 45 (steep), on end at 64; a car is drawn in the nearest.
+constexpr int kSloped = 10;
+constexpr int kSteep = 32;
+constexpr int kOnEnd = 55;
+constexpr int kHalfTurnDirections = kVehicleDirections / 2;
 
 // The flat rides whose cars roam their floor leave their cars to this
 // painter (their track painters draw only the ground work); every other flat
@@ -54,18 +74,50 @@ bool CarDrawnByRide(int rideType)
     return (RideTypeFlagsGet(rideType) & kRideTypeFlagsFlatSet) != 0 && !RideCarsRoamTheFloor(rideType);
 }
 
-// The drawn attitude nearest to the car's: upside down whatever its pitch;
-// else its pitch (256ths of a turn, positive climbing) when it climbs or
-// falls, else its bank.
-uint32_t Attitude(int8_t pitch, uint8_t bank)
+} // namespace
+
+CarAttitude VehicleAttitude(const CarRun& run, bool onEndDrawn)
 {
-    if (bank == kBankInverted)
-        return kUpsideDown;
-    const int steep = pitch < 0 ? 2 : 0;
-    const int size = pitch < 0 ? -pitch : pitch;
-    if (size >= 10)
-        return static_cast<uint32_t>((size < 32 ? 1 : 2) + steep);
-    return bank == kBankLeft ? kBankedLeft : bank == kBankRight ? kBankedRight : 0;
+    const int size = run.pitch < 0 ? -run.pitch : run.pitch;
+    const uint32_t onEnd = run.pitch < 0 ? kOnEndFalling : kOnEndClimbing;
+    if (run.onItsBack) {
+        // On its back at pitch p it stands as upright at a half turn less p,
+        // facing the other way: going over the top, on end from a quarter of
+        // the way from the upright; elsewhere (rolled over) only near it.
+        if (onEndDrawn && size >= (run.overTheTop ? kSteep + 1 : kOnEnd))
+            return {onEnd, true};
+        return {kUpsideDown, false};
+    }
+    if (onEndDrawn && size >= kOnEnd)
+        return {onEnd, false};
+    if (size >= kSloped)
+        return {static_cast<uint32_t>((size < kSteep ? 1 : 2) + (run.pitch < 0 ? 2 : 0)), false};
+    return {run.bank == kBankLeft ? kBankedLeft : run.bank == kBankRight ? kBankedRight : 0u, false};
+}
+
+namespace {
+
+int DirectionsApart(int a, int b)
+{
+    const int d = ((a - b) % static_cast<int>(kVehicleDirections) + kVehicleDirections) % kVehicleDirections;
+    return std::min<int>(d, kVehicleDirections - d);
+}
+
+// A piece that takes its cars over the top, turning them over as they go
+// past the upright: a loop (out the way it came in, as it came in) or a
+// half of one (out the other way, turned over). A roll or a corkscrew turns
+// its cars over by rolling them instead.
+bool TakesCarsOverTheTop(int rideType, int trackType)
+{
+    if ((TrackTypeFlagsOf(rideType, trackType) & kTrackTypeInverts) == 0)
+        return false;
+    const TrackPieceShape* shape = TrackPieceShapeOf(rideType, trackType);
+    const TrackPieceEnds* ends = TrackPieceEndsOf(rideType, trackType);
+    if (shape == nullptr || ends == nullptr || ((ends->startDirection | ends->endDirection) & 4) != 0)
+        return false;
+    const bool turnsOver = (shape->startBank == kBankInverted) != (shape->endBank == kBankInverted);
+    const int turn = (ends->endDirection - ends->startDirection) & 3;
+    return (turn == 0 && !turnsOver) || (turn == 2 && turnsOver);
 }
 
 struct Offset {
@@ -148,18 +200,36 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
     if (base == 0)
         return;
     const uint32_t direction = static_cast<uint32_t>(imageDirection) % kVehicleDirections;
-    uint32_t attitude = Attitude(static_cast<int8_t>(v.pitch), v.bank);
+    const bool hung = (v.carFlags & kCarUpsideDown) != 0;
     // On inverted track the car's bank was turned over from the track's
-    // (level 0 and upside down 15 swapped): it hangs unless the track turns it upright.
+    // (level 0 and upside down 15 swapped): it hangs unless the track turns
+    // it upright, and on a bank it hangs too.
+    CarRun run{static_cast<int8_t>(v.pitch), v.bank, hung ? v.bank != 0 : v.bank == kBankInverted, false};
+    // On end the car faces the way it runs, or over the top the piece's way
+    // in (or out of it, running back).
+    int facing = static_cast<int>(direction);
+    if (TakesCarsOverTheTop(ride->type, v.trackType)) {
+        const TrackPieceShape* shape = TrackPieceShapeOf(ride->type, v.trackType);
+        const TrackPieceEnds* ends = TrackPieceEndsOf(ride->type, v.trackType);
+        const int wayIn = static_cast<int>(kVehicleDirections / 4) * ((v.trackDirection + ends->startDirection) & 3);
+        const bool runsBack = DirectionsApart(entity->heading, wayIn) > kHalfTurnDirections / 2;
+        run.onItsBack = ((shape->startBank == kBankInverted) != hung) != runsBack;
+        run.overTheTop = true;
+        facing += wayIn - entity->heading + (runsBack ? kHalfTurnDirections : 0);
+    }
+    const CarAttitude pose =
+        VehicleAttitude(run, (LoadLe16(object->vehicleFlags) & kRideVehicleFlagVerticalImages) != 0);
+    const uint32_t drawnDirection =
+        static_cast<uint32_t>((pose.attitude >= kAttitudes ? facing : static_cast<int>(direction))
+                              + (pose.turnedAbout ? kHalfTurnDirections : 0) + 2 * kVehicleDirections)
+        % kVehicleDirections;
     Offset at{0, 0, 0};
     int boxZ = 2;
-    if ((v.carFlags & kCarUpsideDown) != 0) {
+    if (hung) {
         const uint8_t trackBank = v.bank == kBankInverted ? 0 : v.bank == 0 ? kBankInverted : v.bank;
         at = HungCarOffset(static_cast<int>(direction), static_cast<int8_t>(v.pitch), trackBank);
-        if (v.bank != 0) {
-            attitude = kUpsideDown;
+        if (v.bank != 0)
             boxZ = -14;
-        }
     }
     // Over a piece onto the other form the car moves with its rail from its
     // place on the one to its place on the other.
@@ -175,14 +245,20 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
     const uint32_t carColour = VehicleTrainColourBits(*ride, v.trainIndex);
     const uint16_t height = static_cast<uint16_t>(std::max(z + at.z, 0));
     const int16_t x = static_cast<int16_t>(at.x), y = static_cast<int16_t>(at.y);
-    PaintAddImageWithBox(carColour | (base + kVehicleDirections * attitude + direction), height, x, y, 12, 12, 12,
-                         x - 6, y - 6, boxZ);
-    const int seats = std::min<int>(v.riderCount, 16);
     const int rows = RideObjectCarRows(*object);
+    // The image of the car (row -1) or of a seat row's riders.
+    const auto image = [&](int row) {
+        const bool onEnd = pose.attitude >= kAttitudes;
+        const uint32_t count = onEnd ? kRideVehicleVerticalAttitudes : kAttitudes;
+        const uint32_t first = onEnd ? kAttitudes * (1 + rows) : 0;
+        const uint32_t set = first + count * static_cast<uint32_t>(1 + row) + pose.attitude - (onEnd ? kAttitudes : 0);
+        return base + kVehicleDirections * set + drawnDirection;
+    };
+    PaintAddImageWithBox(carColour | image(-1), height, x, y, 12, 12, 12, x - 6, y - 6, boxZ);
+    const int seats = std::min<int>(v.riderCount, 16);
     for (int row = 0; row * kRideCarSeatsPerRow < seats && row < rows; ++row) {
         const uint32_t riderColour = static_cast<uint32_t>(v.riderColours[row * kRideCarSeatsPerRow]) << 19
                                    | kColourFlagsOne;
-        const uint32_t image = base + kVehicleDirections * (kAttitudes * (1 + row) + attitude) + direction;
-        PaintAddImageAsChild(riderColour | image, height, x, y, 12, 12, 12, x - 6, y - 6, boxZ);
+        PaintAddImageAsChild(riderColour | image(row), height, x, y, 12, 12, 12, x - 6, y - 6, boxZ);
     }
 }

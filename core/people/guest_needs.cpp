@@ -60,12 +60,14 @@ bool Sheltered(const Entity& e)
            }) != nullptr;
 }
 
-// Rain without an umbrella or a roof, and the long wait in a queue, each wear a
-// guest down by a point a step (a downpour no more than a shower: no stall may
-// sell umbrellas, and a long wet spell would otherwise empty the park); a hot
-// day makes it thirsty. Returns the thought the weather or the queue gives,
-// kThoughtNone for none.
-uint8_t WeatherAndWait(Entity& e, int* mood)
+// The long wait in a queue wears a guest down by a point a step. Rain without
+// an umbrella or a roof keeps it from growing happier and wears it down by a
+// point every fourth step, however hard it rains: no stall may sell umbrellas,
+// and a wet month at a point a step took every guest below content and the
+// tired ones home (a park lost a third of its guests and half its rating in
+// one). A hot day makes it thirsty. Returns the thought the weather or the
+// queue gives, kThoughtNone for none; *wet when the rain is on it.
+uint8_t WeatherAndWait(Entity& e, int* mood, bool* wet)
 {
     EntityPerson& p = e.person;
     const WeatherState& weather = g_ParkState.park.weather;
@@ -83,8 +85,10 @@ uint8_t WeatherAndWait(Entity& e, int* mood)
         if (thought == kThoughtNone)
             thought = kThoughtHot;
     }
-    if (weather.rainLevel > 0 && e.x != kEntityLocationNull && !Carries(p, kItemUmbrella) && !Sheltered(e)) {
-        *mood -= 1;
+    *wet = weather.rainLevel > 0 && e.x != kEntityLocationNull && !Carries(p, kItemUmbrella) && !Sheltered(e);
+    if (*wet) {
+        if ((p.timeInPark & 3) == 0)
+            *mood -= 1;
         thought = kThoughtUmbrella;
     }
     return thought;
@@ -206,9 +210,10 @@ void GuestNeedsStep(Entity& e)
         mood -= 1;
     if (p.lost != 0)
         mood -= 1;
-    const uint8_t weatherThought = WeatherAndWait(e, &mood);
+    bool wet = false;
+    const uint8_t weatherThought = WeatherAndWait(e, &mood, &wet);
     // A guest with nothing on its mind grows a little happier.
-    if (mood == 0 && p.happiness < kContentUpTo)
+    if (mood == 0 && !wet && p.happiness < kContentUpTo)
         mood = 1;
     p.happiness = Raise(p.happiness, mood);
 

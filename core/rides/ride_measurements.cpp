@@ -34,9 +34,13 @@
 //   went, in steps of 8 units (0 or less).
 // - On ride type 67 the pieces counted in the inversions byte are its holes
 //   (track types 201-205).
+// - Every ride's test is measured each tick; the eight records only hold
+//   the graphs. A test that begins takes a free record, else that of a ride
+//   whose test is over, else goes without one.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "core/base/invalidate.h"
 #include "core/base/screen_mode.h"
@@ -71,6 +75,22 @@ RideMeasurement* MeasurementOf(int ride)
         if (m.rideIndex == ride)
             return &m;
     return nullptr;
+}
+
+// A record for a test about to begin: a free one, else the record of a ride
+// whose test is over (the graphs of the newest test matter more than an old
+// one's); none while every record's ride is under test.
+RideMeasurement* FreeMeasurement()
+{
+    RideMeasurement* done = nullptr;
+    for (RideMeasurement& m : g_ParkState.park.measurements) {
+        if (m.rideIndex == 255)
+            return &m;
+        const RideRecord* ride = RideGet(m.rideIndex);
+        if (done == nullptr && (ride == nullptr || ride->testTrain == 255))
+            done = &m;
+    }
+    return done;
 }
 
 uint16_t Saturated(uint16_t value, uint16_t cap) { return static_cast<uint16_t>(std::min<int>(value + 1, cap)); }
@@ -311,13 +331,8 @@ void RideTestBegin(int rideIndex, Entity& head)
     v.turnRun = v.turnRunPieces = 0;
     v.shelteredTicks = 0;
     RideMeasurement* m = MeasurementOf(rideIndex);
-    if (m == nullptr) {
-        for (RideMeasurement& free : g_ParkState.park.measurements)
-            if (free.rideIndex == 255) {
-                m = &free;
-                break;
-            }
-    }
+    if (m == nullptr)
+        m = FreeMeasurement();
     if (m != nullptr) {
         m->rideIndex = static_cast<uint8_t>(rideIndex);
         m->sampleCount = 0;
@@ -402,16 +417,17 @@ void RideMeasurementsUpdate()
 {
     if (IsScenarioEditor())
         return;
-    for (RideMeasurement& m : g_ParkState.park.measurements) {
-        if (m.rideIndex == 255)
-            continue;
-        RideRecord* ride = RideGet(m.rideIndex);
-        if (ride == nullptr) {
+    for (RideMeasurement& m : g_ParkState.park.measurements)
+        if (m.rideIndex != 255 && RideGet(m.rideIndex) == nullptr)
             m.rideIndex = 255;
+    // Every test is measured, whether or not its ride holds a record for
+    // the graphs.
+    for (int index = 0; index < static_cast<int>(std::size(g_ParkState.park.rides)); ++index) {
+        RideRecord& ride = g_ParkState.park.rides[index];
+        if (!RideExists(ride) || ride.testTrain == 255)
             continue;
-        }
-        Entity* head = RideTrainHead(m.rideIndex, ride->testTrain);
+        Entity* head = RideTrainHead(index, ride.testTrain);
         if (head != nullptr && (head->vehicle.trainFlags & kTrainUnderTest) != 0)
-            Sample(*ride, &m, *head);
+            Sample(ride, MeasurementOf(index), *head);
     }
 }

@@ -26,7 +26,7 @@ struct RideObjectData {
     uint8_t imageBase[4];         // 32: first image id of the object, set on load
     uint8_t reserved36[14];
     uint8_t vehicleImageBase[4];  // 50: first image of the first vehicle (imageBase + 3), set on load
-    uint8_t vehicleFlags[2];      // 54: 16-bit; bit 0 the vehicle has images
+    uint8_t vehicleFlags[2];      // 54: 16-bit; bit 0 the vehicle has images, bit 1 also upright ones
     uint8_t carSpacing;           // 56: map units from one car to the next; 0 = 24
     uint8_t carSeats;             // 57: riders per car; 0 = 2
     uint8_t carTypeFlags;         // 58: bit 0 doubles the velocity term of the running sound
@@ -70,5 +70,12 @@ inline int RideObjectCarRows(const RideObjectData& object)
 }
 
 constexpr uint16_t kRideVehicleFlagHasImages = 0x0001;
+// The vehicle's images go on after its riders' with the car standing on end
+// (climbing and falling straight up and down), as the first ones do: the car
+// at each heading, then each seat row's riders.
+constexpr uint16_t kRideVehicleFlagVerticalImages = 0x0002;
+constexpr uint32_t kRideVehicleHeadings = 32;         // images of one attitude, one per heading
+constexpr uint32_t kRideVehicleAttitudes = 8;         // the first images' attitudes
+constexpr uint32_t kRideVehicleVerticalAttitudes = 2; // on end: climbing, falling
 constexpr uint32_t kRideObjectPreviewImages = 3; // the images before the vehicle's
 constexpr uint8_t kRideObjectModifierLimit = 75; // excitement and intensity at most, nausea below 76

@@ -172,11 +172,11 @@ static_assert(kRideTypeRows.size() == kRideTypeTotal);
 // pieces its painters draw, and no other. Made by tools/featuregen from the
 // painter tables; the draw tests check it against them.
 constexpr uint32_t kRideTypeFeatures[kRideTypeTotal][2] = {
-    {0x0029BB02u, 0x000000DAu}, // 0 spiral lift coaster
-    {0x0029AB1Au, 0x0000005Au}, // 1 standing coaster
+    {0x0009BB02u, 0x000000DAu}, // 0 spiral lift coaster
+    {0x0009AB1Au, 0x0000005Au}, // 1 standing coaster
     {0x0081AB02u, 0x0000001Au}, // 2 swinging car coaster
     {0x0009BB8Au, 0x000000DAu}, // 3 hanging coaster
-    {0x0021E902u, 0x0000005Au}, // 4 family coaster
+    {0x0001E902u, 0x0000005Au}, // 4 family coaster
     {0x00018102u, 0x00000010u}, // 5 miniature railway
     {0x00018102u, 0x00000010u}, // 6 monorail
     {0x00018102u, 0x00000018u}, // 7 mini hanging coaster
@@ -185,11 +185,11 @@ constexpr uint32_t kRideTypeFeatures[kRideTypeTotal][2] = {
     {0x0001A102u, 0x0000001Au}, // 10 racing horse coaster
     {0x91FFFF8Au, 0x000002D3u}, // 11 vintage cars
     {0x00000000u, 0x00000000u}, // 12 drop car on a mast
-    {0x0021A102u, 0x0000005Au}, // 13 trough coaster
+    {0x0001A902u, 0x0000005Au}, // 13 trough coaster
     {0x00000000u, 0x00000000u}, // 14 observation tower
-    {0x0029FB1Au, 0x000000DAu}, // 15 looping coaster
+    {0x0009FB1Au, 0x000000DAu}, // 15 looping coaster
     {0x00018302u, 0x00000018u}, // 16 water slide
-    {0x0029AB12u, 0x0000005Au}, // 17 mine train coaster
+    {0x0009AB12u, 0x0000005Au}, // 17 mine train coaster
     {0x00004102u, 0x00000000u}, // 18 cable chairs
     {0x0029BB1Au, 0x0000015Au}, // 19 twisting steel coaster
     {0x00000000u, 0x00000000u}, // 20 hedge maze
@@ -216,7 +216,7 @@ constexpr uint32_t kRideTypeFeatures[kRideTypeTotal][2] = {
     {0x00000000u, 0x00000000u}, // 41 spinning rings
     {0x00000002u, 0x00000000u}, // 42 launched shuttle up a tower
     {0x00000000u, 0x00000000u}, // 43 elevator
-    {0x11293F1Au, 0x000002DBu}, // 44 vertical-drop coaster
+    {0x11093F1Au, 0x000002DBu}, // 44 vertical-drop coaster
     {0x00000000u, 0x00000000u}, // 45 cash machine
     {0x00000000u, 0x00000000u}, // 46 spinning arms
     {0x00000000u, 0x00000000u}, // 47 haunted house
@@ -224,19 +224,19 @@ constexpr uint32_t kRideTypeFeatures[kRideTypeTotal][2] = {
     {0x00000000u, 0x00000000u}, // 49 circus tent
     {0x0000E102u, 0x00000000u}, // 50 ghost train
     {0x11297B1Au, 0x000003DBu}, // 51 tall twisting coaster
-    {0x0039BB0Au, 0x000000DBu}, // 52 wooden coaster
+    {0x0019BB0Au, 0x000000DBu}, // 52 wooden coaster
     {0x0001A102u, 0x00000018u}, // 53 walled-trough coaster
     {0x0000EF12u, 0x0000000Au}, // 54 steel zigzag coaster
-    {0x1129A302u, 0x0000005Au}, // 55 rolling-seat coaster
-    {0x1129A302u, 0x0000005Au}, // 56 rolling-seat coaster (hanging)
-    {0x8029BB12u, 0x000000DAu}, // 57 lying-flat coaster
-    {0x8029BB12u, 0x000000DAu}, // 58 lying-flat coaster (hanging)
+    {0x1109AB02u, 0x0000005Au}, // 55 rolling-seat coaster
+    {0x1109AB02u, 0x0000005Au}, // 56 rolling-seat coaster (hanging)
+    {0x8009BB12u, 0x000000DAu}, // 57 lying-flat coaster
+    {0x8009BB12u, 0x000000DAu}, // 58 lying-flat coaster (hanging)
     {0x0000C102u, 0x00000008u}, // 59 spinning tub coaster
     {0x00010302u, 0x00000010u}, // 60 plunge boats
     {0x0000C102u, 0x00000000u}, // 61 small flying cars
-    {0x8029BB1Au, 0x0000005Au}, // 62 prone coaster
+    {0x8009BB1Au, 0x0000005Au}, // 62 prone coaster
     {0x91FFFF8Au, 0x000002D3u}, // 63 suspended monorail
-    {0x8029BB1Au, 0x0000005Au}, // 64 prone coaster (hanging)
+    {0x8009BB1Au, 0x0000005Au}, // 64 prone coaster (hanging)
     {0x0001A102u, 0x00000018u}, // 65 switchback coaster
     {0x91FFFF8Au, 0x000002D3u}, // 66 barrel-roll coaster
     {0x00004102u, 0x00000000u}, // 67 mini golf
@@ -246,7 +246,7 @@ constexpr uint32_t kRideTypeFeatures[kRideTypeTotal][2] = {
     {0x00000000u, 0x00000000u}, // 71 tilted house
     {0x00018002u, 0x00000010u}, // 72 monorail cycles
     {0x1109BB9Au, 0x0000005Au}, // 73 small hanging shuttle coaster
-    {0x0021AB02u, 0x0000005Au}, // 74 water coaster
+    {0x0001AB02u, 0x0000005Au}, // 74 water coaster
     {0x00012102u, 0x00000040u}, // 75 launched tower coaster
     {0x0000EF12u, 0x0000000Au}, // 76 hairpin coaster
     {0x00000000u, 0x00000000u}, // 77 flying carpet
@@ -259,10 +259,10 @@ constexpr uint32_t kRideTypeFeatures[kRideTypeTotal][2] = {
     {0x00000000u, 0x00000000u}, // 84 merchandise stand
     {0x00000000u, 0x00000000u}, // 85 unused ride type A
     {0x11000302u, 0x00000200u}, // 86 hanging launched coaster
-    {0x0029BB02u, 0x000000DAu}, // 87 compact coaster
-    {0x00298102u, 0x00000050u}, // 88 runaway mine ride
+    {0x0009BB02u, 0x000000DAu}, // 87 compact coaster
+    {0x00098902u, 0x00000050u}, // 88 runaway mine ride
     {0x00000000u, 0x00000000u}, // 89 unused ride type B
-    {0x11293B9Au, 0x000002DAu}, // 90 launched looping coaster
+    {0x11093B9Au, 0x000002DAu}, // 90 launched looping coaster
 };
 
 // Lowest and highest chain speeds; the default is the lowest, the powered speed the highest.

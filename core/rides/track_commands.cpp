@@ -49,6 +49,20 @@ bool IsChainSpecial(int trackType)
     return trackType == 9 || trackType == 63 || trackType == 147 || trackType == 155;
 }
 
+// Whether a block brake (track type 216) of the ride stands anywhere on the
+// map, ghosts of a placement aside.
+bool RideHasBlockBrake(int ride)
+{
+    for (int ty = 0; ty < kMapTilesPerSide; ++ty)
+        for (int tx = 0; tx < kMapTilesPerSide; ++tx)
+            if (MapTileFind(tx * kMapTileUnits, ty * kMapTileUnits, [ride](const MapElement& e) {
+                    return e.GetType() == MapElementType::Track && e.track.rideIndex == ride
+                        && e.track.trackType == 216 && (e.flags & kMapElementFlagPreview) == 0;
+                }) != nullptr)
+                return true;
+    return false;
+}
+
 bool IsStationPiece(const MapElement& e, int ride, int baseHeight, int direction)
 {
     const int t = e.track.trackType;
@@ -719,8 +733,10 @@ void GameCommandRemoveTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_
             if (record.specialPieceCount > 0)
                 --record.specialPieceCount;
         }
+        // The counter holds the chained lift tops too: the block-sectioned
+        // mode ends with the ride's last block brake, whatever it still counts.
         if (actualType == 216 && record.specialPieceCount > 0) {
-            if (--record.specialPieceCount == 0) {
+            if (--record.specialPieceCount == 0 || !RideHasBlockBrake(ride)) {
                 record.refreshFlags |= kRefreshOperatingMode;
                 record.operatingMode = rideType == 90 ? 35 : 1;
             }

@@ -145,10 +145,10 @@ constexpr TrackBlock kMainBlocks[] = {
     {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x02, 1}, kTrackBlockEnd, // 134 right turn onto the diagonal
     {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 135 left turn off the diagonal
     {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 136 right turn off the diagonal
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x01, 1}, kTrackBlockEnd, // 137 left turn onto the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x02, 1}, kTrackBlockEnd, // 138 right turn onto the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 139 left turn off the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 140 right turn off the diagonal, eighth
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x01, 1}, kTrackBlockEnd, // 137 left turn onto the diagonal, banked
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x02, 1}, kTrackBlockEnd, // 138 right turn onto the diagonal, banked
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 139 left turn off the diagonal, banked
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 140 right turn off the diagonal, banked
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 141 diagonal level
     {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 8, 16, 0x04, 1}, {2, -32, 0, 8, 16, 0x01, 1}, {3, -32, 32, 16, 16, 0x02, 0}, kTrackBlockEnd, // 142 diagonal gentle up
     {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 32, 64, 0x04, 1}, {2, -32, 0, 32, 64, 0x01, 1}, {3, -32, 32, 64, 64, 0x02, 0}, kTrackBlockEnd, // 143 diagonal steep up
@@ -249,14 +249,14 @@ constexpr TrackBlock kMainBlocks[] = {
     {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 238 banked slope to banked level, down
     {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 239 banked slope to banked level, down
     {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 240 banked slope to banked level, down
-    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 241 unbanking onto the slope
-    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 242 unbanking onto the slope
-    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 243 unbanking onto the slope
-    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 244 unbanking onto the slope
-    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 245 unbanking onto the slope, down
-    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 246 unbanking onto the slope, down
-    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 247 unbanking onto the slope, down
-    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 248 unbanking onto the slope, down
+    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 241 banking at the slope's ends
+    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 242 banking at the slope's ends
+    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 243 banking at the slope's ends
+    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 244 banking at the slope's ends
+    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 245 banking at the slope's ends, down
+    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 246 banking at the slope's ends, down
+    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 247 banking at the slope's ends, down
+    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 248 banking at the slope's ends, down
     {0, 0, 0, 0, 72, 0x0F, 0}, {1, 0, 32, 0, 0, 0x00, 1}, kTrackBlockEnd, // 249 vertical twist left up
     {0, 0, 0, 0, 72, 0x0F, 0}, {1, 0, -32, 0, 0, 0x00, 1}, kTrackBlockEnd, // 250 vertical twist right up
     {0, 0, 0, 0, 72, 0x0F, 0}, {1, 0, 32, 0, 0, 0x00, 1}, kTrackBlockEnd, // 251 vertical twist left down
@@ -404,10 +404,10 @@ constexpr TrackBlock kFlatBlocks[] = {
     {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x02, 1}, kTrackBlockEnd, // 134 right turn onto the diagonal
     {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 135 left turn off the diagonal
     {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 136 right turn off the diagonal
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x01, 1}, kTrackBlockEnd, // 137 left turn onto the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x02, 1}, kTrackBlockEnd, // 138 right turn onto the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 139 left turn off the diagonal, eighth
-    {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 140 right turn off the diagonal, eighth
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, -32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, -32, 0, 0, 0x01, 1}, kTrackBlockEnd, // 137 left turn onto the diagonal, banked
+    {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, -32, 32, 0, 0, 0x01, 1}, {3, -64, 0, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x02, 1}, kTrackBlockEnd, // 138 right turn onto the diagonal, banked
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 139 left turn off the diagonal, banked
+    {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 140 right turn off the diagonal, banked
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 141 diagonal level
     {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 8, 16, 0x04, 1}, {2, -32, 0, 8, 16, 0x01, 1}, {3, -32, 32, 16, 16, 0x02, 0}, kTrackBlockEnd, // 142 diagonal gentle up
     {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 32, 64, 0x04, 1}, {2, -32, 0, 32, 64, 0x01, 1}, {3, -32, 32, 64, 64, 0x02, 0}, kTrackBlockEnd, // 143 diagonal steep up
@@ -508,14 +508,14 @@ constexpr TrackBlock kFlatBlocks[] = {
     {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 238 banked slope to banked level, down
     {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 239 banked slope to banked level, down
     {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 240 banked slope to banked level, down
-    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 241 unbanking onto the slope
-    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 242 unbanking onto the slope
-    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 243 unbanking onto the slope
-    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 244 unbanking onto the slope
-    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 245 unbanking onto the slope, down
-    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 246 unbanking onto the slope, down
-    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 247 unbanking onto the slope, down
-    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 248 unbanking onto the slope, down
+    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 241 banking at the slope's ends
+    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 242 banking at the slope's ends
+    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 243 banking at the slope's ends
+    {0, 0, 0, 0, 8, 0xCF, 0}, kTrackBlockEnd, // 244 banking at the slope's ends
+    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 245 banking at the slope's ends, down
+    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 246 banking at the slope's ends, down
+    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 247 banking at the slope's ends, down
+    {0, 0, 0, 0, 8, 0x3F, 0}, kTrackBlockEnd, // 248 banking at the slope's ends, down
     {0, 0, 0, 0, 72, 0x0F, 0}, {1, 0, 32, 0, 0, 0x00, 1}, kTrackBlockEnd, // 249 vertical twist left up
     {0, 0, 0, 0, 72, 0x0F, 0}, {1, 0, -32, 0, 0, 0x00, 1}, kTrackBlockEnd, // 250 vertical twist right up
     {0, 0, 0, 0, 72, 0x0F, 0}, {1, 0, 32, 0, 0, 0x00, 1}, kTrackBlockEnd, // 251 vertical twist left down
@@ -2119,7 +2119,7 @@ const uint16_t kTrackTypeFlagsMain[256] = {
     0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x8800, 0x8800, 0x8800, 0x8800, 0x8800, 0x8800, 0x8800, 0x8800, 0x0100, // 80
     0x0100, 0x0100, 0x0100, 0x0000, 0x0000, 0x0000, 0x8800, 0x8800, 0x8800, 0x8800, 0x4800, 0x4800, 0x4800, 0x4800, 0x8100, 0x8100, // 96
     0x0000, 0x0000, 0x0000, 0x8100, 0x8100, 0x0000, 0x0000, 0x0100, 0x0000, 0x0000, 0x0100, 0x1000, 0x0000, 0x0000, 0x0000, 0x0000, // 112
-    0x0100, 0x0100, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x1000, 0x1100, 0x1500, // 128
+    0x0100, 0x0100, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x8000, 0x8000, 0x8000, 0x8000, 0x1000, 0x1100, 0x1500, // 128
     0x1000, 0x1500, 0x1500, 0x1100, 0x0100, 0x0100, 0x0100, 0x0100, 0x0100, 0x0000, 0x1000, 0x1100, 0x0100, 0x0000, 0x8000, 0x8000, // 144
     0x8000, 0x8000, 0x8000, 0x8000, 0x8100, 0x8100, 0x8100, 0x8100, 0x8000, 0x8000, 0x8000, 0x8000, 0x0000, 0x0000, 0x0000, 0x0000, // 160
     0x0000, 0x0000, 0x0100, 0x0100, 0x0100, 0x0100, 0x0000, 0x8100, 0x8100, 0x8100, 0x8100, 0x0100, 0x0100, 0x0100, 0x0100, 0x4100, // 176
@@ -2138,7 +2138,7 @@ const uint16_t kTrackTypeFlagsFlat[253] = {
     0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x8800, 0x8800, 0x8800, 0x8800, 0x8800, 0x8800, 0x8800, 0x8800, 0x0000, // 80
     0x0100, 0x0100, 0x0100, 0x0000, 0x0000, 0x0000, 0x8800, 0x8800, 0x8800, 0x8800, 0x4800, 0x4800, 0x4800, 0x4800, 0x0000, 0x0000, // 96
     0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, // 112
-    0x0100, 0x0100, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x1000, 0x1100, 0x1500, // 128
+    0x0100, 0x0100, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x8000, 0x8000, 0x8000, 0x8000, 0x1000, 0x1100, 0x1500, // 128
     0x1000, 0x1500, 0x1500, 0x1100, 0x0100, 0x0100, 0x0100, 0x0100, 0x0100, 0x0000, 0x1000, 0x1100, 0x0100, 0x0000, 0x8000, 0x8000, // 144
     0x8000, 0x8000, 0x8000, 0x8000, 0x8100, 0x8100, 0x8100, 0x8100, 0x8000, 0x8000, 0x8000, 0x8000, 0x0000, 0x0000, 0x0000, 0x0000, // 160
     0x0000, 0x0000, 0x0100, 0x0100, 0x0100, 0x0100, 0x0000, 0x8100, 0x8100, 0x8100, 0x8100, 0x0100, 0x0100, 0x0100, 0x0100, 0x4100, // 176
@@ -2190,7 +2190,7 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {0, 0, 0, 4, 0, 0, {0, 0}}, // 19 level to right bank
     {0, 0, 0, 0, 2, 0, {0, 0}}, // 20 left bank to level
     {0, 0, 0, 0, 4, 0, {0, 0}}, // 21 right bank to level
-    {0, 0, 0, 4, 4, 0, {0, 0}}, // 22 large banked left turn
+    {0, 0, 0, 2, 2, 0, {0, 0}}, // 22 large banked left turn
     {0, 0, 0, 4, 4, 0, {0, 0}}, // 23 large banked right turn
     {0, 2, 0, 0, 2, 0, {0, 0}}, // 24 left bank to gentle up
     {0, 2, 0, 0, 4, 0, {0, 0}}, // 25 right bank to gentle up
@@ -2212,7 +2212,7 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {3, 6, 2, 0, 0, 15, {0, 0}}, // 41 vertical loop right
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 42 small left turn
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 43 small right turn
-    {0, 0, 0, 4, 4, 0, {0, 0}}, // 44 small banked left turn
+    {0, 0, 0, 2, 2, 0, {0, 0}}, // 44 small banked left turn
     {0, 0, 0, 4, 4, 0, {0, 0}}, // 45 small banked right turn
     {0, 2, 2, 0, 0, 2, {0, 0}}, // 46 small left turn, gentle up
     {0, 2, 2, 0, 0, 2, {0, 0}}, // 47 small right turn, gentle up
@@ -2255,13 +2255,13 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 84 S-bend right, alternative track
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 85 small left turn, alternative track
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 86 small right turn, alternative track
-    {11, 0, 0, 4, 4, 1, {0, 0}}, // 87 small left helix up
+    {11, 0, 0, 2, 2, 1, {0, 0}}, // 87 small left helix up
     {11, 0, 0, 4, 4, 1, {0, 0}}, // 88 small right helix up
-    {11, 0, 0, 4, 4, 1, {0, 0}}, // 89 small left helix down
+    {11, 0, 0, 2, 2, 1, {0, 0}}, // 89 small left helix down
     {11, 0, 0, 4, 4, 1, {0, 0}}, // 90 small right helix down
-    {11, 0, 0, 4, 4, 1, {0, 0}}, // 91 large left helix up
+    {11, 0, 0, 2, 2, 1, {0, 0}}, // 91 large left helix up
     {11, 0, 0, 4, 4, 1, {0, 0}}, // 92 large right helix up
-    {11, 0, 0, 4, 4, 1, {0, 0}}, // 93 large left helix down
+    {11, 0, 0, 2, 2, 1, {0, 0}}, // 93 large left helix down
     {11, 0, 0, 4, 4, 1, {0, 0}}, // 94 large right helix down
     {12, 4, 4, 0, 0, 0, {0, 0}}, // 95 steep left quarter up
     {12, 4, 4, 0, 0, 0, {0, 0}}, // 96 steep right quarter up
@@ -2270,10 +2270,10 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {13, 0, 0, 0, 0, 0, {0, 0}}, // 99 brakes
     {14, 0, 0, 0, 0, 0, {0, 0}}, // 100 speed piece
     {148, 0, 0, 0, 0, 0, {0, 0}}, // 101 maze tile
-    {15, 0, 0, 4, 4, 1, {0, 0}}, // 102 quarter helix left up
+    {15, 0, 0, 2, 2, 1, {0, 0}}, // 102 quarter helix left up
     {15, 0, 0, 4, 4, 1, {0, 0}}, // 103 quarter helix right up
     {15, 0, 0, 2, 2, 1, {0, 0}}, // 104 quarter helix left down
-    {15, 0, 0, 2, 2, 1, {0, 0}}, // 105 quarter helix right down
+    {15, 0, 0, 4, 4, 1, {0, 0}}, // 105 quarter helix right down
     {16, 0, 0, 15, 15, 1, {0, 0}}, // 106 inverted quarter helix left up
     {16, 0, 0, 15, 15, 1, {0, 0}}, // 107 inverted quarter helix right up
     {16, 0, 0, 15, 15, 1, {0, 0}}, // 108 inverted quarter helix left down
@@ -2305,10 +2305,10 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 134 right turn onto the diagonal
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 135 left turn off the diagonal
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 136 right turn off the diagonal
-    {0, 0, 0, 0, 0, 0, {0, 0}}, // 137 left turn onto the diagonal, eighth
-    {0, 0, 0, 0, 0, 0, {0, 0}}, // 138 right turn onto the diagonal, eighth
-    {0, 0, 0, 0, 0, 0, {0, 0}}, // 139 left turn off the diagonal, eighth
-    {0, 0, 0, 0, 0, 0, {0, 0}}, // 140 right turn off the diagonal, eighth
+    {0, 0, 0, 2, 2, 0, {0, 0}}, // 137 left turn onto the diagonal, banked
+    {0, 0, 0, 4, 4, 0, {0, 0}}, // 138 right turn onto the diagonal, banked
+    {0, 0, 0, 2, 2, 0, {0, 0}}, // 139 left turn off the diagonal, banked
+    {0, 0, 0, 4, 4, 0, {0, 0}}, // 140 right turn off the diagonal, banked
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 141 diagonal level
     {0, 2, 2, 0, 0, 2, {0, 0}}, // 142 diagonal gentle up
     {0, 4, 4, 0, 0, 8, {0, 0}}, // 143 diagonal steep up
@@ -2351,10 +2351,10 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {0, 8, 8, 0, 0, 4, {0, 0}}, // 180 small left turn, steep down
     {0, 8, 8, 0, 0, 4, {0, 0}}, // 181 small right turn, steep down
     {28, 0, 0, 0, 0, 0, {0, 0}}, // 182 level piece with a trackside fixture
-    {0, 2, 2, 4, 4, 6, {0, 0}}, // 183 large banked left turn, gentle up
+    {0, 2, 2, 2, 2, 6, {0, 0}}, // 183 large banked left turn, gentle up
     {0, 2, 2, 4, 4, 6, {0, 0}}, // 184 large banked right turn, gentle up
     {0, 6, 6, 2, 2, 6, {0, 0}}, // 185 large banked left turn, gentle down
-    {0, 6, 6, 2, 2, 6, {0, 0}}, // 186 large banked right turn, gentle down
+    {0, 6, 6, 4, 4, 6, {0, 0}}, // 186 large banked right turn, gentle down
     {0, 0, 2, 0, 0, 3, {0, 0}}, // 187 hump left
     {0, 0, 2, 0, 0, 3, {0, 0}}, // 188 hump right
     {0, 6, 0, 0, 0, 3, {0, 0}}, // 189 hump left, down
@@ -2385,14 +2385,14 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {170, 18, 18, 0, 0, 0, {0, 0}}, // 214 launch tower section down
     {170, 0, 18, 0, 0, 0, {0, 0}}, // 215 launch tower down
     {33, 0, 0, 0, 0, 0, {0, 0}}, // 216 block brakes
-    {0, 2, 2, 4, 4, 2, {0, 0}}, // 217 small banked left turn, gentle up
+    {0, 2, 2, 2, 2, 2, {0, 0}}, // 217 small banked left turn, gentle up
     {0, 2, 2, 4, 4, 2, {0, 0}}, // 218 small banked right turn, gentle up
     {0, 6, 6, 2, 2, 2, {0, 0}}, // 219 small banked left turn, gentle down
-    {0, 6, 6, 2, 2, 2, {0, 0}}, // 220 small banked right turn, gentle down
-    {0, 2, 2, 4, 4, 6, {0, 0}}, // 221 large banked left turn, gentle up
+    {0, 6, 6, 4, 4, 2, {0, 0}}, // 220 small banked right turn, gentle down
+    {0, 2, 2, 2, 2, 6, {0, 0}}, // 221 large banked left turn, gentle up
     {0, 2, 2, 4, 4, 6, {0, 0}}, // 222 large banked right turn, gentle up
     {0, 6, 6, 2, 2, 6, {0, 0}}, // 223 large banked left turn, gentle down
-    {0, 6, 6, 2, 2, 6, {0, 0}}, // 224 large banked right turn, gentle down
+    {0, 6, 6, 4, 4, 6, {0, 0}}, // 224 large banked right turn, gentle down
     {0, 2, 2, 2, 0, 0, {0, 0}}, // 225 banking on the gentle slope
     {0, 2, 2, 4, 0, 0, {0, 0}}, // 226 banking on the gentle slope
     {0, 2, 2, 0, 2, 0, {0, 0}}, // 227 banking on the gentle slope
@@ -2409,14 +2409,14 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {0, 6, 0, 4, 4, 0, {0, 0}}, // 238 banked slope to banked level, down
     {0, 0, 6, 2, 2, 0, {0, 0}}, // 239 banked slope to banked level, down
     {0, 0, 6, 4, 4, 0, {0, 0}}, // 240 banked slope to banked level, down
-    {0, 2, 0, 0, 2, 0, {0, 0}}, // 241 unbanking onto the slope
-    {0, 2, 0, 0, 4, 0, {0, 0}}, // 242 unbanking onto the slope
-    {0, 0, 2, 2, 0, 0, {0, 0}}, // 243 unbanking onto the slope
-    {0, 0, 2, 4, 0, 0, {0, 0}}, // 244 unbanking onto the slope
-    {0, 6, 0, 0, 2, 0, {0, 0}}, // 245 unbanking onto the slope, down
-    {0, 6, 0, 0, 4, 0, {0, 0}}, // 246 unbanking onto the slope, down
-    {0, 0, 6, 2, 0, 0, {0, 0}}, // 247 unbanking onto the slope, down
-    {0, 0, 6, 4, 0, 0, {0, 0}}, // 248 unbanking onto the slope, down
+    {0, 2, 0, 2, 0, 0, {0, 0}}, // 241 banking at the slope's ends
+    {0, 2, 0, 4, 0, 0, {0, 0}}, // 242 banking at the slope's ends
+    {0, 0, 2, 0, 2, 0, {0, 0}}, // 243 banking at the slope's ends
+    {0, 0, 2, 0, 4, 0, {0, 0}}, // 244 banking at the slope's ends
+    {0, 6, 0, 2, 0, 0, {0, 0}}, // 245 banking at the slope's ends, down
+    {0, 6, 0, 4, 0, 0, {0, 0}}, // 246 banking at the slope's ends, down
+    {0, 0, 6, 0, 2, 0, {0, 0}}, // 247 banking at the slope's ends, down
+    {0, 0, 6, 0, 4, 0, {0, 0}}, // 248 banking at the slope's ends, down
     {218, 10, 10, 0, 0, 0, {0, 0}}, // 249 vertical twist left up
     {218, 10, 10, 0, 0, 0, {0, 0}}, // 250 vertical twist right up
     {218, 18, 18, 0, 0, 0, {0, 0}}, // 251 vertical twist left down
@@ -2449,7 +2449,7 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {0, 0, 0, 4, 0, 0, {0, 0}}, // 19
     {0, 0, 0, 0, 2, 0, {0, 0}}, // 20
     {0, 0, 0, 0, 4, 0, {0, 0}}, // 21
-    {0, 0, 0, 4, 4, 0, {0, 0}}, // 22
+    {0, 0, 0, 2, 2, 0, {0, 0}}, // 22
     {0, 0, 0, 4, 4, 0, {0, 0}}, // 23
     {0, 2, 0, 0, 2, 0, {0, 0}}, // 24
     {0, 2, 0, 0, 4, 0, {0, 0}}, // 25
@@ -2471,7 +2471,7 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {3, 6, 2, 0, 0, 0, {0, 0}}, // 41
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 42
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 43
-    {0, 0, 0, 4, 4, 0, {0, 0}}, // 44
+    {0, 0, 0, 2, 2, 0, {0, 0}}, // 44
     {0, 0, 0, 4, 4, 0, {0, 0}}, // 45
     {0, 2, 2, 0, 0, 0, {0, 0}}, // 46
     {0, 2, 2, 0, 0, 0, {0, 0}}, // 47
@@ -2514,13 +2514,13 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 84
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 85
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 86
-    {11, 0, 0, 4, 4, 0, {0, 0}}, // 87
+    {11, 0, 0, 2, 2, 0, {0, 0}}, // 87
     {11, 0, 0, 4, 4, 0, {0, 0}}, // 88
-    {11, 0, 0, 4, 4, 0, {0, 0}}, // 89
+    {11, 0, 0, 2, 2, 0, {0, 0}}, // 89
     {11, 0, 0, 4, 4, 0, {0, 0}}, // 90
-    {11, 0, 0, 4, 4, 0, {0, 0}}, // 91
+    {11, 0, 0, 2, 2, 0, {0, 0}}, // 91
     {11, 0, 0, 4, 4, 0, {0, 0}}, // 92
-    {11, 0, 0, 4, 4, 0, {0, 0}}, // 93
+    {11, 0, 0, 2, 2, 0, {0, 0}}, // 93
     {11, 0, 0, 4, 4, 0, {0, 0}}, // 94
     {0x00, 0, 0, 0, 0, 0, {0, 0}}, // 95 four tiles in a row
     {12, 4, 4, 0, 0, 0, {0, 0}}, // 96
@@ -2529,10 +2529,10 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {13, 0, 0, 0, 0, 0, {0, 0}}, // 99
     {14, 0, 0, 0, 0, 0, {0, 0}}, // 100
     {148, 0, 0, 0, 0, 0, {0, 0}}, // 101
-    {15, 0, 0, 4, 4, 0, {0, 0}}, // 102
+    {15, 0, 0, 2, 2, 0, {0, 0}}, // 102
     {15, 0, 0, 4, 4, 0, {0, 0}}, // 103
     {15, 0, 0, 2, 2, 0, {0, 0}}, // 104
-    {15, 0, 0, 2, 2, 0, {0, 0}}, // 105
+    {15, 0, 0, 4, 4, 0, {0, 0}}, // 105
     {16, 0, 0, 15, 15, 0, {0, 0}}, // 106
     {16, 0, 0, 15, 15, 0, {0, 0}}, // 107
     {16, 0, 0, 15, 15, 0, {0, 0}}, // 108
@@ -2564,10 +2564,10 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 134
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 135
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 136
-    {0, 0, 0, 0, 0, 0, {0, 0}}, // 137
-    {0, 0, 0, 0, 0, 0, {0, 0}}, // 138
-    {0, 0, 0, 0, 0, 0, {0, 0}}, // 139
-    {0, 0, 0, 0, 0, 0, {0, 0}}, // 140
+    {0, 0, 0, 2, 2, 0, {0, 0}}, // 137
+    {0, 0, 0, 4, 4, 0, {0, 0}}, // 138
+    {0, 0, 0, 2, 2, 0, {0, 0}}, // 139
+    {0, 0, 0, 4, 4, 0, {0, 0}}, // 140
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 141
     {0, 2, 2, 0, 0, 0, {0, 0}}, // 142
     {0, 4, 4, 0, 0, 0, {0, 0}}, // 143
@@ -2610,10 +2610,10 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {0, 8, 8, 0, 0, 0, {0, 0}}, // 180
     {0, 8, 8, 0, 0, 0, {0, 0}}, // 181
     {28, 0, 0, 0, 0, 0, {0, 0}}, // 182
-    {0, 2, 2, 4, 4, 0, {0, 0}}, // 183
+    {0, 2, 2, 2, 2, 0, {0, 0}}, // 183
     {0, 2, 2, 4, 4, 0, {0, 0}}, // 184
     {0, 6, 6, 2, 2, 0, {0, 0}}, // 185
-    {0, 6, 6, 2, 2, 0, {0, 0}}, // 186
+    {0, 6, 6, 4, 4, 0, {0, 0}}, // 186
     {0, 0, 2, 0, 0, 0, {0, 0}}, // 187
     {0, 0, 2, 0, 0, 0, {0, 0}}, // 188
     {0, 6, 0, 0, 0, 0, {0, 0}}, // 189
@@ -2644,14 +2644,14 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {170, 18, 18, 0, 0, 0, {0, 0}}, // 214
     {170, 0, 18, 0, 0, 0, {0, 0}}, // 215
     {33, 0, 0, 0, 0, 0, {0, 0}}, // 216
-    {0, 2, 2, 4, 4, 0, {0, 0}}, // 217
+    {0, 2, 2, 2, 2, 0, {0, 0}}, // 217
     {0, 2, 2, 4, 4, 0, {0, 0}}, // 218
     {0, 6, 6, 2, 2, 0, {0, 0}}, // 219
-    {0, 6, 6, 2, 2, 0, {0, 0}}, // 220
-    {0, 2, 2, 4, 4, 0, {0, 0}}, // 221
+    {0, 6, 6, 4, 4, 0, {0, 0}}, // 220
+    {0, 2, 2, 2, 2, 0, {0, 0}}, // 221
     {0, 2, 2, 4, 4, 0, {0, 0}}, // 222
     {0, 6, 6, 2, 2, 0, {0, 0}}, // 223
-    {0, 6, 6, 2, 2, 0, {0, 0}}, // 224
+    {0, 6, 6, 4, 4, 0, {0, 0}}, // 224
     {0, 2, 2, 2, 0, 0, {0, 0}}, // 225
     {0, 2, 2, 4, 0, 0, {0, 0}}, // 226
     {0, 2, 2, 0, 2, 0, {0, 0}}, // 227
@@ -2668,14 +2668,14 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {0, 6, 0, 4, 4, 0, {0, 0}}, // 238
     {0, 0, 6, 2, 2, 0, {0, 0}}, // 239
     {0, 0, 6, 4, 4, 0, {0, 0}}, // 240
-    {0, 2, 0, 0, 2, 0, {0, 0}}, // 241
-    {0, 2, 0, 0, 4, 0, {0, 0}}, // 242
-    {0, 0, 2, 2, 0, 0, {0, 0}}, // 243
-    {0, 0, 2, 4, 0, 0, {0, 0}}, // 244
-    {0, 6, 0, 0, 2, 0, {0, 0}}, // 245
-    {0, 6, 0, 0, 4, 0, {0, 0}}, // 246
-    {0, 0, 6, 2, 0, 0, {0, 0}}, // 247
-    {0, 0, 6, 4, 0, 0, {0, 0}}, // 248
+    {0, 2, 0, 2, 0, 0, {0, 0}}, // 241
+    {0, 2, 0, 4, 0, 0, {0, 0}}, // 242
+    {0, 0, 2, 0, 2, 0, {0, 0}}, // 243
+    {0, 0, 2, 0, 4, 0, {0, 0}}, // 244
+    {0, 6, 0, 2, 0, 0, {0, 0}}, // 245
+    {0, 6, 0, 4, 0, 0, {0, 0}}, // 246
+    {0, 0, 6, 0, 2, 0, {0, 0}}, // 247
+    {0, 0, 6, 0, 4, 0, {0, 0}}, // 248
     {218, 10, 10, 0, 0, 0, {0, 0}}, // 249
     {218, 10, 10, 0, 0, 0, {0, 0}}, // 250
     {218, 18, 18, 0, 0, 0, {0, 0}}, // 251

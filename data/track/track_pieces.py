@@ -74,6 +74,13 @@ def swap_bank(b):
     return {LEFT: RIGHT, RIGHT: LEFT}.get(b, b)
 
 
+def right_form_bank(right, bank):
+    """The bank to give the right-hand form of a shape so that the form asked
+    for carries `bank`: a left form is the right one mirrored, and the mirror
+    banks it to the other side."""
+    return bank if right else swap_bank(bank)
+
+
 def mirrored(p, what):
     q = Piece([(x, -y, z, c, mirror_quarters(qu), f) for (x, y, z, c, qu, f) in p.tiles],
               mirror_dir(p.start_dir), mirror_dir(p.end_dir), p.start_z, p.end_z, (p.end[0], -p.end[1]),
@@ -186,15 +193,17 @@ DIAG_QUARTERS = [0x08, 0x04, 0x01, 0x02]
 
 def turn7(right, rise=0, s=FLAT, bank=NONE, clearance=0, **kw):
     z = [0, 0, rise // 4, rise // 4, rise // 2, rise // 2, (3 * rise) // 4] if rise > 0 else None
+    b = right_form_bank(right, bank)
     p = Piece(tiles_at(TURN7_RIGHT, z, clearance, small=(1, 4)), 0, 1, 0, rise, (-64, 64),
-              s, s, bank, bank, length=124, price=257359, marker=0x41, **kw)
+              s, s, b, b, length=124, price=257359, marker=0x41, **kw)
     return p if right else mirrored(p, p.what)
 
 
 def turn4(right, rise=0, s=FLAT, bank=NONE, clearance=0, **kw):
     z = [0, rise // 2, rise // 2, rise // 2] if rise > 0 else None
+    b = right_form_bank(right, bank)
     p = Piece(tiles_at(TURN4_RIGHT, z, clearance, small=(1,)), 0, 1, 0, rise, (-32, 32),
-              s, s, bank, bank, length=76, price=148000, marker=0x09, **kw)
+              s, s, b, b, length=76, price=148000, marker=0x09, **kw)
     return p if right else mirrored(p, p.what)
 
 
@@ -210,16 +219,18 @@ def sbend(left, **kw):
 
 def helix8(right, rise, bank, **kw):
     z = [0, 0, 0, 0, 8, 8, 8, 8] if rise > 0 else [8, 8, 8, 8, 0, 0, 0, 0]
+    b = right_form_bank(right, bank)
     p = Piece(tiles_at(HELIX8_RIGHT, z, 0), 0, 2, 0 if rise > 0 else 16, 16 if rise > 0 else 0, (0, 96),
-              FLAT, FLAT, bank, bank, flags=TF_HELIX | TF_BANKED, length=150, price=300000,
+              FLAT, FLAT, b, b, flags=TF_HELIX | TF_BANKED, length=150, price=300000,
               marker=0x11, **kw)
     return p if right else mirrored(p, p.what)
 
 
 def helix14(right, rise, bank, **kw):
     z = [0] * 7 + [8] * 7 if rise > 0 else [8] * 7 + [0] * 7
+    b = right_form_bank(right, bank)
     p = Piece(tiles_at(HELIX14_RIGHT, z, 0), 0, 2, 0 if rise > 0 else 16, 16 if rise > 0 else 0, (0, 160),
-              FLAT, FLAT, bank, bank, flags=TF_HELIX | TF_BANKED, length=248, price=520000, marker=0x81, **kw)
+              FLAT, FLAT, b, b, flags=TF_HELIX | TF_BANKED, length=248, price=520000, marker=0x81, **kw)
     return p if right else mirrored(p, p.what)
 
 
@@ -479,10 +490,12 @@ put(133, eighth(133), "left turn onto the diagonal")
 put(134, eighth(134), "right turn onto the diagonal")
 put(135, eighth(135), "left turn off the diagonal")
 put(136, eighth(136), "right turn off the diagonal")
-for t, s in zip(range(137, 141), range(133, 137)):
+# 137-140: the same turns banked into the way they turn, all through.
+for t, s, bank in zip(range(137, 141), range(133, 137), (LEFT, RIGHT, LEFT, RIGHT)):
     src = T[s]
-    T[t] = Piece(list(src.tiles), src.start_dir, src.end_dir, 0, 0, src.end, length=src.length,
-                 price=src.price, key=0, marker=src.marker, what="%s, eighth" % src.what)
+    T[t] = Piece(list(src.tiles), src.start_dir, src.end_dir, 0, 0, src.end, start_bank=bank, end_bank=bank,
+                 flags=TF_BANKED, length=src.length, price=src.price, key=0, marker=src.marker,
+                 what="%s, banked" % src.what)
 put(141, diagonal(flags=TF_CHAIN), "diagonal level")
 put(142, diagonal(16, 0, 16, UP, UP, flags=TF_CHAIN), "diagonal gentle up")
 put(143, diagonal(64, 0, 64, UP_STEEP, UP_STEEP, flags=TF_CHAIN | TF_CHAIN_RESEARCHED), "diagonal steep up")
@@ -609,11 +622,13 @@ for i, (s0, s1, b0, b1) in enumerate((
     put(233 + i, slope(8, 8, s0, s1, start_bank=b0, end_bank=b1, flags=TF_BANKED), "banked level to banked slope")
 for t, s in ((237, 236), (238, 235), (239, 234), (240, 233)):
     put_reverse(t, s, "banked slope to banked level, down")
+# 241-248: banking as the slope begins, unbanking as it ends (24-31 do the
+# other way about: unbanking as the slope begins, banking as it ends).
 for i, (s0, s1, b0, b1) in enumerate((
-        (FLAT, UP, LEFT, NONE), (FLAT, UP, RIGHT, NONE), (UP, FLAT, NONE, LEFT), (UP, FLAT, NONE, RIGHT))):
-    put(241 + i, slope(8, 8, s0, s1, start_bank=b0, end_bank=b1, flags=TF_BANKED), "unbanking onto the slope")
+        (FLAT, UP, NONE, LEFT), (FLAT, UP, NONE, RIGHT), (UP, FLAT, LEFT, NONE), (UP, FLAT, RIGHT, NONE))):
+    put(241 + i, slope(8, 8, s0, s1, start_bank=b0, end_bank=b1, flags=TF_BANKED), "banking at the slope's ends")
 for t, s in ((245, 244), (246, 243), (247, 242), (248, 241)):
-    put_reverse(t, s, "unbanking onto the slope, down")
+    put_reverse(t, s, "banking at the slope's ends, down")
 for t in range(225, 249):
     T[t].key = 0
 # The vertical twists turn the track a quarter about its shaft as it climbs

@@ -275,10 +275,17 @@ void LoRideConstruction::OnTouchBegan(int /*slot*/, const Vector2& position)
     if (g_pHudRide == nullptr)
         return;
     if (HudPointerInterface()) {
-        // A press on the park while a position is chosen builds there.
-        if (IsActive() && g_pHudRide->IsChoosingPosition() && OffEveryWindow(position) &&
-            ToolEnabled(GetControl(kConsBuild)))
+        // A press on the park while a position is chosen builds there. A
+        // station keeps one entrance and one exit, and the ghost of a second
+        // is refused, so a press that cannot build while one is placed goes to
+        // the ride tool as a tap would: on the entrance or exit already there
+        // it takes that away, to be placed anew.
+        if (!IsActive() || !g_pHudRide->IsChoosingPosition() || !OffEveryWindow(position))
+            return;
+        if (ToolEnabled(GetControl(kConsBuild)))
             ClickBuild();
+        else if (g_pHudRide->IsPlacingEntranceOrExit())
+            ContinueAtPick(position, true);
         return;
     }
     if (g_pEngine != nullptr && g_pEngine->TouchGetCount() == 1 && OffEveryWindow(position))

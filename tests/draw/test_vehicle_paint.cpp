@@ -12,6 +12,7 @@
 #include "core/rides/rides.h"
 #include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
+#include "core/rides/vehicles_internal.h"
 #include "core/view/projection.h"
 #include "core/world/entity.h"
 #include "draw/element_paint.h"
@@ -105,6 +106,103 @@ TEST_F(VehiclePaintTest, PitchAndBankPickTheImageSet)
         ASSERT_EQ(recorder.calls.size(), 2u);
         EXPECT_EQ(recorder.calls[0].imageId & 0x7FFFF, kBase + 32 * row.group + 3) << row.pitch << " " << int{row.bank};
         EXPECT_EQ(recorder.calls[1].imageId & 0x7FFFF, kBase + 256 + 32 * row.group + 3) << row.pitch;
+    }
+}
+
+// With its car drawn on end too, the car is drawn in the attitude nearest
+// its own: on end near the upright, climbing or falling; on its back near
+// the upright it stands on end facing the other way (going over the top from
+// a quarter of the way, elsewhere only near it).
+TEST(VehicleAttitudeTest, TheNearestAttitudeDrawn)
+{
+    struct Row {
+        int pitch;
+        uint8_t bank;
+        bool onItsBack, overTheTop, onEndDrawn;
+        CarAttitude drawn;
+    } rows[] = {
+        {0, 0, false, false, true, {0, false}},    {19, 0, false, false, true, {1, false}},
+        {45, 0, false, false, true, {2, false}},   {54, 0, false, false, true, {2, false}},
+        {55, 0, false, false, true, {8, false}},   {64, 0, false, false, true, {8, false}},
+        {-45, 0, false, false, true, {4, false}},  {-55, 0, false, false, true, {9, false}},
+        {-64, 0, false, false, true, {9, false}},  {64, 0, false, false, false, {2, false}},
+        {-64, 0, false, false, false, {4, false}}, {0, 2, false, false, true, {5, false}},
+        {0, 4, false, false, true, {6, false}},    {19, 4, false, false, true, {1, false}},
+        {0, 15, true, false, true, {7, false}},    {45, 15, true, false, true, {7, false}},
+        {55, 15, true, false, true, {8, true}},    {-64, 15, true, false, true, {9, true}},
+        {64, 15, true, false, false, {7, false}},  {32, 15, true, true, true, {7, false}},
+        {33, 15, true, true, true, {8, true}},     {-33, 15, true, true, true, {9, true}},
+        {33, 0, false, true, true, {2, false}},    {-60, 0, false, true, true, {9, false}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(VehicleAttitude({static_cast<int8_t>(r.pitch), r.bank, r.onItsBack, r.overTheTop}, r.onEndDrawn),
+                  r.drawn)
+            << "pitch " << r.pitch << " bank " << int{r.bank} << (r.onItsBack ? " on its back" : "")
+            << (r.overTheTop ? " over the top" : "") << (r.onEndDrawn ? "" : " without on-end images");
+}
+
+// Over a loop and through the shafts, at every entry of the piece's motion
+// path, in every direction and view, the car goes through the attitudes in
+// turn (on its back only while it runs back over the top), and on end faces
+// the way it stands in the shaft that joins it, whatever the motion heading
+// does where the car runs straight up or down.
+TEST_F(VehiclePaintTest, ThroughLoopsAndShaftsTheCarTurnsOverInStepWithItsTrack)
+{
+    auto& object = *reinterpret_cast<RideObjectData*>(m_object.data());
+    StoreLe16(object.vehicleFlags, kRideVehicleFlagHasImages | kRideVehicleFlagVerticalImages);
+    VehicleMotionDataEnsure();
+    constexpr uint32_t kOnEndSets = 8 * 3; // after the car's and its two rows' first sets
+    struct Piece {
+        int rideType;
+        int trackType;
+        std::vector<uint32_t> attitudes; // in turn, each once
+        int onEndFacing;                 // from the piece's way in, in 32nds
+    } pieces[] = {
+        {52, 40, {1, 2, 8, 7, 9, 4, 3}, 0}, // a vertical loop
+        {52, 41, {1, 2, 8, 7, 9, 4, 3}, 0},
+        {52, 56, {1, 2, 8, 7}, 0},          // half loops, up and down
+        {52, 57, {7, 9, 4, 3}, 16},
+        {55, 126, {8}, 0},                  // up and down the shafts
+        {55, 127, {9}, 0},
+        {55, 128, {2, 8}, 0},
+        {55, 207, {8, 7}, 0},               // over onto the level upside down, and back
+        {55, 208, {7, 9}, 16},
+        {55, 206, {0, 3, 4, 9}, 0},         // the dive, upright
+    };
+    for (const Piece& piece : pieces) {
+        g_ParkState.park.rides[kRide].type = static_cast<uint8_t>(piece.rideType);
+        const VehiclePath path = VehiclePathOf(piece.trackType);
+        ASSERT_GT(path.count, 0) << piece.trackType;
+        for (int trackDirection = 0; trackDirection < 4; ++trackDirection)
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                std::vector<uint32_t> seen;
+                for (int i = 0; i < path.count; ++i) {
+                    const MotionEntry& e = path.entries[i];
+                    EntityVehicle& v = m_car.vehicle;
+                    v.trackType = static_cast<uint8_t>(piece.trackType);
+                    v.trackDirection = static_cast<uint8_t>(trackDirection);
+                    v.trackProgress = static_cast<uint16_t>(i);
+                    v.pitch = e.orientation[1];
+                    v.bank = e.orientation[2];
+                    m_car.heading = static_cast<uint8_t>((e.orientation[0] + 8 * trackDirection) & 31);
+                    PaintRecorder recorder;
+                    VehiclePaint(&m_car, 120, m_car.heading + 8 * rotation);
+                    ASSERT_EQ(recorder.calls.size(), 1u);
+                    const uint32_t image = (recorder.calls[0].imageId & 0x7FFFF) - kBase;
+                    const uint32_t set = image / 32, direction = image % 32;
+                    const uint32_t attitude = set >= kOnEndSets ? 8 + set - kOnEndSets : set;
+                    ASSERT_LT(attitude, 10u) << piece.trackType << " entry " << i;
+                    if (seen.empty() || seen.back() != attitude)
+                        seen.push_back(attitude);
+                    if (attitude >= 8)
+                        EXPECT_EQ(direction, static_cast<uint32_t>(8 * (trackDirection + rotation)
+                                                                   + piece.onEndFacing) % 32)
+                            << "track type " << piece.trackType << " entry " << i << " direction " << trackDirection
+                            << " rotation " << rotation;
+                }
+                EXPECT_EQ(seen, piece.attitudes)
+                    << "track type " << piece.trackType << " direction " << trackDirection << " rotation " << rotation;
+            }
     }
 }
 

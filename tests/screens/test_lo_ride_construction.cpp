@@ -564,6 +564,29 @@ TEST_F(RideConstructionPointerTest, HoverMovesThePieceAndAPressBuildsIt)
     EXPECT_TRUE(fake->Called("control 7"));
 }
 
+TEST_F(RideConstructionPointerTest, APressOnTheExitAlreadyPlacedTakesItAwayToBePlacedAgain)
+{
+    Offer({kConsBuild});
+    fake->ride.placingExit = 1;
+    fake->ride.result = -1;   // the ghost of a second exit is refused
+    MakeRide(false);
+    ASSERT_NE(OpenWindow(kLayoutKindFullTrack), nullptr);
+    fake->pick.kind = 2;
+    fake->elementRide = fake->ride.rideIndex;
+    engine->SetPointer({400.0f, 200.0f});
+    Frame();
+    EXPECT_TRUE(fake->Called("exit"));
+    EXPECT_FALSE(ride->IsPlaced());
+    Click(400.0f, 200.0f);
+    EXPECT_FALSE(fake->Called("control 7"));
+    EXPECT_TRUE(fake->Called("begin at element"));
+    // Another ride's entrance under the pointer is left alone.
+    fake->calls.clear();
+    fake->elementRide = static_cast<uint8_t>(fake->ride.rideIndex + 1);
+    Click(400.0f, 200.0f);
+    EXPECT_FALSE(fake->Called("begin at element"));
+}
+
 TEST_F(RideConstructionPointerTest, ShiftDragsTheHeightInWholeStepsAndControlLocksIt)
 {
     Offer({kConsBuild, kConsHeightUp, kConsHeightDown, kConsRotate});

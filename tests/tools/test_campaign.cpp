@@ -54,6 +54,9 @@ constexpr int kFinishedCoasters = 5;       // the rides the "finish the five" ob
 constexpr int kCoastersAsked = 10;         // different coasters the ten-coaster objectives count
 constexpr int kTenCoastersExcitement = 600; // in hundredths, each of the ten coasters at least
 constexpr uint8_t kCoasterCategory = 2;    // a ride object's research category of the coasters
+constexpr uint8_t kWaterRideCategory = 4;  // and of the water rides
+constexpr long kWaterForBoatsAtLeast = 16; // tiles of water a player may build boats on
+const char* const kMoltenWaters[] = {"LAVA1"}; // water objects no boat floats on
 // The objectives the editor offers a scenario maker, with money and without.
 constexpr uint8_t kOfferedObjectives[] = {kObjectiveGuestsByDate, kObjectiveParkValueByDate, kObjectiveHaveFun,
                                           kObjectiveTenCoasters,  kObjectiveGuestsAndRating, kObjectiveRideIncome,
@@ -414,6 +417,37 @@ TEST_P(CampaignScenario, HasLevelOwnedLandByTheGateForAFirstRide)
     ASSERT_TRUE(Start(Name())) << Name();
     EXPECT_TRUE(FirstPlotByTheGate()) << Name() << ": no bare, owned, level " << kFirstPlot << " x " << kFirstPlot
                           << " tiles within " << kFirstPlotReach << " of the gate";
+}
+
+// The water rides fit the park's water: a park whose water is molten rock
+// offers none, and a ride that floats on the park's own water (boats on a
+// pond, submarines) is offered only where there is water for it on land the
+// player owns or may buy. Water rides in a channel of their own go anywhere.
+TEST_P(CampaignScenario, OffersWaterRidesOnlyWhereTheyFitItsWater)
+{
+    ASSERT_TRUE(Start(Name())) << Name();
+    const std::string water = ObjectSlotData(kObjectTypeWater, 0) != nullptr ? ObjectName(kObjectTypeWater, 0) : "";
+    const bool molten = std::find(std::begin(kMoltenWaters), std::end(kMoltenWaters), water) != std::end(kMoltenWaters);
+    long wet = 0;
+    for (int y = 1; y < static_cast<int>(g_uMapSize) - 1; ++y)
+        for (int x = 1; x < static_cast<int>(g_uMapSize) - 1; ++x) {
+            const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
+            wet += surface != nullptr && SurfaceWaterLevel(*surface) * 2 > surface->baseHeight &&
+                   (SurfaceOwnership(*surface) & (kOwnershipOwned | kOwnershipForSale)) != 0;
+        }
+    for (const ResearchItem& entry : g_ParkState.park.researchList) {
+        if (entry.item == kResearchMarkerEnd)
+            break;
+        if (entry.item < 0 || (entry.item & kResearchItemRide) == 0)
+            continue;
+        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, entry.item & 0xFF));
+        ASSERT_NE(data, nullptr) << Name();
+        const std::string ride = ObjectName(kObjectTypeRide, entry.item & 0xFF);
+        EXPECT_FALSE(molten && (data->categories[0] == kWaterRideCategory || data->categories[1] == kWaterRideCategory))
+            << Name() << ": " << ride << " on " << water;
+        if ((RideTypeFlagsGet(data->rideTypes[0]) & kRideTypeOnWater) != 0)
+            EXPECT_TRUE(!molten && wet >= kWaterForBoatsAtLeast) << Name() << ": " << ride << " with " << wet << " tiles of water";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CampaignScenario, testing::Range(0, kScenarioTableSize), RowName);

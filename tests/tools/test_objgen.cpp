@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/byte_order.h"
 #include "core/objects/object_slots.h"
+#include "core/rides/ride_object.h"
 #include "tools/objgen/object_compiler.h"
 
 namespace {
@@ -163,6 +165,26 @@ TEST(ObjgenTest, RideTextsAndArtMustAgreeWithTheData)
     }
 }
 
+// A ride object whose car is drawn from its art says that its images go on
+// with the car on end; one without a car of its own does not.
+TEST(ObjgenTest, ARideObjectWithCarArtHasItsCarOnEnd)
+{
+    const auto flags = [](const std::string& art) {
+        const std::string json = R"({"type": "ride", "name": "R", "strings": [{"english": "Ride"},
+            {"english": "About"}, {"english": "2 riders per car"}], "fields": {"ride_types": [52], "own_name": true},
+            "images": [{"empty": true}, {"empty": true}, {"empty": true})" + art + "]}";
+        CompiledObject object;
+        std::string error;
+        EXPECT_TRUE(ObjectCompileText(json, &object, &error)) << error;
+        return object.data.size() < sizeof(RideObjectData)
+                   ? 0
+                   : LoadLe16(reinterpret_cast<const RideObjectData*>(object.data.data())->vehicleFlags);
+    };
+    EXPECT_EQ(flags(R"(, {"vehicle": {"length": 16, "width": 12, "rows": 1}})"),
+              kRideVehicleFlagHasImages | kRideVehicleFlagVerticalImages);
+    EXPECT_EQ(flags(R"(, {"shapes": [{"box": [0, 0, 0, 2, 2, 4], "colour": 1}]})"), kRideVehicleFlagHasImages);
+}
+
 } // namespace
 
 // The flat-ride painters read their objects' images at fixed places: each
@@ -180,7 +202,7 @@ TEST(ObjgenTest, RideImageRunsHaveTheCountsThePaintersRead)
         {R"([{"flat_ride": "barge"}])", 324},
         {R"([{"flat_ride": "looper"}])", 174},
         {R"([{"flat_ride": "pod"}])", 16},
-        {R"([{"vehicle": {"length": 20, "width": 12, "rows": 2}}])", 3 * 8 * 32},
+        {R"([{"vehicle": {"length": 20, "width": 12, "rows": 2}}])", 3 * 8 * 32 + 3 * 2 * 32},
     };
     for (const Case& c : cases) {
         std::vector<SpriteImage> images;
@@ -233,9 +255,10 @@ TEST(ObjgenTest, ThePodsCabinTurnsAndRocks)
 }
 
 // A car is drawn as a model of its kind: every kind draws a picture at every
-// heading and attitude; a car that hangs has its arm up to the rail over it,
-// taller than the open car of the same size, except upside down, and as
-// tall as its rail hangs; a kind the compiler does not know is refused.
+// heading and attitude, on end too (after the first set's riders), standing
+// taller than it lies level; a car that hangs has its arm up to the rail
+// over it, taller than the open car of the same size, except upside down,
+// and as tall as its rail hangs; a kind the compiler does not know is refused.
 TEST(ObjgenTest, CarsAreDrawnAsModelsOfTheirKind)
 {
     const auto draw = [](const std::string& kind, std::vector<SpriteImage>* images, std::string* error) {
@@ -247,9 +270,17 @@ TEST(ObjgenTest, CarsAreDrawnAsModelsOfTheirKind)
         std::vector<SpriteImage> images;
         std::string error;
         ASSERT_TRUE(draw(kind, &images, &error)) << kind << error;
-        ASSERT_EQ(images.size(), 2u * 8 * 32) << kind;
+        ASSERT_EQ(images.size(), 2u * 8 * 32 + 2u * 2 * 32) << kind;
         for (size_t i = 0; i < 8 * 32; ++i)
             EXPECT_GT(images[i].width, 4) << kind << " image " << i;
+        // On end, climbing then falling: other pictures than the steep climb and fall.
+        constexpr size_t kOnEnd = 2 * 8 * 32, kSteepClimb = 2 * 32, kSteepFall = 4 * 32;
+        for (size_t h = 0; h < 32; ++h) {
+            EXPECT_GT(images[kOnEnd + h].width, 4) << kind << " heading " << h;
+            EXPECT_NE(images[kOnEnd + h].data, images[kSteepClimb + h].data) << kind << " heading " << h;
+            EXPECT_NE(images[kOnEnd + 32 + h].data, images[kSteepFall + h].data) << kind << " heading " << h;
+            EXPECT_NE(images[kOnEnd + h].data, images[kOnEnd + 32 + h].data) << kind << " heading " << h;
+        }
     }
     std::vector<SpriteImage> open, hanging;
     std::string error;

@@ -1,22 +1,46 @@
-// Every ride type with painters of its own and an object of our own is built
-// the way a park maker would (the park script's statements over the
-// construction commands of a real core): a small circuit with its station,
-// entrance, exit and queue (a flat ride placed whole, a maze cut path by
-// path), tested until it is rated, opened, and run until guests have ridden
-// it. Its ratings are what its type's rating function makes of what the test
-// run measured, and the ride selection lists it under its object's category.
+// Every ride object of ours is built the way a park maker would (the park
+// script's statements over the construction commands of a real core): a
+// small circuit with its station, entrance, exit and queue (a flat ride
+// placed whole, a maze cut path by path, a stall or facility facing the
+// walk), and each coaster with a built-in design placed from it as well, its
+// doors joined to the walk, tested until it is rated, opened, and run until
+// guests have ridden it or bought there. Its ratings are what its type's rating function makes
+// of what the test run measured; a ride with cars breaks down and the park's
+// mechanic mends it; a month open brings customers and the figures the ride
+// window shows, and income where guests pay; and the ride selection lists it
+// under its object's category.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
+#include "core/base/game_clock.h"
+#include "core/base/file_system.h"
+#include "core/base/game_command.h"
+#include "core/objects/object_slots.h"
+#include "core/base/screen_mode.h"
 #include "core/park/research.h"
 #include "core/park_state.h"
+#include "core/rides/ride_figures.h"
 #include "core/rides/ride_object.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
+#include "core/rides/track_design.h"
+#include "core/rides/track_design_place.h"
+#include "core/rides/vehicles.h"
+#include "core/world/map.h"
+#include "core/world/paths.h"
 #include "core/world/picker_lists.h"
+#include "draw/view_render.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
@@ -39,6 +63,9 @@ struct RideBuild {
     const char* maze = nullptr;   // a maze: its first tile, then the half-tile steps of its path
     // A flat ride's or maze's entrance and exit on the walk's edge, each facing a tile of the ride.
     const char* doors = "ride-entrance 67 71 1\nride-exit 65 71 1\n";
+    // A built-in design placed whole north of the walk, as a player places
+    // one, its entrance and exit joined to the walk by a queue and a path.
+    const char* design = nullptr;
 };
 
 // A square of 2 x 2 tiles south of the walk, and its doors.
@@ -79,6 +106,17 @@ constexpr const char* kHillAndLargeTurns =
 constexpr const char* kTower = "flat tower-up tower";
 // Out of the station and up a sheer spike: the train shuttles, launched.
 constexpr const char* kSpike = "flat flat up-start steep-start steep vertical-start";
+
+// A stall or facility on the walk's north edge, facing it.
+constexpr const char* kStall = "place 66 69 1\n";
+
+constexpr int kDrinksStall = 30;
+// A stall's park has a flat ride and a drinks stall as well, as a player's
+// would: the ride draws the guests who buy there (the title park's, laid out
+// as there), the drinks send them to the toilets.
+constexpr const char* kStallsDraw =
+    "ride TOPSPIN1\nplace 56 73 0\nride-entrance 58 74 0\nride-exit 55 71 1\nqueue PATHQUE1 59 71 59 74\ntest\n"
+    "ride DRINKS1\nplace 56 69 1\nopen\n";
 
 // A pole or tower whose base is its station, two sections stacked on it.
 constexpr const char* kPoleOnBase = "place 66 73 0\nmore pole pole\n";
@@ -149,6 +187,40 @@ const RideBuild kRideBuilds[] = {
     {56, "PETRELH1", kHillAndBack},
     {57, "SWIFTLN1", kHillAndLargeTurns},
     {58, "KITEDRF1", kHillAndLargeTurns},
+    {17, "MINETRN1", kHillAndBack},
+    {54, "MOUSE1", kHillAndTightTurns},
+    {50, "GHOSTTR1", kLevelAndBack},
+    // The flat rides of the title park, laid out as there: a queue from the
+    // walk turns in at the gateway.
+    {40, "TOPSPIN1", nullptr, "", "place 66 73 0\n", true, nullptr,
+     "ride-entrance 68 74 0\nride-exit 65 71 1\nqueue PATHQUE1 69 71 69 74\n"},
+    {81, "PINWHL1", nullptr, "", "place 66 72 0\n", true, nullptr,
+     "ride-entrance 70 75 0\nride-exit 67 71 1\nqueue PATHQUE1 71 71 71 75\n"},
+    {77, "CARPET1", nullptr, "", "place 66 73 1\n", true, nullptr,
+     "ride-entrance 67 75 0\nride-exit 66 71 1\nqueue PATHQUE1 68 71 68 75\n"},
+    // Stalls and facilities north of the walk, facing it.
+    {28, "FOODST1", nullptr, "", kStall, true, nullptr, ""},
+    {30, "DRINKS1", nullptr, "", kStall, true, nullptr, ""},
+    {32, "SOUVEN1", nullptr, "", kStall, true, nullptr, ""},
+    {35, "INFOK1", nullptr, "", kStall, true, nullptr, ""},
+    {36, "TOILET1", nullptr, "", kStall, true, nullptr, ""},
+    {45, "MONEYBT1", nullptr, "", kStall, true, nullptr, ""},
+    {48, "CAREHUT1", nullptr, "", kStall, true, nullptr, ""},
+    // The coasters that come with built-in designs, built from them.
+    {17, "MINETRN1", nullptr, "", "", true, nullptr, "", "Copper Hollow Run.td6"},
+    {54, "MOUSE1", nullptr, "", "", true, nullptr, "", "Whisker Twist.td6"},
+    {68, "OSPREY1", nullptr, "", "", true, nullptr, "", "Fernbrake Plunge.td6"},
+    {0, "FENWHIP1", nullptr, "", "", true, nullptr, "", "Kettle Ridge Flyer.td6"},
+    {52, "TIMBRJK1", nullptr, "", "", true, nullptr, "", "Sawmill Stampede.td6"},
+    {17, "MINETRN1", nullptr, "", "", true, nullptr, "", "Tinderbox Shaft.td6"},
+    {44, "SHRIKE1", nullptr, "", "", true, nullptr, "", "Thornback Dive.td6"},
+    {15, "HOOPLA1", nullptr, "", "", true, nullptr, "", "Hoopwood Loops.td6"},
+    {19, "WAGTAIL1", nullptr, "", "", true, nullptr, "", "Pennant Looper.td6"},
+    {62, "GLIDEWG1", nullptr, "", "", true, nullptr, "", "Glassmoor Glide.td6"},
+    {51, "NIGHTJR1", nullptr, "", "", true, nullptr, "", "Nightfall Streak.td6"},
+    {73, "HARRIER1", nullptr, "", "", true, nullptr, "", "Bellrope Swing.td6"},
+    {3, "CANOPYR1", nullptr, "", "", true, nullptr, "", "Canopy Weave.td6"},
+    {50, "GHOSTTR1", nullptr, "", "", true, nullptr, "", "Lantern Lane.td6"},
 };
 
 // The most a run takes; it ends as soon as the ride is rated, open and ridden.
@@ -169,6 +241,8 @@ bool RatedOpenAndRidden(int rideType)
     if (index < 0)
         return false;
     const RideRecord& ride = g_ParkState.park.rides[index];
+    if (RideTypeIsShopOrFacility(rideType))
+        return ride.status == kRideStatusOpen && ride.totalCustomers > 0;
     return (ride.lifecycleFlags & kRideFlagTested) != 0 && ride.status == kRideStatusOpen && ride.totalCustomers > 0
         && ride.excitement != 0xFFFF;
 }
@@ -176,32 +250,188 @@ bool RatedOpenAndRidden(int rideType)
 std::string Script(const RideBuild& build)
 {
     const std::string object = build.object;
+    const bool stall = RideTypeIsShopOrFacility(build.rideType);
     // A circuit north of the walk, its entrance and exit joined to it by a
     // queue and a path; a flat ride's square south of it, its entrance and
     // exit on the walk's edge, a maze's tiles where the square would stand.
-    const std::string ride = build.pieces != nullptr
-        ? "track 68 66 0 station-start station station-end " + std::string(build.pieces) + "\n"
-          "ride-entrance 68 67 3\n"
-          "ride-exit 66 67 3\n"
-          "queue PATHQUE1 68 68 68 69\n"
-          "path PATHSTN1 66 68 66 69\n"
-        : (build.maze != nullptr ? "maze " + std::string(build.maze) + "\n" : std::string(build.place)) +
-          build.doors;
-    return "select " + object + "\n"
+    // A design is placed once the park runs (PlaceDesign).
+    std::string ride;
+    if (build.design == nullptr) {
+        ride = "ride " + object + "\n" +
+               (build.pieces != nullptr
+                    ? "track 68 66 0 station-start station station-end " + std::string(build.pieces) + "\n"
+                      "ride-entrance 68 67 3\n"
+                      "ride-exit 66 67 3\n"
+                      "queue PATHQUE1 68 68 68 69\n"
+                      "path PATHSTN1 66 68 66 69\n"
+                    : (build.maze != nullptr ? "maze " + std::string(build.maze) + "\n" : std::string(build.place)) +
+                          build.doors) +
+               // A stall opens at once, its prices as they come; a ride is
+               // free while its test run is done, so that the guests judge a
+               // small circuit by its thrills, not its price.
+               (stall ? "open\n" : "price 0\ntest\n");
+    }
+    return "select " + object + (stall && build.rideType != kDrinksStall ? " TOPSPIN1 DRINKS1" : stall ? " TOPSPIN1" : "") + "\n"
            "scenario \"Ride Test\" \"Ride Test.sc6\"\n"
            "park \"Ride Test\"\n"
            "money 10000 0 100000\n"
-           "land-rights 30 30 109 109\n"
+           "land-rights " + (build.design != nullptr ? "10 10" : "30 30") + " 109 109\n"
            "park-entrance 40 70 0\n"
            "spawn 2 70 2\n" + std::string(build.land) +
            "path PATHSTN1 1 70 39 70\n"
-           "path PATHSTN1 41 70 96 70\n"
-           "ride " + object + "\n" + ride +
-           // Free, so that the guests judge a small test circuit by its thrills, not its price.
-           "price 0\n"
-           "test\n"
-           "run " + std::to_string(kRunTicks) + "\n";
+           "path PATHSTN1 41 70 96 70\n" +
+           (stall ? kStallsDraw : "") + ride +
+           "staff mechanic 1\n"
+           "run " + std::to_string(build.design != nullptr ? 1 : kRunTicks) + "\n";
 }
+
+// ---- A built-in design, placed and joined to the walk ----
+
+int32_t Execute(int command, int32_t x, int32_t y, int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0,
+                GameCommandFlags flags = kCommandFlagApply, int32_t* extra = nullptr)
+{
+    return GameCommandExecute(command, x, y, flags, a, b, c, d, extra, nullptr);
+}
+
+int32_t Units(int tile) { return tile * kMapTileUnits; }
+
+int LoadedPathSlot(const char* name)
+{
+    for (int s = 0; s < kObjectSlotCounts[kObjectTypeFootpath]; ++s) {
+        if (ObjectSlotData(kObjectTypeFootpath, s) == nullptr)
+            continue;
+        const ObjectHeader& header = g_aObjectSlots[ObjectSlotBase(kObjectTypeFootpath) + s].header;
+        if (std::string(header.name, sizeof header.name).rfind(name, 0) == 0)
+            return s;
+    }
+    return -1;
+}
+
+// A design's park owns more land, to the north: the first and last tiles of it within its fence.
+constexpr int kLandFirst = 11, kLandLast = 108;
+
+// What stands on a tile besides its ground: nothing, a path of the walk, or something else.
+enum class TileUse { Free, Walk, Taken };
+TileUse UseOf(int tx, int ty)
+{
+    if (tx < kLandFirst || tx > kLandLast || ty < kLandFirst || ty > kLandLast)
+        return TileUse::Taken;
+    TileUse use = TileUse::Free;
+    for (const MapElement* e = MapGetFirstElement(Units(tx), Units(ty)); e != nullptr; ++e) {
+        if (e->GetType() == MapElementType::Footpath)
+            use = PathIsQueue(*e) || use == TileUse::Taken ? TileUse::Taken : TileUse::Walk;
+        else if (e->GetType() != MapElementType::Surface)
+            return TileUse::Taken;
+        if (e->IsLastOfTile())
+            break;
+    }
+    return use;
+}
+
+bool HasTrackOf(int ride, int tx, int ty)
+{
+    for (const MapElement* e = MapGetFirstElement(Units(tx), Units(ty)); e != nullptr; ++e) {
+        if (e->GetType() == MapElementType::Track && e->track.rideIndex == ride)
+            return true;
+        if (e->IsLastOfTile())
+            break;
+    }
+    return false;
+}
+
+constexpr int32_t kMostLoan = 1000000; // tenths: the most the scripts' bank lends
+constexpr int kQueuePathType = 0x80;   // the footpath command's path type: a queue
+constexpr int kStepX[4] = {-1, 0, 1, 0};
+constexpr int kStepY[4] = {0, 1, 0, -1};
+
+// Lays a path (a queue) from the tile in front of the ride's entrance or exit
+// on packed tile `door` to the nearest tile of the walk, over free ground.
+bool JoinDoor(int ride, uint16_t door, int slot, int flags, std::string* error)
+{
+    const int dx = door & 0xFF, dy = door >> 8;
+    // The door's front is the side away from its station.
+    int front = -1;
+    for (int d = 0; d < 4; ++d)
+        if (HasTrackOf(ride, dx + kStepX[d], dy + kStepY[d]))
+            front = d ^ 2;
+    if (front < 0 || UseOf(dx + kStepX[front], dy + kStepY[front]) == TileUse::Taken) {
+        *error = "no free tile in front of the door at " + std::to_string(dx) + "," + std::to_string(dy);
+        return false;
+    }
+    const int sx = dx + kStepX[front], sy = dy + kStepY[front];
+    // The nearest walk tile over free ground, then the way back to the door.
+    std::map<std::pair<int, int>, std::pair<int, int>> from = {{{sx, sy}, {dx, dy}}};
+    std::deque<std::pair<int, int>> open = {{sx, sy}};
+    while (!open.empty()) {
+        const auto [x, y] = open.front();
+        open.pop_front();
+        if (UseOf(x, y) == TileUse::Walk) {
+            for (std::pair<int, int> at = from[{x, y}]; at != std::make_pair(dx, dy); at = from[at]) {
+                const int ground = MapGetSurfaceElement(Units(at.first), Units(at.second))->baseHeight;
+                if (Execute(kCommandPlaceFootpath, Units(at.first), Units(at.second), ground, slot | flags) ==
+                    g_iMoneyFail) {
+                    *error = "the path at " + std::to_string(at.first) + "," + std::to_string(at.second);
+                    return false;
+                }
+            }
+            return true;
+        }
+        for (int d = 0; d < 4; ++d) {
+            const std::pair<int, int> next = {x + kStepX[d], y + kStepY[d]};
+            if (from.count(next) == 0 && UseOf(next.first, next.second) != TileUse::Taken) {
+                from[next] = {x, y};
+                open.push_back(next);
+            }
+        }
+    }
+    *error = "no way to the walk";
+    return false;
+}
+
+// Places the design north of the walk, turned the first way that fits the
+// park's land, through the design command a player's placement tool runs
+// (asked first, then built), and joins its doors to the walk.
+bool PlaceDesign(const char* fileName, std::string* error)
+{
+    if (TrackDesignLoad(CoreFolderGameData, fileName) != 1) {
+        *error = std::string("cannot load ") + fileName;
+        return false;
+    }
+    // A big coaster costs more than the park's cash: the player borrows all the bank lends.
+    if (Execute(kCommandSetLoan, 0, 0, kMostLoan) == g_iMoneyFail) {
+        *error = "the bank would not lend";
+        return false;
+    }
+    constexpr int kAtX = 70, kAtY = 58;
+    const int ground = MapGetSurfaceElement(Units(kAtX), Units(kAtY))->BaseZ();
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        g_uTrackDesignRotation = static_cast<uint8_t>(rotation);
+        TrackDesignPlaceRun(Units(kAtX), Units(kAtY), ground, kTrackDesignRunMark, 0, nullptr, nullptr);
+        const TrackDesignRunState& run = g_TrackDesignRun;
+        if (run.minX < Units(kLandFirst) || run.maxX > Units(kLandLast) || run.minY < Units(kLandFirst) ||
+            run.maxY > Units(kAtY + 8))
+            continue;
+        for (int z = ground; z < ground + 8 * 16; z += 8) {
+            int32_t ride = -1;
+            if (Execute(kCommandPlaceTrackDesign, Units(kAtX), Units(kAtY), z, 0, 0, 0, 0, &ride) == g_iMoneyFail)
+                continue;
+            if (Execute(kCommandPlaceTrackDesign, Units(kAtX), Units(kAtY), z, 0, 0, 0, kCommandFlagApply, &ride) ==
+                    g_iMoneyFail ||
+                ride < 0) {
+                *error = "the design command refused what it had priced";
+                return false;
+            }
+            const RideRecord& record = g_ParkState.park.rides[ride];
+            return JoinDoor(ride, record.stationEntrances[0], LoadedPathSlot("PATHQUE1"), kQueuePathType, error) &&
+                   JoinDoor(ride, record.stationExits[0], LoadedPathSlot("PATHSTN1"), 0, error);
+        }
+    }
+    *error = "no turn of the design fits north of the walk";
+    return false;
+}
+
+// Where the rows' scripts are kept (the work folder goes with the core).
+fs::path ScriptFolder() { return fs::path(QUARNBY_TEST_TMP) / "tools" / "ride_build_scripts"; }
 
 // Names a failing row by its ride type and object.
 void PrintTo(const RideBuild& build, std::ostream* out)
@@ -217,6 +447,8 @@ protected:
     {
         const fs::path work = fs::path(QUARNBY_TEST_TMP) / "tools" / "ride_builds";
         fs::remove_all(work);
+        fs::remove_all(ScriptFolder());
+        fs::create_directories(ScriptFolder());
         s_core = std::make_unique<ToolCore>(QUARNBY_DATA_DIR, "ridebuilds", work);
         s_started = s_core->Start(&s_error);
     }
@@ -228,36 +460,133 @@ protected:
     static inline std::string s_error;
 };
 
-TEST_P(RideBuilds, ACircuitIsBuiltTestedRatedOpenedAndRidden)
+// Runs the park a tick at a time, as the game's frames do, until done() holds
+// or ticks have run; true when it held.
+template <typename Done>
+bool RunUntil(long ticks, Done done)
+{
+    g_bScreenMode = kScreenModePark;
+    bool held = done();
+    for (long i = 0; i < ticks && !held; ++i) {
+        FrameUpdate(kTickSeconds);
+        held = done();
+    }
+    g_bScreenMode = kScreenModeScenarioEditor;
+    return held;
+}
+
+// A ride that breaks down calls the park's mechanic, who walks to it and
+// mends it; this long at most.
+constexpr long kMendTicks = 8000;
+// A month of play: its progress word goes round once, 4 a tick.
+constexpr long kMonthTicks = 65536 / 4;
+
+TEST_P(RideBuilds, ABuiltRideIsTestedRatedOpenedRiddenMendedAndEarns)
 {
     const RideBuild& build = GetParam();
+    const bool stall = RideTypeIsShopOrFacility(build.rideType);
+    // The script is kept, for parkgen to build the park again.
+    const std::string text = Script(build);
+    std::ofstream(ScriptFolder() / (std::string(build.object) + ".park")) << text;
     ParkScript script;
     std::string error;
-    ASSERT_TRUE(ParkScriptParse("ride.park", Script(build), &script, &error)) << error;
+    ASSERT_TRUE(ParkScriptParse("ride.park", text, &script, &error)) << error;
     ParkBuildOutput output;
     ASSERT_TRUE(ParkBuild(script, &output, &error, [&] { return RatedOpenAndRidden(build.rideType); })) << error;
+    if (build.design != nullptr) {
+        // In the open park, as a player would: placed, tested, opened once tested.
+        ASSERT_TRUE(PlaceDesign(build.design, &error)) << error;
+        const int placed = RideOfType(build.rideType);
+        ASSERT_GE(placed, 0);
+        ASSERT_NE(Execute(kCommandSetRideStatus, 0, 0, placed, kRideStatusTesting), g_iMoneyFail);
+        RunUntil(kRunTicks, [&] {
+            const RideRecord& ride = g_ParkState.park.rides[placed];
+            if (ride.status == kRideStatusTesting && (ride.lifecycleFlags & kRideFlagTested) != 0)
+                Execute(kCommandSetRideStatus, 0, 0, placed, kRideStatusOpen);
+            return RatedOpenAndRidden(build.rideType);
+        });
+    }
 
     const int index = RideOfType(build.rideType);
     ASSERT_GE(index, 0) << "no ride of type " << build.rideType;
     RideRecord& ride = g_ParkState.park.rides[index];
-    EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u) << "the test run is done";
     EXPECT_EQ(ride.status, kRideStatusOpen);
-    EXPECT_GT(ride.totalCustomers, 0u) << "guests have ridden it";
-    ASSERT_NE(ride.excitement, 0xFFFF) << "rated";
-    if (build.oneStationExcites) {
-        EXPECT_GT(ride.excitement, 0);
-    } else {
-        EXPECT_EQ(ride.excitement, 0) << "one station: no excitement";
-        EXPECT_GT(ride.intensity, 0);
+    // A facility waits for the guests' needs to grow; the month below counts its customers.
+    if (!stall) {
+        EXPECT_GT(ride.totalCustomers, 0u) << "guests have ridden it";
+        EXPECT_NE(ride.lifecycleFlags & kRideFlagTested, 0u) << "the test run is done";
+        ASSERT_NE(ride.excitement, 0xFFFF) << "rated";
+        if (build.oneStationExcites) {
+            EXPECT_GT(ride.excitement, 0);
+        } else {
+            EXPECT_EQ(ride.excitement, 0) << "one station: no excitement";
+            EXPECT_GT(ride.intensity, 0);
+        }
+        // Sane figures: no ride of ours is rated past 15.00.
+        EXPECT_LT(ride.excitement, 1500);
+        EXPECT_LT(ride.intensity, 1500);
+        EXPECT_LT(ride.nausea, 1500);
+        ASSERT_NE(RideRatingsTable[build.rideType], nullptr);
+        // The type's own rating function on what was measured gives the same.
+        const uint16_t rated[3] = {ride.excitement, ride.intensity, ride.nausea};
+        ride.excitement = ride.intensity = ride.nausea = 0xFFFF;
+        RideScanWhole(index);
+        EXPECT_EQ(ride.excitement, rated[0]);
+        EXPECT_EQ(ride.intensity, rated[1]);
+        EXPECT_EQ(ride.nausea, rated[2]);
     }
-    ASSERT_NE(RideRatingsTable[build.rideType], nullptr);
-    // The type's own rating function on what was measured gives the same.
-    const uint16_t rated[3] = {ride.excitement, ride.intensity, ride.nausea};
-    ride.excitement = ride.intensity = ride.nausea = 0xFFFF;
-    RideScanWhole(index);
-    EXPECT_EQ(ride.excitement, rated[0]);
-    EXPECT_EQ(ride.intensity, rated[1]);
-    EXPECT_EQ(ride.nausea, rated[2]);
+
+    // A ride with cars breaks down and the mechanic mends it.
+    bool crashed = false;
+    if ((ride.lifecycleFlags & kRideFlagHasVehicles) != 0) {
+        RideBreakDown(index, static_cast<uint8_t>(build.rideType % RideBreakdownKinds(ride)));
+        EXPECT_NE(ride.lifecycleFlags & kRideFlagBrokenDown, 0u);
+        EXPECT_TRUE(RunUntil(kMendTicks, [&] { return (ride.lifecycleFlags & kRideFlagBrokenDown) == 0; }))
+            << "not mended; mechanic status " << static_cast<int>(ride.mechanicStatus);
+        // Brakes that fail on a circuit of several trains end in a crash,
+        // which closes the ride: once the wreck is cleared it opens again.
+        if (ride.status == kRideStatusClosed) {
+            crashed = true;
+            EXPECT_NE(Execute(kCommandSetRideStatus, 0, 0, index, kRideStatusOpen), g_iMoneyFail) << "reopened";
+        }
+    }
+
+    // A month open at what the ride is worth: guests keep coming, and the
+    // ride window's figures are real.
+    const int32_t fair = RideFairPrice(ride);
+    if (!stall) {
+        ASSERT_NE(GameCommandExecute(kCommandSetRidePrice, 0, 0, kCommandFlagApply, index, 0, std::clamp(fair, 0, kRidePriceMaximum), 0,
+                                     nullptr, nullptr),
+                  g_iMoneyFail);
+    }
+    const uint32_t before = ride.totalCustomers;
+    RunUntil(kMonthTicks, [] { return false; });
+    const uint32_t month = ride.totalCustomers - before;
+    EXPECT_GT(month, 0u) << "no customers in a month";
+    EXPECT_EQ(ride.status, kRideStatusOpen);
+    EXPECT_GT(ride.customersPerHour, 0);
+    EXPECT_NE(ride.satisfaction, kRideFigureNone);
+    EXPECT_NE(ride.popularity, kRideFigureNone);
+    EXPECT_NE(RideRunningCostPerHour(ride), g_iMoneyFail);
+    const int32_t income = RideIncomePerHour(ride);
+    EXPECT_NE(income, g_iMoneyFail);
+    // What guests pay for: a ride's ticket or a stall's item; a facility is free.
+    // Guests pay where there is a price; a stall selling at its price pays
+    // its running costs, which a small circuit rated low may not.
+    const bool sells = RideItem(ride, 0) != kItemNone && RideItemPrice(ride, 0) > 0;
+    if (sells || fair > 0 || ride.price > 0) {
+        EXPECT_GT(income, 0);
+    }
+    if (sells) {
+        EXPECT_GT(ride.totalProfit, 0);
+    }
+    std::printf("| %s | %d | %s | %d.%02d / %d.%02d / %d.%02d | %u | %d.%d | %d.%d |\n", build.object, build.rideType,
+                stall ? "-" : ((ride.lifecycleFlags & kRideFlagTested) != 0 ? (crashed ? "tested, crashed" : "tested") : "NOT tested"),
+                stall ? 0 : ride.excitement / 100, stall ? 0 : ride.excitement % 100,
+                stall ? 0 : ride.intensity / 100, stall ? 0 : ride.intensity % 100,
+                stall ? 0 : ride.nausea / 100, stall ? 0 : ride.nausea % 100, month,
+                income == g_iMoneyFail ? -1 : income / 10, income == g_iMoneyFail ? 0 : std::abs(income % 10),
+                ride.price / 10, ride.price % 10);
 
     // Once invented, the ride selection offers the ride type under its object's category.
     const RideObjectData* object = RideObjectGet(ride.objectIndex);
@@ -280,7 +609,8 @@ TEST_P(RideBuilds, ACircuitIsBuiltTestedRatedOpenedAndRidden)
 
 INSTANTIATE_TEST_SUITE_P(RideTypes, RideBuilds, ::testing::ValuesIn(kRideBuilds),
                          [](const ::testing::TestParamInfo<RideBuild>& info) {
-                             return "RideType" + std::to_string(info.param.rideType);
+                             return "RideType" + std::to_string(info.param.rideType) +
+                                    (info.param.design != nullptr ? "Design" + std::to_string(info.index) : "");
                          });
 
 } // namespace

@@ -1,6 +1,8 @@
 // A park whose ghost train and go-karts run without block sections: every
 // train or kart set runs at once among the park's guests, each at least the
-// kept gap behind the one ahead, and every one of them carries riders.
+// kept gap behind the one ahead, and every one of them carries riders; four
+// come round at least as often as two. Its mechanic mends a breakdown: a
+// ride left broken down runs no laps, whatever its trains.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,10 +61,11 @@ std::string Park(int trains)
            "queue PATHQUE1 89 68 89 69\n"
            "path PATHSTN1 87 68 87 69\n"
            "open\n"
+           "staff mechanic 1\n"
            "run 40000\n";
 }
 
-class TrainsKeepApart : public testing::TestWithParam<int> {
+class TrainsKeepApart : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -77,9 +80,14 @@ protected:
     std::unique_ptr<ToolCore> m_core;
 };
 
-TEST_P(TrainsKeepApart, EveryTrainSetRunsAndCarriesRiders)
+// The arrivals of every train of the ghost train and of the karts.
+struct Laps {
+    int ride[2];
+};
+
+void RunTrains(int trains, Laps* laps)
 {
-    const int trains = GetParam();
+    SCOPED_TRACE(testing::Message() << trains << " trains");
     ParkScript script;
     std::string error;
     ASSERT_TRUE(ParkScriptParse("apart.park", Park(trains), &script, &error)) << error;
@@ -123,10 +131,21 @@ TEST_P(TrainsKeepApart, EveryTrainSetRunsAndCarriesRiders)
             std::printf("ride %d train %d: %d arrivals, at most %d riders\n", ride, t, arrivals[ride][t], riders[ride][t]);
             EXPECT_GT(riders[ride][t], 0) << "ride " << ride << " train " << t;
             EXPECT_GE(arrivals[ride][t], 5) << "ride " << ride << " train " << t;
+            laps->ride[ride] += arrivals[ride][t];
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoAndFour, TrainsKeepApart, testing::Values(2, 4));
+TEST_F(TrainsKeepApart, EveryTrainSetRunsAndCarriesRiders)
+{
+    Laps two{};
+    Laps four{};
+    RunTrains(2, &two);
+    TearDown();
+    SetUp();
+    RunTrains(4, &four);
+    for (int ride : {kGhostTrain, kKarts})
+        EXPECT_GE(four.ride[ride], two.ride[ride]) << "ride " << ride;
+}
 
 } // namespace

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
+#include "core/rides/ride_object.h"
 #include "core/rides/track_tables.h"
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
@@ -243,7 +245,7 @@ bool DrawGlyphs(const json& desc, std::vector<SpriteImage>* out, std::string* er
 
 // ---- Ride vehicles --------------------------------------------------------------------
 
-constexpr int kVehicleHeadings = 32;
+constexpr int kVehicleHeadings = kRideVehicleHeadings;
 
 // How a car sits: its pitch (nose up for a positive angle), its roll about
 // its length (positive lowers its left side) and whether it hangs upside down.
@@ -449,10 +451,14 @@ void CarModel(Sculpt& s, const CarFrame& f, CarKind kind, double hl, double hw, 
 
 // The attitudes drawn: level, gentle and steep climbs, gentle and steep falls
 // (a gentle slope rises 16 in 32, a steep one 64 in 32), banked to the left
-// and to the right (as far as banked track leans), and upside down.
-constexpr Attitude kVehicleAttitudes[8] = {
+// and to the right (as far as banked track leans), and upside down; then,
+// after the riders of those, the car on end, climbing and falling straight.
+constexpr Attitude kVehicleAttitudes[kRideVehicleAttitudes] = {
     {0, 0, false},          {0.4636476, 0, false}, {1.1071487, 0, false}, {-0.4636476, 0, false},
     {-1.1071487, 0, false}, {0, kTrackBankRadians, false}, {0, -kTrackBankRadians, false}, {0, 0, true},
+};
+constexpr Attitude kVehicleVerticalAttitudes[kRideVehicleVerticalAttitudes] = {
+    {kPi / 2, 0, false}, {-kPi / 2, 0, false},
 };
 
 // A rider seated at (u, across) of the car on a seat at the given height,
@@ -488,11 +494,38 @@ const uint8_t* const* RiderHair()
     return hair;
 }
 
-// For each attitude a car at every heading (its kind's model: body in the
-// remap colour, trim in the second remap colour, dark chassis and wheels,
-// seats), then for each seat row and attitude the row's two riders at every
-// heading (in the remap colour, so the painter gives each row its riders'
-// colour), hidden where the car stands in front of them.
+// For each attitude of a set a car at every heading (its kind's model: body
+// in the remap colour, trim in the second remap colour, dark chassis and
+// wheels, seats), then for each seat row and attitude the row's two riders
+// at every heading (in the remap colour, so the painter gives each row its
+// riders' colour), hidden where the car stands in front of them.
+void VehicleImageSet(std::span<const Attitude> attitudes, CarKind kind, double hl, double hw, int rows, double seatHeight,
+                     double arm, const uint8_t* seat, const uint8_t* skin, std::vector<SpriteImage>* out)
+{
+    const double row = 2 * hl / rows;
+    for (const Attitude& attitude : attitudes)
+        for (int h = 0; h < kVehicleHeadings; h++) {
+            Sculpt sculpt;
+            CarModel(sculpt, {h, attitude}, kind, hl, hw, rows, arm, PaintsOf(seat, false));
+            out->push_back(sculpt.Render());
+        }
+    // In the remap colour's shirts.
+    const uint8_t* const* hair = RiderHair();
+    for (int r = 0; r < rows; r++) {
+        const double mid = -hl + r * row + 2.6; // just before the row's seat back
+        for (const Attitude& attitude : attitudes)
+            for (int h = 0; h < kVehicleHeadings; h++) {
+                Sculpt sculpt;
+                const CarFrame frame{h, attitude};
+                CarModel(sculpt, frame, kind, hl, hw, rows, arm, PaintsOf(seat, true));
+                Rider(sculpt, frame, mid, -hw / 2, seatHeight, skin, hair[0]);
+                Rider(sculpt, frame, mid, hw / 2, seatHeight, skin, hair[1]);
+                out->push_back(sculpt.Render());
+            }
+    }
+}
+
+// The car's images: the first set of attitudes, then the car on end.
 bool VehicleImages(const json& vehicle, double arm, std::vector<SpriteImage>* out, std::string* error)
 {
     const double length = vehicle.value("length", 20.0);
@@ -505,29 +538,11 @@ bool VehicleImages(const json& vehicle, double arm, std::vector<SpriteImage>* ou
     const CarKindName* kind = CarKindOf(vehicle, error);
     if (kind == nullptr)
         return false;
-    const double hl = length / 2, hw = width / 2, row = length / rows;
     const uint8_t* seat = ColourRamp(vehicle.value("seat_colour", 2));
     const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));
-    for (const Attitude& attitude : kVehicleAttitudes)
-        for (int h = 0; h < kVehicleHeadings; h++) {
-            Sculpt sculpt;
-            CarModel(sculpt, {h, attitude}, kind->kind, hl, hw, rows, arm, PaintsOf(seat, false));
-            out->push_back(sculpt.Render());
-        }
-    // In the remap colour's shirts.
-    const uint8_t* const* hair = RiderHair();
-    for (int r = 0; r < rows; r++) {
-        const double mid = -hl + r * row + 2.6; // just before the row's seat back
-        for (const Attitude& attitude : kVehicleAttitudes)
-            for (int h = 0; h < kVehicleHeadings; h++) {
-                Sculpt sculpt;
-                const CarFrame frame{h, attitude};
-                CarModel(sculpt, frame, kind->kind, hl, hw, rows, arm, PaintsOf(seat, true));
-                Rider(sculpt, frame, mid, -hw / 2, kind->seat, skin, hair[0]);
-                Rider(sculpt, frame, mid, hw / 2, kind->seat, skin, hair[1]);
-                out->push_back(sculpt.Render());
-            }
-    }
+    for (std::span<const Attitude> set : {std::span<const Attitude>(kVehicleAttitudes),
+                                          std::span<const Attitude>(kVehicleVerticalAttitudes)})
+        VehicleImageSet(set, kind->kind, length / 2, width / 2, rows, kind->seat, arm, seat, skin, out);
     return true;
 }
 

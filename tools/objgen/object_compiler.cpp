@@ -397,6 +397,14 @@ double CarArmOf(int type, const std::vector<uint8_t>& data)
 }
 
 // A ride object whose first image is its preview, drawn from its other art.
+// The car's art (its images from image 3 on) draws it on end too.
+bool RideHasCarArt(const json& source)
+{
+    const json& images = source.at("images");
+    return images.is_array() && images.size() > kRideObjectPreviewImages &&
+           images[kRideObjectPreviewImages].is_object() && images[kRideObjectPreviewImages].contains("vehicle");
+}
+
 bool RideHasPreview(const json& source)
 {
     const json& images = source.at("images");
@@ -465,6 +473,10 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
 
         if (type == kObjectTypeRide && !RideAgrees(source, data, error))
             return false;
+        if (type == kObjectTypeRide && RideHasCarArt(source)) {
+            uint8_t* flags = data.data() + offsetof(RideObjectData, vehicleFlags);
+            StoreLe16(flags, static_cast<uint16_t>(LoadLe16(flags) | kRideVehicleFlagVerticalImages));
+        }
         if ((type == kObjectTypeBanner || type == kObjectTypePathAddition) && !ObjectGroupHeaderAppend(fields, &data, error))
             return false;
         if (IsSceneryType(type) && !SceneryAfterStrings(type, fields, &data, error))

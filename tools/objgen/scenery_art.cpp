@@ -1,6 +1,7 @@
 // Scenery and path additions as their painters read them from the objects:
 // trees (a broad oak, a tiered pine, a slim poplar, a willow hung with
-// curtains of leaves) with trunks and leafy crowns, a clipped shrub, a bed of tulips in the item's colour and a pot of
+// curtains of leaves, a palm's ringed trunk under its fronds) with trunks and
+// leafy crowns, a cairn of piled field stones, a clipped shrub, a bed of tulips in the item's colour and a pot of
 // daisies, each also withered and dead; a garden clock's pedestal; benches,
 // litter bins (full and broken too) and lamp posts by the side of the path
 // they stand on; the corner basins of jumping fountains; walls: a picket
@@ -138,6 +139,91 @@ void Willow(Sculpt& s, const Place& c, Growth)
     }
 }
 
+// A palm: a slender trunk, ringed where old fronds fell, curving up to a
+// crown of long fronds that arch out and droop, a few nuts beneath them.
+void Palm(Sculpt& s, const Place& c, Growth)
+{
+    Surface bark = Paint(kLightBrown, -1);
+    bark.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t**, int* shift) {
+        if (std::fmod(p.z + 100, 3.2) < 1.1)
+            *shift -= 2;
+    };
+    // The trunk's bend: out toward +x a little more the higher it climbs.
+    const auto trunk = [&c](double t) { return c + Vec3{5.5 * t * t, -2.0 * t * t, 46 * t}; };
+    constexpr int kTrunkPieces = 7;
+    for (int k = 0; k < kTrunkPieces; k++) {
+        const double t0 = static_cast<double>(k) / kTrunkPieces, t1 = static_cast<double>(k + 1) / kTrunkPieces;
+        s.Capsule(trunk(t0), trunk(t1), 2.5 - 0.9 * t1, bark);
+    }
+    const Vec3 top = trunk(1.0);
+    const Surface nut = Paint(kSaturatedBrown, -1);
+    for (int k = 0; k < 3; k++) {
+        const double a = k * 2 * kPi / 3 + 0.5;
+        s.Sphere(top + Vec3{1.8 * std::cos(a), 1.8 * std::sin(a), -2.0}, 1.3, nut);
+    }
+    const Surface fronds = Leaves(kSaturatedGreen, kOliveGreen, 7);
+    constexpr int kFronds = 9;
+    for (int k = 0; k < kFronds; k++) {
+        const double a = (k + 0.35 * (k % 2)) * 2 * kPi / kFronds;
+        const Vec3 out{std::cos(a), std::sin(a), 0};
+        const Vec3 across{-std::sin(a), std::cos(a), 0};
+        const double reach = 17.0 - (k % 3) * 1.5;
+        // Each frond a row of leaflets along an arch: up from the crown, then
+        // drooping well below it at its tip.
+        constexpr int kLeaflets = 6;
+        for (int j = 0; j < kLeaflets; j++) {
+            const double t = (j + 0.5) / kLeaflets;
+            const Vec3 at = top + out * (reach * t) + Vec3{0, 0, 4.0 * t - 14.0 * t * t + 1.0};
+            const Vec3 along = Unit(out * reach + Vec3{0, 0, 4.0 - 28.0 * t});
+            const double wide = 3.1 - 1.8 * t;
+            s.Ellipsoid(at, along * (reach / kLeaflets * 0.75), across * wide, Unit(Cross(along, across)) * 0.6,
+                        fronds);
+        }
+    }
+    s.Sphere(top + Vec3{0, 0, 1.0}, 2.6, fronds);
+}
+
+// A cairn: a pile of dark field stones as tall as a man, laid in rings
+// that narrow to a standing stone at the top, each stone its own shade
+// and lie, some of them mossed.
+void Cairn(Sculpt& s, const Place& c, Growth)
+{
+    constexpr int kRings = 6;
+    for (int ring = 0; ring < kRings; ring++) {
+        const double z = 3.0 + ring * 5.0;
+        const double radius = 10.5 * (1.0 - ring / 6.2);
+        const int stones = std::max(3, static_cast<int>(2 * kPi * radius / 5.5));
+        for (int k = 0; k < stones; k++) {
+            const uint32_t h = Hash(static_cast<uint32_t>(ring), static_cast<uint32_t>(k), 13);
+            const double a = (k + 0.5 * (ring % 2)) * 2 * kPi / stones + (h % 7) * 0.06;
+            Surface stone = Paint(kGrey, static_cast<int>(h % 4) - 4);
+            const bool mossed = h % 4 == 0;
+            stone.pattern = [mossed](const Vec3& p, const Vec3& n, int, int, const uint8_t** ramp, int* shift) {
+                const uint32_t g = Hash(static_cast<uint32_t>(std::floor(p.x * 1.3 + 100)),
+                                        static_cast<uint32_t>(std::floor(p.y * 1.3 + 100)),
+                                        static_cast<uint32_t>(std::floor(p.z * 1.3 + 100)));
+                *shift += static_cast<int>(g % 3) - 1;
+                if (mossed && n.z > 0.3 && g % 3 == 0)
+                    *ramp = ColourRamp(kDarkOliveGreen);
+            };
+            const double size = 3.9 - ring * 0.25 + (h % 3) * 0.35;
+            // Each stone turned a little about the upright and tipped.
+            const double yaw = a + ((h >> 4) % 5 - 2) * 0.25;
+            const Vec3 out{std::cos(yaw), std::sin(yaw), 0};
+            const Vec3 across{-std::sin(yaw), std::cos(yaw), 0};
+            const Vec3 up = TurnedAbout(Vec3{0, 0, 1}, across, ((h >> 8) % 5 - 2) * 0.12);
+            const Vec3 at = c + Vec3{radius * std::cos(a), radius * std::sin(a), z};
+            s.Ellipsoid(at, TurnedAbout(out, across, ((h >> 8) % 5 - 2) * 0.12) * (size * 0.9), across * (size * 1.2),
+                        up * (size * 0.7), stone);
+        }
+    }
+    // The pile's heart, so that no light shows between the rings, and the
+    // standing stone on top, a little askew.
+    s.Cylinder(c + Vec3{}, c + Vec3{0, 0, 30}, 10.5, Paint(kGrey, -4), 1.5);
+    const Vec3 face = Unit(Vec3{1, 0.35, 0});
+    s.OrientedBox(c + Vec3{0, 0, 36}, face * 2.4, Vec3{-face.y, face.x, 0} * 1.1, Vec3{0, 0, 6.5}, Paint(kGrey, -2));
+}
+
 // A clipped shrub of a few round clumps; withered it goes yellow-brown,
 // dead it is bare twigs.
 void Shrub(Sculpt& s, const Place& c, Growth growth)
@@ -228,6 +314,7 @@ struct Plant {
 };
 constexpr Plant kPlants[] = {
     {"oak", Oak, false},       {"pine", Pine, false},       {"poplar", Poplar, false},  {"willow", Willow, false},
+    {"palm", Palm, false},     {"cairn", Cairn, false},
     {"shrub", Shrub, true},    {"tulips", Tulips, true},    {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
 };
 
@@ -516,7 +603,7 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
         if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
-        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, shrub, tulips, daisies, clock";
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, shrub, tulips, daisies, clock";
         return false;
     }
     // One view for a tab or a preview, else every view, withered and dead

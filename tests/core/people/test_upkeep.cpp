@@ -378,17 +378,18 @@ TEST_F(UpkeepTest, RainLongQueuesAndHeatOnAGuestsMood)
         bool umbrella, roof, queuingLong;
         int8_t temperature;
         uint8_t thought;
-        int moodChange;
+        int moodOver8Steps;
     };
-    // A guest with nothing on its mind grows a point happier each step.
+    // A guest with nothing on its mind grows a point happier each step; rain
+    // stops that and takes a point every fourth step, a long queue every step.
     const Case cases[] = {
-        {"fair", 0, false, false, false, 15, kThoughtNone, 1},
-        {"rain", 1, false, false, false, 15, kThoughtUmbrella, -1},
-        {"downpour", 3, false, false, false, 15, kThoughtUmbrella, -1},
-        {"rain, umbrella", 2, true, false, false, 15, kThoughtNone, 1},
-        {"rain, roof", 3, false, true, false, 15, kThoughtNone, 1},
-        {"long queue", 0, false, false, true, 15, kThoughtQueuingForAges, -1},
-        {"hot", 0, false, false, false, 30, kThoughtHot, 1},
+        {"fair", 0, false, false, false, 15, kThoughtNone, 8},
+        {"rain", 1, false, false, false, 15, kThoughtUmbrella, -2},
+        {"downpour", 3, false, false, false, 15, kThoughtUmbrella, -2},
+        {"rain, umbrella", 2, true, false, false, 15, kThoughtNone, 8},
+        {"rain, roof", 3, false, true, false, 15, kThoughtNone, 8},
+        {"long queue", 0, false, false, true, 15, kThoughtQueuingForAges, -8},
+        {"hot", 0, false, false, false, 30, kThoughtHot, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -398,7 +399,6 @@ TEST_F(UpkeepTest, RainLongQueuesAndHeatOnAGuestsMood)
         MapElement* roof = c.roof ? Put(T(14), T(14), MapElementType::SmallScenery, kBase + 6, kBase + 8, 0x0F, 0)
                                   : nullptr;
         EntityPerson& p = guest.person;
-        p.happiness = 150;
         p.hunger = p.thirst = p.toilet = p.nausea = 0;
         p.energy = 200;
         p.itemsCarried = c.umbrella ? 1u << 4 : 0;
@@ -409,17 +409,39 @@ TEST_F(UpkeepTest, RainLongQueuesAndHeatOnAGuestsMood)
         }
         uint8_t newest = kThoughtNone;
         for (int i = 0; i < 16 && newest == kThoughtNone; ++i) {
-            p.happiness = 150;
             GuestNeedsStep(guest);
             if (p.thoughtKind != kThoughtNone)
                 newest = p.thoughtKind;
         }
         EXPECT_EQ(newest, c.thought);
-        EXPECT_EQ(p.happiness - 150, c.moodChange);
+        p.happiness = 150;
+        for (int i = 0; i < 8; ++i)
+            GuestNeedsStep(guest);
+        EXPECT_EQ(p.happiness - 150, c.moodOver8Steps);
         if (roof != nullptr)
             MapElementRemove(roof);
         GuestRemove(guest);
     }
+}
+
+// A wet month (128 steps, the rain on the guest all the time) leaves a
+// contented guest still happy, not among those the park rating counts out.
+TEST_F(UpkeepTest, AWetMonthLeavesAContentedGuestHappy)
+{
+    g_ParkState.park.weather.rainLevel = 3;
+    g_ParkState.park.weather.temperature = 15;
+    Entity& guest = Guest(14, 14);
+    EntityPerson& p = guest.person;
+    p.happiness = 192;
+    for (int step = 0; step < 128; ++step) {
+        p.hunger = p.thirst = p.toilet = p.nausea = 0;
+        p.energy = 200;
+        GuestNeedsStep(guest);
+    }
+    EXPECT_EQ(p.thoughtKind, kThoughtUmbrella);
+    EXPECT_EQ(p.happiness, 192 - 32);
+    EXPECT_GT(p.happiness, 128);
+    GuestRemove(guest);
 }
 
 // The whole park at work, in the rain: guests, bins, a broken-prone bench,

@@ -94,3 +94,40 @@ TEST(MotionData, EntriesAreEvenlySpacedUpToTheJoints)
         }
     }
 }
+
+#include <cstdlib>
+
+// On a banked turn the cars lean into it: the bank on every step of a piece
+// that turns is the side it turns to (left as the heading falls, right as it
+// rises), whichever form of the turn, its mirror or its reverse.
+TEST(MotionData, CarsOnABankedTurnLeanIntoIt)
+{
+    ASSERT_TRUE(MotionDataInit());
+    int turnsSeen = 0;
+    for (int type = 0; type < 256; ++type) {
+        const uint8_t* path = MotionDataGetTrackPath(type);
+        ASSERT_NE(path, nullptr) << type;
+        const int count = MotionDataGetPathLength(path);
+        std::vector<MotionEntry> entries(static_cast<size_t>(count));
+        std::memcpy(entries.data(), path, entries.size() * sizeof(MotionEntry));
+        int turned = 0;
+        bool banked = false;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const int bank = entries[i].orientation[2];
+            banked = banked || bank == kTrackBankLeft || bank == kTrackBankRight;
+            if (i > 0)
+                turned += ((entries[i].orientation[0] - entries[i - 1].orientation[0] + 48) & 31) - 16;
+        }
+        if (!banked || std::abs(turned) < 4)
+            continue;
+        ++turnsSeen;
+        const int into = turned < 0 ? kTrackBankLeft : kTrackBankRight;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const int bank = entries[i].orientation[2];
+            if (bank == kTrackBankLeft || bank == kTrackBankRight) {
+                ASSERT_EQ(bank, into) << "track type " << type << ", step " << i;
+            }
+        }
+    }
+    EXPECT_EQ(turnsSeen, 32); // 22, 23, 44, 45, 87-94, 102-105, 137-140, 183-186, 217-224
+}

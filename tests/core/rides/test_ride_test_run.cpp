@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/park_state.h"
 #include "core/rides/motion_data.h"
 #include "core/rides/ride_scale.h"
 #include "core/rides/track_tables.h"
@@ -121,6 +122,35 @@ TEST_F(RideTestRun, AnOpenRideWithoutResultsIsTestedByItsFirstTrain)
         Ride().status = c.status;
         EXPECT_EQ(RunTest() > 0, c.tested) << int(c.status);
         EXPECT_EQ((Ride().lifecycleFlags & kRideFlagTested) != 0, c.tested) << int(c.status);
+        TearDown();
+    }
+}
+
+// A park holds graph records for eight tests. A ninth ride is tested all the
+// same: it takes the record of a ride whose test is over, and goes without
+// one while all eight are under test.
+TEST_F(RideTestRun, ATestEndsWhenEveryGraphRecordIsTaken)
+{
+    struct Case {
+        uint8_t othersTestTrain; // 255: their tests are over
+        bool recordTaken;
+    };
+    for (const Case c : {Case{255, true}, Case{0, false}}) {
+        SetUp();
+        ASSERT_TRUE(Lay(20, 20, kGround, 0, kCircuit, 0x78));
+        Open();
+        for (int i = 0; i < static_cast<int>(kRideMeasurementCount); ++i) {
+            RideRecord& other = g_ParkState.park.rides[kRide + 1 + i];
+            other.type = Ride().type;
+            other.testTrain = c.othersTestTrain;
+            g_ParkState.park.measurements[i].rideIndex = static_cast<uint8_t>(kRide + 1 + i);
+        }
+        EXPECT_GT(RunTest(), 0) << int(c.othersTestTrain);
+        EXPECT_GT(Ride().stationLength[0], 0u);
+        const RideMeasurement* m = RideFindMeasurement(kRide);
+        EXPECT_EQ(m != nullptr, c.recordTaken);
+        if (m != nullptr)
+            EXPECT_GT(m->sampleCount, 0);
         TearDown();
     }
 }

@@ -286,18 +286,31 @@ TEST_F(TrackCommandTest, FlatRideFootprint)
     EXPECT_EQ(TrackAt(41, 21, 110, 2)->track.StationIndex(), 0);
 }
 
+// The block-sectioned mode lasts while a block brake stands, also on a ride
+// whose chained lift top the same counter counts.
 TEST_F(TrackCommandTest, BlockBrakesSetAndResetTheOperatingMode)
 {
     for (int rideType : {kCoaster, 90}) {
-        Reset();
-        MakeRide(kRide, rideType);
-        Ride().operatingMode = 1;
-        ASSERT_NE(Place(20, 20, kGround, 0, 216), g_iMoneyFail);
-        EXPECT_EQ(Ride().operatingMode, rideType == 90 ? 36 : 34);
-        EXPECT_EQ(Ride().specialPieceCount, 1);
-        EXPECT_LE(Remove(20, 20, kGround, 0, 216), 0);
-        EXPECT_EQ(Ride().operatingMode, rideType == 90 ? 35 : 1);
-        EXPECT_NE(Ride().refreshFlags & 0x10, 0);
+        for (bool chainedLiftTop : {false, true}) {
+            Reset();
+            MakeRide(kRide, rideType);
+            Ride().operatingMode = 1;
+            if (chainedLiftTop)
+                ASSERT_TRUE(Lay(30, 20, kGround, 0, {6, 9}, 0x2)); // a chained climb ending in a lift top
+            const int lifts = chainedLiftTop ? 1 : 0;
+            ASSERT_EQ(Ride().specialPieceCount, lifts);
+            ASSERT_NE(Place(20, 20, kGround, 0, 216), g_iMoneyFail);
+            ASSERT_NE(Place(24, 20, kGround, 0, 216), g_iMoneyFail);
+            EXPECT_EQ(Ride().operatingMode, rideType == 90 ? 36 : 34);
+            EXPECT_EQ(Ride().specialPieceCount, lifts + 2);
+            EXPECT_LE(Remove(20, 20, kGround, 0, 216), 0);
+            EXPECT_EQ(Ride().operatingMode, rideType == 90 ? 36 : 34) << "one block brake is left";
+            Ride().refreshFlags = 0;
+            EXPECT_LE(Remove(24, 20, kGround, 0, 216), 0);
+            EXPECT_EQ(Ride().operatingMode, rideType == 90 ? 35 : 1) << rideType << " " << chainedLiftTop;
+            EXPECT_EQ(Ride().specialPieceCount, lifts);
+            EXPECT_NE(Ride().refreshFlags & 0x10, 0);
+        }
     }
 }
 

@@ -334,6 +334,73 @@ TEST_F(ConstructionTest, AfterATurnIsBuiltTheNextPieceIsTheSameTurnAgain)
     }
 }
 
+// On banked track a turn banks into its own side: after a left-banked
+// straight the left turns are offered and build banked left, their end is a
+// left-banked joint, and the same turn follows again; after a right-banked
+// straight the same for the right turns, and the other side's are out.
+TEST_F(ConstructionTest, ABankedTurnFollowsTrackBankedToItsSide)
+{
+    constexpr uint8_t L = kTrackBankLeft, R = kTrackBankRight;
+    const struct {
+        const char* what;
+        int bankControl, bankPiece, turnControl, first, next;
+        uint8_t bank;
+        std::array<int, 3> otherSide;
+        std::array<int, 2> helixes, otherHelixes; // in the special list, banked as the joint or not
+    } rows[] = {
+        {"large left", kControlBankLeft, 18, 14, 22, 22, L, {17, 18, 19}, {87, 91}, {88, 92}},
+        {"large right", kControlBankRight, 19, 18, 23, 23, R, {13, 14, 15}, {88, 92}, {87, 91}},
+        {"medium left", kControlBankLeft, 18, 13, 44, 44, L, {17, 18, 19}, {87, 91}, {88, 92}},
+        {"medium right", kControlBankRight, 19, 17, 45, 45, R, {13, 14, 15}, {88, 92}, {87, 91}},
+        {"eighth left", kControlBankLeft, 18, 15, 137, 139, L, {17, 18, 19}, {87, 91}, {88, 92}},
+        {"eighth right", kControlBankRight, 19, 19, 138, 140, R, {13, 14, 15}, {88, 92}, {87, 91}},
+    };
+    const auto greyed = [this](int trackType) {
+        for (int i = 0; i < status.specialPieces.count; ++i)
+            if (static_cast<int>(status.specialPieces.entries[i].value) == trackType)
+                return status.specialPieces.entries[i].flag != 0;
+        ADD_FAILURE() << "track type " << trackType << " is not listed";
+        return true;
+    };
+    int rowY = 10;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        MakeRide(kRide, kCoaster);
+        g_TrackConstruction.direction = 0;
+        TrackConstructionStartNewRide(kRide, &status);
+        TrackConstructionAction(kControlStraight);
+        TrackConstructionPlaceFirstPiece(T(60), T(rowY), kGround);
+        rowY += 14;
+        Build();
+        TrackConstructionAction(row.bankControl);
+        ASSERT_TRUE(TrackConstructionChoosePiece());
+        EXPECT_EQ(g_TrackConstruction.pieceWord >> 8 & 0xFF, static_cast<uint32_t>(row.bankPiece));
+        Build();
+        ASSERT_EQ(g_TrackConstruction.params.jointBank, row.bank);
+        for (const int helix : row.helixes)
+            EXPECT_FALSE(greyed(helix)) << helix;
+        for (const int helix : row.otherHelixes)
+            EXPECT_TRUE(greyed(helix)) << helix;
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass == 0 ? "after the banked straight" : "after the banked turn");
+            EXPECT_TRUE(status.enabled[row.turnControl]);
+            for (const int control : row.otherSide)
+                EXPECT_FALSE(status.enabled[control]) << control;
+            if (pass == 0)
+                TrackConstructionAction(row.turnControl);
+            ASSERT_TRUE(TrackConstructionChoosePiece());
+            const int expected = pass == 0 ? row.first : row.next;
+            EXPECT_EQ(g_TrackConstruction.pieceWord >> 8 & 0xFF, static_cast<uint32_t>(expected));
+            if (pass == 0) {
+                Build();
+                EXPECT_EQ(status.statusCode, kConstructionStatusBuilt);
+                EXPECT_EQ(g_TrackConstruction.params.jointBank, row.bank);
+            }
+        }
+        TrackConstructionEnd();
+    }
+}
+
 TEST_F(ConstructionTest, ControlsByConstructionKind)
 {
     struct Row {

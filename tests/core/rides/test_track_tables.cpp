@@ -203,6 +203,99 @@ TEST(TrackTables, MirrorAndAlternativePieces)
             << t;
 }
 
+// The way each heading steps across the map (x, y), direction 0 first.
+constexpr int kHeadingStep[8][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+
+// A point (or a heading's step) mirrored across the line a piece starts along.
+std::pair<int, int> Mirrored(int x, int y, int startDirection)
+{
+    const int ux = kHeadingStep[startDirection][0], uy = kHeadingStep[startDirection][1];
+    const int k = 2 * (x * ux + y * uy) / (ux * ux + uy * uy);
+    return {k * ux - x, k * uy - y};
+}
+
+int MirroredHeading(int direction, int startDirection)
+{
+    const auto [x, y] = Mirrored(kHeadingStep[direction][0], kHeadingStep[direction][1], startDirection);
+    for (int d = 0; d < 8; ++d)
+        if (kHeadingStep[d][0] == x && kHeadingStep[d][1] == y)
+            return d;
+    return -1;
+}
+
+int OtherSide(int bank)
+{
+    return bank == kTrackBankLeft ? kTrackBankRight : bank == kTrackBankRight ? kTrackBankLeft : bank;
+}
+
+// A left piece and its right twin are one shape seen in a mirror along the
+// way they start: headings, end and tiles mirrored, heights and slopes the
+// same, each bank to the other side. A banked piece that turns leans into
+// its turn.
+TEST(TrackTables, EveryLeftPieceIsTheMirrorOfItsRightTwin)
+{
+    for (int t = 0; t < kTrackTypeCount; ++t) {
+        const int m = kTrackMirrorPiece[t];
+        if (m == t)
+            continue;
+        SCOPED_TRACE(testing::Message() << "track types " << t << " and " << m);
+        const TrackPieceEnds& a = kTrackPieceEndsMain[t];
+        const TrackPieceEnds& b = kTrackPieceEndsMain[m];
+        const TrackPieceShape& sa = kTrackPieceShapeMain[t];
+        const TrackPieceShape& sb = kTrackPieceShapeMain[m];
+        EXPECT_EQ(b.startDirection, MirroredHeading(a.startDirection, a.startDirection));
+        EXPECT_EQ(b.endDirection, MirroredHeading(a.endDirection, a.startDirection));
+        EXPECT_EQ(std::make_pair(int{b.endX}, int{b.endY}), Mirrored(a.endX, a.endY, a.startDirection));
+        EXPECT_EQ(b.startZ, a.startZ);
+        EXPECT_EQ(b.endZ, a.endZ);
+        EXPECT_EQ(sb.startSlope, sa.startSlope);
+        EXPECT_EQ(sb.endSlope, sa.endSlope);
+        EXPECT_EQ(sb.startBank, OtherSide(sa.startBank));
+        EXPECT_EQ(sb.endBank, OtherSide(sa.endBank));
+        EXPECT_EQ(kTrackPieceLength[m], kTrackPieceLength[t]);
+        std::multiset<std::vector<int>> mirroredTiles, twinTiles;
+        const TrackBlock* blocks = TrackBlocksOf(kMainRide, t);
+        const TrackBlock* twin = TrackBlocksOf(kMainRide, m);
+        for (int i = 0; i < TrackBlockCount(blocks); ++i) {
+            const auto [x, y] = Mirrored(blocks[i].x, blocks[i].y, a.startDirection);
+            mirroredTiles.insert({x, y, blocks[i].z});
+        }
+        for (int i = 0; i < TrackBlockCount(twin); ++i)
+            twinTiles.insert({twin[i].x, twin[i].y, twin[i].z});
+        EXPECT_EQ(mirroredTiles, twinTiles);
+        // The side the piece ends on, seen along its start: left positive.
+        const int ux = kHeadingStep[a.startDirection][0], uy = kHeadingStep[a.startDirection][1];
+        const int side = ux * a.endY - uy * a.endX;
+        for (const int bank : {int{sa.startBank}, int{sa.endBank}})
+            if (side != 0 && (bank == kTrackBankLeft || bank == kTrackBankRight)) {
+                EXPECT_EQ(bank, side > 0 ? kTrackBankLeft : kTrackBankRight) << "track type " << t << " leans out";
+            }
+    }
+}
+
+// The banks at both ends of the banked pieces, as construction picks them
+// by the bank at the joint and the one the player chose.
+TEST(TrackTables, BankedPiecesCarryTheirOwnBanks)
+{
+    constexpr int L = kTrackBankLeft, R = kTrackBankRight;
+    const struct {
+        int trackType, startBank, endBank;
+    } rows[] = {
+        {22, L, L},  {23, R, R},  {44, L, L},  {45, R, R},  {87, L, L},  {88, R, R},  {89, L, L},  {90, R, R},
+        {91, L, L},  {92, R, R},  {93, L, L},  {94, R, R},  {102, L, L}, {103, R, R}, {104, L, L}, {105, R, R},
+        {137, L, L}, {138, R, R}, {139, L, L}, {140, R, R}, {183, L, L}, {184, R, R}, {185, L, L}, {186, R, R},
+        {217, L, L}, {218, R, R}, {219, L, L}, {220, R, R}, {221, L, L}, {222, R, R}, {223, L, L}, {224, R, R},
+        {24, L, 0},  {25, R, 0},  {26, 0, L},  {27, 0, R},  {241, 0, L}, {242, 0, R}, {243, L, 0}, {244, R, 0},
+        {245, 0, L}, {246, 0, R}, {247, L, 0}, {248, R, 0},
+    };
+    for (const auto& row : rows) {
+        const TrackPieceShape& shape = kTrackPieceShapeMain[row.trackType];
+        EXPECT_EQ(shape.startBank, row.startBank) << "track type " << row.trackType;
+        EXPECT_EQ(shape.endBank, row.endBank) << "track type " << row.trackType;
+        EXPECT_NE(kTrackTypeFlagsMain[row.trackType] & kTrackTypeBanked, 0) << "track type " << row.trackType;
+    }
+}
+
 TEST(TrackTables, RideTypes)
 {
     const std::set<int> flatSet = {21, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,

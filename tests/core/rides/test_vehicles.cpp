@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/base/random.h"
@@ -174,8 +176,9 @@ TEST_F(VehicleTest, BlockSectionsKeepTwoTrainsApart)
 // How many trains a ride may run follows its track as it is built, before
 // any test: one on open track, and on a closed circuit a train a block
 // section but one (here a station front, a chain lift's top and block
-// brakes: two). A ghost changes nothing; opening a ride kept with a stale
-// limit puts it right.
+// brakes: two). Without its block brakes it runs in the circuit mode, a
+// train a station piece. A ghost changes nothing; opening a ride kept with a
+// stale limit puts it right.
 TEST_F(VehicleTest, TheTrainLimitFollowsTheBlockSectionsAsTheTrackIsBuilt)
 {
     Ride().objectIndex = kObjectSlot;
@@ -209,7 +212,8 @@ TEST_F(VehicleTest, TheTrainLimitFollowsTheBlockSectionsAsTheTrackIsBuilt)
     EXPECT_EQ(Ride().maxTrains, 1) << "a ghost";
     ASSERT_NE(Remove(tx, ty, z, direction, 0, 0, kCommandFlagApply | kCommandFlagGhost), g_iMoneyFail);
     ASSERT_NE(Place(tx, ty, z, direction, 0), g_iMoneyFail);
-    EXPECT_EQ(Ride().maxTrains, 1) << "closed again, with a station front and a chain lift's top";
+    EXPECT_EQ(Ride().operatingMode, 1) << "no block brakes: the circuit mode";
+    EXPECT_EQ(Ride().maxTrains, 3) << "closed again without block brakes: a train a station piece, kept apart";
     ASSERT_NE(Remove(tx, ty, z, direction, 0), g_iMoneyFail);
     ASSERT_NE(Place(tx, ty, z, direction, 216), g_iMoneyFail);
     EXPECT_EQ(Ride().maxTrains, 2) << "the block brakes back";
@@ -224,7 +228,8 @@ TEST_F(VehicleTest, TheTrainLimitFollowsTheBlockSectionsAsTheTrackIsBuilt)
 
 // Without block sections (a ghost train on a circuit, go-karts racing laps)
 // every train set runs at once, each keeping the gap behind the one ahead:
-// never closer, whatever their speeds, and each comes round many times.
+// never closer, whatever their speeds, and each comes round many times;
+// four trains together come round at least as often as two.
 TEST_F(VehicleTest, TrainsWithoutBlockSectionsKeepTheirGap)
 {
     constexpr int kGhostTrain = 50;
@@ -237,6 +242,7 @@ TEST_F(VehicleTest, TrainsWithoutBlockSectionsKeepTheirGap)
         int turn;
         int trains;
     };
+    std::map<std::pair<int, int>, int> lapsOf; // the arrivals of all trains, by ride type and trains
     for (const Case c : {Case{kGhostTrain, kRideModeCircuit, kSmallTurn, 2},
                          Case{kGhostTrain, kRideModeCircuit, kSmallTurn, 4}, Case{kGoKarts, kRideModeLaps, kTightTurn, 2},
                          Case{kGoKarts, kRideModeLaps, kTightTurn, 4}}) {
@@ -254,6 +260,7 @@ TEST_F(VehicleTest, TrainsWithoutBlockSectionsKeepTheirGap)
         Ride().requestedTrainCount = static_cast<uint8_t>(c.trains);
         std::vector<int> arrivals(c.trains);
         std::vector<uint8_t> previous(c.trains, kVehicleInStation);
+        int& laps = lapsOf[std::make_pair(c.rideType, c.trains)];
         bool waited = false;
         for (int tick = 0; tick < 30000; ++tick) {
             Run(1);
@@ -265,6 +272,7 @@ TEST_F(VehicleTest, TrainsWithoutBlockSectionsKeepTheirGap)
                                               << (ahead.gap >> 16) << " units behind the next";
                 const uint8_t state = head->vehicle.state;
                 arrivals[t] += previous[t] != kVehicleInStation && state == kVehicleInStation;
+                laps += previous[t] != kVehicleInStation && state == kVehicleInStation;
                 waited |= state == kVehicleWaiting;
                 previous[t] = state;
             }
@@ -274,6 +282,8 @@ TEST_F(VehicleTest, TrainsWithoutBlockSectionsKeepTheirGap)
             EXPECT_GE(arrivals[t], 10) << "train " << t;
         EXPECT_TRUE(waited) << "a train caught up with the one ahead";
     }
+    for (int rideType : {kGhostTrain, kGoKarts})
+        EXPECT_GE(lapsOf[std::make_pair(rideType, 4)], lapsOf[std::make_pair(rideType, 2)]) << "ride type " << rideType;
 }
 
 TEST_F(VehicleTest, ATestRunMeasuresTheRideAndRatesIt)

@@ -64,7 +64,7 @@ TEST_F(PickerLists, EveryGroupWithItsItemsGetsATab)
     EXPECT_EQ(g_SceneryPickerList.tabCount, 4); // three groups, then the items of no group
     const SceneryPickerTab* garden = TabNamed("Trees and Gardens");
     ASSERT_NE(garden, nullptr);
-    EXPECT_EQ(garden->header.entryCount, 7); // four trees, the shrub and two kinds of flowers
+    EXPECT_EQ(garden->header.entryCount, 8); // five trees, the shrub and two kinds of flowers
     EXPECT_EQ(garden->header.kind, kPickerKindScenery);
     for (int i = 0; i < garden->header.entryCount; ++i) {
         const SceneryPickerEntry& entry = garden->entries[i];
