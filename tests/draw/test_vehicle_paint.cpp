@@ -86,7 +86,8 @@ TEST_F(VehiclePaintTest, RidersByRowInTheirColours)
 }
 
 // Climbing or falling, the pitch picks the image set; level, the bank does;
-// upside down always shows the hanging car.
+// upside down always shows the hanging car. The object has no pictures of
+// its car on end, so in a shaft the car shows its steep climb.
 TEST_F(VehiclePaintTest, PitchAndBankPickTheImageSet)
 {
     m_car.vehicle.riderCount = 1;
