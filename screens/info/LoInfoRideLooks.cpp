@@ -504,7 +504,7 @@ void LoInfoRide::RefreshRatings()
         case kFigureGolfHoles: std::snprintf(text, sizeof text, "%d", ride.golfHoles); break;
         case kFigureDrops: std::snprintf(text, sizeof text, "%d", ride.dropCount); break;
         case kFigureInversions: std::snprintf(text, sizeof text, "%d", ride.inversionCount); break;
-        case kFigureValue: std::snprintf(text, sizeof text, "%d", ride.assessedValue); break;
+        case kFigureValue: FormatMoney(text, sizeof text, ride.assessedValue); break;
         case kFigureMaxSpeed: FormatSpeed(text, sizeof text, ride.maxSpeed); break;
         case kFigureAverageSpeed: FormatSpeed(text, sizeof text, ride.averageSpeed); break;
         case kFigureRideTime:

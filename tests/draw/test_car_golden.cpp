@@ -4,7 +4,8 @@
 // the rail hung over them, and the suspended rides, whose cars hang from a
 // rail above them. Each ride is a short climb with a car on its level, its
 // climbing and its top piece, placed on the track as the vehicles place
-// themselves; the pictures at rotations 0 and 1.
+// themselves; the pictures at rotations 0 and 1. And cars on end, round a
+// vertical loop and up a shaft.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,15 +36,32 @@ constexpr int kTiles = 12;
 constexpr int32_t kWidth = 640;
 constexpr int32_t kHeight = 400;
 
-// A ride of a scene and whether its pieces are the inverted variant.
+// The pieces of a ride, in direction 0 (toward -x) from its first tile:
+// tiles toward -x from the first, base steps above the ground, and where
+// along each piece (in hundredths of its path) its cars stand.
+struct ClimbPiece {
+    uint8_t trackType;
+    int8_t back;
+    int8_t step;
+    std::vector<int> cars;
+};
+// The climb: level track, up onto the gentle slope, the slope, off it and
+// level again, with a car halfway along the level, the climbing and the top piece.
+const std::vector<ClimbPiece> kClimb = {
+    {0, 0, 0, {50}}, {6, 1, 0, {}}, {4, 2, 1, {50}}, {9, 3, 3, {}}, {0, 4, 4, {50}},
+};
+
+// A ride of a scene, whether its pieces are the inverted variant, and its pieces.
 struct HangingRide {
     uint8_t rideType;
     const char* object;
     bool inverted;
+    std::vector<ClimbPiece> pieces = kClimb;
 };
 struct CarScene {
     const char* name;
     std::vector<HangingRide> rides;   // two to a row, rows 2 tiles apart
+    int firstRow = 1;
 };
 
 const std::vector<CarScene>& CarScenes()
@@ -57,22 +75,15 @@ const std::vector<CarScene>& CarScenes()
          {{2, "ride/HILLFLY1", false}, {3, "ride/CANOPYR1", false}, {7, "ride/LARKRUN1", false},
           {18, "ride/HILLCHR1", false}, {73, "ride/HARRIER1", false}, {76, "ride/SWALLOW1", false},
           {86, "ride/HAWKSPR1", false}}},
+        // Cars on end: round a vertical loop, and up a shaft from a steep
+        // climb and out of it onto a steep climb again.
+        {"cars_on_end",
+         {{52, "ride/TIMBRJK1", false, {{0, 0, 0, {}}, {40, 1, 0, {12, 24, 32, 50, 68, 76, 88}}}},
+          {51, "ride/NIGHTJR1", false, {{128, 0, 1, {20, 80}}, {126, 0, 8, {50}}, {130, 0, 12, {30, 90}}}}},
+         5},
     };
     return scenes;
 }
-
-// The climb, in direction 0 (toward -x) from its first tile: level track,
-// up onto the gentle slope, the slope, off it and level again; base steps
-// above the ground. The cars stand on the pieces marked.
-struct ClimbPiece {
-    uint8_t trackType;
-    int8_t back;   // tiles toward -x from the first
-    int8_t step;
-    bool car;
-};
-constexpr ClimbPiece kClimb[] = {
-    {0, 0, 0, true}, {6, 1, 0, false}, {4, 2, 1, true}, {9, 3, 3, false}, {0, 4, 4, true},
-};
 
 class CarGolden : public GoldenParkFixture, public ::testing::WithParamInterface<size_t> {
 protected:
@@ -91,14 +102,14 @@ protected:
         for (size_t r = 0; r < scene.rides.size(); ++r) {
             m_saved.push_back(g_ParkState.park.rides[r]);
             SetRide(static_cast<int>(r), scene.rides[r]);
-            for (const ClimbPiece& p : kClimb)
+            for (const ClimbPiece& p : scene.rides[r].pieces)
                 Place(tiles, static_cast<int>(r), scene.rides[r], p);
         }
         SetTiles(tiles);
         for (size_t r = 0; r < scene.rides.size(); ++r)
-            for (const ClimbPiece& p : kClimb)
-                if (p.car)
-                    AddCar(static_cast<int>(r), p);
+            for (const ClimbPiece& p : scene.rides[r].pieces)
+                for (int along : p.cars)
+                    AddCar(static_cast<int>(r), p, along);
     }
     void TearDown() override
     {
@@ -110,7 +121,7 @@ protected:
     }
 
     static int FirstX(int ride) { return ride % 2 == 0 ? 10 : 5; }
-    static int RowY(int ride) { return 1 + 2 * (ride / 2); }
+    static int RowY(int ride) { return CarScenes()[GetParam()].firstRow + 2 * (ride / 2); }
 
     static void SetRide(int index, const HangingRide& r)
     {
@@ -126,25 +137,30 @@ protected:
             ride.stationEntrances[s] = ride.stationExits[s] = 0xFFFF;
     }
 
+    // Every tile of the piece from its block table.
     static void Place(std::vector<TileRun>& tiles, int ride, const HangingRide& r, const ClimbPiece& p)
     {
         const TrackBlock* b = TrackBlocksOf(r.rideType, p.trackType);
         ASSERT_NE(b, nullptr) << "ride type " << int{r.rideType} << " track type " << int{p.trackType};
-        MapElement e = MakeElement(MapElementType::Track, static_cast<uint8_t>(kGround + p.step + b->z / 8));
-        e.clearanceHeight = static_cast<uint8_t>(e.baseHeight + 4);
-        e.track.trackType = p.trackType;
-        e.track.rideIndex = static_cast<uint8_t>(ride);
-        e.track.colour = static_cast<uint8_t>(r.inverted ? 4 : 0);
-        const int tx = FirstX(ride) - p.back, ty = RowY(ride);
-        tiles[static_cast<size_t>(ty * kTiles + tx)].elements.push_back(e);
+        for (; b->sequence != 0xFF; ++b) {
+            MapElement e = MakeElement(MapElementType::Track, static_cast<uint8_t>(kGround + p.step + b->z / 8));
+            e.clearanceHeight = static_cast<uint8_t>(e.baseHeight + 4);
+            e.track.trackType = p.trackType;
+            e.track.sequence = b->sequence;
+            e.track.rideIndex = static_cast<uint8_t>(ride);
+            e.track.colour = static_cast<uint8_t>(r.inverted ? 4 : 0);
+            const int tx = FirstX(ride) - p.back + b->x / 32, ty = RowY(ride) + b->y / 32;
+            tiles[static_cast<size_t>(ty * kTiles + tx)].elements.push_back(e);
+        }
     }
 
-    // A car halfway along the piece, placed on its path as a running train's cars are.
-    void AddCar(int ride, const ClimbPiece& p)
+    // A car the given hundredths along the piece, placed on its path as a running train's cars are.
+    void AddCar(int ride, const ClimbPiece& p, int along)
     {
         const int32_t x = (FirstX(ride) - p.back) * 32, y = RowY(ride) * 32;
         MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
-            return e.GetType() == MapElementType::Track && e.track.rideIndex == ride;
+            return e.GetType() == MapElementType::Track && e.track.rideIndex == ride &&
+                   e.track.trackType == p.trackType && e.track.sequence == 0;
         });
         ASSERT_NE(element, nullptr);
         Entity* car = EntityCreate(0);
@@ -158,7 +174,7 @@ protected:
         v.rideObjectSlot = g_ParkState.park.rides[ride].objectIndex;
         v.nextCar = kEntityIndexNull;
         VehicleEnterPiece(*car, x, y, element);
-        v.trackProgress = static_cast<uint16_t>(VehiclePathOf(p.trackType).count / 2);
+        v.trackProgress = static_cast<uint16_t>(VehiclePathOf(p.trackType).count * along / 100);
         VehiclePlaceOnPath(*car);
         EntityMoveToList(car, EntityList::TrainHeads);
         m_cars.push_back(car);

@@ -761,6 +761,17 @@ TEST_F(RideInfoTest, RatingsShowTheirLevelAndAlarmingFiguresInRed)
     EXPECT_EQ(TextOf(window->GetSlot(128)), std::string("/") + time);
 }
 
+TEST_F(RideInfoTest, TheAssessedValueIsMoney)
+{
+    ride->info.ride.features |= kRideInfoFeatureTestResults | kRideInfoFeatureRatings | kRideInfoFeatureValue;
+    ride->info.ride.excitement = 200;
+    ride->info.ride.assessedValue = 65; // tenths
+    LoInfoRide* window = OpenOnPage(6);
+    char money[64];
+    FormatMoney(money, sizeof money, 65);
+    EXPECT_EQ(TextOf(window->GetSlot(146)), money);
+}
+
 TEST_F(RideInfoTest, TheFirstTestResultsRebuildThePage)
 {
     LoInfoRide* window = OpenOnPage(6);
