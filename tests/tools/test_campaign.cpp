@@ -241,23 +241,46 @@ bool ReachesSeven(int slot)
                                         data->rideTypes[0]) != std::end(kTypesReachingSeven);
 }
 
-// Whether a built-in design for the object's coaster type rates at least the
+// Whether a built-in design is of the coaster type and rates at least the
 // ten-coaster objective's 6.00 (the files hold tenths), as a player finds it
 // in the designs list.
+bool DesignReachesSix(const BuiltInDesign& design, int rideType)
+{
+    return design.rideType == rideType && TrackDesignLoad(CoreFolderGameData, design.fileName) == 1 &&
+           g_TrackDesign.excitement * 10 >= kTenCoastersExcitement;
+}
+// Whether a built-in design for the object's coaster type reaches 6.00.
 bool HasDesignReachingSix(int slot)
 {
     const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
     if (data == nullptr)
         return false;
     for (const BuiltInDesign& design : BuiltInDesigns())
-        if (design.rideType == data->rideTypes[0] && TrackDesignLoad(CoreFolderGameData, design.fileName) == 1 &&
-            g_TrackDesign.excitement * 10 >= kTenCoastersExcitement)
+        if (DesignReachesSix(design, data->rideTypes[0]))
             return true;
     return false;
 }
 
-// The land a player may build on or buy: owned, or for sale as land or as
-// construction rights, above the water.
+// The different coaster objects the park's invention list holds, invented
+// or still to come: all a player can ever build there (those that pass a
+// filter, when one is given).
+std::set<int> OfferedCoasterSlots(bool (*keep)(int slot) = nullptr)
+{
+    std::set<int> slots;
+    for (const ResearchItem& entry : g_ParkState.park.researchList) {
+        if (entry.item == kResearchMarkerEnd)
+            break;
+        const int slot = entry.item & 0xFF;
+        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0 && IsCoasterObject(slot) &&
+            (keep == nullptr || keep(slot)))
+            slots.insert(slot);
+    }
+    return slots;
+}
+int OfferedCoasters(bool (*keep)(int slot) = nullptr) { return static_cast<int>(OfferedCoasterSlots(keep).size()); }
+
+// The land a player may build on or buy: owned, with construction rights,
+// or for sale as land or as rights, above the water.
 long BuildableTiles()
 {
     long tiles = 0;
@@ -265,7 +288,8 @@ long BuildableTiles()
         for (int x = 1; x < static_cast<int>(g_uMapSize) - 1; ++x) {
             const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
             tiles += surface != nullptr && SurfaceWaterLevel(*surface) * 2 <= surface->baseHeight &&
-                     (SurfaceOwnership(*surface) & (kOwnershipOwned | kOwnershipForSale | kOwnershipRightsForSale)) != 0;
+                     (SurfaceOwnership(*surface) &
+                      (kOwnershipOwned | kOwnershipRights | kOwnershipForSale | kOwnershipRightsForSale)) != 0;
         }
     return tiles;
 }
@@ -291,20 +315,13 @@ long DesignRoom(const BuiltInDesign& design)
 long TenLargestCoastersRoom()
 {
     std::set<int> types;
-    for (const ResearchItem& entry : g_ParkState.park.researchList) {
-        if (entry.item == kResearchMarkerEnd)
-            break;
-        const int slot = entry.item & 0xFF;
-        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0 && IsCoasterObject(slot) &&
-            HasDesignReachingSix(slot))
-            types.insert(reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot))->rideTypes[0]);
-    }
+    for (const int slot : OfferedCoasterSlots(HasDesignReachingSix))
+        types.insert(reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot))->rideTypes[0]);
     std::vector<long> rooms;
     for (const int type : types) {
         long largest = 0;
         for (const BuiltInDesign& design : BuiltInDesigns())
-            if (design.rideType == type && TrackDesignLoad(CoreFolderGameData, design.fileName) == 1 &&
-                g_TrackDesign.excitement * 10 >= kTenCoastersExcitement)
+            if (DesignReachesSix(design, type))
                 largest = std::max(largest, DesignRoom(design));
         rooms.push_back(largest);
     }
@@ -314,23 +331,6 @@ long TenLargestCoastersRoom()
     for (const long r : rooms)
         room += r;
     return room;
-}
-
-// The different coaster objects the park's invention list holds, invented
-// or still to come: all a player can ever build there (those that pass a
-// filter, when one is given).
-int OfferedCoasters(bool (*keep)(int slot) = nullptr)
-{
-    std::set<int> slots;
-    for (const ResearchItem& entry : g_ParkState.park.researchList) {
-        if (entry.item == kResearchMarkerEnd)
-            break;
-        const int slot = entry.item & 0xFF;
-        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0 && IsCoasterObject(slot) &&
-            (keep == nullptr || keep(slot)))
-            slots.insert(slot);
-    }
-    return static_cast<int>(slots.size());
 }
 
 // Whether a tile takes a first ride as it is: owned, flat, dry and bare.
