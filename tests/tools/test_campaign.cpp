@@ -294,9 +294,12 @@ long BuildableTiles()
     return tiles;
 }
 
-// The room a built-in design takes in a park: half the box its track spans.
-// That holds its track, the queue and paths to it and what its ring closes
-// in, part of which another design's loops may fill.
+// The room a built-in design takes in a park: three fifths of the box its
+// track spans. That holds its track, the paths to its entrance and exit and
+// what its ring closes in, part of which another design's loops may fill.
+// (Placed one by one, each where its entrance and exit keep a way to the
+// gate, ten designs of about 1,450 tiles a box fit on 9,500 tiles of a
+// valley, not on 7,600.)
 long DesignRoom(const BuiltInDesign& design)
 {
     if (TrackDesignLoad(CoreFolderGameData, design.fileName) != 1)
@@ -307,7 +310,7 @@ long DesignRoom(const BuiltInDesign& design)
     const TrackDesignRunState& run = g_TrackDesignRun;
     const long across = (run.maxX - run.minX) / kMapTileUnits + 1;
     const long along = (run.maxY - run.minY) / kMapTileUnits + 1;
-    return across * along / 2;
+    return across * along * 3 / 5;
 }
 
 // The room the ten largest of the park's coasters take, each coaster type
