@@ -42,6 +42,11 @@ void AudioSetView(const ViewportView* view, int zoom, int fineStep);
 
 void AudioUpdateVehicleSounds(); // once per unpaused simulation tick
 void AudioUpdateCrowd();         // once per unpaused simulation tick
+// The crowd's loudness: two for each guest in or near the sound's view, one
+// for a guest leaving a ride, counted in the person list's order until it
+// reaches kAudioCrowdLoudest, as loud as the crowd gets.
+constexpr int kAudioCrowdLoudest = 240;
+int AudioCrowdCount();
 void AudioUpdateWeather();       // once per unpaused simulation tick
 void AudioUpdateTitleMusic();    // once per frame in which ticks ran
 

@@ -33,7 +33,6 @@ char g_szScenarioDetails[256];
 namespace {
 constexpr uint32_t kParkValuesTicks = 512;
 constexpr uint32_t kRideFlagsNotCounted = kRideFlagBrokenDown | kRideFlagNotCounted;
-constexpr uint32_t kOldLitterTicks = 7680;
 constexpr uint8_t kPersonStateEnteringPark = 13;
 constexpr uint8_t kGuestArrivalTolerance = 5;
 constexpr uint8_t kUniformColoursReset[kUniformColourTypes] = {28, 7, 18};
@@ -184,7 +183,7 @@ uint16_t ParkRatingCalculate()
     rating += rides > 0 ? 2 * (uptime / rides) - 200 : -200;
     rating += (std::min<int64_t>(excitement, 1000) + std::min<int64_t>(intensity, 1000)) / 10 - 800;
 
-    int64_t oldLitter = LitterCountOlderThan(kOldLitterTicks);
+    int64_t oldLitter = LitterCountOlderThan(kLitterOldAge);
     rating += 4 * (150 - std::min<int64_t>(oldLitter, 150));
 
     if (rated > 0) {

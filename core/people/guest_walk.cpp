@@ -70,11 +70,12 @@ MapElement* PersonNeighbour(const Entity& e, int direction)
     return PersonNeighbour(e, PersonCurrentElement(e), direction);
 }
 
-MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int direction)
+namespace {
+
+// The walkable element beside here in direction d, here being open toward d.
+MapElement* NeighbourThroughOpenSide(const Entity& e, const MapElement& here, int direction)
 {
-    if (here == nullptr || (OpenSides(*here) & (1 << direction)) == 0)
-        return nullptr;
-    const int edge = EdgeHeight(*here, direction);
+    const int edge = EdgeHeight(here, direction);
     const int back = direction ^ 2;
     const int32_t x = e.person.tileX + kMapDirectionStepX[direction];
     const int32_t y = e.person.tileY + kMapDirectionStepY[direction];
@@ -83,6 +84,15 @@ MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int directi
     return MapTileFind(x, y, [edge, back](const MapElement& m) {
         return IsWalkable(m) && EdgeHeight(m, back) == edge && (OpenSides(m) & (1 << back)) != 0;
     });
+}
+
+} // namespace
+
+MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int direction)
+{
+    if (here == nullptr || (OpenSides(*here) & (1 << direction)) == 0)
+        return nullptr;
+    return NeighbourThroughOpenSide(e, *here, direction);
 }
 
 void PersonHeadTo(Entity& e, int direction, const MapElement& next)
@@ -129,8 +139,12 @@ int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY
     int count = 0;
     const int back = p.direction ^ 2;
     int backIndex = -1;
+    // Only the sides open from here lead anywhere (PersonNeighbour).
+    const uint8_t open = here != nullptr ? OpenSides(*here) : 0;
     for (int d = 0; d < 4; ++d) {
-        const MapElement* next = PersonNeighbour(e, here, d);
+        if ((open & (1 << d)) == 0)
+            continue;
+        const MapElement* next = NeighbourThroughOpenSide(e, *here, d);
         if (next == nullptr || (accept != nullptr && !accept(e, *next)))
             continue;
         if (!PersonInPatrol(e, p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d]))

@@ -108,34 +108,44 @@ constexpr int kLitterInSight = 256;
 
 struct LitterSearch {
     const Entity* handyman;
+    bool oldOnly;
     int looked;
     bool found;
 };
 
 // The search's goal for a handyman that sees nothing to sweep where it
-// stands: the nearest littered tile of its patrol, among those in sight.
+// stands: the nearest littered tile of its patrol among those in sight, or
+// with oldOnly the nearest whose litter is old.
 bool LitterToSweep(void* context, int32_t x, int32_t y, uint8_t)
 {
     LitterSearch& search = *static_cast<LitterSearch*>(context);
     if (++search.looked > kLitterInSight)
         return true; // out of sight: the search ends with nothing found
-    search.found = EntityLitterOnTile(x, y) > 0 && PersonInPatrol(*search.handyman, x, y);
+    search.found = (search.oldOnly ? LitterOldOnTile(x, y) : EntityLitterOnTile(x, y) > 0)
+                && PersonInPatrol(*search.handyman, x, y);
     return search.found;
 }
 
-// A sweeping handyman makes for the nearest litter in sight along its ways;
-// true when it saw some and took the first step there.
+// A sweeping handyman makes for the nearest old litter in sight along its
+// ways, else for the nearest litter; true when it saw some and took the first
+// step there. Old first: where guests drop litter all day (by the gate, along
+// the busy avenue) every handyman of the park kept sweeping the fresh pieces
+// nearest it, while a side street's litter lay for months and took the park
+// rating down by hundreds.
 bool HeadForLitter(Entity& e)
 {
     if ((e.person.staffOrders & kOrderSweep) == 0)
         return false;
-    LitterSearch search = {&e, 0, false};
-    const int step = PersonSearch(e, -1, AcceptHandymanWay, LitterToSweep, &search);
-    MapElement* next = step >= 0 && search.found ? PersonNeighbour(e, step) : nullptr;
-    if (next == nullptr)
-        return false;
-    PersonHeadTo(e, step, *next);
-    return true;
+    for (const bool oldOnly : {true, false}) {
+        LitterSearch search = {&e, oldOnly, 0, false};
+        const int step = PersonSearch(e, -1, AcceptHandymanWay, LitterToSweep, &search);
+        MapElement* next = step >= 0 && search.found ? PersonNeighbour(e, step) : nullptr;
+        if (next != nullptr) {
+            PersonHeadTo(e, step, *next);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The mechanic's work place: a tile next to the ride's door (the search's goal).

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/config.h"
 #include "core/base/game_clock.h"
 #include "core/base/hud_bridge.h"
@@ -21,6 +22,7 @@
 #include "core/rides/rides.h"
 #include "core/text/text.h"
 #include "core/view/projection.h"
+#include "core/view/view_state.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
 
@@ -589,6 +591,99 @@ void AudioUpdateVehicleSounds()
 
 // ---- The crowd -------------------------------------------------------------------------------------
 
+namespace {
+
+// What the crowd's walk found of each planned walker: in sight or not, and
+// sure to stay so through tick `until` of its plan `plan` while the sound's
+// area (numbered by s_uCrowdArea) is the same.
+struct CrowdSight {
+    uint32_t plan;
+    uint32_t until;
+    uint32_t area;
+    bool heard;
+};
+CrowdSight s_aCrowdSight[kEntityPoolSize];
+uint32_t s_uCrowdArea = 0;
+std::array<int32_t, 5> s_aCrowdAreaEdges = {}; // left, top, right, bottom, rotation
+
+// Whether the rectangle meets the area, and for how many ticks after this
+// one that stays so however a walker moves: one unit a tick on each map
+// axis moves the rectangle at most 2 screen units across and 1 down.
+bool MeetsFor(const EntityScreenRectangle& r, int32_t left, int32_t top, int32_t right, int32_t bottom,
+              uint32_t* sure)
+{
+    const bool heard = !(r.right < left || r.left > right || r.bottom < top || r.top > bottom);
+    int32_t ticks = 0;
+    if (heard) {
+        ticks = std::min({(r.right - left) / 2, (right - r.left) / 2, r.bottom - top, bottom - r.top});
+    } else {
+        // Out while any one of the edges it is beyond stays beyond.
+        if (r.right < left)
+            ticks = std::max(ticks, (left - r.right - 1) / 2);
+        if (r.left > right)
+            ticks = std::max(ticks, (r.left - right - 1) / 2);
+        if (r.bottom < top)
+            ticks = std::max(ticks, top - r.bottom - 1);
+        if (r.top > bottom)
+            ticks = std::max(ticks, r.top - bottom - 1);
+    }
+    *sure = static_cast<uint32_t>(ticks);
+    return heard;
+}
+
+} // namespace
+
+int AudioCrowdCount()
+{
+    const AudioViewState& v = g_AudioView;
+    // The view enlarged on each side by the raw zoom step, in quarters of its size.
+    int grow = 0;
+    if (FacadeIsLargeScreen())
+        grow = v.rawStep == -3 ? 2 : v.rawStep == -2 ? 1 : 0;
+    else
+        grow = v.rawStep == -3 ? 6 : v.rawStep == -2 ? 4 : v.rawStep == -1 ? 2 : 0;
+    const int32_t gx = v.width * grow / 4, gy = v.height * grow / 4;
+    const int32_t left = v.x - gx, right = v.x + v.width + gx, top = v.y - gy, bottom = v.y + v.height + gy;
+    const std::array<int32_t, 5> edges = {left, top, right, bottom, static_cast<int32_t>(g_uViewRotation & 3)};
+    if (edges != s_aCrowdAreaEdges) {
+        s_aCrowdAreaEdges = edges;
+        ++s_uCrowdArea;
+    }
+    const uint32_t now = EntityWalkTick();
+    int count = 0;
+    EntityListAny(EntityList::Persons, [&](const Entity& e) {
+        if (e.personType != 0 || e.screenLeft == kEntityLocationNull)
+            return false;
+        // Where the guest is now, without settling it: the walk asks the
+        // same guests at the list's head every tick. A planned walker's
+        // answer holds while it is sure to.
+        uint32_t last = 0;
+        const uint32_t plan = EntityWalkPlanOf(e, &last);
+        CrowdSight* sight = plan != 0 ? &s_aCrowdSight[EntityPoolSlotOf(e)] : nullptr; // a planner is the pool's
+        bool heard = false;
+        if (sight != nullptr && sight->plan == plan && sight->area == s_uCrowdArea && now <= sight->until) {
+            heard = sight->heard;
+        } else {
+            uint32_t sure = 0;
+            heard = MeetsFor(EntityScreenRectangleNow(e), left, top, right, bottom, &sure);
+            if (sight != nullptr)
+                *sight = {plan, now + std::min(sure, last >= now ? last - now : 0), s_uCrowdArea, heard};
+        }
+#ifdef QUARNBY_WALK_CHECK
+        uint32_t unused = 0;
+        if (heard != MeetsFor(EntityScreenRectangleNow(e), left, top, right, bottom, &unused)) {
+            DebugLog("AudioCrowdCount: guest %u's kept sight differs from where it stands", unsigned(e.index));
+            std::abort();
+        }
+#endif
+        if (!heard)
+            return false;
+        count += e.person.state == 6 ? 1 : 2;
+        return count >= kAudioCrowdLoudest;
+    });
+    return count;
+}
+
 void AudioUpdateCrowd()
 {
     if (g_bSoundMuted != 0) {
@@ -599,34 +694,14 @@ void AudioUpdateCrowd()
     const AudioViewState& v = g_AudioView;
     if (g_bGamePaused != 0 || !EffectsOn() || v.width == 0 || g_bScreenMode == kScreenModeScenarioEditor)
         return;
-    // The view enlarged on each side by the raw zoom step, in quarters of its size.
-    int grow = 0;
-    if (FacadeIsLargeScreen())
-        grow = v.rawStep == -3 ? 2 : v.rawStep == -2 ? 1 : 0;
-    else
-        grow = v.rawStep == -3 ? 6 : v.rawStep == -2 ? 4 : v.rawStep == -1 ? 2 : 0;
-    const int32_t gx = v.width * grow / 4, gy = v.height * grow / 4;
-    const int32_t left = v.x - gx, right = v.x + v.width + gx, top = v.y - gy, bottom = v.y + v.height + gy;
-    // The crowd is as loud as it gets at kLoudest: the walk stops there.
-    constexpr int kLoudest = 240;
-    int count = 0;
-    const bool marks = ViewsTakeMarks();
-    EntityListAny(EntityList::Persons, [&](const Entity& e) {
-        if (e.personType != 0 || e.screenLeft == kEntityLocationNull)
-            return false;
-        EntityStepSettle(e, marks); // only those the walk reaches
-        if (e.screenRight < left || e.screenLeft > right || e.screenBottom < top || e.screenTop > bottom)
-            return false;
-        count += e.person.state == 6 ? 1 : 2;
-        return count >= kLoudest;
-    });
+    const int count = AudioCrowdCount();
     if (count <= 11) {
         StopMusic(&s_iCrowdStream);
         s_iCrowdVolume = 1;
         return;
     }
     constexpr int64_t kFull = 207360000;   // 120^4
-    const int64_t h = kLoudest / 2 - std::min(count, kLoudest) / 2;
+    const int64_t h = kAudioCrowdLoudest / 2 - std::min(count, kAudioCrowdLoudest) / 2;
     double l = static_cast<double>(kFull - h * h * h * h);
     constexpr double kZoomScale[5] = {1.0, 0.7, 0.5, 0.3, 0.2};
     l *= kZoomScale[std::clamp(v.zoomStep, 0, 4)];

@@ -796,6 +796,16 @@ int LitterCountOlderThan(uint32_t minimumAge)
     return count;
 }
 
+bool LitterOldOnTile(int32_t x, int32_t y)
+{
+    if (EntityLitterOnTile(x, y) == 0)
+        return false;
+    return EntityTileAny(x, y, [](const Entity& entity) {
+        return entity.listId == static_cast<uint8_t>(EntityList::Litter)
+            && g_uGameTicks - entity.litter.creationTick >= kLitterOldAge;
+    });
+}
+
 void LitterRemoveAtTile(int32_t x, int32_t y, int32_t z)
 {
     RemoveLitterOnTile(x, y, [z](const Entity& litter) { return std::abs(litter.z - z) < 32; });

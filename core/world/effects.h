@@ -92,7 +92,8 @@ void EffectEntitiesRemoveKind8();                     // every bird
 // ---- Litter --------------------------------------------------------------------------------
 
 constexpr int kLitterLimit = 700;
-constexpr uint32_t kLitterReplacedAge = 7680; // ticks a piece that replaced the oldest counts as old
+constexpr uint32_t kLitterOldAge = 7680;       // ticks from which a piece counts as old litter (the park rating, the handymen)
+constexpr uint32_t kLitterReplacedAge = kLitterOldAge; // a piece that replaced the oldest counts as old
 constexpr int kLitterKindCount = 12;
 constexpr uint8_t kLitterVomit = 0;   // what a sick guest leaves; the other kinds are wrappers and empties
 
@@ -100,5 +101,6 @@ constexpr uint8_t kLitterVomit = 0;   // what a sick guest leaves; the other kin
 // nothing unless a footpath is there and the park may build there.
 void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t kind);
 int LitterCountOlderThan(uint32_t minimumAge);            // dropped at least that many game ticks ago
+bool LitterOldOnTile(int32_t x, int32_t y);               // a piece on the tile of (x, y) is old litter
 void LitterRemoveAtTile(int32_t x, int32_t y, int32_t z); // within 32 units of z
 void LitterRemoveNear(int32_t x, int32_t y, int32_t z);   // within 8 units of x and y, 16 of z

@@ -27,6 +27,7 @@
 uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
 uint8_t g_aEntityStepWaits[kEntityPoolSize];
 uint32_t g_aEntityWalkDue[kEntityPoolSize];
+uint32_t g_aEntityWalkPlanNumber[kEntityPoolSize];
 uint32_t g_aEntityWalkPassed[kEntityPoolSize];
 uint16_t g_aEntityWalkPassOrder[kEntityPoolSize + kEntityWalkPassAhead];
 
@@ -61,6 +62,9 @@ constexpr uint8_t kStepWaitsWalking = 2;
 // s_bWalkInPass). With QUARNBY_WALK_CHECK the walkers are stepped tick by
 // tick as well, and every place worked out is checked against theirs.
 uint32_t s_aWalkFrom[kEntityPoolSize];
+// The count of plans made, which never starts again, so that no two plans
+// of a run share a number (g_aEntityWalkPlanNumber).
+uint32_t s_uWalkPlans = 0;
 uint32_t s_uWalkPassTick = 0;
 bool s_bWalkInPass = false;
 #ifdef QUARNBY_WALK_CHECK
@@ -220,7 +224,8 @@ void WipeFreeRecord(Entity& entity)
     entity.listId = static_cast<uint8_t>(EntityList::Free);
 }
 
-[[gnu::always_inline]] inline void ScreenRectangleUpdate(Entity& entity, int16_t x, int16_t y, int16_t z)
+[[gnu::always_inline]] inline EntityScreenRectangle ScreenRectangleAt(const Entity& entity, int16_t x, int16_t y,
+                                                                       int16_t z)
 {
     int16_t screenX = 0;
     int16_t screenY = 0;
@@ -246,10 +251,17 @@ void WipeFreeRecord(Entity& entity)
         screenY = static_cast<int16_t>((static_cast<int16_t>(x - y) >> 1) - z);
         break;
     }
-    entity.screenLeft = static_cast<int16_t>(screenX - entity.halfWidth);
-    entity.screenRight = static_cast<int16_t>(screenX + entity.halfWidth);
-    entity.screenTop = static_cast<int16_t>(screenY - entity.extentAbove);
-    entity.screenBottom = static_cast<int16_t>(screenY + entity.extentBelow);
+    return {static_cast<int16_t>(screenX - entity.halfWidth), static_cast<int16_t>(screenY - entity.extentAbove),
+            static_cast<int16_t>(screenX + entity.halfWidth), static_cast<int16_t>(screenY + entity.extentBelow)};
+}
+
+[[gnu::always_inline]] inline void ScreenRectangleUpdate(Entity& entity, int16_t x, int16_t y, int16_t z)
+{
+    const EntityScreenRectangle r = ScreenRectangleAt(entity, x, y, z);
+    entity.screenLeft = r.left;
+    entity.screenTop = r.top;
+    entity.screenRight = r.right;
+    entity.screenBottom = r.bottom;
 }
 
 } // namespace
@@ -466,6 +478,9 @@ void EntityWalkPlan(Entity& entity, uint32_t due)
         return;
     g_aEntityWalkDue[slot] = due;
     s_aWalkFrom[slot] = s_uWalkPassTick;
+    if (++s_uWalkPlans == 0)
+        s_uWalkPlans = 1;
+    g_aEntityWalkPlanNumber[slot] = s_uWalkPlans;
 #ifdef QUARNBY_WALK_CHECK
     s_aWalkPlanned[slot] = s_uWalkPassTick;
     s_aWalkPlannedX[slot] = entity.x;
@@ -612,8 +627,39 @@ void EntityStepSettle(const Entity& entity, bool marks)
         return;
     SettleListed(g_aEntities[slot], slot, marks);
     // It stays on the list, current: its next step need not list it again
-    // (the crowd's sound and the repaints settle the same walkers each tick).
+    // (the repaints settle the same walkers each tick).
     g_aEntityStepWaits[slot] = kStepWaitsWalking;
+}
+
+EntityScreenRectangle EntityScreenRectangleNow(const Entity& entity)
+{
+    const EntityScreenRectangle held = {entity.screenLeft, entity.screenTop, entity.screenRight, entity.screenBottom};
+    const size_t slot = EntityPoolSlotOf(entity);
+    if (slot >= kEntityPoolSize || g_aEntityStepWaits[slot] == 0)
+        return held;
+    // As SettleListed: worked out anew where a step waits or a planned walk
+    // went on since the record's place was last taken.
+    bool moved = g_aEntityStepWaits[slot] == 1;
+    int16_t x = entity.x;
+    int16_t y = entity.y;
+    if (g_aEntityWalkDue[slot] != 0) {
+        const uint32_t reached = WalkReached(slot);
+        if (const uint32_t n = reached - s_aWalkFrom[slot]; n != 0) {
+            moved = true;
+#ifdef QUARNBY_WALK_CHECK
+            WalkCheck(entity, slot, reached);
+#else
+            x = StepsToward(x, entity.person.destinationX, n);
+            y = StepsToward(y, entity.person.destinationY, n);
+#endif
+        }
+    }
+    return moved ? ScreenRectangleAt(entity, x, y, entity.z) : held;
+}
+
+uint32_t EntityWalkTick()
+{
+    return s_uWalkPassTick;
 }
 
 void EntityRehashAll()

@@ -171,7 +171,8 @@ inline void EntityStepTo(Entity& entity, int32_t x, int32_t y, int32_t z)
 // Between frames too a record may be behind: whatever reads the place or
 // the rectangle of a person settles it first (EntityStepSettle for one,
 // EntityStepsSettle for all: the views before they draw, picking, saving,
-// the windows, the park map, the crowd's sound). In the
+// the windows, the park map) or asks for the rectangle it would have
+// (EntityScreenRectangleNow: the crowd's sound). In the
 // middle of a pass the place is the one of this tick for a walker the pass
 // went by and of the tick before for one still ahead. The pass's visitor
 // plans the walks (EntityWalkPlan) after the step it takes.
@@ -222,12 +223,36 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
 // Works out the places and rectangles the steps left waiting and marks the
 // views where each stepper was drawn and is now. Every reader of a person's
 // place or rectangle (drawing, picking, saving, the windows, the park map,
-// the crowd's sound, the repaint calls, a removal) settles first.
+// the repaint calls, a removal) settles first.
 void EntityStepsSettle();
 void EntityStepSettle(const Entity& entity); // the same for one record of the pool; others are passed over
 // The same, with the views' answer to ViewsTakeMarks() asked once by a
 // caller that settles many (settling marks the views but changes none).
 void EntityStepSettle(const Entity& entity, bool marks);
+// The screen rectangle a settle would give the record now, worked out
+// without settling it: for a reader that only asks whether a person is in
+// sight (the crowd's sound, each tick), which leaves the record waiting.
+struct EntityScreenRectangle {
+    int16_t left, top, right, bottom;
+    bool operator==(const EntityScreenRectangle&) const = default;
+};
+EntityScreenRectangle EntityScreenRectangleNow(const Entity& entity);
+// A planned walker's plan, as a reader outside the pass sees it: its number
+// (a new one for every plan made, never 0) and the last tick it walks by it
+// (*lastTick). Until then its place moves one unit a tick at most on each
+// axis and nothing else of its rectangle changes (its height changes only
+// at its event or by a move, which ends the plan; a person's extents are
+// set when it is made). 0 for any other record.
+extern uint32_t g_aEntityWalkPlanNumber[kEntityPoolSize];
+inline uint32_t EntityWalkPlanOf(const Entity& entity, uint32_t* lastTick)
+{
+    const size_t slot = EntityPoolSlotOf(entity);
+    if (slot >= kEntityPoolSize || g_aEntityWalkDue[slot] == 0)
+        return 0;
+    *lastTick = g_aEntityWalkDue[slot] - 1;
+    return g_aEntityWalkPlanNumber[slot];
+}
+uint32_t EntityWalkTick(); // the tick up to which the planned walkers have walked, outside the pass
 void EntityRehashAll();                   // after the view rotation changed
 int EntityCountAvailable();               // free + effects - 400, not below 0
 

@@ -207,6 +207,15 @@ def turn4(right, rise=0, s=FLAT, bank=NONE, clearance=0, **kw):
     return p if right else mirrored(p, p.what)
 
 
+def turn4_onto_slope(right, **kw):
+    """A small turn from banked level track up onto the gentle slope, its bank
+    gone by the end: level over its first three tiles, climbing on its last
+    (16 higher), its end 24 above its start."""
+    p = Piece(tiles_at(TURN4_RIGHT, [0, 0, 0, 16], 16, small=(1,)), 0, 1, 0, 24, (-32, 32),
+              FLAT, UP, RIGHT, NONE, flags=TF_BANKED, length=76, price=148000, marker=0x09, **kw)
+    return p if right else mirrored(p, p.what)
+
+
 # The S-bends are special pieces, offered with bit 4 of the second feature word.
 KEY_SBEND = 32 + 4
 
@@ -537,12 +546,10 @@ T[176].end = (-32, -32)
 T[177] = mirrored(T[176], "short shift right")
 for t in range(174, 178):
     T[t].key = 0
-put(178, turn4(False, 64, UP_STEEP, clearance=48, key=27), "small left turn, steep up")
-put(179, turn4(True, 64, UP_STEEP, clearance=48, key=27), "small right turn, steep up")
-put_reverse(180, 179, "small left turn, steep down")
-put_reverse(181, 178, "small right turn, steep down")
-for t in range(178, 182):
-    T[t].key = 0
+put(178, turn4_onto_slope(False), "small left turn from a left bank onto the gentle slope up")
+put(179, turn4_onto_slope(True), "small right turn from a right bank onto the gentle slope up")
+put_reverse(180, 179, "small left turn from the gentle slope down into a left bank")
+put_reverse(181, 178, "small right turn from the gentle slope down into a right bank")
 put(182, one(key=28), "level piece with a trackside fixture")
 put(183, turn7(False, 64, UP, LEFT, clearance=24, flags=TF_BANKED, key=29), "large banked left turn, gentle up")
 put(184, turn7(True, 64, UP, RIGHT, clearance=24, flags=TF_BANKED, key=29), "large banked right turn, gentle up")
@@ -831,10 +838,6 @@ def next_choice(t, p):
         return 256 + TOWER_SECTION, 256 + t
     if p.key:
         return 256 + t, 256 + t
-    if p.end_dir != p.start_dir and p.end_slope in (UP_STEEP, DOWN_STEEP):
-        # A turn on a steep slope goes on straight: the turn construction
-        # builds there is another piece, which its own button chooses.
-        return 0, 0
     if p.end_dir != p.start_dir:
         kind = turn_kind(t, p)
         return kind, kind

@@ -252,6 +252,7 @@ uint8_t TarnelInterface::FindNewestQuickSave() { return ParkFileQuickSaveNewest(
 void TarnelInterface::MarkQuickSaveLoaded(const char* name, int location)
 {
     ParkFileQuickSaveMarkLoaded(name, location);
+    m_bBackgroundSaveOwed = true;
 }
 
 // ---- The frame -------------------------------------------------------------------------------
@@ -713,9 +714,14 @@ void TarnelInterface::QuickSaveOnResign()
 {
     const bool playing = m_iMode == kTarnelModeParkGame || m_iMode == kTarnelModeScenarioEditor ||
                          m_iMode == kTarnelModeDesignWorkspace;
-    if (playing && m_iTicksSinceBackgroundSave > kBackgroundQuickSaveTicks) {
+    // A game resumed from a quick save has spent one of that save's loads;
+    // left again before the 200 ticks, it writes the save anew all the same
+    // (our own rule): three such short visits would use the loads up, and
+    // the title park that then starts deletes the quick saves with the park.
+    if (playing && (m_iTicksSinceBackgroundSave > kBackgroundQuickSaveTicks || m_bBackgroundSaveOwed)) {
         ParkFileQuickSaveBegin(0);
         m_iTicksSinceBackgroundSave = 0;
+        m_bBackgroundSaveOwed = false;
     }
 }
 

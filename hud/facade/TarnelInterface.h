@@ -168,6 +168,7 @@ private:
     uint8_t m_uPreviewGrey = 0;
     bool m_bPreviewUploaded = false;
     bool m_bResumedOnce = false;
+    bool m_bBackgroundSaveOwed = false;   // resumed from a quick save, none written since
     bool m_bPresenterOn = false;
     bool m_bPresenterReset = false;
     bool m_bOwnMemory = false;

@@ -395,6 +395,7 @@ const std::vector<RideTypeScene>& Scenes()
                       }, true)},
         {52, "ride52_loops", {
                                     {40, 5, 3, 0}, {117, 9, 6, 0}, {88, 2, 5, 0}, {133, 9, 9, 0},   // loop, water, helix
+                                    {179, 9, 3, 0}, {178, 6, 9, 0},   // small turns climbing out of a bank
                                 }},
         {49, "ride49", {{123, 3, 5, 0}, {123, 7, 5, 0, 1}}, "ride/MARQUEE1"},   // two squares, the second turned
         {13, "ride13", StationAndHill({

@@ -195,11 +195,12 @@ TEST_F(VehiclePaintTest, ThroughLoopsAndShaftsTheCarTurnsOverInStepWithItsTrack)
                     ASSERT_LT(attitude, 10u) << piece.trackType << " entry " << i;
                     if (seen.empty() || seen.back() != attitude)
                         seen.push_back(attitude);
-                    if (attitude >= 8)
+                    if (attitude >= 8) {
                         EXPECT_EQ(direction, static_cast<uint32_t>(8 * (trackDirection + rotation)
                                                                    + piece.onEndFacing) % 32)
                             << "track type " << piece.trackType << " entry " << i << " direction " << trackDirection
                             << " rotation " << rotation;
+                    }
                 }
                 EXPECT_EQ(seen, piece.attitudes)
                     << "track type " << piece.trackType << " direction " << trackDirection << " rotation " << rotation;

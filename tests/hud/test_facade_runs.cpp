@@ -231,6 +231,27 @@ TEST_F(FacadeRun, ResigningSavesTheBackgroundQuickSaveOnlyInAPlayedMode)
     EXPECT_EQ(Tarnel().GetTicksSinceBackgroundSave(), 0);
 }
 
+// A park resumed from its quick save and closed again before 200 ticks ran
+// (looked at, or left paused) is still there the next time: its load
+// stamps would otherwise run out after three such visits and the title
+// park, which follows, deletes the quick saves.
+TEST_F(FacadeRun, AParkResumedAndClosedAtOnceIsResumedAgainEveryTime)
+{
+    StartToScenario();
+    ASSERT_TRUE(RunUntil([&] { return Tarnel().GetTicksSinceBackgroundSave() > kBackgroundQuickSaveTicks; }, kFacadeTick));
+    m_app->OnEnterBackground();
+    m_app.reset();
+    std::filesystem::remove(Docs() / "auto.qds");
+    for (int visit = 1; visit <= 5; ++visit) {
+        Start();
+        ASSERT_TRUE(RunUntilState(kTarnelStateParkGame)) << "visit " << visit << ": state " << int(Status().state);
+        ASSERT_LE(Tarnel().GetTicksSinceBackgroundSave(), kBackgroundQuickSaveTicks);
+        m_app->OnEnterBackground();
+        m_app.reset();
+        EXPECT_TRUE(std::filesystem::exists(Docs() / "gtbg.qds")) << "visit " << visit;
+    }
+}
+
 TEST_F(FacadeRun, TheStartUpRequestFollowsTheNewestUsableQuickSave)
 {
     StartToTitlePark();

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "core/base/file_system.h"
@@ -128,6 +129,57 @@ TEST(BuiltInDesigns, StoredFiguresAreAFreshTestRunsAndRateAsTheirKind)
         EXPECT_GE(fresh.maxSpeed, expected->minTopSpeed);
         EXPECT_LE(fresh.maxSpeed, expected->maxTopSpeed);
     }
+    EditorEnd();
+}
+
+// The same circuit turning the other way: every left piece for its right
+// twin and back.
+std::string Mirrored(const std::string& track)
+{
+    std::istringstream in(track);
+    std::string out, piece;
+    while (in >> piece) {
+        size_t at = piece.find("left");
+        if (at != std::string::npos)
+            piece.replace(at, 4, "right");
+        else if ((at = piece.find("right")) != std::string::npos)
+            piece.replace(at, 5, "left");
+        out += (out.empty() ? "" : " ") + piece;
+    }
+    return out;
+}
+
+// A design's mirror image is a whole circuit, its banked turns leaning into
+// their turns as the original's do, and measures and rates as the original.
+TEST(BuiltInDesigns, TheMirrorOfADesignRatesAsTheDesign)
+{
+    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "tools" / "builtin_designs_mirrored";
+    fs::remove_all(work);
+    ToolCore core(QUARNBY_DATA_DIR, "designtest", work);
+    std::string error;
+    ASSERT_TRUE(core.Start(&error)) << error;
+    int banked = 0;
+    for (const BuiltInDesign& design : BuiltInDesigns()) {
+        if (design.track.find("banked") == std::string::npos)
+            continue;
+        SCOPED_TRACE(design.fileName);
+        ++banked;
+        const TrackDesign stored = Load(CoreFolderGameData, design.fileName);
+        const std::string fileName = std::string("Mirrored ") + design.fileName;
+        const BuiltInDesign mirror{fileName.c_str(), design.vehicle, design.rideType, Mirrored(design.track),
+                                   design.trains};
+        ASSERT_TRUE(DesignBuildInDesigner(mirror, &error)) << error;
+        const TrackDesign fresh = Load(CoreFolderDocuments, mirror.fileName);
+        EXPECT_EQ(fresh.rideLength, stored.rideLength);
+        EXPECT_EQ(fresh.maxSpeed, stored.maxSpeed);
+        EXPECT_EQ(fresh.maxPositiveVerticalG, stored.maxPositiveVerticalG);
+        EXPECT_EQ(fresh.maxNegativeVerticalG, stored.maxNegativeVerticalG);
+        EXPECT_EQ(fresh.maxLateralG, stored.maxLateralG);
+        EXPECT_EQ(fresh.excitement, stored.excitement);
+        EXPECT_EQ(fresh.intensity, stored.intensity);
+        EXPECT_EQ(fresh.nausea, stored.nausea);
+    }
+    EXPECT_GT(banked, 0);
     EditorEnd();
 }
 

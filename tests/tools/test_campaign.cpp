@@ -512,8 +512,9 @@ TEST_P(CampaignScenario, OffersWaterRidesOnlyWhereTheyFitItsWater)
         const std::string ride = ObjectName(kObjectTypeRide, entry.item & 0xFF);
         EXPECT_FALSE(molten && (data->categories[0] == kWaterRideCategory || data->categories[1] == kWaterRideCategory))
             << Name() << ": " << ride << " on " << water;
-        if ((RideTypeFlagsGet(data->rideTypes[0]) & kRideTypeOnWater) != 0)
+        if ((RideTypeFlagsGet(data->rideTypes[0]) & kRideTypeOnWater) != 0) {
             EXPECT_TRUE(!molten && wet >= kWaterForBoatsAtLeast) << Name() << ": " << ride << " with " << wet << " tiles of water";
+        }
     }
 }
 

@@ -2,7 +2,10 @@
 // of the middle tile (two timber posts on stone feet, a crossbeam and, high
 // over the whole gate, the board the park's name scrolls across) and the
 // ticket booths of the two side tiles, with a turnstile rail toward the
-// arch and a pennant on each roof.
+// arch and a pennant on each roof. Outside, where the guests come from, the
+// booths have their ticket windows under striped awnings and lanterns hang
+// from the crossbeam; inside, the booths have their doors and flower boxes
+// and the board shows its planked back where the name is not drawn.
 #include <cmath>
 
 #include "draw/palette.h"
@@ -64,9 +67,25 @@ SpriteImage Arch(int view, double signHeight)
     Block(s, f, -2.0, -16, 38, 2.0, 16, 42, Timber(kSaturatedBrown));
     Block(s, f, -1.5, -12, 34, 1.5, -10, 38, Paint(kDarkBrown));
     Block(s, f, -1.5, 10, 34, 1.5, 12, 38, Paint(kDarkBrown));
-    // The board, wide enough for the scrolling name, framed in dark timber.
+    // The board, wide enough for the scrolling name, framed in dark timber:
+    // its white face (-a) is the one the name is shown on; its back is
+    // planks on two braces.
     Block(s, f, -1.2, -31, boardMiddle - 7, 1.2, 31, boardMiddle + 7, Paint(kDarkBrown, -1));
-    Block(s, f, -1.5, -29.5, boardMiddle - 5.5, 1.5, 29.5, boardMiddle + 5.5, Paint(kWhite, 1));
+    Block(s, f, -1.5, -29.5, boardMiddle - 5.5, 0, 29.5, boardMiddle + 5.5, Paint(kWhite, 1));
+    Surface planks = Paint(kSaturatedBrown, -1);
+    planks.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t**, int* shift) {
+        if (std::fmod(p.z + 64, 3.0) < 0.6)
+            *shift -= 2;
+    };
+    Block(s, f, 0, -29.5, boardMiddle - 5.5, 1.4, 29.5, boardMiddle + 5.5, planks);
+    for (double b : {-18.0, 18.0})
+        Block(s, f, 1.4, b - 1.2, boardMiddle - 6.5, 2.2, b + 1.2, boardMiddle + 6.5, Timber(kDarkBrown));
+    // Outside (+a), a lantern hung under each end of the crossbeam.
+    for (double b : {-8.0, 8.0}) {
+        s.Cylinder(f.At(2.4, b, 38), f.At(2.4, b, 35), 0.3, Paint(kDarkBrown));
+        s.Cylinder(f.At(2.4, b, 35), f.At(2.4, b, 31.5), 1.1, Paint(kBrightYellow, 3), 1.3);
+        s.Cylinder(f.At(2.4, b, 35.6), f.At(2.4, b, 35), 1.5, Paint(kDarkBrown));
+    }
     return s.Render();
 }
 
@@ -78,13 +97,20 @@ SpriteImage Booth(int view, int toArch)
     const GateFrame f = FrameOf(view, 0);
     Block(s, f, -9, -7 - 2 * toArch, 0, 9, 7 - 2 * toArch, 1.5, Paint(kGrey, 1));
     Block(s, f, -8, -6 - 2 * toArch, 1.5, 8, 6 - 2 * toArch, 24, Timber(kLightBrown));
-    // Ticket windows at both ends, a white frame and a dark opening.
-    for (int end : {1, -1}) {
-        Block(s, f, end * 8 - 0.3, -4 - 2 * toArch, 11, end * 8 + 0.3, 4 - 2 * toArch, 19, Paint(kWhite, 2));
-        Block(s, f, end * 8 - 0.45, -3 - 2 * toArch, 12, end * 8 + 0.45, 3 - 2 * toArch, 18, Paint(kDarkBrown, -3));
-        Block(s, f, end * 8.5 - 1.5, -4.5 - 2 * toArch, 10.5, end * 8.5 + 1.5, 4.5 - 2 * toArch, 11.3,
-              Paint(kLightBrown, 2));
+    // Outside (+a), where the guests come from, the ticket window: a white
+    // frame, a dark opening, a counter and a striped awning over it.
+    Block(s, f, 8 - 0.3, -4 - 2 * toArch, 11, 8 + 0.3, 4 - 2 * toArch, 19, Paint(kWhite, 2));
+    Block(s, f, 8 - 0.45, -3 - 2 * toArch, 12, 8 + 0.45, 3 - 2 * toArch, 18, Paint(kDarkBrown, -3));
+    Block(s, f, 8.5 - 1.5, -4.5 - 2 * toArch, 10.5, 8.5 + 1.5, 4.5 - 2 * toArch, 11.3, Paint(kLightBrown, 2));
+    for (int k = 0; k < 5; k++) {
+        const double b0 = -5 - 2 * toArch + k * 2;
+        const Vec3 top = f.At(8.2, b0 + 1, 21.5), low = f.At(11.2, b0 + 1, 19.2);
+        s.OrientedBox((top + low) * 0.5, Unit(low - top) * (Length(low - top) / 2), f.b * 1.0,
+                      Unit(Cross(low - top, f.b)) * 0.3, Paint(k % 2 == 0 ? kSaturatedRed : kWhite, 1));
     }
+    // Inside (-a), the staff's plank door with its handle.
+    Block(s, f, -8.45, -2.5 - 2 * toArch, 1.5, -7.7, 2.5 - 2 * toArch, 17, Timber(kDarkBrown));
+    s.Sphere(f.At(-8.6, 1.5 - 2 * toArch, 9), 0.5, Paint(kBrightYellow, 1));
     // A pitched roof, its ridge along the passage.
     const Vec3 ridge = f.At(0, -2 * toArch, 31);
     for (int side : {1, -1}) {
@@ -100,10 +126,10 @@ SpriteImage Booth(int view, int toArch)
     Block(s, f, -0.5, rail, 8, 0.5, 16 * toArch, 9.2, Paint(kGrey, 3));
     Block(s, f, -0.5, rail, 4.5, 0.5, 16 * toArch, 5.5, Paint(kGrey, 3));
     // A box of flowers by the door.
-    Block(s, f, 8.5, -7 - 2 * toArch, 0, 11, -3 - 2 * toArch, 3, Timber(kDarkBrown));
+    Block(s, f, -11, -7 - 2 * toArch, 0, -8.5, -3.5 - 2 * toArch, 3, Timber(kDarkBrown));
     for (int k = 0; k < 3; k++)
-        s.Sphere(f.At(9.8, -6.3 - 2 * toArch + k * 1.3, 3.6), 0.9, Paint(k == 1 ? kBrightYellow : kSaturatedRed, 1));
-    s.Sphere(f.At(9.8, -4.5 - 2 * toArch, 3.2), 0.8, Paint(kDarkGreen, 1));
+        s.Sphere(f.At(-9.8, -6.3 - 2 * toArch + k * 1.2, 3.6), 0.9, Paint(k == 1 ? kBrightYellow : kSaturatedRed, 1));
+    s.Sphere(f.At(-9.8, -4.6 - 2 * toArch, 3.2), 0.8, Paint(kDarkGreen, 1));
     return s.Render();
 }
 

@@ -1,7 +1,8 @@
 // Scenery and path additions as their painters read them from the objects:
 // trees (a broad oak, a tiered pine, a slim poplar, a willow hung with
 // curtains of leaves, a palm's ringed trunk under its fronds) with trunks and
-// leafy crowns, a cairn of piled field stones, a clipped shrub, a bed of tulips in the item's colour and a pot of
+// leafy crowns, a cairn of piled field stones, a weathered standing stone,
+// a clipped shrub, a bed of tulips in the item's colour and a pot of
 // daisies, each also withered and dead; a garden clock's pedestal; benches,
 // litter bins (full and broken too) and lamp posts by the side of the path
 // they stand on; the corner basins of jumping fountains; walls: a picket
@@ -224,6 +225,31 @@ void Cairn(Sculpt& s, const Place& c, Growth)
     s.OrientedBox(c + Vec3{0, 0, 36}, face * 2.4, Vec3{-face.y, face.x, 0} * 1.1, Vec3{0, 0, 6.5}, Paint(kGrey, -2));
 }
 
+// A standing stone: a tall weathered slab leaning a little, its top worn
+// round and slanting, grey with patches of lichen, small stones at its foot.
+void StandingStone(Sculpt& s, const Place& c, Growth)
+{
+    Surface stone = Paint(kGrey, -1);
+    stone.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t** ramp, int* shift) {
+        const uint32_t h = Hash(static_cast<uint32_t>(std::floor(p.x * 0.9 + 100)), static_cast<uint32_t>(std::floor(p.y * 0.9 + 100)),
+                                static_cast<uint32_t>(std::floor(p.z * 0.7 + 100)) + 31);
+        *shift += static_cast<int>(h % 3) - 1;
+        if (h % 9 == 0)
+            *ramp = ColourRamp(h % 2 == 0 ? kOliveGreen : kDarkYellow);
+    };
+    const Vec3 up = Unit(Vec3{0.08, -0.05, 1});
+    const Vec3 wide = Unit(Cross(up, Vec3{0.3, 1, 0}));
+    const Vec3 thick = Unit(Cross(wide, up));
+    const int slab = s.OrientedBox(c + up * 21, wide * 6.0, thick * 2.8, up * 21, stone);
+    s.Cut(slab, -Unit(up * 2.5 + wide), -Dot(Unit(up * 2.5 + wide), c + up * 38));
+    s.Ellipsoid(c + up * 37 - wide * 1.8, wide * 4.6, thick * 2.7, up * 3.8, stone);
+    s.Ellipsoid(c + up * 2, wide * 7.0, thick * 3.6, up * 2.5, Paint(kGrey, -3));
+    for (int k = 0; k < 3; k++) {
+        const double a = 1.0 + k * 2.1;
+        s.Ellipsoid(c + Vec3{9.0 * std::cos(a), 9.0 * std::sin(a), 1.0}, {2.4, 0, 0}, {0, 1.9, 0}, {0, 0, 1.4}, Paint(kGrey, k - 2));
+    }
+}
+
 // A clipped shrub of a few round clumps; withered it goes yellow-brown,
 // dead it is bare twigs.
 void Shrub(Sculpt& s, const Place& c, Growth growth)
@@ -314,7 +340,7 @@ struct Plant {
 };
 constexpr Plant kPlants[] = {
     {"oak", Oak, false},       {"pine", Pine, false},       {"poplar", Poplar, false},  {"willow", Willow, false},
-    {"palm", Palm, false},     {"cairn", Cairn, false},
+    {"palm", Palm, false},     {"cairn", Cairn, false},     {"standing stone", StandingStone, false},
     {"shrub", Shrub, true},    {"tulips", Tulips, true},    {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
 };
 
@@ -603,7 +629,7 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
         if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
-        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, shrub, tulips, daisies, clock";
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, shrub, tulips, daisies, clock";
         return false;
     }
     // One view for a tab or a preview, else every view, withered and dead

@@ -148,8 +148,9 @@ TEST_F(QuickSaveTest, NewestFollowsTheCandidateRules)
         LogCapture log;
         EXPECT_EQ(ParkFileQuickSaveNewest(), c.expected) << c.name;
         EXPECT_EQ(log.Count("it is not resumed"), c.toldOf != nullptr ? 1 : 0) << c.name;
-        if (c.toldOf != nullptr)
+        if (c.toldOf != nullptr) {
             EXPECT_TRUE(log.Contains(std::string("QuickSave: ") + c.toldOf + " is cut short")) << c.name;
+        }
     }
 }
 

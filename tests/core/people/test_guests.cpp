@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/base/sound_glue.h"
 #include "core/people/people_internal.h"
 #include "core/park/finance.h"
 #include "core/rides/items.h"
@@ -888,6 +889,65 @@ TEST_F(PeopleTest, TwoRunsAndASaveInTheMiddleAgree)
         Tick();
     MapElementsCompact();
     EXPECT_EQ(FirstDifference(first), first.size()) << "across a save";
+}
+
+// The crowd's sound asks where each guest is now without settling the
+// guests' steps, and keeps a planned walker's answer while it is sure to
+// hold. Over a run, read at uneven gaps so that planned walks and steps
+// wait several ticks, with the view moved now and then, it counts what the
+// walk over the settled rectangles counts, and every person's rectangle is
+// the one the settle gives.
+TEST_F(PeopleTest, TheCrowdsSoundHearsTheGuestsWhereTheirSettledStepsPutThem)
+{
+    BuildPark();
+    const AudioViewState view = g_AudioView;
+    g_AudioView = {};
+    g_AudioView.width = 260; // at zoom 0 the sound's area is the view
+    g_AudioView.height = 160;
+    const auto held = [](const Entity& e) {
+        return EntityScreenRectangle{e.screenLeft, e.screenTop, e.screenRight, e.screenBottom};
+    };
+    // The walk over settled guests: each in the list's order, up to the loudest.
+    const auto settledCount = [&] {
+        const AudioViewState& v = g_AudioView;
+        int count = 0;
+        EntityListAny(EntityList::Persons, [&](const Entity& e) {
+            if (e.personType != 0 || e.screenLeft == kEntityLocationNull || e.screenRight < v.x
+                || e.screenLeft > v.x + v.width || e.screenBottom < v.y || e.screenTop > v.y + v.height)
+                return false;
+            count += e.person.state == 6 ? 1 : 2;
+            return count >= kAudioCrowdLoudest;
+        });
+        return count;
+    };
+    int loud = 0;  // readings of a crowd the sound plays
+    int moved = 0; // rectangles the settle changed
+    for (int tick = 1, next = 1; tick <= 6000; ++tick) {
+        // The loop's west half and the path in, then a little to the east and back.
+        g_AudioView.x = tick / 500 % 2 == 0 ? -200 : -150;
+        g_AudioView.y = tick / 500 % 2 == 0 ? 200 : 210;
+        Tick(8192);
+        const int count = AudioCrowdCount(); // every tick, as the sound asks
+        if (tick < next)
+            continue;
+        next = tick + 1 + tick % 11;
+        std::vector<EntityScreenRectangle> now;
+        EntityListForEach(EntityList::Persons, [&](const Entity& e) { now.push_back(EntityScreenRectangleNow(e)); });
+        std::vector<EntityScreenRectangle> before;
+        EntityListForEach(EntityList::Persons, [&](const Entity& e) { before.push_back(held(e)); });
+        EntityStepsSettle();
+        ASSERT_EQ(count, settledCount()) << "tick " << tick;
+        loud += count > 11;
+        size_t i = 0;
+        EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+            EXPECT_EQ(now[i], held(e)) << "tick " << tick << ", person " << e.index;
+            moved += !(before[i] == held(e));
+            ++i;
+        });
+    }
+    EXPECT_GT(loud, 100);
+    EXPECT_GT(moved, 1000);
+    g_AudioView = view;
 }
 
 } // namespace

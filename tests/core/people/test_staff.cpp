@@ -275,6 +275,34 @@ TEST_F(StaffTest, AHandymanMakesForTheLitterItSees)
     }
 }
 
+// Guests keep dropping litter by the gate, on the two tiles either side of
+// the loop's corner there (as soon as the handyman has left the tile), while a piece has lain a long time at the end of
+// the spur: the handyman sweeps its way to the old piece rather than only
+// ever the fresh ones nearest it.
+TEST_F(StaffTest, AHandymanGoesForOldLitterBeforeTheFreshLitterBesideIt)
+{
+    for (int ty = 15; ty <= 26; ++ty)
+        Path(16, ty);
+    LitterCreate(T(16) + 16, T(26) + 16, kBase * 8, 0, 0);
+    EntityTileForEach(T(16), T(26), [](Entity& litter) { litter.litter.creationTick = g_uGameTicks - kLitterOldAge; });
+    ASSERT_TRUE(LitterOldOnTile(T(16), T(26)));
+    int32_t index = -1;
+    Hire(0, &index);
+    Staff(index).person.staffOrders = 0x01; // sweeping alone
+    const std::pair<int, int> gate[] = {{12, 11}, {12, 13}};
+    int t = 0;
+    for (; t < 6000 && EntityLitterOnTile(T(16), T(26)) > 0; ++t) {
+        const EntityPerson& handyman = Staff(index).person;
+        for (const auto& [x, y] : gate)
+            if (EntityLitterOnTile(T(x), T(y)) == 0 && (handyman.tileX != T(x) || handyman.tileY != T(y)))
+                LitterCreate(T(x) + 16, T(y) + 16, kBase * 8, 0, 0);
+        Tick(0);
+    }
+    EXPECT_EQ(EntityLitterOnTile(T(16), T(26)), 0) << "the old piece still lies at the end of the spur";
+    EXPECT_LE(t, 1200);
+    EXPECT_FALSE(LitterOldOnTile(T(12), T(11))) << "the fresh pieces are not old";
+}
+
 // A handyman by the gate mows the open lawns beside its path, never the land
 // under the path or the gate, however long the grass there was left.
 TEST_F(StaffTest, AHandymanMowsTheLawnsBesideThePathNotTheLandUnderIt)

@@ -149,8 +149,9 @@ TEST_F(RideTestRun, ATestEndsWhenEveryGraphRecordIsTaken)
         EXPECT_GT(Ride().stationLength[0], 0u);
         const RideMeasurement* m = RideFindMeasurement(kRide);
         EXPECT_EQ(m != nullptr, c.recordTaken);
-        if (m != nullptr)
+        if (m != nullptr) {
             EXPECT_GT(m->sampleCount, 0);
+        }
         TearDown();
     }
 }

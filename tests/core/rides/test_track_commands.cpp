@@ -295,8 +295,9 @@ TEST_F(TrackCommandTest, BlockBrakesSetAndResetTheOperatingMode)
             Reset();
             MakeRide(kRide, rideType);
             Ride().operatingMode = 1;
-            if (chainedLiftTop)
+            if (chainedLiftTop) {
                 ASSERT_TRUE(Lay(30, 20, kGround, 0, {6, 9}, 0x2)); // a chained climb ending in a lift top
+            }
             const int lifts = chainedLiftTop ? 1 : 0;
             ASSERT_EQ(Ride().specialPieceCount, lifts);
             ASSERT_NE(Place(20, 20, kGround, 0, 216), g_iMoneyFail);

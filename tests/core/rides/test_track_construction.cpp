@@ -90,6 +90,22 @@ protected:
         TrackConstructionAction(kControlBuild);
         TrackConstructionDrawPreview();
     }
+
+    // A new ride of the type whose first piece, a straight heading along x,
+    // is built on a row of the map of its own, below the last one's.
+    void StartOnARow(int rideType)
+    {
+        MakeRide(kRide, rideType);
+        g_TrackConstruction.direction = 0;
+        TrackConstructionStartNewRide(kRide, &status);
+        TrackConstructionAction(kControlStraight);
+        TrackConstructionPlaceFirstPiece(T(60), T(m_rowY), kGround);
+        m_rowY += 14;
+        Build();
+    }
+
+private:
+    int m_rowY = 10;
 };
 
 TEST_F(ConstructionTest, BuildsStepsAndRemovesAStraightRun)
@@ -308,15 +324,8 @@ TEST_F(ConstructionTest, AfterATurnIsBuiltTheNextPieceIsTheSameTurnAgain)
         {"eighth right", kCoaster, 19, 134, 136},
     };
     Invent(kZigzagCoaster);
-    int rowY = 10;
     for (const Row& row : rows) {
-        MakeRide(kRide, row.rideType);   // a new ride for each, on a row of the map of its own
-        g_TrackConstruction.direction = 0;
-        TrackConstructionStartNewRide(kRide, &status);
-        TrackConstructionAction(kControlStraight);
-        TrackConstructionPlaceFirstPiece(T(60), T(rowY), kGround);
-        rowY += 14;
-        Build();
+        StartOnARow(row.rideType);   // a new ride for each
         ASSERT_EQ(g_TrackConstruction.state, kConstructionForwards) << row.what;
         TrackConstructionAction(row.control);
         const uint16_t curve = g_TrackConstruction.params.curveChoice;
@@ -362,16 +371,9 @@ TEST_F(ConstructionTest, ABankedTurnFollowsTrackBankedToItsSide)
         ADD_FAILURE() << "track type " << trackType << " is not listed";
         return true;
     };
-    int rowY = 10;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        MakeRide(kRide, kCoaster);
-        g_TrackConstruction.direction = 0;
-        TrackConstructionStartNewRide(kRide, &status);
-        TrackConstructionAction(kControlStraight);
-        TrackConstructionPlaceFirstPiece(T(60), T(rowY), kGround);
-        rowY += 14;
-        Build();
+        StartOnARow(kCoaster);
         TrackConstructionAction(row.bankControl);
         ASSERT_TRUE(TrackConstructionChoosePiece());
         EXPECT_EQ(g_TrackConstruction.pieceWord >> 8 & 0xFF, static_cast<uint32_t>(row.bankPiece));
@@ -397,6 +399,37 @@ TEST_F(ConstructionTest, ABankedTurnFollowsTrackBankedToItsSide)
                 EXPECT_EQ(g_TrackConstruction.params.jointBank, row.bank);
             }
         }
+        TrackConstructionEnd();
+    }
+}
+
+// A small turn climbs out of a bank: from banked level track, the turn of
+// the bank's side chosen with the gentle climb leaves the bank behind and
+// ends on the gentle slope, 24 up; its twin down the slope ends banked.
+TEST_F(ConstructionTest, ASmallTurnClimbsOutOfABankOntoTheGentleSlope)
+{
+    const struct {
+        const char* what;
+        int bankControl, turnControl, piece;
+    } rows[] = {
+        {"left", kControlBankLeft, 13, 178},
+        {"right", kControlBankRight, 17, 179},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        StartOnARow(kCoaster);
+        TrackConstructionAction(row.bankControl);
+        Build();
+        const int32_t z = g_TrackConstruction.z;
+        TrackConstructionAction(row.turnControl);
+        TrackConstructionAction(kControlUpGentle);
+        ASSERT_TRUE(TrackConstructionChoosePiece());
+        EXPECT_EQ(g_TrackConstruction.pieceWord >> 8 & 0xFF, static_cast<uint32_t>(row.piece));
+        Build();
+        EXPECT_EQ(status.statusCode, kConstructionStatusBuilt);
+        EXPECT_EQ(g_TrackConstruction.params.jointSlope, 2);
+        EXPECT_EQ(g_TrackConstruction.params.jointBank, 0);
+        EXPECT_EQ(g_TrackConstruction.z, z + 24);
         TrackConstructionEnd();
     }
 }

@@ -286,7 +286,7 @@ TEST(TrackTables, BankedPiecesCarryTheirOwnBanks)
         {137, L, L}, {138, R, R}, {139, L, L}, {140, R, R}, {183, L, L}, {184, R, R}, {185, L, L}, {186, R, R},
         {217, L, L}, {218, R, R}, {219, L, L}, {220, R, R}, {221, L, L}, {222, R, R}, {223, L, L}, {224, R, R},
         {24, L, 0},  {25, R, 0},  {26, 0, L},  {27, 0, R},  {241, 0, L}, {242, 0, R}, {243, L, 0}, {244, R, 0},
-        {245, 0, L}, {246, 0, R}, {247, L, 0}, {248, R, 0},
+        {245, 0, L}, {246, 0, R}, {247, L, 0}, {248, R, 0}, {178, L, 0}, {179, R, 0}, {180, 0, L}, {181, 0, R},
     };
     for (const auto& row : rows) {
         const TrackPieceShape& shape = kTrackPieceShapeMain[row.trackType];

@@ -348,10 +348,12 @@ TEST_F(EntityPoolTest, PlannedWalkersStandWhereTheirStepsWouldTakeThem)
             EXPECT_EQ(walker->type, static_cast<uint8_t>(EntityType::Free));
             continue;
         }
-        if (read == Read::InPassAhead)
+        if (read == Read::InPassAhead) {
             EXPECT_EQ(seen, 45) << "the walker is yet to take this tick's step";
-        if (read == Read::InPassBehind)
+        }
+        if (read == Read::InPassBehind) {
             EXPECT_EQ(seen, 46) << "the walker took this tick's step";
+        }
         EntityStepsSettle();
         const auto placed = [](const Entity* e) {
             std::vector<uint8_t> bytes(offsetof(Entity, spriteDirection) - offsetof(Entity, x));
