@@ -351,9 +351,7 @@ TEST_F(ChoiceTest, AStallSellsFromAnySideOfItsPathAndOneNoPathReachesIsNoGoal)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.type) << " y " << c.ty << " base " << c.base
                                         << " direction " << int(c.direction));
-        MapElement* old = MapTileFind(T(16), T(11), [](const MapElement& m) {
-            return m.GetType() == MapElementType::Track && m.track.rideIndex == 1;
-        });
+        MapElement* old = nullptr;
         for (int ty = 8; ty <= 11 && old == nullptr; ++ty)
             old = MapTileFind(T(16), T(ty), [](const MapElement& m) {
                 return m.GetType() == MapElementType::Track && m.track.rideIndex == 1;
