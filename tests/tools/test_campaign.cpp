@@ -31,6 +31,7 @@
 #include "core/rides/ride_types.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_design.h"
+#include "core/rides/track_design_place.h"
 #include "core/rides/track_tables.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
@@ -119,16 +120,26 @@ std::set<std::string> OfferedRides(bool inventedOnly)
     return names;
 }
 
+// The ride object slots of the park's invention list, invented or still to
+// come, in its order.
+std::vector<int> OfferedRideSlots()
+{
+    std::vector<int> slots;
+    for (const ResearchItem& entry : g_ParkState.park.researchList) {
+        if (entry.item == kResearchMarkerEnd)
+            break;
+        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0)
+            slots.push_back(entry.item & 0xFF);
+    }
+    return slots;
+}
+
 // Whether the park's invention list, invented or still to come, holds a
 // shop or facility of the kind.
 bool OffersStall(RideStallKind kind)
 {
-    for (const ResearchItem& entry : g_ParkState.park.researchList) {
-        if (entry.item == kResearchMarkerEnd)
-            break;
-        if (entry.item < 0 || (entry.item & kResearchItemRide) == 0)
-            continue;
-        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, entry.item & 0xFF));
+    for (const int slot : OfferedRideSlots()) {
+        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
         if (data != nullptr && RideTypeRowGet(data->rideTypes[0]).stall == kind)
             return true;
     }
@@ -253,6 +264,66 @@ bool HasDesignReachingSix(int slot)
             g_TrackDesign.excitement * 10 >= kTenCoastersExcitement)
             return true;
     return false;
+}
+
+// The land a player may build on or buy: owned, or for sale as land or as
+// construction rights, above the water.
+long BuildableTiles()
+{
+    long tiles = 0;
+    for (int y = 1; y < static_cast<int>(g_uMapSize) - 1; ++y)
+        for (int x = 1; x < static_cast<int>(g_uMapSize) - 1; ++x) {
+            const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
+            tiles += surface != nullptr && SurfaceWaterLevel(*surface) * 2 <= surface->baseHeight &&
+                     (SurfaceOwnership(*surface) & (kOwnershipOwned | kOwnershipForSale | kOwnershipRightsForSale)) != 0;
+        }
+    return tiles;
+}
+
+// The room a built-in design takes in a park: half the box its track spans.
+// That holds its track, the queue and paths to it and what its ring closes
+// in, part of which another design's loops may fill.
+long DesignRoom(const BuiltInDesign& design)
+{
+    if (TrackDesignLoad(CoreFolderGameData, design.fileName) != 1)
+        return 0;
+    g_uTrackDesignRotation = 0;
+    const int32_t middle = static_cast<int32_t>(g_uMapSize / 2) * kMapTileUnits;
+    TrackDesignPlaceRun(middle, middle, 0, kTrackDesignRunMark, 0, nullptr, nullptr);
+    const TrackDesignRunState& run = g_TrackDesignRun;
+    const long across = (run.maxX - run.minX) / kMapTileUnits + 1;
+    const long along = (run.maxY - run.minY) / kMapTileUnits + 1;
+    return across * along / 2;
+}
+
+// The room the ten largest of the park's coasters take, each coaster type
+// the park offers built from its largest built-in design of 6.00.
+long TenLargestCoastersRoom()
+{
+    std::set<int> types;
+    for (const ResearchItem& entry : g_ParkState.park.researchList) {
+        if (entry.item == kResearchMarkerEnd)
+            break;
+        const int slot = entry.item & 0xFF;
+        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0 && IsCoasterObject(slot) &&
+            HasDesignReachingSix(slot))
+            types.insert(reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot))->rideTypes[0]);
+    }
+    std::vector<long> rooms;
+    for (const int type : types) {
+        long largest = 0;
+        for (const BuiltInDesign& design : BuiltInDesigns())
+            if (design.rideType == type && TrackDesignLoad(CoreFolderGameData, design.fileName) == 1 &&
+                g_TrackDesign.excitement * 10 >= kTenCoastersExcitement)
+                largest = std::max(largest, DesignRoom(design));
+        rooms.push_back(largest);
+    }
+    std::sort(rooms.rbegin(), rooms.rend());
+    rooms.resize(std::min<size_t>(rooms.size(), kCoastersAsked));
+    long room = 0;
+    for (const long r : rooms)
+        room += r;
+    return room;
 }
 
 // The different coaster objects the park's invention list holds, invented
@@ -382,6 +453,9 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
         // A player can start each of the ten from a built-in design.
         EXPECT_GE(OfferedCoasters(HasDesignReachingSix), kCoastersAsked)
             << Name() << ": too few coaster types with a built-in design of 6.00";
+        // And the land to build the ten on, owned or for sale.
+        const long room = TenLargestCoastersRoom();
+        EXPECT_GE(BuildableTiles(), room) << Name() << ": too little land for ten coasters of " << room << " tiles";
     }
     if (g_ParkState.objectiveType == kObjectiveTenLongCoasters) {
         // And each of the ten at excitement 7.00: types that can get there.
@@ -435,14 +509,10 @@ TEST_P(CampaignScenario, OffersWaterRidesOnlyWhereTheyFitItsWater)
             wet += surface != nullptr && SurfaceWaterLevel(*surface) * 2 > surface->baseHeight &&
                    (SurfaceOwnership(*surface) & (kOwnershipOwned | kOwnershipForSale)) != 0;
         }
-    for (const ResearchItem& entry : g_ParkState.park.researchList) {
-        if (entry.item == kResearchMarkerEnd)
-            break;
-        if (entry.item < 0 || (entry.item & kResearchItemRide) == 0)
-            continue;
-        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, entry.item & 0xFF));
+    for (const int slot : OfferedRideSlots()) {
+        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
         ASSERT_NE(data, nullptr) << Name();
-        const std::string ride = ObjectName(kObjectTypeRide, entry.item & 0xFF);
+        const std::string ride = ObjectName(kObjectTypeRide, slot);
         EXPECT_FALSE(molten && (data->categories[0] == kWaterRideCategory || data->categories[1] == kWaterRideCategory))
             << Name() << ": " << ride << " on " << water;
         if ((RideTypeFlagsGet(data->rideTypes[0]) & kRideTypeOnWater) != 0) {
