@@ -141,7 +141,9 @@ inline bool PersonStep(Entity& e)
 }
 // The first element on the tile beside the person's stored tile in direction
 // d, within two height steps of its own, that is not a preview and that
-// match(element) takes; null when none or off the map.
+// match(element) takes; null when none or off the map. The match (a test
+// without side effects, as of the element's type) is asked first: it turns
+// most elements away at once.
 template <typename Match>
 MapElement* PersonFindBeside(const EntityPerson& p, int direction, Match match)
 {
@@ -151,7 +153,7 @@ MapElement* PersonFindBeside(const EntityPerson& p, int direction, Match match)
         return nullptr;
     const int height = p.tileHeight;
     return MapTileFind(x, y, [height, &match](const MapElement& m) {
-        return !m.IsPreview() && std::abs(m.baseHeight - height) <= 2 && match(m);
+        return match(m) && !m.IsPreview() && std::abs(m.baseHeight - height) <= 2;
     });
 }
 // Heads for the centre of the neighbouring tile in direction d, on the

@@ -120,16 +120,26 @@ std::set<std::string> OfferedRides(bool inventedOnly)
     return names;
 }
 
+// The ride object slots of the park's invention list, invented or still to
+// come, in its order.
+std::vector<int> OfferedRideSlots()
+{
+    std::vector<int> slots;
+    for (const ResearchItem& entry : g_ParkState.park.researchList) {
+        if (entry.item == kResearchMarkerEnd)
+            break;
+        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0)
+            slots.push_back(entry.item & 0xFF);
+    }
+    return slots;
+}
+
 // Whether the park's invention list, invented or still to come, holds a
 // shop or facility of the kind.
 bool OffersStall(RideStallKind kind)
 {
-    for (const ResearchItem& entry : g_ParkState.park.researchList) {
-        if (entry.item == kResearchMarkerEnd)
-            break;
-        if (entry.item < 0 || (entry.item & kResearchItemRide) == 0)
-            continue;
-        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, entry.item & 0xFF));
+    for (const int slot : OfferedRideSlots()) {
+        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
         if (data != nullptr && RideTypeRowGet(data->rideTypes[0]).stall == kind)
             return true;
     }
@@ -502,14 +512,10 @@ TEST_P(CampaignScenario, OffersWaterRidesOnlyWhereTheyFitItsWater)
             wet += surface != nullptr && SurfaceWaterLevel(*surface) * 2 > surface->baseHeight &&
                    (SurfaceOwnership(*surface) & (kOwnershipOwned | kOwnershipForSale)) != 0;
         }
-    for (const ResearchItem& entry : g_ParkState.park.researchList) {
-        if (entry.item == kResearchMarkerEnd)
-            break;
-        if (entry.item < 0 || (entry.item & kResearchItemRide) == 0)
-            continue;
-        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, entry.item & 0xFF));
+    for (const int slot : OfferedRideSlots()) {
+        const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
         ASSERT_NE(data, nullptr) << Name();
-        const std::string ride = ObjectName(kObjectTypeRide, entry.item & 0xFF);
+        const std::string ride = ObjectName(kObjectTypeRide, slot);
         EXPECT_FALSE(molten && (data->categories[0] == kWaterRideCategory || data->categories[1] == kWaterRideCategory))
             << Name() << ": " << ride << " on " << water;
         if ((RideTypeFlagsGet(data->rideTypes[0]) & kRideTypeOnWater) != 0) {

@@ -2,13 +2,13 @@
 // trees (a broad oak, a tiered pine, a slim poplar, a willow hung with
 // curtains of leaves, a palm's ringed trunk under its fronds) with trunks and
 // leafy crowns, a cairn of piled field stones, a weathered standing stone,
-// a clipped shrub, a bed of tulips in the item's colour and a pot of
-// daisies, each also withered and dead; a garden clock's pedestal; benches,
-// litter bins (full and broken too) and lamp posts by the side of the path
-// they stand on; the corner basins of jumping fountains; walls: a picket
-// fence, a glass screen's frame, a message board and a sliding door. Shapes
-// are in map units about the item's middle, which the caller places where
-// the painter anchors the image.
+// crab pots stacked on a shore, a clipped shrub, a bed of tulips in the
+// item's colour and a pot of daisies, each also withered and dead; a garden
+// clock's pedestal; benches, litter bins (full and broken too) and lamp posts
+// by the side of the path they stand on; the corner basins of jumping
+// fountains; walls: a picket fence, a glass screen's frame, a message board
+// and a sliding door. Shapes are in map units about the item's middle, which
+// the caller places where the painter anchors the image.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -250,6 +250,28 @@ void StandingStone(Sculpt& s, const Place& c, Growth)
     }
 }
 
+// Crab pots stacked on the shore: round pots of wicker, each with its
+// mouth of netting on top, a coil of rope and a float beside them.
+void CrabPots(Sculpt& s, const Place& c, Growth)
+{
+    Surface wicker = Paint(kLightBrown, -1);
+    wicker.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t**, int* shift) {
+        if ((static_cast<int>(std::floor(p.z / 1.2 + 100)) + static_cast<int>(std::floor((p.x - p.y) / 1.4 + 100))) % 2 != 0)
+            *shift -= 2;
+    };
+    const Surface net = Paint(kDarkBrown, -2);
+    static constexpr double kPots[5][3] = {{-5, -4, 0}, {4, -5, 0}, {-4, 5, 0}, {5, 4, 0}, {0, 0, 6.4}};
+    for (const auto& pot : kPots) {
+        const Vec3 foot = c + Vec3{pot[0], pot[1], pot[2]};
+        s.Cylinder(foot, foot + Vec3{0, 0, 6}, 4.2, wicker, 3.4);
+        s.Cylinder(foot + Vec3{0, 0, 6}, foot + Vec3{0, 0, 6.3}, 2.0, net);
+    }
+    const Surface rope = Paint(kDarkYellow, 1);
+    for (int k = 0; k < 3; k++)
+        s.Cylinder(c + Vec3{10, -9, 0.5 + k * 0.9}, c + Vec3{10, -9, 1.3 + k * 0.9}, 3.0 - k * 0.3, rope, 3.0 - k * 0.3);
+    s.Sphere(c + Vec3{-10, 10, 2.2}, 2.2, Paint(kBrightRed, 1));
+}
+
 // A clipped shrub of a few round clumps; withered it goes yellow-brown,
 // dead it is bare twigs.
 void Shrub(Sculpt& s, const Place& c, Growth growth)
@@ -341,6 +363,7 @@ struct Plant {
 constexpr Plant kPlants[] = {
     {"oak", Oak, false},       {"pine", Pine, false},       {"poplar", Poplar, false},  {"willow", Willow, false},
     {"palm", Palm, false},     {"cairn", Cairn, false},     {"standing stone", StandingStone, false},
+    {"crab pots", CrabPots, false},
     {"shrub", Shrub, true},    {"tulips", Tulips, true},    {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
 };
 
@@ -629,7 +652,7 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
         if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
-        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, shrub, tulips, daisies, clock";
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, shrub, tulips, daisies, clock";
         return false;
     }
     // One view for a tab or a preview, else every view, withered and dead
