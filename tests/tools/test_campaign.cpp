@@ -277,14 +277,9 @@ bool HasDesignReachingSix(int slot)
 std::set<int> OfferedCoasterSlots(bool (*keep)(int slot) = nullptr)
 {
     std::set<int> slots;
-    for (const ResearchItem& entry : g_ParkState.park.researchList) {
-        if (entry.item == kResearchMarkerEnd)
-            break;
-        const int slot = entry.item & 0xFF;
-        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0 && IsCoasterObject(slot) &&
-            (keep == nullptr || keep(slot)))
+    for (const int slot : OfferedRideSlots())
+        if (IsCoasterObject(slot) && (keep == nullptr || keep(slot)))
             slots.insert(slot);
-    }
     return slots;
 }
 int OfferedCoasters(bool (*keep)(int slot) = nullptr) { return static_cast<int>(OfferedCoasterSlots(keep).size()); }
