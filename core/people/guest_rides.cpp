@@ -25,6 +25,7 @@
 // free and is handed back after the place's 48 steps.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "core/base/hud_bridge.h"
 #include "core/base/random.h"
@@ -85,6 +86,9 @@ uint8_t s_aOpenRides[kRideCapacity];
 int s_iOpenRideCount = 0;
 bool s_bCashMachineOpen = false;
 int32_t s_iCheapestPrice = -1; // of the open rides, foods and drinks; -1 when none is open
+// Per ride: an open shop or facility with a plain path beside it, where a
+// guest can stand and buy (as GuestRidesPrepare found).
+bool s_aStallServed[kRideCapacity];
 
 bool NoMoney() { return (g_uParkFlags & kParkFlagNoMoney) != 0; }
 
@@ -243,6 +247,39 @@ bool IntensityFits(const EntityPerson& p, const RideRecord& ride)
 
 } // namespace
 
+namespace {
+
+// Whether a guest can ever buy at the shop or facility: a plain path on a tile
+// beside its own, near enough its height for a guest there to reach it (the
+// same reach as GuestTryStallsAround's). A stall placed off the path is never
+// a guest's goal, so no one waits beside it until lost.
+bool StallHasPathBeside(const RideRecord& ride, uint8_t rideIndex)
+{
+    const uint16_t tile = ride.stationStarts[0];
+    if (tile == kRideTileNull)
+        return false;
+    const int32_t x = TileXOf(tile);
+    const int32_t y = TileYOf(tile);
+    const MapElement* stall = MapTileFind(x, y, [rideIndex](const MapElement& m) {
+        return !m.IsPreview() && m.GetType() == MapElementType::Track && m.track.rideIndex == rideIndex;
+    });
+    if (stall == nullptr)
+        return false;
+    const int height = stall->baseHeight;
+    for (int d = 0; d < 4; ++d) {
+        const int32_t nx = x + kMapDirectionStepX[d];
+        const int32_t ny = y + kMapDirectionStepY[d];
+        if (MapIsOnGrid(nx, ny) && MapTileFind(nx, ny, [height](const MapElement& m) {
+                return !m.IsPreview() && m.GetType() == MapElementType::Footpath && !PathIsQueue(m)
+                    && std::abs(m.baseHeight - height) <= 2;
+            }) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool GuestRideStillOpen(uint8_t rideIndex)
 {
     return rideIndex < kRideCapacity && RideUsable(g_ParkState.park.rides[rideIndex]);
@@ -251,6 +288,7 @@ bool GuestRideStillOpen(uint8_t rideIndex)
 void GuestRidesPrepare()
 {
     s_iOpenRideCount = 0;
+    std::fill(std::begin(s_aStallServed), std::end(s_aStallServed), false);
     s_bCashMachineOpen = false;
     s_iCheapestPrice = -1;
     for (size_t i = 0; i < kRideCapacity; ++i) {
@@ -259,7 +297,8 @@ void GuestRidesPrepare()
             continue;
         s_aOpenRides[s_iOpenRideCount++] = static_cast<uint8_t>(i);
         const RideTypeRow& row = RideTypeRowGet(ride.type);
-        s_bCashMachineOpen = s_bCashMachineOpen || row.stall == RideStallKind::CashMachine;
+        s_aStallServed[i] = row.rideClass != kRideClassRide && StallHasPathBeside(ride, static_cast<uint8_t>(i));
+        s_bCashMachineOpen = s_bCashMachineOpen || (row.stall == RideStallKind::CashMachine && s_aStallServed[i]);
         const ItemKind sells = ItemKindOf(StallItem(ride, row.stall));
         const bool keepsGoing = row.rideClass == kRideClassRide ? StationWithEntrance(ride) >= 0
                                                                  : sells == ItemKind::Food || sells == ItemKind::Drink;
@@ -328,9 +367,9 @@ bool RemembersFullLine(const EntityPerson& p, uint8_t ride)
     return false;
 }
 
-// The nearest open shop or facility that has what the guest needs at a price
-// it can pay, and whose line it has not just found full (else it would walk
-// back to that line and be turned away again); kNoRide when none.
+// The nearest open shop or facility beside a path that has what the guest
+// needs at a price it can pay, and whose line it has not just found full (else
+// it would walk back to that line and be turned away again); kNoRide when none.
 uint8_t NearestRemedy(const Entity& e)
 {
     const EntityPerson& p = e.person;
@@ -342,7 +381,7 @@ uint8_t NearestRemedy(const Entity& e)
         const RideTypeRow& row = RideTypeRowGet(ride.type);
         int32_t x = 0;
         int32_t y = 0;
-        if (row.rideClass == kRideClassRide || !GuestNeedsStall(e, row.stall, StallItem(ride, row.stall))
+        if (!s_aStallServed[index] || !GuestNeedsStall(e, row.stall, StallItem(ride, row.stall))
             || !CanPay(p, ride) || RemembersFullLine(p, index) || !GuestRideGoalTile(index, &x, &y))
             continue;
         const int distance = std::abs(x - p.tileX) + std::abs(y - p.tileY);
@@ -361,6 +400,10 @@ void GuestChooseGoal(Entity& e)
     EntityPerson& p = e.person;
     if (s_iOpenRideCount == 0)
         return;
+    // A guest on its way to a shop that no path reaches any more looks elsewhere.
+    if (p.goalRide != kNoRide && RideTypeClass(g_ParkState.park.rides[p.goalRide].type) != kRideClassRide
+        && !s_aStallServed[p.goalRide])
+        p.goalRide = kNoRide;
     // A guest on its way to a ride goes on, unless a need comes first.
     const bool heading = p.goalRide != kNoRide;
     if (heading && (!HasPressingNeed(p) || RideTypeClass(g_ParkState.park.rides[p.goalRide].type) != kRideClassRide))
@@ -388,7 +431,7 @@ void GuestChooseGoal(Entity& e)
     if (RemembersFullLine(p, index))
         return;
     if (row.rideClass != kRideClassRide) {
-        if (!GuestNeedsStall(e, row.stall, StallItem(ride, row.stall)) || !CanPay(p, ride))
+        if (!s_aStallServed[index] || !GuestNeedsStall(e, row.stall, StallItem(ride, row.stall)) || !CanPay(p, ride))
             return;
     } else {
         if (StationWithEntrance(ride) < 0)

@@ -10,6 +10,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudShortcuts.h"
+#include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudTutorialManager.h"
 
 HudLayoutManager* g_pHudLayoutManager = nullptr;
@@ -340,9 +341,21 @@ void HudLayoutManager::OnScreenResized()
         layout->OnScreenResized();
         // A window placed on the old screen may lie off the new one: it is
         // brought whole onto it and placed clear of the bars as if opened there.
+        // A window's root may be only its title row, the body hanging below it:
+        // where it has a frame, the frame is what must fit, clear of the tool bar.
         if (layout->IsWindow() && layout->GetRootObject() != nullptr) {
-            ClampToScreen(layout->GetRootObject(), 0.0f);
-            PlaceOpenedWindow(layout->GetRootObject());
+            GUIObject* root = layout->GetRootObject();
+            ClampToScreen(root, 0.0f);
+            if (GUIObject* frame = layout->GetFrameObject()) {
+                ClampFrameToScreen(root, frame);
+                if (g_pHudTemplates != nullptr) {
+                    HudWindowParts parts;
+                    parts.parts[kWindowTitleBar] = root;
+                    parts.parts[kWindowFrame] = frame;
+                    g_pHudTemplates->KeepWindowClearOfToolBar(parts);
+                }
+            }
+            PlaceOpenedWindow(root);
         }
     }
 }

@@ -136,6 +136,9 @@ public:
     void ClampToScreen(GUIObject* object, float topMargin);
     void ClampToScreenX(GUIObject* object);
     void ClampToScreenY(GUIObject* object, float topMargin);
+    // Moves root so that frame (the whole window it carries) lies on the
+    // screen; where the frame is taller or wider, its top left stays on it.
+    void ClampFrameToScreen(GUIObject* root, GUIObject* frame);
     void PlaceBelowTopBar(GUIObject* object);
     void KeepWindowOnScreen(GUIObject* root);
     // A window that opens stands with its title bar below the top bar and

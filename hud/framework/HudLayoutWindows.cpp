@@ -195,6 +195,25 @@ void HudLayoutManager::ClampToScreen(GUIObject* object, float topMargin)
     ClampToScreenY(object, topMargin);
 }
 
+void HudLayoutManager::ClampFrameToScreen(GUIObject* root, GUIObject* frame)
+{
+    if (root == nullptr || frame == nullptr)
+        return;
+    // The root may have moved this frame: the frame's bounds are brought up to date.
+    root->Invalidate(true);
+    Vector2 min;
+    Vector2 max;
+    frame->GetBounds(min, max, false);
+    float dx = std::min(0.0f, HudScreenWidth() - max.x);
+    dx = std::max(dx, -min.x);
+    float dy = std::max(0.0f, -min.y);
+    dy = std::min(dy, HudScreenHeight() - max.y);
+    if (dx == 0.0f && dy == 0.0f)
+        return;
+    const Vector2 at = HudGetScreenPosition(root);
+    HudSetScreenPosition(root, at.x + dx, at.y + dy);
+}
+
 void HudLayoutManager::PlaceBelowTopBar(GUIObject* object)
 {
     if (object == nullptr)

@@ -499,6 +499,11 @@ GUIButtonFrame* LoLoadScenarioProgression::StyleScenarioButton(GUIObject* parent
         CentreButtonLabel(made);
         made->SetCanToggle(true);
         made->SetToggleState(false);
+        // A row of the group view hangs in its column, not in the list's
+        // content view, so it does not get the content view's release on
+        // move: it is given it here, and a press that becomes a drag of the
+        // list chooses no park.
+        made->SetReleaseOnMove(true);
     }
     return made;
 }

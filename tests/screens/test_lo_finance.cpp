@@ -656,6 +656,37 @@ TEST_F(LoFinanceTest, NoMonthStandsCutAtTheTablesEdge)
     }
 }
 
+// The finance window's root is only its title row, its body hanging below
+// it: after a resize the whole window is brought onto the screen, not the
+// title row alone, and clear of the tool bar as a window opened there.
+TEST_F(LoFinanceTest, AfterAResizeTheWholeWindowIsOnTheScreenAboveTheToolBar)
+{
+    layouts().Create(kLayoutMain02, false);
+    LoFinance* window = OpenWindow();
+    HudLayout* tools = Open<HudLayout>(kLayoutMain02);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(tools, nullptr);
+    GUIObject* title = window->GetRootObject();
+    GUIObject* frame = window->GetFrameObject();
+    ASSERT_NE(frame, nullptr);
+    Vector2 barMin, barMax;
+    tools->GetRootObject()->GetBounds(barMin, barMax, false);
+    // The title row on the screen above the tool bar, the body below the screen's bottom.
+    HudSetScreenPosition(title, barMax.x, 40.0f);
+    Frame();
+    Vector2 min, max;
+    frame->GetBounds(min, max, false);
+    ASSERT_LT(min.y, 0.0f);
+    ASSERT_LT(min.x, barMax.x);
+    layouts().OnScreenResized();
+    Frame();
+    frame->GetBounds(min, max, false);
+    EXPECT_GT(min.y, barMax.y);
+    EXPECT_LE(max.y, HudScreenHeight() + 0.5f);
+    EXPECT_GE(min.x, -0.5f);
+    EXPECT_LE(max.x, HudScreenWidth() + 0.5f);
+}
+
 // A window keeps its place from the bottom through a resize of the game's
 // window: in a lower window one near the top came to stand with its title
 // row under the top bar. Laid out again, it comes back below the bar.

@@ -132,6 +132,21 @@ TEST_F(MainBarTest, TheDetailPanelsShowOnlyWhileATapSlidesThemIn)
     EXPECT_EQ(Bar()->GetProfitText()->GetMasterAlpha(), 0.0f);
 }
 
+// The park's panel, slid in by a tap on the rating bar, goes at its time
+// also when the game's window is resized while it shows.
+TEST_F(MainBarTest, TheParkPanelGoesAtItsTimeAlsoThroughAResize)
+{
+    StartParkGame();
+    Frames(30);
+    ClickObject(Bar()->GetRatingBar());
+    Frames(20);
+    ASSERT_EQ(Bar()->GetRatingValueText()->GetMasterAlpha(), 1.0f);
+    hud->OnResize(480, 320);
+    Frames(240);
+    EXPECT_FALSE(Bar()->GetParkPanel()->IsObjectAnimPlaying());
+    EXPECT_EQ(Bar()->GetRatingValueText()->GetMasterAlpha(), 0.0f);
+}
+
 TEST_F(MainBarTest, OnlyATrendOfOneOrTwoShowsItsImage)
 {
     StartParkGame();

@@ -142,6 +142,40 @@ TEST_F(LoScenarioSelectionTest, AClickOnALockedParkSaysWhatOpensIt)
     EXPECT_TRUE(list->GetPlayButton()->IsEnabled());
 }
 
+// A press on a park's row that moves sideways drags the groups along and
+// chooses nothing: the park chosen before stays chosen. A press that stays
+// within the tap distance still chooses the row.
+TEST_F(LoScenarioSelectionTest, ASidewaysDragOverTheGroupsChoosesNoPark)
+{
+    Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    struct Case {
+        float move;
+        bool chooses;
+    };
+    for (const Case& c : {Case{0.0f, true}, Case{2.0f, true}, Case{60.0f, false}}) {
+        SCOPED_TRACE(c.move);
+        LoLoadScenarioProgression* list = OpenList(0);
+        ASSERT_NE(list, nullptr);
+        GUIButtonFrame* row = list->FindButton(5, 0);   // a locked park of the first group
+        ASSERT_NE(row, nullptr);
+        Frame();
+        const Vector2 at = Centre(row);
+        const int touch = Touch(at.x, at.y);
+        Frame();
+        for (int step = 1; step <= 6; ++step) {
+            MoveTouch(touch, at.x - c.move * static_cast<float>(step) / 6.0f, at.y);
+            Frame();
+        }
+        Lift(touch);
+        Frames(2);
+        EXPECT_EQ(row->GetToggleState(), c.chooses);
+        EXPECT_EQ(list->FindButton(0, 0)->GetToggleState(), !c.chooses);
+        EXPECT_EQ(TextOf(list->GetNameText()), c.chooses ? "G0S5" : "G0S0");
+        list->CloseNow();
+        Frames(2);
+    }
+}
+
 // The first two groups show whole side by side; the third waits beyond
 // the view's edge until the list is scrolled.
 TEST_F(LoScenarioSelectionTest, TheFirstTwoGroupsShowWholeSideBySide)

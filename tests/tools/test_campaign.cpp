@@ -251,85 +251,30 @@ bool ReachesSeven(int slot)
                                         data->rideTypes[0]) != std::end(kTypesReachingSeven);
 }
 
-// Whether a built-in design for the object's coaster type rates at least the
+// Whether a built-in design is of the coaster type and rates at least the
 // ten-coaster objective's 6.00 (the files hold tenths), as a player finds it
 // in the designs list.
+bool DesignReachesSix(const BuiltInDesign& design, int rideType)
+{
+    return design.rideType == rideType && TrackDesignLoad(CoreFolderGameData, design.fileName) == 1 &&
+           g_TrackDesign.excitement * 10 >= kTenCoastersExcitement;
+}
+// Whether a built-in design for the object's coaster type reaches 6.00.
 bool HasDesignReachingSix(int slot)
 {
     const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot));
     if (data == nullptr)
         return false;
     for (const BuiltInDesign& design : BuiltInDesigns())
-        if (design.rideType == data->rideTypes[0] && TrackDesignLoad(CoreFolderGameData, design.fileName) == 1 &&
-            g_TrackDesign.excitement * 10 >= kTenCoastersExcitement)
+        if (DesignReachesSix(design, data->rideTypes[0]))
             return true;
     return false;
-}
-
-// The land a player may build on or buy: owned, or for sale as land or as
-// construction rights, above the water.
-long BuildableTiles()
-{
-    long tiles = 0;
-    for (int y = 1; y < static_cast<int>(g_uMapSize) - 1; ++y)
-        for (int x = 1; x < static_cast<int>(g_uMapSize) - 1; ++x) {
-            const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
-            tiles += surface != nullptr && SurfaceWaterLevel(*surface) * 2 <= surface->baseHeight &&
-                     (SurfaceOwnership(*surface) & (kOwnershipOwned | kOwnershipForSale | kOwnershipRightsForSale)) != 0;
-        }
-    return tiles;
-}
-
-// The room a built-in design takes in a park: half the box its track spans.
-// That holds its track, the queue and paths to it and what its ring closes
-// in, part of which another design's loops may fill.
-long DesignRoom(const BuiltInDesign& design)
-{
-    if (TrackDesignLoad(CoreFolderGameData, design.fileName) != 1)
-        return 0;
-    g_uTrackDesignRotation = 0;
-    const int32_t middle = static_cast<int32_t>(g_uMapSize / 2) * kMapTileUnits;
-    TrackDesignPlaceRun(middle, middle, 0, kTrackDesignRunMark, 0, nullptr, nullptr);
-    const TrackDesignRunState& run = g_TrackDesignRun;
-    const long across = (run.maxX - run.minX) / kMapTileUnits + 1;
-    const long along = (run.maxY - run.minY) / kMapTileUnits + 1;
-    return across * along / 2;
-}
-
-// The room the ten largest of the park's coasters take, each coaster type
-// the park offers built from its largest built-in design of 6.00.
-long TenLargestCoastersRoom()
-{
-    std::set<int> types;
-    for (const ResearchItem& entry : g_ParkState.park.researchList) {
-        if (entry.item == kResearchMarkerEnd)
-            break;
-        const int slot = entry.item & 0xFF;
-        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0 && IsCoasterObject(slot) &&
-            HasDesignReachingSix(slot))
-            types.insert(reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot))->rideTypes[0]);
-    }
-    std::vector<long> rooms;
-    for (const int type : types) {
-        long largest = 0;
-        for (const BuiltInDesign& design : BuiltInDesigns())
-            if (design.rideType == type && TrackDesignLoad(CoreFolderGameData, design.fileName) == 1 &&
-                g_TrackDesign.excitement * 10 >= kTenCoastersExcitement)
-                largest = std::max(largest, DesignRoom(design));
-        rooms.push_back(largest);
-    }
-    std::sort(rooms.rbegin(), rooms.rend());
-    rooms.resize(std::min<size_t>(rooms.size(), kCoastersAsked));
-    long room = 0;
-    for (const long r : rooms)
-        room += r;
-    return room;
 }
 
 // The different coaster objects the park's invention list holds, invented
 // or still to come: all a player can ever build there (those that pass a
 // filter, when one is given).
-int OfferedCoasters(bool (*keep)(int slot) = nullptr)
+std::set<int> OfferedCoasterSlots(bool (*keep)(int slot) = nullptr)
 {
     std::set<int> slots;
     for (const ResearchItem& entry : g_ParkState.park.researchList) {
@@ -340,7 +285,65 @@ int OfferedCoasters(bool (*keep)(int slot) = nullptr)
             (keep == nullptr || keep(slot)))
             slots.insert(slot);
     }
-    return static_cast<int>(slots.size());
+    return slots;
+}
+int OfferedCoasters(bool (*keep)(int slot) = nullptr) { return static_cast<int>(OfferedCoasterSlots(keep).size()); }
+
+// The land a player may build on or buy: owned, with construction rights,
+// or for sale as land or as rights, above the water.
+long BuildableTiles()
+{
+    long tiles = 0;
+    for (int y = 1; y < static_cast<int>(g_uMapSize) - 1; ++y)
+        for (int x = 1; x < static_cast<int>(g_uMapSize) - 1; ++x) {
+            const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
+            tiles += surface != nullptr && SurfaceWaterLevel(*surface) * 2 <= surface->baseHeight &&
+                     (SurfaceOwnership(*surface) &
+                      (kOwnershipOwned | kOwnershipRights | kOwnershipForSale | kOwnershipRightsForSale)) != 0;
+        }
+    return tiles;
+}
+
+// The room a built-in design takes in a park: three fifths of the box its
+// track spans. That holds its track, the paths to its entrance and exit and
+// what its ring closes in, part of which another design's loops may fill.
+// (Placed one by one, each where its entrance and exit keep a way to the
+// gate, ten designs of about 1,450 tiles a box fit on 9,500 tiles of a
+// valley, not on 7,600.)
+long DesignRoom(const BuiltInDesign& design)
+{
+    if (TrackDesignLoad(CoreFolderGameData, design.fileName) != 1)
+        return 0;
+    g_uTrackDesignRotation = 0;
+    const int32_t middle = static_cast<int32_t>(g_uMapSize / 2) * kMapTileUnits;
+    TrackDesignPlaceRun(middle, middle, 0, kTrackDesignRunMark, 0, nullptr, nullptr);
+    const TrackDesignRunState& run = g_TrackDesignRun;
+    const long across = (run.maxX - run.minX) / kMapTileUnits + 1;
+    const long along = (run.maxY - run.minY) / kMapTileUnits + 1;
+    return across * along * 3 / 5;
+}
+
+// The room the ten largest of the park's coasters take, each coaster type
+// the park offers built from its largest built-in design of 6.00.
+long TenLargestCoastersRoom()
+{
+    std::set<int> types;
+    for (const int slot : OfferedCoasterSlots(HasDesignReachingSix))
+        types.insert(reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, slot))->rideTypes[0]);
+    std::vector<long> rooms;
+    for (const int type : types) {
+        long largest = 0;
+        for (const BuiltInDesign& design : BuiltInDesigns())
+            if (DesignReachesSix(design, type))
+                largest = std::max(largest, DesignRoom(design));
+        rooms.push_back(largest);
+    }
+    std::sort(rooms.rbegin(), rooms.rend());
+    rooms.resize(std::min<size_t>(rooms.size(), kCoastersAsked));
+    long room = 0;
+    for (const long r : rooms)
+        room += r;
+    return room;
 }
 
 // Whether a tile takes a first ride as it is: owned, flat, dry and bare.

@@ -319,3 +319,67 @@ TEST_F(ChoiceTest, AGuestJudgesTheParksWorthOnceAVisit)
         EXPECT_EQ(p.thoughtKind, kThoughtNone) << "once a visit";
     }
 }
+
+// A drinks stall or the toilets on either side of the guest's path, turned
+// either way, sell to the guest beside them and draw the needy guest from
+// afar. One stood on top of the path (a stall built where the path is
+// stands over it) or one tile off the path has no path beside it to buy
+// from: no guest makes for it, and one on its way there gives it up.
+TEST_F(ChoiceTest, AStallSellsFromAnySideOfItsPathAndOneNoPathReachesIsNoGoal)
+{
+    struct Case {
+        uint8_t type;
+        int ty;
+        int base;
+        uint8_t direction;
+        bool sells;
+    };
+    const Case cases[] = {
+        {30, 11, kBase, 0, true},      // south of the path, facing away from it
+        {30, 11, kBase, 2, true},      // south of the path, facing it
+        {30, 9, kBase, 0, true},       // north of the path, facing it
+        {30, 9, kBase, 2, true},       // north of the path, facing away
+        {30, 10, kBase + 4, 0, false}, // on top of the path
+        {30, 8, kBase, 0, false},      // one tile off the path
+        {36, 11, kBase, 0, true},      // the toilets, beside the path
+        {36, 10, kBase + 4, 2, false}, // the toilets on top of the path
+    };
+    // The toilets of the fixture move out of the way of the cases.
+    g_ParkState.park.rides[2].status = kRideStatusClosed;
+    EntityPerson& p = m_guest->person;
+    p.cash = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << int(c.type) << " y " << c.ty << " base " << c.base
+                                        << " direction " << int(c.direction));
+        MapElement* old = nullptr;
+        for (int ty = 8; ty <= 11 && old == nullptr; ++ty)
+            old = MapTileFind(T(16), T(ty), [](const MapElement& m) {
+                return m.GetType() == MapElementType::Track && m.track.rideIndex == 1;
+            });
+        ASSERT_NE(old, nullptr);
+        MapElementRemove(old);
+        Put(T(16), T(c.ty), MapElementType::Track, c.base, c.base + 4, 0x0F, c.direction)->track.rideIndex = 1;
+        RideRecord& stall = g_ParkState.park.rides[1];
+        stall.type = c.type;
+        stall.stationStarts[0] = RidePackTile(16, c.ty);
+        GuestRidesPrepare();
+        const bool toilets = c.type == 36;
+        // From the far end of the path the needy guest makes for it, or not.
+        p.tileX = static_cast<int16_t>(T(12));
+        p.thirst = toilets ? 0 : 200;
+        p.toilet = toilets ? 200 : 0;
+        p.goalRide = kNoRide;
+        for (int i = 0; i < 64 && p.goalRide == kNoRide; ++i)
+            GuestChooseGoal(*m_guest);
+        EXPECT_EQ(p.goalRide == 1, c.sells) << "goal";
+        // One already on its way goes on only to a stall it can buy at.
+        p.goalRide = 1;
+        GuestChooseGoal(*m_guest);
+        EXPECT_EQ(p.goalRide == 1, c.sells) << "on its way";
+        // Beside it on the path, it buys there.
+        p.tileX = static_cast<int16_t>(T(16));
+        p.state = kStateWalking;
+        p.goalRide = 1;
+        EXPECT_EQ(GuestTryStallsAround(*m_guest), c.sells) << "sale";
+    }
+}

@@ -525,12 +525,15 @@ TEST_F(GuestStateTest, AGuestWithTooLittleForAnythingGoesHome)
         {0, false, true, false, false},
         {16, false, false, true, true}, // the ride's 20 is now the cheapest
     };
+    // The cash machine stands beside the path, next to the toilets.
+    Put(T(17), T(13), MapElementType::Track, kBase, kBase + 4, 0x0F, 0)->track.rideIndex = 3;
     for (const Case& c : cases) {
         EntityPerson& p = m_guest->person;
         p.cash = c.cash;
         g_uParkFlags = kParkFlagOpen | (c.noMoney ? kParkFlagNoMoney : 0);
         RideRecord& third = g_ParkState.park.rides[3];
         third = g_ParkState.park.rides[2];
+        third.stationStarts[0] = RidePackTile(17, 13);
         third.type = c.machine ? 45 : kRideTypeNull;
         g_ParkState.park.rides[1].status = c.stallClosed ? kRideStatusClosed : kRideStatusOpen;
         GuestRidesPrepare();
