@@ -10,6 +10,7 @@
 #include "draw/supports.h"
 #include "draw/track/ride_paint_tables.h"
 #include "draw/track/track_kernel.h"
+#include "draw/track/track_paint.h"
 
 namespace {
 
@@ -17,9 +18,6 @@ namespace {
 
 constexpr int kTrackTypes = 122;   // the map: track types 0-121
 constexpr uint32_t kFloor = 2517;
-// The first wall image of each style; a style beyond the table draws style 0.
-constexpr std::array<uint16_t, 4> kWallStyles = {{21990, 21977, 22003, 22016}};
-constexpr uint16_t kWallImages = 13;
 constexpr int kWallZ = 2;
 
 // One wall piece: drawn when any bit of `bits` is set in the mask as the
@@ -83,7 +81,7 @@ uint32_t WallBase(const MapElement* element)
 {
     const RideRecord* ride = TrackElementRide(element);
     const uint8_t style = ride != nullptr ? ride->trackColourSupports[0] : 0;
-    return style < kWallStyles.size() ? kWallStyles[style] : kWallStyles[0];
+    return style < kMazeWallStyles.size() ? kMazeWallStyles[style] : kMazeWallStyles[0];
 }
 
 // The sequence bits are part of the mask: the tile is drawn whatever they hold.
@@ -114,7 +112,8 @@ void PaintWalls(const MapElement* element, int direction, int height, int)
 constexpr TrackPaintGroup kWalls = TrackSameGroup(PaintWalls);
 
 constexpr auto kRide20PaintMap = TrackPaintMap<kTrackTypes>().Draw(kMazeTrackType, kWalls);
-constexpr TrackImageRange kRide20Images[] = {{kFloor, kFloor}, {21977, 22016 + kWallImages - 1}};
+constexpr TrackImageRange kRide20Images[] = {{kFloor, kFloor},
+                                             {kMazeWallStyles[1], kMazeWallStyles[3] + kMazeWallImages - 1}};
 
 } // namespace
 

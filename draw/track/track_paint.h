@@ -5,9 +5,16 @@
 // painters.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 struct MapElement;
+
+// Ride type 20's wall styles, picked by the ride's first supports colour
+// (brick walls, hedges, ice blocks, wooden fences): the first of each style's
+// kMazeWallImages images. A style beyond the table draws style 0.
+constexpr std::array<uint16_t, 4> kMazeWallStyles = {{21990, 21977, 22003, 22016}};
+constexpr uint16_t kMazeWallImages = 13;
 
 // Every track painter: the element, the drawing direction (element direction
 // plus view rotation, 0-3), the height (base height x 8) and the sequence.

@@ -24,6 +24,7 @@
 #include "draw/palette.h"
 #include "draw/sprite.h"
 #include "draw/station.h"
+#include "draw/track/track_paint.h"
 #include "draw/terrain_paint.h"
 #include "draw/tile_paint.h"
 #include "hud/facade/FacadeHelpers.h"
@@ -183,6 +184,26 @@ TEST(SpritegenPlaceholders, EveryStationStyleHasTheCanopysPictures)
         }
     }
     EXPECT_GE(drawn, 4); // the fences and floors, along x and along y
+    SpriteFileUnload();
+}
+
+// The maze's wall styles look their own: every wall image of a style differs
+// from the same image of each other style.
+TEST(SpritegenPlaceholders, EachMazeWallStyleLooksItsOwn)
+{
+    ASSERT_NE(SpriteFileLoadFrom((std::string(QUARNBY_DATA_DIR) + "/g1.dat").c_str()), 0);
+    PaletteRemapsBuild();
+    const auto picture = [](uint32_t id) {
+        TestCanvas canvas(64, 64, 0, 0, 0, 0, 0);
+        SpriteDraw(&canvas.target, id, 32, 48, 0, true);
+        return canvas.pixels;
+    };
+    for (uint32_t k = 0; k < kMazeWallImages; k++)
+        for (size_t a = 0; a < kMazeWallStyles.size(); a++)
+            for (size_t b = a + 1; b < kMazeWallStyles.size(); b++) {
+                EXPECT_NE(picture(kMazeWallStyles[a] + k), picture(kMazeWallStyles[b] + k))
+                    << "wall image " << k << ": styles " << a << " and " << b;
+            }
     SpriteFileUnload();
 }
 

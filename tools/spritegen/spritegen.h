@@ -79,6 +79,11 @@ std::vector<uint32_t> TrackPainterImageIds();
 // its painters; 0 for track under its cars. Inverted: how far the track of
 // its inverted variant lies over its cars' path, upside down.
 double TrackRailHeight(int rideType, bool inverted = false);
+// The maze wall style (0-3) an id belongs to, -1 for another id.
+int MazeWallStyleOf(uint32_t id);
+// A maze wall piece of style 1-3 (hedges, ice blocks, wooden fences) filling
+// the box from low to high, in its image's frame.
+SpriteImage MazeWallPiece(int style, const Point3& low, const Point3& high);
 void DrawPlaceholders(ImageList& images);
 // The numbered plate an id nothing draws gets.
 SpriteImage PlaceholderImage(uint32_t id);

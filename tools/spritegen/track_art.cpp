@@ -1366,7 +1366,13 @@ void DrawTrackPieces(ImageList& images)
         if (images.Drawn(id))
             continue;
         SpriteImage swept;
-        if (DrawPieceImage(id, shape, &swept))
+        // The maze's brick walls (style 0) are its prisms; the other styles look their own.
+        if (const int maze = MazeWallStyleOf(id); maze > 0)
+            images.Put(id, MazeWallPiece(maze, {1.0 * shape.bx, 1.0 * shape.by, 1.0 * shape.bz},
+                                         {1.0 * shape.bx + std::max<int>(shape.lx, 1),
+                                          1.0 * shape.by + std::max<int>(shape.ly, 1),
+                                          1.0 * shape.bz + std::max<int>(shape.lz, 1)}));
+        else if (DrawPieceImage(id, shape, &swept))
             images.Put(id, std::move(swept));
         else if (TrackSideDeviceShape(id, shape))
             images.Put(id, TrackSideDevice(shape));
