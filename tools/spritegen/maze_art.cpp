@@ -1,6 +1,6 @@
-// The maze's wall pieces in the styles that have a look of their own: clipped
-// hedges, ice blocks and wooden fences. Each piece fills the box its painter
-// gives it; brick walls (style 0) stay the plain prisms the track art draws.
+// The maze's wall pieces, each style with a look of its own: brick walls,
+// clipped hedges, ice blocks and wooden fences. Each piece fills the box its
+// painter gives it.
 // The walls keep their own colours: the painter draws them in a plain word.
 #include "tools/spritegen/spritegen.h"
 
@@ -13,10 +13,43 @@
 
 namespace {
 
+constexpr int kBrick = 0;
 constexpr int kHedge = 1;
 constexpr int kIce = 2;
 
 int Cell(double v, double size) { return static_cast<int>(std::floor(v / size)) + 1000; }
+
+// Where a point lies among blocks laid in courses, each course shifted half a
+// block along the wall: whether it is on a joint, and which block it is in.
+bool OnJoint(const Vec3& p, bool alongY, double course, double block, double joint, uint32_t* which)
+{
+    const double a = alongY ? p.y : p.x;
+    const int row = Cell(p.z, course);
+    const double inRow = p.z - std::floor(p.z / course) * course;
+    const double shifted = a + (row % 2) * block / 2;
+    const double inBlock = shifted - std::floor(shifted / block) * block;
+    *which = Hash(static_cast<uint32_t>(row), static_cast<uint32_t>(Cell(shifted, block)), 3);
+    return inRow < joint || inBlock < joint;
+}
+
+// Bricks in grey mortar, each brick a shade apart from its neighbours, under
+// a coping of bricks laid flat along the top.
+Surface Bricks(bool alongY)
+{
+    Surface s = Paint(kBordeauxRed, -1);
+    s.pattern = [alongY](const Vec3& p, const Vec3& n, int, int, const uint8_t** ramp, int* d) {
+        if (n.z > 0.5) {
+            *d -= 1;
+            return;
+        }
+        uint32_t brick = 0;
+        if (OnJoint(p, alongY, 3, 6, 0.6, &brick))
+            *ramp = ColourRamp(kGrey);
+        else
+            *d += static_cast<int>(brick % 3) - 1;
+    };
+    return s;
+}
 
 // Clipped leaves: small clumps a shade lighter or darker, a few deeper gaps.
 Surface Leaves()
@@ -37,13 +70,8 @@ Surface IceBlocks(bool alongY)
 {
     Surface s = Paint(kIcyBlue, 2);
     s.pattern = [alongY](const Vec3& p, const Vec3&, int px, int py, const uint8_t** ramp, int* d) {
-        constexpr double kCourse = 5;
-        const double a = alongY ? p.y : p.x;
-        const int row = Cell(p.z, kCourse);
-        const double inRow = p.z - std::floor(p.z / kCourse) * kCourse;
-        const double shifted = a + (row % 2) * kCourse / 2;
-        const double inBlock = shifted - std::floor(shifted / kCourse) * kCourse;
-        if (inRow < 0.6 || inBlock < 0.6)
+        uint32_t block = 0;
+        if (OnJoint(p, alongY, 5, 5, 0.6, &block))
             *d -= 2;
         else if (Hash(static_cast<uint32_t>(px + 500), static_cast<uint32_t>(py + 500), 11) % 13 == 0)
             *ramp = ColourRamp(kWhite);
@@ -105,10 +133,13 @@ SpriteImage MazeWallPiece(int style, const Point3& low, const Point3& high)
 {
     const Vec3 lo{low.x, low.y, low.z}, hi{high.x, high.y, high.z};
     Sculpt s;
-    if (style == kHedge)
+    const bool alongY = hi.y - lo.y > hi.x - lo.x;
+    if (style == kBrick)
+        s.Box(lo, hi, Bricks(alongY));
+    else if (style == kHedge)
         s.Box(lo, hi, Leaves());
     else if (style == kIce)
-        s.Box(lo, hi, IceBlocks(hi.y - lo.y > hi.x - lo.x));
+        s.Box(lo, hi, IceBlocks(alongY));
     else
         Fence(s, lo, hi);
     return s.Render();

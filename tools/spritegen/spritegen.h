@@ -81,7 +81,7 @@ std::vector<uint32_t> TrackPainterImageIds();
 double TrackRailHeight(int rideType, bool inverted = false);
 // The maze wall style (0-3) an id belongs to, -1 for another id.
 int MazeWallStyleOf(uint32_t id);
-// A maze wall piece of style 1-3 (hedges, ice blocks, wooden fences) filling
+// A maze wall piece of style 0-3 (bricks, hedges, ice blocks, wooden fences) filling
 // the box from low to high, in its image's frame.
 SpriteImage MazeWallPiece(int style, const Point3& low, const Point3& high);
 void DrawPlaceholders(ImageList& images);

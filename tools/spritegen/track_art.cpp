@@ -1366,8 +1366,8 @@ void DrawTrackPieces(ImageList& images)
         if (images.Drawn(id))
             continue;
         SpriteImage swept;
-        // The maze's brick walls (style 0) are its prisms; the other styles look their own.
-        if (const int maze = MazeWallStyleOf(id); maze > 0)
+        // The maze's walls are drawn in the look of their style.
+        if (const int maze = MazeWallStyleOf(id); maze >= 0)
             images.Put(id, MazeWallPiece(maze, {1.0 * shape.bx, 1.0 * shape.by, 1.0 * shape.bz},
                                          {1.0 * shape.bx + std::max<int>(shape.lx, 1),
                                           1.0 * shape.by + std::max<int>(shape.ly, 1),
