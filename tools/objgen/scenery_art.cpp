@@ -2,13 +2,15 @@
 // trees (a broad oak, a tiered pine, a slim poplar, a willow hung with
 // curtains of leaves, a palm's ringed trunk under its fronds) with trunks and
 // leafy crowns, a cairn of piled field stones, a weathered standing stone,
-// crab pots stacked on a shore, a clipped shrub, a bed of tulips in the
-// item's colour and a pot of daisies, each also withered and dead; a garden
-// clock's pedestal; benches, litter bins (full and broken too) and lamp posts
-// by the side of the path they stand on; the corner basins of jumping
-// fountains; walls: a picket fence, a glass screen's frame, a message board
-// and a sliding door. Shapes are in map units about the item's middle, which
-// the caller places where the painter anchors the image.
+// crab pots stacked on a shore, a whitewashed tower mill with its lattice
+// sails, a clipped shrub, a bed
+// of tulips in the item's colour and a pot of daisies, each also withered
+// and dead; a garden clock's pedestal; benches, litter bins (full and
+// broken too) and lamp posts by the side of the path they stand on; the
+// corner basins of jumping fountains; walls: a picket fence, a glass
+// screen's frame, a message board and a sliding door. Shapes are in map
+// units about the item's middle, which the caller places where the painter
+// anchors the image.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -272,6 +274,75 @@ void CrabPots(Sculpt& s, const Place& c, Growth)
     s.Sphere(c + Vec3{-10, 10, 2.2}, 2.2, Paint(kBrightRed, 1));
 }
 
+// A tower mill: a whitewashed tower tapering up from its plinth, a railed
+// stage round its middle, a door and small windows, a tarred cap, and on
+// the shaft out of the cap four lattice sails set as a cross leaning over.
+void Windmill(Sculpt& s, const Place& c, Growth)
+{
+    constexpr double kTop = 78;   // the tower's height under its cap
+    constexpr double kFoot = 14.5; // the tower's radius at its foot and under its cap
+    constexpr double kHead = 10.0;
+    constexpr double kStage = 31;
+    Surface wash = Paint(kWhite, 0);
+    wash.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t**, int* shift) {
+        // Faint courses under the whitewash, the lowest weathered.
+        const uint32_t h = Hash(static_cast<uint32_t>(std::floor(p.z / 2.5)), static_cast<uint32_t>(std::floor((p.x + p.y) / 3 + 100)), 41);
+        if (h % 5 == 0)
+            *shift -= 1;
+        if (p.z < 8 && h % 3 == 0)
+            *shift -= 1;
+    };
+    const Surface timber = Paint(kDarkBrown, -1);
+    const Surface tar = Paint(kDarkBrown, -4);
+    s.Cylinder(c + Vec3{}, c + Vec3{0, 0, 3}, kFoot + 1.5, Paint(kGrey, -1), kFoot + 1.0);
+    s.Cylinder(c + Vec3{0, 0, 3}, c + Vec3{0, 0, kTop}, kFoot, wash, kHead);
+    // The stage on its posts, with a rail.
+    const double stageRadius = kFoot - (kStage - 3) / (kTop - 3) * (kFoot - kHead) + 3.0;
+    s.Cylinder(c + Vec3{0, 0, kStage}, c + Vec3{0, 0, kStage + 1}, stageRadius, timber);
+    for (int k = 0; k < 12; k++) {
+        const double a = k * kPi / 6 + kPi / 12;
+        const Vec3 post = c + Vec3{(stageRadius - 0.5) * std::cos(a), (stageRadius - 0.5) * std::sin(a), kStage + 1};
+        s.Capsule(post, post + Vec3{0, 0, 4.5}, 0.35, timber);
+    }
+    s.Cylinder(c + Vec3{0, 0, kStage + 5}, c + Vec3{0, 0, kStage + 5.6}, stageRadius - 0.2, timber);
+    s.Cylinder(c + Vec3{0, 0, kStage + 4.9}, c + Vec3{0, 0, kStage + 5.7}, stageRadius - 1.0, wash, stageRadius - 1.0);
+    // The door under the sails and windows up the tower.
+    const auto onWall = [&](double a, double z) {
+        const double r = kFoot - (z - 3) / (kTop - 3) * (kFoot - kHead);
+        return c + Vec3{r * std::cos(a), r * std::sin(a), z};
+    };
+    s.OrientedBox(onWall(0, 8), c + Vec3{0.8, 0, 0} - c.c, c + Vec3{0, 3.0, 0} - c.c, {0, 0, 7.0}, Paint(kDarkBrown, 1));
+    static constexpr double kWindows[5][2] = {{0.5, 20}, {-0.9, 24}, {0.3, 44}, {-0.6, 56}, {0.9, 66}};
+    for (const auto& w : kWindows)
+        s.OrientedBox(onWall(w[0], w[1]), c + Vec3{std::cos(w[0]), std::sin(w[0]), 0} * 0.9 - c.c,
+                      c + Vec3{-std::sin(w[0]), std::cos(w[0]), 0} * 1.7 - c.c, {0, 0, 2.4}, Paint(kBlack, 2));
+    // The cap, like an upturned boat, and the shaft out to the sails.
+    s.Cylinder(c + Vec3{0, 0, kTop - 1}, c + Vec3{0, 0, kTop + 1}, kHead + 1.2, timber);
+    s.Ellipsoid(c + Vec3{0.8, 0, kTop + 1}, c + Vec3{kHead + 3, 0, 0} - c.c, c + Vec3{0, kHead + 1, 0} - c.c, {0, 0, 9.0}, tar);
+    const Vec3 face = c + Vec3{1, 0, 0} - c.c; // +x and +y as the view turns them
+    const Vec3 turn = c + Vec3{0, 1, 0} - c.c;
+    const Vec3 hub = c + Vec3{kHead + 6, 0, kTop + 4};
+    s.Cylinder(hub - face * 9, hub, 1.8, tar);
+    s.Cylinder(hub, hub + face * 2, 2.8, timber);
+    // The sails: a stock out from the hub, and on its one side a frame of
+    // rails and bars, the lattice the cloths are spread on.
+    const Surface bars = Paint(kLightBrown, 1);
+    constexpr double kSail = 38;
+    const Vec3 root = hub + face * 1.2;
+    for (int k = 0; k < 4; k++) {
+        const double a = kPi / 4 + k * kPi / 2 + 0.12;
+        const Vec3 out = Unit(turn * std::cos(a) + Vec3{0, 0, std::sin(a)});
+        const Vec3 side = Unit(Cross(face, out));
+        s.Capsule(root, root + out * kSail, 0.75, timber);
+        for (double off : {1.6, 7.0})
+            s.Capsule(root + out * 8 + side * off, root + out * kSail + side * off, 0.4, bars);
+        for (int bar = 0; bar <= 10; bar++) {
+            const Vec3 at = root + out * (8 + bar * 3.0);
+            s.Capsule(at, at + side * 7.0, 0.3, bars);
+        }
+    }
+}
+
 // A clipped shrub of a few round clumps; withered it goes yellow-brown,
 // dead it is bare twigs.
 void Shrub(Sculpt& s, const Place& c, Growth growth)
@@ -363,7 +434,7 @@ struct Plant {
 constexpr Plant kPlants[] = {
     {"oak", Oak, false},       {"pine", Pine, false},       {"poplar", Poplar, false},  {"willow", Willow, false},
     {"palm", Palm, false},     {"cairn", Cairn, false},     {"standing stone", StandingStone, false},
-    {"crab pots", CrabPots, false},
+    {"crab pots", CrabPots, false}, {"windmill", Windmill, false},
     {"shrub", Shrub, true},    {"tulips", Tulips, true},    {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
 };
 
@@ -652,7 +723,7 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
         if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
-        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, shrub, tulips, daisies, clock";
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, shrub, tulips, daisies, clock";
         return false;
     }
     // One view for a tab or a preview, else every view, withered and dead
