@@ -3,7 +3,7 @@
 // curtains of leaves, a palm's ringed trunk under its fronds) with trunks and
 // leafy crowns, a cairn of piled field stones, a weathered standing stone,
 // crab pots stacked on a shore, a whitewashed tower mill with its lattice
-// sails, a clipped shrub, a bed
+// sails, a keeper's cottage of whitewash and slate, a clipped shrub, a bed
 // of tulips in the item's colour and a pot of daisies, each also withered
 // and dead; a garden clock's pedestal; benches, litter bins (full and
 // broken too) and lamp posts by the side of the path they stand on; the
@@ -343,6 +343,65 @@ void Windmill(Sculpt& s, const Place& c, Growth)
     }
 }
 
+// A keeper's cottage: whitewashed walls on a stone footing under a pitched
+// slate roof, a stone chimney at one gable, a blue door and small windows
+// with white frames, front and back.
+void Cottage(Sculpt& s, const Place& c, Growth)
+{
+    constexpr double kLength = 13, kDepth = 9; // the walls' half extents
+    constexpr double kEaves = 20, kRidge = 33;
+    const auto turned = [&c](double x, double y, double z) { return c + Vec3{x, y, z} - c.c; }; // a way, as the view turns it
+    const auto at = [&c](double x, double y, double z) { return c + Vec3{x, y, z}; };            // a place
+    Surface wash = Paint(kWhite, 0);
+    wash.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t**, int* shift) {
+        if (Hash(static_cast<uint32_t>(std::floor(p.x + 100)), static_cast<uint32_t>(std::floor(p.y + 100)), static_cast<uint32_t>(p.z / 2)) % 7 == 0)
+            *shift -= 1;
+    };
+    s.OrientedBox(c + Vec3{0, 0, 1}, turned(kLength + 1, 0, 0), turned(0, kDepth + 1, 0), {0, 0, 1}, Paint(kGrey, -2));
+    s.OrientedBox(c + Vec3{0, 0, (kEaves + 2) / 2}, turned(kLength, 0, 0), turned(0, kDepth, 0), {0, 0, (kEaves - 2) / 2}, wash);
+    // The gables' white under the roof, then the roof's two slopes of slate
+    // in courses, overhanging the walls.
+    const double pitch = (kRidge - kEaves) / kDepth;
+    const int gable = s.OrientedBox(c + Vec3{0, 0, (kEaves + kRidge) / 2}, turned(kLength, 0, 0), turned(0, kDepth, 0),
+                                    {0, 0, (kRidge - kEaves) / 2}, wash);
+    const Vec3 ridge = c + Vec3{0, 0, kRidge};
+    for (int side : {-1, 1}) {
+        const Vec3 n = turned(0, -side * pitch, -1);
+        s.Cut(gable, n, Dot(n, ridge));
+    }
+    Surface slate = Paint(kGrey, -3);
+    slate.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t**, int* shift) {
+        // Courses of slates, here and there one darker.
+        const int course = static_cast<int>(std::floor(p.z / 1.6 + 100));
+        if (course % 2 == 0)
+            *shift -= 1;
+        if (Hash(static_cast<uint32_t>(course), static_cast<uint32_t>(std::floor((p.x - p.y) / 2 + 100)), 57) % 5 == 0)
+            *shift -= 1;
+    };
+    for (int side : {-1, 1}) {
+        const double run = kDepth + 1.5;
+        const Vec3 down = turned(0, side * run / 2, -pitch * run / 2);
+        const Vec3 out = Unit(turned(0, side * pitch, 1));
+        s.OrientedBox(ridge + down + out * 0.7, turned(kLength + 1.5, 0, 0), down, out * 0.7, slate);
+    }
+    s.OrientedBox(ridge + Vec3{0, 0, 0.6}, turned(kLength + 1.5, 0, 0), turned(0, 0.9, 0), {0, 0, 0.6}, Paint(kGrey, -3));
+    // The chimney with its pot.
+    s.OrientedBox(at(kLength - 2.5, 0, kRidge), turned(2.0, 0, 0), turned(0, 2.6, 0), {0, 0, 5.5}, Paint(kGrey, -1));
+    s.Cylinder(at(kLength - 2.5, 0, kRidge + 5.5), at(kLength - 2.5, 0, kRidge + 7.5), 0.9, Paint(kDarkOrange, -1), 0.8);
+    // The door and the windows on both long walls.
+    for (int side : {-1, 1}) {
+        const double face = side * (kDepth + 0.3);
+        if (side == 1) {
+            s.OrientedBox(at(-1, face, 7.5), turned(2.6, 0, 0), turned(0, 0.5, 0), {0, 0, 5.5}, Paint(kWhite, 1));
+            s.OrientedBox(at(-1, face + side * 0.2, 7), turned(2.0, 0, 0), turned(0, 0.5, 0), {0, 0, 5.0}, Paint(kDarkBlue, 0));
+        }
+        for (double x : {-8.5, 6.0}) {
+            s.OrientedBox(at(x, face, 12), turned(2.5, 0, 0), turned(0, 0.5, 0), {0, 0, 2.8}, Paint(kWhite, 2));
+            s.OrientedBox(at(x, face + side * 0.2, 12), turned(1.8, 0, 0), turned(0, 0.5, 0), {0, 0, 2.1}, Paint(kBlack, 2));
+        }
+    }
+}
+
 // A clipped shrub of a few round clumps; withered it goes yellow-brown,
 // dead it is bare twigs.
 void Shrub(Sculpt& s, const Place& c, Growth growth)
@@ -435,6 +494,7 @@ constexpr Plant kPlants[] = {
     {"oak", Oak, false},       {"pine", Pine, false},       {"poplar", Poplar, false},  {"willow", Willow, false},
     {"palm", Palm, false},     {"cairn", Cairn, false},     {"standing stone", StandingStone, false},
     {"crab pots", CrabPots, false}, {"windmill", Windmill, false},
+    {"cottage", Cottage, false},
     {"shrub", Shrub, true},    {"tulips", Tulips, true},    {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
 };
 
@@ -723,7 +783,7 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
         if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
-        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, shrub, tulips, daisies, clock";
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, cottage, shrub, tulips, daisies, clock";
         return false;
     }
     // One view for a tab or a preview, else every view, withered and dead
