@@ -1,16 +1,15 @@
 // Scenery and path additions as their painters read them from the objects:
-// trees (a broad oak, a tiered pine, a slim poplar, a willow hung with
-// curtains of leaves, a palm's ringed trunk under its fronds) with trunks and
-// leafy crowns, a cairn of piled field stones, a weathered standing stone,
-// crab pots stacked on a shore, a whitewashed tower mill with its lattice
-// sails, a keeper's cottage of whitewash and slate, a clipped shrub, a bed
-// of tulips in the item's colour and a pot of daisies, each also withered
-// and dead; a garden clock's pedestal; benches, litter bins (full and
-// broken too) and lamp posts by the side of the path they stand on; the
-// corner basins of jumping fountains; walls: a picket fence, a glass
-// screen's frame, a message board and a sliding door. Shapes are in map
-// units about the item's middle, which the caller places where the painter
-// anchors the image.
+// trees (a broad oak, a tiered pine, a slim poplar, a willow hung with curtains
+// of leaves, a palm's ringed trunk under its fronds) with trunks and leafy
+// crowns, a cairn of piled field stones, a weathered standing stone, crab pots
+// stacked on a shore, a whitewashed tower mill with its lattice sails, a
+// keeper's cottage of whitewash and slate, a braced timber lookout, a clipped
+// shrub, a bed of tulips in the item's colour and a pot of daisies, each also
+// withered and dead; a garden clock's pedestal; benches, litter bins (full and
+// broken too) and lamp posts by the side of the path they stand on; the corner
+// basins of jumping fountains; walls: a picket fence, a glass screen's frame, a
+// message board and a sliding door. Shapes are in map units about the item's
+// middle, which the caller places where the painter anchors the image.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -402,6 +401,68 @@ void Cottage(Sculpt& s, const Place& c, Growth)
     }
 }
 
+// A lookout: a timber tower of four splayed legs braced crosswise on every
+// face, a railed platform at the top under a steep shingled roof on posts,
+// and a ladder up one face.
+void Lookout(Sculpt& s, const Place& c, Growth)
+{
+    constexpr double kDeck = 58;                // the platform's floor
+    constexpr double kFootReach = 10, kTopReach = 5.5;
+    const Surface timber = Bark(kSaturatedBrown);
+    const Surface brace = Paint(kLightBrown, -1);
+    const auto leg = [&](int corner, double z) {
+        const double reach = kFootReach + (kTopReach - kFootReach) * z / kDeck;
+        const double sx = (corner == 0 || corner == 3) ? -1 : 1, sy = corner < 2 ? -1 : 1;
+        return c + Vec3{sx * reach, sy * reach, z};
+    };
+    for (int k = 0; k < 4; k++)
+        s.Capsule(leg(k, 0), leg(k, kDeck), 0.9, timber);
+    // On each face, the X of two braces between three girts.
+    constexpr double kGirts[] = {2, 20, 39, kDeck - 1};
+    for (int k = 0; k < 4; k++) {
+        const int next = (k + 1) % 4;
+        for (double z : kGirts)
+            s.Capsule(leg(k, z), leg(next, z), 0.5, brace);
+        for (int bay = 0; bay + 1 < 4; bay++) {
+            s.Capsule(leg(k, kGirts[bay]), leg(next, kGirts[bay + 1]), 0.4, brace);
+            s.Capsule(leg(next, kGirts[bay]), leg(k, kGirts[bay + 1]), 0.4, brace);
+        }
+    }
+    // A ladder up the face toward +x.
+    for (double side : {-1.5, 1.5})
+        s.Capsule(c + Vec3{kFootReach + 1.2, side, 0}, c + Vec3{kTopReach + 1.0, side, kDeck}, 0.3, brace);
+    for (int rung = 1; rung < 20; rung++) {
+        const double z = rung * kDeck / 20;
+        const double x = kFootReach + 1.2 + (kTopReach - kFootReach - 0.2) * z / kDeck;
+        s.Capsule(c + Vec3{x, -1.5, z}, c + Vec3{x, 1.5, z}, 0.22, brace);
+    }
+    // The platform, its rail and the roof on its four posts.
+    const Surface planks = Paint(kLightBrown, 1);
+    s.OrientedBox(c + Vec3{0, 0, kDeck + 0.8}, c + Vec3{kTopReach + 2.5, 0, 0} - c.c, c + Vec3{0, kTopReach + 2.5, 0} - c.c,
+                  {0, 0, 0.8}, planks);
+    for (int k = 0; k < 4; k++) {
+        const Vec3 post = c + Vec3{((k == 0 || k == 3) ? -1 : 1) * (kTopReach + 2), (k < 2 ? -1 : 1) * (kTopReach + 2), kDeck + 1.6};
+        s.Capsule(post, post + Vec3{0, 0, 13}, 0.6, timber);
+        const int next = (k + 1) % 4;
+        const Vec3 other = c + Vec3{((next == 0 || next == 3) ? -1 : 1) * (kTopReach + 2), (next < 2 ? -1 : 1) * (kTopReach + 2), kDeck + 1.6};
+        s.Capsule(post + Vec3{0, 0, 4.5}, other + Vec3{0, 0, 4.5}, 0.45, timber);
+        s.Capsule(post + Vec3{0, 0, 2.2}, other + Vec3{0, 0, 2.2}, 0.3, brace);
+    }
+    Surface shingles = Paint(kDarkBrown, -1);
+    shingles.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t**, int* shift) {
+        if (static_cast<int>(std::floor(p.z / 1.4 + 100)) % 2 == 0)
+            *shift -= 1;
+    };
+    const int roof = s.OrientedBox(c + Vec3{0, 0, kDeck + 20.5}, c + Vec3{kTopReach + 4, 0, 0} - c.c,
+                                   c + Vec3{0, kTopReach + 4, 0} - c.c, {0, 0, 6.5}, shingles);
+    const Vec3 apex = c + Vec3{0, 0, kDeck + 27};
+    for (int k = 0; k < 4; k++) {
+        const double a = k * kPi / 2;
+        const Vec3 n = c + Vec3{-std::cos(a) * 6.5, -std::sin(a) * 6.5, -(kTopReach + 4)} - c.c;
+        s.Cut(roof, n, Dot(n, apex));
+    }
+}
+
 // A clipped shrub of a few round clumps; withered it goes yellow-brown,
 // dead it is bare twigs.
 void Shrub(Sculpt& s, const Place& c, Growth growth)
@@ -494,7 +555,7 @@ constexpr Plant kPlants[] = {
     {"oak", Oak, false},       {"pine", Pine, false},       {"poplar", Poplar, false},  {"willow", Willow, false},
     {"palm", Palm, false},     {"cairn", Cairn, false},     {"standing stone", StandingStone, false},
     {"crab pots", CrabPots, false}, {"windmill", Windmill, false},
-    {"cottage", Cottage, false},
+    {"cottage", Cottage, false},   {"lookout", Lookout, false},
     {"shrub", Shrub, true},    {"tulips", Tulips, true},    {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
 };
 
@@ -783,7 +844,7 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
         if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
-        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, cottage, shrub, tulips, daisies, clock";
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, cottage, lookout, shrub, tulips, daisies, clock";
         return false;
     }
     // One view for a tab or a preview, else every view, withered and dead
