@@ -65,7 +65,7 @@ constexpr TrackBlock kMainBlocks[] = {
     {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, -16, 16, 0x0F, 0}, {2, -64, 0, -16, 0, 0x0F, 0}, kTrackBlockEnd, // 54 roll left down
     {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, -16, 16, 0x0F, 0}, {2, -64, 0, -16, 0, 0x0F, 0}, kTrackBlockEnd, // 55 roll right down
     {0, 0, 0, 0, 16, 0xCF, 0}, {1, -32, 0, 16, 16, 0xCF, 0}, {2, -64, 0, 32, 96, 0x0F, 0}, {3, -32, 0, 120, 16, 0x0F, 0}, kTrackBlockEnd, // 56 half loop up
-    {0, 0, 0, 120, 16, 0x0F, 0}, {1, 0, 0, 16, 16, 0xCF, 0}, {2, -32, 0, 32, 96, 0x0F, 0}, {3, 32, 0, 0, 16, 0xCF, 0}, kTrackBlockEnd, // 57 half loop down
+    {0, 0, 0, 120, 16, 0x0F, 0}, {1, -32, 0, 32, 96, 0x0F, 0}, {2, 0, 0, 16, 16, 0xCF, 0}, {3, 32, 0, 0, 16, 0xCF, 0}, kTrackBlockEnd, // 57 half loop down
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x07, 0}, {2, -32, -32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 58 corkscrew left up
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x0B, 0}, {2, -32, 32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 59 corkscrew right up
     {0, 0, 0, 80, 16, 0x0F, 0}, {1, -32, 0, 56, 32, 0x07, 0}, {2, -32, -32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 60 corkscrew left down
@@ -324,7 +324,7 @@ constexpr TrackBlock kFlatBlocks[] = {
     {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, -16, 16, 0x0F, 0}, {2, -64, 0, -16, 0, 0x0F, 0}, kTrackBlockEnd, // 54 roll left down
     {0, 0, 0, 0, 0, 0x0F, 0}, {1, -32, 0, -16, 16, 0x0F, 0}, {2, -64, 0, -16, 0, 0x0F, 0}, kTrackBlockEnd, // 55 roll right down
     {0, 0, 0, 0, 16, 0xCF, 0}, {1, -32, 0, 16, 16, 0xCF, 0}, {2, -64, 0, 32, 96, 0x0F, 0}, {3, -32, 0, 120, 16, 0x0F, 0}, kTrackBlockEnd, // 56 half loop up
-    {0, 0, 0, 120, 16, 0x0F, 0}, {1, 0, 0, 16, 16, 0xCF, 0}, {2, -32, 0, 32, 96, 0x0F, 0}, {3, 32, 0, 0, 16, 0xCF, 0}, kTrackBlockEnd, // 57 half loop down
+    {0, 0, 0, 120, 16, 0x0F, 0}, {1, -32, 0, 32, 96, 0x0F, 0}, {2, 0, 0, 16, 16, 0xCF, 0}, {3, 32, 0, 0, 16, 0xCF, 0}, kTrackBlockEnd, // 57 half loop down
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x07, 0}, {2, -32, -32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 58 corkscrew left up
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x0B, 0}, {2, -32, 32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 59 corkscrew right up
     {0, 0, 0, 80, 16, 0x0F, 0}, {1, -32, 0, 56, 32, 0x07, 0}, {2, -32, -32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 60 corkscrew left down

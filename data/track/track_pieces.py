@@ -127,7 +127,10 @@ def reversed_piece(p, what):
     ex, ey = p.end
     low = min(t[2] for t in p.tiles)
     tiles = []
-    for i in reverse_order(len(p.tiles), p.end_dir != p.start_dir):
+    # A piece that turns back in a line of tiles (the half loop) is no turn:
+    # its tiles are travelled straight back.
+    in_line = len({t[0] for t in p.tiles}) == 1 or len({t[1] for t in p.tiles}) == 1
+    for i in reverse_order(len(p.tiles), p.end_dir != p.start_dir and not in_line):
         (x, y, z, c, qu, f) = p.tiles[i]
         # Position relative to the old end, expressed in the new frame.
         rx, ry = x - ex, y - ey

@@ -522,6 +522,7 @@ const std::vector<RideTypeScene>& Scenes()
                                 {183, 9, 2, 0}, {184, 9, 5, 0},   // the tall seven-tile pieces
                                 {185, 4, 2, 0}, {186, 4, 5, 0},   // ... and the two walked backwards
                             }},
+        {51, "ride51_half_loops", {{56, 7, 2, 0}, {57, 5, 6, 0}}},   // the half loop up, and down
         {36, "ride36", StallsFacingFourWays(), "ride/TOILET1"},
         {48, "ride48", StallsFacingFourWays(), "ride/CAREHUT1"},
         {43, "ride43", {{66, 2, 5, 0}, {67, 2, 5, 12}, {67, 2, 5, 16}, {66, 7, 3, 0, 1}}},   // a tower of two sections
@@ -617,6 +618,11 @@ protected:
                 tiles.push_back({x, y, {Land()}});
         for (const ScenePiece& p : scene.pieces)
             Place(tiles, scene.rideType, p);
+        // A tile's elements stand in height order over its land, as the map
+        // keeps them (a piece may list a high tile before a low one under it).
+        for (TileRun& tile : tiles)
+            std::stable_sort(tile.elements.begin() + 1, tile.elements.end(),
+                             [](const MapElement& a, const MapElement& b) { return a.baseHeight < b.baseHeight; });
         SetTiles(tiles);
     }
     void TearDown() override

@@ -218,6 +218,39 @@ TEST_F(TrackKernelTest, StandardMirrorsPairPiecesOfOneTileCount)
     }
 }
 
+// A piece drawn as another in another order lays each of its tiles where
+// the owner's tile it draws lies, the owner turned, all moved alike: else the
+// owner's track is drawn in pieces over the wrong tiles (as the half loop down
+// once was, its two middle tiles numbered the other way).
+TEST_F(TrackKernelTest, StandardMirrorsDrawTheOwnersTilesWhereThePiecesTilesLie)
+{
+    // Pieces whose block tables lay them out otherwise than their owners (the
+    // falling diagonals and 60, 61 at other height steps; 185, 186 and 192 on
+    // other tiles): not mended here.
+    const std::set<int> otherwise = {60, 61, 148, 149, 150, 151, 152, 153, 166, 167, 168, 169, 185, 186, 192};
+    for (const TrackMirror& m : kTrackStandardMirrors) {
+        if (m.order == nullptr || otherwise.count(m.piece) != 0)
+            continue;
+        const TrackBlock* piece = TrackBlocksOf(0, m.piece);
+        const TrackBlock* owner = TrackBlocksOf(0, m.owner);
+        int32_t shift[3] = {0, 0, 0};
+        for (int s = 0; s < m.sequences; ++s) {
+            const TrackBlock* mine = TrackBlockFind(piece, s);
+            const TrackBlock* drawn = TrackBlockFind(owner, m.order[s]);
+            ASSERT_TRUE(mine != nullptr && drawn != nullptr) << static_cast<int>(m.piece) << " tile " << s;
+            int32_t x = 0, y = 0;
+            TrackRotateOffset(m.turn, drawn->x, drawn->y, &x, &y);
+            const int32_t gap[3] = {mine->x - x, mine->y - y, mine->z - drawn->z};
+            if (s == 0)
+                std::copy(gap, gap + 3, shift);
+            EXPECT_TRUE(std::equal(gap, gap + 3, shift))
+                << "track type " << static_cast<int>(m.piece) << " tile " << s << " draws track type "
+                << static_cast<int>(m.owner) << "'s tile " << static_cast<int>(m.order[s]) << " off by ("
+                << gap[0] - shift[0] << ", " << gap[1] - shift[1] << ", " << gap[2] - shift[2] << ")";
+        }
+    }
+}
+
 // A table of pieces draws each at its track type; an array beside a list of
 // track types the same; the four half turns of two quarters come in the
 // order of their track types, the reversed ones from the far end.
