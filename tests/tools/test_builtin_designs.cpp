@@ -36,6 +36,10 @@ struct Expected {
 constexpr Expected kExpected[] = {
     {"Copper Hollow Run.td6", 300, 700, 200, 800, 370, 10, 22}, // mine train: a long run of drops and turns
     {"Whisker Twist.td6", 300, 700, 250, 900, 170, 7, 16},      // mouse: tight turns up high, then drops
+    // Trough and sled coasters: long slow lifts and long runs down, rated
+    // lower than the steel coasters of steep drops.
+    {"Thornhedge Tumble.td6", 400, 700, 400, 800, 300, 12, 20},
+    {"Rimefall Chute.td6", 450, 700, 400, 800, 370, 12, 20},
     {"Lantern Lane.td6", 150, 400, 10, 300, 180, 3, 6},         // ghost train: a slow ride, long enough
     // The big coasters, worth the ten-coaster objectives' excitement of 6
     // (the mine train near it, its kind rated lower): tall lifts, steep drops

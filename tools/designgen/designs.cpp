@@ -139,6 +139,13 @@ std::string BankedCorner() { return " right-bank right-large-banked right-unbank
 std::string LoopLeft() { return " up-start loop-left down-end"; }
 std::string LoopRight() { return " up-start loop-right down-end"; }
 std::string Loops() { return LoopLeft() + LoopRight(); }
+// A half helix falling to the left and one falling to the right, banked: the
+// track snakes down and on, a width of turns to one side.
+std::string HelixSnake()
+{
+    return " left-bank left-large-helix-down left-unbank right-bank right-large-helix-down right-unbank";
+}
+std::string LeftBankedCorner() { return " left-bank left-large-banked left-unbank"; }
 
 } // namespace
 
@@ -267,6 +274,25 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
          LoopLeft() + Hill(2) + LoopRight() + BankedCorner() + Hill(1) + Lift(5) + Flats(1) +
          Dive(0, 1) + SteepHill() + BankedCorner() + Flats(20) + Hill(1) + Hill(1) + BankedCorner() +
          Flats(1),
+         2},
+        // A walled trough of timber on a plot of about 32 by 24 tiles: a tall,
+        // slow chain lift, a corner at its top and the long straight drop,
+        // then the cars scramble over hump after hump, through S-bends left
+        // and right, round the far corners and home; two trains, one loading.
+        {"Thornhedge Tumble.td6", "GORSEWL1", 53,
+         Station() + Flats(1) + Lift(11) + Flats(1) + Corner() + Fall(11) + Climb(2) + Corner() + Fall(2) +
+             Hill(0) + " s-left s-right" + Hill(2) + Hill(0) + Corner() + " s-right s-left" + Hill(0) + Hill(0) +
+             Flats(3) + Corner() + Flats(8),
+         2},
+        // A sled run of about 31 by 30 tiles that falls all the way from its
+        // lift: banked corners, a snake of two half helices down the far
+        // side, a banked swerve, a second snake and the long run out to the
+        // block brakes, so that a second train waits there while one loads.
+        {"Rimefall Chute.td6", "FROSTSL1", 13,
+         Station() + Flats(3) + Lift(12) + Flats(1) + BankedCorner() + Fall(3) + BankedCorner() + Fall(2) +
+             " left-bank left-large-helix-down left-unbank" + Flats(1) + " right-bank right-large-helix-down right-unbank" +
+             Fall(0) + LeftBankedCorner() + BankedCorner() + Flats(1) + BankedCorner() + Fall(0) + HelixSnake() +
+             Flats(19) + " block-brakes" + BankedCorner() + Flats(2),
          2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
