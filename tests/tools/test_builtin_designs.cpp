@@ -40,6 +40,11 @@ constexpr Expected kExpected[] = {
     // lower than the steel coasters of steep drops.
     {"Thornhedge Tumble.td6", 400, 700, 400, 800, 300, 12, 20},
     {"Rimefall Chute.td6", 450, 700, 400, 800, 370, 12, 20},
+    // The small coasters: short lifts, little hills and tight turns.
+    {"Crowstep Zigzag.td6", 450, 700, 400, 800, 170, 8, 16},
+    {"Hazelnut Hurry.td6", 400, 700, 400, 800, 300, 12, 20},
+    {"Thistledown Flit.td6", 400, 700, 400, 800, 200, 12, 20},
+    {"Hayrick Derby.td6", 400, 700, 400, 800, 240, 12, 20},
     {"Lantern Lane.td6", 150, 400, 10, 300, 180, 3, 6},         // ghost train: a slow ride, long enough
     // The big coasters, worth the ten-coaster objectives' excitement of 6
     // (the mine train near it, its kind rated lower): tall lifts, steep drops

@@ -294,6 +294,43 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              Fall(0) + LeftBankedCorner() + BankedCorner() + Flats(1) + BankedCorner() + Fall(0) + HelixSnake() +
              Flats(19) + " block-brakes" + BankedCorner() + Flats(2),
          2},
+        // A timber zigzag of about 16 by 18 tiles: a short lift, a turn
+        // into a field of four hairpins taken slowly up high, a steep drop
+        // off its end and quick hops over little hills round three turns
+        // home. Three cars run at once, a station piece apart.
+        {"Crowstep Zigzag.td6", "JACKDAW1", 9,
+         Station() + Lift(5) + Flats(1) + " right" + Flats(4) +
+             Repeat("right-tight right-tight" + Flats(3) + " left-tight left-tight" + Flats(3), 2) + Dive(0, 0) +
+             Hill(0) + Fall(0) + " right" + Hill(0) + Flats(4) + " right" + Hill(0) + Flats(10) + " right" + Flats(1),
+         3},
+        // A compact coaster of about 27 by 38 tiles: a lift, a banked turn,
+        // a steep drop and a steep hill where the riders lift from their
+        // seats, a snake of helices climbing and falling round the far side,
+        // a second lift into a tighter snake and its steep drop, then the
+        // run home to block brakes, so that two trains run.
+        {"Hazelnut Hurry.td6", "COPSEDR1", 87,
+         Station() + Flats(1) + Lift(10) + Flats(1) + BankedCorner() + Dive(1, 1) + SteepHill() + Fall(0) +
+             Hill(0) + BankedCorner() + Hill(0) + " left-bank left-large-helix-up left-unbank" +
+             " right-bank right-large-helix-down right-unbank" + Hill(0) + Flats(5) + BankedCorner() + Lift(6) +
+             " left-bank left-helix-down left-unbank right-bank right-helix-down right-unbank" + Dive(0, 0) + Hill(0) +
+             Flats(13) + " block-brakes" + BankedCorner() + Flats(2),
+         2},
+        // Light cars on a raised track, about 27 by 23 tiles: a lift, a
+        // corner and the long drop, then hill after hill, an S-bend and a
+        // quick turn on the far side, and three more hills home.
+        {"Thistledown Flit.td6", "LARKRUN1", 7,
+         Station() + Flats(5) + Lift(8) + Flats(1) + Corner() + Fall(8) + Hill(0) + Flats(3) + " right" + Hill(0) +
+             " s-left s-right" + Hill(2) + Hill(0) + Corner() + Hill(2) + Hill(0) + Hill(0) + Corner() + Flats(2),
+         2},
+        // A racecourse of about 34 by 26 tiles: a gallop along the level to
+        // the lift, the long drop and hurdle after hurdle of little hills
+        // with S-bends between them, a second short lift and its drop, and
+        // block brakes before the last corner, so that two trains race.
+        {"Hayrick Derby.td6", "GALLOPR1", 10,
+         Station() + Flats(11) + Lift(9) + Flats(1) + Corner() + Fall(9) + Hill(0) + Hill(0) + Corner() + Hill(0) +
+             " s-right s-left" + Hill(0) + Hill(0) + " s-left s-right" + Hill(0) + Corner() + Lift(4) + Fall(4) +
+             Hill(0) + Flats(2) + " block-brakes" + Corner() + Flats(2),
+         2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.
