@@ -41,7 +41,7 @@ constexpr Expected kExpected[] = {
     {"Thornhedge Tumble.td6", 400, 700, 400, 800, 300, 12, 20},
     {"Rimefall Chute.td6", 450, 700, 400, 800, 370, 12, 20},
     // The small coasters: short lifts, little hills and tight turns.
-    {"Crowstep Zigzag.td6", 450, 700, 400, 800, 170, 8, 16},
+    {"Crowstep Zigzag.td6", 600, 750, 400, 800, 170, 8, 16},
     {"Hazelnut Hurry.td6", 400, 700, 400, 800, 300, 12, 20},
     {"Thistledown Flit.td6", 400, 700, 400, 800, 200, 12, 20},
     {"Hayrick Derby.td6", 400, 700, 400, 800, 240, 12, 20},

@@ -294,14 +294,16 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              Fall(0) + LeftBankedCorner() + BankedCorner() + Flats(1) + BankedCorner() + Fall(0) + HelixSnake() +
              Flats(19) + " block-brakes" + BankedCorner() + Flats(2),
          2},
-        // A timber zigzag of about 16 by 18 tiles: a short lift, a turn
-        // into a field of four hairpins taken slowly up high, a steep drop
-        // off its end and quick hops over little hills round three turns
-        // home. Three cars run at once, a station piece apart.
+        // A timber zigzag of about 19 by 25 tiles: a lift, a turn into a
+        // field of four hairpins taken slowly up high, a steep drop off its
+        // end into a steep hill where the riders leave their seats, then
+        // quick hops over little hills round three turns home. Three cars
+        // run at once, a station piece apart.
         {"Crowstep Zigzag.td6", "JACKDAW1", 9,
-         Station() + Lift(5) + Flats(1) + " right" + Flats(4) +
-             Repeat("right-tight right-tight" + Flats(3) + " left-tight left-tight" + Flats(3), 2) + Dive(0, 0) +
-             Hill(0) + Fall(0) + " right" + Hill(0) + Flats(4) + " right" + Hill(0) + Flats(10) + " right" + Flats(1),
+         Station() + Lift(8) + Flats(1) + " right" + Flats(4) +
+             Repeat("right-tight right-tight" + Flats(3) + " left-tight left-tight" + Flats(3), 2) + Dive(1, 0) +
+             SteepHill() + Hill(0) + " right" + Hill(0) + Hill(0) + Flats(3) + " right" + Hill(0) + Hill(0) + Hill(0) +
+             Flats(9) + " right" + Flats(1),
          3},
         // A compact coaster of about 27 by 38 tiles: a lift, a banked turn,
         // a steep drop and a steep hill where the riders lift from their
