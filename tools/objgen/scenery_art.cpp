@@ -3,12 +3,13 @@
 // of leaves, a palm's ringed trunk under its fronds) with trunks and leafy
 // crowns, a cairn of piled field stones, a weathered standing stone, crab pots
 // stacked on a shore, a whitewashed tower mill with its lattice sails, a
-// keeper's cottage of whitewash and slate, a braced timber lookout, a clipped
-// shrub, a bed of tulips in the item's colour and a pot of daisies, each also
-// withered and dead; a garden clock's pedestal; benches, litter bins (full and
-// broken too) and lamp posts by the side of the path they stand on; the corner
-// basins of jumping fountains; walls: a picket fence, a glass screen's frame, a
-// message board and a sliding door. Shapes are in map units about the item's
+// keeper's cottage of whitewash and slate, a braced timber lookout, stepping
+// stones across a brook, the spans and ends of a packhorse bridge, a clipped shrub, a bed of tulips in the item's colour
+// and a pot of daisies, each also withered and dead; a garden clock's
+// pedestal; benches, litter bins (full and broken too) and lamp posts by the
+// side of the path they stand on; the corner basins of jumping fountains;
+// walls: a picket fence, a glass screen's frame, a message board and a
+// sliding door. Shapes are in map units about the item's
 // middle, which the caller places where the painter anchors the image.
 #include <cmath>
 #include <functional>
@@ -463,6 +464,149 @@ void Lookout(Sculpt& s, const Place& c, Growth)
     }
 }
 
+// Stepping stones across shallow water: two broad flat-topped stones along
+// the item's x, unevenly spaced and each its own size and lie, worn pale on
+// top, dark and mossed at the waterline, where the stream breaks pale round
+// their upstream side. The item sits on the water's surface.
+void SteppingStones(Sculpt& s, const Place& c, Growth)
+{
+    const auto way = [&c](double x, double y) { return c + Vec3{x, y, 0} - c.c; };
+    static constexpr double kStones[2][6] = {
+        // x, y, yaw, length, width, top
+        {-8.5, 1.6, 0.35, 6.0, 4.8, 3.6},
+        {6.5, -1.4, -0.25, 5.2, 5.4, 4.4},
+    };
+    for (const auto& k : kStones) {
+        Surface stone = Paint(kGrey, -2);
+        stone.pattern = [](const Vec3& p, const Vec3& n, int, int, const uint8_t** ramp, int* shift) {
+            const uint32_t g = Hash(static_cast<uint32_t>(std::floor(p.x * 1.2 + 100)), static_cast<uint32_t>(std::floor(p.y * 1.2 + 100)),
+                                    static_cast<uint32_t>(std::floor(p.z * 1.2 + 100)) + 17);
+            *shift += static_cast<int>(g % 3) - 1;
+            if (n.z > 0.8)
+                *shift += 2; // the tops worn pale by feet
+            else if (p.z < 1.6 && g % 3 != 0)
+                *ramp = ColourRamp(kDarkOliveGreen);
+        };
+        const Vec3 at = c + Vec3{k[0], k[1], 0};
+        const Vec3 along = Unit(way(std::cos(k[2]), std::sin(k[2])));
+        const Vec3 across = Unit(way(-std::sin(k[2]), std::cos(k[2])));
+        const int ripple = s.Ellipsoid(at - across * 1.2, along * (k[3] + 1.0), across * (k[4] + 1.6), {0, 0, 0.6}, Paint(kIcyBlue, 1));
+        s.Cut(ripple, {0, 0, 1}, c.c.z);
+        const int body = s.Ellipsoid(at, along * k[3], across * k[4], {0, 0, k[5] + 1.6}, stone);
+        s.Cut(body, {0, 0, -1}, -(c.c.z + k[5]));
+        s.Cut(body, {0, 0, 1}, c.c.z);
+    }
+}
+
+// Dressed stone in courses: each course its own shade, its blocks broken
+// joint to joint with the courses above and below, a few of them a browner
+// stone.
+Surface Ashlar(int shade)
+{
+    Surface stone = Paint(kGrey, shade);
+    stone.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t** ramp, int* shift) {
+        const int course = static_cast<int>(std::floor(p.z / 2.2 + 100));
+        const double run = (p.x + p.y) / 4.5 + (course % 2) * 0.5;
+        const int block = static_cast<int>(std::floor(run + 100));
+        const uint32_t h = Hash(static_cast<uint32_t>(course), static_cast<uint32_t>(block), 63);
+        *shift += static_cast<int>(h % 3) - 1;
+        if (h % 7 == 0)
+            *ramp = ColourRamp(kLightBrown);
+        if (run - std::floor(run) < 0.12 || p.z / 2.2 - std::floor(p.z / 2.2) < 0.14)
+            *shift -= 2; // the joints
+    };
+    return stone;
+}
+
+// The deck of a narrow stone bridge (a packhorse bridge), along the item's x.
+constexpr double kBridgeDeck = 20;    // the deck's height over the water
+constexpr double kBridgeHalf = 6.5;   // half the bridge's width
+constexpr double kParapet = 4;        // the parapets' height over the deck
+
+// A bridge's parapet along its side from a to b (points on the deck at the
+// parapet's middle line), with a coping stone along its top.
+void Parapet(Sculpt& s, Vec3 a, Vec3 b, Vec3 across, const Surface& stone, const Surface& coping)
+{
+    const Vec3 along = (b - a) * 0.5;
+    const Vec3 up = Unit(Cross(Cross(along, Vec3{0, 0, 1}), along));
+    const Vec3 rise = up * (Dot(up, Vec3{0, 0, 1}) > 0 ? 1 : -1);
+    const Vec3 mid = (a + b) * 0.5;
+    s.OrientedBox(mid + rise * (kParapet / 2), along, across * 0.75, rise * (kParapet / 2), stone);
+    s.OrientedBox(mid + rise * (kParapet + 0.4), along, across * 1.05, rise * 0.45, coping);
+}
+
+// One span of a packhorse bridge: a round arch over the water between two
+// piers, the walls in courses up to a level deck, a ring of arch stones, low
+// parapets with their coping, and a pointed cutwater at each pier's foot
+// upstream and down. Spans set end to end along x make the bridge.
+void BridgeSpan(Sculpt& s, const Place& c, Growth)
+{
+    constexpr double kRadius = 9, kSpring = 3, kCourse = 2;
+    const auto at = [&c](double x, double y, double z) { return c + Vec3{x, y, z}; };
+    const auto way = [&c](double x, double y, double z) { return c + Vec3{x, y, z} - c.c; };
+    const Surface stone = Ashlar(-1);
+    // The walls, a course at a time, each on both sides of the opening.
+    for (double z = 0; z < kBridgeDeck - 0.01; z += kCourse) {
+        const double rise = z - kSpring;
+        const double open = rise < 0 ? kRadius : rise < kRadius ? std::sqrt(kRadius * kRadius - rise * rise) : 0;
+        const double top = std::min(z + kCourse, kBridgeDeck);
+        if (open <= 0) {
+            s.OrientedBox(at(0, 0, (z + top) / 2), way(16, 0, 0), way(0, kBridgeHalf, 0), {0, 0, (top - z) / 2}, stone);
+            continue;
+        }
+        for (int side : {-1, 1})
+            s.OrientedBox(at(side * (16 + open) / 2, 0, (z + top) / 2), way((16 - open) / 2, 0, 0), way(0, kBridgeHalf, 0),
+                          {0, 0, (top - z) / 2}, stone);
+    }
+    // The ring of arch stones, a little proud of the walls.
+    const Surface ring = Ashlar(-4);
+    constexpr int kStones = 15;
+    for (int k = 0; k < kStones; k++) {
+        const double a = kPi * (k + 0.5) / kStones;
+        const Vec3 out = way(-std::cos(a), 0, std::sin(a));
+        const Vec3 tangent = way(std::sin(a), 0, std::cos(a));
+        s.OrientedBox(at(-std::cos(a) * (kRadius + 1.3), 0, kSpring + std::sin(a) * (kRadius + 1.3)), out * 1.3,
+                      way(0, kBridgeHalf + 0.3, 0), tangent * (kPi * kRadius / kStones / 2 * 1.05), ring);
+    }
+    // The cutwaters: a wedge at each pier's foot, up and down stream, each
+    // tile drawing its half of it.
+    for (int end : {-1, 1})
+        for (int side : {-1, 1}) {
+            const int wedge = s.OrientedBox(at(end * 16, side * kBridgeHalf, 4.5), Unit(way(1, 1, 0)) * 3.2,
+                                            Unit(way(-1, 1, 0)) * 3.2, {0, 0, 4.5}, stone);
+            const Vec3 inward = way(-end, 0, 0);
+            s.Cut(wedge, inward, Dot(inward, at(end * 16, 0, 0)));
+            const Vec3 cap = Unit(way(0, side * 0.8, 1));
+            s.Cut(wedge, -cap, -Dot(cap, at(end * 16, side * kBridgeHalf, 9)));
+        }
+    // The parapets.
+    const Surface coping = Paint(kGrey, 1);
+    for (int side : {-1, 1})
+        Parapet(s, at(-16, side * (kBridgeHalf - 0.75), kBridgeDeck), at(16, side * (kBridgeHalf - 0.75), kBridgeDeck),
+                Unit(way(0, 1, 0)), stone, coping);
+}
+
+// The end of a packhorse bridge on its bank: the deck falling from the
+// span's height at -x to the ground at +x over walls in courses, the
+// parapets following it down to a round-topped post at each foot.
+void BridgeEnd(Sculpt& s, const Place& c, Growth)
+{
+    const auto at = [&c](double x, double y, double z) { return c + Vec3{x, y, z}; };
+    const auto way = [&c](double x, double y, double z) { return c + Vec3{x, y, z} - c.c; };
+    const Surface stone = Ashlar(-1);
+    constexpr double kFoot = 1;       // the deck's height at the ramp's foot
+    const int body = s.OrientedBox(at(0, 0, kBridgeDeck / 2), way(16, 0, 0), way(0, kBridgeHalf, 0), {0, 0, kBridgeDeck / 2}, stone);
+    const Vec3 down = Unit(way(-(kBridgeDeck - kFoot) / 32, 0, -1));
+    s.Cut(body, down, Dot(down, at(-16, 0, kBridgeDeck)));
+    const Surface coping = Paint(kGrey, 1);
+    for (int side : {-1, 1}) {
+        const double y = side * (kBridgeHalf - 0.75);
+        Parapet(s, at(-16, y, kBridgeDeck), at(13, y, kFoot + (kBridgeDeck - kFoot) * 3 / 32), Unit(way(0, 1, 0)), stone, coping);
+        s.Cylinder(at(14, y, 0), at(14, y, kFoot + kParapet + 2), 1.6, stone);
+        s.Sphere(at(14, y, kFoot + kParapet + 2), 1.6, coping);
+    }
+}
+
 // A clipped shrub of a few round clumps; withered it goes yellow-brown,
 // dead it is bare twigs.
 void Shrub(Sculpt& s, const Place& c, Growth growth)
@@ -555,7 +699,8 @@ constexpr Plant kPlants[] = {
     {"oak", Oak, false},       {"pine", Pine, false},       {"poplar", Poplar, false},  {"willow", Willow, false},
     {"palm", Palm, false},     {"cairn", Cairn, false},     {"standing stone", StandingStone, false},
     {"crab pots", CrabPots, false}, {"windmill", Windmill, false},
-    {"cottage", Cottage, false},   {"lookout", Lookout, false},
+    {"cottage", Cottage, false},   {"lookout", Lookout, false},   {"stepping stones", SteppingStones, false},
+    {"bridge span", BridgeSpan, false}, {"bridge end", BridgeEnd, false},
     {"shrub", Shrub, true},    {"tulips", Tulips, true},    {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
 };
 
@@ -844,7 +989,7 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
         if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
-        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, cottage, lookout, shrub, tulips, daisies, clock";
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, cottage, lookout, stepping stones, bridge span, bridge end, shrub, tulips, daisies, clock";
         return false;
     }
     // One view for a tab or a preview, else every view, withered and dead
