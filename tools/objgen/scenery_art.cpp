@@ -4,13 +4,14 @@
 // crowns, a cairn of piled field stones, a weathered standing stone, crab pots
 // stacked on a shore, a whitewashed tower mill with its lattice sails, a
 // keeper's cottage of whitewash and slate, a braced timber lookout, stepping
-// stones across a brook, the spans and ends of a packhorse bridge, a clipped shrub, a bed of tulips in the item's colour
-// and a pot of daisies, each also withered and dead; a garden clock's
+// stones across a brook, the spans and ends of a packhorse bridge, the two
+// pieces of a stone slipway, a clipped shrub, a bed of tulips in the item's
+// colour and a pot of daisies, each also withered and dead; a garden clock's
 // pedestal; benches, litter bins (full and broken too) and lamp posts by the
 // side of the path they stand on; the corner basins of jumping fountains;
 // walls: a picket fence, a glass screen's frame, a message board and a
-// sliding door. Shapes are in map units about the item's
-// middle, which the caller places where the painter anchors the image.
+// sliding door. Shapes are in map units about the item's middle, which the
+// caller places where the painter anchors the image.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -607,6 +608,53 @@ void BridgeEnd(Sculpt& s, const Place& c, Growth)
     }
 }
 
+// A slipway over two tiles: a ramp of stone setts in rows, running down
+// along the item's x from its head at -x into the water at +x, green with
+// weed where the tide covers it, between tarred timber kerbs; the head's
+// piece has an iron bollard and a coil of rope. Both pieces sit on the
+// water's surface by the shore, the head's next to the land.
+constexpr double kSlipwayHead = 5;   // the ramp's height at its head
+void Slipway(Sculpt& s, const Place& c, bool head)
+{
+    constexpr double kHalf = 10;
+    const double high = head ? kSlipwayHead : kSlipwayHead / 2, low = head ? kSlipwayHead / 2 : 0.2;
+    const auto at = [&c](double x, double y, double z) { return c + Vec3{x, y, z}; };
+    const auto way = [&c](double x, double y, double z) { return c + Vec3{x, y, z} - c.c; };
+    const Vec3 seaward = Unit(way(1, 0, 0));
+    const double start = head ? 0 : 32; // how far down the slipway this tile's -x edge lies
+    Surface setts = Paint(kGrey, -1);
+    setts.pattern = [seaward, start, origin = c.c](const Vec3& p, const Vec3& n, int, int, const uint8_t** ramp, int* shift) {
+        const double along = Dot(p - origin, seaward) + 16 + start;
+        const int row = static_cast<int>(std::floor(along / 2.4));
+        const double across = Dot(p - origin, Cross(Vec3{0, 0, 1}, seaward)) / 3.2 + (row % 2) * 0.5;
+        const uint32_t h = Hash(static_cast<uint32_t>(row), static_cast<uint32_t>(std::floor(across + 100)), 29);
+        *shift += static_cast<int>(h % 3) - 1;
+        if (n.z > 0.5 && (along / 2.4 - row < 0.15 || across - std::floor(across) < 0.12))
+            *shift -= 2; // the joints
+        if (along > 24 && h % 8 < static_cast<uint32_t>((along - 24) / 4))
+            *ramp = ColourRamp(along > 44 ? kDarkOliveGreen : kMossGreen);
+    };
+    const int ramp = s.OrientedBox(at(0, 0, high / 2), way(16, 0, 0), way(0, kHalf, 0), {0, 0, high / 2}, setts);
+    const Vec3 down = Unit(way(-(high - low) / 32, 0, -1));
+    s.Cut(ramp, down, Dot(down, at(-16, 0, high)));
+    // The kerbs, following the slope.
+    const Surface timber = Paint(kDarkBrown, -2);
+    const Vec3 slope = way(16, 0, (low - high) / 2);
+    const Vec3 up = Unit(Cross(way(0, 1, 0), slope)) * (Dot(Cross(way(0, 1, 0), slope), Vec3{0, 0, 1}) > 0 ? 1 : -1);
+    for (int side : {-1, 1})
+        s.OrientedBox(at(0, side * (kHalf + 0.9), (high + low) / 2) + up * 0.4, slope, way(0, 0.9, 0), up * 1.2, timber);
+    if (!head)
+        return;
+    const Surface iron = Paint(ShiftedRamp(kBlack, -2));
+    s.Cylinder(at(-12, -13, 0), at(-12, -13, 6), 1.5, iron, 1.2);
+    s.Sphere(at(-12, -13, 6.2), 1.7, iron);
+    const Surface rope = Paint(kDarkYellow, 1);
+    for (int k = 0; k < 2; k++)
+        s.Cylinder(at(-12, 13, 0.4 + k * 0.9), at(-12, 13, 1.2 + k * 0.9), 2.4 - k * 0.3, rope, 2.4 - k * 0.3);
+}
+void SlipwayHead(Sculpt& s, const Place& c, Growth) { Slipway(s, c, true); }
+void SlipwayFoot(Sculpt& s, const Place& c, Growth) { Slipway(s, c, false); }
+
 // A clipped shrub of a few round clumps; withered it goes yellow-brown,
 // dead it is bare twigs.
 void Shrub(Sculpt& s, const Place& c, Growth growth)
@@ -701,6 +749,7 @@ constexpr Plant kPlants[] = {
     {"crab pots", CrabPots, false}, {"windmill", Windmill, false},
     {"cottage", Cottage, false},   {"lookout", Lookout, false},   {"stepping stones", SteppingStones, false},
     {"bridge span", BridgeSpan, false}, {"bridge end", BridgeEnd, false},
+    {"slipway head", SlipwayHead, false}, {"slipway foot", SlipwayFoot, false},
     {"shrub", Shrub, true},    {"tulips", Tulips, true},    {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
 };
 
@@ -989,7 +1038,7 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
         if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
-        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, cottage, lookout, stepping stones, bridge span, bridge end, shrub, tulips, daisies, clock";
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, cottage, lookout, stepping stones, bridge span, bridge end, slipway head, slipway foot, shrub, tulips, daisies, clock";
         return false;
     }
     // One view for a tab or a preview, else every view, withered and dead
