@@ -5,13 +5,14 @@
 // stacked on a shore, a whitewashed tower mill with its lattice sails, a
 // keeper's cottage of whitewash and slate, a braced timber lookout, stepping
 // stones across a brook, the spans and ends of a packhorse bridge, the two
-// pieces of a stone slipway, a clipped shrub, a bed of tulips in the item's
-// colour and a pot of daisies, each also withered and dead; a garden clock's
-// pedestal; benches, litter bins (full and broken too) and lamp posts by the
-// side of the path they stand on; the corner basins of jumping fountains;
-// walls: a picket fence, a glass screen's frame, a message board and a
-// sliding door. Shapes are in map units about the item's middle, which the
-// caller places where the painter anchors the image.
+// pieces of a stone slipway, a round barrow and the two ends of a long one, a
+// clipped shrub, a bed of tulips in the item's colour and a pot of daisies,
+// each also withered and dead; a garden clock's pedestal; benches, litter bins
+// (full and broken too) and lamp posts by the side of the path they stand on;
+// the corner basins of jumping fountains; walls: a picket fence, a glass
+// screen's frame, a message board and a sliding door. Shapes are in map units
+// about the item's middle, which the caller places where the painter anchors
+// the image.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -655,6 +656,95 @@ void Slipway(Sculpt& s, const Place& c, bool head)
 void SlipwayHead(Sculpt& s, const Place& c, Growth) { Slipway(s, c, true); }
 void SlipwayFoot(Sculpt& s, const Place& c, Growth) { Slipway(s, c, false); }
 
+// Turf: a mound's grass in clumps, chalk showing where it is worn on the
+// steeper sides.
+Surface Turf()
+{
+    Surface turf = Paint(kSaturatedGreen, -1);
+    turf.pattern = [](const Vec3& p, const Vec3& n, int, int, const uint8_t** ramp, int* shift) {
+        const uint32_t h = Hash(static_cast<uint32_t>(std::floor(p.x * 0.9 + 100)), static_cast<uint32_t>(std::floor(p.y * 0.9 + 100)),
+                                static_cast<uint32_t>(std::floor(p.z * 0.9 + 100)) + 71);
+        *shift += static_cast<int>(h % 3) - 1;
+        if (n.z < 0.5 && h % 17 == 0)
+            *ramp = ColourRamp(kWhite);
+        else if (h % 7 == 0)
+            *ramp = ColourRamp(kMossGreen);
+    };
+    return turf;
+}
+
+// A kerb stone at a mound's foot, its size and shade by its number.
+void KerbStone(Sculpt& s, Vec3 at, int k)
+{
+    const uint32_t h = Hash(static_cast<uint32_t>(k), 3, 77);
+    s.Ellipsoid(at + Vec3{0, 0, 0.8}, {1.6 + (h % 3) * 0.3, 0, 0}, {0, 1.4, 0}, {0, 0, 1.6}, Paint(kGrey, static_cast<int>(h % 4) - 3));
+}
+
+// A round barrow: a low mound of turf over the tile with a kerb of grey
+// stones round its foot.
+void Barrow(Sculpt& s, const Place& c, Growth)
+{
+    const int mound = s.Ellipsoid(c + Vec3{0, 0, -2}, {13.5, 0, 0}, {0, 13.5, 0}, {0, 0, 14}, Turf());
+    s.Cut(mound, {0, 0, 1}, c.c.z);
+    for (int k = 0; k < 16; k++) {
+        const double a = k * 2 * kPi / 16 + 0.2;
+        KerbStone(s, c + Vec3{14.0 * std::cos(a), 14.0 * std::sin(a), 0}, k);
+    }
+}
+
+// A long barrow over two tiles along the item's x, its mound one long
+// ellipse reaching over their shared edge: the mouth (at +x) the higher,
+// blunter end, with a forecourt of upright stones round the dark entrance of
+// its passage under a lintel; the tail (at -x) slumping low into the turf.
+// Kerb stones stand here and there along both long sides. Each piece draws
+// its own tile's part.
+void LongBarrow(Sculpt& s, const Place& c, bool mouth)
+{
+    constexpr double kHigh = 16, kHalf = 12, kLength = 30, kFace = 10;
+    const auto at = [&c](double x, double y, double z) { return c + Vec3{x, y, z}; };
+    const auto way = [&c](double x, double y, double z) { return c + Vec3{x, y, z} - c.c; };
+    const double middle = mouth ? -8 : 24;  // the mound's middle, in this tile's x
+    const double edge = mouth ? -16 : 16;   // the shared edge
+    const int mound = s.Ellipsoid(at(middle, 0, -2), way(kLength, 0, 0), way(0, kHalf, 0), {0, 0, kHigh + 2}, Turf());
+    s.Cut(mound, {0, 0, 1}, c.c.z);
+    const Vec3 inward = Unit(way(mouth ? 1 : -1, 0, 0));
+    s.Cut(mound, inward, Dot(inward, at(edge, 0, 0)));
+    if (mouth) {
+        // The mouth's face, leaning back from the forecourt.
+        const Vec3 face = Unit(way(-1, 0, -0.45));
+        s.Cut(mound, face, Dot(face, at(kFace, 0, 0)));
+    } else {
+        const Vec3 slump = Unit(way(-0.3, 0, -1));
+        s.Cut(mound, slump, Dot(slump, at(16, 0, kHigh - 3)));
+    }
+    for (int k = 0; k < 6; k++)
+        for (int side : {-1, 1}) {
+            const uint32_t h = Hash(static_cast<uint32_t>(k * 2 + (side > 0)), mouth ? 5u : 6u, 19);
+            const double x = -13 + k * 5.2 + (h % 3) * 0.8;
+            const double t = (x - middle) / kLength;
+            if (t * t >= 0.85 || (mouth && x > kFace - 1) || h % 4 == 0)
+                continue;
+            KerbStone(s, at(x, side * (kHalf * std::sqrt(1 - t * t) + 0.6), 0), static_cast<int>(h % 16));
+        }
+    if (!mouth)
+        return;
+    // The forecourt: uprights in a shallow curve across the mouth, then the
+    // entrance between its two door stones under the lintel.
+    for (int k = -3; k <= 3; k++) {
+        if (k == 0)
+            continue;
+        const double y = k * 3.0;
+        const double x = kFace + 1.8 - 0.05 * y * y;
+        const uint32_t h = Hash(static_cast<uint32_t>(k + 3), 9, 41);
+        const double tall = 3.6 + (h % 3) * 0.6 - std::abs(k) * 0.35;
+        s.OrientedBox(at(x, y, tall), way(0.9, 0, 0), way(0, 1.2, 0), {0, 0, tall}, Paint(kGrey, static_cast<int>(h % 3) - 1));
+    }
+    s.OrientedBox(at(kFace + 0.4, 0, 3.2), way(0.8, 0, 0), way(0, 1.6, 0), {0, 0, 3.2}, Paint(kBlack, 1));
+    s.OrientedBox(at(kFace + 1.2, 0, 7.2), way(1.3, 0, 0), way(0, 3.6, 0), {0, 0, 0.8}, Paint(kGrey, -1));
+}
+void LongBarrowMouth(Sculpt& s, const Place& c, Growth) { LongBarrow(s, c, true); }
+void LongBarrowTail(Sculpt& s, const Place& c, Growth) { LongBarrow(s, c, false); }
+
 // A clipped shrub of a few round clumps; withered it goes yellow-brown,
 // dead it is bare twigs.
 void Shrub(Sculpt& s, const Place& c, Growth growth)
@@ -750,6 +840,7 @@ constexpr Plant kPlants[] = {
     {"cottage", Cottage, false},   {"lookout", Lookout, false},   {"stepping stones", SteppingStones, false},
     {"bridge span", BridgeSpan, false}, {"bridge end", BridgeEnd, false},
     {"slipway head", SlipwayHead, false}, {"slipway foot", SlipwayFoot, false},
+    {"barrow", Barrow, false}, {"long barrow mouth", LongBarrowMouth, false}, {"long barrow tail", LongBarrowTail, false},
     {"shrub", Shrub, true},    {"tulips", Tulips, true},    {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
 };
 
@@ -1038,7 +1129,7 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
         if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
-        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, cottage, lookout, stepping stones, bridge span, bridge end, slipway head, slipway foot, shrub, tulips, daisies, clock";
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, cottage, lookout, stepping stones, bridge span, bridge end, slipway head, slipway foot, barrow, long barrow mouth, long barrow tail, shrub, tulips, daisies, clock";
         return false;
     }
     // One view for a tab or a preview, else every view, withered and dead
