@@ -182,8 +182,11 @@ void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
     ride.designStatistic = static_cast<int16_t>(std::min<int>(ride.designStatistic, depth));
 
     const bool sheltered = Sheltered(head, ride);
-    // Drops: from where the first car tips down to where it levels out.
-    if (static_cast<int8_t>(v.pitch) < 0) {
+    // Drops: from where the first car tips down to where it levels out. A
+    // train running backwards falls nose up: a shuttle rolling back down its
+    // tower or climb drops as much as one diving forwards.
+    const int8_t pitch = static_cast<int8_t>(v.pitch);
+    if (backwards ? pitch > 0 : pitch < 0) {
         if ((v.dropState & kDropFalling) == 0) {
             v.dropTopZ = v.lastZ;
             if (sheltered)

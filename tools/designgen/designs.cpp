@@ -333,6 +333,10 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              " s-right s-left" + Hill(0) + Hill(0) + " s-left s-right" + Hill(0) + Corner() + Lift(4) + Fall(4) +
              Hill(0) + Flats(2) + " block-brakes" + Corner() + Flats(2),
          2},
+        // A launched tower on a strip of 18 tiles: the cars are flung out
+        // of the station along eight tiles of level track, up the curve and
+        // the tall chimney of three sections, and fall back the same way.
+        {"Soot Stack Shot.td6", "CHIMNEY1", 75, Station() + Flats(8) + " tower-up" + Repeat("tower", 3), 1},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.
