@@ -47,6 +47,9 @@ constexpr Expected kExpected[] = {
     {"Hazelnut Hurry.td6", 400, 700, 400, 800, 300, 12, 20},
     {"Thistledown Flit.td6", 400, 700, 400, 800, 200, 12, 20},
     {"Hayrick Derby.td6", 400, 700, 400, 800, 240, 12, 20},
+    // A water coaster: its boats splash into their channel, or it would
+    // keep an eighth of its excitement.
+    {"Otterbank Splash.td6", 400, 700, 400, 800, 300, 12, 20},
     // A launched tower: fast, and one tall drop back down it.
     {"Soot Stack Shot.td6", 600, 800, 400, 800, 150, 25, 35},
     {"Lantern Lane.td6", 150, 400, 10, 300, 180, 3, 6},         // ghost train: a slow ride, long enough

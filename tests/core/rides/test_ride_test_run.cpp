@@ -1,7 +1,8 @@
 // What a ride's test run measures, in the units the ratings read (metres a
 // second, metres, seconds): a station's stretch, a hill's speed, the force
 // of a turn, shelter, the depth below the station, the holes of ride type
-// 67; a shuttle's fall back; and a floor of several cars.
+// 67; a shuttle's fall back; a water coaster's splash; and a floor of
+// several cars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -223,6 +224,23 @@ TEST_F(RideTestRun, AShuttleRollingBackDownItsClimbDrops)
     EXPECT_EQ(ride.drops & 0x3F, 1);
     EXPECT_GT(highest, kGround + 64);
     EXPECT_NEAR(ride.highestDropHeight, (highest - kGround) / 8, 1);
+}
+
+// A water coaster's boat running into its channel (the other track of its
+// level pieces) is its splash element; on dry track it has none.
+TEST_F(RideTestRun, AWaterCoastersBoatSplashesIntoItsChannel)
+{
+    constexpr int kWaterCoaster = 74;
+    const int channel = kTrackAlternativePiece[0];
+    for (const auto& [last, splashes] : {std::pair{0, false}, std::pair{channel, true}}) {
+        Reset();
+        MakeRide(kRide, kWaterCoaster);
+        Invent(kWaterCoaster);
+        ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 6, 4, 4, 9, 43, 43, 12, 10, 10, 15, last, last, 0, 43, 43}, 0x78));
+        Open();
+        ASSERT_GT(RunTest(), 0);
+        EXPECT_EQ((Ride().specialElements & 0x20) != 0, splashes) << "track type " << last;
+    }
 }
 
 // A small hill and a long level run: a lift of 16 units at 5 m/s gives the
