@@ -220,6 +220,12 @@ const RideBuild kRideBuilds[] = {
     {51, "NIGHTJR1", nullptr, "", "", true, nullptr, "", "Nightfall Streak.td6"},
     {73, "HARRIER1", nullptr, "", "", true, nullptr, "", "Bellrope Swing.td6"},
     {3, "CANOPYR1", nullptr, "", "", true, nullptr, "", "Canopy Weave.td6"},
+    {53, "GORSEWL1", nullptr, "", "", true, nullptr, "", "Thornhedge Tumble.td6"},
+    {13, "FROSTSL1", nullptr, "", "", true, nullptr, "", "Rimefall Chute.td6"},
+    {9, "JACKDAW1", nullptr, "", "", true, nullptr, "", "Crowstep Zigzag.td6"},
+    {87, "COPSEDR1", nullptr, "", "", true, nullptr, "", "Hazelnut Hurry.td6"},
+    {7, "LARKRUN1", nullptr, "", "", true, nullptr, "", "Thistledown Flit.td6"},
+    {10, "GALLOPR1", nullptr, "", "", true, nullptr, "", "Hayrick Derby.td6"},
     {50, "GHOSTTR1", nullptr, "", "", true, nullptr, "", "Lantern Lane.td6"},
 };
 

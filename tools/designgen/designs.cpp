@@ -139,6 +139,13 @@ std::string BankedCorner() { return " right-bank right-large-banked right-unbank
 std::string LoopLeft() { return " up-start loop-left down-end"; }
 std::string LoopRight() { return " up-start loop-right down-end"; }
 std::string Loops() { return LoopLeft() + LoopRight(); }
+// A half helix falling to the left and one falling to the right, banked: the
+// track snakes down and on, a width of turns to one side.
+std::string HelixSnake()
+{
+    return " left-bank left-large-helix-down left-unbank right-bank right-large-helix-down right-unbank";
+}
+std::string LeftBankedCorner() { return " left-bank left-large-banked left-unbank"; }
 
 } // namespace
 
@@ -267,6 +274,64 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
          LoopLeft() + Hill(2) + LoopRight() + BankedCorner() + Hill(1) + Lift(5) + Flats(1) +
          Dive(0, 1) + SteepHill() + BankedCorner() + Flats(20) + Hill(1) + Hill(1) + BankedCorner() +
          Flats(1),
+         2},
+        // A walled trough of timber on a plot of about 32 by 24 tiles: a tall,
+        // slow chain lift, a corner at its top and the long straight drop,
+        // then the cars scramble over hump after hump, through S-bends left
+        // and right, round the far corners and home; two trains, one loading.
+        {"Thornhedge Tumble.td6", "GORSEWL1", 53,
+         Station() + Flats(1) + Lift(11) + Flats(1) + Corner() + Fall(11) + Climb(2) + Corner() + Fall(2) +
+             Hill(0) + " s-left s-right" + Hill(2) + Hill(0) + Corner() + " s-right s-left" + Hill(0) + Hill(0) +
+             Flats(3) + Corner() + Flats(8),
+         2},
+        // A sled run of about 31 by 30 tiles that falls all the way from its
+        // lift: banked corners, a snake of two half helices down the far
+        // side, a banked swerve, a second snake and the long run out to the
+        // block brakes, so that a second train waits there while one loads.
+        {"Rimefall Chute.td6", "FROSTSL1", 13,
+         Station() + Flats(3) + Lift(12) + Flats(1) + BankedCorner() + Fall(3) + BankedCorner() + Fall(2) +
+             " left-bank left-large-helix-down left-unbank" + Flats(1) + " right-bank right-large-helix-down right-unbank" +
+             Fall(0) + LeftBankedCorner() + BankedCorner() + Flats(1) + BankedCorner() + Fall(0) + HelixSnake() +
+             Flats(19) + " block-brakes" + BankedCorner() + Flats(2),
+         2},
+        // A timber zigzag of about 19 by 25 tiles: a lift, a turn into a
+        // field of four hairpins taken slowly up high, a steep drop off its
+        // end into a steep hill where the riders leave their seats, then
+        // quick hops over little hills round three turns home. Three cars
+        // run at once, a station piece apart.
+        {"Crowstep Zigzag.td6", "JACKDAW1", 9,
+         Station() + Lift(8) + Flats(1) + " right" + Flats(4) +
+             Repeat("right-tight right-tight" + Flats(3) + " left-tight left-tight" + Flats(3), 2) + Dive(1, 0) +
+             SteepHill() + Hill(0) + " right" + Hill(0) + Hill(0) + Flats(3) + " right" + Hill(0) + Hill(0) + Hill(0) +
+             Flats(9) + " right" + Flats(1),
+         3},
+        // A compact coaster of about 27 by 38 tiles: a lift, a banked turn,
+        // a steep drop and a steep hill where the riders lift from their
+        // seats, a snake of helices climbing and falling round the far side,
+        // a second lift into a tighter snake and its steep drop, then the
+        // run home to block brakes, so that two trains run.
+        {"Hazelnut Hurry.td6", "COPSEDR1", 87,
+         Station() + Flats(1) + Lift(10) + Flats(1) + BankedCorner() + Dive(1, 1) + SteepHill() + Fall(0) +
+             Hill(0) + BankedCorner() + Hill(0) + " left-bank left-large-helix-up left-unbank" +
+             " right-bank right-large-helix-down right-unbank" + Hill(0) + Flats(5) + BankedCorner() + Lift(6) +
+             " left-bank left-helix-down left-unbank right-bank right-helix-down right-unbank" + Dive(0, 0) + Hill(0) +
+             Flats(13) + " block-brakes" + BankedCorner() + Flats(2),
+         2},
+        // Light cars on a raised track, about 27 by 23 tiles: a lift, a
+        // corner and the long drop, then hill after hill, an S-bend and a
+        // quick turn on the far side, and three more hills home.
+        {"Thistledown Flit.td6", "LARKRUN1", 7,
+         Station() + Flats(5) + Lift(8) + Flats(1) + Corner() + Fall(8) + Hill(0) + Flats(3) + " right" + Hill(0) +
+             " s-left s-right" + Hill(2) + Hill(0) + Corner() + Hill(2) + Hill(0) + Hill(0) + Corner() + Flats(2),
+         2},
+        // A racecourse of about 34 by 26 tiles: a gallop along the level to
+        // the lift, the long drop and hurdle after hurdle of little hills
+        // with S-bends between them, a second short lift and its drop, and
+        // block brakes before the last corner, so that two trains race.
+        {"Hayrick Derby.td6", "GALLOPR1", 10,
+         Station() + Flats(11) + Lift(9) + Flats(1) + Corner() + Fall(9) + Hill(0) + Hill(0) + Corner() + Hill(0) +
+             " s-right s-left" + Hill(0) + Hill(0) + " s-left s-right" + Hill(0) + Corner() + Lift(4) + Fall(4) +
+             Hill(0) + Flats(2) + " block-brakes" + Corner() + Flats(2),
          2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
