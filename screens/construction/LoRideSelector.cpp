@@ -509,6 +509,7 @@ void LoRideSelector::BuildResearchPage()
         if (text != nullptr) {
             char fitted[kToolTextSize];
             std::snprintf(fitted, sizeof fitted, "%s", HudText(key));
+            text->SetText(fitted);
             FitTextToWidth(fitted, sizeof fitted, text, m_fWidth - 4.0f, 0.8f, 0.8f);
         }
     };

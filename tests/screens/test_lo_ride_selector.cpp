@@ -215,6 +215,9 @@ TEST_F(RideSelectorTest, TheResearchPageNamesTheLastDevelopmentAndLeadsToIt)
     GUIObject* invention = selector->GetSlot(kSelSlotResearch0 + 12);
     ASSERT_TRUE(ToolNamed(invention, "RideSelectorInvention"));
     EXPECT_FALSE(ToolShown(selector->GetSlot(kSelSlotListFrame)));
+    // Both headings read in full: they fit the window and are not cut.
+    EXPECT_EQ(TextOf(kSelSlotResearch0), Text("HUD_RIDE_CURRENTLY_IN_DEVELOPMENT"));
+    EXPECT_EQ(TextOf(kSelSlotResearch0 + 8), Text("HUD_RIDE_LAST_DEVELOPMENT"));
     Release(invention);
     EXPECT_EQ(ride->GetSelectorTab(), 2);
     EXPECT_EQ(ride->GetSelectorItem(), 0);
