@@ -5,12 +5,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
 #include "core/files/quick_save.h"
+#include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/sim/startup.h"
 #include "core/world/map.h"
@@ -317,6 +319,24 @@ TEST_F(FacadeRun, TheResearchStatusNamesNoItemBeforeTheFirstChoice)
     g_ParkState.researchCurrentItem = -1;
     EXPECT_STREQ(g_pGameManager->GetResearchStatus()->current, HudText("HUD_NONE"));
     g_ParkState.researchCurrentItem = chosen;
+}
+
+// Each research phase has its own progress text, so the research page
+// never shows a bare "Progress:".
+TEST_F(FacadeRun, EachResearchPhaseHasItsOwnProgressText)
+{
+    Start();
+    ASSERT_TRUE(RunUntilState(kTarnelStateTitlePark));
+    const uint8_t phase = g_ParkState.researchPhase;
+    std::set<std::string> texts;
+    for (uint8_t p : {kResearchPhaseChoosing, kResearchPhaseDesigning, kResearchPhaseCompleting}) {
+        g_ParkState.researchPhase = p;
+        const std::string text = g_pGameManager->GetResearchStatus()->progress;
+        EXPECT_NE(text, "") << "phase " << int(p);
+        texts.insert(text);
+    }
+    g_ParkState.researchPhase = phase;
+    EXPECT_EQ(texts.size(), 3u);
 }
 
 // A data folder without the title park: its load cannot start.
