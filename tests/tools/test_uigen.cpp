@@ -17,6 +17,7 @@
 #include "Shared/BrannicEngine2/DataTypes/DataMLT.h"
 #include "Shared/BrannicEngine2/DataTypes/DataObjectAnimSet.h"
 #include "Shared/BrannicEngine2/DataTypes/DataTexture.h"
+#include "tools/lnggen/lng_writer.h"
 #include "tools/uigen/uigen.h"
 
 namespace {
@@ -279,6 +280,25 @@ TEST(UiData, TheResearchCategoryNamesCarryNoFullStop)
         const std::string text = texts.GetText(key);
         ASSERT_FALSE(text.empty()) << key;
         EXPECT_NE(text.back(), '.') << key << ": " << text;
+    }
+}
+
+// Those keys name the priority bits 0 to 5 in order, as the ride picker's
+// tabs name the categories 0 to 5: each is the core's own name of that
+// category, so a ticked row prefers what it says.
+TEST(UiData, TheResearchCategoryNamesFollowTheCoresCategoryOrder)
+{
+    const std::string us = ReadText(kData / "HudText_US.mlt");
+    DataMLT texts;
+    ASSERT_TRUE(texts.Parse(us.data(), us.size()));
+    std::vector<std::string> core;
+    std::string error;
+    const std::string english = ReadText(std::filesystem::path(QUARNBY_TEST_FIXTURES) / ".." / "data" / "text" / "english.txt");
+    ASSERT_TRUE(lng::ParseTextSource(english, "english.txt", core, error)) << error;
+    constexpr int kTextCategoryFirst = 2253;
+    for (int bit = 0; bit < 6; ++bit) {
+        const std::string key = "HELP_" + std::to_string(2080 + bit);
+        EXPECT_EQ(texts.GetText(key.c_str()), core.at(kTextCategoryFirst + bit)) << key;
     }
 }
 
