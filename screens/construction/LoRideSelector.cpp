@@ -514,6 +514,9 @@ void LoRideSelector::BuildResearchPage()
         }
     };
     auto row = [&](int slot, const char* key, const char* value, float y) {
+        // The value may be a text of the table itself, which the label's look-up may reuse.
+        char shown[kToolTextSize];
+        std::snprintf(shown, sizeof shown, "%s", value);
         char label[kToolTextSize];
         std::snprintf(label, sizeof label, "%s:", HudText(key));
         GUIText* pair[2] = {};
@@ -521,7 +524,7 @@ void LoRideSelector::BuildResearchPage()
         page[slot] = pair[0];
         page[slot + 1] = pair[1];
         if (pair[1] != nullptr)
-            pair[1]->SetText(value);
+            pair[1]->SetText(shown);
     };
     heading(kResearchHeading, "HUD_RIDE_CURRENTLY_IN_DEVELOPMENT", -8.0f);
     row(kResearchTypeLabel, "HUD_RIDE_TYPE", research->current, -23.0f);
