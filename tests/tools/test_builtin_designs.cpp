@@ -51,6 +51,9 @@ constexpr Expected kExpected[] = {
     {"Nightfall Streak.td6", 600, 800, 400, 950, 450, 15, 24},
     {"Bellrope Swing.td6", 600, 800, 400, 950, 450, 15, 24},
     {"Canopy Weave.td6", 600, 800, 400, 950, 450, 15, 24},
+    // The coasters of the ride types that had no design, kept below an
+    // intensity of 8 so that most riders take them.
+    {"Rafter Swoop.td6", 600, 800, 400, 800, 450, 15, 24},
 };
 
 // The tiles from one side of the designer's track to the other, across x and y.

@@ -220,6 +220,7 @@ const RideBuild kRideBuilds[] = {
     {51, "NIGHTJR1", nullptr, "", "", true, nullptr, "", "Nightfall Streak.td6"},
     {73, "HARRIER1", nullptr, "", "", true, nullptr, "", "Bellrope Swing.td6"},
     {3, "CANOPYR1", nullptr, "", "", true, nullptr, "", "Canopy Weave.td6"},
+    {64, "BATROST1", nullptr, "", "", true, nullptr, "", "Rafter Swoop.td6"},
     {50, "GHOSTTR1", nullptr, "", "", true, nullptr, "", "Lantern Lane.td6"},
 };
 

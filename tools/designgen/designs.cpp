@@ -268,6 +268,14 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
          Dive(0, 1) + SteepHill() + BankedCorner() + Flats(20) + Hill(1) + Hill(1) + BankedCorner() +
          Flats(1),
          2},
+        // Riders lying face down under the rail: a lift, a long gentle run into a short steep drop,
+        // a hill and a loop taken low and fast, a banked swoop round the corner; a second lift, its
+        // drop into a second loop, and the run home over two hills.
+        {"Rafter Swoop.td6", "BATROST1", 64,
+         Station() + Lift(12) + Flats(5) + BankedCorner() + Flats(1) + Dive(1, 4) + Hill(2) + LoopLeft() +
+         BankedCorner() + Hill(2) + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) + LoopRight() + BankedCorner() +
+         Flats(7) + SteepHill() + Hill(1) + BankedCorner() + Flats(6),
+         2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.

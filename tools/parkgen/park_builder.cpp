@@ -1272,7 +1272,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 56> kPieceNames = {{
+constexpr std::array<PieceName, 75> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1329,6 +1329,25 @@ constexpr std::array<PieceName, 56> kPieceNames = {{
     {"right-large-helix-up", 92},
     {"left-large-helix-down", 93},
     {"right-large-helix-down", 94},
+    {"half-loop-up", 56},    // up and over onto its back, heading the other way
+    {"half-loop-down", 57},  // from its back down and round, heading the other way
+    {"corkscrew-left-up", 58}, // rolling onto its back as it climbs and turns left
+    {"corkscrew-right-up", 59},
+    {"corkscrew-left-down", 60}, // from its back, rolling upright as it falls and turns left
+    {"corkscrew-right-down", 61},
+    {"roll-left-up", 52},    // rolling left onto its back, rising
+    {"roll-right-up", 53},
+    {"roll-left-down", 54},  // rolling on from its back upright, falling
+    {"roll-right-down", 55},
+    {"vertical", 126},       // straight up
+    {"vertical-end", 130},   // vertical up to steep up
+    {"vertical-down-start", 131}, // steep down to vertical down
+    {"vertical-down", 127},  // straight down
+    {"vertical-down-end", 129}, // vertical down to steep down
+    {"left-quarter-helix-up", 102}, // banked large turn climbing a little
+    {"right-quarter-helix-up", 103},
+    {"left-quarter-helix-down", 104},
+    {"right-quarter-helix-down", 105},
 }};
 
 // PIECES... [trains N]: the pieces, then, as a player would set them once
