@@ -54,6 +54,8 @@ constexpr Expected kExpected[] = {
     // The coasters of the ride types that had no design, kept below an
     // intensity of 8 so that most riders take them.
     {"Rafter Swoop.td6", 600, 800, 400, 800, 450, 15, 24},
+    {"Kite Tail Drift.td6", 600, 800, 400, 800, 450, 14, 24},
+    {"Swiftreed Skim.td6", 600, 800, 400, 800, 450, 14, 24},
 };
 
 // The tiles from one side of the designer's track to the other, across x and y.

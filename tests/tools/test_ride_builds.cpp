@@ -221,6 +221,8 @@ const RideBuild kRideBuilds[] = {
     {73, "HARRIER1", nullptr, "", "", true, nullptr, "", "Bellrope Swing.td6"},
     {3, "CANOPYR1", nullptr, "", "", true, nullptr, "", "Canopy Weave.td6"},
     {64, "BATROST1", nullptr, "", "", true, nullptr, "", "Rafter Swoop.td6"},
+    {58, "KITEDRF1", nullptr, "", "", true, nullptr, "", "Kite Tail Drift.td6"},
+    {57, "SWIFTLN1", nullptr, "", "", true, nullptr, "", "Swiftreed Skim.td6"},
     {50, "GHOSTTR1", nullptr, "", "", true, nullptr, "", "Lantern Lane.td6"},
 };
 

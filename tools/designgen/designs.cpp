@@ -139,6 +139,14 @@ std::string BankedCorner() { return " right-bank right-large-banked right-unbank
 std::string LoopLeft() { return " up-start loop-left down-end"; }
 std::string LoopRight() { return " up-start loop-right down-end"; }
 std::string Loops() { return LoopLeft() + LoopRight(); }
+// Up and over onto the back and round to level track heading the way it came,
+// a tile to the right, the fall back to the ground, then the same to the left:
+// the track zigzags up and down three lanes side by side and goes on as before,
+// two tiles to the right.
+std::string ClimbingHalfTurns()
+{
+    return " up-start right-climbing-half-turn" + Fall(7) + Flats(1) + " up-start left-climbing-half-turn" + Fall(7);
+}
 
 } // namespace
 
@@ -275,6 +283,22 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
          Station() + Lift(12) + Flats(5) + BankedCorner() + Flats(1) + Dive(1, 4) + Hill(2) + LoopLeft() +
          BankedCorner() + Hill(2) + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) + LoopRight() + BankedCorner() +
          Flats(7) + SteepHill() + Hill(1) + BankedCorner() + Flats(6),
+         2},
+        // Riders hang face down and trail along under the rail: a short lift and drop, a hill, then
+        // the climb up and over onto their backs and round, the fall back to the ground, and the same
+        // again the other way; a banked turn, a second lift, its drop and hills, and the run home.
+        {"Kite Tail Drift.td6", "KITEDRF1", 58,
+         Station() + Lift(8) + Flats(5) + BankedCorner() + Flats(1) + Dive(1, 0) + Hill(1) + ClimbingHalfTurns() +
+         Flats(3) + BankedCorner() + Hill(2) + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) + Hill(1) +
+         BankedCorner() + SteepHill() + Hill(1) + BankedCorner() + Flats(15),
+         2},
+        // Riders tip forward to lie along the rail and skim low: a lift and a long gentle drop, a
+        // swerve through two S-bends and two hills along the side, a second lift, and its drop into
+        // the climbs up onto their backs and round, one each way, then a steep hill and a hill home.
+        {"Swiftreed Skim.td6", "SWIFTLN1", 57,
+         Station() + Lift(9) + Flats(5) + BankedCorner() + Flats(1) + Dive(0, 5) + " s-left s-right" + Hill(1) +
+         Hill(1) + BankedCorner() + Hill(1) + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) + ClimbingHalfTurns() +
+         BankedCorner() + Flats(12) + SteepHill() + Hill(1) + BankedCorner() + Flats(3),
          2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along

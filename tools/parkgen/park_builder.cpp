@@ -1272,7 +1272,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 75> kPieceNames = {{
+constexpr std::array<PieceName, 77> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1344,6 +1344,8 @@ constexpr std::array<PieceName, 75> kPieceNames = {{
     {"vertical-down-start", 131}, // steep down to vertical down
     {"vertical-down", 127},  // straight down
     {"vertical-down-end", 129}, // vertical down to steep down
+    {"left-climbing-half-turn", 191}, // from a gentle climb up, over and round to level track heading back
+    {"right-climbing-half-turn", 192},
     {"left-quarter-helix-up", 102}, // banked large turn climbing a little
     {"right-quarter-helix-up", 103},
     {"left-quarter-helix-down", 104},
