@@ -32,6 +32,7 @@ struct Expected {
     int minIntensity, maxIntensity;
     int minLength;
     int minTopSpeed, maxTopSpeed;
+    bool straight = false;   // a shuttle on a type without turns: a strip of track, there and back
 };
 constexpr Expected kExpected[] = {
     {"Copper Hollow Run.td6", 300, 700, 200, 800, 370, 10, 22}, // mine train: a long run of drops and turns
@@ -56,6 +57,8 @@ constexpr Expected kExpected[] = {
     {"Rafter Swoop.td6", 600, 800, 400, 800, 450, 15, 24},
     {"Kite Tail Drift.td6", 600, 800, 400, 800, 450, 14, 24},
     {"Swiftreed Skim.td6", 600, 800, 400, 800, 450, 14, 24},
+    {"Skylark Sling.td6", 600, 800, 400, 900, 400, 15, 24},
+    {"Hawkspire Rebound.td6", 600, 800, 400, 800, 200, 20, 33, true},
 };
 
 // The tiles from one side of the designer's track to the other, across x and y.
@@ -124,7 +127,8 @@ TEST(BuiltInDesigns, StoredFiguresAreAFreshTestRunsAndRateAsTheirKind)
         EXPECT_EQ(stored.trainCount, design.trains);
 
         std::printf("%s: %d x %d tiles\n", design.fileName, across, along);
-        EXPECT_LE(std::max(across, along), 2 * std::min(across, along)) << across << " x " << along;
+        if (!expected->straight)
+            EXPECT_LE(std::max(across, along), 2 * std::min(across, along)) << across << " x " << along;
 
         EXPECT_GE(fresh.excitement * 10, expected->minExcitement);
         EXPECT_LE(fresh.excitement * 10, expected->maxExcitement);
@@ -172,7 +176,7 @@ TEST(BuiltInDesigns, TheMirrorOfADesignRatesAsTheDesign)
         const TrackDesign stored = Load(CoreFolderGameData, design.fileName);
         const std::string fileName = std::string("Mirrored ") + design.fileName;
         const BuiltInDesign mirror{fileName.c_str(), design.vehicle, design.rideType, Mirrored(design.track),
-                                   design.trains};
+                                   design.trains, design.launchSpeed};
         ASSERT_TRUE(DesignBuildInDesigner(mirror, &error)) << error;
         const TrackDesign fresh = Load(CoreFolderDocuments, mirror.fileName);
         EXPECT_EQ(fresh.rideLength, stored.rideLength);

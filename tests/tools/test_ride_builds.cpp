@@ -223,6 +223,8 @@ const RideBuild kRideBuilds[] = {
     {64, "BATROST1", nullptr, "", "", true, nullptr, "", "Rafter Swoop.td6"},
     {58, "KITEDRF1", nullptr, "", "", true, nullptr, "", "Kite Tail Drift.td6"},
     {57, "SWIFTLN1", nullptr, "", "", true, nullptr, "", "Swiftreed Skim.td6"},
+    {90, "SKYLARK1", nullptr, "", "", true, nullptr, "", "Skylark Sling.td6"},
+    {86, "HAWKSPR1", nullptr, "", "", true, nullptr, "", "Hawkspire Rebound.td6"},
     {50, "GHOSTTR1", nullptr, "", "", true, nullptr, "", "Lantern Lane.td6"},
 };
 

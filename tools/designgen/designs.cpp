@@ -300,6 +300,22 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
          Hill(1) + BankedCorner() + Hill(1) + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) + ClimbingHalfTurns() +
          BankedCorner() + Flats(12) + SteepHill() + Hill(1) + BankedCorner() + Flats(3),
          2},
+        // Flung out of the station at 21 m/s along the launch track into a loop, a climb to a banked turn high up, a
+        // corkscrew each way, the fall and a steep hill; a roll along the far side, two hills, and
+        // block brakes before the last turn and the station, so that two trains run.
+        {"Skylark Sling.td6", "SKYLARK1", 90,
+         Station() + Flats(3) + LoopRight() + Flats(1) + " s-left" + Climb(3) + BankedCorner() +
+             " corkscrew-right-up corkscrew-left-down" + Fall(3) + SteepHill() + BankedCorner() + Flats(14) +
+             " roll-left-up roll-left-down" + Hill(1) + Hill(1) + BankedCorner() + Flats(9) + Hill(1) +
+             " block-brakes" + BankedCorner() + Flats(14) + " block-brakes" + Flats(1),
+         2, 21},
+        // Launched at 30 m/s from the station over a tall steep hill and up a sheer spike, the
+        // train falls back the way it came, over the hill again and backwards through the station.
+        {"Hawkspire Rebound.td6", "HAWKSPR1", 86,
+         Station() + Flats(2) + " up-start up steep-start steep steep steep-end up up-end down-start down" +
+             " steep-down-start steep-down steep-down steep-down-end down down-end" + Flats(3) +
+             " up-start up steep-start steep vertical-start vertical vertical vertical",
+         1, 30},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.
@@ -326,6 +342,9 @@ bool DesignBuildInDesigner(const BuiltInDesign& design, std::string* error)
         return Refused(error, "the ride");
     if (!LayTrack(ride, design, error))
         return false;
+    if (design.launchSpeed > 0
+        && Command(kCommandRideOperatingSetting, 0, 0, ride, kRideOperatingOption, design.launchSpeed) == g_iMoneyFail)
+        return Refused(error, "the launch speed");
 
     // The entrance and the exit beside the station, on the side away from the loop.
     const int32_t sideY = (kStartTile - 1) * 32;

@@ -14,6 +14,7 @@ struct BuiltInDesign {
     int rideType;
     std::string track;           // the pieces by their park script names, from the first station piece on
     int trains;                  // trains on the circuit at once, kept apart by its block sections
+    int launchSpeed = 0;         // a launched ride's launch speed setting, m/s; 0 keeps the type's own
 };
 
 const std::vector<BuiltInDesign>& BuiltInDesigns();
