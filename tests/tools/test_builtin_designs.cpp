@@ -58,7 +58,7 @@ constexpr Expected kExpected[] = {
     {"Kite Tail Drift.td6", 600, 800, 400, 800, 450, 14, 24},
     {"Swiftreed Skim.td6", 600, 800, 400, 800, 450, 14, 24},
     {"Skylark Sling.td6", 600, 800, 400, 900, 400, 15, 24},
-    {"Hawkspire Rebound.td6", 600, 800, 400, 800, 200, 20, 33, true},
+    {"Hawkspire Rebound.td6", 600, 800, 400, 800, 200, 20, 29, true},
 };
 
 // The tiles from one side of the designer's track to the other, across x and y.

@@ -309,13 +309,13 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              " roll-left-up roll-left-down" + Hill(1) + Hill(1) + BankedCorner() + Flats(9) + Hill(1) +
              " block-brakes" + BankedCorner() + Flats(14) + " block-brakes" + Flats(1),
          2, 21},
-        // Launched at 30 m/s from the station over a tall steep hill and up a sheer spike, the
+        // Launched at 29 m/s from the station over a tall steep hill and up a sheer spike, the
         // train falls back the way it came, over the hill again and backwards through the station.
         {"Hawkspire Rebound.td6", "HAWKSPR1", 86,
          Station() + Flats(2) + " up-start up steep-start steep steep steep-end up up-end down-start down" +
              " steep-down-start steep-down steep-down steep-down-end down down-end" + Flats(3) +
              " up-start up steep-start steep vertical-start vertical vertical vertical",
-         1, 30},
+         1, 29},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.

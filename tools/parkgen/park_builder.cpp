@@ -1272,7 +1272,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 77> kPieceNames = {{
+constexpr std::array<PieceName, 81> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1290,6 +1290,10 @@ constexpr std::array<PieceName, 77> kPieceNames = {{
     {"steep-down", 11},      // steep slope down
     {"steep-down-end", 14},  // steep down to gentle down
     {"vertical-start", 128}, // steep up to vertical up
+    {"level-steep-up", 62},  // level track straight into a steep climb
+    {"steep-up-level", 63},
+    {"level-steep-down", 64}, // level track straight over into a steep drop
+    {"steep-down-level", 65},
     {"left", 42},            // small left turn
     {"right", 43},           // small right turn
     {"left-large", 16},      // large left turn
