@@ -220,11 +220,13 @@ const RideBuild kRideBuilds[] = {
     {51, "NIGHTJR1", nullptr, "", "", true, nullptr, "", "Nightfall Streak.td6"},
     {73, "HARRIER1", nullptr, "", "", true, nullptr, "", "Bellrope Swing.td6"},
     {3, "CANOPYR1", nullptr, "", "", true, nullptr, "", "Canopy Weave.td6"},
+    {1, "TIPTOE1", nullptr, "", "", true, nullptr, "", "Tiptoe Tearaway.td6"},
     {64, "BATROST1", nullptr, "", "", true, nullptr, "", "Rafter Swoop.td6"},
     {58, "KITEDRF1", nullptr, "", "", true, nullptr, "", "Kite Tail Drift.td6"},
     {57, "SWIFTLN1", nullptr, "", "", true, nullptr, "", "Swiftreed Skim.td6"},
     {90, "SKYLARK1", nullptr, "", "", true, nullptr, "", "Skylark Sling.td6"},
     {86, "HAWKSPR1", nullptr, "", "", true, nullptr, "", "Hawkspire Rebound.td6"},
+    {76, "SWALLOW1", nullptr, "", "", true, nullptr, "", "Barnroof Hairpins.td6"},
     {50, "GHOSTTR1", nullptr, "", "", true, nullptr, "", "Lantern Lane.td6"},
 };
 

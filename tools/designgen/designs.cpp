@@ -276,6 +276,15 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
          Dive(0, 1) + SteepHill() + BankedCorner() + Flats(20) + Hill(1) + Hill(1) + BankedCorner() +
          Flats(1),
          2},
+        // Riders stand in narrow cars: a lift, a banked turn over its top and a steep drop into two
+        // hills, a steep hill and a hill along the side; a second lift whose top winds down a
+        // banked helix, round once, then the run home over a hill and a steep one.
+        {"Tiptoe Tearaway.td6", "TIPTOE1", 1,
+         Station() + Lift(10) + Flats(5) + BankedCorner() + Flats(1) + Dive(1, 2) + Hill(2) + SteepHill() + Hill(1) +
+             BankedCorner() + Flats(4) + Hill(1) + Lift(4) + Flats(1) +
+             " right-bank right-helix-down right-helix-down right-unbank" + Fall(2) + BankedCorner() + Flats(14) +
+             Hill(2) + SteepHill() + BankedCorner() + Flats(3),
+         2},
         // Riders lying face down under the rail: a lift, a long gentle run into a short steep drop,
         // a hill and a loop taken low and fast, a banked swoop round the corner; a second lift, its
         // drop into a second loop, and the run home over two hills.
@@ -316,6 +325,18 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              " steep-down-start steep-down steep-down steep-down-end down down-end" + Flats(3) +
              " up-start up steep-start steep vertical-start vertical vertical vertical",
          1, 29},
+        // Single hanging cars: a lift of 15 m, then six hairpins of one-tile turns folded into a
+        // field of switchbacks high up, taken slowly, block brakes at its end, the drop straight
+        // over the edge into a steep fall, a hill, a climb that slows the car for the swerve round
+        // the corner, two more hills and block brakes before the station: three cars run at once.
+        {"Barnroof Hairpins.td6", "SWALLOW1", 76,
+         Station() + Lift(6) + Flats(1) +
+             Repeat("right-tight right-tight" + Flats(4) + " left-tight left-tight" + Flats(4), 2) +
+             " right-tight right-tight" + Flats(4) + " left-tight left-tight" + Flats(2) + " block-brakes" + Flats(1) +
+             " right-tight right-tight level-steep-down steep-down steep-down-level" + Hill(0) + Flats(2) +
+             Climb(1) + Flats(1) + " left right right" + Fall(1) + Hill(0) + " right" +
+             Flats(1) + " block-brakes" + Flats(2),
+         3},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.
