@@ -81,6 +81,10 @@ bool LayTrack(int ride, const BuiltInDesign& design, std::string* error)
     for (int i = 0; pieces >> name; ++i) {
         int type = 0;
         bool lift = false;
+        // "+hung": the piece of the ride's other variant, the cars beneath the rail.
+        const bool hung = name.ends_with("+hung");
+        if (hung)
+            name.resize(name.size() - 5);
         if (!ParkTrackPiece(name, &type, &lift))
             return Refused(error, "no piece \"" + name + "\"");
         const TrackPieceEnds* ends = TrackPieceEndsOf(design.rideType, type);
@@ -89,7 +93,7 @@ bool LayTrack(int ride, const BuiltInDesign& design, std::string* error)
             return Refused(error, "track type " + std::to_string(type) + " unknown");
         const int32_t pieceZ = z - ends->startZ;
         int32_t extra1 = 0;
-        int32_t extra2 = lift ? 0x10000 : 0;
+        int32_t extra2 = (lift ? 0x10000 : 0) | (hung ? 0x20000 : 0);
         if (GameCommandExecute(kCommandPlaceTrack, x, y, kCommandFlagApply, pieceZ, direction & 3, ride, type, &extra1,
                                &extra2)
             == g_iMoneyFail)
@@ -337,6 +341,17 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              Climb(1) + Flats(1) + " left right right" + Fall(1) + Hill(0) + " right" +
              Flats(1) + " block-brakes" + Flats(2),
          3},
+        // Riders sit astride the rail: a tall lift, and at its top the track runs over the edge
+        // into a shaft, turning the cars over to hang beneath it; hung, it falls back under the
+        // lift, swerves aside, climbs a shaft and over onto its top again, upright, then dives to
+        // the ground; hills and banked turns round the side and block brakes before the station.
+        {"Saddleback Tumble.td6", "GANNETR1", 55,
+         Station() + Lift(14) + Flats(2) + " over-into-shaft vertical-down-end+hung steep-down-end+hung" +
+             " down-end+hung s-left+hung flat+hung flat+hung flat+hung up-start+hung steep-start+hung" +
+             " vertical-start+hung shaft-over+hung" + Flats(2) + Dive(2, 2) + Flats(2) + BankedCorner() + Hill(2) +
+             Hill(1) + Flats(5) + BankedCorner() + Flats(20) + SteepHill() + Hill(1) + BankedCorner() + Flats(14) +
+             Hill(1) + BankedCorner() + Flats(5) + " block-brakes" + Flats(1),
+         2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.

@@ -1272,7 +1272,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 81> kPieceNames = {{
+constexpr std::array<PieceName, 85> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1350,6 +1350,10 @@ constexpr std::array<PieceName, 81> kPieceNames = {{
     {"vertical-down-end", 129}, // vertical down to steep down
     {"left-climbing-half-turn", 191}, // from a gentle climb up, over and round to level track heading back
     {"right-climbing-half-turn", 192},
+    {"over-into-shaft", 206}, // level track over the top into a shaft down, the cars turning over
+    {"shaft-over", 253},     // up a shaft and over onto level track heading back, the cars turning over
+    {"over-into-shaft-hung", 254}, // the same from hung track
+    {"shaft-over-hung", 255},
     {"left-quarter-helix-up", 102}, // banked large turn climbing a little
     {"right-quarter-helix-up", 103},
     {"left-quarter-helix-down", 104},
