@@ -64,6 +64,7 @@ constexpr Expected kExpected[] = {
     {"Hawkspire Rebound.td6", 600, 800, 400, 800, 200, 20, 29, true},
     {"Barnroof Hairpins.td6", 500, 700, 250, 800, 250, 10, 16}, // hairpin cars: a mouse's field, higher
     {"Saddleback Tumble.td6", 600, 800, 400, 900, 450, 15, 24},
+    {"Petrel Turnover.td6", 600, 800, 400, 900, 450, 15, 24},
 };
 
 // The tiles from one side of the designer's track to the other, across x and y.

@@ -228,6 +228,7 @@ const RideBuild kRideBuilds[] = {
     {86, "HAWKSPR1", nullptr, "", "", true, nullptr, "", "Hawkspire Rebound.td6"},
     {76, "SWALLOW1", nullptr, "", "", true, nullptr, "", "Barnroof Hairpins.td6"},
     {55, "GANNETR1", nullptr, "", "", true, nullptr, "", "Saddleback Tumble.td6"},
+    {56, "PETRELH1", nullptr, "", "", true, nullptr, "", "Petrel Turnover.td6"},
     {50, "GHOSTTR1", nullptr, "", "", true, nullptr, "", "Lantern Lane.td6"},
 };
 

@@ -81,9 +81,10 @@ bool LayTrack(int ride, const BuiltInDesign& design, std::string* error)
     for (int i = 0; pieces >> name; ++i) {
         int type = 0;
         bool lift = false;
-        // "+hung": the piece of the ride's other variant, the cars beneath the rail.
-        const bool hung = name.ends_with("+hung");
-        if (hung)
+        // "+over": the piece of the ride's other variant, its cars turned over:
+        // hung beneath the rail of an upright ride, riding on it of a hung one.
+        const bool over = name.ends_with("+over");
+        if (over)
             name.resize(name.size() - 5);
         if (!ParkTrackPiece(name, &type, &lift))
             return Refused(error, "no piece \"" + name + "\"");
@@ -93,7 +94,7 @@ bool LayTrack(int ride, const BuiltInDesign& design, std::string* error)
             return Refused(error, "track type " + std::to_string(type) + " unknown");
         const int32_t pieceZ = z - ends->startZ;
         int32_t extra1 = 0;
-        int32_t extra2 = (lift ? 0x10000 : 0) | (hung ? 0x20000 : 0);
+        int32_t extra2 = (lift ? 0x10000 : 0) | (over ? 0x20000 : 0);
         if (GameCommandExecute(kCommandPlaceTrack, x, y, kCommandFlagApply, pieceZ, direction & 3, ride, type, &extra1,
                                &extra2)
             == g_iMoneyFail)
@@ -346,11 +347,22 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
         // lift, swerves aside, climbs a shaft and over onto its top again, upright, then dives to
         // the ground; hills and banked turns round the side and block brakes before the station.
         {"Saddleback Tumble.td6", "GANNETR1", 55,
-         Station() + Lift(14) + Flats(2) + " over-into-shaft vertical-down-end+hung steep-down-end+hung" +
-             " down-end+hung s-left+hung flat+hung flat+hung flat+hung up-start+hung steep-start+hung" +
-             " vertical-start+hung shaft-over+hung" + Flats(2) + Dive(2, 2) + Flats(2) + BankedCorner() + Hill(2) +
+         Station() + Lift(14) + Flats(2) + " over-into-shaft vertical-down-end+over steep-down-end+over" +
+             " down-end+over s-left+over flat+over flat+over flat+over up-start+over steep-start+over" +
+             " vertical-start+over shaft-over+over" + Flats(2) + Dive(2, 2) + Flats(2) + BankedCorner() + Hill(2) +
              Hill(1) + Flats(5) + BankedCorner() + Flats(20) + SteepHill() + Hill(1) + BankedCorner() + Flats(14) +
              Hill(1) + BankedCorner() + Flats(5) + " block-brakes" + Flats(1),
+         2},
+        // The cars hang beneath the rail: a lift, and at its top the rail runs over the edge into a
+        // shaft that turns them over to ride on top; so they fall back under the lift, swerve aside,
+        // climb a shaft and turn over to hang again at its top; a dive, an S-bend, hills and banked
+        // turns round the side and block brakes before the station.
+        {"Petrel Turnover.td6", "PETRELH1", 56,
+         Station() + Lift(12) + Flats(2) + " over-into-shaft-hung vertical-down-end+over steep-down-end+over" +
+             " down-end+over s-left+over flat+over flat+over flat+over up-start+over steep-start+over" +
+             " vertical-start+over shaft-over-hung+over" + Flats(2) + Dive(2, 0) + Flats(1) + " s-right s-left" +
+             BankedCorner() + Hill(1) + Hill(2) + Flats(4) + BankedCorner() + Flats(20) + Hill(1) + SteepHill() +
+             BankedCorner() + Flats(11) + Hill(2) + BankedCorner() + Flats(4) + " block-brakes" + Flats(1),
          2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along

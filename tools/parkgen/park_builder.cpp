@@ -1272,7 +1272,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 85> kPieceNames = {{
+constexpr std::array<PieceName, 74> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1290,8 +1290,6 @@ constexpr std::array<PieceName, 85> kPieceNames = {{
     {"steep-down", 11},      // steep slope down
     {"steep-down-end", 14},  // steep down to gentle down
     {"vertical-start", 128}, // steep up to vertical up
-    {"level-steep-up", 62},  // level track straight into a steep climb
-    {"steep-up-level", 63},
     {"level-steep-down", 64}, // level track straight over into a steep drop
     {"steep-down-level", 65},
     {"left", 42},            // small left turn
@@ -1333,8 +1331,6 @@ constexpr std::array<PieceName, 85> kPieceNames = {{
     {"right-large-helix-up", 92},
     {"left-large-helix-down", 93},
     {"right-large-helix-down", 94},
-    {"half-loop-up", 56},    // up and over onto its back, heading the other way
-    {"half-loop-down", 57},  // from its back down and round, heading the other way
     {"corkscrew-left-up", 58}, // rolling onto its back as it climbs and turns left
     {"corkscrew-right-up", 59},
     {"corkscrew-left-down", 60}, // from its back, rolling upright as it falls and turns left
@@ -1344,9 +1340,6 @@ constexpr std::array<PieceName, 85> kPieceNames = {{
     {"roll-left-down", 54},  // rolling on from its back upright, falling
     {"roll-right-down", 55},
     {"vertical", 126},       // straight up
-    {"vertical-end", 130},   // vertical up to steep up
-    {"vertical-down-start", 131}, // steep down to vertical down
-    {"vertical-down", 127},  // straight down
     {"vertical-down-end", 129}, // vertical down to steep down
     {"left-climbing-half-turn", 191}, // from a gentle climb up, over and round to level track heading back
     {"right-climbing-half-turn", 192},
@@ -1354,10 +1347,6 @@ constexpr std::array<PieceName, 85> kPieceNames = {{
     {"shaft-over", 253},     // up a shaft and over onto level track heading back, the cars turning over
     {"over-into-shaft-hung", 254}, // the same from hung track
     {"shaft-over-hung", 255},
-    {"left-quarter-helix-up", 102}, // banked large turn climbing a little
-    {"right-quarter-helix-up", 103},
-    {"left-quarter-helix-down", 104},
-    {"right-quarter-helix-down", 105},
 }};
 
 // PIECES... [trains N]: the pieces, then, as a player would set them once
