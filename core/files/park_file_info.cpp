@@ -191,6 +191,22 @@ int ParkFileLoadPreview(const char* name, int folder, const ParkFileInfo* info)
     return ok ? 1 : 0;
 }
 
+int ParkFileCheckSavedPark(const char* name, int folder)
+{
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    CoreFileStream* stream = ParkFileOpenRead(name, folder);
+    if (stream == nullptr)
+        return kParkFileErrorNoFile;
+    ParkFileHeader header = {};
+    const bool ok = FileLoadToMemory(fs, stream) != 0 && ParkFileVerifyChecksum(stream) != 0 &&
+                    ParkChunkReadWhole(stream, &header, sizeof header) == sizeof header &&
+                    header.kind == kParkFileKindGame;
+    FileClose(fs, stream);
+    if (!ok)
+        DebugLog("ParkFile: %s is damaged or not a saved park", name);
+    return ok ? 0 : kParkFileErrorBadFile;
+}
+
 int ParkFileReadScenarioKey(const char* name, int folder, char key[256])
 {
     CoreFileSystem* fs = g_pCoreFileSystem;

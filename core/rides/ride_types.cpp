@@ -209,7 +209,7 @@ constexpr uint32_t kRideTypeFeatures[kRideTypeTotal][2] = {
     {0x00000000u, 0x00000000u}, // 34 gift kiosk
     {0x00000000u, 0x00000000u}, // 35 information kiosk
     {0x00000000u, 0x00000000u}, // 36 toilets
-    {0x105E6280u, 0x00000012u}, // 37 big wheel
+    {0x905E6280u, 0x00000012u}, // 37 big wheel
     {0x00000000u, 0x00000000u}, // 38 rocking pod
     {0x00000000u, 0x00000000u}, // 39 film dome
     {0x00000000u, 0x00000000u}, // 40 tumbling gondola

@@ -911,6 +911,9 @@ void GameCommandPlaceTrackDesign(int32_t x, int32_t y, GameCommandFlags flags, i
     ScreenRefreshRequest(kRefreshRideList, ride);
     g_TrackDesignRun.result = runResult;
     g_uErrorMessageId = kTextIdNone;
+    // The settings above are commands on the ride, each booked as running
+    // costs; the price of the whole design is its construction.
+    g_bExpenditureCategory = kExpenditureRideConstruction;
     *rideIndex = ride;
     *cost = s_iDesignQueryCost;
     g_CommandPosition = {x + 16, y + 16, z + 24};

@@ -68,8 +68,8 @@ constexpr TrackBlock kMainBlocks[] = {
     {0, 0, 0, 120, 16, 0x0F, 0}, {1, -32, 0, 32, 96, 0x0F, 0}, {2, 0, 0, 16, 16, 0xCF, 0}, {3, 32, 0, 0, 16, 0xCF, 0}, kTrackBlockEnd, // 57 half loop down
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x07, 0}, {2, -32, -32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 58 corkscrew left up
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x0B, 0}, {2, -32, 32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 59 corkscrew right up
-    {0, 0, 0, 80, 16, 0x0F, 0}, {1, -32, 0, 56, 32, 0x07, 0}, {2, -32, -32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 60 corkscrew left down
-    {0, 0, 0, 80, 16, 0x0F, 0}, {1, -32, 0, 56, 32, 0x0B, 0}, {2, -32, 32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 61 corkscrew right down
+    {0, 0, 0, 48, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x07, 0}, {2, -32, -32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 60 corkscrew left down
+    {0, 0, 0, 48, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x0B, 0}, {2, -32, 32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 61 corkscrew right down
     {0, 0, 0, 0, 24, 0xCF, 0}, kTrackBlockEnd, // 62 level to steep up
     {0, 0, 0, 0, 24, 0xCF, 0}, kTrackBlockEnd, // 63 steep up to level
     {0, 0, 0, 0, 24, 0x3F, 0}, kTrackBlockEnd, // 64 level to steep down
@@ -150,30 +150,30 @@ constexpr TrackBlock kMainBlocks[] = {
     {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 139 left turn off the diagonal, banked
     {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 140 right turn off the diagonal, banked
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 141 diagonal level
-    {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 8, 16, 0x04, 1}, {2, -32, 0, 8, 16, 0x01, 1}, {3, -32, 32, 16, 16, 0x02, 0}, kTrackBlockEnd, // 142 diagonal gentle up
-    {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 32, 64, 0x04, 1}, {2, -32, 0, 32, 64, 0x01, 1}, {3, -32, 32, 64, 64, 0x02, 0}, kTrackBlockEnd, // 143 diagonal steep up
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 144 diagonal level to gentle up
-    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x02, 0}, kTrackBlockEnd, // 145 diagonal gentle to steep up
-    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x02, 0}, kTrackBlockEnd, // 146 diagonal steep to gentle up
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 147 diagonal gentle up to level
+    {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 0, 16, 0x04, 1}, {2, -32, 0, 0, 16, 0x01, 1}, {3, -32, 32, 0, 16, 0x02, 0}, kTrackBlockEnd, // 142 diagonal gentle up
+    {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 0, 64, 0x04, 1}, {2, -32, 0, 0, 64, 0x01, 1}, {3, -32, 32, 0, 64, 0x02, 0}, kTrackBlockEnd, // 143 diagonal steep up
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 144 diagonal level to gentle up
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 145 diagonal gentle to steep up
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 146 diagonal steep to gentle up
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 147 diagonal gentle up to level
     {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 0, 16, 0x04, 1}, {2, -32, 0, 0, 16, 0x01, 1}, {3, -32, 32, 0, 16, 0x02, 0}, kTrackBlockEnd, // 148 diagonal down
     {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 0, 64, 0x04, 1}, {2, -32, 0, 0, 64, 0x01, 1}, {3, -32, 32, 0, 64, 0x02, 0}, kTrackBlockEnd, // 149 diagonal down
     {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 150 diagonal down
     {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 151 diagonal down
     {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 152 diagonal down
     {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 153 diagonal down
-    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x02, 0}, kTrackBlockEnd, // 154 diagonal level to steep up
-    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x02, 0}, kTrackBlockEnd, // 155 diagonal steep up to level
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 154 diagonal level to steep up
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 155 diagonal steep up to level
     {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 156 diagonal level to steep down
     {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 157 diagonal steep down to level
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 158 diagonal banking
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 159 diagonal banking
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 160 diagonal banking
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 161 diagonal banking
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 162 diagonal banking
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 163 diagonal banking
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 164 diagonal banking
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 165 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 162 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 163 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 164 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 165 diagonal banking
     {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 166 diagonal banking
     {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 167 diagonal banking
     {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 168 diagonal banking
@@ -199,8 +199,8 @@ constexpr TrackBlock kMainBlocks[] = {
     {0, 0, 0, 0, 24, 0x0F, 0}, {1, -32, 0, 24, 16, 0x0F, 0}, {2, -64, 0, 24, 16, 0x0F, 0}, kTrackBlockEnd, // 188 hump right
     {0, 0, 0, 24, 16, 0x0F, 0}, {1, -32, 0, 24, 16, 0x0F, 0}, {2, -64, 0, 0, 24, 0x0F, 0}, kTrackBlockEnd, // 189 hump left, down
     {0, 0, 0, 24, 16, 0x0F, 0}, {1, -32, 0, 24, 16, 0x0F, 0}, {2, -64, 0, 0, 24, 0x0F, 0}, kTrackBlockEnd, // 190 hump right, down
-    {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x0F, 0}, {2, -64, 0, 32, 96, 0x0F, 0}, {3, -64, -32, 120, 16, 0x0F, 0}, kTrackBlockEnd, // 191 climbing half turn left
-    {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x0F, 0}, {2, -64, 0, 32, 96, 0x0F, 0}, {3, -64, 32, 120, 16, 0x0F, 0}, kTrackBlockEnd, // 192 climbing half turn right
+    {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x0F, 0}, {2, -64, 0, 32, 96, 0x0F, 0}, {3, -32, 0, 120, 16, 0x0F, 0}, kTrackBlockEnd, // 191 climbing half turn up
+    {0, 0, 0, 120, 16, 0x0F, 0}, {1, -32, 0, 32, 96, 0x0F, 0}, {2, 0, 0, 16, 32, 0x0F, 0}, {3, 32, 0, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 192 climbing half turn down
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x07, 0}, {2, -32, -32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 193 rising twist left
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x0B, 0}, {2, -32, 32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 194 rising twist right
     {0, 0, 0, 48, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x07, 0}, {2, -32, -32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 195 falling twist left
@@ -327,8 +327,8 @@ constexpr TrackBlock kFlatBlocks[] = {
     {0, 0, 0, 120, 16, 0x0F, 0}, {1, -32, 0, 32, 96, 0x0F, 0}, {2, 0, 0, 16, 16, 0xCF, 0}, {3, 32, 0, 0, 16, 0xCF, 0}, kTrackBlockEnd, // 57 half loop down
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x07, 0}, {2, -32, -32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 58 corkscrew left up
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x0B, 0}, {2, -32, 32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 59 corkscrew right up
-    {0, 0, 0, 80, 16, 0x0F, 0}, {1, -32, 0, 56, 32, 0x07, 0}, {2, -32, -32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 60 corkscrew left down
-    {0, 0, 0, 80, 16, 0x0F, 0}, {1, -32, 0, 56, 32, 0x0B, 0}, {2, -32, 32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 61 corkscrew right down
+    {0, 0, 0, 48, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x07, 0}, {2, -32, -32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 60 corkscrew left down
+    {0, 0, 0, 48, 16, 0x0F, 0}, {1, -32, 0, 24, 32, 0x0B, 0}, {2, -32, 32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 61 corkscrew right down
     {0, 0, 0, 0, 24, 0xCF, 0}, kTrackBlockEnd, // 62 level to steep up
     {0, 0, 0, 0, 24, 0xCF, 0}, kTrackBlockEnd, // 63 steep up to level
     {0, 0, 0, 0, 24, 0x3F, 0}, kTrackBlockEnd, // 64 level to steep down
@@ -409,30 +409,30 @@ constexpr TrackBlock kFlatBlocks[] = {
     {0, 0, 0, 0, 0, 0x08, 1}, {1, -32, 0, 0, 0, 0x0F, 0}, {2, 0, 32, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -64, 32, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 139 left turn off the diagonal, banked
     {0, 0, 0, 0, 0, 0x08, 1}, {1, 0, 32, 0, 0, 0x0F, 0}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x0F, 0}, {4, -32, 64, 0, 0, 0x0F, 0}, kTrackBlockEnd, // 140 right turn off the diagonal, banked
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 141 diagonal level
-    {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 8, 16, 0x04, 1}, {2, -32, 0, 8, 16, 0x01, 1}, {3, -32, 32, 16, 16, 0x02, 0}, kTrackBlockEnd, // 142 diagonal gentle up
-    {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 32, 64, 0x04, 1}, {2, -32, 0, 32, 64, 0x01, 1}, {3, -32, 32, 64, 64, 0x02, 0}, kTrackBlockEnd, // 143 diagonal steep up
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 144 diagonal level to gentle up
-    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x02, 0}, kTrackBlockEnd, // 145 diagonal gentle to steep up
-    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 16, 32, 0x04, 1}, {2, -32, 0, 16, 32, 0x01, 1}, {3, -32, 32, 32, 32, 0x02, 0}, kTrackBlockEnd, // 146 diagonal steep to gentle up
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 147 diagonal gentle up to level
+    {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 0, 16, 0x04, 1}, {2, -32, 0, 0, 16, 0x01, 1}, {3, -32, 32, 0, 16, 0x02, 0}, kTrackBlockEnd, // 142 diagonal gentle up
+    {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 0, 64, 0x04, 1}, {2, -32, 0, 0, 64, 0x01, 1}, {3, -32, 32, 0, 64, 0x02, 0}, kTrackBlockEnd, // 143 diagonal steep up
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 144 diagonal level to gentle up
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 145 diagonal gentle to steep up
+    {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 146 diagonal steep to gentle up
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 147 diagonal gentle up to level
     {0, 0, 0, 0, 16, 0x08, 0}, {1, 0, 32, 0, 16, 0x04, 1}, {2, -32, 0, 0, 16, 0x01, 1}, {3, -32, 32, 0, 16, 0x02, 0}, kTrackBlockEnd, // 148 diagonal down
     {0, 0, 0, 0, 64, 0x08, 0}, {1, 0, 32, 0, 64, 0x04, 1}, {2, -32, 0, 0, 64, 0x01, 1}, {3, -32, 32, 0, 64, 0x02, 0}, kTrackBlockEnd, // 149 diagonal down
     {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 150 diagonal down
     {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 151 diagonal down
     {0, 0, 0, 0, 32, 0x08, 0}, {1, 0, 32, 0, 32, 0x04, 1}, {2, -32, 0, 0, 32, 0x01, 1}, {3, -32, 32, 0, 32, 0x02, 0}, kTrackBlockEnd, // 152 diagonal down
     {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 153 diagonal down
-    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x02, 0}, kTrackBlockEnd, // 154 diagonal level to steep up
-    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 12, 24, 0x04, 1}, {2, -32, 0, 12, 24, 0x01, 1}, {3, -32, 32, 24, 24, 0x02, 0}, kTrackBlockEnd, // 155 diagonal steep up to level
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 154 diagonal level to steep up
+    {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 155 diagonal steep up to level
     {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 156 diagonal level to steep down
     {0, 0, 0, 0, 24, 0x08, 0}, {1, 0, 32, 0, 24, 0x04, 1}, {2, -32, 0, 0, 24, 0x01, 1}, {3, -32, 32, 0, 24, 0x02, 0}, kTrackBlockEnd, // 157 diagonal steep down to level
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 158 diagonal banking
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 159 diagonal banking
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 160 diagonal banking
     {0, 0, 0, 0, 0, 0x08, 0}, {1, 0, 32, 0, 0, 0x04, 1}, {2, -32, 0, 0, 0, 0x01, 1}, {3, -32, 32, 0, 0, 0x02, 0}, kTrackBlockEnd, // 161 diagonal banking
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 162 diagonal banking
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 163 diagonal banking
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 164 diagonal banking
-    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 4, 8, 0x04, 1}, {2, -32, 0, 4, 8, 0x01, 1}, {3, -32, 32, 8, 8, 0x02, 0}, kTrackBlockEnd, // 165 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 162 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 163 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 164 diagonal banking
+    {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 165 diagonal banking
     {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 166 diagonal banking
     {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 167 diagonal banking
     {0, 0, 0, 0, 8, 0x08, 0}, {1, 0, 32, 0, 8, 0x04, 1}, {2, -32, 0, 0, 8, 0x01, 1}, {3, -32, 32, 0, 8, 0x02, 0}, kTrackBlockEnd, // 168 diagonal banking
@@ -458,8 +458,8 @@ constexpr TrackBlock kFlatBlocks[] = {
     {0, 0, 0, 0, 24, 0x0F, 0}, {1, -32, 0, 24, 16, 0x0F, 0}, {2, -64, 0, 24, 16, 0x0F, 0}, kTrackBlockEnd, // 188 hump right
     {0, 0, 0, 24, 16, 0x0F, 0}, {1, -32, 0, 24, 16, 0x0F, 0}, {2, -64, 0, 0, 24, 0x0F, 0}, kTrackBlockEnd, // 189 hump left, down
     {0, 0, 0, 24, 16, 0x0F, 0}, {1, -32, 0, 24, 16, 0x0F, 0}, {2, -64, 0, 0, 24, 0x0F, 0}, kTrackBlockEnd, // 190 hump right, down
-    {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x0F, 0}, {2, -64, 0, 32, 96, 0x0F, 0}, {3, -64, -32, 120, 16, 0x0F, 0}, kTrackBlockEnd, // 191 climbing half turn left
-    {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x0F, 0}, {2, -64, 0, 32, 96, 0x0F, 0}, {3, -64, 32, 120, 16, 0x0F, 0}, kTrackBlockEnd, // 192 climbing half turn right
+    {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x0F, 0}, {2, -64, 0, 32, 96, 0x0F, 0}, {3, -32, 0, 120, 16, 0x0F, 0}, kTrackBlockEnd, // 191 climbing half turn up
+    {0, 0, 0, 120, 16, 0x0F, 0}, {1, -32, 0, 32, 96, 0x0F, 0}, {2, 0, 0, 16, 32, 0x0F, 0}, {3, 32, 0, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 192 climbing half turn down
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x07, 0}, {2, -32, -32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 193 rising twist left
     {0, 0, 0, 0, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x0B, 0}, {2, -32, 32, 48, 16, 0x0F, 0}, kTrackBlockEnd, // 194 rising twist right
     {0, 0, 0, 48, 16, 0x0F, 0}, {1, -32, 0, 16, 32, 0x07, 0}, {2, -32, -32, 0, 16, 0x0F, 0}, kTrackBlockEnd, // 195 falling twist left
@@ -757,8 +757,8 @@ const TrackPieceEnds kTrackPieceEndsMain[256] = {
     {0, 0, 0, 24, -64, 0}, // 188
     {0, 0, 24, 0, -64, 0}, // 189
     {0, 0, 24, 0, -64, 0}, // 190
-    {0, 2, 0, 120, -64, -32}, // 191
-    {0, 2, 0, 120, -64, 32}, // 192
+    {0, 2, 0, 120, -32, 0}, // 191
+    {0, 2, 120, 0, 32, 0}, // 192
     {0, 3, 0, 48, -32, -32}, // 193
     {0, 1, 0, 48, -32, 32}, // 194
     {0, 3, 48, 0, -32, -32}, // 195
@@ -1016,8 +1016,8 @@ const TrackPieceEnds kTrackPieceEndsFlat[253] = {
     {0, 0, 0, 24, -64, 0}, // 188
     {0, 0, 24, 0, -64, 0}, // 189
     {0, 0, 24, 0, -64, 0}, // 190
-    {0, 2, 0, 120, -64, -32}, // 191
-    {0, 2, 0, 120, -64, 32}, // 192
+    {0, 2, 0, 120, -32, 0}, // 191
+    {0, 2, 120, 0, 32, 0}, // 192
     {0, 3, 0, 48, -32, -32}, // 193
     {0, 1, 0, 48, -32, 32}, // 194
     {0, 3, 48, 0, -32, -32}, // 195
@@ -2228,8 +2228,8 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {8, 6, 0, 0, 15, 15, {0, 0}}, // 57 half loop down
     {9, 0, 0, 15, 0, 6, {0, 0}}, // 58 corkscrew left up
     {9, 0, 0, 15, 0, 6, {0, 0}}, // 59 corkscrew right up
-    {9, 0, 0, 0, 15, 10, {0, 0}}, // 60 corkscrew left down
-    {9, 0, 0, 0, 15, 10, {0, 0}}, // 61 corkscrew right down
+    {9, 0, 0, 0, 15, 6, {0, 0}}, // 60 corkscrew left down
+    {9, 0, 0, 0, 15, 6, {0, 0}}, // 61 corkscrew right down
     {0, 4, 0, 0, 0, 0, {0, 0}}, // 62 level to steep up
     {0, 0, 4, 0, 0, 0, {0, 0}}, // 63 steep up to level
     {0, 8, 0, 0, 0, 0, {0, 0}}, // 64 level to steep down
@@ -2310,30 +2310,30 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {0, 0, 0, 2, 2, 0, {0, 0}}, // 139 left turn off the diagonal, banked
     {0, 0, 0, 4, 4, 0, {0, 0}}, // 140 right turn off the diagonal, banked
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 141 diagonal level
-    {0, 2, 2, 0, 0, 2, {0, 0}}, // 142 diagonal gentle up
-    {0, 4, 4, 0, 0, 8, {0, 0}}, // 143 diagonal steep up
-    {0, 2, 0, 0, 0, 1, {0, 0}}, // 144 diagonal level to gentle up
-    {0, 4, 2, 0, 0, 4, {0, 0}}, // 145 diagonal gentle to steep up
-    {0, 2, 4, 0, 0, 4, {0, 0}}, // 146 diagonal steep to gentle up
-    {0, 0, 2, 0, 0, 1, {0, 0}}, // 147 diagonal gentle up to level
+    {0, 2, 2, 0, 0, 0, {0, 0}}, // 142 diagonal gentle up
+    {0, 4, 4, 0, 0, 0, {0, 0}}, // 143 diagonal steep up
+    {0, 2, 0, 0, 0, 0, {0, 0}}, // 144 diagonal level to gentle up
+    {0, 4, 2, 0, 0, 0, {0, 0}}, // 145 diagonal gentle to steep up
+    {0, 2, 4, 0, 0, 0, {0, 0}}, // 146 diagonal steep to gentle up
+    {0, 0, 2, 0, 0, 0, {0, 0}}, // 147 diagonal gentle up to level
     {0, 6, 6, 0, 0, 0, {0, 0}}, // 148 diagonal down
     {0, 8, 8, 0, 0, 0, {0, 0}}, // 149 diagonal down
     {0, 6, 0, 0, 0, 0, {0, 0}}, // 150 diagonal down
     {0, 8, 6, 0, 0, 0, {0, 0}}, // 151 diagonal down
     {0, 6, 8, 0, 0, 0, {0, 0}}, // 152 diagonal down
     {0, 0, 6, 0, 0, 0, {0, 0}}, // 153 diagonal down
-    {0, 4, 0, 0, 0, 3, {0, 0}}, // 154 diagonal level to steep up
-    {0, 0, 4, 0, 0, 3, {0, 0}}, // 155 diagonal steep up to level
+    {0, 4, 0, 0, 0, 0, {0, 0}}, // 154 diagonal level to steep up
+    {0, 0, 4, 0, 0, 0, {0, 0}}, // 155 diagonal steep up to level
     {0, 8, 0, 0, 0, 0, {0, 0}}, // 156 diagonal level to steep down
     {0, 0, 8, 0, 0, 0, {0, 0}}, // 157 diagonal steep down to level
     {0, 0, 0, 2, 0, 0, {0, 0}}, // 158 diagonal banking
     {0, 0, 0, 4, 0, 0, {0, 0}}, // 159 diagonal banking
     {0, 0, 0, 0, 2, 0, {0, 0}}, // 160 diagonal banking
     {0, 0, 0, 0, 4, 0, {0, 0}}, // 161 diagonal banking
-    {0, 2, 0, 0, 2, 1, {0, 0}}, // 162 diagonal banking
-    {0, 2, 0, 0, 4, 1, {0, 0}}, // 163 diagonal banking
-    {0, 0, 2, 2, 0, 1, {0, 0}}, // 164 diagonal banking
-    {0, 0, 2, 4, 0, 1, {0, 0}}, // 165 diagonal banking
+    {0, 2, 0, 0, 2, 0, {0, 0}}, // 162 diagonal banking
+    {0, 2, 0, 0, 4, 0, {0, 0}}, // 163 diagonal banking
+    {0, 0, 2, 2, 0, 0, {0, 0}}, // 164 diagonal banking
+    {0, 0, 2, 4, 0, 0, {0, 0}}, // 165 diagonal banking
     {0, 6, 0, 0, 2, 0, {0, 0}}, // 166 diagonal banking
     {0, 6, 0, 0, 4, 0, {0, 0}}, // 167 diagonal banking
     {0, 0, 6, 2, 0, 0, {0, 0}}, // 168 diagonal banking
@@ -2359,8 +2359,8 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {0, 0, 2, 0, 0, 3, {0, 0}}, // 188 hump right
     {0, 6, 0, 0, 0, 3, {0, 0}}, // 189 hump left, down
     {0, 6, 0, 0, 0, 3, {0, 0}}, // 190 hump right, down
-    {31, 0, 2, 0, 0, 15, {0, 0}}, // 191 climbing half turn left
-    {31, 0, 2, 0, 0, 15, {0, 0}}, // 192 climbing half turn right
+    {31, 0, 2, 0, 0, 15, {0, 0}}, // 191 climbing half turn up
+    {31, 6, 0, 0, 0, 15, {0, 0}}, // 192 climbing half turn down
     {0, 0, 0, 0, 0, 6, {0, 0}}, // 193 rising twist left
     {0, 0, 0, 0, 0, 6, {0, 0}}, // 194 rising twist right
     {0, 0, 0, 0, 0, 6, {0, 0}}, // 195 falling twist left
@@ -2619,7 +2619,7 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {0, 6, 0, 0, 0, 0, {0, 0}}, // 189
     {0, 6, 0, 0, 0, 0, {0, 0}}, // 190
     {31, 0, 2, 0, 0, 0, {0, 0}}, // 191
-    {31, 0, 2, 0, 0, 0, {0, 0}}, // 192
+    {31, 6, 0, 0, 0, 0, {0, 0}}, // 192
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 193
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 194
     {0, 0, 0, 0, 0, 0, {0, 0}}, // 195

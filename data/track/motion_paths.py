@@ -52,12 +52,12 @@ TWISTS = (249, 250, 251, 252)
 SHAFT = 10.0
 
 
-def loop_at(shift, half):
+def loop_at(shift, half, height=152.0):
     """The vertical loop (half: only up to its top) over its tiles: up the far
-    side over the tile two ahead, over the top 152 up running backwards, down
-    the near side over the tile behind, out shifted `shift` across; the way
-    in and out as gentle as the slopes it meets."""
-    reach, height, rise = 62.0, 152.0, 226.0
+    side over the tile two ahead, over the top `height` up running backwards,
+    down the near side over the tile behind, out shifted `shift` across; the
+    way in and out as gentle as the slopes it meets."""
+    reach, rise = 62.0, 226.0 * height / 152.0
 
     def at(t):
         f = t * (0.5 if half else 1.0)
@@ -155,6 +155,7 @@ OWN_SHAPES = {
     40: lambda: loop_at(-32, False),
     41: lambda: loop_at(32, False),
     56: lambda: loop_at(0, True),
+    191: lambda: loop_at(0, True, 120.0),
     87: lambda: helix_at(48, 0, 16, True),
     88: lambda: helix_at(48, 0, 16, False),
     89: lambda: helix_at(48, 16, 0, True),
@@ -179,12 +180,15 @@ OWN_SHAPES = {
 }
 
 
+REVERSED_SHAPES = {57: 56, 192: 191}
+
+
 def piece_curve(t_type, p):
     """The curve of a piece in direction 0, from its way in (t = 0) to its way
     out (t = 1), in map units from the origin tile's centre.
 
-    A shape of our own (OWN_SHAPES; the half loop down is the half loop up
-    travelled back), else a Hermite spline between the piece's two joints
+    A shape of our own (OWN_SHAPES; the half loops down are the half loops
+    up travelled back, REVERSED_SHAPES), else a Hermite spline between the piece's two joints
     with unit tangents scaled by the span, so a diagonal end leaves at the
     same rate as a straight one, lifted over the piece's highest tile. A
     piece with a vertical end, or a diagonal slope, takes its tangents as its
@@ -193,9 +197,11 @@ def piece_curve(t_type, p):
     quarter turns, which move across their tile) stands straight up it."""
     if t_type in OWN_SHAPES:
         return OWN_SHAPES[t_type]()
-    if t_type == 57:
-        up = loop_at(0, True)
-        return lambda t: (lambda q: (q[0] + 32, q[1], q[2]))(up(1 - t))
+    if t_type in REVERSED_SHAPES:
+        # From the climb's last tile, which is this piece's first.
+        climb = REVERSED_SHAPES[t_type]
+        up, ex = OWN_SHAPES[climb](), tp.T[climb].end[0]
+        return lambda t: (lambda q: (q[0] - ex, q[1], q[2]))(up(1 - t))
     if t_type == 215:
         # The way up into a tower turned about and travelled back down from
         # the tower's edge: its upright tile is this piece's first.

@@ -265,13 +265,9 @@ def eighth(kind, **kw):
 
 
 def diagonal(rise=0, start_z=0, clearance=0, s0=FLAT, s1=FLAT, b0=NONE, b1=NONE, **kw):
-    tiles = []
-    for i, (x, y) in enumerate(DIAG):
-        z = 0
-        if rise:
-            z = 0 if i == 0 else (rise // 2 if i < 3 else rise)
-            z = max(0, min(z, max(rise, 0)))
-        tiles.append((x, y, z if rise > 0 else 0, clearance, DIAG_QUARTERS[i], BF_SMALL if i in (1, 2) else 0))
+    # All four tiles lie at the piece's lower end, rising or falling, so that a
+    # falling piece lies on the tiles of the rising one it is run backwards.
+    tiles = [(x, y, 0, clearance, DIAG_QUARTERS[i], BF_SMALL if i in (1, 2) else 0) for i, (x, y) in enumerate(DIAG)]
     return Piece(tiles, 4, 4, start_z, start_z + rise, (-32, 32), s0, s1, b0, b1, length=45,
                  price=96000, marker=0x09, **kw)
 
@@ -374,12 +370,12 @@ put(58, Piece([(0, 0, 0, 16, 0x0F, 0), (-32, 0, 24, 32, 0x07, 0), (-32, -32, 48,
 put(59, Piece([(0, 0, 0, 16, 0x0F, 0), (-32, 0, 24, 32, 0x0B, 0), (-32, 32, 48, 16, 0x0F, 0)], 0, 1, 0, 80,
               (-32, 32), FLAT, FLAT, NONE, INVERTED, flags=TF_INVERTS, length=128, price=320000, key=9),
     "corkscrew right up")
-put(60, Piece([(0, 0, 80, 16, 0x0F, 0), (-32, 0, 56, 32, 0x07, 0), (-32, -32, 0, 16, 0x0F, 0)], 0, 3, 80, 0,
-              (-32, -32), FLAT, FLAT, INVERTED, NONE, flags=TF_INVERTS, length=128, price=320000, key=9),
-    "corkscrew left down")
-put(61, Piece([(0, 0, 80, 16, 0x0F, 0), (-32, 0, 56, 32, 0x0B, 0), (-32, 32, 0, 16, 0x0F, 0)], 0, 1, 80, 0,
-              (-32, 32), FLAT, FLAT, INVERTED, NONE, flags=TF_INVERTS, length=128, price=320000, key=9),
-    "corkscrew right down")
+# The falling corkscrews are the rising ones run from their top: their first
+# tile lies 32 below where they start, as the climbing one's last lies below
+# where it ends.
+put_reverse(60, 59, "corkscrew left down")
+put_reverse(61, 58, "corkscrew right down")
+T[60].key = T[61].key = 9
 put(62, slope(24, 24, FLAT, UP_STEEP, flags=TF_CHAIN, key=0x80 | 54), "level to steep up")
 put(63, slope(24, 24, UP_STEEP, FLAT, flags=TF_CHAIN, key=0x80 | 54), "steep up to level")
 put_reverse(64, 63, "level to steep down")
@@ -567,10 +563,13 @@ put_reverse(189, 187, "hump left, down")
 put_reverse(190, 188, "hump right, down")
 for t in range(187, 191):
     T[t].key = 0
+# Up and over onto its second tile, the track heading back upside down 120 up;
+# and the same run from its top down.
 put(191, Piece([(0, 0, 0, 16, 0x0F, 0), (-32, 0, 16, 32, 0x0F, 0), (-64, 0, 32, 96, 0x0F, 0),
-                (-64, -32, 120, 16, 0x0F, 0)], 0, 2, 0, 120, (-64, -32), UP, FLAT, flags=TF_INVERTS,
-               length=192, price=400000, key=31), "climbing half turn left")
-T[192] = mirrored(T[191], "climbing half turn right")
+                (-32, 0, 120, 16, 0x0F, 0)], 0, 2, 0, 120, (-32, 0), UP, FLAT, flags=TF_INVERTS,
+               length=192, price=400000, key=31), "climbing half turn up")
+put_reverse(192, 191, "climbing half turn down")
+T[192].key = 31
 put(193, Piece([(0, 0, 0, 16, 0x0F, 0), (-32, 0, 16, 32, 0x07, 0), (-32, -32, 48, 16, 0x0F, 0)], 0, 3, 0, 48,
                (-32, -32), FLAT, FLAT, length=96, price=200000, key=32), "rising twist left")
 T[194] = mirrored(T[193], "rising twist right")

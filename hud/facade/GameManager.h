@@ -28,6 +28,7 @@
 //   options, game speed and pause
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "hud/facade/FacadeRecords.h"
@@ -521,6 +522,10 @@ public:
     virtual const char* GetCurrentParkName();
     virtual const char* SanitiseFileName(const char* text);
     virtual bool SavedGameExists(const char* name);
+    // Whether a saved park's file (as the saved-park list names it) opens whole
+    // as a saved park; when not, false with the reason in words, as a failed
+    // load tells it.
+    virtual bool CheckSavedGame(const char* fileName, int location, char* reason, size_t capacity);
     virtual int DeleteSavedGame(const char* name);
     virtual bool HasSavedGames();
     virtual bool RenameSavedGame(const char* oldName, const char* newName);

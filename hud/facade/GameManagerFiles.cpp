@@ -11,6 +11,7 @@
 #include "core/park_state.h"
 #include "core/sim/game_modes.h"
 #include "hud/facade/GameManager.h"
+#include "hud/facade/ParkFileErrors.h"
 #include "hud/facade/TarnelInterface.h"
 
 namespace {
@@ -112,6 +113,14 @@ const char* GameManager::SanitiseFileName(const char* text)
 }
 
 bool GameManager::SavedGameExists(const char* name) { return ::SavedGameExists(name) != 0; }
+
+bool GameManager::CheckSavedGame(const char* fileName, int location, char* reason, size_t capacity)
+{
+    const int error = ParkFileCheckSavedPark(fileName, location);
+    if (error != 0 && reason != nullptr && capacity > 0)
+        std::snprintf(reason, capacity, "%s", ParkFileErrorText(error));
+    return error == 0;
+}
 
 int GameManager::DeleteSavedGame(const char* name)
 {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIButtonFrame.h"
@@ -509,10 +510,13 @@ void LoRideSelector::BuildResearchPage()
         if (text != nullptr) {
             char fitted[kToolTextSize];
             std::snprintf(fitted, sizeof fitted, "%s", HudText(key));
+            text->SetText(fitted);   // the fitting changes only a text too wide
             FitTextToWidth(fitted, sizeof fitted, text, m_fWidth - 4.0f, 0.8f, 0.8f);
         }
     };
-    auto row = [&](int slot, const char* key, const char* value, float y) {
+    auto row = [&](int slot, const char* key, const char* text, float y) {
+        // The value may stand in the look-up's shared buffer, which the label's look-up reuses.
+        const std::string value = text;
         char label[kToolTextSize];
         std::snprintf(label, sizeof label, "%s:", HudText(key));
         GUIText* pair[2] = {};
@@ -520,7 +524,7 @@ void LoRideSelector::BuildResearchPage()
         page[slot] = pair[0];
         page[slot + 1] = pair[1];
         if (pair[1] != nullptr)
-            pair[1]->SetText(value);
+            pair[1]->SetText(value.c_str());
     };
     heading(kResearchHeading, "HUD_RIDE_CURRENTLY_IN_DEVELOPMENT", -8.0f);
     row(kResearchTypeLabel, "HUD_RIDE_TYPE", research->current, -23.0f);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIFrameView.h"
@@ -68,6 +69,9 @@ LoDialogYesNo::~LoDialogYesNo()
 
 void LoDialogYesNo::Build(const char* text, const char* name)
 {
+    // The question may stand in the text look-up's shared buffer (an opener
+    // passing HudText straight on), which the labels' look-ups below reuse.
+    const std::string question = text != nullptr ? text : "";
     if (g_pHudManager != nullptr)
         g_pHudManager->PlayWindowOpenSound();
     const DialogKind& kind = KindOf(m_iKind);
@@ -90,7 +94,7 @@ void LoDialogYesNo::Build(const char* text, const char* name)
                               kTextHorzCenter, kTextTop);
     if (m_pText != nullptr) {
         m_pText->SetMaxWidth(kTextWidth, true);
-        m_pText->SetText(text != nullptr ? text : "");
+        m_pText->SetText(question.c_str());
         m_pFrame->SetFrameSize(kBoxWidth, HudMeasureText(m_pText).y + kButtonRow);
     }
     style.SetTextButtonSize(kind.width, 20.0f);

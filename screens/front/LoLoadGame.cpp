@@ -355,6 +355,16 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
             g_pHudFrontend->RequestLoadPark(m_szFileName, m_iLocation);
             return;
         }
+        // A file that cannot be opened is told before the park in play is
+        // given up for it: the player plays on.
+        char reason[kTarnelErrorTextSize];
+        if (g_pGameManager != nullptr && g_pHudManager != nullptr &&
+            !g_pGameManager->CheckSavedGame(m_szFileName, m_iLocation, reason, sizeof reason)) {
+            char text[kHudTextBufferSize];
+            GetLoadSaveErrorText(text, sizeof text, kTarnelResultParkNotStarted, reason);
+            g_pHudManager->ShowDialog(text);
+            return;
+        }
         m_pLoad->SetEnabled(false);
         if (g_pHudManager != nullptr) {
             g_pHudManager->CloseDialogs();

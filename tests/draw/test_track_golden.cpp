@@ -471,6 +471,13 @@ const std::vector<RideTypeScene>& Scenes()
                                {40, 5, 3, 0}, {56, 9, 1, 0}, {87, 2, 6, 0},  // a loop, a half loop, a U-turn
                                {22, 9, 9, 0}, {44, 5, 9, 0}, {58, 6, 7, 0},  // banked turns, a steep turn
                            }},
+        {1, "ride1_run_back", {
+                                  // the corkscrews up, each on into a corkscrew down from its top
+                                  {59, 8, 0, 0}, {60, 7, 2, 0, 1}, {58, 8, 8, 0}, {61, 7, 6, 0, 3},
+                                  // diagonals up and down, gentle and steep
+                                  {142, 4, 0, 0}, {147, 3, 1, 2}, {150, 2, 2, 2}, {148, 1, 3, 0},
+                                  {151, 4, 5, 12}, {149, 3, 6, 4}, {152, 2, 7, 0},
+                              }},
         {3, "ride3", StationAndHill({
                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
                          {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
@@ -586,6 +593,7 @@ const std::vector<RideTypeScene>& Scenes()
         {57, "ride57", StationAndHill(Ride57Pieces(false), true)},
         {58, "ride58", Ride57Pieces(true)},   // the same pieces hung above the cars
         {57, "ride57_turns", Ride57Turns(false)},
+        {57, "ride57_half_turns", {{191, 8, 2, 0}, {192, 4, 6, 0}}},   // the climbing half turn up, and down
         {58, "ride58_turns", Ride57Turns(true)},
     };
     return scenes;

@@ -224,10 +224,9 @@ TEST_F(TrackKernelTest, StandardMirrorsPairPiecesOfOneTileCount)
 // once was, its two middle tiles numbered the other way).
 TEST_F(TrackKernelTest, StandardMirrorsDrawTheOwnersTilesWhereThePiecesTilesLie)
 {
-    // Pieces whose block tables lay them out otherwise than their owners (the
-    // falling diagonals and 60, 61 at other height steps; 185, 186 and 192 on
-    // other tiles): not mended here.
-    const std::set<int> otherwise = {60, 61, 148, 149, 150, 151, 152, 153, 166, 167, 168, 169, 185, 186, 192};
+    // Pieces whose block tables lay them out otherwise than their owners (185
+    // and 186 on other tiles): not mended here.
+    const std::set<int> otherwise = {185, 186};
     for (const TrackMirror& m : kTrackStandardMirrors) {
         if (m.order == nullptr || otherwise.count(m.piece) != 0)
             continue;

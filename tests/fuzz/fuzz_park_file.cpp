@@ -93,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ParkFileLoadPreview("fuzz.sv6", CoreFolderDocuments, &info);
         char key[256];
         ParkFileReadScenarioKey("fuzz.sv6", CoreFolderDocuments, key);
+        ParkFileCheckSavedPark("fuzz.sv6", CoreFolderDocuments);
         break;
     }
     }

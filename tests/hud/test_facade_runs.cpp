@@ -6,11 +6,13 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/files/park_file_save.h"
 #include "core/files/quick_save.h"
+#include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/sim/startup.h"
 #include "core/world/map.h"
@@ -317,6 +319,24 @@ TEST_F(FacadeRun, TheResearchStatusNamesNoItemBeforeTheFirstChoice)
     g_ParkState.researchCurrentItem = -1;
     EXPECT_STREQ(g_pGameManager->GetResearchStatus()->current, HudText("HUD_NONE"));
     g_ParkState.researchCurrentItem = chosen;
+}
+
+// The research page says how far the work on the current item is, in words
+// of its own for each of the three phases.
+TEST_F(FacadeRun, TheResearchStatusNamesEachPhaseOfTheWork)
+{
+    Start();
+    ASSERT_TRUE(RunUntilState(kTarnelStateTitlePark));
+    const uint8_t phase = g_ParkState.researchPhase;
+    std::vector<std::string> words;
+    for (uint8_t p : {kResearchPhaseChoosing, kResearchPhaseDesigning, kResearchPhaseCompleting}) {
+        g_ParkState.researchPhase = p;
+        words.emplace_back(g_pGameManager->GetResearchStatus()->progress);
+        EXPECT_FALSE(words.back().empty()) << int{p};
+    }
+    g_ParkState.researchPhase = phase;
+    EXPECT_NE(words[0], words[1]);
+    EXPECT_NE(words[1], words[2]);
 }
 
 // A data folder without the title park: its load cannot start.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,13 @@ public:
                 return true;
         return false;
     }
+    bool CheckSavedGame(const char* fileName, int, char* reason, size_t capacity) override
+    {
+        if (!damagedFiles.contains(fileName))
+            return true;
+        std::snprintf(reason, capacity, "%s", "it is damaged");
+        return false;
+    }
     int DeleteSavedGame(const char* name) override
     {
         deleted.push_back(name);
@@ -168,6 +176,7 @@ public:
     int hintResets = 0;
     std::map<std::string, bool> flags;
     std::vector<std::string> parkNames;
+    std::set<std::string> damagedFiles;   // the files CheckSavedGame finds damaged
     std::vector<SavedParkEntry> parks;
     std::map<std::string, ParkFileInfo> infos;
     std::vector<std::string> deleted;

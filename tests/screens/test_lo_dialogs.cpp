@@ -6,6 +6,7 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudShortcuts.h"
 #include "hud/huds/HudCloudManager.h"
@@ -113,6 +114,21 @@ TEST_F(LoDialogTest, KindsChooseTheLabelsAndAnyOtherKindAsksYesOrNo)
                 << c.kind << " " << key << " reads " << label;
         }
         EXPECT_FLOAT_EQ(dialog->GetYesButton()->GetWidth(), c.width) << c.kind;
+        dialog->CloseNow();
+        Frame();
+    }
+}
+
+TEST_F(LoDialogTest, AQuestionLookedUpByItsOpenerIsShownAsItReads)
+{
+    // The opener passes the text straight from the look-up, whose buffer the
+    // button labels' own look-ups use next.
+    const std::string question = Text("HUD_LOADSAVE_LOAD_GAME_YOUR_CURRENT_PROGRESS");
+    for (int kind : {9, 4, 0}) {
+        hud->ShowYesNoDialog(HudText("HUD_LOADSAVE_LOAD_GAME_YOUR_CURRENT_PROGRESS"), "LoadGame", kind);
+        LoDialogYesNo* dialog = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+        ASSERT_NE(dialog, nullptr) << kind;
+        EXPECT_EQ(std::string(dialog->GetText()->GetText()), question) << kind;
         dialog->CloseNow();
         Frame();
     }

@@ -11,6 +11,7 @@
 #include "gui/GUIView.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/huds/HudGame.h"
+#include "screens/controls/LoDialog.h"
 #include "screens/controls/LoDialogYesNo.h"
 #include "screens/controls/LoMain01.h"
 #include "screens/front/LoLoadGame.h"
@@ -218,6 +219,25 @@ TEST_F(LoLoadGameTest, InAParkLoadAsksFirstAndHandsTheFileToTheParkHud)
     ASSERT_NE(hud->GetGameHud(), nullptr);
     EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveToSavedPark);
     EXPECT_EQ(std::string(hud->GetGameHud()->GetLeaveName()), "Cliffside.sv6");
+}
+
+TEST_F(LoLoadGameTest, InAParkADamagedFileIsToldAtOnceAndThePlayGoesOn)
+{
+    front->damagedFiles = {"Cliffside.sv6"};
+    LoLoadGame* load = OpenInAPark();
+    ASSERT_NE(load, nullptr);
+    Frame();
+    Post(load->GetLoadButton());
+    EXPECT_EQ(Open<LoDialogYesNo>(kLayoutDialogYesNo), nullptr);
+    auto* message = Open<LoDialog>(kLayoutDialog);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(std::string(message->GetText()->GetText()),
+              Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE") + " It is damaged.");
+    ASSERT_NE(hud->GetGameHud(), nullptr);
+    EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveNone);
+    // The list stays, and another park can still be chosen.
+    EXPECT_EQ(Open<LoLoadGame>(kLayoutLoadGame), load);
+    EXPECT_TRUE(load->GetLoadButton()->IsEnabled());
 }
 
 TEST_F(LoLoadGameTest, InAParkItsOwnButtonClosesIt)

@@ -212,6 +212,16 @@ TEST_F(RideSelectorTest, TheResearchPageNamesTheLastDevelopmentAndLeadsToIt)
     std::snprintf(fake->research.lastName, sizeof fake->research.lastName, "Swallow Coaster");
     ASSERT_NE(OpenSelector(), nullptr);
     selector->SwitchTab(kSelectorResearchTab);
+    // The page's two headings, and the kind of the last development beside its label.
+    const auto shown = [&](int slot) {
+        GUIText* text = GUIText::Cast(selector->GetSlot(kSelSlotResearch0 + slot));
+        return std::string(text != nullptr ? text->GetText() : "(none)");
+    };
+    EXPECT_EQ(shown(0), Text("HUD_RIDE_CURRENTLY_IN_DEVELOPMENT"));
+    EXPECT_EQ(shown(8), Text("HUD_RIDE_LAST_DEVELOPMENT"));
+    EXPECT_EQ(shown(9), Text("HUD_RIDE_TYPE") + ":");
+    EXPECT_EQ(shown(10), Text("HUD_RIDE_RIDE_ATTRACTION"));
+    EXPECT_EQ(shown(11), "Swallow Coaster");
     GUIObject* invention = selector->GetSlot(kSelSlotResearch0 + 12);
     ASSERT_TRUE(ToolNamed(invention, "RideSelectorInvention"));
     EXPECT_FALSE(ToolShown(selector->GetSlot(kSelSlotListFrame)));

@@ -37,6 +37,15 @@ struct Expected {
 constexpr Expected kExpected[] = {
     {"Copper Hollow Run.td6", 300, 700, 200, 800, 370, 10, 22}, // mine train: a long run of drops and turns
     {"Whisker Twist.td6", 300, 700, 250, 900, 170, 7, 16},      // mouse: tight turns up high, then drops
+    // Trough and sled coasters: long slow lifts and long runs down, rated
+    // lower than the steel coasters of steep drops.
+    {"Thornhedge Tumble.td6", 400, 700, 400, 800, 300, 12, 20},
+    {"Rimefall Chute.td6", 450, 700, 400, 800, 370, 12, 20},
+    // The small coasters: short lifts, little hills and tight turns.
+    {"Crowstep Zigzag.td6", 600, 750, 400, 800, 170, 8, 16},
+    {"Hazelnut Hurry.td6", 400, 700, 400, 800, 300, 12, 20},
+    {"Thistledown Flit.td6", 400, 700, 400, 800, 200, 12, 20},
+    {"Hayrick Derby.td6", 400, 700, 400, 800, 240, 12, 20},
     {"Lantern Lane.td6", 150, 400, 10, 300, 180, 3, 6},         // ghost train: a slow ride, long enough
     // The big coasters, worth the ten-coaster objectives' excitement of 6
     // (the mine train near it, its kind rated lower): tall lifts, steep drops

@@ -653,6 +653,46 @@ TEST_F(ParkBuildTest, TheWatersideTreesLineTheBanksAndTheNamedBedShowsThroughThe
     EXPECT_GT(bed, 20) << "the named bed does not show through the open water";
 }
 
+// Scenery laid over water: an item that may stand on water sits on its
+// surface, on the land beside it; one that may not is kept to the land.
+TEST_F(ParkBuildTest, SceneryThatMayStandOnWaterSitsOnItsSurfaceAndTheRestKeepsToTheLand)
+{
+    ASSERT_EQ(Build("theme fire\n"
+                    "select STEPST1\n"
+                    "scenario \"Ford\" \"Ford.sc6\"\n"
+                    "terrain 5151 7 3 40 64\n"
+                    "mere 5152 60 60 8 2\n"
+                    "gate 30 100 0 6\n"
+                    "land-rights 20 20 100 110\n"
+                    "scenery STEPST1 40 60 80 60 1\n"
+                    "scenery TREEPIN1 40 61 80 61 1\n"),
+              "");
+    int onWater[2] = {0, 0};
+    int onLand[2] = {0, 0};
+    for (int row = 0; row < 2; ++row)
+        for (int x = 40; x <= 80; ++x) {
+            const MapElement* surface = MapGetSurfaceElement(x * 32, (60 + row) * 32);
+            ASSERT_NE(surface, nullptr);
+            const MapElement* item = MapTileFind(x * 32, (60 + row) * 32, [](const MapElement& e) {
+                return e.GetType() == MapElementType::SmallScenery;
+            });
+            const int water = SurfaceWaterLevel(*surface) * 2;
+            if (item == nullptr)
+                continue;
+            if (water > surface->baseHeight) {
+                ++onWater[row];
+                EXPECT_EQ(item->baseHeight, water) << "not on the water's surface at " << x;
+            } else {
+                ++onLand[row];
+                EXPECT_EQ(item->baseHeight, surface->baseHeight) << "not on the land at " << x;
+            }
+        }
+    EXPECT_GT(onWater[0], 5) << "the stones stop at the water's edge";
+    EXPECT_GT(onLand[0], 0) << "the stones keep off the land";
+    EXPECT_EQ(onWater[1], 0) << "trees stand in the water";
+    EXPECT_GT(onLand[1], 0) << "the trees keep off the land";
+}
+
 // A park holds one water: the one a script selects takes the default's place.
 TEST_F(ParkBuildTest, TheSelectedWaterTakesTheDefaultsPlace)
 {

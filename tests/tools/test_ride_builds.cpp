@@ -229,6 +229,12 @@ const RideBuild kRideBuilds[] = {
     {76, "SWALLOW1", nullptr, "", "", true, nullptr, "", "Barnroof Hairpins.td6"},
     {55, "GANNETR1", nullptr, "", "", true, nullptr, "", "Saddleback Tumble.td6"},
     {56, "PETRELH1", nullptr, "", "", true, nullptr, "", "Petrel Turnover.td6"},
+    {53, "GORSEWL1", nullptr, "", "", true, nullptr, "", "Thornhedge Tumble.td6"},
+    {13, "FROSTSL1", nullptr, "", "", true, nullptr, "", "Rimefall Chute.td6"},
+    {9, "JACKDAW1", nullptr, "", "", true, nullptr, "", "Crowstep Zigzag.td6"},
+    {87, "COPSEDR1", nullptr, "", "", true, nullptr, "", "Hazelnut Hurry.td6"},
+    {7, "LARKRUN1", nullptr, "", "", true, nullptr, "", "Thistledown Flit.td6"},
+    {10, "GALLOPR1", nullptr, "", "", true, nullptr, "", "Hayrick Derby.td6"},
     {50, "GHOSTTR1", nullptr, "", "", true, nullptr, "", "Lantern Lane.td6"},
 };
 

@@ -6,10 +6,12 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -279,6 +281,32 @@ TEST(UiData, TheResearchCategoryNamesCarryNoFullStop)
         const std::string text = texts.GetText(key);
         ASSERT_FALSE(text.empty()) << key;
         EXPECT_NE(text.back(), '.') << key << ": " << text;
+    }
+}
+
+// Category k of the research page and of the ride picker's tabs is the
+// core's ride category k, whose name the picker's window title shows (the
+// game texts from 977 on): a row must name the rides its check chooses.
+TEST(UiData, TheResearchCategoryNamesFollowTheRideCategories)
+{
+    const std::string us = ReadText(kData / "HudText_US.mlt");
+    DataMLT texts;
+    ASSERT_TRUE(texts.Parse(us.data(), us.size()));
+    std::map<int, std::string> game;
+    std::istringstream in(ReadText(kSources / "text" / "english.txt"));
+    for (std::string line; std::getline(in, line);) {
+        const size_t tab = line.find('\t');
+        if (tab != std::string::npos && tab > 0 && std::isdigit(static_cast<unsigned char>(line[0])))
+            game[std::stoi(line.substr(0, tab))] = line.substr(tab + 1);
+    }
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    for (int k = 0; k < 6; ++k) {
+        const std::string key = "HELP_" + std::to_string(2080 + k);
+        EXPECT_EQ(lower(texts.GetText(key.c_str())), lower(game[977 + k])) << key;
     }
 }
 

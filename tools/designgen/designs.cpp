@@ -144,14 +144,16 @@ std::string BankedCorner() { return " right-bank right-large-banked right-unbank
 std::string LoopLeft() { return " up-start loop-left down-end"; }
 std::string LoopRight() { return " up-start loop-right down-end"; }
 std::string Loops() { return LoopLeft() + LoopRight(); }
-// Up and over onto the back and round to level track heading the way it came,
-// a tile to the right, the fall back to the ground, then the same to the left:
-// the track zigzags up and down three lanes side by side and goes on as before,
-// two tiles to the right.
-std::string ClimbingHalfTurns()
+// A half helix falling to the left and one falling to the right, banked: the
+// track snakes down and on, a width of turns to one side.
+std::string HelixSnake()
 {
-    return " up-start right-climbing-half-turn" + Fall(7) + Flats(1) + " up-start left-climbing-half-turn" + Fall(7);
+    return " left-bank left-large-helix-down left-unbank right-bank right-large-helix-down right-unbank";
 }
+std::string LeftBankedCorner() { return " left-bank left-large-banked left-unbank"; }
+// From a gentle climb up and over onto the riders' backs, heading back 120
+// above the track it came along, and a banked turn off its line.
+std::string HalfTurnOver() { return " up-start climbing-half-turn-up" + LeftBankedCorner(); }
 
 } // namespace
 
@@ -298,30 +300,32 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
          BankedCorner() + Hill(2) + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) + LoopRight() + BankedCorner() +
          Flats(7) + SteepHill() + Hill(1) + BankedCorner() + Flats(6),
          2},
-        // Riders hang face down and trail along under the rail: a short lift and drop, a hill, then
-        // the climb up and over onto their backs and round, the fall back to the ground, and the same
-        // again the other way; a banked turn, a second lift, its drop and hills, and the run home.
+        // Riders hang face down and trail along under the rail: a short lift and drop, three hills,
+        // then the climb up and over onto their backs, heading back high above the way they came,
+        // a banked turn off it and the fall; a second lift, its drop and hills, and the run home.
         {"Kite Tail Drift.td6", "KITEDRF1", 58,
-         Station() + Lift(8) + Flats(5) + BankedCorner() + Flats(1) + Dive(1, 0) + Hill(1) + ClimbingHalfTurns() +
-         Flats(3) + BankedCorner() + Hill(2) + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) + Hill(1) +
-         BankedCorner() + SteepHill() + Hill(1) + BankedCorner() + Flats(15),
+         Station() + Lift(8) + Flats(5) + BankedCorner() + Flats(1) + Dive(1, 0) + Hill(1) + Hill(2) + Hill(1) +
+             Flats(4) + HalfTurnOver() + Fall(7) + Hill(1) + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) +
+             BankedCorner() + Flats(11) + SteepHill() + Hill(1) + BankedCorner() + Flats(14),
          2},
         // Riders tip forward to lie along the rail and skim low: a lift and a long gentle drop, a
-        // swerve through two S-bends and two hills along the side, a second lift, and its drop into
-        // the climbs up onto their backs and round, one each way, then a steep hill and a hill home.
+        // swerve through two S-bends and two hills, the climb over onto their backs and back above
+        // them, a banked turn and the fall; a second lift into a steep hill, and two hills home.
         {"Swiftreed Skim.td6", "SWIFTLN1", 57,
          Station() + Lift(9) + Flats(5) + BankedCorner() + Flats(1) + Dive(0, 5) + " s-left s-right" + Hill(1) +
-         Hill(1) + BankedCorner() + Hill(1) + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) + ClimbingHalfTurns() +
-         BankedCorner() + Flats(12) + SteepHill() + Hill(1) + BankedCorner() + Flats(3),
+             Hill(1) + Flats(2) + HalfTurnOver() + Fall(7) + Hill(2) + Lift(4) + Flats(1) + Dive(0, 0) +
+             SteepHill() + BankedCorner() + Flats(11) + Hill(2) + Hill(1) + BankedCorner() + Flats(17),
          2},
-        // Flung out of the station at 21 m/s along the launch track into a loop, a climb to a banked turn high up, a
-        // corkscrew each way, the fall and a steep hill; a roll along the far side, two hills, and
-        // block brakes before the last turn and the station, so that two trains run.
+        // Flung out of the station at 21 m/s along the launch track into a loop, a climb to a banked
+        // turn high up, a corkscrew each way, the fall and a hill; a roll along the far side and
+        // two hills, a roll the other way and block brakes before the last turn, and block brakes
+        // before the station, so that two trains run.
         {"Skylark Sling.td6", "SKYLARK1", 90,
          Station() + Flats(3) + LoopRight() + Flats(1) + " s-left" + Climb(3) + BankedCorner() +
-             " corkscrew-right-up corkscrew-left-down" + Fall(3) + SteepHill() + BankedCorner() + Flats(14) +
-             " roll-left-up roll-left-down" + Hill(1) + Hill(1) + BankedCorner() + Flats(9) + Hill(1) +
-             " block-brakes" + BankedCorner() + Flats(14) + " block-brakes" + Flats(1),
+             " corkscrew-right-up corkscrew-left-down" + Fall(3) + Hill(2) + BankedCorner() + Flats(14) +
+             " roll-left-up roll-left-down" + Hill(1) + Hill(1) + BankedCorner() + Flats(3) +
+             " roll-right-up roll-right-down" + Hill(1) + " block-brakes" + BankedCorner() + Flats(14) +
+             " block-brakes" + Flats(1),
          2, 21},
         // Launched at 29 m/s from the station over a tall steep hill and up a sheer spike, the
         // train falls back the way it came, over the hill again and backwards through the station.
@@ -363,6 +367,64 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              " vertical-start+over shaft-over-hung+over" + Flats(2) + Dive(2, 0) + Flats(1) + " s-right s-left" +
              BankedCorner() + Hill(1) + Hill(2) + Flats(4) + BankedCorner() + Flats(20) + Hill(1) + SteepHill() +
              BankedCorner() + Flats(11) + Hill(2) + BankedCorner() + Flats(4) + " block-brakes" + Flats(1),
+         2},
+        // A walled trough of timber on a plot of about 32 by 24 tiles: a tall,
+        // slow chain lift, a corner at its top and the long straight drop,
+        // then the cars scramble over hump after hump, through S-bends left
+        // and right, round the far corners and home; two trains, one loading.
+        {"Thornhedge Tumble.td6", "GORSEWL1", 53,
+         Station() + Flats(1) + Lift(11) + Flats(1) + Corner() + Fall(11) + Climb(2) + Corner() + Fall(2) +
+             Hill(0) + " s-left s-right" + Hill(2) + Hill(0) + Corner() + " s-right s-left" + Hill(0) + Hill(0) +
+             Flats(3) + Corner() + Flats(8),
+         2},
+        // A sled run of about 31 by 30 tiles that falls all the way from its
+        // lift: banked corners, a snake of two half helices down the far
+        // side, a banked swerve, a second snake and the long run out to the
+        // block brakes, so that a second train waits there while one loads.
+        {"Rimefall Chute.td6", "FROSTSL1", 13,
+         Station() + Flats(3) + Lift(12) + Flats(1) + BankedCorner() + Fall(3) + BankedCorner() + Fall(2) +
+             " left-bank left-large-helix-down left-unbank" + Flats(1) + " right-bank right-large-helix-down right-unbank" +
+             Fall(0) + LeftBankedCorner() + BankedCorner() + Flats(1) + BankedCorner() + Fall(0) + HelixSnake() +
+             Flats(19) + " block-brakes" + BankedCorner() + Flats(2),
+         2},
+        // A timber zigzag of about 19 by 25 tiles: a lift, a turn into a
+        // field of four hairpins taken slowly up high, a steep drop off its
+        // end into a steep hill where the riders leave their seats, then
+        // quick hops over little hills round three turns home. Three cars
+        // run at once, a station piece apart.
+        {"Crowstep Zigzag.td6", "JACKDAW1", 9,
+         Station() + Lift(8) + Flats(1) + " right" + Flats(4) +
+             Repeat("right-tight right-tight" + Flats(3) + " left-tight left-tight" + Flats(3), 2) + Dive(1, 0) +
+             SteepHill() + Hill(0) + " right" + Hill(0) + Hill(0) + Flats(3) + " right" + Hill(0) + Hill(0) + Hill(0) +
+             Flats(9) + " right" + Flats(1),
+         3},
+        // A compact coaster of about 27 by 38 tiles: a lift, a banked turn,
+        // a steep drop and a steep hill where the riders lift from their
+        // seats, a snake of helices climbing and falling round the far side,
+        // a second lift into a tighter snake and its steep drop, then the
+        // run home to block brakes, so that two trains run.
+        {"Hazelnut Hurry.td6", "COPSEDR1", 87,
+         Station() + Flats(1) + Lift(10) + Flats(1) + BankedCorner() + Dive(1, 1) + SteepHill() + Fall(0) +
+             Hill(0) + BankedCorner() + Hill(0) + " left-bank left-large-helix-up left-unbank" +
+             " right-bank right-large-helix-down right-unbank" + Hill(0) + Flats(5) + BankedCorner() + Lift(6) +
+             " left-bank left-helix-down left-unbank right-bank right-helix-down right-unbank" + Dive(0, 0) + Hill(0) +
+             Flats(13) + " block-brakes" + BankedCorner() + Flats(2),
+         2},
+        // Light cars on a raised track, about 27 by 23 tiles: a lift, a
+        // corner and the long drop, then hill after hill, an S-bend and a
+        // quick turn on the far side, and three more hills home.
+        {"Thistledown Flit.td6", "LARKRUN1", 7,
+         Station() + Flats(5) + Lift(8) + Flats(1) + Corner() + Fall(8) + Hill(0) + Flats(3) + " right" + Hill(0) +
+             " s-left s-right" + Hill(2) + Hill(0) + Corner() + Hill(2) + Hill(0) + Hill(0) + Corner() + Flats(2),
+         2},
+        // A racecourse of about 34 by 26 tiles: a gallop along the level to
+        // the lift, the long drop and hurdle after hurdle of little hills
+        // with S-bends between them, a second short lift and its drop, and
+        // block brakes before the last corner, so that two trains race.
+        {"Hayrick Derby.td6", "GALLOPR1", 10,
+         Station() + Flats(11) + Lift(9) + Flats(1) + Corner() + Fall(9) + Hill(0) + Hill(0) + Corner() + Hill(0) +
+             " s-right s-left" + Hill(0) + Hill(0) + " s-left s-right" + Hill(0) + Corner() + Lift(4) + Fall(4) +
+             Hill(0) + Flats(2) + " block-brakes" + Corner() + Flats(2),
          2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along

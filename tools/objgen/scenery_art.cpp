@@ -3,13 +3,16 @@
 // of leaves, a palm's ringed trunk under its fronds) with trunks and leafy
 // crowns, a cairn of piled field stones, a weathered standing stone, crab pots
 // stacked on a shore, a whitewashed tower mill with its lattice sails, a
-// keeper's cottage of whitewash and slate, a braced timber lookout, a clipped
-// shrub, a bed of tulips in the item's colour and a pot of daisies, each also
-// withered and dead; a garden clock's pedestal; benches, litter bins (full and
-// broken too) and lamp posts by the side of the path they stand on; the corner
-// basins of jumping fountains; walls: a picket fence, a glass screen's frame, a
-// message board and a sliding door. Shapes are in map units about the item's
-// middle, which the caller places where the painter anchors the image.
+// keeper's cottage of whitewash and slate, a braced timber lookout, stepping
+// stones across a brook, the spans and ends of a packhorse bridge, the two
+// pieces of a stone slipway, a round barrow and the two ends of a long one, a
+// clipped shrub, a bed of tulips in the item's colour and a pot of daisies,
+// each also withered and dead; a garden clock's pedestal; benches, litter bins
+// (full and broken too) and lamp posts by the side of the path they stand on;
+// the corner basins of jumping fountains; walls: a picket fence, a glass
+// screen's frame, a message board and a sliding door. Shapes are in map units
+// about the item's middle, which the caller places where the painter anchors
+// the image.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -463,6 +466,285 @@ void Lookout(Sculpt& s, const Place& c, Growth)
     }
 }
 
+// Stepping stones across shallow water: two broad flat-topped stones along
+// the item's x, unevenly spaced and each its own size and lie, worn pale on
+// top, dark and mossed at the waterline, where the stream breaks pale round
+// their upstream side. The item sits on the water's surface.
+void SteppingStones(Sculpt& s, const Place& c, Growth)
+{
+    const auto way = [&c](double x, double y) { return c + Vec3{x, y, 0} - c.c; };
+    static constexpr double kStones[2][6] = {
+        // x, y, yaw, length, width, top
+        {-8.5, 1.6, 0.35, 6.0, 4.8, 3.6},
+        {6.5, -1.4, -0.25, 5.2, 5.4, 4.4},
+    };
+    for (const auto& k : kStones) {
+        Surface stone = Paint(kGrey, -2);
+        stone.pattern = [](const Vec3& p, const Vec3& n, int, int, const uint8_t** ramp, int* shift) {
+            const uint32_t g = Hash(static_cast<uint32_t>(std::floor(p.x * 1.2 + 100)), static_cast<uint32_t>(std::floor(p.y * 1.2 + 100)),
+                                    static_cast<uint32_t>(std::floor(p.z * 1.2 + 100)) + 17);
+            *shift += static_cast<int>(g % 3) - 1;
+            if (n.z > 0.8)
+                *shift += 2; // the tops worn pale by feet
+            else if (p.z < 1.6 && g % 3 != 0)
+                *ramp = ColourRamp(kDarkOliveGreen);
+        };
+        const Vec3 at = c + Vec3{k[0], k[1], 0};
+        const Vec3 along = Unit(way(std::cos(k[2]), std::sin(k[2])));
+        const Vec3 across = Unit(way(-std::sin(k[2]), std::cos(k[2])));
+        const int ripple = s.Ellipsoid(at - across * 1.2, along * (k[3] + 1.0), across * (k[4] + 1.6), {0, 0, 0.6}, Paint(kIcyBlue, 1));
+        s.Cut(ripple, {0, 0, 1}, c.c.z);
+        const int body = s.Ellipsoid(at, along * k[3], across * k[4], {0, 0, k[5] + 1.6}, stone);
+        s.Cut(body, {0, 0, -1}, -(c.c.z + k[5]));
+        s.Cut(body, {0, 0, 1}, c.c.z);
+    }
+}
+
+// Dressed stone in courses: each course its own shade, its blocks broken
+// joint to joint with the courses above and below, a few of them a browner
+// stone.
+Surface Ashlar(int shade)
+{
+    Surface stone = Paint(kGrey, shade);
+    stone.pattern = [](const Vec3& p, const Vec3&, int, int, const uint8_t** ramp, int* shift) {
+        const int course = static_cast<int>(std::floor(p.z / 2.2 + 100));
+        const double run = (p.x + p.y) / 4.5 + (course % 2) * 0.5;
+        const int block = static_cast<int>(std::floor(run + 100));
+        const uint32_t h = Hash(static_cast<uint32_t>(course), static_cast<uint32_t>(block), 63);
+        *shift += static_cast<int>(h % 3) - 1;
+        if (h % 7 == 0)
+            *ramp = ColourRamp(kLightBrown);
+        if (run - std::floor(run) < 0.12 || p.z / 2.2 - std::floor(p.z / 2.2) < 0.14)
+            *shift -= 2; // the joints
+    };
+    return stone;
+}
+
+// The deck of a narrow stone bridge (a packhorse bridge), along the item's x.
+constexpr double kBridgeDeck = 20;    // the deck's height over the water
+constexpr double kBridgeHalf = 6.5;   // half the bridge's width
+constexpr double kParapet = 4;        // the parapets' height over the deck
+
+// A bridge's parapet along its side from a to b (points on the deck at the
+// parapet's middle line), with a coping stone along its top.
+void Parapet(Sculpt& s, Vec3 a, Vec3 b, Vec3 across, const Surface& stone, const Surface& coping)
+{
+    const Vec3 along = (b - a) * 0.5;
+    const Vec3 up = Unit(Cross(Cross(along, Vec3{0, 0, 1}), along));
+    const Vec3 rise = up * (Dot(up, Vec3{0, 0, 1}) > 0 ? 1 : -1);
+    const Vec3 mid = (a + b) * 0.5;
+    s.OrientedBox(mid + rise * (kParapet / 2), along, across * 0.75, rise * (kParapet / 2), stone);
+    s.OrientedBox(mid + rise * (kParapet + 0.4), along, across * 1.05, rise * 0.45, coping);
+}
+
+// One span of a packhorse bridge: a round arch over the water between two
+// piers, the walls in courses up to a level deck, a ring of arch stones, low
+// parapets with their coping, and a pointed cutwater at each pier's foot
+// upstream and down. Spans set end to end along x make the bridge.
+void BridgeSpan(Sculpt& s, const Place& c, Growth)
+{
+    constexpr double kRadius = 9, kSpring = 3, kCourse = 2;
+    const auto at = [&c](double x, double y, double z) { return c + Vec3{x, y, z}; };
+    const auto way = [&c](double x, double y, double z) { return c + Vec3{x, y, z} - c.c; };
+    const Surface stone = Ashlar(-1);
+    // The walls, a course at a time, each on both sides of the opening.
+    for (double z = 0; z < kBridgeDeck - 0.01; z += kCourse) {
+        const double rise = z - kSpring;
+        const double open = rise < 0 ? kRadius : rise < kRadius ? std::sqrt(kRadius * kRadius - rise * rise) : 0;
+        const double top = std::min(z + kCourse, kBridgeDeck);
+        if (open <= 0) {
+            s.OrientedBox(at(0, 0, (z + top) / 2), way(16, 0, 0), way(0, kBridgeHalf, 0), {0, 0, (top - z) / 2}, stone);
+            continue;
+        }
+        for (int side : {-1, 1})
+            s.OrientedBox(at(side * (16 + open) / 2, 0, (z + top) / 2), way((16 - open) / 2, 0, 0), way(0, kBridgeHalf, 0),
+                          {0, 0, (top - z) / 2}, stone);
+    }
+    // The ring of arch stones, a little proud of the walls.
+    const Surface ring = Ashlar(-4);
+    constexpr int kStones = 15;
+    for (int k = 0; k < kStones; k++) {
+        const double a = kPi * (k + 0.5) / kStones;
+        const Vec3 out = way(-std::cos(a), 0, std::sin(a));
+        const Vec3 tangent = way(std::sin(a), 0, std::cos(a));
+        s.OrientedBox(at(-std::cos(a) * (kRadius + 1.3), 0, kSpring + std::sin(a) * (kRadius + 1.3)), out * 1.3,
+                      way(0, kBridgeHalf + 0.3, 0), tangent * (kPi * kRadius / kStones / 2 * 1.05), ring);
+    }
+    // The cutwaters: a wedge at each pier's foot, up and down stream, each
+    // tile drawing its half of it.
+    for (int end : {-1, 1})
+        for (int side : {-1, 1}) {
+            const int wedge = s.OrientedBox(at(end * 16, side * kBridgeHalf, 4.5), Unit(way(1, 1, 0)) * 3.2,
+                                            Unit(way(-1, 1, 0)) * 3.2, {0, 0, 4.5}, stone);
+            const Vec3 inward = way(-end, 0, 0);
+            s.Cut(wedge, inward, Dot(inward, at(end * 16, 0, 0)));
+            const Vec3 cap = Unit(way(0, side * 0.8, 1));
+            s.Cut(wedge, -cap, -Dot(cap, at(end * 16, side * kBridgeHalf, 9)));
+        }
+    // The parapets.
+    const Surface coping = Paint(kGrey, 1);
+    for (int side : {-1, 1})
+        Parapet(s, at(-16, side * (kBridgeHalf - 0.75), kBridgeDeck), at(16, side * (kBridgeHalf - 0.75), kBridgeDeck),
+                Unit(way(0, 1, 0)), stone, coping);
+}
+
+// The end of a packhorse bridge on its bank: the deck falling from the
+// span's height at -x to the ground at +x over walls in courses, the
+// parapets following it down to a round-topped post at each foot.
+void BridgeEnd(Sculpt& s, const Place& c, Growth)
+{
+    const auto at = [&c](double x, double y, double z) { return c + Vec3{x, y, z}; };
+    const auto way = [&c](double x, double y, double z) { return c + Vec3{x, y, z} - c.c; };
+    const Surface stone = Ashlar(-1);
+    constexpr double kFoot = 1;       // the deck's height at the ramp's foot
+    const int body = s.OrientedBox(at(0, 0, kBridgeDeck / 2), way(16, 0, 0), way(0, kBridgeHalf, 0), {0, 0, kBridgeDeck / 2}, stone);
+    const Vec3 down = Unit(way(-(kBridgeDeck - kFoot) / 32, 0, -1));
+    s.Cut(body, down, Dot(down, at(-16, 0, kBridgeDeck)));
+    const Surface coping = Paint(kGrey, 1);
+    for (int side : {-1, 1}) {
+        const double y = side * (kBridgeHalf - 0.75);
+        Parapet(s, at(-16, y, kBridgeDeck), at(13, y, kFoot + (kBridgeDeck - kFoot) * 3 / 32), Unit(way(0, 1, 0)), stone, coping);
+        s.Cylinder(at(14, y, 0), at(14, y, kFoot + kParapet + 2), 1.6, stone);
+        s.Sphere(at(14, y, kFoot + kParapet + 2), 1.6, coping);
+    }
+}
+
+// A slipway over two tiles: a ramp of stone setts in rows, running down
+// along the item's x from its head at -x into the water at +x, green with
+// weed where the tide covers it, between tarred timber kerbs; the head's
+// piece has an iron bollard and a coil of rope. Both pieces sit on the
+// water's surface by the shore, the head's next to the land.
+constexpr double kSlipwayHead = 5;   // the ramp's height at its head
+void Slipway(Sculpt& s, const Place& c, bool head)
+{
+    constexpr double kHalf = 10;
+    const double high = head ? kSlipwayHead : kSlipwayHead / 2, low = head ? kSlipwayHead / 2 : 0.2;
+    const auto at = [&c](double x, double y, double z) { return c + Vec3{x, y, z}; };
+    const auto way = [&c](double x, double y, double z) { return c + Vec3{x, y, z} - c.c; };
+    const Vec3 seaward = Unit(way(1, 0, 0));
+    const double start = head ? 0 : 32; // how far down the slipway this tile's -x edge lies
+    Surface setts = Paint(kGrey, -1);
+    setts.pattern = [seaward, start, origin = c.c](const Vec3& p, const Vec3& n, int, int, const uint8_t** ramp, int* shift) {
+        const double along = Dot(p - origin, seaward) + 16 + start;
+        const int row = static_cast<int>(std::floor(along / 2.4));
+        const double across = Dot(p - origin, Cross(Vec3{0, 0, 1}, seaward)) / 3.2 + (row % 2) * 0.5;
+        const uint32_t h = Hash(static_cast<uint32_t>(row), static_cast<uint32_t>(std::floor(across + 100)), 29);
+        *shift += static_cast<int>(h % 3) - 1;
+        if (n.z > 0.5 && (along / 2.4 - row < 0.15 || across - std::floor(across) < 0.12))
+            *shift -= 2; // the joints
+        if (along > 24 && h % 8 < static_cast<uint32_t>((along - 24) / 4))
+            *ramp = ColourRamp(along > 44 ? kDarkOliveGreen : kMossGreen);
+    };
+    const int ramp = s.OrientedBox(at(0, 0, high / 2), way(16, 0, 0), way(0, kHalf, 0), {0, 0, high / 2}, setts);
+    const Vec3 down = Unit(way(-(high - low) / 32, 0, -1));
+    s.Cut(ramp, down, Dot(down, at(-16, 0, high)));
+    // The kerbs, following the slope.
+    const Surface timber = Paint(kDarkBrown, -2);
+    const Vec3 slope = way(16, 0, (low - high) / 2);
+    const Vec3 up = Unit(Cross(way(0, 1, 0), slope)) * (Dot(Cross(way(0, 1, 0), slope), Vec3{0, 0, 1}) > 0 ? 1 : -1);
+    for (int side : {-1, 1})
+        s.OrientedBox(at(0, side * (kHalf + 0.9), (high + low) / 2) + up * 0.4, slope, way(0, 0.9, 0), up * 1.2, timber);
+    if (!head)
+        return;
+    const Surface iron = Paint(ShiftedRamp(kBlack, -2));
+    s.Cylinder(at(-12, -13, 0), at(-12, -13, 6), 1.5, iron, 1.2);
+    s.Sphere(at(-12, -13, 6.2), 1.7, iron);
+    const Surface rope = Paint(kDarkYellow, 1);
+    for (int k = 0; k < 2; k++)
+        s.Cylinder(at(-12, 13, 0.4 + k * 0.9), at(-12, 13, 1.2 + k * 0.9), 2.4 - k * 0.3, rope, 2.4 - k * 0.3);
+}
+void SlipwayHead(Sculpt& s, const Place& c, Growth) { Slipway(s, c, true); }
+void SlipwayFoot(Sculpt& s, const Place& c, Growth) { Slipway(s, c, false); }
+
+// Turf: a mound's grass in clumps, chalk showing where it is worn on the
+// steeper sides.
+Surface Turf()
+{
+    Surface turf = Paint(kSaturatedGreen, -1);
+    turf.pattern = [](const Vec3& p, const Vec3& n, int, int, const uint8_t** ramp, int* shift) {
+        const uint32_t h = Hash(static_cast<uint32_t>(std::floor(p.x * 0.9 + 100)), static_cast<uint32_t>(std::floor(p.y * 0.9 + 100)),
+                                static_cast<uint32_t>(std::floor(p.z * 0.9 + 100)) + 71);
+        *shift += static_cast<int>(h % 3) - 1;
+        if (n.z < 0.5 && h % 17 == 0)
+            *ramp = ColourRamp(kWhite);
+        else if (h % 7 == 0)
+            *ramp = ColourRamp(kMossGreen);
+    };
+    return turf;
+}
+
+// A kerb stone at a mound's foot, its size and shade by its number.
+void KerbStone(Sculpt& s, Vec3 at, int k)
+{
+    const uint32_t h = Hash(static_cast<uint32_t>(k), 3, 77);
+    s.Ellipsoid(at + Vec3{0, 0, 0.8}, {1.6 + (h % 3) * 0.3, 0, 0}, {0, 1.4, 0}, {0, 0, 1.6}, Paint(kGrey, static_cast<int>(h % 4) - 3));
+}
+
+// A round barrow: a low mound of turf over the tile with a kerb of grey
+// stones round its foot.
+void Barrow(Sculpt& s, const Place& c, Growth)
+{
+    const int mound = s.Ellipsoid(c + Vec3{0, 0, -2}, {13.5, 0, 0}, {0, 13.5, 0}, {0, 0, 14}, Turf());
+    s.Cut(mound, {0, 0, 1}, c.c.z);
+    for (int k = 0; k < 16; k++) {
+        const double a = k * 2 * kPi / 16 + 0.2;
+        KerbStone(s, c + Vec3{14.0 * std::cos(a), 14.0 * std::sin(a), 0}, k);
+    }
+}
+
+// A long barrow over two tiles along the item's x, its mound one long
+// ellipse reaching over their shared edge: the mouth (at +x) the higher,
+// blunter end, with a forecourt of upright stones round the dark entrance of
+// its passage under a lintel; the tail (at -x) slumping low into the turf.
+// Kerb stones stand here and there along both long sides. Each piece draws
+// its own tile's part.
+void LongBarrow(Sculpt& s, const Place& c, bool mouth)
+{
+    constexpr double kHigh = 16, kHalf = 12, kLength = 30, kFace = 10;
+    const auto at = [&c](double x, double y, double z) { return c + Vec3{x, y, z}; };
+    const auto way = [&c](double x, double y, double z) { return c + Vec3{x, y, z} - c.c; };
+    const double middle = mouth ? -8 : 24;  // the mound's middle, in this tile's x
+    const double edge = mouth ? -16 : 16;   // the shared edge
+    const int mound = s.Ellipsoid(at(middle, 0, -2), way(kLength, 0, 0), way(0, kHalf, 0), {0, 0, kHigh + 2}, Turf());
+    s.Cut(mound, {0, 0, 1}, c.c.z);
+    const Vec3 inward = Unit(way(mouth ? 1 : -1, 0, 0));
+    s.Cut(mound, inward, Dot(inward, at(edge, 0, 0)));
+    if (mouth) {
+        // The mouth's face, leaning back from the forecourt.
+        const Vec3 face = Unit(way(-1, 0, -0.45));
+        s.Cut(mound, face, Dot(face, at(kFace, 0, 0)));
+    } else {
+        const Vec3 slump = Unit(way(-0.3, 0, -1));
+        s.Cut(mound, slump, Dot(slump, at(16, 0, kHigh - 3)));
+    }
+    for (int k = 0; k < 6; k++)
+        for (int side : {-1, 1}) {
+            const uint32_t h = Hash(static_cast<uint32_t>(k * 2 + (side > 0)), mouth ? 5u : 6u, 19);
+            const double x = -13 + k * 5.2 + (h % 3) * 0.8;
+            const double t = (x - middle) / kLength;
+            if (t * t >= 0.85 || (mouth && x > kFace - 1) || h % 4 == 0)
+                continue;
+            KerbStone(s, at(x, side * (kHalf * std::sqrt(1 - t * t) + 0.6), 0), static_cast<int>(h % 16));
+        }
+    if (!mouth)
+        return;
+    // The forecourt: uprights in a shallow curve across the mouth, then the
+    // entrance between its two door stones under the lintel.
+    for (int k = -3; k <= 3; k++) {
+        if (k == 0)
+            continue;
+        const double y = k * 3.0;
+        const double x = kFace + 1.8 - 0.05 * y * y;
+        const uint32_t h = Hash(static_cast<uint32_t>(k + 3), 9, 41);
+        const double tall = 3.6 + (h % 3) * 0.6 - std::abs(k) * 0.35;
+        s.OrientedBox(at(x, y, tall), way(0.9, 0, 0), way(0, 1.2, 0), {0, 0, tall}, Paint(kGrey, static_cast<int>(h % 3) - 1));
+    }
+    s.OrientedBox(at(kFace + 0.4, 0, 3.2), way(0.8, 0, 0), way(0, 1.6, 0), {0, 0, 3.2}, Paint(kBlack, 1));
+    s.OrientedBox(at(kFace + 1.2, 0, 7.2), way(1.3, 0, 0), way(0, 3.6, 0), {0, 0, 0.8}, Paint(kGrey, -1));
+}
+void LongBarrowMouth(Sculpt& s, const Place& c, Growth) { LongBarrow(s, c, true); }
+void LongBarrowTail(Sculpt& s, const Place& c, Growth) { LongBarrow(s, c, false); }
+
 // A clipped shrub of a few round clumps; withered it goes yellow-brown,
 // dead it is bare twigs.
 void Shrub(Sculpt& s, const Place& c, Growth growth)
@@ -555,7 +837,10 @@ constexpr Plant kPlants[] = {
     {"oak", Oak, false},       {"pine", Pine, false},       {"poplar", Poplar, false},  {"willow", Willow, false},
     {"palm", Palm, false},     {"cairn", Cairn, false},     {"standing stone", StandingStone, false},
     {"crab pots", CrabPots, false}, {"windmill", Windmill, false},
-    {"cottage", Cottage, false},   {"lookout", Lookout, false},
+    {"cottage", Cottage, false},   {"lookout", Lookout, false},   {"stepping stones", SteppingStones, false},
+    {"bridge span", BridgeSpan, false}, {"bridge end", BridgeEnd, false},
+    {"slipway head", SlipwayHead, false}, {"slipway foot", SlipwayFoot, false},
+    {"barrow", Barrow, false}, {"long barrow mouth", LongBarrowMouth, false}, {"long barrow tail", LongBarrowTail, false},
     {"shrub", Shrub, true},    {"tulips", Tulips, true},    {"daisies", Daisies, true}, {"clock", ClockPedestal, false},
 };
 
@@ -844,7 +1129,7 @@ bool SceneryImagesDraw(const SceneryArt& art, const ItemAnchors& anchors, std::v
         if (art.plant == p.name)
             plant = &p;
     if (plant == nullptr) {
-        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, cottage, lookout, shrub, tulips, daisies, clock";
+        *error = "a scenery art's \"plant\" is none of oak, pine, poplar, willow, palm, cairn, standing stone, crab pots, windmill, cottage, lookout, stepping stones, bridge span, bridge end, slipway head, slipway foot, barrow, long barrow mouth, long barrow tail, shrub, tulips, daisies, clock";
         return false;
     }
     // One view for a tab or a preview, else every view, withered and dead

@@ -243,6 +243,13 @@ int GroundHeight(long tx, long ty)
     return surface != nullptr ? surface->baseHeight : 0;
 }
 
+// Whether a tile lies under water.
+bool UnderWater(long tx, long ty)
+{
+    const MapElement* surface = MapGetSurfaceElement(T(tx), T(ty));
+    return surface != nullptr && SurfaceWaterLevel(*surface) * 2 > surface->baseHeight;
+}
+
 // Where track laid on a tile starts: on the water's surface where the tile
 // lies under water, else on the ground.
 int TrackStartHeight(long tx, long ty)
@@ -250,8 +257,7 @@ int TrackStartHeight(long tx, long ty)
     const MapElement* surface = MapGetSurfaceElement(T(tx), T(ty));
     if (surface == nullptr)
         return 0;
-    const int water = SurfaceWaterLevel(*surface) * 2;
-    return water > surface->baseHeight ? water : surface->baseHeight;
+    return UnderWater(tx, ty) ? SurfaceWaterLevel(*surface) * 2 : surface->baseHeight;
 }
 
 // ---- 2. Scenario, names, money and objective ------------------------------------------------
@@ -1068,12 +1074,15 @@ bool VerbScenery(Builder& b)
         return false;
     if (b.line->args.size() == 7 && !b.Direction(6, &direction))
         return false;
-    // A scatter: tiles the item cannot stand on (a slope, a path, a ride) are passed over.
+    // A scatter: tiles the item cannot stand on (a slope, a path, a ride) are
+    // passed over. On a tile under water an item that may stand on water sits
+    // on its surface (a height of 0 lets the command find it); others are
+    // refused there and passed over too.
     int placed = 0;
     for (long ty = y1; ty <= y2; ty += step)
         for (long tx = x1; tx <= x2; tx += step)
-            placed += !Failed(Command(kCommandPlaceSmallScenery, T(tx), T(ty), GroundHeight(tx, ty) * 8, object,
-                                      direction << 8, 0));
+            placed += !Failed(Command(kCommandPlaceSmallScenery, T(tx), T(ty), UnderWater(tx, ty) ? 0 : GroundHeight(tx, ty) * 8,
+                                      object, direction << 8, 0));
     return placed > 0 || b.Refused("every item");
 }
 
@@ -1218,20 +1227,16 @@ bool VerbWaterside(Builder& b)
         return false;
     const bool named = b.line->args.size() == 7;
     const auto seedWord = static_cast<uint32_t>(seed);
-    const auto wet = [](long x, long y) {
-        const MapElement* surface = MapGetSurfaceElement(T(x), T(y));
-        return surface != nullptr && SurfaceWaterLevel(*surface) * 2 > surface->baseHeight;
-    };
     int placed = 0;
     for (long y = y1; y <= y2; ++y)
         for (long x = x1; x <= x2; ++x) {
-            if (wet(x, y) || !OpenGround(b, seedWord, x, y))
+            if (UnderWater(x, y) || !OpenGround(b, seedWord, x, y))
                 continue;
             // How far the nearest water lies, the larger of the two ways.
             int reach = kBankDepth + 1;
             for (long dy = -kBankDepth; dy <= kBankDepth; ++dy)
                 for (long dx = -kBankDepth; dx <= kBankDepth; ++dx)
-                    if (wet(std::clamp<long>(x + dx, 1, g_uMapSize - 2), std::clamp<long>(y + dy, 1, g_uMapSize - 2)))
+                    if (UnderWater(std::clamp<long>(x + dx, 1, g_uMapSize - 2), std::clamp<long>(y + dy, 1, g_uMapSize - 2)))
                         reach = std::min<int>(reach, static_cast<int>(std::max(std::abs(dx), std::abs(dy))));
             if (reach > kBankDepth)
                 continue;
@@ -1341,8 +1346,8 @@ constexpr std::array<PieceName, 74> kPieceNames = {{
     {"roll-right-down", 55},
     {"vertical", 126},       // straight up
     {"vertical-down-end", 129}, // vertical down to steep down
-    {"left-climbing-half-turn", 191}, // from a gentle climb up, over and round to level track heading back
-    {"right-climbing-half-turn", 192},
+    {"climbing-half-turn-up", 191}, // from a gentle climb up and over onto its back, heading back 120 up
+    {"climbing-half-turn-down", 192}, // the same run from its top down
     {"over-into-shaft", 206}, // level track over the top into a shaft down, the cars turning over
     {"shaft-over", 253},     // up a shaft and over onto level track heading back, the cars turning over
     {"over-into-shaft-hung", 254}, // the same from hung track

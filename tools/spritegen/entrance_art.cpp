@@ -205,7 +205,7 @@ void Haunted(Sculpt& s, const Side& w)
     const Vec3 l0 = w.At(2, w.Mid(), w.top - 1.5), l1 = w.At(30, w.Mid(), w.top - 3.5);
     s.OrientedBox((l0 + l1) * 0.5, Unit(l1 - l0) * (Length(l1 - l0) / 2), w.Across() * 1.4,
                   Unit(Cross(Unit(l1 - l0), w.Across())) * 1.6, post);
-    w.Roof(s, w.top - 1, 12, Wall(-2), 0.9);
+    w.Roof(s, w.top - 1, 12, Wall(1), 0.9);
     s.Cylinder(w.At(16, 16, w.top + 10), w.At(16, 16, w.top + 17), 0.9, post, 0);
     const uint8_t web = ColourRamp(kWhite)[8];
     const Vec3 corner = w.At(5, w.Mid() - w.out * 1.3, w.top - 4.5);
@@ -229,7 +229,7 @@ void Frontier(Sculpt& s, const Side& w)
     w.Block(s, 7.5, w.b0 - 0.3, w.top + 4, 24.5, w.b1 + 0.3, w.top + 8, Grain(Wall(1), 6));
     w.Block(s, 12.5, w.b0 - 0.3, w.top + 8, 19.5, w.b1 + 0.3, w.top + 10, Grain(Wall(1), 6));
     w.Block(s, 0.5, w.b0 - 0.6, w.top + 4, 31.5, w.b1 + 0.6, w.top + 4.8, frame);
-    w.Roof(s, w.top + 1, 0, Wall(-1), 0.6);
+    w.Roof(s, w.top + 1, 0, Wall(1), 0.6);
 }
 
 // Jungle: bamboo poles bound in the ride's colour, a woven screen and a

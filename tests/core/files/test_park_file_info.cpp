@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -115,6 +116,32 @@ TEST_F(ParkFileInfoTest, ADamagedParkIsNamedInTheLog)
     EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Cut", "Empty", "Good"}));
     EXPECT_EQ(log.Count("has no readable header"), 2);
     EXPECT_EQ(ParkFileReadInfo("Good.sv6", CoreFolderDocuments, &info, nullptr, nullptr, 0), 1);
+}
+
+// The check made before the park in play is given up for a saved one.
+TEST_F(ParkFileInfoTest, ASavedParkIsCheckedWholeBeforeItIsLoaded)
+{
+    ASSERT_EQ(SaveGame("Good.sv6"), 0);
+    const Bytes whole = FileBytes("Good.sv6");
+    Bytes changed = whole;
+    ++changed[whole.size() / 2];   // the sum is one off, never the +2 form
+    WriteFile("Cut.sv6", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 3)));
+    WriteFile("Changed.sv6", changed);
+    WriteFile("Empty.sv6", {});
+    const struct {
+        const char* name;
+        int result;
+    } cases[] = {
+        {"Good.sv6", 0},
+        {"Cut.sv6", kParkFileErrorBadFile},
+        {"Changed.sv6", kParkFileErrorBadFile},
+        {"Empty.sv6", kParkFileErrorBadFile},
+        {"None.sv6", kParkFileErrorNoFile},
+    };
+    LogCapture log;
+    for (const auto& c : cases)
+        EXPECT_EQ(ParkFileCheckSavedPark(c.name, CoreFolderDocuments), c.result) << c.name;
+    EXPECT_TRUE(log.Contains("ParkFile: Changed.sv6 is damaged or not a saved park"));
 }
 
 TEST_F(ParkFileInfoTest, FileNameSanitise)

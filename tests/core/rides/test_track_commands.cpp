@@ -23,6 +23,22 @@ constexpr int kGround = 112;
 
 using TrackCommandTest = TrackTest;
 
+// One tile of a piece as an older park holds it, put down by hand in
+// direction 0: its height and clearance (in steps of 8) as that park has them.
+bool PutOldTile(int tx, int ty, int z, int trackType, int sequence, int clearance)
+{
+    MapElement* e = MapElementInsert(T(tx), T(ty), z / 8, 0x0F);
+    if (e == nullptr)
+        return false;
+    e->SetType(MapElementType::Track);
+    e->SetDirection(0);
+    e->clearanceHeight = static_cast<uint8_t>(z / 8 + clearance);
+    e->track.trackType = static_cast<uint8_t>(trackType);
+    e->track.sequence = static_cast<uint8_t>(sequence);
+    e->track.rideIndex = TrackTest::kRide;
+    return true;
+}
+
 TEST_F(TrackCommandTest, PlaceRefusals)
 {
     // Each row's piece is one its ride type draws (the tower pieces on
@@ -344,16 +360,8 @@ TEST_F(TrackCommandTest, LoadRepairDropsTheOldShapesOfTheClimbAndTheDrop)
         int z[3];
     } oldPieces[] = {{253, 20, {0, 56, 96}}, {206, 24, {96, 56, 0}}};
     for (const auto& old : oldPieces)
-        for (int s = 0; s < 3; ++s) {
-            MapElement* e = MapElementInsert(T(19 - s), T(old.ty), (kGround + old.z[s]) / 8, 0x0F);
-            ASSERT_NE(e, nullptr);
-            e->SetType(MapElementType::Track);
-            e->SetDirection(0);
-            e->clearanceHeight = static_cast<uint8_t>((kGround + old.z[s]) / 8 + 6);
-            e->track.trackType = static_cast<uint8_t>(old.trackType);
-            e->track.sequence = static_cast<uint8_t>(s);
-            e->track.rideIndex = kRide;
-        }
+        for (int s = 0; s < 3; ++s)
+            ASSERT_TRUE(PutOldTile(19 - s, old.ty, kGround + old.z[s], old.trackType, s, 6));
     g_bMapRepaired = 0;
     TrackRepairAfterLoad();
     EXPECT_EQ(g_bMapRepaired, 1);
@@ -362,6 +370,83 @@ TEST_F(TrackCommandTest, LoadRepairDropsTheOldShapesOfTheClimbAndTheDrop)
         EXPECT_NE(TrackAt(20, old.ty, 0), nullptr) << "the track before it stays";
         for (int s = 0; s < 3; ++s)
             EXPECT_EQ(TrackAt(19 - s, old.ty, old.trackType), nullptr) << s;
+    }
+}
+
+// Parks saved when the corkscrews down lay their first two tiles 32 higher,
+// the climbing half turn put its top beside its third tile, and the rising
+// diagonals stepped their tiles up: none is a whole piece as the pieces are
+// now, so the load takes them away.
+TEST_F(TrackCommandTest, LoadRepairDropsTheOldShapesOfTheFallingPieces)
+{
+    struct OldTile {
+        int dx, dy, z;
+    };
+    const struct {
+        int rideType, trackType;
+        std::vector<OldTile> tiles;
+    } oldPieces[] = {
+        {1, 60, {{0, 0, 80}, {-1, 0, 56}, {-1, -1, 0}}},
+        {1, 142, {{0, 0, 0}, {0, 1, 8}, {-1, 0, 8}, {-1, 1, 16}}},
+        {57, 191, {{0, 0, 0}, {-1, 0, 16}, {-2, 0, 32}, {-2, -1, 120}}},
+    };
+    for (const auto& old : oldPieces) {
+        SCOPED_TRACE(old.trackType);
+        Ride().type = static_cast<uint8_t>(old.rideType);
+        ASSERT_TRUE(Lay(22, 20, kGround, 0, {0}));
+        for (size_t s = 0; s < old.tiles.size(); ++s) {
+            const OldTile& t = old.tiles[s];
+            ASSERT_TRUE(PutOldTile(20 + t.dx, 20 + t.dy, kGround + t.z, old.trackType, static_cast<int>(s), 2));
+        }
+        g_bMapRepaired = 0;
+        TrackRepairAfterLoad();
+        EXPECT_EQ(g_bMapRepaired, 1);
+        EXPECT_NE(TrackAt(22, 20, 0), nullptr) << "the track beside it stays";
+        for (const OldTile& t : old.tiles)
+            EXPECT_EQ(TrackAt(20 + t.dx, 20 + t.dy, old.trackType), nullptr) << t.dx << ", " << t.dy;
+        Remove(22, 20, kGround, 0, 0);
+    }
+}
+
+// A piece that falls is its climbing twin run from its other end: laid on
+// from the climb's joint, each lies where the next piece is looked for, and
+// the walk along the track finds every piece in turn.
+TEST_F(TrackCommandTest, FallingPiecesJoinTheClimbsTheyFollow)
+{
+    const struct {
+        int rideType, z;
+        std::vector<int> pieces;
+    } runs[] = {
+        {1, kGround, {0, 59, 60, 0}},                                       // a corkscrew up and one down
+        {1, kGround, {0, 58, 61, 0}},
+        {1, kGround, {133, 144, 142, 147, 150, 148, 153}},                  // up and down the diagonal
+        {1, kGround, {133, 144, 145, 143, 146, 147, 150, 151, 149, 152, 153}},
+        {57, kGround, {6, 191, 0}},                                          // the climbing half turn up
+        {57, kGround + 128, {0, 192, 15}},                                   // and down
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.pieces[1]);
+        Ride().type = static_cast<uint8_t>(run.rideType);
+        Invent(run.rideType);
+        ASSERT_TRUE(Lay(24, 12, run.z, 0, run.pieces));
+        int32_t x = T(24);
+        int32_t y = T(12);
+        MapElement* e = MapTileFind(x, y, [](const MapElement& m) {
+            return m.GetType() == MapElementType::Track && m.track.Sequence() == 0;
+        });
+        for (size_t i = 0; i < run.pieces.size(); ++i) {
+            ASSERT_NE(e, nullptr) << "piece " << i;
+            EXPECT_EQ(e->track.trackType, run.pieces[i]) << "piece " << i;
+            int32_t z = 0;
+            int direction = 0;
+            MapElement* next = nullptr;
+            TrackGetNextPiece(x, y, e, &x, &y, &z, &direction, &next);
+            e = next;
+        }
+        for (int32_t ty = 0; ty < 40; ++ty)
+            for (int32_t tx = 0; tx < 40; ++tx)
+                while (MapElement* t = TrackAt(tx, ty))
+                    MapElementRemove(t);
     }
 }
 

@@ -15,6 +15,8 @@
 #include "core/base/invalidate.h"
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
+#include "core/park/finance.h"
+#include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_design_place.h"
 #include "core/world/paths.h"
@@ -187,12 +189,18 @@ TEST_F(DesignPlaceTest, PlacingTheDesignLaysTheSameTrackAsBuildingItByHand)
     Reset();
 
     const int32_t cash = g_iParkCash;
+    const auto& month = g_ParkState.expenditure[0];
+    const int64_t construction = month[kExpenditureRideConstruction];
+    const int64_t running = month[kExpenditureRideRunningCosts];
     int32_t cost = 0;
     const int ride = PlaceDesign(20, 20, kGround, kCommandFlagApply, &cost);
     ASSERT_GE(ride, 0) << "error " << g_uErrorMessageId;
     EXPECT_EQ(PiecesOf(ride), byHand);
     EXPECT_GT(cost, 0);
     EXPECT_EQ(g_iParkCash, cash - cost);
+    // The whole price is the ride's construction, as for track laid by hand.
+    EXPECT_EQ(month[kExpenditureRideConstruction] - construction, -cost);
+    EXPECT_EQ(month[kExpenditureRideRunningCosts], running);
     EXPECT_EQ(RidesInUse(), 1) << "the query pass's ride is gone again";
 
     const RideRecord& record = g_ParkState.park.rides[ride];
