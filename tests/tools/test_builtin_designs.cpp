@@ -2,8 +2,9 @@
 // those of a fresh test run of the same ride in the track designer, and they
 // are the figures of a ride of its kind that a player would be glad to build
 // (no check of its type failed, so nothing halved its ratings), laid out on
-// a plot about as deep as it is wide rather than a long strip, and saved
-// with the trains its block sections keep apart.
+// a plot about as deep as it is wide rather than a long strip (but for a
+// shuttle, out and back along one line), and saved with the trains its
+// block sections keep apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "core/base/file_system.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/track_design.h"
 #include "core/sim/editor.h"
 #include "core/world/map.h"
@@ -32,7 +34,6 @@ struct Expected {
     int minIntensity, maxIntensity;
     int minLength;
     int minTopSpeed, maxTopSpeed;
-    bool straight = false;   // a shuttle on a type without turns: a strip of track, there and back
 };
 constexpr Expected kExpected[] = {
     {"Copper Hollow Run.td6", 300, 700, 200, 800, 370, 10, 22}, // mine train: a long run of drops and turns
@@ -46,6 +47,11 @@ constexpr Expected kExpected[] = {
     {"Hazelnut Hurry.td6", 400, 700, 400, 800, 300, 12, 20},
     {"Thistledown Flit.td6", 400, 700, 400, 800, 200, 12, 20},
     {"Hayrick Derby.td6", 400, 700, 400, 800, 240, 12, 20},
+    // A water coaster: its boats splash into their channel, or it would
+    // keep an eighth of its excitement.
+    {"Otterbank Splash.td6", 400, 700, 400, 800, 300, 12, 20},
+    // A launched tower: fast, and one tall drop back down it.
+    {"Soot Stack Shot.td6", 600, 800, 400, 800, 150, 25, 35},
     {"Lantern Lane.td6", 150, 400, 10, 300, 180, 3, 6},         // ghost train: a slow ride, long enough
     // The big coasters, worth the ten-coaster objectives' excitement of 6
     // (the mine train near it, its kind rated lower): tall lifts, steep drops
@@ -70,7 +76,7 @@ constexpr Expected kExpected[] = {
     {"Kite Tail Drift.td6", 600, 800, 400, 800, 450, 14, 24},
     {"Swiftreed Skim.td6", 600, 800, 400, 800, 450, 14, 24},
     {"Skylark Sling.td6", 600, 800, 400, 900, 400, 15, 24},
-    {"Hawkspire Rebound.td6", 600, 800, 400, 800, 200, 20, 29, true},
+    {"Hawkspire Rebound.td6", 600, 800, 400, 800, 200, 20, 29},
     {"Barnroof Hairpins.td6", 500, 700, 250, 800, 250, 10, 16}, // hairpin cars: a mouse's field, higher
     {"Saddleback Tumble.td6", 600, 800, 400, 900, 450, 15, 24},
     {"Petrel Turnover.td6", 600, 800, 400, 900, 450, 15, 24},
@@ -142,7 +148,10 @@ TEST(BuiltInDesigns, StoredFiguresAreAFreshTestRunsAndRateAsTheirKind)
         EXPECT_EQ(stored.trainCount, design.trains);
 
         std::printf("%s: %d x %d tiles\n", design.fileName, across, along);
-        if (!expected->straight)
+        // A shuttle runs out and back along one line: its plot is a strip.
+        if (stored.operatingMode == kRideModePoweredShuttle)
+            EXPECT_EQ(std::min(across, along), 1) << across << " x " << along;
+        else
             EXPECT_LE(std::max(across, along), 2 * std::min(across, along)) << across << " x " << along;
 
         EXPECT_GE(fresh.excitement * 10, expected->minExcitement);

@@ -1277,7 +1277,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 74> kPieceNames = {{
+constexpr std::array<PieceName, 77> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1352,6 +1352,9 @@ constexpr std::array<PieceName, 74> kPieceNames = {{
     {"shaft-over", 253},     // up a shaft and over onto level track heading back, the cars turning over
     {"over-into-shaft-hung", 254}, // the same from hung track
     {"shaft-over-hung", 255},
+    {"alt-flat", 68},        // level track of the ride's other track (a water coaster's channel)
+    {"alt-left-large", 81},  // large turns of the other track
+    {"alt-right-large", 82},
 }};
 
 // PIECES... [trains N]: the pieces, then, as a player would set them once

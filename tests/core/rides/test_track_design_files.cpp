@@ -494,13 +494,13 @@ TEST_F(TrackDesignIndexTest, TheBuiltInDesignsLoadAndAreListed)
         EXPECT_EQ(TrackDesignVersionOf(g_TrackDesign), kTrackDesignVersion) << name;
         EXPECT_NE(g_TrackDesign.excitement, 0) << name << " was tested";
         // Its figures are those its test run measured: a lap of its pieces
-        // (3.2 m a tile, a turn more) at a speed, with the forces of its turns;
-        // a shuttle's lap runs its track out and back.
+        // (3.2 m a tile, a turn more; a shuttle's out and back) at a speed,
+        // with the forces of its turns.
         const TrackDesign& d = g_TrackDesign;
         const size_t pieces = (TrackDesignEntrancesOffset(d) - kTrackDesignAreaOffset - 1) / 2;
-        const size_t runs = d.operatingMode == kRideModePoweredShuttle ? 2 : 1;
-        EXPECT_GE(d.rideLength, 3 * pieces) << name;
-        EXPECT_LE(d.rideLength, 6 * pieces * runs) << name;
+        const size_t ways = d.operatingMode == kRideModePoweredShuttle ? 2 : 1;
+        EXPECT_GE(d.rideLength, 3 * pieces * ways) << name;
+        EXPECT_LE(d.rideLength, 6 * pieces * ways) << name;
         EXPECT_GT(d.averageSpeed, 0) << name;
         EXPECT_GE(d.maxSpeed, d.averageSpeed) << name;
         EXPECT_LT(d.maxSpeed, 30) << name << ": metres a second";
