@@ -176,11 +176,10 @@ bool EntryHasPainters(const TrackPaintEntry& entry)
     return false;
 }
 
-// The images the entry draws in one form, in every direction, on every tile
+// Whether the entry draws anything in one form, in any direction, on any tile
 // of the piece; run on the calling thread's own paint session.
-std::vector<uint32_t> FormImages(int rideType, int trackType, const TrackPaintEntry& entry, bool inverted)
+bool FormDraws(int rideType, int trackType, const TrackPaintEntry& entry, bool inverted)
 {
-    std::vector<uint32_t> images;
     const TrackBlock* blocks = TrackBlocksOf(rideType, trackType);
     for (int direction = 0; direction < 4; ++direction) {
         for (const TrackBlock* b = blocks; b != nullptr && b->sequence != 0xFF; ++b) {
@@ -196,18 +195,17 @@ std::vector<uint32_t> FormImages(int rideType, int trackType, const TrackPaintEn
             g_aSupportSlots[kSupportSlotGeneral].flags = kSupportFlagSurface;
             g_pTrackCurrentElement = &tile[0];
             TrackPaintEntryRun(entry, &tile[0], direction, tile[0].BaseZ(), b->sequence);
-            for (int i = 0; i < PaintArenaUsed(); ++i)
-                images.push_back(PaintArenaImageId(i));
+            const bool drew = PaintArenaUsed() > 0;
             PaintSessionReset();
+            if (drew)
+                return true;
         }
     }
-    return images;
+    return false;
 }
 
 // The forms of each piece of a ride type with an inverted variant: bit 0 the
-// upright form draws, bit 1 the inverted one, bit 2 the inverted one draws
-// otherwise than the upright (its own track, hung over the cars). Tried once
-// per ride type.
+// upright form draws, bit 1 the inverted one. Tried once per ride type.
 struct TrackForms {
     std::once_flag once;
     std::array<uint8_t, kTrackTypeCount> forms{};
@@ -221,12 +219,9 @@ void TryForms(int rideType, const TrackPieceTable& table, std::array<uint8_t, kT
     PaintRecorder* const recorder = g_pPaintRecorder;
     g_pPaintRecorder = nullptr;
     for (int t = 0; t < table.count && t < kTrackTypeCount; ++t)
-        if (EntryHasPainters(table.entries[t])) {
-            const std::vector<uint32_t> upright = FormImages(rideType, t, table.entries[t], false);
-            const std::vector<uint32_t> inverted = FormImages(rideType, t, table.entries[t], true);
-            forms[t] = static_cast<uint8_t>((upright.empty() ? 0 : 1) | (inverted.empty() ? 0 : 2)
-                                            | (!inverted.empty() && inverted != upright ? 4 : 0));
-        }
+        if (EntryHasPainters(table.entries[t]))
+            forms[t] = static_cast<uint8_t>((FormDraws(rideType, t, table.entries[t], false) ? 1 : 0)
+                                            | (FormDraws(rideType, t, table.entries[t], true) ? 2 : 0));
     g_pPaintRecorder = recorder;
 }
 
@@ -247,19 +242,6 @@ bool TrackPaintTableDraws(int rideType, int trackType, bool inverted)
     // A piece drawn in neither form here (its painters read what a real ride
     // holds) is left to the table.
     return drawn == 0 || (drawn & (inverted ? 2 : 1)) != 0;
-}
-
-bool TrackPaintInvertedDrawnUpright(int rideType, int trackType)
-{
-    const TrackPieceTable* table = TableOf(rideType);
-    if (table == nullptr || trackType < 0 || trackType >= table->count
-        || !EntryHasPainters(table->entries[trackType]) || g_pTrackPaintTableOverride != nullptr
-        || (RideTypeInfoOf(rideType).flags & (kRideTypeInfoInverted | kRideTypeInfoStartsInverted)) == 0)
-        return false;
-    TrackForms& tried = s_aTrackForms[static_cast<size_t>(rideType)];
-    std::call_once(tried.once, [&] { std::thread(TryForms, rideType, std::cref(*table), std::ref(tried.forms)).join(); });
-    const uint8_t drawn = tried.forms[static_cast<size_t>(trackType)];
-    return (drawn & 3) == 3 && (drawn & 4) == 0;
 }
 
 void TrackPaintElement(const MapElement* element, int direction, int height)
