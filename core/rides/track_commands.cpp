@@ -4,6 +4,9 @@
 //   shared helpers | stations | place | remove | load repairs
 #include "core/rides/track_commands.h"
 
+#include <cstring>
+#include <vector>
+
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/draw_seam.h"
 #include "core/base/game_clock.h"
@@ -15,8 +18,10 @@
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
 #include "core/rides/track_tables.h"
+#include "core/rides/vehicles.h"
 #include "core/world/clearance.h"
 #include "core/world/effects.h"
+#include "core/world/entity_pool.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/paths.h"
@@ -755,8 +760,180 @@ void GameCommandRemoveTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_
 
 // ---- Load repairs ---------------------------------------------------------------------------
 
+namespace {
+
+// The shapes these pieces had in parks saved before their tiles were laid as
+// they are now: the heights of their tiles 0-3 above the piece's z. The
+// rising diagonals stepped their tiles up along the climb, and the corkscrews
+// down lay their first two tiles 32 higher. Their tiles, quarters and
+// clearances are as the block tables have them now. (The climbing half turns'
+// old tops lay on other tiles than their tops do now, so the track after them
+// would join them no more: those are not re-seated but dropped.)
+struct EarlierShape {
+    uint8_t trackType;
+    int16_t z[4];
+};
+constexpr EarlierShape kEarlierShapes[] = {
+    {60, {80, 56, 0, 0}},   {61, {80, 56, 0, 0}},   {142, {0, 8, 8, 16}},   {143, {0, 32, 32, 64}},
+    {144, {0, 4, 4, 8}},    {145, {0, 16, 16, 32}}, {146, {0, 16, 16, 32}}, {147, {0, 4, 4, 8}},
+    {154, {0, 12, 12, 24}}, {155, {0, 12, 12, 24}}, {162, {0, 4, 4, 8}},    {163, {0, 4, 4, 8}},
+    {164, {0, 4, 4, 8}},    {165, {0, 4, 4, 8}},
+};
+
+const EarlierShape* EarlierShapeOf(int trackType)
+{
+    for (const EarlierShape& shape : kEarlierShapes)
+        if (shape.trackType == trackType)
+            return &shape;
+    return nullptr;
+}
+
+// The elements of the piece being re-seated pass the clearance check of its
+// new place: they leave the old one.
+MapElement* s_reseating[4] = {};
+
+int PassTheReseatedPiece(MapElement** element)
+{
+    for (const MapElement* own : s_reseating)
+        if (own == *element)
+            return 1;
+    return 0;
+}
+
+struct PieceAt {
+    int32_t x, y;
+    int baseHeight, direction, trackType, ride;
+};
+
+MapElement* PieceTileAt(int32_t x, int32_t y, int baseHeight, const PieceAt& piece, int sequence)
+{
+    return MapTileFind(x, y, [&](const MapElement& m) {
+        return m.GetType() == MapElementType::Track && m.baseHeight == baseHeight
+            && m.GetDirection() == piece.direction && m.track.Sequence() == sequence
+            && m.track.rideIndex == piece.ride && m.track.trackType == piece.trackType;
+    });
+}
+
+enum class Reseat { NotEarlier, Reseated, PlaceTaken };
+
+// A piece whose tile 0 lies at (x, y): when all its tiles lie where its
+// earlier shape put them, each moves to its height in the present shape,
+// keeping its own clearance above it, provided every new place is free. A
+// train standing on a tile 0 that moves moves with it.
+Reseat ReseatEarlierShape(const PieceAt& piece)
+{
+    const EarlierShape* shape = EarlierShapeOf(piece.trackType);
+    const TrackBlock* list = TrackBlocksOf(Ride(piece.ride).type, piece.trackType);
+    if (shape == nullptr || list == nullptr)
+        return Reseat::NotEarlier;
+    const int32_t pieceZ = piece.baseHeight * 8 - shape->z[0];
+    struct Move {
+        int32_t x, y;
+        int from, to, top;
+        uint8_t quarters;
+    } moves[4] = {};
+    int count = 0;
+    for (const TrackBlock* b = list; b->sequence != 0xFF; ++b, ++count) {
+        if (count == 4 || b->sequence != count)
+            return Reseat::NotEarlier;
+        int32_t rx = 0;
+        int32_t ry = 0;
+        TrackRotateOffset(piece.direction, b->x, b->y, &rx, &ry);
+        Move& m = moves[count];
+        m.x = piece.x + rx;
+        m.y = piece.y + ry;
+        m.from = (pieceZ + shape->z[count]) / 8;
+        m.to = (pieceZ + b->z) / 8;
+        m.quarters = TrackRotateQuarters(piece.direction, b->quarters);
+        s_reseating[count] = PieceTileAt(m.x, m.y, m.from, piece, count);
+        if (s_reseating[count] == nullptr)
+            return Reseat::NotEarlier;
+        m.top = m.to + s_reseating[count]->clearanceHeight - m.from;
+    }
+    const uint16_t errorBefore = g_uErrorMessageId;
+    bool free = true;
+    for (int i = 0; i < count && free; ++i)
+        free = moves[i].to == moves[i].from
+            || MapCheckClearanceWithCallback(moves[i].x, moves[i].y, moves[i].to, moves[i].top, moves[i].quarters,
+                                             PassTheReseatedPiece);
+    g_uErrorMessageId = errorBefore;
+    for (MapElement*& own : s_reseating)
+        own = nullptr;
+    if (!free)
+        return Reseat::PlaceTaken;
+    for (int i = 0; i < count; ++i) {
+        const Move& m = moves[i];
+        if (m.to == m.from)
+            continue;
+        MapElement* inserted = MapElementInsert(m.x, m.y, m.to, m.quarters & 0x0F);
+        MapElement* old = PieceTileAt(m.x, m.y, m.from, piece, i);
+        if (inserted == nullptr || old == nullptr)
+            return Reseat::PlaceTaken; // the store is full: the tiles left are dropped
+        const MapElement kept = *old;
+        inserted->typeAndDirection = kept.typeAndDirection;
+        inserted->flags = static_cast<uint8_t>((kept.flags & ~kMapElementFlagLastOfTile)
+                                               | (inserted->flags & kMapElementFlagLastOfTile));
+        inserted->clearanceHeight = static_cast<uint8_t>(m.top);
+        std::memcpy(inserted->data, kept.data, sizeof kept.data);
+        MapElementRemove(PieceTileAt(m.x, m.y, m.from, piece, i));
+    }
+    if (moves[0].to != moves[0].from) {
+        EntityListForEach(EntityList::TrainHeads, [&](Entity& head) {
+            VehicleTrainForEach(&head, [&](Entity& car) {
+                EntityVehicle& v = car.vehicle;
+                if (v.ride == piece.ride && v.trackX == piece.x && v.trackY == piece.y
+                    && v.trackType == piece.trackType && v.trackBaseHeight == moves[0].from)
+                    v.trackBaseHeight = static_cast<uint8_t>(moves[0].to);
+            });
+        });
+    }
+    return Reseat::Reseated;
+}
+
+// Parks saved before some pieces were laid as they are now hold them in
+// their earlier shapes: those are re-seated in their present ones.
+void ReseatEarlierShapes()
+{
+    std::vector<PieceAt> earlier;
+    for (int32_t x = 0; x < kMapUnitsEnd; x += kMapTileUnits) {
+        for (int32_t y = 0; y < kMapUnitsEnd; y += kMapTileUnits) {
+            MapTileForEach(x, y, [&](const MapElement& e) {
+                if (e.GetType() != MapElementType::Track || e.track.Sequence() != 0
+                    || EarlierShapeOf(e.track.trackType) == nullptr || e.track.rideIndex >= kRideCapacity
+                    || !RideExists(Ride(e.track.rideIndex)))
+                    return;
+                int32_t ox = 0;
+                int32_t oy = 0;
+                int32_t oz = 0;
+                MapElement* origin = nullptr;
+                if (!TrackPieceLocate(x, y, e.BaseZ(), e.track.trackType, e.GetDirection(), 0, 0, &ox, &oy, &oz,
+                                      &origin))
+                    earlier.push_back({x, y, e.baseHeight, e.GetDirection(), e.track.trackType, e.track.rideIndex});
+            });
+        }
+    }
+    int reseated = 0;
+    for (const PieceAt& piece : earlier) {
+        const Reseat result = ReseatEarlierShape(piece);
+        if (result == Reseat::Reseated) {
+            ++reseated;
+            g_bMapRepaired = 1;
+        } else if (result == Reseat::PlaceTaken) {
+            DebugLogWarning("Track: ride %d's piece of track type %d at tile %d, %d, height %d, is dropped: its "
+                            "place in its present shape is taken",
+                            piece.ride, piece.trackType, piece.x / kMapTileUnits, piece.y / kMapTileUnits,
+                            piece.baseHeight);
+        }
+    }
+    if (reseated > 0)
+        DebugLog("Track: %d pieces saved in their earlier shapes are laid in their present ones", reseated);
+}
+
+} // namespace
+
 void TrackRepairAfterLoad()
 {
+    ReseatEarlierShapes();
     // A park may hold pieces its rides' types draw nothing for (a damaged or
     // foreign file): they stay, unseen, and the rest draws; one warning a ride.
     int undrawn[kRideCapacity] = {};

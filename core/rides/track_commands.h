@@ -64,7 +64,8 @@ extern bool g_bTrackPlacedOffGround;
 // the land of the view dark while such a ride's entrance is placed.
 extern bool g_bTrackPlacedUnderground;
 
-// Load-time repairs of the track: doubled pieces and incomplete pieces, then
-// the special-piece counts of every ride.
+// Load-time repairs of the track: pieces saved in the earlier shapes of some
+// pieces laid in their present ones (where those are free), doubled pieces and
+// incomplete pieces, then the special-piece counts of every ride.
 void TrackRepairAfterLoad();
 void RideRecountSpecialPieces();

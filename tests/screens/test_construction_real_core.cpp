@@ -672,6 +672,32 @@ TEST_F(CoasterOnARealCore, AStationIsMadeLongerByChoosingItsPieceFromTheSpecialB
     Frame();
 }
 
+// A cost floats up only for what a step built: the first piece's ghost and
+// a control that only chooses leave the record with no cost to show.
+TEST_F(CoasterOnARealCore, OnlyAStepThatBuildsHasACostToFloat)
+{
+    g_pHudGame->OpenRide(1);
+    Frame();
+    ASSERT_NO_FATAL_FAILURE(ChooseRideType(kMineTrainType));
+    Release(static_cast<LoRideSelector*>(Open(kLayoutRideSelector))->GetSlot(kSelSlotBuild));
+    if (auto* designs = static_cast<LoRideDesign*>(Open(kLayoutRideDesign)))
+        Release(designs->GetCustomButton());
+    ASSERT_NE(Construction(), nullptr);
+    Tap(TileOnScreen(kStationX, kStationY));
+    ASSERT_NE(TrackOn(kStationX, kStationY, kTrackStationFront, true), nullptr);
+    EXPECT_EQ(g_pHudRide->Status().lastCost, 0) << "the ghost's price is no cost";
+    Press(kConsRotate);
+    EXPECT_EQ(g_pHudRide->Status().lastCost, 0) << "turning the ghost costs nothing";
+    Build();
+    EXPECT_GT(g_pHudRide->Status().lastCost, 0);
+    Press(kConsLeft1);
+    EXPECT_EQ(g_pHudRide->Status().lastCost, 0) << "choosing a curve builds nothing";
+    Build();
+    EXPECT_GT(g_pHudRide->Status().lastCost, 0);
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
+}
+
 // The construction window of a ride type with few pieces offers those alone:
 // the direction and slope controls its painters draw pieces for, and special
 // pieces that it draws, each with a name (the rafts' S-bends among them).

@@ -2,8 +2,9 @@
 // those of a fresh test run of the same ride in the track designer, and they
 // are the figures of a ride of its kind that a player would be glad to build
 // (no check of its type failed, so nothing halved its ratings), laid out on
-// a plot about as deep as it is wide rather than a long strip, and saved
-// with the trains its block sections keep apart.
+// a plot about as deep as it is wide rather than a long strip (but for a
+// shuttle, out and back along one line), and saved with the trains its
+// block sections keep apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "core/base/file_system.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/track_design.h"
 #include "core/sim/editor.h"
 #include "core/world/map.h"
@@ -45,6 +47,11 @@ constexpr Expected kExpected[] = {
     {"Hazelnut Hurry.td6", 400, 700, 400, 800, 300, 12, 20},
     {"Thistledown Flit.td6", 400, 700, 400, 800, 200, 12, 20},
     {"Hayrick Derby.td6", 400, 700, 400, 800, 240, 12, 20},
+    // A water coaster: its boats splash into their channel, or it would
+    // keep an eighth of its excitement.
+    {"Otterbank Splash.td6", 400, 700, 400, 800, 300, 12, 20},
+    // A launched tower: fast, and one tall drop back down it.
+    {"Soot Stack Shot.td6", 600, 800, 400, 800, 150, 25, 35},
     {"Lantern Lane.td6", 150, 400, 10, 300, 180, 3, 6},         // ghost train: a slow ride, long enough
     // The big coasters, worth the ten-coaster objectives' excitement of 6
     // (the mine train near it, its kind rated lower): tall lifts, steep drops
@@ -128,7 +135,11 @@ TEST(BuiltInDesigns, StoredFiguresAreAFreshTestRunsAndRateAsTheirKind)
         EXPECT_EQ(stored.trainCount, design.trains);
 
         std::printf("%s: %d x %d tiles\n", design.fileName, across, along);
-        EXPECT_LE(std::max(across, along), 2 * std::min(across, along)) << across << " x " << along;
+        // A shuttle runs out and back along one line: its plot is a strip.
+        if (stored.operatingMode == kRideModePoweredShuttle)
+            EXPECT_EQ(std::min(across, along), 1) << across << " x " << along;
+        else
+            EXPECT_LE(std::max(across, along), 2 * std::min(across, along)) << across << " x " << along;
 
         EXPECT_GE(fresh.excitement * 10, expected->minExcitement);
         EXPECT_LE(fresh.excitement * 10, expected->maxExcitement);

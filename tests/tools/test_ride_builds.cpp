@@ -226,6 +226,8 @@ const RideBuild kRideBuilds[] = {
     {87, "COPSEDR1", nullptr, "", "", true, nullptr, "", "Hazelnut Hurry.td6"},
     {7, "LARKRUN1", nullptr, "", "", true, nullptr, "", "Thistledown Flit.td6"},
     {10, "GALLOPR1", nullptr, "", "", true, nullptr, "", "Hayrick Derby.td6"},
+    {74, "BROOKSP1", nullptr, "", "", true, nullptr, "", "Otterbank Splash.td6"},
+    {75, "CHIMNEY1", nullptr, "", "", true, nullptr, "", "Soot Stack Shot.td6"},
     {50, "GHOSTTR1", nullptr, "", "", true, nullptr, "", "Lantern Lane.td6"},
 };
 

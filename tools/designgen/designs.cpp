@@ -333,6 +333,21 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
              " s-right s-left" + Hill(0) + Hill(0) + " s-left s-right" + Hill(0) + Corner() + Lift(4) + Fall(4) +
              Hill(0) + Flats(2) + " block-brakes" + Corner() + Flats(2),
          2},
+        // A water coaster of about 28 by 28 tiles: a tall lift, a banked
+        // turn, a steep drop into a steep hill of air time, another on the
+        // far side, then the boats splash down into their channel, float
+        // round its corner, climb a second lift to a steep drop and two
+        // hills, and wait at block brakes, so that two trains run.
+        {"Otterbank Splash.td6", "BROOKSP1", 74,
+         Station() + Flats(1) + Lift(11) + Flats(1) + BankedCorner() + Dive(1, 1) + SteepHill() + Fall(1) + Flats(3) +
+             BankedCorner() + SteepHill() + Hill(0) + Flats(3) + Repeat("alt-flat", 6) + " alt-right-large" +
+             Repeat("alt-flat", 2) + Lift(4) + Dive(0, 0) + Hill(0) + Hill(0) + " block-brakes" + BankedCorner() +
+             Flats(2),
+         2},
+        // A launched tower on a strip of 18 tiles: the cars are flung out
+        // of the station along eight tiles of level track, up the curve and
+        // the tall chimney of three sections, and fall back the same way.
+        {"Soot Stack Shot.td6", "CHIMNEY1", 75, Station() + Flats(8) + " tower-up" + Repeat("tower", 3), 1},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.

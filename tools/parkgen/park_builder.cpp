@@ -1277,7 +1277,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 56> kPieceNames = {{
+constexpr std::array<PieceName, 59> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1334,6 +1334,9 @@ constexpr std::array<PieceName, 56> kPieceNames = {{
     {"right-large-helix-up", 92},
     {"left-large-helix-down", 93},
     {"right-large-helix-down", 94},
+    {"alt-flat", 68},        // level track of the ride's other track (a water coaster's channel)
+    {"alt-left-large", 81},  // large turns of the other track
+    {"alt-right-large", 82},
 }};
 
 // PIECES... [trains N]: the pieces, then, as a player would set them once

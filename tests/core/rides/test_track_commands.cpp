@@ -14,6 +14,8 @@
 #include "core/park/research.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
+#include "core/rides/vehicles.h"
+#include "core/world/entity_pool.h"
 #include "tests/core/rides/track_fixture.h"
 #include "tests/engine/log_capture.h"
 
@@ -373,11 +375,128 @@ TEST_F(TrackCommandTest, LoadRepairDropsTheOldShapesOfTheClimbAndTheDrop)
     }
 }
 
-// Parks saved when the corkscrews down lay their first two tiles 32 higher,
-// the climbing half turn put its top beside its third tile, and the rising
-// diagonals stepped their tiles up: none is a whole piece as the pieces are
-// now, so the load takes them away.
-TEST_F(TrackCommandTest, LoadRepairDropsTheOldShapesOfTheFallingPieces)
+// Moves a track element to another height of its tile, keeping its
+// clearance above it, as a park saved with another shape of its piece holds it.
+void MoveTrackTile(int32_t x, int32_t y, MapElement* e, int baseHeight)
+{
+    const MapElement kept = *e;
+    MapElementRemove(e);
+    MapElement* moved = MapElementInsert(x, y, baseHeight, kept.flags & 0x0F);
+    ASSERT_NE(moved, nullptr);
+    moved->typeAndDirection = kept.typeAndDirection;
+    moved->clearanceHeight = static_cast<uint8_t>(baseHeight + kept.clearanceHeight - kept.baseHeight);
+    for (int i = 0; i < 4; ++i)
+        moved->data[i] = kept.data[i];
+}
+
+// Parks saved before the rising diagonals lay all their tiles at their lower
+// end held tiles 1-3 stepped up the climb, and the corkscrews down their first
+// two tiles 32 higher: how much higher each tile lay, by its sequence.
+struct EarlierTiles {
+    int trackType;
+    int rise[4];
+};
+constexpr EarlierTiles kEarlier[] = {
+    {60, {32, 32, 0, 0}},   {61, {32, 32, 0, 0}},   {142, {0, 8, 8, 16}}, {143, {0, 32, 32, 64}},
+    {144, {0, 4, 4, 8}},    {145, {0, 16, 16, 32}}, {146, {0, 16, 16, 32}}, {147, {0, 4, 4, 8}},
+};
+
+// Puts every tile of the pieces of the earlier shapes where those lay.
+void AgeTrack()
+{
+    for (int32_t ty = 0; ty < 100; ++ty)
+        for (int32_t tx = 0; tx < 100; ++tx)
+            for (const EarlierTiles& earlier : kEarlier)
+                for (int s = 0; s < 4; ++s) {
+                    MapElement* e = MapTileFind(T(tx), T(ty), [&](const MapElement& m) {
+                        return m.GetType() == MapElementType::Track && m.track.trackType == earlier.trackType
+                            && m.track.Sequence() == s;
+                    });
+                    if (e != nullptr && earlier.rise[s] != 0)
+                        MoveTrackTile(T(tx), T(ty), e, e->baseHeight + earlier.rise[s] / 8);
+                }
+}
+
+std::vector<uint8_t> MapBytes()
+{
+    std::vector<uint8_t> bytes;
+    for (int32_t ty = 0; ty < 100; ++ty)
+        for (int32_t tx = 0; tx < 100; ++tx)
+            MapTileForEach(T(tx), T(ty), [&](const MapElement& e) {
+                const auto* b = reinterpret_cast<const uint8_t*>(&e);
+                bytes.insert(bytes.end(), b, b + sizeof e);
+            });
+    return bytes;
+}
+// A park saved with the earlier shapes of the corkscrews down and the rising
+// diagonals: the load lays each piece as the place command lays it now, and
+// the circuit through them is whole.
+TEST_F(TrackCommandTest, LoadRepairLaysTheEarlierShapesOfTheClimbsAsTheyAreNow)
+{
+    Ride().type = 1;
+    Invent(1);
+    // Four sides, each a corkscrew's S and a left corner over the diagonal:
+    // up the diagonal on the first, down it on the third.
+    const std::vector<int> circuit = {
+        0, 59, 60, 0, 133, 144, 142, 145, 143, 146, 147, 135, 0, 58, 61, 0, 133, 141, 135,
+        0, 59, 60, 0, 133, 150, 148, 151, 149, 152, 153, 135, 0, 58, 61, 0, 133, 141, 135,
+    };
+    ASSERT_TRUE(Lay(60, 40, kGround, 0, circuit));
+    const std::vector<uint8_t> laid = MapBytes();
+    // A car stands on the first corkscrew down, which starts 32 lower now.
+    int32_t cx = 0;
+    int32_t cy = 0;
+    const MapElement* corkscrew = nullptr;
+    for (int32_t ty = 0; ty < 100 && corkscrew == nullptr; ++ty)
+        for (int32_t tx = 0; tx < 100 && corkscrew == nullptr; ++tx)
+            if ((corkscrew = TrackAt(tx, ty, 60)) != nullptr && corkscrew->track.Sequence() == 0) {
+                cx = T(tx);
+                cy = T(ty);
+            } else {
+                corkscrew = nullptr;
+            }
+    ASSERT_NE(corkscrew, nullptr);
+    const int laidBase = corkscrew->baseHeight;
+    Entity* car = EntityCreate(0);
+    ASSERT_NE(car, nullptr);
+    car->type = static_cast<uint8_t>(EntityType::Vehicle);
+    car->vehicle.nextCar = kEntityIndexNull;
+    car->vehicle.ride = kRide;
+    car->vehicle.trackX = static_cast<int16_t>(cx);
+    car->vehicle.trackY = static_cast<int16_t>(cy);
+    car->vehicle.trackType = 60;
+    car->vehicle.trackBaseHeight = static_cast<uint8_t>(laidBase + 4);
+    EntityMoveToList(car, EntityList::TrainHeads);
+    AgeTrack();
+    ASSERT_NE(MapBytes(), laid);
+    g_bMapRepaired = 0;
+    TrackRepairAfterLoad();
+    EXPECT_EQ(g_bMapRepaired, 1);
+    EXPECT_EQ(MapBytes(), laid) << "every tile where the place command lays it";
+    EXPECT_EQ(car->vehicle.trackBaseHeight, laidBase) << "the car finds its piece";
+    int32_t x = T(60);
+    int32_t y = T(40);
+    MapElement* first = MapTileFind(x, y, [](const MapElement& m) {
+        return m.GetType() == MapElementType::Track && m.track.Sequence() == 0;
+    });
+    MapElement* e = first;
+    for (size_t i = 0; i < circuit.size(); ++i) {
+        ASSERT_NE(e, nullptr) << "piece " << i;
+        EXPECT_EQ(e->track.trackType, circuit[i]) << "piece " << i;
+        int32_t z = 0;
+        int direction = 0;
+        MapElement* next = nullptr;
+        TrackGetNextPiece(x, y, e, &x, &y, &z, &direction, &next);
+        e = next;
+    }
+    EXPECT_EQ(e, first) << "the circuit closes";
+}
+
+// Where a piece of an earlier shape cannot lie as it is laid now (a tile of
+// the present shape would stand in something), or where its ends lay on
+// other tiles than they do now (the climbing half turns' old tops), the load
+// takes it away with a warning for the first and keeps the track around it.
+TEST_F(TrackCommandTest, LoadRepairDropsEarlierShapesThatCannotBeLaidAsTheyAreNow)
 {
     struct OldTile {
         int dx, dy, z;
@@ -385,18 +504,26 @@ TEST_F(TrackCommandTest, LoadRepairDropsTheOldShapesOfTheFallingPieces)
     const struct {
         int rideType, trackType;
         std::vector<OldTile> tiles;
+        bool blocked; // level track stands where the present shape puts tile 1
+        const char* warning;
     } oldPieces[] = {
-        {1, 60, {{0, 0, 80}, {-1, 0, 56}, {-1, -1, 0}}},
-        {1, 142, {{0, 0, 0}, {0, 1, 8}, {-1, 0, 8}, {-1, 1, 16}}},
-        {57, 191, {{0, 0, 0}, {-1, 0, 16}, {-2, 0, 32}, {-2, -1, 120}}},
+        {1, 60, {{0, 0, 80}, {-1, 0, 56}, {-1, -1, 0}}, true, "track type 60 at tile 20, 20"},
+        {1, 142, {{0, 0, 0}, {0, 1, 8}, {-1, 0, 8}, {-1, 1, 16}}, true, "track type 142 at tile 20, 20"},
+        {57, 191, {{0, 0, 0}, {-1, 0, 16}, {-2, 0, 32}, {-2, -1, 120}}, false, nullptr},
+        {57, 192, {{0, 0, 0}, {-1, 0, 16}, {-2, 0, 32}, {-2, 1, 120}}, false, nullptr},
     };
     for (const auto& old : oldPieces) {
         SCOPED_TRACE(old.trackType);
+        LogCapture log;
         Ride().type = static_cast<uint8_t>(old.rideType);
         ASSERT_TRUE(Lay(22, 20, kGround, 0, {0}));
         for (size_t s = 0; s < old.tiles.size(); ++s) {
             const OldTile& t = old.tiles[s];
             ASSERT_TRUE(PutOldTile(20 + t.dx, 20 + t.dy, kGround + t.z, old.trackType, static_cast<int>(s), 2));
+        }
+        const int32_t blockedZ = kGround + TrackBlocksOf(old.rideType, old.trackType)[1].z;
+        if (old.blocked) {
+            ASSERT_TRUE(PutOldTile(20 + old.tiles[1].dx, 20 + old.tiles[1].dy, blockedZ, 0, 0, 2));
         }
         g_bMapRepaired = 0;
         TrackRepairAfterLoad();
@@ -404,6 +531,13 @@ TEST_F(TrackCommandTest, LoadRepairDropsTheOldShapesOfTheFallingPieces)
         EXPECT_NE(TrackAt(22, 20, 0), nullptr) << "the track beside it stays";
         for (const OldTile& t : old.tiles)
             EXPECT_EQ(TrackAt(20 + t.dx, 20 + t.dy, old.trackType), nullptr) << t.dx << ", " << t.dy;
+        if (old.warning != nullptr) {
+            EXPECT_TRUE(log.Contains(old.warning)) << "a warning names the piece";
+        }
+        if (old.blocked) {
+            EXPECT_NE(TrackAt(20 + old.tiles[1].dx, 20 + old.tiles[1].dy, 0), nullptr) << "what stood there stays";
+            Remove(20 + old.tiles[1].dx, 20 + old.tiles[1].dy, blockedZ, 0, 0);
+        }
         Remove(22, 20, kGround, 0, 0);
     }
 }
