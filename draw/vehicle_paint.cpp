@@ -31,6 +31,15 @@
 // turns over (the car's motion bank upside down) the car rides upright on it.
 // Over a piece that carries the track onto its other form the car moves
 // between its places on the two along the piece, as the rail does.
+//
+// A car that hangs under its rail (its object gives the arm that reaches up
+// to the rail) hangs from the rail wherever the track goes: the top of its
+// arm is put where the rail lies over the car's path, along the path's up as
+// the track's pictures are swept, whichever picture the car is drawn in. On
+// the level, up the slopes and on the banks the picture stands as the track
+// does and the car stays on its path; over a loop's top, through a roll or a
+// corkscrew, where the nearest picture leans otherwise than the rail, the car
+// swings under the rail by the difference.
 #include <algorithm>
 #include <cmath>
 
@@ -40,9 +49,12 @@
 #include "core/rides/track_tables.h"
 #include "core/rides/vehicles.h"
 #include "core/world/entity.h"
+#include "core/view/view_state.h"
+#include "draw/car_pose.h"
 #include "draw/element_paint.h"
 #include "draw/paint_session.h"
 #include "draw/track_paint_common.h"
+#include "draw/track_path.h"
 
 namespace {
 
@@ -164,6 +176,23 @@ double TowardTheOtherForm(int rideType, const EntityVehicle& v)
     return shape->endBank == kBankInverted ? eased : 1 - eased;
 }
 
+// Where a car hanging from its rail on an arm of that length is drawn from
+// its path's point, its picture facing the drawn direction in a pose: the
+// arm's top at the rail, which lies the arm's length along the path's up
+// (in the view's frame).
+Offset RailHangOffset(const EntityVehicle& v, int arm, int drawnDirection, const CarPose& pose)
+{
+    const std::vector<PathFrame>& path = TrackCarPath(v.trackType);
+    if (path.empty())
+        return {0, 0, 0};
+    const int length = std::max<int>(kTrackPieceLength[v.trackType], 1);
+    const double share = std::clamp((v.trackProgress + 1.0) / length, 0.0, 1.0);
+    const Vec3 up = TurnedDirection(FrameAt(path, path.back().along * share).up, v.trackDirection + g_uViewRotation);
+    const Vec3 hang = (up - CarPosePoint(drawnDirection, pose, 0, 0, 1)) * arm;
+    return {static_cast<int>(std::lround(hang.x)), static_cast<int>(std::lround(hang.y)),
+            static_cast<int>(std::lround(hang.z))};
+}
+
 } // namespace
 
 uint32_t VehicleTrainColourBits(const RideRecord& ride, int train)
@@ -242,6 +271,8 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
         at = {static_cast<int>(std::lround(at.x * share)), static_cast<int>(std::lround(at.y * share)),
               static_cast<int>(std::lround(at.z * share))};
     }
+    if (object->carArm != 0 && !hung)
+        at = RailHangOffset(v, object->carArm, static_cast<int>(drawnDirection), kCarPoses[pose.attitude]);
     const uint32_t carColour = VehicleTrainColourBits(*ride, v.trainIndex);
     const uint16_t height = static_cast<uint16_t>(std::max(z + at.z, 0));
     const int16_t x = static_cast<int16_t>(at.x), y = static_cast<int16_t>(at.y);

@@ -254,7 +254,7 @@ void TrackConstructionMoveEntrance(int32_t x, int32_t y, int32_t)
     c.entranceGhostStation = c.entranceStation;
     c.blinkFlags |= kBlinkEntranceGhost;
     c.ghostPrice = cost;
-    TrackConstructionReportCost(kConstructionStatusReady, cost);
+    TrackConstructionReportReady();
     if (status != nullptr)
         status->ghostPrice = cost;
     SetBuildEnabled(true);

@@ -63,6 +63,8 @@ constexpr uint8_t kShelteredTurn = 0x20;  // sheltered sections byte: a turn und
 constexpr uint8_t kShelteredDrop = 0x40;  // a drop begun under shelter
 constexpr uint16_t kShelteredWordLimit = 30;
 constexpr int kHeightStep = 8;
+constexpr uint8_t kSpecialSplash = 0x20;   // special elements byte: the splash element
+constexpr uint8_t kRideTypeWaterCoaster = 74;
 constexpr int kHoleFirst = 201;            // ride type 67's holes
 constexpr int kHoleLast = 205;
 constexpr uint32_t kRunLimit = 0x7FFFFFFFu;
@@ -182,8 +184,11 @@ void Sample(RideRecord& ride, RideMeasurement* m, Entity& head)
     ride.designStatistic = static_cast<int16_t>(std::min<int>(ride.designStatistic, depth));
 
     const bool sheltered = Sheltered(head, ride);
-    // Drops: from where the first car tips down to where it levels out.
-    if (static_cast<int8_t>(v.pitch) < 0) {
+    // Drops: from where the first car tips down to where it levels out. A
+    // train running backwards falls nose up: a shuttle rolling back down its
+    // tower or climb drops as much as one diving forwards.
+    const int8_t pitch = static_cast<int8_t>(v.pitch);
+    if (backwards ? pitch > 0 : pitch < 0) {
         if ((v.dropState & kDropFalling) == 0) {
             v.dropTopZ = v.lastZ;
             if (sheltered)
@@ -394,6 +399,12 @@ void RideMeasurementPieceEntered(int rideIndex, Entity& head, int trackType, boo
                                                          : (flags & kTrackTypeInverts) != 0;
     if (counted)
         ride->inversions = static_cast<uint8_t>((ride->inversions & 0xE0) | std::min((ride->inversions & 0x1F) + 1, 31));
+    // Our own rule: a water coaster's splash is its boat running into the
+    // water channel, the other track of its level pieces and large turns.
+    if (ride->type == kRideTypeWaterCoaster
+        && (trackType == kTrackAlternativePiece[0] || trackType == kTrackAlternativePiece[16]
+            || trackType == kTrackAlternativePiece[17]))
+        ride->specialElements |= kSpecialSplash;
     if ((flags & kTrackTypeHelix) != 0)
         ride->specialElements =
             static_cast<uint8_t>((ride->specialElements & 0xE0) | std::min((ride->specialElements & 0x1F) + 1, 31));

@@ -30,7 +30,7 @@ struct RideObjectData {
     uint8_t carSpacing;           // 56: map units from one car to the next; 0 = 24
     uint8_t carSeats;             // 57: riders per car; 0 = 2
     uint8_t carTypeFlags;         // 58: bit 0 doubles the velocity term of the running sound
-    uint8_t reserved59;
+    uint8_t carArm;               // 59: map units up a hanging car's arm to its rail; 0 = the car rides on its track
     uint8_t carWeight[2];         // 60: 16-bit weight of one car, for the sound priority; 0 = 200
     uint8_t reserved62[372];
     uint8_t excitementModifier;   // 434: the ratings add (rating x modifier) >> 7

@@ -134,6 +134,14 @@ void TrackConstructionReportFailure()
     s_status->messageCode = s_status->message[0] != '\0' ? kConstructionMessageText : kConstructionMessageEmpty;
 }
 
+// A ghost stands ready: its price is the record's piece price; the last cost
+// stays what the last built step cost.
+void TrackConstructionReportReady()
+{
+    if (s_status != nullptr)
+        s_status->statusCode = kConstructionStatusReady;
+}
+
 void TrackConstructionReportCost(int32_t code, int64_t cost)
 {
     if (s_status == nullptr)
@@ -1127,7 +1135,7 @@ void PlaceFirstGhost(int32_t x, int32_t y, int32_t z)
             if (price != g_iMoneyFail) {
                 c.ghostPrice = price;
                 c.state = kConstructionFirstPiece;
-                TrackConstructionReportCost(kConstructionStatusReady, price);
+                TrackConstructionReportReady();
                 if (s_status != nullptr)
                     s_status->ghostPrice = price;
                 return;
@@ -1414,8 +1422,19 @@ void TrackConstructionBeginNew(int ride, int32_t, int32_t, ConstructionStatus* s
     TrackConstructionDrawPreview();
 }
 
+namespace {
+// A step's cost is the cost of what that step built: none for a step that
+// only chooses.
+void ForgetLastCost()
+{
+    if (s_status != nullptr)
+        s_status->lastCost = 0;
+}
+} // namespace
+
 void TrackConstructionControl(int control)
 {
+    ForgetLastCost();
     TrackConstructionAction(control);
     TrackConstructionDrawPreview();
 }
@@ -1443,6 +1462,7 @@ void TrackConstructionTouchAt(int32_t x, int32_t y, MapElement* element, Constru
 
 void TrackConstructionSelectSpecialPiece(int index)
 {
+    ForgetLastCost();
     TrackConstructionSelectSpecial(index);
     TrackConstructionDrawPreview();
 }

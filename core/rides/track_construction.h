@@ -254,6 +254,7 @@ void TrackConstructionNext();
 void TrackConstructionPrevious();
 // Status code and message of a failed command, from g_szCommandError.
 void TrackConstructionReportFailure();
+void TrackConstructionReportReady();
 void TrackConstructionReportCost(int32_t code, int64_t cost);
 
 // ---- Piece selection (track_selection.cpp) ---------------------------------------------------

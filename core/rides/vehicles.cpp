@@ -26,6 +26,21 @@ int CarSpacing(const RideObjectData* object)
     return object->carSpacing != 0 ? object->carSpacing : kVehicleDefaultCarSpacing;
 }
 
+} // namespace
+
+void VehicleSizeOnScreen(Entity& car, const RideObjectData* object)
+{
+    // A car that hangs from its rail swings about under it, and over the
+    // top lies over its rail: its pictures reach up to two arm's lengths
+    // further from its place than those of a car riding on its track.
+    const int reach = object != nullptr ? 2 * object->carArm : 0;
+    car.halfWidth = static_cast<uint8_t>(16 + reach);
+    car.extentAbove = static_cast<uint8_t>(34 + reach); // the riders' heads over a car on a slope
+    car.extentBelow = static_cast<uint8_t>(8 + reach);
+}
+
+namespace {
+
 Entity* NewCar(int rideIndex, const RideRecord& ride, int train, int carIndex)
 {
     Entity* car = EntityCreate(0);
@@ -49,9 +64,7 @@ Entity* NewCar(int rideIndex, const RideRecord& ride, int train, int carIndex)
     v.trainIndex = static_cast<uint8_t>(train);
     v.carIndex = static_cast<uint8_t>(carIndex);
     v.blockX = kVehicleBlockNone;
-    car->halfWidth = 16;
-    car->extentAbove = 34; // the riders' heads over a car on a slope
-    car->extentBelow = 8;
+    VehicleSizeOnScreen(*car, object);
     return car;
 }
 

@@ -131,6 +131,10 @@ int VehicleEntriesToRun(EntityVehicle& v, int leadingTrackType, int32_t speed);
 // The built-in motion data, loaded on first use where the start-up has not.
 void VehicleMotionDataEnsure();
 
+// How far a car's pictures reach on the screen from its place (its
+// entity's half width and extents), by its ride object.
+void VehicleSizeOnScreen(Entity& car, const RideObjectData* object);
+
 // The car's position and orientation from its piece and path entry; its
 // screen area is redrawn when it moved or turned.
 void VehiclePlaceOnPath(Entity& car);

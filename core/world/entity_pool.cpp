@@ -26,9 +26,8 @@
 
 uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
 uint8_t g_aEntityStepWaits[kEntityPoolSize];
-uint32_t g_aEntityWalkDue[kEntityPoolSize];
+EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
 uint32_t g_aEntityWalkPlanNumber[kEntityPoolSize];
-uint32_t g_aEntityWalkPassed[kEntityPoolSize];
 uint16_t g_aEntityWalkPassOrder[kEntityPoolSize + kEntityWalkPassAhead];
 
 namespace {
@@ -57,11 +56,10 @@ uint32_t s_uSteppedCount = 0;
 // settles to come.
 constexpr uint8_t kStepWaitsWalking = 2;
 
-// The planned walks (g_aEntityWalkDue): the tick each walker's record holds
-// the place of, and the tick of the person list's last pass (in it while
-// s_bWalkInPass). With QUARNBY_WALK_CHECK the walkers are stepped tick by
-// tick as well, and every place worked out is checked against theirs.
-uint32_t s_aWalkFrom[kEntityPoolSize];
+// The planned walks (g_aEntityWalk): the tick of the person list's last
+// pass (in it while s_bWalkInPass). With QUARNBY_WALK_CHECK the walkers are
+// stepped tick by tick as well, and every place worked out is checked
+// against theirs.
 // The count of plans made, which never starts again, so that no two plans
 // of a run share a number (g_aEntityWalkPlanNumber).
 uint32_t s_uWalkPlans = 0;
@@ -78,7 +76,8 @@ void StepsDrop()
 {
     std::fill(std::begin(g_aEntityStepWaits), std::end(g_aEntityStepWaits), uint8_t{0});
     s_uSteppedCount = 0;
-    std::fill(std::begin(g_aEntityWalkDue), std::end(g_aEntityWalkDue), 0u);
+    for (EntityWalkSlot& walk : g_aEntityWalk)
+        walk.due = 0;
 }
 
 // n plain steps from `at` toward `to`, one unit each.
@@ -94,7 +93,7 @@ int16_t StepsToward(int16_t at, int16_t to, uint32_t n)
 // tick for one the pass went by and the tick before for one still ahead.
 uint32_t WalkReached(size_t slot)
 {
-    if (s_bWalkInPass && g_aEntityWalkPassed[slot] != s_uWalkPassTick)
+    if (s_bWalkInPass && g_aEntityWalk[slot].passed != s_uWalkPassTick)
         return s_uWalkPassTick - 1;
     return s_uWalkPassTick;
 }
@@ -117,10 +116,10 @@ void WalkCheck(const Entity& entity, size_t slot, uint32_t to)
 // Takes a planned walker's steps up to tick `to`; true when it moved.
 bool WalkTo(Entity& entity, size_t slot, uint32_t to)
 {
-    const uint32_t n = to - s_aWalkFrom[slot];
+    const uint32_t n = to - g_aEntityWalk[slot].from;
     if (n == 0)
         return false;
-    s_aWalkFrom[slot] = to;
+    g_aEntityWalk[slot].from = to;
 #ifdef QUARNBY_WALK_CHECK
     WalkCheck(entity, slot, to);
     return true;
@@ -204,7 +203,7 @@ void BucketUnlink(Entity& entity, int bucket)
 void WalkStop(Entity& entity, size_t slot, uint32_t reached)
 {
     const bool moved = WalkTo(entity, slot, reached);
-    g_aEntityWalkDue[slot] = 0;
+    g_aEntityWalk[slot].due = 0;
     if (moved && g_aEntityStepWaits[slot] != 1)
         EntityStepWait(slot);
 }
@@ -363,7 +362,7 @@ void EntityRemove(Entity* entity)
 {
     if (entity == nullptr || entity->type == static_cast<uint8_t>(EntityType::Free))
         return; // removing twice would free the name a second time
-    if (const size_t slot = EntityPoolSlotOf(*entity); slot < kEntityPoolSize && g_aEntityWalkDue[slot] != 0)
+    if (const size_t slot = EntityPoolSlotOf(*entity); slot < kEntityPoolSize && g_aEntityWalk[slot].due != 0)
         WalkStop(*entity, slot, WalkReached(slot));
     EntityStepSettle(*entity); // the views repaint its last step
     if (entity->type == static_cast<uint8_t>(EntityType::Person))
@@ -455,7 +454,7 @@ void SettleStep(Entity& entity, size_t index, bool marks)
 // after it is listed again (true).
 bool SettleListed(Entity& entity, size_t slot, bool marks)
 {
-    if (g_aEntityWalkDue[slot] == 0) {
+    if (g_aEntityWalk[slot].due == 0) {
         if (g_aEntityStepWaits[slot] == 1)
             SettleStep(entity, slot, marks);
         return false;
@@ -463,7 +462,7 @@ bool SettleListed(Entity& entity, size_t slot, bool marks)
     const uint32_t reached = WalkReached(slot);
     if (WalkTo(entity, slot, reached) || g_aEntityStepWaits[slot] == 1)
         SettleStep(entity, slot, marks);
-    if (reached + 1 >= g_aEntityWalkDue[slot])
+    if (reached + 1 >= g_aEntityWalk[slot].due)
         return false; // its next tick is its event, a real step
     g_aEntityStepWaits[slot] = kStepWaitsWalking;
     return true;
@@ -476,8 +475,8 @@ void EntityWalkPlan(Entity& entity, uint32_t due)
     const size_t slot = EntityPoolSlotOf(entity);
     if (slot >= kEntityPoolSize)
         return;
-    g_aEntityWalkDue[slot] = due;
-    s_aWalkFrom[slot] = s_uWalkPassTick;
+    g_aEntityWalk[slot].due = due;
+    g_aEntityWalk[slot].from = s_uWalkPassTick;
     if (++s_uWalkPlans == 0)
         s_uWalkPlans = 1;
     g_aEntityWalkPlanNumber[slot] = s_uWalkPlans;
@@ -508,6 +507,11 @@ void EntityWalkPassBegin(uint32_t tick)
     s_bWalkInPass = true;
 }
 
+uint16_t EntityWalkPassRelink(uint16_t link)
+{
+    return link;
+}
+
 void EntityWalkPassEnd()
 {
     s_bWalkInPass = false;
@@ -517,7 +521,7 @@ void EntityMoveTo(Entity* entity, int32_t x, int32_t y, int32_t z)
 {
     if (entity == nullptr)
         return;
-    if (const size_t slot = EntityPoolSlotOf(*entity); slot < kEntityPoolSize && g_aEntityWalkDue[slot] != 0)
+    if (const size_t slot = EntityPoolSlotOf(*entity); slot < kEntityPoolSize && g_aEntityWalk[slot].due != 0)
         WalkStop(*entity, slot, WalkReached(slot));
     // A waiting step first: a move off the map keeps the rest of the
     // rectangle the last place on it had.
@@ -642,9 +646,9 @@ EntityScreenRectangle EntityScreenRectangleNow(const Entity& entity)
     bool moved = g_aEntityStepWaits[slot] == 1;
     int16_t x = entity.x;
     int16_t y = entity.y;
-    if (g_aEntityWalkDue[slot] != 0) {
+    if (g_aEntityWalk[slot].due != 0) {
         const uint32_t reached = WalkReached(slot);
-        if (const uint32_t n = reached - s_aWalkFrom[slot]; n != 0) {
+        if (const uint32_t n = reached - g_aEntityWalk[slot].from; n != 0) {
             moved = true;
 #ifdef QUARNBY_WALK_CHECK
             WalkCheck(entity, slot, reached);
@@ -702,7 +706,8 @@ void EntityPoolReset()
 void EntitySpatialRebuild()
 {
     // The records may be new ones: the walks planned for the old are forgotten.
-    std::fill(std::begin(g_aEntityWalkDue), std::end(g_aEntityWalkDue), 0u);
+    for (EntityWalkSlot& walk : g_aEntityWalk)
+        walk.due = 0;
     for (uint16_t& head : g_aEntitySpatialHash)
         head = kEntityIndexNull;
     std::fill(std::begin(s_aLitterInBucket), std::end(s_aLitterInBucket), uint16_t{0});

@@ -162,7 +162,7 @@ inline void EntityStepTo(Entity& entity, int32_t x, int32_t y, int32_t z)
 // Walkers between events. A guest walking between two tile centres whose
 // next ticks are plain steps within one 32-unit square (no arrival, no needs
 // step, no step into another bucket) is not stepped tick by tick:
-// g_aEntityWalkDue[slot] is the tick of its next event (0: none planned),
+// g_aEntityWalk[slot].due is the tick of its next event (0: none planned),
 // and the person list's pass (EntityWalkPass) goes by it until then. Its
 // record holds its place as of the tick of its last real step; the steps
 // between (one unit a tick on each axis toward its destination, as its own
@@ -176,12 +176,22 @@ inline void EntityStepTo(Entity& entity, int32_t x, int32_t y, int32_t z)
 // middle of a pass the place is the one of this tick for a walker the pass
 // went by and of the tick before for one still ahead. The pass's visitor
 // plans the walks (EntityWalkPlan) after the step it takes.
-extern uint32_t g_aEntityWalkDue[kEntityPoolSize];
+// A slot's walk: what the pass reads of it side by side with what the
+// walker's event then reads (the line is fetched once).
+struct EntityWalkSlot {
+    uint32_t due;    // the tick of the walker's next event; 0: not planned
+    uint32_t passed; // the tick of the last pass that went by the slot
+    uint32_t from;   // the tick whose place the walker's record holds
+};
+extern EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
 void EntityWalkPlan(Entity& entity, uint32_t due); // after its step of this tick; due: the tick of its next event
 void EntityWalkCatchUp(Entity& entity);            // at its event: the steps up to the tick before; planned no more
 void EntityWalkPassBegin(uint32_t tick);
 void EntityWalkPassEnd();
-extern uint32_t g_aEntityWalkPassed[kEntityPoolSize];    // the tick of the last pass that went by the slot
+// The pass's next where the last pass's order goes elsewhere: the link.
+// Out of line: seen to return its argument, a compiler would take the link
+// for the next in every step and the walk would wait on it again.
+uint16_t EntityWalkPassRelink(uint16_t link);
 constexpr uint32_t kEntityWalkPassAhead = 16;
 extern uint16_t g_aEntityWalkPassOrder[kEntityPoolSize + kEntityWalkPassAhead]; // the slots in the last pass's order
 #ifdef QUARNBY_WALK_CHECK
@@ -199,13 +209,21 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
     uint16_t index = EntityListHead(EntityList::Persons);
     for (uint32_t steps = 0; steps < kEntityPoolSize && index < kEntityPoolSize; ++steps) {
         // The list's order of the last pass says where it goes on: the
-        // records ahead are asked for, as the walk waits on each link.
+        // records ahead are asked for.
         __builtin_prefetch(&g_aEntities[g_aEntityWalkPassOrder[steps + kEntityWalkPassAhead]]);
         g_aEntityWalkPassOrder[steps] = index;
         Entity& entity = g_aEntities[index];
-        const uint32_t due = g_aEntityWalkDue[index];
-        g_aEntityWalkPassed[index] = now;
-        index = entity.nextInList;
+        EntityWalkSlot& walk = g_aEntityWalk[index];
+        const uint32_t due = walk.due;
+        walk.passed = now;
+        // The next in the last pass's order is taken for the next, so that
+        // the walk goes on to the next record before this one's link is
+        // read; where the two differ the link is followed.
+        const uint16_t link = entity.nextInList;
+        const uint16_t guess = g_aEntityWalkPassOrder[steps + 1];
+        index = guess;
+        if (link != guess) [[unlikely]]
+            index = EntityWalkPassRelink(link);
         if (due > now) {
 #ifdef QUARNBY_WALK_CHECK
             check(entity);
@@ -247,9 +265,9 @@ extern uint32_t g_aEntityWalkPlanNumber[kEntityPoolSize];
 inline uint32_t EntityWalkPlanOf(const Entity& entity, uint32_t* lastTick)
 {
     const size_t slot = EntityPoolSlotOf(entity);
-    if (slot >= kEntityPoolSize || g_aEntityWalkDue[slot] == 0)
+    if (slot >= kEntityPoolSize || g_aEntityWalk[slot].due == 0)
         return 0;
-    *lastTick = g_aEntityWalkDue[slot] - 1;
+    *lastTick = g_aEntityWalk[slot].due - 1;
     return g_aEntityWalkPlanNumber[slot];
 }
 uint32_t EntityWalkTick(); // the tick up to which the planned walkers have walked, outside the pass

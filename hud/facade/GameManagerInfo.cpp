@@ -13,6 +13,7 @@
 #include "core/people/guests.h"
 #include "core/people/person_info.h"
 #include "core/people/staff.h"
+#include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
@@ -45,9 +46,12 @@ const ResearchStatusRecord* GameManager::GetResearchStatus()
         std::snprintf(m_Research.current, sizeof m_Research.current, "%s", HudText("HUD_NONE"));
     TextFormatToBuffer(m_Research.progress, sizeof m_Research.progress,
                        static_cast<uint16_t>(kTextResearchPhaseFirst + phase), nullptr);
-    if (g_ParkState.researchExpectedDay != 255)
-        std::snprintf(m_Research.expected, sizeof m_Research.expected, "%d/%d", g_ParkState.researchExpectedDay + 1,
-                      g_ParkState.researchExpectedMonth + 3);
+    if (g_ParkState.researchExpectedDay != kResearchExpectedNone) {
+        // The day and the month's name ("20 July"): the park's months run
+        // from March, the language's month names from January.
+        std::snprintf(m_Research.expected, sizeof m_Research.expected, "%d %s", g_ParkState.researchExpectedDay + 1,
+                      LanguageMonthName((g_ParkState.researchExpectedMonth & 7) + 2));
+    }
     const int32_t last = g_ParkState.researchLastInventedItem;
     if (last >= 0) {
         const bool ride = (last & kResearchItemRide) != 0;

@@ -297,6 +297,10 @@ void HudTemplates::CreateLabelWithValue(GUIText* out[2], int layer, GUIObject* p
     const float labelWidth = max.x > min.x ? max.x - min.x : 0.0f;
     value->SetMaxWidth(rowWidth - labelWidth / HudGUIScale(), true);
     value->SetAutoScale(true, kLabelAutoScaleLimit);
+    // The label was placed at once only to be measured, against its parent's
+    // bounds as they stood; it is placed again at the next update, against the
+    // parent's bounds as they are then.
+    name->Invalidate(false);
 }
 
 void HudTemplates::FitTitleText(const char* text, GUIObject* textObject, float windowWidth)

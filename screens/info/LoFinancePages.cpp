@@ -40,11 +40,11 @@ struct ResearchRow {
     const char* labelKey;
 };
 constexpr ResearchRow kResearchRows[kFinanceResearchCategories] = {
-    {kNameFinanceRes1, "HELP_2080"},                        // gentle rides
-    {kNameFinanceRes2, "HELP_2081"},                        // roller coasters
-    {kNameFinanceRes3, "HELP_2082"},                        // thrill rides
-    {kNameFinanceRes4, "HELP_2083"},                        // water rides
-    {kNameFinanceRes5, "HELP_2084"},                        // transport rides
+    {kNameFinanceRes1, "HELP_2080"},                        // transport rides
+    {kNameFinanceRes2, "HELP_2081"},                        // gentle rides
+    {kNameFinanceRes3, "HELP_2082"},                        // roller coasters
+    {kNameFinanceRes4, "HELP_2083"},                        // thrill rides
+    {kNameFinanceRes5, "HELP_2084"},                        // water rides
     {kNameFinanceRes6, "HELP_2085"},                        // shops and stalls
     {kNameFinanceRes7, "HUD_FINANCE_SCENERY_AND_THEMEING"}, // scenery and theming
 };

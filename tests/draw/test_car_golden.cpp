@@ -5,7 +5,8 @@
 // rail above them. Each ride is a short climb with a car on its level, its
 // climbing and its top piece, placed on the track as the vehicles place
 // themselves; the pictures at rotations 0 and 1. And cars on end, round a
-// vertical loop and up a shaft.
+// vertical loop and up a shaft; and hanging cars over the top of a loop,
+// through rolls and up a half loop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +82,13 @@ const std::vector<CarScene>& CarScenes()
          {{52, "ride/TIMBRJK1", false, {{0, 0, 0, {}}, {40, 1, 0, {12, 24, 32, 50, 68, 76, 88}}}},
           {51, "ride/NIGHTJR1", false, {{128, 0, 1, {20, 80}}, {126, 0, 8, {50}}, {130, 0, 12, {30, 90}}}}},
          5},
+        // Cars hanging from their rail over the top: round a loop, through
+        // two half rolls and up a half loop.
+        {"cars_hung_over_the_top",
+         {{3, "ride/CANOPYR1", false, {{0, 0, 0, {}}, {40, 1, 0, {12, 24, 32, 50, 68, 76, 88}}}},
+          {3, "ride/CANOPYR1", false, {{52, 0, 1, {30, 60, 90}}, {54, 3, 3, {30, 60}}}},
+          {3, "ride/CANOPYR1", false, {{56, 0, 0, {20, 40, 60, 80}}}}},
+         3},
     };
     return scenes;
 }
@@ -166,13 +174,11 @@ protected:
         Entity* car = EntityCreate(0);
         ASSERT_NE(car, nullptr);
         car->type = static_cast<uint8_t>(EntityType::Vehicle);
-        car->halfWidth = 16;
-        car->extentAbove = 34;
-        car->extentBelow = 8;
         EntityVehicle& v = car->vehicle;
         v.ride = static_cast<uint8_t>(ride);
         v.rideObjectSlot = g_ParkState.park.rides[ride].objectIndex;
         v.nextCar = kEntityIndexNull;
+        VehicleSizeOnScreen(*car, RideObjectGet(v.rideObjectSlot));
         VehicleEnterPiece(*car, x, y, element);
         v.trackProgress = static_cast<uint16_t>(VehiclePathOf(p.trackType).count * along / 100);
         VehiclePlaceOnPath(*car);

@@ -3,6 +3,7 @@
 // the cars that their ride's structure does not draw.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -14,10 +15,15 @@
 #include "core/rides/vehicles.h"
 #include "core/rides/vehicles_internal.h"
 #include "core/view/projection.h"
+#include "core/view/view_state.h"
 #include "core/world/entity.h"
+#include "draw/car_pose.h"
 #include "draw/element_paint.h"
 #include "draw/paint_recorder.h"
+#include "draw/track/track_paint.h"
+#include "draw/track_path.h"
 #include "tests/draw/paint_fixture.h"
+#include "tools/spritegen/spritegen.h"
 
 namespace {
 
@@ -241,6 +247,66 @@ TEST_F(VehiclePaintTest, ACarOnInvertedTrackHangsFromItsRail)
         EXPECT_EQ(c.yOffset, row.y) << row.pitch << " " << int{row.bank};
         EXPECT_EQ(c.z, 120 + row.z) << row.pitch << " " << int{row.bank};
     }
+}
+
+// A car that hangs from its rail on an arm keeps the arm's top on the rail
+// wherever the track goes: on every piece that the ride types with hanging
+// cars draw (slopes, turns, banks, loops, half loops, rolls, corkscrews), at
+// every entry of its path, in every direction and view, the top of the arm
+// of the picture drawn lies where the track's pictures sweep the rail, the
+// rail's height along the path's up.
+TEST_F(VehiclePaintTest, AHangingCarKeepsItsArmOnItsRailWhereverTheTrackGoes)
+{
+    auto& object = *reinterpret_cast<RideObjectData*>(m_object.data());
+    StoreLe16(object.vehicleFlags, kRideVehicleFlagHasImages | kRideVehicleFlagVerticalImages);
+    VehicleMotionDataEnsure();
+    constexpr uint32_t kOnEndSets = 8 * 3; // after the car's and its two rows' first sets
+    const uint8_t savedRotation = g_uViewRotation;
+    for (int rideType : {2, 3, 7, 18, 73, 76, 86}) {
+        const double rail = TrackRailHeight(rideType);
+        ASSERT_GT(rail, 0) << "ride type " << rideType;
+        object.carArm = static_cast<uint8_t>(std::lround(rail));
+        g_ParkState.park.rides[kRide].type = static_cast<uint8_t>(rideType);
+        for (int trackType = 0; trackType < 256; ++trackType) {
+            const std::vector<PathFrame> path = TrackPiecePath(rideType, trackType);
+            const VehiclePath motion = VehiclePathOf(trackType);
+            if (!TrackPaintTableDraws(rideType, trackType, false) || path.empty() || motion.count == 0)
+                continue;
+            for (int trackDirection = 0; trackDirection < 4; ++trackDirection)
+                for (int rotation = 0; rotation < 4; ++rotation)
+                    for (int i = 0; i < motion.count; ++i) {
+                        const MotionEntry& e = motion.entries[i];
+                        EntityVehicle& v = m_car.vehicle;
+                        v.trackType = static_cast<uint8_t>(trackType);
+                        v.trackDirection = static_cast<uint8_t>(trackDirection);
+                        v.trackProgress = static_cast<uint16_t>(i);
+                        v.pitch = e.orientation[1];
+                        v.bank = e.orientation[2];
+                        m_car.heading = static_cast<uint8_t>((e.orientation[0] + 8 * trackDirection) & 31);
+                        g_uViewRotation = static_cast<uint8_t>(rotation);
+                        PaintRecorder recorder;
+                        VehiclePaint(&m_car, 120, m_car.heading + 8 * rotation);
+                        ASSERT_EQ(recorder.calls.size(), 1u);
+                        const PaintCall& c = recorder.calls[0];
+                        const uint32_t image = (c.imageId & 0x7FFFF) - kBase;
+                        const uint32_t set = image / 32;
+                        const uint32_t attitude = set >= kOnEndSets ? 8 + set - kOnEndSets : set;
+                        ASSERT_LT(attitude, 10u);
+                        const Vec3 arm = CarPosePoint(static_cast<int>(image % 32), kCarPoses[attitude], 0, 0,
+                                                      object.carArm);
+                        const Vec3 top = Vec3{static_cast<double>(c.xOffset), static_cast<double>(c.yOffset),
+                                              static_cast<double>(c.z - 120)} + arm;
+                        const double along = path.back().along * (i + 1.0) / motion.count;
+                        const Vec3 onRail =
+                            TurnedDirection(FrameAt(path, along).up, trackDirection + rotation) * rail;
+                        ASSERT_LE(Length(top - onRail), 2.0)
+                            << "ride type " << rideType << " track type " << trackType << " entry " << i << " of "
+                            << motion.count << " direction " << trackDirection << " rotation " << rotation
+                            << " attitude " << attitude;
+                    }
+        }
+    }
+    g_uViewRotation = savedRotation;
 }
 
 // Over the two-way coaster's climb and drop, which carry the track over onto

@@ -339,6 +339,28 @@ TEST_F(FacadeRun, TheResearchStatusNamesEachPhaseOfTheWork)
     EXPECT_NE(words[1], words[2]);
 }
 
+// The date research expects to finish reads as a day and a month's name.
+TEST_F(FacadeRun, TheResearchStatusGivesTheExpectedDateAsADayAndAMonth)
+{
+    Start();
+    ASSERT_TRUE(RunUntilState(kTarnelStateTitlePark));
+    const uint8_t day = g_ParkState.researchExpectedDay;
+    const uint8_t month = g_ParkState.researchExpectedMonth;
+    const struct {
+        uint8_t day, month;
+        const char* shown;
+    } cases[] = {{19, 4, "20 July"}, {0, 0, "1 March"}, {30, 7, "31 October"}};
+    for (const auto& c : cases) {
+        g_ParkState.researchExpectedDay = c.day;
+        g_ParkState.researchExpectedMonth = c.month;
+        EXPECT_STREQ(g_pGameManager->GetResearchStatus()->expected, c.shown);
+    }
+    g_ParkState.researchExpectedDay = kResearchExpectedNone;
+    EXPECT_STREQ(g_pGameManager->GetResearchStatus()->expected, "");
+    g_ParkState.researchExpectedDay = day;
+    g_ParkState.researchExpectedMonth = month;
+}
+
 // A data folder without the title park: its load cannot start.
 class FacadeWithoutTitlePark : public FacadeRun {
 protected:

@@ -225,11 +225,48 @@ TEST_F(RideSelectorTest, TheResearchPageNamesTheLastDevelopmentAndLeadsToIt)
     GUIObject* invention = selector->GetSlot(kSelSlotResearch0 + 12);
     ASSERT_TRUE(ToolNamed(invention, "RideSelectorInvention"));
     EXPECT_FALSE(ToolShown(selector->GetSlot(kSelSlotListFrame)));
+    // Both headings read in full: they fit the window and are not cut.
+    EXPECT_EQ(TextOf(kSelSlotResearch0), Text("HUD_RIDE_CURRENTLY_IN_DEVELOPMENT"));
+    EXPECT_EQ(TextOf(kSelSlotResearch0 + 8), Text("HUD_RIDE_LAST_DEVELOPMENT"));
     Release(invention);
     EXPECT_EQ(ride->GetSelectorTab(), 2);
     EXPECT_EQ(ride->GetSelectorItem(), 0);
     EXPECT_TRUE(ToolShown(selector->GetSlot(kSelSlotListFrame)));
     EXPECT_EQ(selector->GetSlot(kSelSlotResearch0 + 12), nullptr);
+}
+
+// Each line sits under its own heading, in the window, however the window
+// was laid out after the page was made; the last development's kind reads
+// in full beside its label.
+TEST_F(RideSelectorTest, TheResearchPageLinesSitUnderTheirHeadings)
+{
+    UsePointer(true);
+    fake->rides.tabCount = 7;
+    fake->AddRide(0, "Carpet", 21, 1);
+    fake->research.lastKind = kResearchLastRide;
+    fake->research.lastType = 21;
+    std::snprintf(fake->research.current, sizeof fake->research.current, "Yew Maze");
+    std::snprintf(fake->research.lastName, sizeof fake->research.lastName, "Carpet");
+    ASSERT_NE(OpenSelector(), nullptr);
+    selector->SwitchTab(kSelectorResearchTab);
+    Frame();
+    auto middle = [&](int slot) {
+        Vector2 low, high;
+        selector->GetSlot(slot)->GetBounds(low, high, false);
+        return (low.y + high.y) / 2.0f;
+    };
+    const float current = middle(kSelSlotResearch0);
+    const float last = middle(kSelSlotResearch0 + 8);
+    for (int slot : {1, 3, 5}) {
+        EXPECT_LT(middle(kSelSlotResearch0 + slot), current) << "slot " << slot;
+        EXPECT_GT(middle(kSelSlotResearch0 + slot), last) << "slot " << slot;
+    }
+    Vector2 low, high;
+    selector->GetSlot(kWindowContent)->GetBounds(low, high, false);
+    EXPECT_LT(middle(kSelSlotResearch0 + 9), last);
+    EXPECT_GT(middle(kSelSlotResearch0 + 9), low.y);
+    EXPECT_EQ(TextOf(kSelSlotResearch0 + 9), Text("HUD_RIDE_TYPE") + ":");
+    EXPECT_EQ(TextOf(kSelSlotResearch0 + 10), Text("HUD_RIDE_RIDE_ATTRACTION"));
 }
 
 // ---- Track design placement ---------------------------------------------------------------------------------

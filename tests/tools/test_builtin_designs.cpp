@@ -2,8 +2,9 @@
 // those of a fresh test run of the same ride in the track designer, and they
 // are the figures of a ride of its kind that a player would be glad to build
 // (no check of its type failed, so nothing halved its ratings), laid out on
-// a plot about as deep as it is wide rather than a long strip, and saved
-// with the trains its block sections keep apart.
+// a plot about as deep as it is wide rather than a long strip (but for a
+// shuttle, out and back along one line), and saved with the trains its
+// block sections keep apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "core/base/file_system.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/track_design.h"
 #include "core/sim/editor.h"
 #include "core/world/map.h"
@@ -45,6 +47,11 @@ constexpr Expected kExpected[] = {
     {"Hazelnut Hurry.td6", 400, 700, 400, 800, 300, 12, 20},
     {"Thistledown Flit.td6", 400, 700, 400, 800, 200, 12, 20},
     {"Hayrick Derby.td6", 400, 700, 400, 800, 240, 12, 20},
+    // A water coaster: its boats splash into their channel, or it would
+    // keep an eighth of its excitement.
+    {"Otterbank Splash.td6", 400, 700, 400, 800, 300, 12, 20},
+    // A launched tower: fast, and one tall drop back down it.
+    {"Soot Stack Shot.td6", 600, 800, 400, 800, 150, 25, 35},
     {"Lantern Lane.td6", 150, 400, 10, 300, 180, 3, 6},         // ghost train: a slow ride, long enough
     // The big coasters, worth the ten-coaster objectives' excitement of 6
     // (the mine train near it, its kind rated lower): tall lifts, steep drops
@@ -60,6 +67,19 @@ constexpr Expected kExpected[] = {
     {"Nightfall Streak.td6", 600, 800, 400, 950, 450, 15, 24},
     {"Bellrope Swing.td6", 600, 800, 400, 950, 450, 15, 24},
     {"Canopy Weave.td6", 600, 800, 400, 950, 450, 15, 24},
+    // The coasters of the ride types that had no design, kept gentle enough
+    // for most riders: an intensity of 8 at most, 9 for the launched looper,
+    // the rolling seats and the standing coaster, whose riders feel every
+    // force the more (it rates lower for it).
+    {"Tiptoe Tearaway.td6", 450, 700, 400, 900, 450, 15, 24},
+    {"Rafter Swoop.td6", 600, 800, 400, 800, 450, 15, 24},
+    {"Kite Tail Drift.td6", 600, 800, 400, 800, 450, 14, 24},
+    {"Swiftreed Skim.td6", 600, 800, 400, 800, 450, 14, 24},
+    {"Skylark Sling.td6", 600, 800, 400, 900, 400, 15, 24},
+    {"Hawkspire Rebound.td6", 600, 800, 400, 800, 200, 20, 29},
+    {"Barnroof Hairpins.td6", 500, 700, 250, 800, 250, 10, 16}, // hairpin cars: a mouse's field, higher
+    {"Saddleback Tumble.td6", 600, 800, 400, 900, 450, 15, 24},
+    {"Petrel Turnover.td6", 600, 800, 400, 900, 450, 15, 24},
 };
 
 // The tiles from one side of the designer's track to the other, across x and y.
@@ -128,7 +148,11 @@ TEST(BuiltInDesigns, StoredFiguresAreAFreshTestRunsAndRateAsTheirKind)
         EXPECT_EQ(stored.trainCount, design.trains);
 
         std::printf("%s: %d x %d tiles\n", design.fileName, across, along);
-        EXPECT_LE(std::max(across, along), 2 * std::min(across, along)) << across << " x " << along;
+        // A shuttle runs out and back along one line: its plot is a strip.
+        if (stored.operatingMode == kRideModePoweredShuttle)
+            EXPECT_EQ(std::min(across, along), 1) << across << " x " << along;
+        else
+            EXPECT_LE(std::max(across, along), 2 * std::min(across, along)) << across << " x " << along;
 
         EXPECT_GE(fresh.excitement * 10, expected->minExcitement);
         EXPECT_LE(fresh.excitement * 10, expected->maxExcitement);
@@ -176,7 +200,7 @@ TEST(BuiltInDesigns, TheMirrorOfADesignRatesAsTheDesign)
         const TrackDesign stored = Load(CoreFolderGameData, design.fileName);
         const std::string fileName = std::string("Mirrored ") + design.fileName;
         const BuiltInDesign mirror{fileName.c_str(), design.vehicle, design.rideType, Mirrored(design.track),
-                                   design.trains};
+                                   design.trains, design.launchSpeed};
         ASSERT_TRUE(DesignBuildInDesigner(mirror, &error)) << error;
         const TrackDesign fresh = Load(CoreFolderDocuments, mirror.fileName);
         EXPECT_EQ(fresh.rideLength, stored.rideLength);

@@ -257,8 +257,9 @@ TEST(ObjgenTest, ThePodsCabinTurnsAndRocks)
 // A car is drawn as a model of its kind: every kind draws a picture at every
 // heading and attitude, on end too (after the first set's riders), standing
 // taller than it lies level; a car that hangs has its arm up to the rail
-// over it, taller than the open car of the same size, except upside down,
-// and as tall as its rail hangs; a kind the compiler does not know is refused.
+// over it, taller than the open car of the same size (upside down too, its
+// arm then reaching down to the rail under it, as over a loop's top), and as
+// tall as its rail hangs; a kind the compiler does not know is refused.
 TEST(ObjgenTest, CarsAreDrawnAsModelsOfTheirKind)
 {
     const auto draw = [](const std::string& kind, std::vector<SpriteImage>* images, std::string* error) {
@@ -288,7 +289,7 @@ TEST(ObjgenTest, CarsAreDrawnAsModelsOfTheirKind)
     ASSERT_TRUE(draw("hanging", &hanging, &error));
     constexpr size_t kUpsideDown = 7 * 32;
     EXPECT_GT(hanging[0].height, open[0].height + 10);
-    EXPECT_EQ(hanging[kUpsideDown].height, open[kUpsideDown].height);
+    EXPECT_GE(hanging[kUpsideDown].height, open[kUpsideDown].height + 10);
     // The arm reaches the rail of its ride type, however high that hangs.
     std::vector<SpriteImage> higher;
     ASSERT_TRUE(ObjectImagesDraw(nlohmann::json::parse(

@@ -10,6 +10,7 @@
 
 #include "core/rides/ride_object.h"
 #include "core/rides/track_tables.h"
+#include "draw/car_pose.h"
 #include "draw/palette.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/spritegen/art_colours.h"
@@ -247,31 +248,12 @@ bool DrawGlyphs(const json& desc, std::vector<SpriteImage>* out, std::string* er
 
 constexpr int kVehicleHeadings = kRideVehicleHeadings;
 
-// How a car sits: its pitch (nose up for a positive angle), its roll about
-// its length (positive lowers its left side) and whether it hangs upside down.
-struct Attitude {
-    double pitch;
-    double roll;
-    bool inverted;
-};
-
 // A point of the car's own frame (u along its heading, across it, up, from
-// the car's centre) turned to the heading. Roll turns it about the car's
-// length, then pitch tilts it about its centre. Upside down the car hangs
-// below the track: it is drawn mirrored in height.
-Point3 CarPoint(int heading, const Attitude& attitude, double u, double across, double up)
+// the car's centre) turned to the heading and attitude.
+Point3 CarPoint(int heading, const CarPose& attitude, double u, double across, double up)
 {
-    if (attitude.inverted)
-        up = -up;
-    const double a = heading * 2 * kPi / kVehicleHeadings;
-    const double fx = -std::cos(a), fy = std::sin(a); // heading 0 runs along -x, 8 along +y
-    const double sx = -fy, sy = fx;
-    const double cp = std::cos(attitude.pitch), sp = std::sin(attitude.pitch);
-    const double cr = std::cos(attitude.roll), sr = std::sin(attitude.roll);
-    const double v = across * cr - up * sr;
-    const double z = across * sr + up * cr;
-    const double along = u * cp - z * sp;
-    return Point3{fx * along + sx * v, fy * along + sy * v, u * sp + z * cp};
+    const Vec3 p = CarPosePoint(heading, attitude, u, across, up);
+    return Point3{p.x, p.y, p.z};
 }
 
 // The kinds of car (the vehicle's "kind"), each a small model of solids in
@@ -293,7 +275,7 @@ constexpr CarKindName kCarKinds[] = {
 // (u along it, across, up, from its centre on the track) in the map.
 struct CarFrame {
     int heading;
-    Attitude attitude;
+    CarPose attitude;
     Vec3 origin = {};   // where the car's centre stands: the anchor in its own images
     Vec3 At(double u, double across, double up) const
     {
@@ -377,7 +359,7 @@ void CarModel(Sculpt& s, const CarFrame& f, CarKind kind, double hl, double hw, 
             const double bar = -hl + (r + 1) * row - 1.8;
             f.Rod(s, {bar, -hw + 1.5, 9}, {bar, hw - 1.5, 9}, 0.5, p.trim);
         }
-        if (kind == CarKind::Hanging && !f.attitude.inverted && !p.hidden) {
+        if (kind == CarKind::Hanging && !p.hidden) {
             f.Rod(s, {0, 0, 10}, {0, 0, arm - 2}, 0.9, p.metal);
             f.Box(s, -3, -1.5, arm - 3, 3, 1.5, arm, p.dark);
         }
@@ -449,17 +431,11 @@ void CarModel(Sculpt& s, const CarFrame& f, CarKind kind, double hl, double hw, 
     }
 }
 
-// The attitudes drawn: level, gentle and steep climbs, gentle and steep falls
-// (a gentle slope rises 16 in 32, a steep one 64 in 32), banked to the left
-// and to the right (as far as banked track leans), and upside down; then,
-// after the riders of those, the car on end, climbing and falling straight.
-constexpr Attitude kVehicleAttitudes[kRideVehicleAttitudes] = {
-    {0, 0, false},          {0.4636476, 0, false}, {1.1071487, 0, false}, {-0.4636476, 0, false},
-    {-1.1071487, 0, false}, {0, kTrackBankRadians, false}, {0, -kTrackBankRadians, false}, {0, 0, true},
-};
-constexpr Attitude kVehicleVerticalAttitudes[kRideVehicleVerticalAttitudes] = {
-    {kPi / 2, 0, false}, {-kPi / 2, 0, false},
-};
+// The attitudes drawn (kCarPoses): the first set, then after the riders of
+// those, the car on end.
+constexpr std::span<const CarPose> kVehicleAttitudes(kCarPoses.data(), kRideVehicleAttitudes);
+constexpr std::span<const CarPose> kVehicleVerticalAttitudes(kCarPoses.data() + kRideVehicleAttitudes,
+                                                             kRideVehicleVerticalAttitudes);
 
 // A rider seated at (u, across) of the car on a seat at the given height,
 // facing the way the car runs, hands on the bar in front.
@@ -499,11 +475,11 @@ const uint8_t* const* RiderHair()
 // wheels, seats), then for each seat row and attitude the row's two riders
 // at every heading (in the remap colour, so the painter gives each row its
 // riders' colour), hidden where the car stands in front of them.
-void VehicleImageSet(std::span<const Attitude> attitudes, CarKind kind, double hl, double hw, int rows, double seatHeight,
+void VehicleImageSet(std::span<const CarPose> attitudes, CarKind kind, double hl, double hw, int rows, double seatHeight,
                      double arm, const uint8_t* seat, const uint8_t* skin, std::vector<SpriteImage>* out)
 {
     const double row = 2 * hl / rows;
-    for (const Attitude& attitude : attitudes)
+    for (const CarPose& attitude : attitudes)
         for (int h = 0; h < kVehicleHeadings; h++) {
             Sculpt sculpt;
             CarModel(sculpt, {h, attitude}, kind, hl, hw, rows, arm, PaintsOf(seat, false));
@@ -513,7 +489,7 @@ void VehicleImageSet(std::span<const Attitude> attitudes, CarKind kind, double h
     const uint8_t* const* hair = RiderHair();
     for (int r = 0; r < rows; r++) {
         const double mid = -hl + r * row + 2.6; // just before the row's seat back
-        for (const Attitude& attitude : attitudes)
+        for (const CarPose& attitude : attitudes)
             for (int h = 0; h < kVehicleHeadings; h++) {
                 Sculpt sculpt;
                 const CarFrame frame{h, attitude};
@@ -540,8 +516,7 @@ bool VehicleImages(const json& vehicle, double arm, std::vector<SpriteImage>* ou
         return false;
     const uint8_t* seat = ColourRamp(vehicle.value("seat_colour", 2));
     const uint8_t* skin = ColourRamp(vehicle.value("skin_colour", 20));
-    for (std::span<const Attitude> set : {std::span<const Attitude>(kVehicleAttitudes),
-                                          std::span<const Attitude>(kVehicleVerticalAttitudes)})
+    for (std::span<const CarPose> set : {kVehicleAttitudes, kVehicleVerticalAttitudes})
         VehicleImageSet(set, kind->kind, length / 2, width / 2, rows, kind->seat, arm, seat, skin, out);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstdio>
@@ -396,6 +397,15 @@ double CarArmOf(int type, const std::vector<uint8_t>& data)
     return rail > 0 ? rail : kCarArmDefault;
 }
 
+// A car of the hanging kind whose ride type hangs its rail over the cars:
+// its arm reaches up to the rail, and the painter hangs it from there.
+bool CarHangsFromItsRail(const json& source, const std::vector<uint8_t>& data)
+{
+    const json& car = source.at("images")[kRideObjectPreviewImages].at("vehicle");
+    return car.value("kind", std::string()) == "hanging" && data[offsetof(RideObjectData, rideTypes)] != 255
+           && TrackRailHeight(data[offsetof(RideObjectData, rideTypes)]) > 0;
+}
+
 // A ride object whose first image is its preview, drawn from its other art.
 // The car's art (its images from image 3 on) draws it on end too.
 bool RideHasCarArt(const json& source)
@@ -476,6 +486,9 @@ bool ObjectCompile(const json& source, CompiledObject* out, std::string* error)
         if (type == kObjectTypeRide && RideHasCarArt(source)) {
             uint8_t* flags = data.data() + offsetof(RideObjectData, vehicleFlags);
             StoreLe16(flags, static_cast<uint16_t>(LoadLe16(flags) | kRideVehicleFlagVerticalImages));
+            data[offsetof(RideObjectData, carArm)] = CarHangsFromItsRail(source, data)
+                                                         ? static_cast<uint8_t>(std::lround(CarArmOf(type, data)))
+                                                         : 0;
         }
         if ((type == kObjectTypeBanner || type == kObjectTypePathAddition) && !ObjectGroupHeaderAppend(fields, &data, error))
             return false;

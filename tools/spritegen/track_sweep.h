@@ -2,9 +2,8 @@
 // the path a piece's cars follow with its frames (heading, pitch and bank),
 // the faces of a piece swept with a track style's cross-section, and their
 // picture drawn with a depth test and lit as the generators' other solids.
-//
-// Paths are in direction 0, in map units from the origin tile's corner, z
-// from the piece's z, as the motion data keeps them.
+// (The paths themselves, with their frames, are the drawing core's:
+// draw/track_path.h.)
 #pragma once
 
 #include <cstdint>
@@ -12,25 +11,10 @@
 #include <span>
 #include <vector>
 
+#include "draw/track_path.h"
 #include "tools/spritegen/raster.h"
 #include "tools/spritegen/sculpt.h"
 #include "tools/spritegen/track_styles.h"
-
-struct PathFrame {
-    Vec3 at;
-    Vec3 forward;  // unit tangent, the way the cars run
-    Vec3 left;     // unit, across the running surface
-    Vec3 up;       // unit, out of the running surface (toward the cars)
-    double along;  // map units from the piece's start
-};
-
-// The path over a track type of the main set, one frame about every map
-// unit; empty for a track type without one.
-std::vector<PathFrame> TrackPiecePath(int rideType, int trackType);
-
-// The same path turned to a direction (0-3) about the origin tile's centre,
-// as the vehicles turn it.
-std::vector<PathFrame> TurnedPath(const std::vector<PathFrame>& path, int direction);
 
 // One face of a swept piece: a quadrangle (a triangle when its last two
 // corners are one), its outward normal, and what it belongs to.

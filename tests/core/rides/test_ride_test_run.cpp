@@ -1,7 +1,8 @@
 // What a ride's test run measures, in the units the ratings read (metres a
 // second, metres, seconds): a station's stretch, a hill's speed, the force
 // of a turn, shelter, the depth below the station, the holes of ride type
-// 67; and a floor of several cars.
+// 67; a shuttle's fall back; a water coaster's splash; and a floor of
+// several cars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "core/park_state.h"
 #include "core/rides/motion_data.h"
 #include "core/rides/ride_scale.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/track_tables.h"
 #include "core/rides/rides.h"
 #include "core/rides/rides_internal.h"
@@ -206,6 +208,39 @@ TEST_F(RideTestRun, AHillOfKnownHeightGivesTheSpeedOfItsFall)
     EXPECT_LE(measured, fall);
     EXPECT_GE(measured, 0.9 * fall) << "steel track keeps most of a short drop's speed";
     EXPECT_EQ(ride.highestDropHeight, kHill / 8);
+}
+
+// A launched shuttle that climbs until gravity turns it rolls back down its
+// climb tail first: that fall is a drop, from the highest point it reached.
+TEST_F(RideTestRun, AShuttleRollingBackDownItsClimbDrops)
+{
+    ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 0, 0, 6, 4, 4, 4, 4, 7, 5, 5, 5, 5}));
+    Open();
+    Ride().operatingMode = kRideModePoweredShuttle;
+    Ride().operationOption = 16;
+    int highest = 0;
+    ASSERT_GT(RunTest([&](Entity& head) { highest = std::max<int>(highest, head.z); }), 0);
+    const RideRecord& ride = Ride();
+    EXPECT_EQ(ride.drops & 0x3F, 1);
+    EXPECT_GT(highest, kGround + 64);
+    EXPECT_NEAR(ride.highestDropHeight, (highest - kGround) / 8, 1);
+}
+
+// A water coaster's boat running into its channel (the other track of its
+// level pieces) is its splash element; on dry track it has none.
+TEST_F(RideTestRun, AWaterCoastersBoatSplashesIntoItsChannel)
+{
+    constexpr int kWaterCoaster = 74;
+    const int channel = kTrackAlternativePiece[0];
+    for (const auto& [last, splashes] : {std::pair{0, false}, std::pair{channel, true}}) {
+        Reset();
+        MakeRide(kRide, kWaterCoaster);
+        Invent(kWaterCoaster);
+        ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 6, 4, 4, 9, 43, 43, 12, 10, 10, 15, last, last, 0, 43, 43}, 0x78));
+        Open();
+        ASSERT_GT(RunTest(), 0);
+        EXPECT_EQ((Ride().specialElements & 0x20) != 0, splashes) << "track type " << last;
+    }
 }
 
 // A small hill and a long level run: a lift of 16 units at 5 m/s gives the

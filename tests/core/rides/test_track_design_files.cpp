@@ -11,6 +11,7 @@
 #include "core/byte_order.h"
 #include "core/constants.h"
 #include "core/rides/maze.h"
+#include "core/rides/ride_types.h"
 #include "core/rides/track_design.h"
 #include "tests/core/file_test_env.h"
 #include "tests/engine/log_capture.h"
@@ -493,11 +494,13 @@ TEST_F(TrackDesignIndexTest, TheBuiltInDesignsLoadAndAreListed)
         EXPECT_EQ(TrackDesignVersionOf(g_TrackDesign), kTrackDesignVersion) << name;
         EXPECT_NE(g_TrackDesign.excitement, 0) << name << " was tested";
         // Its figures are those its test run measured: a lap of its pieces
-        // (3.2 m a tile, a turn more) at a speed, with the forces of its turns.
+        // (3.2 m a tile, a turn more; a shuttle's out and back) at a speed,
+        // with the forces of its turns.
         const TrackDesign& d = g_TrackDesign;
         const size_t pieces = (TrackDesignEntrancesOffset(d) - kTrackDesignAreaOffset - 1) / 2;
-        EXPECT_GE(d.rideLength, 3 * pieces) << name;
-        EXPECT_LE(d.rideLength, 6 * pieces) << name;
+        const size_t ways = d.operatingMode == kRideModePoweredShuttle ? 2 : 1;
+        EXPECT_GE(d.rideLength, 3 * pieces * ways) << name;
+        EXPECT_LE(d.rideLength, 6 * pieces * ways) << name;
         EXPECT_GT(d.averageSpeed, 0) << name;
         EXPECT_GE(d.maxSpeed, d.averageSpeed) << name;
         EXPECT_LT(d.maxSpeed, 30) << name << ": metres a second";

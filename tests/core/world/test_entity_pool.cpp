@@ -344,7 +344,7 @@ TEST_F(EntityPoolTest, PlannedWalkersStandWhereTheirStepsWouldTakeThem)
             EXPECT_EQ(seen, twin->x) << "the place as of now";
         }
         if (read == Read::Remove) {
-            EXPECT_EQ(g_aEntityWalkDue[walker->index], 0u);
+            EXPECT_EQ(g_aEntityWalk[walker->index].due, 0u);
             EXPECT_EQ(walker->type, static_cast<uint8_t>(EntityType::Free));
             continue;
         }
@@ -361,7 +361,7 @@ TEST_F(EntityPoolTest, PlannedWalkersStandWhereTheirStepsWouldTakeThem)
             return bytes;
         };
         EXPECT_EQ(placed(walker), placed(twin)) << "case " << static_cast<int>(read);
-        EXPECT_EQ(g_aEntityWalkDue[walker->index] == 0, read == Read::MoveOn) << "case " << static_cast<int>(read);
+        EXPECT_EQ(g_aEntityWalk[walker->index].due == 0, read == Read::MoveOn) << "case " << static_cast<int>(read);
     }
 }
 
