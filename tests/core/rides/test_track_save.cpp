@@ -65,14 +65,20 @@ Bytes RideBytes(int ride)
     return Bytes(bytes, bytes + sizeof(RideRecord));
 }
 
-TEST_F(TrackSaveTest, TrackStationsAndMazesSurviveSaveAndLoad)
+// The park owns the tiles from..to - 1 (both ways) and can pay for building.
+void ReadyToBuild(int from, int to)
 {
-    for (int32_t x = T(10); x < T(40); x += 32)
-        for (int32_t y = T(10); y < T(40); y += 32)
+    for (int32_t x = T(from); x < T(to); x += 32)
+        for (int32_t y = T(from); y < T(to); y += 32)
             MapGetSurfaceElement(x, y)->data[3] = kOwnershipOwned;
     g_bGamePaused = 0;
     g_bCommandNesting = 0;
     g_iParkCash = 1000000;
+}
+
+TEST_F(TrackSaveTest, TrackStationsAndMazesSurviveSaveAndLoad)
+{
+    ReadyToBuild(10, 40);
     MakeRide(0, 52);
     MakeRide(1, 20);
 
@@ -123,12 +129,7 @@ TEST_F(TrackSaveTest, TrackStationsAndMazesSurviveSaveAndLoad)
 // through them.
 TEST_F(TrackSaveTest, EarlierShapesOfTheClimbsLoadAsTheyAreLaidNow)
 {
-    for (int32_t x = T(2); x < T(60); x += 32)
-        for (int32_t y = T(2); y < T(60); y += 32)
-            MapGetSurfaceElement(x, y)->data[3] = kOwnershipOwned;
-    g_bGamePaused = 0;
-    g_bCommandNesting = 0;
-    g_iParkCash = 1000000;
+    ReadyToBuild(2, 60);
     MakeRide(0, 1);
     g_ParkState.inventedRideTypes[0] |= 1 << 1;
     RideTypeCopyDefaultValues(1);
