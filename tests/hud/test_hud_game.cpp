@@ -137,12 +137,23 @@ TEST_F(HudGameTest, AHeldFingerOpensTheMagnifierAndItsPointOpensTheThingBelowIt)
 TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
 {
     MainBar();
+    // The pointer's left button too: a drag across the park is no click, so
+    // its release opens nothing over a tool in use (the patrol tool).
     struct Case {
+        bool pointer;
         bool staff;
         float move;
         int opened;   // the window's type, or -1
-    } cases[] = {{false, 0.0f, kLayoutInfoVisitor}, {true, 0.0f, kLayoutInfoStaff}, {false, 40.0f, -1}};
+    } cases[] = {
+        {false, false, 0.0f, kLayoutInfoVisitor},
+        {false, true, 0.0f, kLayoutInfoStaff},
+        {false, false, 40.0f, -1},
+        {true, false, 0.0f, kLayoutInfoVisitor},
+        {true, false, 40.0f, -1},
+    };
     for (const Case& c : cases) {
+        if (c.pointer)
+            UsePointer();
         // Both windows are built.
         hud->CloseInfoWindows();
         Frame();
@@ -158,7 +169,7 @@ TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
         Lift(slot);
         Frame();
         const int opened = OpenCount(kLayoutInfoVisitor) - visitor + OpenCount(kLayoutInfoStaff) - staff;
-        EXPECT_EQ(opened, c.opened >= 0 ? 1 : 0) << c.staff << " " << c.move;
+        EXPECT_EQ(opened, c.opened >= 0 ? 1 : 0) << c.pointer << " " << c.staff << " " << c.move;
         if (c.opened >= 0) {
             EXPECT_EQ(OpenCount(c.opened), 1);
         }
