@@ -26,7 +26,13 @@ public:
             highlights.push_back({a, b});
         return false;
     }
+    bool OnReselect(const void* /*pick*/) override
+    {
+        ++reselects;
+        return false;
+    }
     std::vector<std::pair<int, int>> highlights;
+    int reselects = 0;
 };
 
 // A screen that covers the left half of the screen.
@@ -197,6 +203,22 @@ TEST_F(HudGameTest, ATappedThingWhoseWindowIsOpenIsHighlighted)
     EXPECT_EQ(Asked(kLayoutInfoRide), 0);
     ASSERT_EQ(window->highlights.size(), 1u);
     EXPECT_EQ(window->highlights[0], std::make_pair(320, 288));
+}
+
+// A list counts with the information windows but shows no one thing: a tap
+// on land that names no thing (reference 0) must not raise it.
+TEST_F(HudGameTest, ATapOnNoThingRaisesNoListThatShowsNoThing)
+{
+    MainBar();
+    auto* list = new RecordingInfoWindow();
+    list->hit = false;
+    list->SetLayoutClass(kLayoutClassInfo);
+    layouts().AdoptLayout(list, kLayoutListStaff, false);
+    game->pick = PickOf(kThingPark, 0);
+    game->pick.subjectCode = 0;
+    game->pick.subjectKind = 0;
+    Tap(300.0f, 200.0f);
+    EXPECT_EQ(list->reselects, 0);
 }
 
 TEST_F(HudGameTest, TheQuitDialogsYesLeavesOnlyOnceTheBarsAndWindowsHaveGone)
