@@ -938,6 +938,9 @@ void TrackRepairAfterLoad()
     // foreign file): they stay, unseen, and the rest draws; one warning a ride.
     int undrawn[kRideCapacity] = {};
     int firstUndrawn[kRideCapacity] = {};
+    // Tiles of incomplete pieces are taken away: one warning a ride too.
+    int dropped[kRideCapacity] = {};
+    int firstDropped[kRideCapacity] = {};
     for (int32_t x = 0; x < kMapUnitsEnd; x += kMapTileUnits) {
         for (int32_t y = 0; y < kMapUnitsEnd; y += kMapTileUnits) {
             MapTileWalkWithRemovals(x, y, [&](MapElement* e, int) {
@@ -966,6 +969,8 @@ void TrackRepairAfterLoad()
                     return false;
                 if (MapTileElementCount(MapGetFirstElement(x, y)) <= 1)
                     return false;
+                if (ride < static_cast<int>(kRideCapacity) && dropped[ride]++ == 0)
+                    firstDropped[ride] = e->track.trackType;
                 MapElementRemove(e);
                 g_bMapRepaired = 1;
                 return true;
@@ -976,6 +981,10 @@ void TrackRepairAfterLoad()
         if (undrawn[ride] > 0)
             DebugLogWarning("Track: ride %d holds %d pieces its ride type %d draws nothing for (the first of track type %d)",
                             ride, undrawn[ride], Ride(ride).type, firstUndrawn[ride]);
+    for (int ride = 0; ride < static_cast<int>(kRideCapacity); ++ride)
+        if (dropped[ride] > 0)
+            DebugLogWarning("Track: ride %d loses %d tiles of pieces that are not whole (the first of track type %d)",
+                            ride, dropped[ride], firstDropped[ride]);
 }
 
 void RideRecountSpecialPieces()

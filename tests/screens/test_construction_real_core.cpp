@@ -460,6 +460,17 @@ protected:
         }
         FAIL() << "no entry of ride type " << rideType;
     }
+    // The ride tool on a ride type, past its list of designs: the construction window of a new ride.
+    void BuildCustom(int rideType)
+    {
+        g_pHudGame->OpenRide(1);
+        Frame();
+        ASSERT_NO_FATAL_FAILURE(ChooseRideType(rideType));
+        Release(static_cast<LoRideSelector*>(Open(kLayoutRideSelector))->GetSlot(kSelSlotBuild));
+        if (auto* designs = static_cast<LoRideDesign*>(Open(kLayoutRideDesign)))
+            Release(designs->GetCustomButton());
+        ASSERT_NE(Construction(), nullptr);
+    }
     static MapElement* TrackOn(int32_t tileX, int32_t tileY, int trackType, bool ghost = false)
     {
         return MapTileFind(tileX * 32, tileY * 32, [&](const MapElement& element) {
@@ -631,13 +642,7 @@ TEST_F(CoasterOnARealCore, ACoasterIsBuiltThroughTheScreensTestedOpenedAndRidden
 // the bar's list lengthens the platform.
 TEST_F(CoasterOnARealCore, AStationIsMadeLongerByChoosingItsPieceFromTheSpecialBar)
 {
-    g_pHudGame->OpenRide(1);
-    Frame();
-    ASSERT_NO_FATAL_FAILURE(ChooseRideType(kMineTrainType));
-    Release(static_cast<LoRideSelector*>(Open(kLayoutRideSelector))->GetSlot(kSelSlotBuild));
-    if (auto* designs = static_cast<LoRideDesign*>(Open(kLayoutRideDesign)))
-        Release(designs->GetCustomButton());
-    ASSERT_NE(Construction(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
     const int ride = g_pHudRide->Status().rideIndex;
     Tap(TileOnScreen(kStationX, kStationY));
     ASSERT_NE(TrackOn(kStationX, kStationY, kTrackStationFront, true), nullptr);
@@ -676,13 +681,7 @@ TEST_F(CoasterOnARealCore, AStationIsMadeLongerByChoosingItsPieceFromTheSpecialB
 // a control that only chooses leave the record with no cost to show.
 TEST_F(CoasterOnARealCore, OnlyAStepThatBuildsHasACostToFloat)
 {
-    g_pHudGame->OpenRide(1);
-    Frame();
-    ASSERT_NO_FATAL_FAILURE(ChooseRideType(kMineTrainType));
-    Release(static_cast<LoRideSelector*>(Open(kLayoutRideSelector))->GetSlot(kSelSlotBuild));
-    if (auto* designs = static_cast<LoRideDesign*>(Open(kLayoutRideDesign)))
-        Release(designs->GetCustomButton());
-    ASSERT_NE(Construction(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
     Tap(TileOnScreen(kStationX, kStationY));
     ASSERT_NE(TrackOn(kStationX, kStationY, kTrackStationFront, true), nullptr);
     EXPECT_EQ(g_pHudRide->Status().lastCost, 0) << "the ghost's price is no cost";

@@ -67,6 +67,19 @@ constexpr Expected kExpected[] = {
     {"Nightfall Streak.td6", 600, 800, 400, 950, 450, 15, 24},
     {"Bellrope Swing.td6", 600, 800, 400, 950, 450, 15, 24},
     {"Canopy Weave.td6", 600, 800, 400, 950, 450, 15, 24},
+    // The coasters of the ride types that had no design, kept gentle enough
+    // for most riders: an intensity of 8 at most, 9 for the launched looper,
+    // the rolling seats and the standing coaster, whose riders feel every
+    // force the more (it rates lower for it).
+    {"Tiptoe Tearaway.td6", 450, 700, 400, 900, 450, 15, 24},
+    {"Rafter Swoop.td6", 600, 800, 400, 800, 450, 15, 24},
+    {"Kite Tail Drift.td6", 600, 800, 400, 800, 450, 14, 24},
+    {"Swiftreed Skim.td6", 600, 800, 400, 800, 450, 14, 24},
+    {"Skylark Sling.td6", 600, 800, 400, 900, 400, 15, 24},
+    {"Hawkspire Rebound.td6", 600, 800, 400, 800, 200, 20, 29},
+    {"Barnroof Hairpins.td6", 500, 700, 250, 800, 250, 10, 16}, // hairpin cars: a mouse's field, higher
+    {"Saddleback Tumble.td6", 600, 800, 400, 900, 450, 15, 24},
+    {"Petrel Turnover.td6", 600, 800, 400, 900, 450, 15, 24},
 };
 
 // The tiles from one side of the designer's track to the other, across x and y.
@@ -187,7 +200,7 @@ TEST(BuiltInDesigns, TheMirrorOfADesignRatesAsTheDesign)
         const TrackDesign stored = Load(CoreFolderGameData, design.fileName);
         const std::string fileName = std::string("Mirrored ") + design.fileName;
         const BuiltInDesign mirror{fileName.c_str(), design.vehicle, design.rideType, Mirrored(design.track),
-                                   design.trains};
+                                   design.trains, design.launchSpeed};
         ASSERT_TRUE(DesignBuildInDesigner(mirror, &error)) << error;
         const TrackDesign fresh = Load(CoreFolderDocuments, mirror.fileName);
         EXPECT_EQ(fresh.rideLength, stored.rideLength);

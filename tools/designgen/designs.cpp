@@ -81,6 +81,11 @@ bool LayTrack(int ride, const BuiltInDesign& design, std::string* error)
     for (int i = 0; pieces >> name; ++i) {
         int type = 0;
         bool lift = false;
+        // "+over": the piece of the ride's other variant, its cars turned over:
+        // hung beneath the rail of an upright ride, riding on it of a hung one.
+        const bool over = name.ends_with("+over");
+        if (over)
+            name.resize(name.size() - 5);
         if (!ParkTrackPiece(name, &type, &lift))
             return Refused(error, "no piece \"" + name + "\"");
         const TrackPieceEnds* ends = TrackPieceEndsOf(design.rideType, type);
@@ -89,7 +94,7 @@ bool LayTrack(int ride, const BuiltInDesign& design, std::string* error)
             return Refused(error, "track type " + std::to_string(type) + " unknown");
         const int32_t pieceZ = z - ends->startZ;
         int32_t extra1 = 0;
-        int32_t extra2 = lift ? 0x10000 : 0;
+        int32_t extra2 = (lift ? 0x10000 : 0) | (over ? 0x20000 : 0);
         if (GameCommandExecute(kCommandPlaceTrack, x, y, kCommandFlagApply, pieceZ, direction & 3, ride, type, &extra1,
                                &extra2)
             == g_iMoneyFail)
@@ -146,6 +151,9 @@ std::string HelixSnake()
     return " left-bank left-large-helix-down left-unbank right-bank right-large-helix-down right-unbank";
 }
 std::string LeftBankedCorner() { return " left-bank left-large-banked left-unbank"; }
+// From a gentle climb up and over onto the riders' backs, heading back 120
+// above the track it came along, and a banked turn off its line.
+std::string HalfTurnOver() { return " up-start climbing-half-turn-up" + LeftBankedCorner(); }
 
 } // namespace
 
@@ -275,6 +283,91 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
          Dive(0, 1) + SteepHill() + BankedCorner() + Flats(20) + Hill(1) + Hill(1) + BankedCorner() +
          Flats(1),
          2},
+        // Riders stand in narrow cars: a lift, a banked turn over its top and a steep drop into two
+        // hills, a steep hill and a hill along the side; a second lift whose top winds down a
+        // banked helix, round once, then the run home over a hill and a steep one.
+        {"Tiptoe Tearaway.td6", "TIPTOE1", 1,
+         Station() + Lift(10) + Flats(5) + BankedCorner() + Flats(1) + Dive(1, 2) + Hill(2) + SteepHill() + Hill(1) +
+             BankedCorner() + Flats(4) + Hill(1) + Lift(4) + Flats(1) +
+             " right-bank right-helix-down right-helix-down right-unbank" + Fall(2) + BankedCorner() + Flats(14) +
+             Hill(2) + SteepHill() + BankedCorner() + Flats(3),
+         2},
+        // Riders lying face down under the rail: a lift, a long gentle run into a short steep drop,
+        // a hill and a loop taken low and fast, a banked swoop round the corner; a second lift, its
+        // drop into a second loop, and the run home over two hills.
+        {"Rafter Swoop.td6", "BATROST1", 64,
+         Station() + Lift(12) + Flats(5) + BankedCorner() + Flats(1) + Dive(1, 4) + Hill(2) + LoopLeft() +
+         BankedCorner() + Hill(2) + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) + LoopRight() + BankedCorner() +
+         Flats(7) + SteepHill() + Hill(1) + BankedCorner() + Flats(6),
+         2},
+        // Riders hang face down and trail along under the rail: a short lift and drop, three hills,
+        // then the climb up and over onto their backs, heading back high above the way they came,
+        // a banked turn off it and the fall; a second lift, its drop and hills, and the run home.
+        {"Kite Tail Drift.td6", "KITEDRF1", 58,
+         Station() + Lift(8) + Flats(5) + BankedCorner() + Flats(1) + Dive(1, 0) + Hill(1) + Hill(2) + Hill(1) +
+             Flats(4) + HalfTurnOver() + Fall(7) + Hill(1) + Lift(4) + Flats(1) + Dive(0, 0) + Hill(1) +
+             BankedCorner() + Flats(11) + SteepHill() + Hill(1) + BankedCorner() + Flats(14),
+         2},
+        // Riders tip forward to lie along the rail and skim low: a lift and a long gentle drop, a
+        // swerve through two S-bends and two hills, the climb over onto their backs and back above
+        // them, a banked turn and the fall; a second lift into a steep hill, and two hills home.
+        {"Swiftreed Skim.td6", "SWIFTLN1", 57,
+         Station() + Lift(9) + Flats(5) + BankedCorner() + Flats(1) + Dive(0, 5) + " s-left s-right" + Hill(1) +
+             Hill(1) + Flats(2) + HalfTurnOver() + Fall(7) + Hill(2) + Lift(4) + Flats(1) + Dive(0, 0) +
+             SteepHill() + BankedCorner() + Flats(11) + Hill(2) + Hill(1) + BankedCorner() + Flats(17),
+         2},
+        // Flung out of the station at 21 m/s along the launch track into a loop, a climb to a banked
+        // turn high up, a corkscrew each way, the fall and a hill; a roll along the far side and
+        // two hills, a roll the other way and block brakes before the last turn, and block brakes
+        // before the station, so that two trains run.
+        {"Skylark Sling.td6", "SKYLARK1", 90,
+         Station() + Flats(3) + LoopRight() + Flats(1) + " s-left" + Climb(3) + BankedCorner() +
+             " corkscrew-right-up corkscrew-left-down" + Fall(3) + Hill(2) + BankedCorner() + Flats(14) +
+             " roll-left-up roll-left-down" + Hill(1) + Hill(1) + BankedCorner() + Flats(3) +
+             " roll-right-up roll-right-down" + Hill(1) + " block-brakes" + BankedCorner() + Flats(14) +
+             " block-brakes" + Flats(1),
+         2, 21},
+        // Launched at 29 m/s from the station over a tall steep hill and up a sheer spike, the
+        // train falls back the way it came, over the hill again and backwards through the station.
+        {"Hawkspire Rebound.td6", "HAWKSPR1", 86,
+         Station() + Flats(2) + " up-start up steep-start steep steep steep-end up up-end down-start down" +
+             " steep-down-start steep-down steep-down steep-down-end down down-end" + Flats(3) +
+             " up-start up steep-start steep vertical-start vertical vertical vertical",
+         1, 29},
+        // Single hanging cars: a lift of 15 m, then six hairpins of one-tile turns folded into a
+        // field of switchbacks high up, taken slowly, block brakes at its end, the drop straight
+        // over the edge into a steep fall, a hill, a climb that slows the car for the swerve round
+        // the corner, two more hills and block brakes before the station: three cars run at once.
+        {"Barnroof Hairpins.td6", "SWALLOW1", 76,
+         Station() + Lift(6) + Flats(1) +
+             Repeat("right-tight right-tight" + Flats(4) + " left-tight left-tight" + Flats(4), 2) +
+             " right-tight right-tight" + Flats(4) + " left-tight left-tight" + Flats(2) + " block-brakes" + Flats(1) +
+             " right-tight right-tight level-steep-down steep-down steep-down-level" + Hill(0) + Flats(2) +
+             Climb(1) + Flats(1) + " left right right" + Fall(1) + Hill(0) + " right" +
+             Flats(1) + " block-brakes" + Flats(2),
+         3},
+        // Riders sit astride the rail: a tall lift, and at its top the track runs over the edge
+        // into a shaft, turning the cars over to hang beneath it; hung, it falls back under the
+        // lift, swerves aside, climbs a shaft and over onto its top again, upright, then dives to
+        // the ground; hills and banked turns round the side and block brakes before the station.
+        {"Saddleback Tumble.td6", "GANNETR1", 55,
+         Station() + Lift(14) + Flats(2) + " over-into-shaft vertical-down-end+over steep-down-end+over" +
+             " down-end+over s-left+over flat+over flat+over flat+over up-start+over steep-start+over" +
+             " vertical-start+over shaft-over+over" + Flats(2) + Dive(2, 2) + Flats(2) + BankedCorner() + Hill(2) +
+             Hill(1) + Flats(5) + BankedCorner() + Flats(20) + SteepHill() + Hill(1) + BankedCorner() + Flats(14) +
+             Hill(1) + BankedCorner() + Flats(5) + " block-brakes" + Flats(1),
+         2},
+        // The cars hang beneath the rail: a lift, and at its top the rail runs over the edge into a
+        // shaft that turns them over to ride on top; so they fall back under the lift, swerve aside,
+        // climb a shaft and turn over to hang again at its top; a dive, an S-bend, hills and banked
+        // turns round the side and block brakes before the station.
+        {"Petrel Turnover.td6", "PETRELH1", 56,
+         Station() + Lift(12) + Flats(2) + " over-into-shaft-hung vertical-down-end+over steep-down-end+over" +
+             " down-end+over s-left+over flat+over flat+over flat+over up-start+over steep-start+over" +
+             " vertical-start+over shaft-over-hung+over" + Flats(2) + Dive(2, 0) + Flats(1) + " s-right s-left" +
+             BankedCorner() + Hill(1) + Hill(2) + Flats(4) + BankedCorner() + Flats(20) + Hill(1) + SteepHill() +
+             BankedCorner() + Flats(11) + Hill(2) + BankedCorner() + Flats(4) + " block-brakes" + Flats(1),
+         2},
         // A walled trough of timber on a plot of about 32 by 24 tiles: a tall,
         // slow chain lift, a corner at its top and the long straight drop,
         // then the cars scramble over hump after hump, through S-bends left
@@ -374,6 +467,9 @@ bool DesignBuildInDesigner(const BuiltInDesign& design, std::string* error)
         return Refused(error, "the ride");
     if (!LayTrack(ride, design, error))
         return false;
+    if (design.launchSpeed > 0
+        && Command(kCommandRideOperatingSetting, 0, 0, ride, kRideOperatingOption, design.launchSpeed) == g_iMoneyFail)
+        return Refused(error, "the launch speed");
 
     // The entrance and the exit beside the station, on the side away from the loop.
     const int32_t sideY = (kStartTile - 1) * 32;

@@ -12,8 +12,10 @@ struct BuiltInDesign {
     const char* fileName;        // "%s.td6"
     const char* vehicle;         // the ride object, by its name in the object files
     int rideType;
-    std::string track;           // the pieces by their park script names, from the first station piece on
+    std::string track;           // the pieces by their park script names, from the first station piece on;
+                                 // "+over" after a name lays the piece of the ride's other variant
     int trains;                  // trains on the circuit at once, kept apart by its block sections
+    int launchSpeed = 0;         // a launched ride's launch speed setting, m/s; 0 keeps the type's own
 };
 
 const std::vector<BuiltInDesign>& BuiltInDesigns();

@@ -1277,7 +1277,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 59> kPieceNames = {{
+constexpr std::array<PieceName, 77> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1295,6 +1295,8 @@ constexpr std::array<PieceName, 59> kPieceNames = {{
     {"steep-down", 11},      // steep slope down
     {"steep-down-end", 14},  // steep down to gentle down
     {"vertical-start", 128}, // steep up to vertical up
+    {"level-steep-down", 64}, // level track straight over into a steep drop
+    {"steep-down-level", 65},
     {"left", 42},            // small left turn
     {"right", 43},           // small right turn
     {"left-large", 16},      // large left turn
@@ -1334,6 +1336,22 @@ constexpr std::array<PieceName, 59> kPieceNames = {{
     {"right-large-helix-up", 92},
     {"left-large-helix-down", 93},
     {"right-large-helix-down", 94},
+    {"corkscrew-left-up", 58}, // rolling onto its back as it climbs and turns left
+    {"corkscrew-right-up", 59},
+    {"corkscrew-left-down", 60}, // from its back, rolling upright as it falls and turns left
+    {"corkscrew-right-down", 61},
+    {"roll-left-up", 52},    // rolling left onto its back, rising
+    {"roll-right-up", 53},
+    {"roll-left-down", 54},  // rolling on from its back upright, falling
+    {"roll-right-down", 55},
+    {"vertical", 126},       // straight up
+    {"vertical-down-end", 129}, // vertical down to steep down
+    {"climbing-half-turn-up", 191}, // from a gentle climb up and over onto its back, heading back 120 up
+    {"climbing-half-turn-down", 192}, // the same run from its top down
+    {"over-into-shaft", 206}, // level track over the top into a shaft down, the cars turning over
+    {"shaft-over", 253},     // up a shaft and over onto level track heading back, the cars turning over
+    {"over-into-shaft-hung", 254}, // the same from hung track
+    {"shaft-over-hung", 255},
     {"alt-flat", 68},        // level track of the ride's other track (a water coaster's channel)
     {"alt-left-large", 81},  // large turns of the other track
     {"alt-right-large", 82},

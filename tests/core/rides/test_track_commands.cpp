@@ -340,8 +340,10 @@ TEST_F(TrackCommandTest, LoadRepairDropsIncompletePieces)
         return e.GetType() == MapElementType::Track;
     }));
     g_bMapRepaired = 0;
+    LogCapture log;
     TrackRepairAfterLoad();
     EXPECT_EQ(g_bMapRepaired, 1);
+    EXPECT_TRUE(log.Contains("Track: ride 0 loses 3 tiles of pieces that are not whole (the first of track type 43)"));
     EXPECT_NE(TrackAt(20, 20, 0), nullptr);
     EXPECT_EQ(TrackAt(19, 20, 43), nullptr);
     EXPECT_EQ(TrackAt(18, 20, 43), nullptr);
@@ -534,6 +536,9 @@ TEST_F(TrackCommandTest, LoadRepairDropsEarlierShapesThatCannotBeLaidAsTheyAreNo
         if (old.warning != nullptr) {
             EXPECT_TRUE(log.Contains(old.warning)) << "a warning names the piece";
         }
+        EXPECT_TRUE(log.Contains("ride 0 loses " + std::to_string(old.tiles.size())
+                                 + " tiles of pieces that are not whole (the first of track type "
+                                 + std::to_string(old.trackType) + ")"));
         if (old.blocked) {
             EXPECT_NE(TrackAt(20 + old.tiles[1].dx, 20 + old.tiles[1].dy, 0), nullptr) << "what stood there stays";
             Remove(20 + old.tiles[1].dx, 20 + old.tiles[1].dy, blockedZ, 0, 0);
