@@ -403,10 +403,13 @@ HudLayout* HudLayoutManager::FindType(int type) const
     return nullptr;
 }
 
+// A screen without owner data (a list) shows no one thing: it never matches,
+// or a tap on land that names no thing (0) would raise the staff list.
 HudLayout* HudLayoutManager::FindWindowByOwner(int layoutClass, uint64_t value) const
 {
     for (HudLayout* layout : m_apLayouts)
-        if (layout != nullptr && layout->GetLayoutClass() == layoutClass && layout->GetOwnerData() == value)
+        if (layout != nullptr && layout->GetLayoutClass() == layoutClass && layout->HasOwnerData() &&
+            layout->GetOwnerData() == value)
             return layout;
     return nullptr;
 }

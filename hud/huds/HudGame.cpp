@@ -486,7 +486,11 @@ void HudGame::OnTouchMoved(int slot, const Vector2& from, const Vector2& to)
 {
     if (TouchesIgnored())
         return;
-    if (g_pHudManager != nullptr && g_pHudManager->IsTouchUI() && g_pHudManager->IsDragDistanceExceeded(from, to))
+    // A touch or a left-button press that travels further than the drag
+    // distance is a drag, not a tap: its release opens nothing. (With the
+    // pointer too, or a drag over the park with the patrol tool opened the
+    // window of whatever lay under the release, over the tool's window.)
+    if (g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))
         m_bPressed = false;
     if (std::hypot(to.x - from.x, to.y - from.y) > kHoldMoveLimit * HudGUIScale())
         m_bHoldRunning = false;

@@ -26,7 +26,13 @@ public:
             highlights.push_back({a, b});
         return false;
     }
+    bool OnReselect(const void* /*pick*/) override
+    {
+        ++reselects;
+        return false;
+    }
     std::vector<std::pair<int, int>> highlights;
+    int reselects = 0;
 };
 
 // A screen that covers the left half of the screen.
@@ -137,12 +143,23 @@ TEST_F(HudGameTest, AHeldFingerOpensTheMagnifierAndItsPointOpensTheThingBelowIt)
 TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
 {
     MainBar();
+    // The pointer's left button too: a drag across the park is no click, so
+    // its release opens nothing over a tool in use (the patrol tool).
     struct Case {
+        bool pointer;
         bool staff;
         float move;
         int opened;   // the window's type, or -1
-    } cases[] = {{false, 0.0f, kLayoutInfoVisitor}, {true, 0.0f, kLayoutInfoStaff}, {false, 40.0f, -1}};
+    } cases[] = {
+        {false, false, 0.0f, kLayoutInfoVisitor},
+        {false, true, 0.0f, kLayoutInfoStaff},
+        {false, false, 40.0f, -1},
+        {true, false, 0.0f, kLayoutInfoVisitor},
+        {true, false, 40.0f, -1},
+    };
     for (const Case& c : cases) {
+        if (c.pointer)
+            UsePointer();
         // Both windows are built.
         hud->CloseInfoWindows();
         Frame();
@@ -158,7 +175,7 @@ TEST_F(HudGameTest, ATapOpensTheGuestOrTheStaffWindowAndADragNothing)
         Lift(slot);
         Frame();
         const int opened = OpenCount(kLayoutInfoVisitor) - visitor + OpenCount(kLayoutInfoStaff) - staff;
-        EXPECT_EQ(opened, c.opened >= 0 ? 1 : 0) << c.staff << " " << c.move;
+        EXPECT_EQ(opened, c.opened >= 0 ? 1 : 0) << c.pointer << " " << c.staff << " " << c.move;
         if (c.opened >= 0) {
             EXPECT_EQ(OpenCount(c.opened), 1);
         }
@@ -186,6 +203,22 @@ TEST_F(HudGameTest, ATappedThingWhoseWindowIsOpenIsHighlighted)
     EXPECT_EQ(Asked(kLayoutInfoRide), 0);
     ASSERT_EQ(window->highlights.size(), 1u);
     EXPECT_EQ(window->highlights[0], std::make_pair(320, 288));
+}
+
+// A list counts with the information windows but shows no one thing: a tap
+// on land that names no thing (reference 0) must not raise it.
+TEST_F(HudGameTest, ATapOnNoThingRaisesNoListThatShowsNoThing)
+{
+    MainBar();
+    auto* list = new RecordingInfoWindow();
+    list->hit = false;
+    list->SetLayoutClass(kLayoutClassInfo);
+    layouts().AdoptLayout(list, kLayoutListStaff, false);
+    game->pick = PickOf(kThingPark, 0);
+    game->pick.subjectCode = 0;
+    game->pick.subjectKind = 0;
+    Tap(300.0f, 200.0f);
+    EXPECT_EQ(list->reselects, 0);
 }
 
 TEST_F(HudGameTest, TheQuitDialogsYesLeavesOnlyOnceTheBarsAndWindowsHaveGone)

@@ -106,4 +106,8 @@ TEST_F(LoWarningTest, ATouchOnTheBubbleGoesThrough)
     const int slot = Touch(on.x, on.y);
     EXPECT_TRUE(hud->GetGameHud()->IsPressed());
     Lift(slot);
+    // Nor does it take a press from a window's button under it (a close
+    // button the bubble lies over while it fades).
+    EXPECT_FALSE(warning->GetRootObject()->IsTouchable());
+    EXPECT_FALSE(warning->GetText()->IsTouchable());
 }
