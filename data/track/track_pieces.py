@@ -716,6 +716,43 @@ for text_id, types in SPECIAL_NAMES.items():
     for t in types:
         T[t].name = text_id
 
+# Where the list offers both hands (or both ways) of a piece at one joint, each
+# hand has a name of its own.
+HANDED_NAMES = {
+    38: 240, 39: 241,  # S-bend (left), (right)
+    40: 242, 41: 243,  # Vertical loop
+    56: 244, 57: 245,  # Half loop (up), (down)
+    58: 246, 59: 247, 60: 246, 61: 247,  # Corkscrew
+    52: 1692, 53: 1693, 54: 1692, 55: 1693,  # Barrel roll
+    87: 248, 88: 249, 89: 250, 90: 251,  # Small helix up, down
+    91: 252, 92: 253, 93: 254, 94: 255,  # Large helix up, down
+    102: 1694, 103: 1695, 104: 1696, 105: 1699,  # Quarter helix up, down
+    106: 1700, 107: 1701, 108: 1702, 109: 1703,  # Inverted quarter helix up, down
+    95: 1705,  # Vertical quarter turn up (left)
+    96: 1706,  # Vertical quarter turn up (right)
+    97: 1707,  # Vertical quarter turn down (left)
+    98: 1708,  # Vertical quarter turn down (right)
+    118: 1709,  # Long slope (level to steep up)
+    119: 1710,  # Long slope (steep up to level)
+    121: 1711,  # Long slope (steep down to level)
+    122: 1712,  # Long slope (level to steep down)
+    126: 1713,  # Vertical track (up)
+    127: 1714,  # Vertical track (down)
+    128: 1715,  # Steep to vertical (up)
+    129: 1717,  # Vertical to steep (down)
+    130: 1718,  # Vertical to steep (up)
+    131: 1719,  # Steep to vertical (down)
+    207: 1720,  # Vertical over to level
+    249: 1723,  # Vertical twist up (left)
+    250: 1724,  # Vertical twist up (right)
+    251: 1732,  # Vertical twist down (left)
+    252: 1733,  # Vertical twist down (right)
+    191: 1734,  # Climbing half turn (up)
+    192: 1735,  # Climbing half turn (down)
+}
+for t, text_id in HANDED_NAMES.items():
+    T[t].name = text_id
+
 # ---- The flat-ride set: footprints of flat rides, stalls and shops -----------------
 
 FLAT_RIDE_TYPES = {95, 110, 111, 115, 116, 118, 119, 121, 122, 123}

@@ -6,6 +6,7 @@
 // placed there, or is refused only by the ground or the track around it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,6 +99,14 @@ protected:
             g_TrackConstruction.params = saved;
             TrackConstructionAction(control);
             tryIt("control " + std::to_string(control));
+        }
+        // The list names every piece it offers apart from the others (the
+        // hands of an S-bend, a helix up and down).
+        std::map<uint16_t, int> named;
+        for (int i = 0; i < offered.specialPieces.count; ++i) {
+            const int piece = static_cast<int>(offered.specialPieces.entries[i].value);
+            const auto [at, isNew] = named.emplace(kTrackPieceNameText[piece], piece);
+            EXPECT_TRUE(isNew) << where << ": special pieces " << at->second << " and " << piece << " share a name";
         }
         for (int i = 0; i < offered.specialPieces.count; ++i) {
             if (offered.specialPieces.entries[i].flag != 0)
