@@ -736,7 +736,7 @@ HANDED_NAMES = {
     119: 1710,  # Long slope (steep up to level)
     121: 1711,  # Long slope (steep down to level)
     122: 1712,  # Long slope (level to steep down)
-    126: 1713,  # Vertical track (up)
+    126: 1713, 253: 1713, 255: 1713,  # Vertical track (up), as the shafts climbed over onto level track
     127: 1714,  # Vertical track (down)
     128: 1715,  # Steep to vertical (up)
     129: 1717,  # Vertical to steep (down)
