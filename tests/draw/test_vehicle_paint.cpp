@@ -64,6 +64,21 @@ protected:
         PaintFixture::TearDown();
     }
 
+    // Puts the car at entry i of the piece's motion, as the vehicles place it
+    // (its bank left to the caller), and turns the view; returns the entry.
+    const MotionEntry& PlaceCar(const VehiclePath& motion, int trackType, int trackDirection, int i, int rotation)
+    {
+        const MotionEntry& e = motion.entries[i];
+        EntityVehicle& v = m_car.vehicle;
+        v.trackType = static_cast<uint8_t>(trackType);
+        v.trackDirection = static_cast<uint8_t>(trackDirection);
+        v.trackProgress = static_cast<uint16_t>(i);
+        v.pitch = e.orientation[1];
+        m_car.heading = static_cast<uint8_t>((e.orientation[0] + 8 * trackDirection) & 31);
+        g_uViewRotation = static_cast<uint8_t>(rotation);
+        return e;
+    }
+
     std::vector<uint8_t> m_object;
     RideRecord m_saved{};
     Entity m_car{};
@@ -276,15 +291,8 @@ TEST_F(VehiclePaintTest, AHangingCarKeepsItsArmOnItsRailWhereverTheTrackGoes)
             for (int trackDirection = 0; trackDirection < 4; ++trackDirection)
                 for (int rotation = 0; rotation < 4; ++rotation)
                     for (int i = 0; i < motion.count; ++i) {
-                        const MotionEntry& e = motion.entries[i];
-                        EntityVehicle& v = m_car.vehicle;
-                        v.trackType = static_cast<uint8_t>(trackType);
-                        v.trackDirection = static_cast<uint8_t>(trackDirection);
-                        v.trackProgress = static_cast<uint16_t>(i);
-                        v.pitch = e.orientation[1];
-                        v.bank = e.orientation[2];
-                        m_car.heading = static_cast<uint8_t>((e.orientation[0] + 8 * trackDirection) & 31);
-                        g_uViewRotation = static_cast<uint8_t>(rotation);
+                        const MotionEntry& e = PlaceCar(motion, trackType, trackDirection, i, rotation);
+                        m_car.vehicle.bank = e.orientation[2];
                         PaintRecorder recorder;
                         VehiclePaint(&m_car, 120, m_car.heading + 8 * rotation);
                         ASSERT_EQ(recorder.calls.size(), 1u);
@@ -315,7 +323,8 @@ TEST_F(VehiclePaintTest, AHangingCarKeepsItsArmOnItsRailWhereverTheTrackGoes)
 // (within the steps of the motion's pitch and bank); and on a piece that has
 // no inverted variant of its own (its painters draw the upright track in
 // both forms: the loops, the pieces between the forms) it rides that track
-// as a car on upright track does, not hung from a rail that is not there.
+// as a car on upright track does, not hung from a rail that is not there. A
+// piece drawn alike in both forms with its rail hung keeps its cars hung.
 TEST_F(VehiclePaintTest, ACarOnInvertedTrackFollowsTheTrackItsPieceDraws)
 {
     auto& object = *reinterpret_cast<RideObjectData*>(m_object.data());
@@ -351,14 +360,8 @@ TEST_F(VehiclePaintTest, ACarOnInvertedTrackFollowsTheTrackItsPieceDraws)
             for (int trackDirection = 0; trackDirection < 4; ++trackDirection)
                 for (int rotation = 0; rotation < 4; rotation += 3)
                     for (int i = 0; i < motion.count; ++i) {
-                        const MotionEntry& e = motion.entries[i];
+                        const MotionEntry& e = PlaceCar(motion, trackType, trackDirection, i, rotation);
                         EntityVehicle& v = m_car.vehicle;
-                        v.trackType = static_cast<uint8_t>(trackType);
-                        v.trackDirection = static_cast<uint8_t>(trackDirection);
-                        v.trackProgress = static_cast<uint16_t>(i);
-                        v.pitch = e.orientation[1];
-                        m_car.heading = static_cast<uint8_t>((e.orientation[0] + 8 * trackDirection) & 31);
-                        g_uViewRotation = static_cast<uint8_t>(rotation);
                         const auto paint = [&](uint8_t flags, uint8_t bank) {
                             v.carFlags = flags;
                             v.bank = bank;
