@@ -655,6 +655,10 @@ void TrackConstructionSelectSpecial(int index)
     }
     g_TrackConstruction.params.curveChoice =
         static_cast<uint16_t>(kCurveSpecial + (status->specialPieces.entries[index].value & 0xFF));
+    // As a chosen turn or slope does: the old ghost goes, and the next tick
+    // stands the chosen piece there with its own price.
+    TrackConstructionStopBlink();
+    g_TrackConstruction.ghostPrice = g_iMoneyFail;
     TrackConstructionRefreshStatus();
 }
 

@@ -677,6 +677,34 @@ TEST_F(CoasterOnARealCore, AStationIsMadeLongerByChoosingItsPieceFromTheSpecialB
     Frame();
 }
 
+// A piece chosen from the special bar stands at the joint as the ghost at
+// once, with its own price, as a turn or slope chosen from the buttons does.
+TEST_F(CoasterOnARealCore, AChosenSpecialPieceIsTheGhostAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
+    Tap(TileOnScreen(kStationX, kStationY));
+    Build(3);
+    Frames(2);
+    const int32_t joint = kStationX - 3;
+    ASSERT_EQ(TrackOn(joint, kStationY, kTrackStationFront, true), nullptr) << "straight track is suggested";
+    const int64_t straightPrice = g_pHudRide->Status().piecePrice;
+    Release(Construction()->GetSlot(kConsSlotSpecialBar));
+    auto* list = static_cast<LoTextSelector*>(Open(kLayoutTextSelector));
+    ASSERT_NE(list, nullptr);
+    const SpecialPieceList& specials = g_pHudRide->Status().specialPieces;
+    int station = -1;
+    for (int i = 0; i < specials.count; ++i)
+        if (specials.entries[i].pieceType == kTrackStationFront)
+            station = i;
+    ASSERT_GE(station, 0);
+    Release(list->GetEntry(station));
+    Frames(2);
+    EXPECT_NE(TrackOn(joint, kStationY, kTrackStationFront, true), nullptr) << "the ghost is the chosen piece";
+    EXPECT_NE(g_pHudRide->Status().piecePrice, straightPrice) << "the price is the chosen piece's";
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
+}
+
 // A cost floats up only for what a step built: the first piece's ghost and
 // a control that only chooses leave the record with no cost to show.
 TEST_F(CoasterOnARealCore, OnlyAStepThatBuildsHasACostToFloat)

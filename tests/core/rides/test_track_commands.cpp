@@ -16,6 +16,7 @@
 #include "core/rides/ride_types.h"
 #include "core/rides/vehicles.h"
 #include "core/world/entity_pool.h"
+#include "tests/core/rides/earlier_track.h"
 #include "tests/core/rides/track_fixture.h"
 #include "tests/engine/log_capture.h"
 
@@ -375,48 +376,6 @@ TEST_F(TrackCommandTest, LoadRepairDropsTheOldShapesOfTheClimbAndTheDrop)
         for (int s = 0; s < 3; ++s)
             EXPECT_EQ(TrackAt(19 - s, old.ty, old.trackType), nullptr) << s;
     }
-}
-
-// Moves a track element to another height of its tile, keeping its
-// clearance above it, as a park saved with another shape of its piece holds it.
-void MoveTrackTile(int32_t x, int32_t y, MapElement* e, int baseHeight)
-{
-    const MapElement kept = *e;
-    MapElementRemove(e);
-    MapElement* moved = MapElementInsert(x, y, baseHeight, kept.flags & 0x0F);
-    ASSERT_NE(moved, nullptr);
-    moved->typeAndDirection = kept.typeAndDirection;
-    moved->clearanceHeight = static_cast<uint8_t>(baseHeight + kept.clearanceHeight - kept.baseHeight);
-    for (int i = 0; i < 4; ++i)
-        moved->data[i] = kept.data[i];
-}
-
-// Parks saved before the rising diagonals lay all their tiles at their lower
-// end held tiles 1-3 stepped up the climb, and the corkscrews down their first
-// two tiles 32 higher: how much higher each tile lay, by its sequence.
-struct EarlierTiles {
-    int trackType;
-    int rise[4];
-};
-constexpr EarlierTiles kEarlier[] = {
-    {60, {32, 32, 0, 0}},   {61, {32, 32, 0, 0}},   {142, {0, 8, 8, 16}}, {143, {0, 32, 32, 64}},
-    {144, {0, 4, 4, 8}},    {145, {0, 16, 16, 32}}, {146, {0, 16, 16, 32}}, {147, {0, 4, 4, 8}},
-};
-
-// Puts every tile of the pieces of the earlier shapes where those lay.
-void AgeTrack()
-{
-    for (int32_t ty = 0; ty < 100; ++ty)
-        for (int32_t tx = 0; tx < 100; ++tx)
-            for (const EarlierTiles& earlier : kEarlier)
-                for (int s = 0; s < 4; ++s) {
-                    MapElement* e = MapTileFind(T(tx), T(ty), [&](const MapElement& m) {
-                        return m.GetType() == MapElementType::Track && m.track.trackType == earlier.trackType
-                            && m.track.Sequence() == s;
-                    });
-                    if (e != nullptr && earlier.rise[s] != 0)
-                        MoveTrackTile(T(tx), T(ty), e, e->baseHeight + earlier.rise[s] / 8);
-                }
 }
 
 std::vector<uint8_t> MapBytes()

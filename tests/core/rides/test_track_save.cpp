@@ -10,6 +10,7 @@
 #include "core/rides/track_checks.h"
 #include "core/world/land.h"
 #include "tests/core/park_file_fixture.h"
+#include "tests/core/rides/earlier_track.h"
 
 #include <cstring>
 #include <utility>
@@ -64,14 +65,20 @@ Bytes RideBytes(int ride)
     return Bytes(bytes, bytes + sizeof(RideRecord));
 }
 
-TEST_F(TrackSaveTest, TrackStationsAndMazesSurviveSaveAndLoad)
+// The park owns the tiles from..to - 1 (both ways) and can pay for building.
+void ReadyToBuild(int from, int to)
 {
-    for (int32_t x = T(10); x < T(40); x += 32)
-        for (int32_t y = T(10); y < T(40); y += 32)
+    for (int32_t x = T(from); x < T(to); x += 32)
+        for (int32_t y = T(from); y < T(to); y += 32)
             MapGetSurfaceElement(x, y)->data[3] = kOwnershipOwned;
     g_bGamePaused = 0;
     g_bCommandNesting = 0;
     g_iParkCash = 1000000;
+}
+
+TEST_F(TrackSaveTest, TrackStationsAndMazesSurviveSaveAndLoad)
+{
+    ReadyToBuild(10, 40);
     MakeRide(0, 52);
     MakeRide(1, 20);
 
@@ -114,6 +121,53 @@ TEST_F(TrackSaveTest, TrackStationsAndMazesSurviveSaveAndLoad)
     MapElement* start = MapTileFind(sx, sy, [](const MapElement& e) { return e.GetType() == MapElementType::Track; });
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(TrackCircuitCheckContinuity(&sx, &sy, &start));
+}
+
+// A park saved before the corkscrews down and the rising diagonals were laid
+// as they are now holds their tiles at the heights they had then: it loads
+// with every tile where the place command lays it now, and the track runs on
+// through them.
+TEST_F(TrackSaveTest, EarlierShapesOfTheClimbsLoadAsTheyAreLaidNow)
+{
+    ReadyToBuild(2, 60);
+    MakeRide(0, 1);
+    g_ParkState.inventedRideTypes[0] |= 1 << 1;
+    RideTypeCopyDefaultValues(1);
+
+    const std::vector<int> pieces = {0, 59, 60, 0, 133, 144, 142, 147, 141};
+    int32_t x = T(20);
+    int32_t y = T(20);
+    int z = kGround;
+    int direction = 0;
+    for (int type : pieces) {
+        const int pieceZ = z - kTrackPieceEndsMain[type].startZ;
+        ASSERT_NE(PlaceAt(x, y, pieceZ, direction & 3, type), g_iMoneyFail) << type << " error " << g_uErrorMessageId;
+        MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
+            return e.GetType() == MapElementType::Track && e.track.Sequence() == 0
+                && e.BaseZ() == pieceZ + TrackBlocksOf(1, type)[0].z;
+        });
+        MapElement* next = nullptr;
+        TrackGetNextPiece(x, y, element, &x, &y, &z, &direction, &next);
+    }
+    const auto laid = TrackElements();
+    AgeTrack();
+    ASSERT_NE(TrackElements(), laid);
+    ASSERT_EQ(SaveGame("Earlier.sv6"), 0);
+
+    ResetPark();
+    ASSERT_EQ(LoadFile(Load::Game, "Earlier.sv6"), 0);
+    EXPECT_EQ(g_bMapRepaired, 1);
+    EXPECT_EQ(TrackElements(), laid);
+    x = T(20);
+    y = T(20);
+    MapElement* e = MapTileFind(x, y, [](const MapElement& m) { return m.GetType() == MapElementType::Track; });
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        ASSERT_NE(e, nullptr) << "piece " << i;
+        EXPECT_EQ(e->track.trackType, pieces[i]) << "piece " << i;
+        MapElement* next = nullptr;
+        TrackGetNextPiece(x, y, e, &x, &y, &z, &direction, &next);
+        e = next;
+    }
 }
 
 } // namespace
