@@ -375,6 +375,11 @@ void PaintArenaSetLimit(int count)
 }
 
 int PaintArenaUsed() { return s_iArenaUsed; }
+uint32_t PaintArenaImageId(int index)
+{
+    // Both kinds of entry begin with their image id.
+    return index >= 0 && index < s_iArenaUsed ? t_pArena[index].ps.imageId : 0;
+}
 
 void PaintImageExtentReset()
 {

@@ -129,6 +129,7 @@ inline void PaintSessionSetOrigin(int16_t x, int16_t y)
 // 0 or less restores the full size). Kept across resets.
 void PaintArenaSetLimit(int count);
 int PaintArenaUsed();
+uint32_t PaintArenaImageId(int index); // the image of an entry of the arena, in the order of adding
 // The screen rectangle covering every image asked for since the last reset of
 // the extent, whether it was culled or not (empty: left >= right).
 void PaintImageExtentReset();

@@ -52,6 +52,7 @@
 #include "core/view/view_state.h"
 #include "draw/car_pose.h"
 #include "draw/element_paint.h"
+#include "draw/track/track_paint.h"
 #include "draw/paint_session.h"
 #include "draw/track_paint_common.h"
 #include "draw/track_path.h"
@@ -229,11 +230,19 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
     if (base == 0)
         return;
     const uint32_t direction = static_cast<uint32_t>(imageDirection) % kVehicleDirections;
-    const bool hung = (v.carFlags & kCarUpsideDown) != 0;
     // On inverted track the car's bank was turned over from the track's
     // (level 0 and upside down 15 swapped): it hangs unless the track turns
-    // it upright, and on a bank it hangs too.
-    CarRun run{static_cast<int8_t>(v.pitch), v.bank, hung ? v.bank != 0 : v.bank == kBankInverted, false};
+    // it upright, and on a bank it hangs too. A piece that has no inverted
+    // variant of its own (its painters draw the upright track whatever the
+    // element says) carries the car as upright track does, on its track's
+    // own bank.
+    const bool onInverted = (v.carFlags & kCarUpsideDown) != 0;
+    const bool hung = onInverted
+                      && (TowardTheOtherForm(ride->type, v) >= 0
+                          || !TrackPaintInvertedDrawnUpright(ride->type, v.trackType));
+    const uint8_t bank = onInverted && !hung ? (v.bank == kBankInverted ? 0 : v.bank == 0 ? kBankInverted : v.bank)
+                                             : v.bank;
+    CarRun run{static_cast<int8_t>(v.pitch), bank, hung ? bank != 0 : bank == kBankInverted, false};
     // On end the car faces the way it runs, or over the top the piece's way
     // in (or out of it, running back).
     int facing = static_cast<int>(direction);
@@ -255,9 +264,9 @@ void VehiclePaint(Entity* entity, int z, int imageDirection)
     Offset at{0, 0, 0};
     int boxZ = 2;
     if (hung) {
-        const uint8_t trackBank = v.bank == kBankInverted ? 0 : v.bank == 0 ? kBankInverted : v.bank;
+        const uint8_t trackBank = bank == kBankInverted ? 0 : bank == 0 ? kBankInverted : bank;
         at = HungCarOffset(static_cast<int>(direction), static_cast<int8_t>(v.pitch), trackBank);
-        if (v.bank != 0)
+        if (bank != 0)
             boxZ = -14;
     }
     // Over a piece onto the other form the car moves with its rail from its

@@ -176,10 +176,18 @@ bool EntryHasPainters(const TrackPaintEntry& entry)
     return false;
 }
 
-// Whether the entry draws anything in one form, in any direction, on any tile
-// of the piece; run on the calling thread's own paint session.
-bool FormDraws(int rideType, int trackType, const TrackPaintEntry& entry, bool inverted)
+// What the entry draws in one form, in every direction, on every tile of the
+// piece: its images, and whether every tile that draws sets its own track's
+// boxes at the hung rail or above it (the track hangs over the cars).
+struct FormDrawn {
+    std::vector<uint32_t> images;
+    bool hung = true;
+};
+
+// Run on the calling thread's own paint session.
+FormDrawn FormImages(int rideType, int trackType, const TrackPaintEntry& entry, bool inverted)
 {
+    FormDrawn drawn;
     const TrackBlock* blocks = TrackBlocksOf(rideType, trackType);
     for (int direction = 0; direction < 4; ++direction) {
         for (const TrackBlock* b = blocks; b != nullptr && b->sequence != 0xFF; ++b) {
@@ -194,18 +202,28 @@ bool FormDraws(int rideType, int trackType, const TrackPaintEntry& entry, bool i
             PaintSessionBeginTile(64, 64);
             g_aSupportSlots[kSupportSlotGeneral].flags = kSupportFlagSurface;
             g_pTrackCurrentElement = &tile[0];
+            PaintRecorder recorder;
             TrackPaintEntryRun(entry, &tile[0], direction, tile[0].BaseZ(), b->sequence);
-            const bool drew = PaintArenaUsed() > 0;
+            for (int i = 0; i < PaintArenaUsed(); ++i)
+                drawn.images.push_back(PaintArenaImageId(i));
+            // The painter's own boxes; the supports' images come from
+            // routines, a level deeper.
+            for (const PaintCall& call : recorder.calls)
+                if (call.depth == 0 && (call.op == PaintOp::AddImage || call.op == PaintOp::AddImageWithBox)
+                    && call.boxZ - tile[0].BaseZ() < kTrackHungRailHeight)
+                    drawn.hung = false;
             PaintSessionReset();
-            if (drew)
-                return true;
         }
     }
-    return false;
+    drawn.hung = drawn.hung && !drawn.images.empty();
+    return drawn;
 }
 
 // The forms of each piece of a ride type with an inverted variant: bit 0 the
-// upright form draws, bit 1 the inverted one. Tried once per ride type.
+// upright form draws, bit 1 the inverted one, bit 2 the inverted one draws
+// otherwise than the upright (its own track, hung over the cars), bit 3 both
+// draw alike and hang their track (a piece that comes hung only). Tried once
+// per ride type.
 struct TrackForms {
     std::once_flag once;
     std::array<uint8_t, kTrackTypeCount> forms{};
@@ -219,9 +237,14 @@ void TryForms(int rideType, const TrackPieceTable& table, std::array<uint8_t, kT
     PaintRecorder* const recorder = g_pPaintRecorder;
     g_pPaintRecorder = nullptr;
     for (int t = 0; t < table.count && t < kTrackTypeCount; ++t)
-        if (EntryHasPainters(table.entries[t]))
-            forms[t] = static_cast<uint8_t>((FormDraws(rideType, t, table.entries[t], false) ? 1 : 0)
-                                            | (FormDraws(rideType, t, table.entries[t], true) ? 2 : 0));
+        if (EntryHasPainters(table.entries[t])) {
+            const FormDrawn upright = FormImages(rideType, t, table.entries[t], false);
+            const FormDrawn inverted = FormImages(rideType, t, table.entries[t], true);
+            const bool alike = inverted.images == upright.images;
+            forms[t] = static_cast<uint8_t>((upright.images.empty() ? 0 : 1) | (inverted.images.empty() ? 0 : 2)
+                                            | (!inverted.images.empty() && !alike ? 4 : 0)
+                                            | (alike && upright.hung ? 8 : 0));
+        }
     g_pPaintRecorder = recorder;
 }
 
@@ -242,6 +265,19 @@ bool TrackPaintTableDraws(int rideType, int trackType, bool inverted)
     // A piece drawn in neither form here (its painters read what a real ride
     // holds) is left to the table.
     return drawn == 0 || (drawn & (inverted ? 2 : 1)) != 0;
+}
+
+bool TrackPaintInvertedDrawnUpright(int rideType, int trackType)
+{
+    const TrackPieceTable* table = TableOf(rideType);
+    if (table == nullptr || trackType < 0 || trackType >= table->count
+        || !EntryHasPainters(table->entries[trackType]) || g_pTrackPaintTableOverride != nullptr
+        || (RideTypeInfoOf(rideType).flags & (kRideTypeInfoInverted | kRideTypeInfoStartsInverted)) == 0)
+        return false;
+    TrackForms& tried = s_aTrackForms[static_cast<size_t>(rideType)];
+    std::call_once(tried.once, [&] { std::thread(TryForms, rideType, std::cref(*table), std::ref(tried.forms)).join(); });
+    const uint8_t drawn = tried.forms[static_cast<size_t>(trackType)];
+    return (drawn & 3) == 3 && (drawn & (4 | 8)) == 0;
 }
 
 void TrackPaintElement(const MapElement* element, int direction, int height)

@@ -84,6 +84,12 @@ void TrackPaintElement(const MapElement* element, int direction, int height);
 // (on a thread of their own, so that no paint in progress is disturbed), and
 // a form that draws nothing where the other draws counts as not drawn.
 bool TrackPaintTableDraws(int rideType, int trackType, bool inverted);
+// Whether a piece of a ride type with an inverted variant has none of its
+// own: it draws its upright track in both forms, whatever the element says
+// (the loops and the pieces between the two forms, on some ride types). A
+// piece that draws alike in both forms with its track hung over the cars
+// (every tile's boxes at the hung rail or above) comes hung only: not this.
+bool TrackPaintInvertedDrawnUpright(int rideType, int trackType);
 // Draws every block of a piece of trackType with its origin at (x, y, z)
 // for ride in direction into the current target, then sorts and draws the
 // paint. flags bit 16: chain lift; bit 17: the inverted variant; bits 18-19:

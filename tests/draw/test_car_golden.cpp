@@ -6,7 +6,8 @@
 // climbing and its top piece, placed on the track as the vehicles place
 // themselves; the pictures at rotations 0 and 1. And cars on end, round a
 // vertical loop and up a shaft; and hanging cars over the top of a loop,
-// through rolls and up a half loop.
+// through rolls and up a half loop; and cars of inverted track on pieces
+// drawn in one form only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +90,16 @@ const std::vector<CarScene>& CarScenes()
           {3, "ride/CANOPYR1", false, {{52, 0, 1, {30, 60, 90}}, {54, 3, 3, {30, 60}}}},
           {3, "ride/CANOPYR1", false, {{56, 0, 0, {20, 40, 60, 80}}}}},
          3},
+        // Cars of inverted track where the piece draws one form whatever the
+        // element says: round an always-inverted coaster's loop and up a
+        // climbing half turn on the upright track, and round the banked
+        // gentle turns that come hung only, under their rail.
+        {"cars_inverted_one_form",
+         {{64, "ride/BATROST1", true, {{0, 0, 0, {}}, {40, 1, 0, {12, 24, 32, 50, 68, 76, 88}}}},
+          {62, "ride/GLIDEWG1", true, {{191, 0, 0, {15, 45, 75, 95}}}},
+          {57, "ride/SWIFTLN1", true, {{103, 0, 0, {10, 40, 70, 95}}}},
+          {58, "ride/KITEDRF1", true, {{105, 0, 2, {10, 40, 70, 95}}}}},
+         4},
     };
     return scenes;
 }

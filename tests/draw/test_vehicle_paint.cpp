@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/byte_order.h"
@@ -61,6 +62,21 @@ protected:
         g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + kSlot].length = 0;
         g_ParkState.park.rides[kRide] = m_saved;
         PaintFixture::TearDown();
+    }
+
+    // Puts the car at entry i of the piece's motion, as the vehicles place it
+    // (its bank left to the caller), and turns the view; returns the entry.
+    const MotionEntry& PlaceCar(const VehiclePath& motion, int trackType, int trackDirection, int i, int rotation)
+    {
+        const MotionEntry& e = motion.entries[i];
+        EntityVehicle& v = m_car.vehicle;
+        v.trackType = static_cast<uint8_t>(trackType);
+        v.trackDirection = static_cast<uint8_t>(trackDirection);
+        v.trackProgress = static_cast<uint16_t>(i);
+        v.pitch = e.orientation[1];
+        m_car.heading = static_cast<uint8_t>((e.orientation[0] + 8 * trackDirection) & 31);
+        g_uViewRotation = static_cast<uint8_t>(rotation);
+        return e;
     }
 
     std::vector<uint8_t> m_object;
@@ -275,15 +291,8 @@ TEST_F(VehiclePaintTest, AHangingCarKeepsItsArmOnItsRailWhereverTheTrackGoes)
             for (int trackDirection = 0; trackDirection < 4; ++trackDirection)
                 for (int rotation = 0; rotation < 4; ++rotation)
                     for (int i = 0; i < motion.count; ++i) {
-                        const MotionEntry& e = motion.entries[i];
-                        EntityVehicle& v = m_car.vehicle;
-                        v.trackType = static_cast<uint8_t>(trackType);
-                        v.trackDirection = static_cast<uint8_t>(trackDirection);
-                        v.trackProgress = static_cast<uint16_t>(i);
-                        v.pitch = e.orientation[1];
-                        v.bank = e.orientation[2];
-                        m_car.heading = static_cast<uint8_t>((e.orientation[0] + 8 * trackDirection) & 31);
-                        g_uViewRotation = static_cast<uint8_t>(rotation);
+                        const MotionEntry& e = PlaceCar(motion, trackType, trackDirection, i, rotation);
+                        m_car.vehicle.bank = e.orientation[2];
                         PaintRecorder recorder;
                         VehiclePaint(&m_car, 120, m_car.heading + 8 * rotation);
                         ASSERT_EQ(recorder.calls.size(), 1u);
@@ -306,6 +315,85 @@ TEST_F(VehiclePaintTest, AHangingCarKeepsItsArmOnItsRailWhereverTheTrackGoes)
                     }
         }
     }
+    g_uViewRotation = savedRotation;
+}
+
+// A car on inverted track hangs under the rail hung over it wherever the
+// inverted track goes, near where the track's pictures sweep that rail
+// (within the steps of the motion's pitch and bank); and on a piece that has
+// no inverted variant of its own (its painters draw the upright track in
+// both forms: the loops, the pieces between the forms) it rides that track
+// as a car on upright track does, not hung from a rail that is not there. A
+// piece drawn alike in both forms with its rail hung keeps its cars hung.
+TEST_F(VehiclePaintTest, ACarOnInvertedTrackFollowsTheTrackItsPieceDraws)
+{
+    auto& object = *reinterpret_cast<RideObjectData*>(m_object.data());
+    StoreLe16(object.vehicleFlags, kRideVehicleFlagHasImages | kRideVehicleFlagVerticalImages);
+    VehicleMotionDataEnsure();
+    const uint8_t savedRotation = g_uViewRotation;
+    // Which form carries the car on pieces drawn alike in both forms: the
+    // upright track of the loops, the climbing half turns, the helices and
+    // stations, and the hung track of the banked gentle turns that come hung
+    // only.
+    struct FormCase {
+        int rideType, trackType;
+        bool drawnUpright;
+    };
+    const FormCase cases[] = {{62, 40, true},   {64, 41, true},   {57, 191, true},  {58, 192, true},
+                              {62, 191, true},  {64, 192, true},  {62, 87, true},   {57, 94, true},
+                              {55, 1, true},    {56, 3, true},    {57, 102, false}, {57, 103, false},
+                              {58, 104, false}, {58, 105, false}, {57, 17, false},  {62, 17, false}};
+    for (const FormCase& c : cases)
+        EXPECT_EQ(TrackPaintInvertedDrawnUpright(c.rideType, c.trackType), c.drawnUpright)
+            << "ride type " << c.rideType << " track type " << c.trackType;
+    for (int rideType : {55, 56, 57, 58, 62, 64}) {
+        g_ParkState.park.rides[kRide].type = static_cast<uint8_t>(rideType);
+        for (int trackType = 0; trackType < 256; ++trackType) {
+            const VehiclePath motion = VehiclePathOf(trackType);
+            const TrackPieceShape* shape = TrackPieceShapeOf(rideType, trackType);
+            const std::vector<PathFrame>& path = TrackCarPath(trackType);
+            // The pieces onto the other form move the car between the two rails.
+            if (!TrackPaintTableDraws(rideType, trackType, true) || path.empty() || motion.count == 0
+                || shape == nullptr || (shape->startBank == 15) != (shape->endBank == 15))
+                continue;
+            const bool drawnUpright = TrackPaintInvertedDrawnUpright(rideType, trackType);
+            for (int trackDirection = 0; trackDirection < 4; ++trackDirection)
+                for (int rotation = 0; rotation < 4; rotation += 3)
+                    for (int i = 0; i < motion.count; ++i) {
+                        const MotionEntry& e = PlaceCar(motion, trackType, trackDirection, i, rotation);
+                        EntityVehicle& v = m_car.vehicle;
+                        const auto paint = [&](uint8_t flags, uint8_t bank) {
+                            v.carFlags = flags;
+                            v.bank = bank;
+                            PaintRecorder recorder;
+                            VehiclePaint(&m_car, 120, m_car.heading + 8 * rotation);
+                            return recorder.calls.empty() ? PaintCall{} : recorder.calls[0];
+                        };
+                        const uint8_t b = e.orientation[2];
+                        // As the vehicles place a car of inverted track: its bank turned over.
+                        const PaintCall c = paint(kCarUpsideDown, b == 15 ? 0 : b == 0 ? 15 : b);
+                        const std::string where = "ride type " + std::to_string(rideType) + " track type " +
+                                                  std::to_string(trackType) + " entry " + std::to_string(i) +
+                                                  " direction " + std::to_string(trackDirection) + " rotation " +
+                                                  std::to_string(rotation);
+                        if (drawnUpright) {
+                            const PaintCall plain = paint(0, b);
+                            ASSERT_EQ(c.imageId, plain.imageId) << where;
+                            ASSERT_EQ(c.xOffset, plain.xOffset) << where;
+                            ASSERT_EQ(c.yOffset, plain.yOffset) << where;
+                            ASSERT_EQ(c.z, plain.z) << where;
+                        } else {
+                            const Vec3 at{static_cast<double>(c.xOffset), static_cast<double>(c.yOffset),
+                                          static_cast<double>(c.z - 120)};
+                            const double along = path.back().along * (i + 1.0) / motion.count;
+                            const Vec3 rail = TurnedDirection(FrameAt(path, along).up, trackDirection + rotation)
+                                            * kTrackHungCarLift;
+                            ASSERT_LE(Length(at - rail), 9.0) << where;
+                        }
+                    }
+        }
+    }
+    m_car.vehicle.carFlags = 0;
     g_uViewRotation = savedRotation;
 }
 
