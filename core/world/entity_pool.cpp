@@ -507,11 +507,6 @@ void EntityWalkPassBegin(uint32_t tick)
     s_bWalkInPass = true;
 }
 
-uint16_t EntityWalkPassRelink(uint16_t link)
-{
-    return link;
-}
-
 void EntityWalkPassEnd()
 {
     s_bWalkInPass = false;

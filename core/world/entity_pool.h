@@ -188,10 +188,6 @@ void EntityWalkPlan(Entity& entity, uint32_t due); // after its step of this tic
 void EntityWalkCatchUp(Entity& entity);            // at its event: the steps up to the tick before; planned no more
 void EntityWalkPassBegin(uint32_t tick);
 void EntityWalkPassEnd();
-// The pass's next where the last pass's order goes elsewhere: the link.
-// Out of line: seen to return its argument, a compiler would take the link
-// for the next in every step and the walk would wait on it again.
-uint16_t EntityWalkPassRelink(uint16_t link);
 constexpr uint32_t kEntityWalkPassAhead = 16;
 extern uint16_t g_aEntityWalkPassOrder[kEntityPoolSize + kEntityWalkPassAhead]; // the slots in the last pass's order
 #ifdef QUARNBY_WALK_CHECK
@@ -209,21 +205,14 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
     uint16_t index = EntityListHead(EntityList::Persons);
     for (uint32_t steps = 0; steps < kEntityPoolSize && index < kEntityPoolSize; ++steps) {
         // The list's order of the last pass says where it goes on: the
-        // records ahead are asked for.
+        // records ahead are asked for, as the walk waits on each link.
         __builtin_prefetch(&g_aEntities[g_aEntityWalkPassOrder[steps + kEntityWalkPassAhead]]);
         g_aEntityWalkPassOrder[steps] = index;
         Entity& entity = g_aEntities[index];
         EntityWalkSlot& walk = g_aEntityWalk[index];
         const uint32_t due = walk.due;
         walk.passed = now;
-        // The next in the last pass's order is taken for the next, so that
-        // the walk goes on to the next record before this one's link is
-        // read; where the two differ the link is followed.
-        const uint16_t link = entity.nextInList;
-        const uint16_t guess = g_aEntityWalkPassOrder[steps + 1];
-        index = guess;
-        if (link != guess) [[unlikely]]
-            index = EntityWalkPassRelink(link);
+        index = entity.nextInList;
         if (due > now) {
 #ifdef QUARNBY_WALK_CHECK
             check(entity);
