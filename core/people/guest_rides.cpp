@@ -52,7 +52,9 @@ constexpr uint8_t kVoucherFreeRide = 1;
 constexpr uint8_t kVoucherFreeFood = 3;
 constexpr uint8_t kNeedHigh = 128;   // hunger or thirst that sends a guest to a stall
 constexpr uint8_t kToiletHigh = 160;
-constexpr uint8_t kFullLineForgotten = 40; // needs steps (about 5,000 ticks) a full line is kept in mind
+// Needs steps (about 5,000 ticks) a guest keeps in mind a ride or stall it
+// gave up: its line was full, or no way led to it.
+constexpr uint8_t kGivenUpForgotten = 40;
 constexpr int32_t kRidePriceMost = 2;  // times its value a guest pays at most for a ride
 constexpr int32_t kItemPriceMost = 3;  // times its fair price a guest pays at most for an item
 constexpr uint16_t kNewArrivalSteps = 32; // needs steps in which a guest without a map takes one at a kiosk
@@ -352,24 +354,27 @@ bool CanPay(const EntityPerson& p, const RideRecord& stall)
     return NoMoney() || stall.price <= p.cash;
 }
 
-// Whether the guest still has in mind that the ride's line was full: one of
-// its recent thoughts says so and is not yet kFullLineForgotten steps old.
-bool RemembersFullLine(const EntityPerson& p, uint8_t ride)
+// Whether the guest still has in mind that it gave the ride up: its line was
+// full, or no way by the paths led to it. One of its recent thoughts says so
+// and is not yet kGivenUpForgotten steps old.
+bool RemembersGivingUp(const EntityPerson& p, uint8_t ride)
 {
-    const auto full = [ride](uint8_t kind, uint8_t argument, uint8_t age) {
-        return kind == kThoughtLineTooLong && argument == ride && age < kFullLineForgotten;
+    const auto gaveUp = [ride](uint8_t kind, uint8_t argument, uint8_t age) {
+        return (kind == kThoughtLineTooLong || kind == kThoughtCantFind) && argument == ride
+            && age < kGivenUpForgotten;
     };
-    if (full(p.thoughtKind, p.thoughtArgument, p.thoughtAge))
+    if (gaveUp(p.thoughtKind, p.thoughtArgument, p.thoughtAge))
         return true;
     for (const auto& thought : p.olderThoughts)
-        if (full(thought[0], thought[1], thought[2]))
+        if (gaveUp(thought[0], thought[1], thought[2]))
             return true;
     return false;
 }
 
 // The nearest open shop or facility beside a path that has what the guest
-// needs at a price it can pay, and whose line it has not just found full (else
-// it would walk back to that line and be turned away again); kNoRide when none.
+// needs at a price it can pay, and that it has not just given up (else it
+// would walk back to a full line and be turned away again, or make again for a
+// stall whose side path does not join its own); kNoRide when none.
 uint8_t NearestRemedy(const Entity& e)
 {
     const EntityPerson& p = e.person;
@@ -382,7 +387,7 @@ uint8_t NearestRemedy(const Entity& e)
         int32_t x = 0;
         int32_t y = 0;
         if (!s_aStallServed[index] || !GuestNeedsStall(e, row.stall, StallItem(ride, row.stall))
-            || !CanPay(p, ride) || RemembersFullLine(p, index) || !GuestRideGoalTile(index, &x, &y))
+            || !CanPay(p, ride) || RemembersGivingUp(p, index) || !GuestRideGoalTile(index, &x, &y))
             continue;
         const int distance = std::abs(x - p.tileX) + std::abs(y - p.tileY);
         if (distance < bestDistance) {
@@ -428,7 +433,7 @@ void GuestChooseGoal(Entity& e)
     const uint8_t index = favourite ? p.favouriteRide : s_aOpenRides[(r >> 2) % static_cast<uint32_t>(s_iOpenRideCount)];
     const RideRecord& ride = g_ParkState.park.rides[index];
     const RideTypeRow& row = RideTypeRowGet(ride.type);
-    if (RemembersFullLine(p, index))
+    if (RemembersGivingUp(p, index))
         return;
     if (row.rideClass != kRideClassRide) {
         if (!s_aStallServed[index] || !GuestNeedsStall(e, row.stall, StallItem(ride, row.stall)) || !CanPay(p, ride))

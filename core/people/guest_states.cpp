@@ -193,7 +193,9 @@ bool AtGoal(void* context, int32_t x, int32_t y, uint8_t)
 // way round holds such a walker), takes its ways by the paths: where they
 // branch, the first step of the shortest way to the goal; along a plain
 // stretch, on ahead. -1 at a dead end (the walk turns it), and where no way
-// leads to the goal the guest gives it up, so that it searches once a goal.
+// leads to the goal the guest gives it up, so that it searches once a goal,
+// with the thought that it cannot find it: while that thought is fresh it
+// does not choose the goal again (GuestChooseGoal).
 int WayToGoal(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY)
 {
     EntityPerson& p = e.person;
@@ -204,6 +206,7 @@ int WayToGoal(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY)
     GoalTile goal = {goalX, goalY, RideTypeRowGet(g_ParkState.park.rides[p.goalRide].type).rideClass != kRideClassRide};
     const int way = PersonSearch(e, -1, AcceptWalking, AtGoal, &goal);
     if (way < 0) {
+        GuestThink(e, kThoughtCantFind, p.goalRide);
         p.goalRide = kNoRide;
         p.stepsToGoal = 0;
     }

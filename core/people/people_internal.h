@@ -73,6 +73,7 @@ enum ThoughtKind : uint8_t {
     kThoughtHungry = 20,
     kThoughtThirsty = 21,
     kThoughtToilet = 22,
+    kThoughtCantFind = 23,        // a ride or stall: no way by the paths leads to it
     kThoughtNotWhileRaining = 25,
     kThoughtLitter = 26,
     kThoughtPathsDisgusting = 31,

@@ -2,6 +2,7 @@
 // leaving; the state transitions; trails; and a run that repeats exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -482,6 +483,76 @@ TEST_F(PeopleTest, AGuestLongOnItsWayTakesTheWayRoundALoopToItsStall)
     for (; t < 3000 && p.cashSpent == 0; ++t)
         Tick(0);
     EXPECT_GT(p.cashSpent, 0) << "no purchase after " << t << " ticks";
+}
+
+// Hungry guests on a long path; the nearest food stall has a path beside it
+// that does not join theirs, a farther one stands by their path. Long on
+// their way to the near one, they find no way to it and give it up; they do
+// not choose it again soon, and buy at the far one.
+TEST_F(PeopleTest, GuestsWhoFindNoWayToAStallBuyAtOneTheyCanReach)
+{
+    ASSERT_EQ(Run(kCommandPlaceParkEntrance, T(9), T(12), kCommandFlagApply, kBase / 2, 0), 0);
+    for (int tx = 10; tx <= 30; ++tx)
+        Path(tx, 12);
+    // The near stall's side path ends against the corner of a spur off the
+    // long path: the two touch only at a corner, so they do not join.
+    Path(24, 10);
+    Path(23, 11);
+    RideRecord& nearStall = OpenRide(1, 28, 15);
+    nearStall.stationStarts[0] = RidePackTile(24, 9);
+    Put(T(24), T(9), MapElementType::Track, kBase, kBase + 4, 0x0F, 0)->track.rideIndex = 1;
+    RideRecord& farStall = OpenRide(2, 28, 15);
+    farStall.stationStarts[0] = RidePackTile(11, 13);
+    Put(T(11), T(13), MapElementType::Track, kBase, kBase + 4, 0x0F, 0)->track.rideIndex = 2;
+    nearStall.status = farStall.status = kRideStatusOpen;
+    std::vector<Entity*> guests;
+    for (int i = 0; i < 4; ++i) {
+        Entity* guest = GuestCreateAt(T(22 + 2 * i) + 16, T(12) + 16, kBase * 8);
+        ASSERT_NE(guest, nullptr);
+        EntityPerson& p = guest->person;
+        p.outsidePark = 0;
+        p.state = kStateWalking;
+        p.direction = 0;
+        p.timeInPark = 100;
+        p.cash = 1000;
+        p.hunger = 220;
+        p.thirst = p.toilet = p.nausea = 0;
+        p.energy = 255;
+        p.happiness = 200;
+        guests.push_back(guest);
+    }
+    g_ParkState.guestsHeadingForPark = 0;
+    g_ParkState.guestsInPark = static_cast<uint16_t>(guests.size());
+    // Each guest heads for the near stall once, some 48 tile centres, then
+    // walks about 15 tiles to the far one. Giving the near one up, it says
+    // that it cannot find it.
+    std::vector<int> headingNear(guests.size(), 0);
+    int gaveUp = 0;
+    int saidSo = 0;
+    int t = 0;
+    const auto allFed = [&] {
+        return std::all_of(guests.begin(), guests.end(), [](const Entity* g) { return g->person.foodBought > 0; });
+    };
+    for (; t < 6000 && !allFed(); ++t) {
+        std::vector<uint8_t> goals;
+        for (const Entity* guest : guests)
+            goals.push_back(guest->person.goalRide);
+        Tick(0);
+        for (size_t i = 0; i < guests.size(); ++i) {
+            const EntityPerson& p = guests[i]->person;
+            headingNear[i] += p.goalRide == 1 && p.foodBought == 0;
+            if (goals[i] == 1 && p.goalRide != 1 && p.foodBought == 0) {
+                ++gaveUp;
+                saidSo += p.thoughtKind == kThoughtCantFind && p.thoughtArgument == 1;
+            }
+        }
+    }
+    EXPECT_TRUE(allFed()) << "not all fed after " << t << " ticks";
+    EXPECT_EQ(nearStall.totalCustomers, 0u);
+    EXPECT_GT(gaveUp, 0);
+    EXPECT_EQ(saidSo, gaveUp);
+    for (size_t i = 0; i < guests.size(); ++i)
+        EXPECT_LT(headingNear[i], 2500) << "ticks guest " << i << " headed for the stall it cannot reach";
 }
 
 // A content guest with money and strength left stays well past half a year
