@@ -530,7 +530,9 @@ void LoMain01::ShowFigures()
         char grouped[48];
         std::snprintf(digits, sizeof digits, "%d", status.guestsInPark);
         InsertThousandsSeparators(digits, grouped, sizeof grouped);
-        std::snprintf(text, sizeof text, "%s %s", grouped, HudText("HUD_MAIN_GUESTS"));
+        // One guest reads "1 Guest", with the guest list's word for one.
+        std::snprintf(text, sizeof text, "%s %s", grouped,
+                      HudText(status.guestsInPark == 1 ? "HUD_GUEST_GUEST" : "HUD_MAIN_GUESTS"));
         m_pGuests->SetText(text);
     }
     if (m_pGuestTrend != nullptr) {

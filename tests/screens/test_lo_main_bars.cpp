@@ -103,9 +103,16 @@ TEST_F(MainBarTest, TheRatingFillsTheBarAndGuestsAreGrouped)
         EXPECT_FLOAT_EQ(Bar()->GetRatingBar()->GetBarCoef(), c.coefficient);
         EXPECT_EQ(std::string(Bar()->GetRatingValueText()->GetText()), std::to_string(c.rating));
     }
-    facade->GetStatus()->guestsInPark = 12345;
-    Frame();
-    EXPECT_EQ(std::string(Bar()->GetGuestText()->GetText()), "12,345 " + Text("HUD_MAIN_GUESTS"));
+    struct Guests {
+        int count;
+        std::string text;
+    };
+    for (const Guests& g : {Guests{12345, "12,345 " + Text("HUD_MAIN_GUESTS")}, Guests{0, "0 " + Text("HUD_MAIN_GUESTS")},
+                            Guests{1, "1 " + Text("HUD_GUEST_GUEST")}, Guests{2, "2 " + Text("HUD_MAIN_GUESTS")}}) {
+        facade->GetStatus()->guestsInPark = g.count;
+        Frame();
+        EXPECT_EQ(std::string(Bar()->GetGuestText()->GetText()), g.text) << g.count;
+    }
 }
 
 TEST_F(MainBarTest, TheDetailPanelsShowOnlyWhileATapSlidesThemIn)
