@@ -14,6 +14,7 @@
 #include "core/base/game_clock.h"
 #include "core/base/random.h"
 #include "core/people/guests.h"
+#include "core/people/people_internal.h"
 #include "core/people/staff.h"
 #include "core/park/park.h"
 #include "core/rides/ride_record.h"
@@ -74,6 +75,41 @@ protected:
         return ride;
     }
 
+    // A shop or facility, open, standing on the ground at the tile.
+    static RideRecord& StallAt(int index, uint8_t type, uint16_t price, int tx, int ty)
+    {
+        RideRecord& stall = OpenRide(index, type, price);
+        stall.stationStarts[0] = RidePackTile(tx, ty);
+        stall.status = kRideStatusOpen;
+        Put(T(tx), T(ty), MapElementType::Track, kBase, kBase + 4, 0x0F, 0)->track.rideIndex = static_cast<uint8_t>(index);
+        return stall;
+    }
+
+    // A hungry guest walking in the park at the tile's centre, facing west.
+    static Entity* HungryGuestAt(int tx, int ty)
+    {
+        Entity* guest = GuestCreateAt(T(tx) + 16, T(ty) + 16, kBase * 8);
+        if (guest == nullptr)
+            return nullptr;
+        EntityPerson& p = guest->person;
+        p.outsidePark = 0;
+        p.state = kStateWalking;
+        p.direction = 0;
+        p.timeInPark = 100;
+        p.hunger = 220;
+        p.thirst = p.toilet = p.nausea = 0;
+        return guest;
+    }
+
+    // The goal each of the guests heads for now.
+    static std::vector<uint8_t> GoalsOf(const std::vector<Entity*>& guests)
+    {
+        std::vector<uint8_t> goals;
+        for (const Entity* guest : guests)
+            goals.push_back(guest->person.goalRide);
+        return goals;
+    }
+
     // The whole park; the guests arrive at the spawn point.
     void BuildPark()
     {
@@ -98,12 +134,8 @@ protected:
         Path(22, 12, kQueueType);
         Path(21, 12, kQueueType);
 
-        RideRecord& stall = OpenRide(1, 28, 15);
-        stall.stationStarts[0] = RidePackTile(16, 11);
-        Put(T(16), T(11), MapElementType::Track, kBase, kBase + 4, 0x0F, 0)->track.rideIndex = 1;
-        RideRecord& toilets = OpenRide(2, 36, 5);
-        toilets.stationStarts[0] = RidePackTile(16, 13);
-        Put(T(16), T(13), MapElementType::Track, kBase, kBase + 4, 0x0F, 0)->track.rideIndex = 2;
+        StallAt(1, 28, 15, 16, 11);
+        StallAt(2, 36, 5, 16, 13);
 
         for (int r = 0; r < 3; ++r)
             g_ParkState.park.rides[r].status = kRideStatusOpen;

@@ -460,19 +460,10 @@ TEST_F(PeopleTest, AGuestLongOnItsWayTakesTheWayRoundALoopToItsStall)
         Path(14, ty);
         Path(30, ty);
     }
-    RideRecord& stall = OpenRide(1, 28, 15);
-    stall.stationStarts[0] = RidePackTile(22, 11);
-    stall.status = kRideStatusOpen;
-    Put(T(22), T(11), MapElementType::Track, kBase, kBase + 4, 0x0F, 0)->track.rideIndex = 1;
-    Entity* guest = GuestCreateAt(T(22) + 16, T(18) + 16, kBase * 8);
+    StallAt(1, 28, 15, 22, 11);
+    Entity* guest = HungryGuestAt(22, 18);
     ASSERT_NE(guest, nullptr);
     EntityPerson& p = guest->person;
-    p.outsidePark = 0;
-    p.state = kStateWalking;
-    p.direction = 0;
-    p.timeInPark = 100;
-    p.hunger = 220;
-    p.thirst = p.toilet = p.nausea = 0;
     p.goalRide = 1;
     g_ParkState.guestsHeadingForPark = 0;
     g_ParkState.guestsInPark = 1;
@@ -498,27 +489,15 @@ TEST_F(PeopleTest, GuestsWhoFindNoWayToAStallBuyAtOneTheyCanReach)
     // long path: the two touch only at a corner, so they do not join.
     Path(24, 10);
     Path(23, 11);
-    RideRecord& nearStall = OpenRide(1, 28, 15);
-    nearStall.stationStarts[0] = RidePackTile(24, 9);
-    Put(T(24), T(9), MapElementType::Track, kBase, kBase + 4, 0x0F, 0)->track.rideIndex = 1;
-    RideRecord& farStall = OpenRide(2, 28, 15);
-    farStall.stationStarts[0] = RidePackTile(11, 13);
-    Put(T(11), T(13), MapElementType::Track, kBase, kBase + 4, 0x0F, 0)->track.rideIndex = 2;
-    nearStall.status = farStall.status = kRideStatusOpen;
+    const RideRecord& nearStall = StallAt(1, 28, 15, 24, 9);
+    StallAt(2, 28, 15, 11, 13);
     std::vector<Entity*> guests;
     for (int i = 0; i < 4; ++i) {
-        Entity* guest = GuestCreateAt(T(22 + 2 * i) + 16, T(12) + 16, kBase * 8);
+        Entity* guest = HungryGuestAt(22 + 2 * i, 12);
         ASSERT_NE(guest, nullptr);
-        EntityPerson& p = guest->person;
-        p.outsidePark = 0;
-        p.state = kStateWalking;
-        p.direction = 0;
-        p.timeInPark = 100;
-        p.cash = 1000;
-        p.hunger = 220;
-        p.thirst = p.toilet = p.nausea = 0;
-        p.energy = 255;
-        p.happiness = 200;
+        guest->person.cash = 1000;
+        guest->person.energy = 255;
+        guest->person.happiness = 200;
         guests.push_back(guest);
     }
     g_ParkState.guestsHeadingForPark = 0;
@@ -534,9 +513,7 @@ TEST_F(PeopleTest, GuestsWhoFindNoWayToAStallBuyAtOneTheyCanReach)
         return std::all_of(guests.begin(), guests.end(), [](const Entity* g) { return g->person.foodBought > 0; });
     };
     for (; t < 6000 && !allFed(); ++t) {
-        std::vector<uint8_t> goals;
-        for (const Entity* guest : guests)
-            goals.push_back(guest->person.goalRide);
+        const std::vector<uint8_t> goals = GoalsOf(guests);
         Tick(0);
         for (size_t i = 0; i < guests.size(); ++i) {
             const EntityPerson& p = guests[i]->person;
@@ -770,9 +747,7 @@ TEST_F(PeopleTest, GuestsTurnedAwayByAFullLineGoElsewhereAndFindTheStall)
     int thought = 0;
     constexpr int kAtOnce = 1000; // ticks after turning away
     for (int t = 0; t < 3000; ++t) {
-        std::vector<uint8_t> goals;
-        for (const Entity* guest : guests)
-            goals.push_back(guest->person.goalRide);
+        const std::vector<uint8_t> goals = GoalsOf(guests);
         Tick(0);
         for (size_t i = 0; i < guests.size(); ++i) {
             const EntityPerson& p = guests[i]->person;
