@@ -496,6 +496,7 @@ template <typename Done>
 bool RunUntil(long ticks, Done done)
 {
     g_bScreenMode = kScreenModePark;
+    g_bGameSpeed = 0; // one tick a frame, whatever an earlier test of the binary left
     bool held = done();
     for (long i = 0; i < ticks && !held; ++i) {
         FrameUpdate(kTickSeconds);
@@ -939,23 +940,28 @@ TEST_P(RealParkRides, AMonthOpenInTheParkBringsRidersAndTheWindowShowsThem)
     EXPECT_TRUE(RunUntil(kRunTicks, [&] { return (ride.lifecycleFlags & kRideFlagTested) != 0; })) << "not tested";
     ASSERT_NE(Execute(kCommandSetRideStatus, 0, 0, index, kRideStatusOpen), g_iMoneyFail);
 
-    // The month's customers week by week, as the date's weekly work counts them.
-    std::vector<uint32_t> weeks;
-    uint32_t weekStart = ride.totalCustomers;
+    // The month's customers week by week, as the date's weekly work counts
+    // them, and the customers per hour that the weeks make by its rule.
+    const bool first = ride.profit == g_iMoneyFail;
+    int perHour = ride.customersPerHour;
+    int weeks = 0;
+    uint32_t weekStart = ride.totalCustomers - ride.weeklyCustomers;
     const uint32_t monthStart = ride.totalCustomers;
-    uint16_t lastWeekly = ride.weeklyCustomers;
+    int quarter = g_GameDate.monthProgress >> 14;
     RunUntil(kMonthTicks, [&] {
-        if (ride.weeklyCustomers < lastWeekly) { // the week's count was cleared
-            weeks.push_back(ride.totalCustomers - weekStart - ride.weeklyCustomers);
+        if (g_GameDate.monthProgress >> 14 != quarter) { // the week's work ran
+            quarter = g_GameDate.monthProgress >> 14;
+            const int week = static_cast<int>(ride.totalCustomers - ride.weeklyCustomers - weekStart);
             weekStart = ride.totalCustomers - ride.weeklyCustomers;
+            perHour = first && weeks == 0 ? week * kRideWeeksPerHour : perHour + (week * kRideWeeksPerHour - perHour) / 2;
+            ++weeks;
         }
-        lastWeekly = ride.weeklyCustomers;
         return false;
     });
     const uint32_t month = ride.totalCustomers - monthStart;
     EXPECT_GT(month, 0u) << "no riders in a month";
     EXPECT_EQ(ride.status, kRideStatusOpen);
-    ASSERT_FALSE(weeks.empty());
+    EXPECT_EQ(weeks, 4);
 
     // The window's figures, as the ride window's record is filled.
     ThingRecord thing;
@@ -965,12 +971,7 @@ TEST_P(RealParkRides, AMonthOpenInTheParkBringsRidersAndTheWindowShowsThem)
     const RideInfoPart& shown = info->ride;
     EXPECT_EQ(shown.totalCustomers, ride.totalCustomers);
     EXPECT_GT(shown.customersPerHour, 0);
-    // Each week moves it halfway to 32 times the week's customers: it lies
-    // between the least and the most of those.
-    const uint32_t least = *std::min_element(weeks.begin(), weeks.end());
-    const uint32_t most = *std::max_element(weeks.begin(), weeks.end());
-    EXPECT_GE(shown.customersPerHour, std::min<uint32_t>(least * kRideWeeksPerHour, 0xFFFF) / 2);
-    EXPECT_LE(shown.customersPerHour, most * kRideWeeksPerHour);
+    EXPECT_EQ(shown.customersPerHour, perHour);
     EXPECT_EQ(shown.incomePerHour, shown.customersPerHour * ride.price);
     if (ride.price > 0) {
         EXPECT_GT(shown.incomePerHour, 0);
