@@ -2057,6 +2057,30 @@ bool ParkAddAttractions(const std::vector<std::string>& objects, std::string* er
     return false;
 }
 
+bool ParkAddStatements(const ParkScript& script, std::string* error)
+{
+    Builder b(script);
+    b.landLaid = true;
+    b.editorDone = true;
+    for (const ScriptLine& line : script.lines) {
+        b.line = &line;
+        const Verb* verb = nullptr;
+        for (const Verb& v : kVerbs)
+            if (line.verb == v.name)
+                verb = &v;
+        // A started park has its gate, its settings and its land: what a
+        // player adds to it is built on that, and runs with the game.
+        const bool added = verb != nullptr && verb->kind == VerbKind::Building && verb->handler != VerbGate &&
+                           verb->handler != VerbParkEntrance && verb->handler != VerbSpawn &&
+                           verb->handler != VerbLandRights && verb->handler != VerbRun && verb->handler != VerbView;
+        if (!added ? b.Fail("not a statement a started park takes") : !verb->handler(b)) {
+            *error = b.error;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error, const ParkRunDone& runDone)
 {
     Builder b(script);
