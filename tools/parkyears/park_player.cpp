@@ -3,6 +3,9 @@
 #include "tools/parkyears/park_player.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <set>
 #include <string>
 
 #include "core/base/game_clock.h"
@@ -26,6 +29,8 @@
 #include "core/sim/tick.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
+#include "core/world/map.h"
+#include "core/world/paths.h"
 #include "tools/parkgen/park_builder.h"
 
 namespace {
@@ -71,7 +76,7 @@ std::string InventedStall(RideStallKind kind)
 {
     for (const int slot : InventedRideSlots()) {
         const int type = RideObject(slot)->rideTypes[0];
-        if (RideTypeIsStall(type) && RideTypeRowGet(type).stall == kind &&
+        if (RideTypeRowGet(type).stall == kind &&
             (kind == RideStallKind::Toilets || RideObjectSoldItem(slot) != kRideObjectNone))
             return ObjectName(slot);
     }
@@ -81,6 +86,46 @@ std::string InventedStall(RideStallKind kind)
 bool HasMoney() { return (g_uParkFlags & kParkFlagNoMoney) == 0; }
 
 } // namespace
+
+int ParkWalkFromGate()
+{
+    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
+    if (static_cast<uint16_t>(gates.x[0]) == 0x8000)
+        return 0;
+    const int inward = (gates.direction[0] + 2) & 3;
+    const int32_t gx = gates.x[0] + kMapDirectionStepX[inward];
+    const int32_t gy = gates.y[0] + kMapDirectionStepY[inward];
+    const auto pathAt = [](int32_t x, int32_t y, int edge, int height) -> const MapElement* {
+        return MapTileFind(x, y, [edge, height](const MapElement& m) {
+            return !m.IsPreview() && m.GetType() == MapElementType::Footpath &&
+                   (edge < 0 || ((PathEdges(m) >> edge & 1) != 0 && PathEdgeHeight(m, edge) == height));
+        });
+    };
+    const MapElement* first = MapTileFind(gx, gy, [&gates](const MapElement& m) {
+        return !m.IsPreview() && m.GetType() == MapElementType::Footpath &&
+               std::abs(m.baseHeight - gates.z[0] / 8) <= 2;
+    });
+    if (first == nullptr)
+        return 0;
+    std::set<std::pair<int32_t, int32_t>> seen = {{gx, gy}};
+    std::vector<std::pair<std::pair<int32_t, int32_t>, const MapElement*>> open = {{{gx, gy}, first}};
+    while (!open.empty()) {
+        const auto [at, path] = open.back();
+        open.pop_back();
+        for (int d = 0; d < 4; ++d) {
+            if ((PathEdges(*path) >> d & 1) == 0)
+                continue;
+            const int32_t nx = at.first + kMapDirectionStepX[d], ny = at.second + kMapDirectionStepY[d];
+            if (!MapIsOnGrid(nx, ny) || seen.count({nx, ny}) != 0)
+                continue;
+            if (const MapElement* next = pathAt(nx, ny, d ^ 2, PathEdgeHeight(*path, d)); next != nullptr) {
+                seen.insert({nx, ny});
+                open.push_back({{nx, ny}, next});
+            }
+        }
+    }
+    return static_cast<int>(seen.size());
+}
 
 bool ParkPlayer::Start(const char* fileName)
 {
@@ -171,6 +216,8 @@ void ParkPlayer::MonthlyRound()
             if (m_flatRides / kFlatRidesPerStallRound > m_stallRounds) {
                 ++m_stallRounds;
                 Build({InventedStall(RideStallKind::Food), InventedStall(RideStallKind::Drink)});
+                if (m_stallRounds == 1 && HasMoney())
+                    Build({InventedStall(RideStallKind::CashMachine)});
                 if (m_stallRounds % 2 == 0)
                     Build({InventedStall(RideStallKind::Toilets)});
             }
@@ -225,5 +272,29 @@ ParkPlayerFigures ParkPlayer::Figures() const
     f.handymen = StaffCountOfType(kStaffHandyman);
     f.mechanics = StaffCountOfType(kStaffMechanic);
     f.objectiveStatus = g_ParkState.park.objectiveStatus;
+    f.weather = g_ParkState.park.weather.weather;
+    f.rain = g_ParkState.park.weather.rainLevel;
+    long happiness = 0, energy = 0, inPark = 0, lowCash = 0;
+    std::array<int, 256> thoughts{};
+    const int32_t cashLow = std::max<int32_t>(1, g_ParkState.newGuestCash / 10);
+    EntityListForEach(EntityList::Persons, [&](Entity& e) {
+        const EntityPerson& p = e.person;
+        if (e.personType != 0 || p.outsidePark != 0)
+            return;
+        ++inPark;
+        happiness += p.happiness;
+        energy += p.energy;
+        lowCash += p.cash < cashLow ? 1 : 0;
+        if (p.happiness <= 128)
+            ++thoughts[p.thoughtKind];
+    });
+    if (inPark > 0) {
+        f.meanHappiness = static_cast<int>(happiness / inPark);
+        f.meanEnergy = static_cast<int>(energy / inPark);
+        f.lowCashPercent = static_cast<int>(100 * lowCash / inPark);
+    }
+    thoughts[255] = 0;
+    const auto top = std::max_element(thoughts.begin(), thoughts.end());
+    f.unhappyThought = *top > 0 ? static_cast<int>(top - thoughts.begin()) : 255;
     return f;
 }

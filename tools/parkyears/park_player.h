@@ -2,9 +2,9 @@
 // it builds the first flat ride the park offers with food, drink and toilets
 // by the gate, hires a handyman and a mechanic and opens the park; then each
 // month it reopens rides that stand closed, adds the next flat ride when it
-// has the money and its guests outgrow its rides, more stalls with them, and
-// staff as the park grows. The campaign's long-run checks and the
-// "parkyears" tool play with it.
+// has the money and its guests outgrow its rides, more stalls with them (a
+// cash machine once), and staff as the park grows. It builds no coasters.
+// The campaign's long-run checks and the "parkyears" tool play with it.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,17 @@ struct ParkPlayerFigures {
     int handymen = 0;
     int mechanics = 0;
     int32_t objectiveStatus = 0;
+    int weather = 0;          // the weather kind 0-5
+    int rain = 0;             // rain level 0-3
+    int meanHappiness = 0;    // of the guests in the park, 0-255
+    int meanEnergy = 0;
+    int lowCashPercent = 0;   // of the guests in the park, under a tenth of the park's starting cash
+    int unhappyThought = 255; // the commonest newest thought of the guests at happiness 128 or below
 };
+
+// The footpath tiles a guest can walk to from the first gate's inner tile,
+// along joined path edges.
+int ParkWalkFromGate();
 
 class ParkPlayer {
 public:

@@ -1,14 +1,24 @@
 // Plays campaign parks for years, headless, with the steady player of
 // park_player.h and prints their figures every half year as tab-separated
-// rows: "parkyears DATA_FOLDER YEARS PARK..." (a park by its file name,
+// rows: "parkyears DATA_FOLDER YEARS[/MONTHS] PARK..." (a park by its file name,
 // "Name.sea" or "Name.sc6").
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
+#include "core/base/file_system.h"
+#include "core/files/park_file_save.h"
 #include "core/park/date.h"
+#include "core/park_state.h"
+#include "core/rides/rides.h"
+#include "core/world/entity_pool.h"
+#include "core/world/map.h"
 #include "tools/parkyears/park_player.h"
 #include "tools/tool_core.h"
 
@@ -18,12 +28,70 @@ constexpr int kHalfYear = kMonthsPerYear / 2;
 
 void PrintRow(const char* park, const ParkPlayerFigures& f, const std::string& refusal)
 {
-    std::printf("%s\t%d\t%d\t%d\t%.0f\t%.0f\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d/%d\t%d/%d\t%s\t%s\n",
+    std::printf("%s\t%d\t%d\t%d\t%.0f\t%.0f\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d/%d\t%d/%d\t%s\t%d/%d\t%d\t%d\t%d\t%d\t%s\n",
                 park, f.month, f.guests, f.rating, f.cash, f.loan, f.ridesOpen, f.ridesBroken, f.stalls, f.litter,
                 f.oldLitter, f.happyPercent, f.lost, f.arrivalChance, f.suggestedMaximum, f.heading, f.entryFee,
                 f.valueSum, f.penalty, f.awardsGood, f.awardsBad, f.handymen, f.mechanics,
                 f.objectiveStatus == INT32_MIN ? "going" : f.objectiveStatus == INT32_MIN + 1 ? "failed" : "met",
-                refusal.c_str());
+                f.weather, f.rain, f.meanHappiness, f.meanEnergy, f.lowCashPercent, f.unhappyThought, refusal.c_str());
+}
+
+// With PARKYEARS_RIDES set, each row is followed by the park's rides.
+void PrintRides()
+{
+    if (std::getenv("PARKYEARS_RIDES") == nullptr)
+        return;
+    for (int i = 0; i < static_cast<int>(kRideCapacity); ++i) {
+        const RideRecord& ride = g_ParkState.park.rides[i];
+        if (!RideExists(ride))
+            continue;
+        std::printf("  ride %d type %d class %d status %d customers %u price %d excitement %d flags %x\n", i,
+                    ride.type, RideTypeClass(ride.type), ride.status, ride.totalCustomers, ride.price,
+                    ride.excitement, ride.lifecycleFlags);
+    }
+}
+
+// With PARKYEARS_GUESTS set, each row is followed by the guests' states and
+// the tiles most of them stand on.
+void PrintGuests()
+{
+    if (std::getenv("PARKYEARS_GUESTS") == nullptr)
+        return;
+    std::map<int, int> states;
+    std::map<std::pair<int, int>, int> tiles;
+    EntityListForEach(EntityList::Persons, [&](Entity& e) {
+        if (e.personType != 0 || e.person.outsidePark != 0)
+            return;
+        ++states[e.person.state];
+        ++tiles[{e.x / 32, e.y / 32}];
+    });
+    std::printf("  states:");
+    for (const auto& [state, count] : states)
+        std::printf(" %d:%d", state, count);
+    std::vector<std::pair<int, std::pair<int, int>>> most;
+    for (const auto& [tile, count] : tiles)
+        most.push_back({count, tile});
+    std::sort(most.rbegin(), most.rend());
+    std::printf("\n  tiles:");
+    for (size_t i = 0; i < most.size() && i < 8; ++i)
+        std::printf(" %d,%d:%d", most[i].second.first, most[i].second.second, most[i].first);
+    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
+    std::printf("\n  gate %d,%d dir %d\n", gates.x[0] / 32, gates.y[0] / 32, gates.direction[0]);
+    if (most.empty())
+        return;
+    const int cx = most[0].second.first, cy = most[0].second.second;
+    for (int ty = cy - 2; ty <= cy + 2; ++ty)
+        for (int tx = cx - 2; tx <= cx + 2; ++tx) {
+            std::printf("  tile %d,%d:", tx, ty);
+            for (const MapElement* m = MapGetFirstElement(tx * 32, ty * 32); m != nullptr; ++m) {
+                std::printf(" [t%d d%d h%d-%d %02x %02x %02x %02x f%02x]", static_cast<int>(m->GetType()),
+                            m->GetDirection(), m->baseHeight, m->clearanceHeight, m->data[0], m->data[1], m->data[2],
+                            m->data[3], m->flags);
+                if (m->IsLastOfTile())
+                    break;
+            }
+            std::printf("\n");
+        }
 }
 
 } // namespace
@@ -31,10 +99,13 @@ void PrintRow(const char* park, const ParkPlayerFigures& f, const std::string& r
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: parkyears DATA_FOLDER YEARS PARK...\n");
+        std::fprintf(stderr, "usage: parkyears DATA_FOLDER YEARS[/MONTHS] PARK...\n");
         return 2;
     }
+    // "YEARS" prints every half year, "YEARS/N" every N months.
     const int years = std::atoi(argv[2]);
+    const char* every = std::strchr(argv[2], '/');
+    const int step = every != nullptr ? std::max(1, std::atoi(every + 1)) : kHalfYear;
     const std::filesystem::path work = std::filesystem::temp_directory_path() /
                                        ("parkyears-" + std::to_string(::getpid()));
     ToolCore core(argv[1], "parkyears", work);
@@ -44,19 +115,36 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("park\tmonth\tguests\trating\tcash\tloan\trides\tbroken\tstalls\tlitter\toldlitter\thappy%%\tlost\t"
-                "arrival\tcapacity\theading\tfee\tvaluesum\tpenalty\tawards+/-\thandy/mech\tobjective\trefusal\n");
+                "arrival\tcapacity\theading\tfee\tvaluesum\tpenalty\tawards+/-\thandy/mech\tobjective\tweather\tmood\tenergy\tlowcash%%\tthought\trefusal\n");
     for (int i = 3; i < argc; ++i) {
         if (!ParkPlayer::Start(argv[i])) {
             std::fprintf(stderr, "parkyears: %s does not load\n", argv[i]);
             continue;
         }
+        std::printf("%s\twalk from the gate %d tiles\n", argv[i], ParkWalkFromGate());
         ParkPlayer player;
         player.FirstBuild();
         PrintRow(argv[i], player.Figures(), player.LastRefusal());
         for (int month = 1; month <= years * kMonthsPerYear; ++month) {
             player.PlayMonth();
-            if (month % kHalfYear == 0)
+            if (month % step == 0)
+            {
                 PrintRow(argv[i], player.Figures(), player.LastRefusal());
+                PrintRides();
+                PrintGuests();
+            }
+        }
+        // With PARKYEARS_SAVE=FOLDER the played park is kept there as a saved game.
+        if (const char* folder = std::getenv("PARKYEARS_SAVE"); folder != nullptr) {
+            int progress = 0, failure = 0;
+            if (ParkFileSaveGameBegin("played.sv6", CoreFolderDocuments) == 1) {
+                while (ParkFileSaveGameStep(&progress, &failure) == 0 && failure == 0) {
+                }
+            }
+            std::error_code ignored;
+            std::filesystem::copy_file(core.Documents() / "played.sv6",
+                                       std::filesystem::path(folder) / (std::string(argv[i]) + ".sv6"),
+                                       std::filesystem::copy_options::overwrite_existing, ignored);
         }
         std::fflush(stdout);
     }
