@@ -16,6 +16,7 @@
 #include "core/files/park_file_save.h"
 #include "core/park/date.h"
 #include "core/park_state.h"
+#include "core/people/guests.h"
 #include "core/rides/rides.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
@@ -65,6 +66,37 @@ void PrintGuests()
         ++states[e.person.state];
         ++tiles[{e.x / 32, e.y / 32}];
     });
+    // The needs that wear a guest's mood down, counted over the guests.
+    int hungry = 0, thirsty = 0, toilet = 0, sick = 0, tired = 0, queuing = 0, onLitter = 0;
+    EntityListForEach(EntityList::Persons, [&](Entity& e) {
+        const EntityPerson& p = e.person;
+        if (e.personType != 0 || p.outsidePark != 0)
+            return;
+        hungry += p.hunger >= 180;
+        thirsty += p.thirst >= 180;
+        toilet += p.toilet >= 180;
+        sick += p.nausea >= 180;
+        tired += p.energy < 60;
+        queuing += p.state == 2 && p.queueTime >= 16;
+        onLitter += e.x != kEntityLocationNull && EntityLitterOnTile(e.x, e.y) >= 2;
+    });
+    // Why the guests on their way out leave, as far as their figures tell.
+    int leaving = 0, unhappy = 0, exhausted = 0, broke = 0, long_ = 0, visit = 0;
+    EntityListForEach(EntityList::Persons, [&](Entity& e) {
+        const EntityPerson& p = e.person;
+        if (e.personType != 0 || p.outsidePark != 0 || GuestGroupOf(e) != 4)
+            return;
+        ++leaving;
+        unhappy += p.happiness < 40;
+        exhausted += p.energy < 40;
+        broke += p.cash < 100;
+        long_ += p.timeInPark >= 1200;
+        visit += p.timeInPark;
+    });
+    std::printf("  leaving %d: unhappy %d exhausted %d broke %d visit-over %d mean-visit %d admissions %u\n", leaving,
+                unhappy, exhausted, broke, long_, leaving > 0 ? visit / leaving : 0, g_ParkState.guestTotals[0]);
+    std::printf("  needs: hungry %d thirsty %d toilet %d sick %d tired %d long-queue %d on-litter %d temp %d\n", hungry,
+                thirsty, toilet, sick, tired, queuing, onLitter, g_ParkState.park.weather.temperature);
     std::printf("  states:");
     for (const auto& [state, count] : states)
         std::printf(" %d:%d", state, count);
