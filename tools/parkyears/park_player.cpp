@@ -40,6 +40,8 @@ constexpr int kStaffHandyman = 0;
 constexpr int kStaffMechanic = 1;
 constexpr int32_t kBuildCashAbove = 15000;   // tenths: what the player keeps in hand before it builds
 constexpr int kGuestsPerHandyman = 50;
+constexpr int32_t kAdvertiseCashAbove = 50000; // tenths
+constexpr int kAdvertiseWeeks = 6;
 constexpr int kRidesPerMechanic = 5;
 constexpr int kMostFlatRides = 24;           // the avenue fills well before
 constexpr int kFlatRidesPerStallRound = 3;   // food and drink again after so many rides
@@ -223,6 +225,10 @@ void ParkPlayer::MonthlyRound()
             }
         }
     }
+    if (m_advertise && HasMoney() && FinanceGetCash() > kAdvertiseCashAbove &&
+        g_ParkState.campaignWeeks[kCampaignParkAdvertising] == 0)
+        GameCommandExecute(kCommandStartCampaign, 0, 0, kCommandFlagApply, kCampaignParkAdvertising, 0, kAdvertiseWeeks,
+                           0);
     int rides = 0;
     for (const RideRecord& ride : g_ParkState.park.rides)
         rides += RideExists(ride) ? 1 : 0;

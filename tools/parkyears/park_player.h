@@ -52,6 +52,9 @@ public:
     // Starts a built-in scenario (or the title park) as the front end does;
     // false when it does not load.
     static bool Start(const char* fileName);
+    // With advertising on, the player keeps the park advertised while it has
+    // the money (a guest objective's player would).
+    void SetAdvertising(bool on) { m_advertise = on; }
     // The first day's build, and the park opened.
     void FirstBuild();
     // A month of play at the top speed with the player's monthly round at its end.
@@ -69,4 +72,5 @@ private:
     int m_flatRides = 0;
     int m_stallRounds = 0;
     std::string m_refusal;
+    bool m_advertise = false;
 };
