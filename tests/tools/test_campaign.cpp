@@ -41,6 +41,7 @@
 #include "core/world/map.h"
 #include "tools/designgen/designs.h"
 #include "tools/parkgen/park_builder.h"
+#include "tools/parkyears/park_player.h"
 #include "tools/tool_core.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +51,7 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMinuteOfFrames = 3600;
 constexpr long kPathTiles = 20;            // a walk from the avenue to a first ride
+constexpr int kWalkFromTheGate = 8;        // joined path tiles from the gate inwards: a gate's shortest avenue
 constexpr long kJoinedTilesAtLeast = 400;  // owned land reachable from the gate
 constexpr uint16_t kRunDownRating = 600;   // an old park to rescue starts below it
 constexpr int kFinishedCoasters = 5;       // the rides the "finish the five" objective reads
@@ -484,12 +486,15 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
     }
 }
 
-// A fair start: bare, owned, level land near the gate for a first ride.
+// A fair start: bare, owned, level land near the gate for a first ride, and
+// a walk from the gate that guests can follow (Canyon Echo's avenue met a
+// plateau's cliff one tile in, and its guests stood there for good).
 TEST_P(CampaignScenario, HasLevelOwnedLandByTheGateForAFirstRide)
 {
     ASSERT_TRUE(Start(Name())) << Name();
     EXPECT_TRUE(FirstPlotByTheGate()) << Name() << ": no bare, owned, level " << kFirstPlot << " x " << kFirstPlot
                           << " tiles within " << kFirstPlotReach << " of the gate";
+    EXPECT_GE(ParkWalkFromGate(), kWalkFromTheGate) << Name() << ": the paths from the gate end at once";
 }
 
 // The water rides fit the park's water: a park whose water is molten rock
