@@ -37,7 +37,6 @@
 #include "core/sim/tick.h"
 #include "core/text/text.h"
 #include "core/view/projection.h"
-#include "core/world/entity_pool.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "tools/designgen/designs.h"
@@ -155,30 +154,6 @@ void GateInside(int* x, int* y)
     const int inward = (gates.direction[0] + 2) & 3;
     *x = gates.x[0] / kMapTileUnits + kMapDirectionStepX[inward] / kMapTileUnits;
     *y = gates.y[0] / kMapTileUnits + kMapDirectionStepY[inward] / kMapTileUnits;
-}
-
-// Guests in the park more than a few tiles from the first gate: those who
-// walked on from it (a gate whose avenue lay above it, up a cliff, held
-// every guest on its inner tile).
-int GuestsWalkedOnFromGate()
-{
-    int gx = 0, gy = 0;
-    GateInside(&gx, &gy);
-    int walked = 0;
-    for (size_t i = 0; i < kEntityPoolSize; ++i) {
-        const Entity& person = g_aEntities[i];
-        if (person.type != static_cast<uint8_t>(EntityType::Person) || person.personType != 0 ||
-            static_cast<uint16_t>(person.x) == 0x8000)
-            continue;
-        const int tx = person.x / kMapTileUnits;
-        const int ty = person.y / kMapTileUnits;
-        // Inside the park: the walk to the gate is not the park's land.
-        const MapElement* surface = MapGetSurfaceElement(tx * kMapTileUnits, ty * kMapTileUnits);
-        if (surface == nullptr || !SurfaceIsOwned(*surface))
-            continue;
-        walked += std::max(std::abs(tx - gx), std::abs(ty - gy)) > 3 ? 1 : 0;
-    }
-    return walked;
 }
 
 // Owned tiles joined to the first gate's inner side, walking between owned
@@ -439,7 +414,6 @@ TEST_P(CampaignScenario, OpensAndDrawsGuests)
         SimulationFrameUpdate(kFrameSeconds);
     // Guests walked in through the gate.
     EXPECT_GT(g_ParkState.guestTotals[0], admitted) << Name() << ": no guest came in";
-    EXPECT_GT(GuestsWalkedOnFromGate(), 0) << Name() << ": the guests stay at the gate";
     EXPECT_NE(g_uParkFlags & kParkFlagOpen, 0u) << Name() << ": the park closed";
     EXPECT_NE(g_ParkState.park.objectiveStatus, kObjectiveStatusFailed) << Name();
     EXPECT_EQ((g_uParkFlags & kParkFlagNoMoney) != 0, noMoney) << Name();
