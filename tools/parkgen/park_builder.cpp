@@ -1013,6 +1013,10 @@ bool VerbGate(Builder& b)
             const long x1 = std::min(ax, bx) - (dx == 0 ? half : 0), x2 = std::max(ax, bx) + (dx == 0 ? half : 0);
             const long y1 = std::min(ay, by) - (dy == 0 ? half : 0), y2 = std::max(ay, by) + (dy == 0 ? half : 0);
             b.terrain->Level(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2), level);
+            // The whole site stands as the gate does, on a plateau or off it:
+            // a rim across the avenue left guests at a cliff by the gate.
+            b.terrain->LiftAs(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
+                              static_cast<int>(tx), static_cast<int>(ty));
             KeepOpen(b, x1, y1, x2, y2);
         };
         site(1, walk, 1);       // the walk
