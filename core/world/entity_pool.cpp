@@ -91,7 +91,20 @@ uint32_t s_uWalkMarkedTick = 0;
 // round; an entry whose walker has been planned otherwise since is dropped
 // then, one whose event lies further rounds ahead kept.
 constexpr uint32_t kWalkWheel = 256;
-std::vector<uint16_t> s_aWalkWheel[kWalkWheel];
+// A bucket's walkers; it grows out of line, so that a plan saves no registers.
+struct WalkBucket {
+    std::vector<uint16_t> store; // its size is the capacity
+    uint32_t count = 0;
+
+    [[gnu::noinline]] void Grow() { store.resize(std::max<size_t>(64, store.size() * 2)); }
+    void Push(size_t slot)
+    {
+        if (count == store.size())
+            Grow();
+        store[count++] = static_cast<uint16_t>(slot);
+    }
+};
+WalkBucket s_aWalkWheel[kWalkWheel];
 
 constexpr uint8_t kPersonsListId = static_cast<uint8_t>(EntityList::Persons);
 
@@ -122,7 +135,7 @@ void WalkMarkOrWait(size_t slot)
     if (due == 0 || due <= s_uWalkMarkedTick)
         WalkMark(slot);
     else
-        s_aWalkWheel[due % kWalkWheel].push_back(static_cast<uint16_t>(slot));
+        s_aWalkWheel[due % kWalkWheel].Push(slot);
 }
 
 // The numbers dealt anew in the list's order, ending at the top of their
@@ -144,8 +157,8 @@ void WalkOrdersDeal()
     const uint32_t first = kEntityWalkOrders - count;
     uint32_t cursor = first - 1;
     std::fill(std::begin(g_aEntityWalkMarks), std::end(g_aEntityWalkMarks), uint64_t{0});
-    for (std::vector<uint16_t>& bucket : s_aWalkWheel)
-        bucket.clear();
+    for (WalkBucket& bucket : s_aWalkWheel)
+        bucket.count = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const uint16_t slot = s_aListed[i];
         const uint32_t order = first + i;
@@ -175,18 +188,19 @@ bool WalkOrdersFollowList()
 // the tick before was taken out in the pass before).
 void WalkWheelTurn(uint32_t now)
 {
-    std::vector<uint16_t>& bucket = s_aWalkWheel[now % kWalkWheel];
-    size_t kept = 0;
-    for (const uint16_t slot : bucket) {
+    WalkBucket& bucket = s_aWalkWheel[now % kWalkWheel];
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < bucket.count; ++i) {
+        const uint16_t slot = bucket.store[i];
         const uint32_t due = g_aEntityWalk[slot].due;
         if (due == now) {
             if (g_aEntities[slot].listId == kPersonsListId)
                 WalkMark(slot);
         } else if (due > now && due % kWalkWheel == now % kWalkWheel) {
-            bucket[kept++] = slot; // a round or more ahead
+            bucket.store[kept++] = slot; // a round or more ahead
         }
     }
-    bucket.resize(kept);
+    bucket.count = kept;
 }
 
 // The records were replaced (a reset or a load): their rectangles are theirs.
@@ -633,7 +647,7 @@ void EntityWalkPlan(Entity& entity, uint32_t due)
     // was marked already is marked still.
     if (WalkOrdered(slot) && due > s_uWalkMarkedTick) {
         WalkUnmark(slot);
-        s_aWalkWheel[due % kWalkWheel].push_back(static_cast<uint16_t>(slot));
+        s_aWalkWheel[due % kWalkWheel].Push(slot);
     }
 }
 
@@ -646,7 +660,12 @@ void EntityWalkCheck(const Entity& entity)
 
 void EntityWalkCatchUp(Entity& entity)
 {
-    WalkStop(entity, EntityPoolSlotOf(entity), s_uWalkPassTick - 1);
+    // As WalkStop, but the pass visits it for its mark already.
+    const size_t slot = EntityPoolSlotOf(entity);
+    const bool moved = WalkTo(entity, slot, s_uWalkPassTick - 1);
+    g_aEntityWalk[slot].due = 0;
+    if (moved && g_aEntityStepWaits[slot] != 1)
+        EntityStepWait(slot);
 }
 
 void EntityWalkPassBegin(uint32_t tick)
