@@ -86,10 +86,11 @@ bool s_bWalkOrdersKept = false;
 uint16_t s_uWalkHead = kEntityIndexNull;
 uint16_t s_uWalkCount = 0;
 uint32_t s_uWalkMarkedTick = 0;
-// The planned walkers by the tick of their event: each plan is put in the
-// wheel's bucket of its tick once, and taken out when that bucket comes
-// round; an entry whose walker has been planned otherwise since is dropped
-// then, one whose event lies further rounds ahead kept.
+// The planned walkers by the tick of their event or of their step into
+// another square: each is put in the wheel's bucket of its tick once, and
+// taken out when that bucket comes round; an entry whose walker has been
+// planned otherwise since is dropped then, one whose tick lies further
+// rounds ahead kept.
 constexpr uint32_t kWalkWheel = 256;
 // A bucket's walkers; it grows out of line, so that a plan saves no registers.
 struct WalkBucket {
@@ -132,10 +133,14 @@ bool WalkOrdered(size_t slot)
 void WalkMarkOrWait(size_t slot)
 {
     const uint32_t due = g_aEntityWalk[slot].due;
-    if (due == 0 || due <= s_uWalkMarkedTick)
+    const uint32_t cross = g_aEntityWalk[slot].cross;
+    if (due == 0 || due <= s_uWalkMarkedTick || (cross != 0 && cross <= s_uWalkMarkedTick)) {
         WalkMark(slot);
-    else
-        s_aWalkWheel[due % kWalkWheel].Push(slot);
+        return;
+    }
+    s_aWalkWheel[due % kWalkWheel].Push(slot);
+    if (cross != 0)
+        s_aWalkWheel[cross % kWalkWheel].Push(slot);
 }
 
 // The numbers dealt anew in the list's order, ending at the top of their
@@ -192,11 +197,12 @@ void WalkWheelTurn(uint32_t now)
     uint32_t kept = 0;
     for (uint32_t i = 0; i < bucket.count; ++i) {
         const uint16_t slot = bucket.store[i];
-        const uint32_t due = g_aEntityWalk[slot].due;
-        if (due == now) {
+        const EntityWalkSlot& walk = g_aEntityWalk[slot];
+        if (walk.due == now || (walk.cross == now && walk.due > now)) {
             if (g_aEntities[slot].listId == kPersonsListId)
                 WalkMark(slot);
-        } else if (due > now && due % kWalkWheel == now % kWalkWheel) {
+        } else if ((walk.due > now && walk.due % kWalkWheel == now % kWalkWheel)
+                   || (walk.cross > now && walk.cross % kWalkWheel == now % kWalkWheel)) {
             bucket.store[kept++] = slot; // a round or more ahead
         }
     }
@@ -337,6 +343,7 @@ void WalkStop(Entity& entity, size_t slot, uint32_t reached)
 {
     const bool moved = WalkTo(entity, slot, reached);
     g_aEntityWalk[slot].due = 0;
+    g_aEntityWalk[slot].cross = 0;
     if (WalkOrdered(slot))
         WalkMark(slot); // visited from now on, in this pass when it is still ahead
     if (moved && g_aEntityStepWaits[slot] != 1)
@@ -626,13 +633,12 @@ bool SettleListed(Entity& entity, size_t slot, bool marks)
 
 } // namespace
 
-void EntityWalkPlan(Entity& entity, uint32_t due)
+void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross)
 {
     const size_t slot = EntityPoolSlotOf(entity);
     if (slot >= kEntityPoolSize)
         return;
-    g_aEntityWalk[slot].due = due;
-    g_aEntityWalk[slot].from = s_uWalkPassTick;
+    g_aEntityWalk[slot] = {due, s_uWalkPassTick, cross};
     if (++s_uWalkPlans == 0)
         s_uWalkPlans = 1;
     g_aEntityWalkPlanNumber[slot] = s_uWalkPlans;
@@ -645,10 +651,42 @@ void EntityWalkPlan(Entity& entity, uint32_t due)
         EntityStepWait(slot);
     // Unmarked until the wheel brings its event round; an event whose tick
     // was marked already is marked still.
-    if (WalkOrdered(slot) && due > s_uWalkMarkedTick) {
+    if (WalkOrdered(slot) && due > s_uWalkMarkedTick && (cross == 0 || cross > s_uWalkMarkedTick)) {
         WalkUnmark(slot);
         s_aWalkWheel[due % kWalkWheel].Push(slot);
+        if (cross != 0)
+            s_aWalkWheel[cross % kWalkWheel].Push(slot);
     }
+}
+
+void EntityWalkCross(Entity& entity)
+{
+    const size_t slot = EntityPoolSlotOf(entity);
+    EntityWalkSlot& walk = g_aEntityWalk[slot];
+    const uint32_t now = s_uWalkPassTick;
+#ifndef QUARNBY_WALK_CHECK
+    // Its place as of the tick before, then this tick's step, as
+    // EntityStepTo takes it out of the square.
+    WalkTo(entity, slot, now - 1);
+    const int16_t x = StepsToward(entity.x, entity.person.destinationX, 1);
+    const int16_t y = StepsToward(entity.y, entity.person.destinationY, 1);
+    ChangeSquares(entity, x, y);
+    entity.x = x;
+    entity.y = y;
+#endif
+    walk.from = now;
+    if (g_aEntityStepWaits[slot] != 1)
+        EntityStepWait(slot);
+    // The next step into another square, when it comes before the event.
+    const int dx = entity.person.destinationX - entity.x;
+    const int dy = entity.person.destinationY - entity.y;
+    const int steps = std::min(EntityStepsInSquare(entity.x, dx), EntityStepsInSquare(entity.y, dy));
+    walk.cross = 0;
+    if (steps < static_cast<int>(walk.due - now - 1)) {
+        walk.cross = now + static_cast<uint32_t>(steps) + 1;
+        s_aWalkWheel[walk.cross % kWalkWheel].Push(slot);
+    }
+    WalkUnmark(slot);
 }
 
 #ifdef QUARNBY_WALK_CHECK

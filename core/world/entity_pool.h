@@ -160,8 +160,8 @@ inline void EntityStepTo(Entity& entity, int32_t x, int32_t y, int32_t z)
         EntityStepWait(slot);
 }
 // Walkers between events. A guest walking between two tile centres whose
-// next ticks are plain steps within one 32-unit square (no arrival, no needs
-// step, no step into another bucket) is not stepped tick by tick:
+// next ticks are plain steps (no arrival, no needs step) is not stepped
+// tick by tick:
 // g_aEntityWalk[slot].due is the tick of its next event (0: none planned),
 // and the person list's pass (EntityWalkPass) goes by it until then. Its
 // record holds its place as of the tick of its last real step; the steps
@@ -175,15 +175,33 @@ inline void EntityStepTo(Entity& entity, int32_t x, int32_t y, int32_t z)
 // (EntityScreenRectangleNow: the crowd's sound). In the
 // middle of a pass the place is the one of this tick for a walker the pass
 // went by and of the tick before for one still ahead. The pass's visitor
-// plans the walks (EntityWalkPlan) after the step it takes.
-// A slot's walk: its next event and the tick its record's place is of, read
-// together at the event (the line is fetched once).
+// plans the walks (EntityWalkPlan) after the step it takes. A step of the
+// plan out of one 32-unit square into the next (a bucket's) is taken in
+// the pass of its tick, in the walker's place in the list's order, as the
+// step itself would be: the walker's place up to that tick and its move
+// between the buckets, and nothing else (EntityWalkCross).
+// A slot's walk: its next event, its next step into another square and the
+// tick its record's place is of, read together (the line is fetched once).
 struct EntityWalkSlot {
     uint32_t due;    // the tick of the walker's next event; 0: not planned
     uint32_t from;   // the tick whose place the walker's record holds
+    uint32_t cross;  // the tick of its next step into another square before its event; 0: none
 };
 extern EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
-void EntityWalkPlan(Entity& entity, uint32_t due); // after its step of this tick; due: the tick of its next event
+// After its step of this tick; due: the tick of its next event, cross: of
+// its first step into another square before it (0: none).
+void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross = 0);
+// In the pass, a planned walker's step into another square in its tick
+// (with QUARNBY_WALK_CHECK, stepped already: only its plan goes on).
+void EntityWalkCross(Entity& entity);
+// The plain steps from `at` before the one out of its 32-unit square toward
+// an end `d` units away on one axis; INT32_MAX when the end lies within it.
+inline int EntityStepsInSquare(int at, int d)
+{
+    const int within = at & 31;
+    const int across = d > 0 ? 32 - within : d < 0 ? within + 1 : 0;
+    return across != 0 && across <= (d < 0 ? -d : d) ? across - 1 : 0x7FFFFFFF;
+}
 void EntityWalkCatchUp(Entity& entity);            // at its event: the steps up to the tick before; planned no more
 void EntityWalkPassBegin(uint32_t tick);
 void EntityWalkPassEnd();
@@ -259,6 +277,8 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
         if (((g_aEntityWalkMarks[order / 64] >> (order % 64)) & 1) == 0 || due > now) {
             check(entity);
             EntityWalkCheck(entity);
+            if (due > now && g_aEntityWalk[slot].cross == now)
+                EntityWalkCross(entity);
             continue;
         }
         if (due != 0)
@@ -273,8 +293,12 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
         const uint16_t slot = g_aEntityWalkOrderSlot[order];
         Entity& entity = g_aEntities[slot];
         const uint32_t due = g_aEntityWalk[slot].due;
-        if (due > now)
-            continue; // marked while planned: cannot be, but its walk is its plan's
+        if (due > now) {
+            // Marked while planned: its step into another square is in this tick.
+            if (g_aEntityWalk[slot].cross == now)
+                EntityWalkCross(entity);
+            continue;
+        }
         if (due != 0)
             EntityWalkCatchUp(entity);
         visit(entity);
