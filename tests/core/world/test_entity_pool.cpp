@@ -422,6 +422,9 @@ TEST_F(EntityPoolTest, ACrowdsStepsSettleAsTheSameMovesWould)
 // and then.
 TEST_F(EntityPoolTest, ThePassVisitsTheDuePersonsInTheListsOrder)
 {
+#ifdef QUARNBY_WALK_CHECK
+    GTEST_SKIP() << "the walk along the links steps no planned walker, as a build that checks the plans needs";
+#endif
     const auto linkWalk = [](uint32_t now, auto visit) {
         EntityWalkPassBegin(now);
         uint16_t index = EntityListHead(EntityList::Persons);
@@ -434,6 +437,7 @@ TEST_F(EntityPoolTest, ThePassVisitsTheDuePersonsInTheListsOrder)
                     EntityWalkCatchUp(e);
                 visit(e);
             }
+
             // A visitor takes itself off the list or another person, not both.
             index = e.listId == static_cast<uint8_t>(EntityList::Persons) ? e.nextInList : next;
         }
