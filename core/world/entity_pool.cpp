@@ -665,11 +665,11 @@ void EntityWalkCross(Entity& entity)
     EntityWalkSlot& walk = g_aEntityWalk[slot];
     const uint32_t now = s_uWalkPassTick;
 #ifndef QUARNBY_WALK_CHECK
-    // Its place as of the tick before, then this tick's step, as
-    // EntityStepTo takes it out of the square.
-    WalkTo(entity, slot, now - 1);
-    const int16_t x = StepsToward(entity.x, entity.person.destinationX, 1);
-    const int16_t y = StepsToward(entity.y, entity.person.destinationY, 1);
+    // Its place as of this tick, out of the square its record's place (of
+    // an earlier tick of the plan) lies in, as EntityStepTo takes it.
+    const uint32_t n = now - walk.from;
+    const int16_t x = StepsToward(entity.x, entity.person.destinationX, n);
+    const int16_t y = StepsToward(entity.y, entity.person.destinationY, n);
     ChangeSquares(entity, x, y);
     entity.x = x;
     entity.y = y;
