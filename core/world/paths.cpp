@@ -706,14 +706,19 @@ void PathUpdateWideFlags(int32_t x, int32_t y)
     if (x < kMapTileUnits || y < kMapTileUnits || x / kMapTileUnits > 254 || y / kMapTileUnits > 254)
         return;
     static constexpr int32_t kBlock[4][2] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+    // Whether the tile itself holds a plain flat path: clearing the flag
+    // changes no path's kind, so a tile without one needs no second walk.
+    bool plainFlat = false;
     for (const auto& offset : kBlock) {
-        MapTileForEach(x + offset[0], y + offset[1], [](MapElement& e) {
-            if (e.GetType() == MapElementType::Footpath)
+        MapTileForEach(x + offset[0], y + offset[1], [&plainFlat, own = &offset == &kBlock[0]](MapElement& e) {
+            if (e.GetType() == MapElementType::Footpath) {
                 e.typeAndDirection &= static_cast<uint8_t>(~kPathFlagWide);
+                plainFlat = plainFlat || (own && PathIsPlainFlat(e));
+            }
         });
     }
     // Tiles on the 8-tile grid lines are never wide: blocks are judged within a group.
-    if ((x & 0xE0) == 0 || (y & 0xE0) == 0)
+    if (!plainFlat || (x & 0xE0) == 0 || (y & 0xE0) == 0)
         return;
     MapTileForEach(x, y, [x, y](MapElement& e) {
         if (PathIsPlainFlat(e))
