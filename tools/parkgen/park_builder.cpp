@@ -1783,6 +1783,28 @@ bool HeadFits(const Builder& b, const Avenue& avenue, const HeadShape& shape, in
     return true;
 }
 
+// Whether a "path" statement lays path on the avenue, beside it or where its
+// head would go: a path laid well apart from it (a quay below the park, a
+// walk by the water) leaves the avenue its head.
+bool PathLeadsFromAvenue(const Builder& b, const Avenue& avenue, const ScriptLine& line)
+{
+    long x1, y1, x2, y2;
+    if (line.args.size() < 5 || !ParkScriptNumber(line.args[1], 0, 255, &x1) ||
+        !ParkScriptNumber(line.args[2], 0, 255, &y1) || !ParkScriptNumber(line.args[3], 0, 255, &x2) ||
+        !ParkScriptNumber(line.args[4], 0, 255, &y2))
+        return true;
+    const auto [xLow, xHigh] = std::minmax(x1, x2);
+    const auto [yLow, yHigh] = std::minmax(y1, y2);
+    constexpr long kReach = 4;   // across the avenue: its level site's half width
+    for (long a = 0; a <= b.avenueLength + kHeadDepth + 1; ++a)
+        for (long c = -kReach; c <= kReach; ++c) {
+            const long tx = avenue.Tx(1, a, c), ty = avenue.Ty(1, a, c);
+            if (tx >= xLow && tx <= xHigh && ty >= yLow && ty <= yHigh)
+                return true;
+        }
+    return false;
+}
+
 // Lays the head once, before the park first runs or is finished.
 bool LayAvenueHead(Builder& b)
 {
@@ -1792,15 +1814,16 @@ bool LayAvenueHead(Builder& b)
     // Nor where an old park's fair lines the avenue (attractions open from
     // the first day): the fair is its end, and a park to rescue gains nothing
     // new before the player comes.
+    const Avenue avenue = {b.gateX, b.gateY, (b.gateDirection + 2) & 3};
     for (const ScriptLine& line : b.script.lines)
-        if (line.verb == "path" || line.verb == "queue" || line.verb == "street" || line.verb == "attractions")
+        if ((line.verb == "path" && PathLeadsFromAvenue(b, avenue, line)) || line.verb == "queue" ||
+            line.verb == "street" || line.verb == "attractions")
             return true;
     int pathObject = 0;
     int plants[6];
     if (!b.ObjectNamed(b.theme->path, kObjectTypeFootpath, &pathObject) || !ThemeObjects(b, b.theme->trees, plants) ||
         !ThemeObjects(b, b.theme->garden, plants + 3))
         return false;
-    const Avenue avenue = {b.gateX, b.gateY, (b.gateDirection + 2) & 3};
     const uint32_t h = TileHash(static_cast<uint32_t>(b.gateDirection), b.gateX, b.gateY);
     const int choices[3] = {b.theme->heads[h & 1], b.theme->heads[(h & 1) ^ 1], 0};
     const HeadShape* shape = nullptr;
