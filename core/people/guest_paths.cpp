@@ -74,9 +74,8 @@ bool GuardInSight(int32_t x, int32_t y)
     return seen;
 }
 
-// Whether at least `enough` pieces of small and large scenery stand on the
-// tile and the eight around it; the count stops once it has them.
-bool SceneryAround(int32_t x, int32_t y, int enough)
+// Small and large scenery on the tile and the eight around it.
+int SceneryAround(int32_t x, int32_t y)
 {
     int count = 0;
     for (int dy = -1; dy <= 1; ++dy)
@@ -85,15 +84,13 @@ bool SceneryAround(int32_t x, int32_t y, int enough)
             const int32_t ty = y + dy * 32;
             if (!MapIsOnGrid(tx, ty))
                 continue;
-            MapTileFind(tx, ty, [&count, enough](const MapElement& m) {
+            MapTileFind(tx, ty, [&count](const MapElement& m) {
                 const MapElementType type = m.GetType();
                 count += !m.IsPreview() && (type == MapElementType::SmallScenery || type == MapElementType::LargeScenery);
-                return count >= enough;
+                return false;
             });
-            if (count >= enough)
-                return true;
         }
-    return false;
+    return count;
 }
 
 void Spoil(EntityPerson& p, int by)
@@ -189,7 +186,7 @@ void GuestPassPathItems(Entity& e, MapElement& path)
         p.cleanWalk = 0;
         GuestThink(e, kThoughtCleanAndTidy, 0);
     }
-    if ((RandomNext() & kSceneryLook) == 0 && SceneryAround(p.tileX, p.tileY, kBeautifulScenery)) {
+    if ((RandomNext() & kSceneryLook) == 0 && SceneryAround(p.tileX, p.tileY) >= kBeautifulScenery) {
         p.happiness = static_cast<uint8_t>(std::min(255, p.happiness + 1));
         GuestThink(e, kThoughtSceneryBeautiful, 0);
     }
