@@ -1013,6 +1013,10 @@ bool VerbGate(Builder& b)
             const long x1 = std::min(ax, bx) - (dx == 0 ? half : 0), x2 = std::max(ax, bx) + (dx == 0 ? half : 0);
             const long y1 = std::min(ay, by) - (dy == 0 ? half : 0), y2 = std::max(ay, by) + (dy == 0 ? half : 0);
             b.terrain->Level(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2), level);
+            // The whole site stands as the gate does, on a plateau or off it:
+            // a rim across the avenue left guests at a cliff by the gate.
+            b.terrain->LiftAs(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
+                              static_cast<int>(tx), static_cast<int>(ty));
             KeepOpen(b, x1, y1, x2, y2);
         };
         site(1, walk, 1);       // the walk
@@ -1277,7 +1281,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 77> kPieceNames = {{
+constexpr std::array<PieceName, 81> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1348,6 +1352,10 @@ constexpr std::array<PieceName, 77> kPieceNames = {{
     {"vertical-down-end", 129}, // vertical down to steep down
     {"climbing-half-turn-up", 191}, // from a gentle climb up and over onto its back, heading back 120 up
     {"climbing-half-turn-down", 192}, // the same run from its top down
+    {"large-half-loop-left-up", 183}, // from a gentle climb up over four tiles and onto its back, heading back 200 up a row to the left
+    {"large-half-loop-right-up", 184},
+    {"large-half-loop-left-down", 185}, // from its back over and down a row to the left, onto a gentle fall
+    {"large-half-loop-right-down", 186},
     {"over-into-shaft", 206}, // level track over the top into a shaft down, the cars turning over
     {"shaft-over", 253},     // up a shaft and over onto level track heading back, the cars turning over
     {"over-into-shaft-hung", 254}, // the same from hung track
@@ -2051,6 +2059,30 @@ bool ParkAddAttractions(const std::vector<std::string>& objects, std::string* er
         return true;
     *error = b.error;
     return false;
+}
+
+bool ParkAddStatements(const ParkScript& script, std::string* error)
+{
+    Builder b(script);
+    b.landLaid = true;
+    b.editorDone = true;
+    for (const ScriptLine& line : script.lines) {
+        b.line = &line;
+        const Verb* verb = nullptr;
+        for (const Verb& v : kVerbs)
+            if (line.verb == v.name)
+                verb = &v;
+        // A started park has its gate, its settings and its land: what a
+        // player adds to it is built on that, and runs with the game.
+        const bool added = verb != nullptr && verb->kind == VerbKind::Building && verb->handler != VerbGate &&
+                           verb->handler != VerbParkEntrance && verb->handler != VerbSpawn &&
+                           verb->handler != VerbLandRights && verb->handler != VerbRun && verb->handler != VerbView;
+        if (!added ? b.Fail("not a statement a started park takes") : !verb->handler(b)) {
+            *error = b.error;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error, const ParkRunDone& runDone)
