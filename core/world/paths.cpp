@@ -644,37 +644,29 @@ void UpdateWideFlag(MapElement& path, int32_t x, int32_t y)
 {
     static constexpr int32_t kAround[8][2] = {{-32, -32}, {-32, 0}, {-32, 32}, {0, 32},
                                               {32, 32},   {32, 0},  {32, -32}, {0, -32}};
-    // The paths around are looked up as the judgement comes to them: most
-    // judgements are made before all eight are needed.
-    MapElement* n[8] = {};
-    uint8_t looked = 0;
-    const auto around = [&](int i) {
-        if ((looked & (1 << i)) == 0) {
-            n[i] = PlainFlatPathOn(x + kAround[i][0], y + kAround[i][1], path.baseHeight);
-            looked = static_cast<uint8_t>(looked | 1 << i);
-        }
-        return n[i];
-    };
+    MapElement* n[8];
+    for (int i = 0; i < 8; ++i)
+        n[i] = PlainFlatPathOn(x + kAround[i][0], y + kAround[i][1], path.baseHeight);
     const uint8_t edges = path.data[2];
     uint8_t c = 0;
-    if ((edges & 0x08) != 0 && !(around(7) != nullptr && IsWide(around(7))))
+    if ((edges & 0x08) != 0 && !(n[7] != nullptr && IsWide(n[7])))
         c |= 0x80;
-    if ((edges & 0x01) != 0 && !(around(1) != nullptr && IsWide(around(1))))
+    if ((edges & 0x01) != 0 && !(n[1] != nullptr && IsWide(n[1])))
         c |= 0x02;
-    if ((edges & 0x02) != 0 && !(around(3) != nullptr && IsWide(around(3))))
+    if ((edges & 0x02) != 0 && !(n[3] != nullptr && IsWide(n[3])))
         c |= 0x08;
-    if ((edges & 0x04) != 0 && !(around(5) != nullptr && IsWide(around(5))))
+    if ((edges & 0x04) != 0 && !(n[5] != nullptr && IsWide(n[5])))
         c |= 0x20;
-    if ((c & 0x80) != 0 && NotWide(around(7))) {
-        if ((c & 0x02) != 0 && NotWide(around(0)) && HasEdges(around(0), 0x06) && NotWide(around(1)))
+    if (NotWide(n[7]) && (c & 0x80) != 0) {
+        if ((c & 0x02) != 0 && NotWide(n[0]) && HasEdges(n[0], 0x06) && NotWide(n[1]))
             c |= 0x01;
-        if ((c & 0x20) != 0 && NotWide(around(6)) && HasEdges(around(6), 0x03) && NotWide(around(5)))
+        if (NotWide(n[6]) && (c & 0x20) != 0 && HasEdges(n[6], 0x03) && NotWide(n[5]))
             c |= 0x40;
     }
-    if ((c & 0x08) != 0 && NotWide(around(3))) {
-        if ((c & 0x02) != 0 && NotWide(around(2)) && HasEdges(around(2), 0x0C) && NotWide(around(1)))
+    if (NotWide(n[3]) && (c & 0x08) != 0) {
+        if ((c & 0x02) != 0 && NotWide(n[2]) && HasEdges(n[2], 0x0C) && NotWide(n[1]))
             c |= 0x04;
-        if ((c & 0x20) != 0 && NotWide(around(4)) && HasEdges(around(4), 0x09) && NotWide(around(5)))
+        if (NotWide(n[4]) && (c & 0x20) != 0 && HasEdges(n[4], 0x09) && NotWide(n[5]))
             c |= 0x10;
     }
     if ((c & 0x41) != 0 && (c & 0x80) != 0)
