@@ -15,6 +15,7 @@
 #include "core/base/core_util.h"
 #include "core/base/file_system.h"
 #include "core/base/park_chunks.h"
+#include "core/files/park_file_load.h"
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
@@ -202,9 +203,13 @@ int ParkFileCheckSavedPark(const char* name, int folder)
                     ParkChunkReadWhole(stream, &header, sizeof header) == sizeof header &&
                     header.kind == kParkFileKindGame;
     FileClose(fs, stream);
-    if (!ok)
+    if (!ok) {
         DebugLog("ParkFile: %s is damaged or not a saved park", name);
-    return ok ? 0 : kParkFileErrorBadFile;
+        return kParkFileErrorBadFile;
+    }
+    // Damage past the header (a chunk cut short, a park state out of range)
+    // would show only once the park in play were given up for the file.
+    return ParkFileLoadCheckStaged(name, folder);
 }
 
 int ParkFileReadScenarioKey(const char* name, int folder, char key[256])

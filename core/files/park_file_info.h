@@ -48,10 +48,11 @@ int ParkFileReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* 
 int ParkFileLoadPreview(const char* name, int folder, const ParkFileInfo* info);
 // The 256-byte scenario key of a saved park's park block; 1 on success.
 int ParkFileReadScenarioKey(const char* name, int folder, char key[256]);
-// The first checks a load of a saved park makes, made before the park in play
-// is given up for it: 0 when the file opens, its checksum is right and its
-// header is a saved park's; else kParkFileErrorNoFile (it cannot be opened)
-// or kParkFileErrorBadFile.
+// The checks a load of a saved park makes, made before the park in play is
+// given up for it: 0 when the file opens, its checksum is right, its header
+// is a saved park's and the whole park it holds reads and checks as a load
+// would read it (ParkFileLoadCheckStaged); else kParkFileErrorNoFile (it
+// cannot be opened), kParkFileErrorBadFile or kParkFileErrorNewer.
 int ParkFileCheckSavedPark(const char* name, int folder);
 
 // ---- Saved parks ------------------------------------------------------------------------

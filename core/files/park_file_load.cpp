@@ -1091,6 +1091,22 @@ void ParkFileLoadAbort()
     LoadFail("the load was abandoned");
 }
 
+int ParkFileLoadCheckStaged(const char* name, int folder)
+{
+    if (ParkFileIsBusy())
+        return 0;
+    if (LoadBegin(ParkFileJob::LoadGame, name, folder) == 0)
+        return kParkFileErrorNoFile;
+    const char* why = "the checksum is wrong";
+    // A quick save carries a check value of its own, which its scan reads.
+    const bool ok = (s_Load.quick || ParkFileVerifyChecksum(g_ParkFile.stream) != 0) && Scan(&why);
+    const int error = ok ? 0 : why == kParkFileNewerReason ? kParkFileErrorNewer : kParkFileErrorBadFile;
+    if (!ok)
+        DebugLog("ParkFile: %s cannot be loaded: %s", s_Load.name, why);
+    LoadEnd();
+    return error;
+}
+
 int ParkFileLoadIsQuickSave()
 {
     return ParkFileIsBusy() && g_ParkFile.job == ParkFileJob::LoadGame && s_Load.quick ? 1 : 0;

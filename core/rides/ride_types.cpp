@@ -175,7 +175,7 @@ constexpr uint32_t kRideTypeFeatures[kRideTypeTotal][2] = {
     {0x0009BB02u, 0x000000DAu}, // 0 spiral lift coaster
     {0x0009AB1Au, 0x0000005Au}, // 1 standing coaster
     {0x0081AB02u, 0x0000001Au}, // 2 swinging car coaster
-    {0x0009BB8Au, 0x000000DAu}, // 3 hanging coaster
+    {0x2009BB8Au, 0x000000DAu}, // 3 hanging coaster
     {0x0001E902u, 0x0000005Au}, // 4 family coaster
     {0x00018102u, 0x00000010u}, // 5 miniature railway
     {0x00018102u, 0x00000010u}, // 6 monorail
@@ -183,7 +183,7 @@ constexpr uint32_t kRideTypeFeatures[kRideTypeTotal][2] = {
     {0x00004002u, 0x00000000u}, // 8 rowing boats
     {0x0000CF12u, 0x00000008u}, // 9 timber zigzag coaster
     {0x0001A102u, 0x0000001Au}, // 10 racing horse coaster
-    {0x91FFFF8Au, 0x000002D3u}, // 11 vintage cars
+    {0xB1FFFF8Au, 0x000002D3u}, // 11 vintage cars
     {0x00000000u, 0x00000000u}, // 12 drop car on a mast
     {0x0001A902u, 0x0000005Au}, // 13 trough coaster
     {0x00000000u, 0x00000000u}, // 14 observation tower
@@ -223,7 +223,7 @@ constexpr uint32_t kRideTypeFeatures[kRideTypeTotal][2] = {
     {0x00000000u, 0x00000000u}, // 48 first aid room
     {0x00000000u, 0x00000000u}, // 49 circus tent
     {0x0000E102u, 0x00000000u}, // 50 ghost train
-    {0x11297B1Au, 0x000003DBu}, // 51 tall twisting coaster
+    {0x31297B1Au, 0x000003DBu}, // 51 tall twisting coaster
     {0x0019BB0Au, 0x000000DBu}, // 52 wooden coaster
     {0x0001A102u, 0x00000018u}, // 53 walled-trough coaster
     {0x0000EF12u, 0x0000000Au}, // 54 steel zigzag coaster
@@ -235,10 +235,10 @@ constexpr uint32_t kRideTypeFeatures[kRideTypeTotal][2] = {
     {0x00010302u, 0x00000010u}, // 60 plunge boats
     {0x0000C102u, 0x00000000u}, // 61 small flying cars
     {0x8009BB1Au, 0x0000005Au}, // 62 prone coaster
-    {0x91FFFF8Au, 0x000002D3u}, // 63 suspended monorail
+    {0xB1FFFF8Au, 0x000002D3u}, // 63 suspended monorail
     {0x8009BB1Au, 0x0000005Au}, // 64 prone coaster (hanging)
     {0x0001A102u, 0x00000018u}, // 65 switchback coaster
-    {0x91FFFF8Au, 0x000002D3u}, // 66 barrel-roll coaster
+    {0xB1FFFF8Au, 0x000002D3u}, // 66 barrel-roll coaster
     {0x00004102u, 0x00000000u}, // 67 mini golf
     {0x00A9FB02u, 0x000001DAu}, // 68 very tall coaster
     {0x00000000u, 0x00000000u}, // 69 drop seats on a mast

@@ -929,11 +929,99 @@ void ReseatEarlierShapes()
         DebugLog("Track: %d pieces saved in their earlier shapes are laid in their present ones", reseated);
 }
 
+// Parks saved before the large half loops (183-186) were laid as they are now
+// hold them in the shapes of the large banked turns on the gentle slope,
+// whose tiles and ends are those of 221-224 to this day: a piece whose tiles
+// all lie where that shape puts them becomes the turn it is shaped as, so
+// the track before and after it still joins. Where the ride type draws no
+// such turn it is left alone, and the repair of pieces that are not whole
+// takes it away with its warning.
+struct EarlierType {
+    uint8_t trackType, now;
+};
+constexpr EarlierType kEarlierTypes[] = {{183, 221}, {184, 222}, {185, 223}, {186, 224}};
+constexpr int kEarlierTypeTiles = 7;
+
+int EarlierTypeNow(int trackType)
+{
+    for (const EarlierType& earlier : kEarlierTypes)
+        if (earlier.trackType == trackType)
+            return earlier.now;
+    return -1;
+}
+
+bool RetypeEarlierType(const PieceAt& piece)
+{
+    const int now = EarlierTypeNow(piece.trackType);
+    const RideRecord& ride = Ride(piece.ride);
+    const TrackBlock* list = now < 0 ? nullptr : TrackBlocksOf(ride.type, now);
+    if (list == nullptr || !g_DrawSeam.trackPieceDrawn(ride.type, now, false))
+        return false;
+    MapElement* tiles[kEarlierTypeTiles] = {};
+    int count = 0;
+    const int32_t pieceZ = piece.baseHeight * 8 - list[0].z;
+    for (const TrackBlock* b = list; b->sequence != 0xFF; ++b, ++count) {
+        if (count == kEarlierTypeTiles || b->sequence != count)
+            return false;
+        int32_t rx = 0;
+        int32_t ry = 0;
+        TrackRotateOffset(piece.direction, b->x, b->y, &rx, &ry);
+        tiles[count] = PieceTileAt(piece.x + rx, piece.y + ry, (pieceZ + b->z) / 8, piece, count);
+        if (tiles[count] == nullptr)
+            return false;
+    }
+    for (int i = 0; i < count; ++i)
+        tiles[i]->track.trackType = static_cast<uint8_t>(now);
+    // A car on the piece keeps its place on it: the path is the turn's.
+    EntityListForEach(EntityList::TrainHeads, [&](Entity& head) {
+        VehicleTrainForEach(&head, [&](Entity& car) {
+            EntityVehicle& v = car.vehicle;
+            if (v.ride == piece.ride && v.trackX == piece.x && v.trackY == piece.y
+                && v.trackType == piece.trackType && v.trackBaseHeight == piece.baseHeight)
+                v.trackType = static_cast<uint8_t>(now);
+        });
+    });
+    return true;
+}
+
+void RetypeEarlierTypes()
+{
+    std::vector<PieceAt> earlier;
+    for (int32_t x = 0; x < kMapUnitsEnd; x += kMapTileUnits) {
+        for (int32_t y = 0; y < kMapUnitsEnd; y += kMapTileUnits) {
+            MapTileForEach(x, y, [&](const MapElement& e) {
+                if (e.GetType() != MapElementType::Track || e.track.Sequence() != 0
+                    || EarlierTypeNow(e.track.trackType) < 0 || e.track.rideIndex >= kRideCapacity
+                    || !RideExists(Ride(e.track.rideIndex)))
+                    return;
+                int32_t ox = 0;
+                int32_t oy = 0;
+                int32_t oz = 0;
+                MapElement* origin = nullptr;
+                if (!TrackPieceLocate(x, y, e.BaseZ(), e.track.trackType, e.GetDirection(), 0, 0, &ox, &oy, &oz,
+                                      &origin))
+                    earlier.push_back({x, y, e.baseHeight, e.GetDirection(), e.track.trackType, e.track.rideIndex});
+            });
+        }
+    }
+    int retyped = 0;
+    for (const PieceAt& piece : earlier)
+        if (RetypeEarlierType(piece)) {
+            ++retyped;
+            g_bMapRepaired = 1;
+        }
+    if (retyped > 0)
+        DebugLog("Track: %d pieces saved as large half loops in the shapes of large banked turns on the gentle "
+                 "slope are those turns",
+                 retyped);
+}
+
 } // namespace
 
 void TrackRepairAfterLoad()
 {
     ReseatEarlierShapes();
+    RetypeEarlierTypes();
     // A park may hold pieces its rides' types draw nothing for (a damaged or
     // foreign file): they stay, unseen, and the rest draws; one warning a ride.
     int undrawn[kRideCapacity] = {};

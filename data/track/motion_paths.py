@@ -69,6 +69,22 @@ def loop_at(shift, half, height=152.0):
     return at
 
 
+def large_half_loop_at(shift, reach=88.0, height=200.0):
+    """The large half loop: from the gentle climb in, up the far side of the
+    fourth tile `reach` ahead and over onto its back `height` up, heading back
+    over the tiles `shift` across, which it crosses to as it stands upright."""
+    rise = 0.5 * (64 + 2 * math.pi * reach)
+    # What the climb in leaves at the top, taken out on the way up.
+    left = rise * 0.5 * 0.5 ** 8
+
+    def at(t):
+        f = t * 0.5
+        w = 2 * math.pi * f
+        z = height / 2 * (1 - math.cos(w)) + rise * f * (1 - f) ** 8 - left * t * t
+        return (16 - 64 * f - reach * math.sin(w), shift * (t - math.sin(2 * math.pi * t) / (2 * math.pi)), z)
+    return at
+
+
 def helix_at(r, z0, z1, left):
     """A half helix: half a tile straight, half a circle of radius r turning
     right (toward +y), half a tile straight, climbing evenly from z0 to z1;
@@ -156,6 +172,8 @@ OWN_SHAPES = {
     41: lambda: loop_at(32, False),
     56: lambda: loop_at(0, True),
     191: lambda: loop_at(0, True, 120.0),
+    183: lambda: large_half_loop_at(-32),
+    184: lambda: large_half_loop_at(32),
     87: lambda: helix_at(48, 0, 16, True),
     88: lambda: helix_at(48, 0, 16, False),
     89: lambda: helix_at(48, 16, 0, True),
@@ -180,7 +198,7 @@ OWN_SHAPES = {
 }
 
 
-REVERSED_SHAPES = {57: 56, 192: 191}
+REVERSED_SHAPES = {57: 56, 192: 191, 185: 184, 186: 183}
 
 
 def piece_curve(t_type, p):
@@ -200,8 +218,8 @@ def piece_curve(t_type, p):
     if t_type in REVERSED_SHAPES:
         # From the climb's last tile, which is this piece's first.
         climb = REVERSED_SHAPES[t_type]
-        up, ex = OWN_SHAPES[climb](), tp.T[climb].end[0]
-        return lambda t: (lambda q: (q[0] - ex, q[1], q[2]))(up(1 - t))
+        up, (ex, ey) = OWN_SHAPES[climb](), tp.T[climb].end
+        return lambda t: (lambda q: (q[0] - ex, q[1] - ey, q[2]))(up(1 - t))
     if t_type == 215:
         # The way up into a tower turned about and travelled back down from
         # the tower's edge: its upright tile is this piece's first.

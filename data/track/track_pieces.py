@@ -127,10 +127,10 @@ def reversed_piece(p, what):
     ex, ey = p.end
     low = min(t[2] for t in p.tiles)
     tiles = []
-    # A piece that turns back in a line of tiles (the half loop) is no turn:
-    # its tiles are travelled straight back.
-    in_line = len({t[0] for t in p.tiles}) == 1 or len({t[1] for t in p.tiles}) == 1
-    for i in reverse_order(len(p.tiles), p.end_dir != p.start_dir and not in_line):
+    # A piece that turns back (the half loops) is no turn: its tiles are
+    # travelled straight back.
+    heads_back = (p.end_dir ^ p.start_dir) == 2
+    for i in reverse_order(len(p.tiles), p.end_dir != p.start_dir and not heads_back):
         (x, y, z, c, qu, f) = p.tiles[i]
         # Position relative to the old end, expressed in the new frame.
         rx, ry = x - ex, y - ey
@@ -550,12 +550,21 @@ put(179, turn4_onto_slope(True), "small right turn from a right bank onto the ge
 put_reverse(180, 179, "small left turn from the gentle slope down into a left bank")
 put_reverse(181, 178, "small right turn from the gentle slope down into a right bank")
 put(182, one(key=28), "level piece with a trackside fixture")
-put(183, turn7(False, 64, UP, LEFT, clearance=24, flags=TF_BANKED, key=29), "large banked left turn, gentle up")
-put(184, turn7(True, 64, UP, RIGHT, clearance=24, flags=TF_BANKED, key=29), "large banked right turn, gentle up")
-put_reverse(185, 184, "large banked left turn, gentle down")
-put_reverse(186, 183, "large banked right turn, gentle down")
-for t in range(183, 187):
-    T[t].key = 0
+# The large half loops: from a gentle climb up over three tiles, up the far
+# side of the fourth and over onto its back heading back 200 up, a tile to the
+# left (183) or right (184) of the way it came; tiles 2 and 3 hold the half of
+# their tiles on that side, the top the half of its tiles toward the way up.
+# 186 and 185 are 183 and 184 run from their tops down.
+LARGE_HALF_LOOP = [(0, 0, 0, 16, 0xCF, 0), (-32, 0, 16, 24, 0xCF, 0), (-64, 0, 16, 64, 0x06, 0),
+                   (-96, 0, 32, 80, 0x06, 0), (-96, -32, 72, 88, 0x01, BF_SMALL), (-64, -32, 32, 168, 0x09, 0),
+                   (-32, -32, 168, 32, 0x09, 0)]
+put(183, Piece(LARGE_HALF_LOOP, 0, 2, 0, 200, (-32, -32), UP, FLAT, NONE, INVERTED, flags=TF_INVERTS,
+               length=292, price=480000, key=29), "large half loop left up")
+put_mirror(184, 183, "large half loop right up")
+put_reverse(185, 184, "large half loop left down")
+put_reverse(186, 183, "large half loop right down")
+for t in (185, 186):
+    T[t].key = 29
 put(187, Piece([(0, 0, 0, 24, 0x0F, 0), (-32, 0, 24, 16, 0x0F, 0), (-64, 0, 24, 16, 0x0F, 0)], 0, 0, 0, 24,
                (-64, 0), UP, FLAT, length=96, price=150000, key=30), "hump left")
 T[188] = mirrored(T[187], "hump right")
@@ -711,6 +720,7 @@ SPECIAL_NAMES = {
     1686: [211, 212],  # Double-width track
     1687: [182, 197, 198, 199, 200, 201, 202, 203, 204, 205],  # Special track
     1688: [191, 192],  # Climbing half turn
+    1736: [183, 184, 185, 186],  # Large half loop
 }
 for text_id, types in SPECIAL_NAMES.items():
     for t in types:
@@ -749,6 +759,7 @@ HANDED_NAMES = {
     252: 1733,  # Vertical twist down (right)
     191: 1734,  # Climbing half turn (up)
     192: 1735,  # Climbing half turn (down)
+    183: 1737, 184: 1738, 185: 1739, 186: 1740,  # Large half loop up, down
 }
 for t, text_id in HANDED_NAMES.items():
     T[t].name = text_id

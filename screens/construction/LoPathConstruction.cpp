@@ -4,6 +4,8 @@
 // touches and the pointer; the frame's other operations.
 #include "screens/construction/LoPathConstruction.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -640,6 +642,7 @@ void LoPathConstruction::OnTouchBegan(int /*slot*/, const Vector2& position)
     if (!HudPointerInterface())
         return;
     m_bPrimaryHeld = true;
+    m_vTracked = position;
     if (!ToolPointOverScreen(position))
         BuildAtCursor();
 }
@@ -742,17 +745,50 @@ void LoPathConstruction::TrackPointer()
         return;
     const bool moved = x != m_aiHoverPick[0] || y != m_aiHoverPick[1] || z != m_aiHoverPick[2] ||
                        (m_iTab == 1 && direction != m_aiHoverPick[3]);
+    const Vector2 from = m_vTracked;
+    m_vTracked = pointer;
     if (moved) {
-        g_pHudPath->MoveCursor(pointer);
-        RefreshControls();
         // Holding the button lays path tile by tile under the pointer.
-        if (m_bPrimaryHeld && (g_pHudLayoutManager == nullptr || !g_pHudLayoutManager->GetWindowInputBlocked()))
-            BuildAtCursor();
+        if (m_bPrimaryHeld && (g_pHudLayoutManager == nullptr || !g_pHudLayoutManager->GetWindowInputBlocked())) {
+            BuildAlong(from, pointer);
+        } else {
+            g_pHudPath->MoveCursor(pointer);
+            RefreshControls();
+        }
     }
     m_aiHoverPick[0] = x;
     m_aiHoverPick[1] = y;
     m_aiHoverPick[2] = z;
     m_aiHoverPick[3] = direction;
+}
+
+// A quick drag crosses several tiles between two frames: the tiles the
+// pointer passed over are laid too, in order, so the path has no gaps.
+void LoPathConstruction::BuildAlong(const Vector2& from, const Vector2& to)
+{
+    constexpr float kStepPoints = 4.0f;   // well under the narrowest a tile is drawn
+    constexpr int kMostSteps = 128;
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const int steps = std::clamp(static_cast<int>(std::ceil(std::max(std::fabs(dx), std::fabs(dy)) / kStepPoints)), 1,
+                                 kMostSteps);
+    int32_t last[3] = {m_aiHoverPick[0], m_aiHoverPick[1], m_aiHoverPick[2]};
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const Vector2 point{from.x + dx * t, from.y + dy * t};
+        int32_t x = 0, y = 0, z = 0;
+        uint8_t direction = 255;
+        if (ToolPointOverScreen(point) ||
+            !g_pGameManager->PickForTool(kToolMainView, point.x, point.y, &x, &y, &z, &direction, nullptr, kPickToolMode))
+            continue;
+        if (x == last[0] && y == last[1] && z == last[2])
+            continue;
+        last[0] = x;
+        last[1] = y;
+        last[2] = z;
+        g_pHudPath->MoveCursor(point);
+        RefreshControls();
+        BuildAtCursor();
+    }
 }
 
 void LoPathConstruction::OnSecondaryButtonDown()

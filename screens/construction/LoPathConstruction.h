@@ -84,6 +84,7 @@ private:
     void OnSelectorEntry(GUIObject* object);
     void BuildAtCursor();
     void TrackPointer();
+    void BuildAlong(const Vector2& from, const Vector2& to);
     int InputOf(GUIObject* object) const;
     void ForgetTouchedPick();
     void SetFace(int slot, const GameIcon* icon);
@@ -98,6 +99,7 @@ private:
     int32_t m_aiHoverPick[4] = {-1, -1, -1, -1};
     bool m_bSecondaryHeld = false;
     bool m_bPrimaryHeld = false;
+    Vector2 m_vTracked{};                // the pointer where the last frame (or the press) left it
     bool m_bSecondaryPending = false;
     Vector2 m_vSecondaryPress{0.0f, 0.0f};
     bool m_bPointerRun = false;

@@ -272,6 +272,17 @@ std::vector<ScenePiece> Ride57Turns(bool inverted)
 }
 
 // A shop or facility in each direction.
+// The large half loops, each up from a gentle climb and over onto its back,
+// then back down the other hand's from its top and out: up left and down
+// right (183, 186) behind, up right and down left (184, 185) in front.
+std::vector<ScenePiece> LargeHalfLoops()
+{
+    return {
+        {6, 7, 3, 0},  {183, 6, 3, 1}, {186, 6, 2, 1, 2}, {15, 4, 1, 0},
+        {6, 7, 6, 0},  {184, 6, 6, 1}, {185, 6, 7, 1, 2}, {15, 4, 8, 0},
+    };
+}
+
 std::vector<ScenePiece> StallsFacingFourWays()
 {
     return {{118, 3, 3, 0, 0}, {118, 6, 3, 0, 1}, {118, 3, 6, 0, 2}, {118, 6, 6, 0, 3}};
@@ -478,6 +489,7 @@ const std::vector<RideTypeScene>& Scenes()
                                   {142, 4, 0, 0}, {147, 3, 1, 2}, {150, 2, 2, 2}, {148, 1, 3, 0},
                                   {151, 4, 5, 12}, {149, 3, 6, 4}, {152, 2, 7, 0},
                               }},
+        {3, "ride3_large_half_loops", LargeHalfLoops()},
         {3, "ride3", StationAndHill({
                          {17, 9, 5, 0}, {43, 5, 5, 0}, {38, 3, 6, 0},     // the turns and a shift
                          {133, 9, 9, 0}, {141, 5, 8, 0}, {142, 2, 8, 0},  // onto the diagonal, diagonals
@@ -525,10 +537,7 @@ const std::vector<RideTypeScene>& Scenes()
                           {7, 4, 7, 0}, {5, 3, 7, 4}, {8, 2, 7, 12},       // up the steep slope
                           {114, 8, 1, 0}, {249, 4, 8, 0},                  // the trackside device, an upright
                       }, true)},
-        {51, "ride51_tall", {
-                                {183, 9, 2, 0}, {184, 9, 5, 0},   // the tall seven-tile pieces
-                                {185, 4, 2, 0}, {186, 4, 5, 0},   // ... and the two walked backwards
-                            }},
+        {51, "ride51_tall", LargeHalfLoops()},
         {51, "ride51_half_loops", {{56, 7, 2, 0}, {57, 5, 6, 0}}},   // the half loop up, and down
         {36, "ride36", StallsFacingFourWays(), "ride/TOILET1"},
         {48, "ride48", StallsFacingFourWays(), "ride/CAREHUT1"},

@@ -224,11 +224,8 @@ TEST_F(TrackKernelTest, StandardMirrorsPairPiecesOfOneTileCount)
 // once was, its two middle tiles numbered the other way).
 TEST_F(TrackKernelTest, StandardMirrorsDrawTheOwnersTilesWhereThePiecesTilesLie)
 {
-    // Pieces whose block tables lay them out otherwise than their owners (185
-    // and 186 on other tiles): not mended here.
-    const std::set<int> otherwise = {185, 186};
     for (const TrackMirror& m : kTrackStandardMirrors) {
-        if (m.order == nullptr || otherwise.count(m.piece) != 0)
+        if (m.order == nullptr)
             continue;
         const TrackBlock* piece = TrackBlocksOf(0, m.piece);
         const TrackBlock* owner = TrackBlocksOf(0, m.owner);

@@ -2,9 +2,11 @@
 // readers, as a file held in memory. The first byte picks the reader; the
 // checksum (or a quick save's check value) is appended here, so that the
 // input reaches the chunks and the checks of the staged park instead of
-// stopping at the checksum.
+// stopping at the checksum. A file that the check made before a load passes
+// must load, or fail only for an object.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -50,16 +52,18 @@ uint32_t Sum(const uint8_t* data, size_t size)
     return sum;
 }
 
-void RunLoad(int (*begin)(const char*, int), int (*step)(int*, int*), const char* name)
+// The load's error: 0 when it ended well, 1 when it did not end.
+int RunLoad(int (*begin)(const char*, int), int (*step)(int*, int*), const char* name)
 {
     if (begin(name, CoreFolderDocuments) == 0)
-        return;
+        return kParkFileErrorNoFile;
     int progress = 0;
     int error = 0;
     for (int guard = 0; guard < 200; ++guard)
         if (step(&progress, &error) != 0 || error != 0)
-            return;
+            return error;
     ParkFileLoadAbort();
+    return 1;
 }
 } // namespace
 
@@ -93,7 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ParkFileLoadPreview("fuzz.sv6", CoreFolderDocuments, &info);
         char key[256];
         ParkFileReadScenarioKey("fuzz.sv6", CoreFolderDocuments, key);
-        ParkFileCheckSavedPark("fuzz.sv6", CoreFolderDocuments);
+        // A file the check before a load passes is one the load reads: it
+        // may fail then only for an object.
+        if (ParkFileCheckSavedPark("fuzz.sv6", CoreFolderDocuments) == 0) {
+            const int error = RunLoad(ParkFileLoadGameBegin, ParkFileLoadGameStep, "fuzz.sv6");
+            if (error != 0 && error != kParkFileErrorObjectGame)
+                std::abort();
+        }
         break;
     }
     }

@@ -213,7 +213,7 @@ public:
         Log("path slope");
         return &path;
     }
-    bool PickForTool(int, float, float, int32_t* x, int32_t* y, int32_t* height, uint8_t* direction, MapElement** element,
+    bool PickForTool(int, float px, float py, int32_t* x, int32_t* y, int32_t* height, uint8_t* direction, MapElement** element,
                      uint32_t) override
     {
         if (!toolPickHit)
@@ -221,6 +221,8 @@ public:
         *x = toolPick[0];
         *y = toolPick[1];
         *height = toolPick[2];
+        if (toolPickAt)
+            toolPickAt(px, py, x, y);
         *direction = 255;
         if (element != nullptr)
             *element = nullptr;
@@ -371,6 +373,7 @@ public:
     std::function<void(int32_t, int32_t)> onPathPoint;
     bool toolPickHit = false;
     int32_t toolPick[3] = {};
+    std::function<void(float, float, int32_t*, int32_t*)> toolPickAt;   // the tool's tile under a point, when set
     RideSelectionList rides{};
     ResearchStatusRecord research{};
     TrackDesignPlacementStatus design{};

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -833,4 +834,84 @@ TEST_F(CoasterOnARealCore, ABuiltInDesignIsPlacedThroughTheDesignPlacementScreen
         for (int32_t x = 0; x < kMapTilesPerSide; ++x)
             pieces += CountOnTile(x * 32, y * 32, MapElementType::Track, false);
     EXPECT_GT(pieces, 10) << "the design's track is on the map";
+}
+
+// The hanging coaster's construction window offers the large half loops up
+// at the top of a gentle climb, both hands by name, and builds the one chosen
+// whole, its seven tiles up to its top; on its back there, it offers those
+// down, and the one chosen comes back down beside it.
+TEST_F(CoasterOnARealCore, TheLargeHalfLoopsAreOfferedAtTheirJointsAndBuiltWhole)
+{
+    constexpr int kHangingCoasterType = 3;
+    if (*RideTypeObjectList(kHangingCoasterType) == 255) {
+        const ObjectHeader* header = nullptr;
+        for (const uint8_t* entry = ObjectIndexFirst(); entry != nullptr && header == nullptr;
+             entry = ObjectIndexNext(entry)) {
+            ObjectIndexEntryView view{};
+            if (ObjectIndexEntryRead(entry, &view) && std::memcmp(view.header->name, "CANOPYR1", 8) == 0)
+                header = view.header;
+        }
+        ASSERT_NE(header, nullptr);
+        g_ObjectLoad.requestedSlot = -1;
+        ASSERT_TRUE(ObjectLoad(*header));
+        ObjectsReloadAll();
+        for (const uint8_t* slot = RideTypeObjectList(kHangingCoasterType); *slot != 255; ++slot)
+            ResearchMarkInvented(ResearchRideItem(kHangingCoasterType, *slot), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(BuildCustom(kHangingCoasterType));
+    const int ride = g_pHudRide->Status().rideIndex;
+    Tap(TileOnScreen(kStationX, kStationY));
+    Build(3);
+    Press(kConsUp1);
+    Build(2);   // onto the gentle climb and up it: the joint is on tile 55
+    const SpecialPieceList& specials = g_pHudRide->Status().specialPieces;
+    // The special pieces offered and enabled at the joint, by track type.
+    const auto enabled = [&specials] {
+        std::map<int, std::string> names;
+        for (int i = 0; i < specials.count; ++i)
+            if (specials.entries[i].unavailable == 0)
+                names[specials.entries[i].pieceType] = specials.entries[i].name;
+        return names;
+    };
+    const auto choose = [&](int trackType) {
+        Release(Construction()->GetSlot(kConsSlotSpecialBar));
+        auto* list = static_cast<LoTextSelector*>(Open(kLayoutTextSelector));
+        ASSERT_NE(list, nullptr);
+        int entry = -1;
+        for (int i = 0; i < specials.count; ++i)
+            if (specials.entries[i].pieceType == trackType)
+                entry = i;
+        ASSERT_GE(entry, 0) << trackType;
+        Release(list->GetEntry(entry));
+        Frames(2);
+        Build();
+    };
+    std::map<int, std::string> offered = enabled();
+    EXPECT_EQ(offered[183], "Large half loop up (left)");
+    EXPECT_EQ(offered[184], "Large half loop up (right)");
+    EXPECT_EQ(offered.count(185) + offered.count(186), 0u) << "the loops down start on their backs";
+    const int station = TrackOn(kStationX, kStationY, -1)->baseHeight;
+    ASSERT_NO_FATAL_FAILURE(choose(183));
+    // Its tiles, up to the top a row to the north heading back east.
+    const struct {
+        int x, y, rise;
+    } up[] = {{55, 78, 0}, {54, 78, 16}, {53, 78, 16}, {52, 78, 32}, {52, 77, 72}, {53, 77, 32}, {54, 77, 168}};
+    const int pieceBase = station + 3;   // the climb rose 8, then 16
+    for (const auto& t : up) {
+        const MapElement* e = TrackOn(t.x, t.y, 183);
+        ASSERT_NE(e, nullptr) << t.x << ", " << t.y;
+        EXPECT_EQ(e->baseHeight, pieceBase + t.rise / 8) << t.x << ", " << t.y;
+        EXPECT_EQ(e->track.rideIndex, ride);
+    }
+    offered = enabled();
+    EXPECT_EQ(offered[185], "Large half loop down (left)");
+    EXPECT_EQ(offered[186], "Large half loop down (right)");
+    EXPECT_EQ(offered.count(183) + offered.count(184), 0u);
+    ASSERT_NO_FATAL_FAILURE(choose(186));
+    // Back down east of it, a row further north, heading west again.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{55, 77}, {56, 77}, {57, 77}, {57, 76}, {56, 76},
+                                                               {55, 76}, {54, 76}})
+        EXPECT_NE(TrackOn(x, y, 186), nullptr) << x << ", " << y;
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
 }

@@ -499,6 +499,55 @@ TEST_F(FrontOnARealCore, AnOverwriteThatCannotBeWrittenLeavesTheOldPark)
     EXPECT_EQ(kept, old);
 }
 
+// A saved park damaged past its header, under a checksum that fits, chosen
+// from the load screen in a park: the damage is told at once, before the
+// park in play is given up, and that park plays on as it was.
+TEST_F(FrontOnARealCore, ASaveDamagedPastItsHeaderIsToldAndTheParkInPlayStays)
+{
+    StartFirstScenario();
+    SaveAs("Whole");
+    const fs::path saved = m_root / "docs" / "Whole.sv6";
+    ASSERT_TRUE(RunUntil([&] { return fs::exists(saved) && Running() && g_pHudPause == nullptr; }));
+    std::ifstream in(saved, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    // Its first half, and the sum of those bytes as the file's checksum.
+    bytes.resize(bytes.size() / 2);
+    uint32_t sum = 0;
+    for (const char c : bytes)
+        sum += static_cast<uint8_t>(c);
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>(sum >> (8 * i));
+    std::ofstream(m_root / "docs" / "Broken.sv6", std::ios::binary) << bytes;
+    SavedGameListRefresh();   // as the scan at the next start lists it
+    const std::string scenario = g_pGameManager->GetCurrentScenarioName();
+
+    LoPause* pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    Click(pause->GetButton(kPauseButtonLoad));
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadGame) != nullptr; }));
+    auto* load = static_cast<LoLoadGame*>(Open(kLayoutLoadGame));
+    const ParkFigures before = Figures();   // the pause menu holds the park still
+    int row = 0;
+    const SavedParkEntry* entry = g_pGameManager->GetSavedGameList();
+    for (; entry != nullptr && std::string(entry->name) != "Broken"; entry = entry->next)
+        ++row;
+    ASSERT_NE(entry, nullptr);
+    Click(load->GetRow(row));
+    Click(load->GetLoadButton());
+    EXPECT_EQ(Open(kLayoutDialogYesNo), nullptr) << "the park in play is not offered up";
+    auto* dialog = static_cast<LoDialog*>(Open(kLayoutDialog));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->GetText(), nullptr);
+    EXPECT_NE(std::string(dialog->GetText()->GetText()).find("damaged"), std::string::npos)
+        << dialog->GetText()->GetText();
+    EXPECT_TRUE(m_log.Contains("ParkFile: Broken.sv6 cannot be loaded:"));
+    EXPECT_EQ(g_pGameManager->GetStatus()->state, kTarnelStateParkGame);
+    EXPECT_EQ(g_pGameManager->GetCurrentScenarioName(), scenario);
+    EXPECT_EQ(Figures(), before);
+    ASSERT_NE(Open(kLayoutMain01), nullptr);
+}
+
 // A name of blanks passes the save box's filter but would be an empty row in
 // the list: the save is refused, the dialog says why, and the park plays on.
 TEST_F(FrontOnARealCore, ABlankNameIsRefusedWithItsReasonAndTheParkPlaysOn)

@@ -269,4 +269,31 @@ TEST_F(PathTest, WithThePointerHoverMovesTheCursorAClickBuildsAndASecondaryClick
     EXPECT_FALSE(fake->Called("path 11"));
 }
 
+// A drag that crosses several tiles in one frame lays each tile it passed
+// over, in order, and none twice.
+TEST_F(PathTest, AQuickDragLaysEveryTileThePointerPassedOver)
+{
+    UsePointer(true);
+    ASSERT_NE(OpenTool(), nullptr);
+    fake->toolPickHit = true;
+    fake->toolPickAt = [](float px, float, int32_t* x, int32_t* y) {
+        *x = static_cast<int32_t>(px / 32.0f) * 32;   // a tile each 32 points across
+        *y = 320;
+    };
+    fake->onPathPoint = [&](int32_t, int32_t) { fake->path.place = 1; };
+    engine->SetPointer({400.0f, 200.0f});
+    Frame();
+    const int slot = Touch(400.0f, 200.0f);
+    Frame();
+    fake->calls.clear();
+    engine->SetPointer({560.0f, 200.0f});   // five tiles on in one frame
+    MoveTouch(slot, 560.0f, 200.0f);
+    Frame();
+    Lift(slot);
+    Frame();
+    for (int tile = 13; tile <= 17; ++tile)
+        EXPECT_EQ(fake->Count("path point " + std::to_string(tile * 32) + " 320 0"), 1) << "tile " << tile;
+    EXPECT_EQ(fake->Count("path 9"), 5);
+}
+
 } // namespace

@@ -36,6 +36,7 @@
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "core/text/text.h"
+#include "core/view/projection.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "tools/designgen/designs.h"
@@ -522,6 +523,53 @@ TEST_P(CampaignScenario, OffersWaterRidesOnlyWhereTheyFitItsWater)
             EXPECT_TRUE(!molten && wet >= kWaterForBoatsAtLeast) << Name() << ": " << ride << " with " << wet << " tiles of water";
         }
     }
+}
+
+// A park whose details name its water (the sea, a harbour, a lake, a river)
+// opens on it: its first view shows water, as the details promise.
+TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
+{
+    const char* const kWaterWords[] = {"water", "sea",    "harbour", "quay", "lake",  "river", "lagoon",
+                                       "bay",   "cove",   "marina",  "canal", "shore", "beach", "reef"};
+    constexpr int32_t kHalfWidth = 512, kHalfHeight = 384;   // the view the park opens in, at its zoom
+    constexpr long kWaterTilesAtLeast = 12;
+    ASSERT_EQ(ScenarioReadInfo(Name(), CoreFolderGameData), 1) << Name();
+    char plain[256];
+    TextToPlain(g_ScenarioInfo.details, plain, sizeof plain);
+    std::string named;
+    std::string word;
+    for (const char* c = plain;; ++c) {
+        if (*c >= 'A' && *c <= 'Z')
+            word += static_cast<char>(*c - 'A' + 'a');
+        else if (*c >= 'a' && *c <= 'z')
+            word += *c;
+        else {
+            for (const char* w : kWaterWords)
+                named = named.empty() && word == w ? word : named;
+            word.clear();
+        }
+        if (*c == '\0' || *c == '.')
+            break;
+    }
+    if (named.empty())
+        return;
+    ASSERT_TRUE(Start(Name())) << Name();
+    const SavedMainView& view = g_ParkState.park.savedView;
+    const int zoom = view.rotationZoom & 0xFF;
+    const int rotation = (view.rotationZoom >> 8) & 3;
+    long wet = 0;
+    for (int y = 1; y < static_cast<int>(g_uMapSize) - 1; ++y)
+        for (int x = 1; x < static_cast<int>(g_uMapSize) - 1; ++x) {
+            const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
+            if (surface == nullptr || SurfaceWaterLevel(*surface) * 2 <= surface->baseHeight)
+                continue;
+            int32_t sx = 0, sy = 0;
+            ViewMapToScreen(x * kMapTileUnits + kMapTileUnits / 2, y * kMapTileUnits + kMapTileUnits / 2,
+                            SurfaceWaterLevel(*surface) * 16, &sx, &sy, rotation);
+            wet += std::abs(sx - view.x) < (kHalfWidth << zoom) && std::abs(sy - view.y) < (kHalfHeight << zoom);
+        }
+    EXPECT_GE(wet, kWaterTilesAtLeast) << Name() << ": its details name the " << named << ", its first view shows "
+                                       << wet << " tiles of water";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CampaignScenario, testing::Range(0, kScenarioTableSize), RowName);

@@ -567,6 +567,38 @@ TEST_F(ParkBuildTest, AttractionsLineTheStreetLaidBeforeThemOnItsSide)
         << "a head was laid past the avenue";
 }
 
+// A path of the script's own that leads from the avenue (from its end or
+// along it) stands for its head; one laid well apart from it, as a quay below
+// the park, leaves the avenue its head.
+TEST_F(ParkBuildTest, OnlyAPathLeadingFromTheAvenueTakesTheHeadsPlace)
+{
+    struct Case {
+        const char* path;
+        bool head;
+    };
+    const Case cases[] = {
+        {"path PATHSTN1 30 70 50 72\n", true},  // apart, below the avenue
+        {"path PATHSTN1 57 40 57 50\n", false}, // from the avenue's end
+        {"path PATHSTN1 48 41 48 60\n", false}, // from beside it
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Build(std::string("theme green\n"
+                                    "scenario \"Heads\" \"Heads.sc6\"\n"
+                                    "gate 40 40 0 16\n"
+                                    "land-rights 20 20 110 80\n") +
+                        c.path),
+                  "")
+            << c.path;
+        int pastTheAvenue = 0;
+        for (int y = 30; y <= 50; ++y)
+            for (int x = 58; x <= 64; ++x)
+                pastTheAvenue +=
+                    MapTileFind(x * 32, y * 32, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; }) !=
+                    nullptr;
+        EXPECT_EQ(pastTheAvenue > 0, c.head) << c.path;
+    }
+}
+
 // A park's avenue does not stop in the grass: it ends in a head of path that
 // closes on itself, so no path but the walk's far end (at the map's edge)
 // has only one way on. The woods' edge wanders a little way over a level

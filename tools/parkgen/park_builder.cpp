@@ -1281,7 +1281,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 77> kPieceNames = {{
+constexpr std::array<PieceName, 81> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1352,6 +1352,10 @@ constexpr std::array<PieceName, 77> kPieceNames = {{
     {"vertical-down-end", 129}, // vertical down to steep down
     {"climbing-half-turn-up", 191}, // from a gentle climb up and over onto its back, heading back 120 up
     {"climbing-half-turn-down", 192}, // the same run from its top down
+    {"large-half-loop-left-up", 183}, // from a gentle climb up over four tiles and onto its back, heading back 200 up a row to the left
+    {"large-half-loop-right-up", 184},
+    {"large-half-loop-left-down", 185}, // from its back over and down a row to the left, onto a gentle fall
+    {"large-half-loop-right-down", 186},
     {"over-into-shaft", 206}, // level track over the top into a shaft down, the cars turning over
     {"shaft-over", 253},     // up a shaft and over onto level track heading back, the cars turning over
     {"over-into-shaft-hung", 254}, // the same from hung track
@@ -1787,6 +1791,28 @@ bool HeadFits(const Builder& b, const Avenue& avenue, const HeadShape& shape, in
     return true;
 }
 
+// Whether a "path" statement lays path on the avenue, beside it or where its
+// head would go: a path laid well apart from it (a quay below the park, a
+// walk by the water) leaves the avenue its head.
+bool PathLeadsFromAvenue(const Builder& b, const Avenue& avenue, const ScriptLine& line)
+{
+    long x1, y1, x2, y2;
+    if (line.args.size() < 5 || !ParkScriptNumber(line.args[1], 0, 255, &x1) ||
+        !ParkScriptNumber(line.args[2], 0, 255, &y1) || !ParkScriptNumber(line.args[3], 0, 255, &x2) ||
+        !ParkScriptNumber(line.args[4], 0, 255, &y2))
+        return true;
+    const auto [xLow, xHigh] = std::minmax(x1, x2);
+    const auto [yLow, yHigh] = std::minmax(y1, y2);
+    constexpr long kReach = 4;   // across the avenue: its level site's half width
+    for (long a = 0; a <= b.avenueLength + kHeadDepth + 1; ++a)
+        for (long c = -kReach; c <= kReach; ++c) {
+            const long tx = avenue.Tx(1, a, c), ty = avenue.Ty(1, a, c);
+            if (tx >= xLow && tx <= xHigh && ty >= yLow && ty <= yHigh)
+                return true;
+        }
+    return false;
+}
+
 // Lays the head once, before the park first runs or is finished.
 bool LayAvenueHead(Builder& b)
 {
@@ -1796,15 +1822,16 @@ bool LayAvenueHead(Builder& b)
     // Nor where an old park's fair lines the avenue (attractions open from
     // the first day): the fair is its end, and a park to rescue gains nothing
     // new before the player comes.
+    const Avenue avenue = {b.gateX, b.gateY, (b.gateDirection + 2) & 3};
     for (const ScriptLine& line : b.script.lines)
-        if (line.verb == "path" || line.verb == "queue" || line.verb == "street" || line.verb == "attractions")
+        if ((line.verb == "path" && PathLeadsFromAvenue(b, avenue, line)) || line.verb == "queue" ||
+            line.verb == "street" || line.verb == "attractions")
             return true;
     int pathObject = 0;
     int plants[6];
     if (!b.ObjectNamed(b.theme->path, kObjectTypeFootpath, &pathObject) || !ThemeObjects(b, b.theme->trees, plants) ||
         !ThemeObjects(b, b.theme->garden, plants + 3))
         return false;
-    const Avenue avenue = {b.gateX, b.gateY, (b.gateDirection + 2) & 3};
     const uint32_t h = TileHash(static_cast<uint32_t>(b.gateDirection), b.gateX, b.gateY);
     const int choices[3] = {b.theme->heads[h & 1], b.theme->heads[(h & 1) ^ 1], 0};
     const HeadShape* shape = nullptr;
@@ -2032,6 +2059,30 @@ bool ParkAddAttractions(const std::vector<std::string>& objects, std::string* er
         return true;
     *error = b.error;
     return false;
+}
+
+bool ParkAddStatements(const ParkScript& script, std::string* error)
+{
+    Builder b(script);
+    b.landLaid = true;
+    b.editorDone = true;
+    for (const ScriptLine& line : script.lines) {
+        b.line = &line;
+        const Verb* verb = nullptr;
+        for (const Verb& v : kVerbs)
+            if (line.verb == v.name)
+                verb = &v;
+        // A started park has its gate, its settings and its land: what a
+        // player adds to it is built on that, and runs with the game.
+        const bool added = verb != nullptr && verb->kind == VerbKind::Building && verb->handler != VerbGate &&
+                           verb->handler != VerbParkEntrance && verb->handler != VerbSpawn &&
+                           verb->handler != VerbLandRights && verb->handler != VerbRun && verb->handler != VerbView;
+        if (!added ? b.Fail("not a statement a started park takes") : !verb->handler(b)) {
+            *error = b.error;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error, const ParkRunDone& runDone)

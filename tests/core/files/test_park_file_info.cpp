@@ -128,20 +128,48 @@ TEST_F(ParkFileInfoTest, ASavedParkIsCheckedWholeBeforeItIsLoaded)
     WriteFile("Cut.sv6", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 3)));
     WriteFile("Changed.sv6", changed);
     WriteFile("Empty.sv6", {});
+    // Damage past a header that is whole, under a checksum that fits: a
+    // chunk cut short, the map elements short of the map, a newer format.
+    const std::vector<ChunkAt> chunks = Chunks(whole, 0, 4);
+    Bytes cutChunk(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(chunks[3].start + 5 + chunks[3].stored / 2));
+    cutChunk.resize(cutChunk.size() + 4);
+    FixChecksum(cutChunk);
+    WriteFile("CutChunk.sv6", cutChunk);
+    Bytes fewElements = ReplaceChunk(whole, chunks[3], StoredChunk(Bytes(8 * 100, 0x80)));
+    FixChecksum(fewElements);
+    WriteFile("FewElements.sv6", fewElements);
+    Bytes header = DecodeChunkAt(whole, 0, 32);
+    PutLe32(header, 4, 999999);
+    Bytes newer = ReplaceChunk(whole, chunks[0], StoredChunk(header));
+    FixChecksum(newer);
+    WriteFile("Newer.sv6", newer);
     const struct {
         const char* name;
         int result;
+        const char* logged;   // the reason the log gives
     } cases[] = {
-        {"Good.sv6", 0},
-        {"Cut.sv6", kParkFileErrorBadFile},
-        {"Changed.sv6", kParkFileErrorBadFile},
-        {"Empty.sv6", kParkFileErrorBadFile},
-        {"None.sv6", kParkFileErrorNoFile},
+        {"Good.sv6", 0, ""},
+        {"Cut.sv6", kParkFileErrorBadFile, "ParkFile: Cut.sv6 is damaged or not a saved park"},
+        {"Changed.sv6", kParkFileErrorBadFile, "ParkFile: Changed.sv6 is damaged or not a saved park"},
+        {"Empty.sv6", kParkFileErrorBadFile, "ParkFile: Empty.sv6 is damaged or not a saved park"},
+        {"None.sv6", kParkFileErrorNoFile, ""},
+        {"CutChunk.sv6", kParkFileErrorBadFile, "ParkFile: CutChunk.sv6 cannot be loaded: the map elements are damaged"},
+        {"FewElements.sv6", kParkFileErrorBadFile,
+         "ParkFile: FewElements.sv6 cannot be loaded: the map elements do not cover the map"},
+        {"Newer.sv6", kParkFileErrorNewer, "ParkFile: Newer.sv6 cannot be loaded: it was made by a newer version"},
     };
-    LogCapture log;
-    for (const auto& c : cases)
+    g_iParkCash = 42;
+    const Bytes running = StateBytes();
+    for (const auto& c : cases) {
+        LogCapture log;
         EXPECT_EQ(ParkFileCheckSavedPark(c.name, CoreFolderDocuments), c.result) << c.name;
-    EXPECT_TRUE(log.Contains("ParkFile: Changed.sv6 is damaged or not a saved park"));
+        if (*c.logged != '\0')
+            EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+    }
+    // The park in play is untouched by the checks, and a load may follow.
+    EXPECT_TRUE(StateBytes() == running);
+    EXPECT_FALSE(ParkFileIsBusy());
+    EXPECT_EQ(LoadFile(Load::Game, "Good.sv6"), 0);
 }
 
 TEST_F(ParkFileInfoTest, FileNameSanitise)

@@ -129,5 +129,5 @@ TEST(MotionData, CarsOnABankedTurnLeanIntoIt)
             }
         }
     }
-    EXPECT_EQ(turnsSeen, 36); // 22, 23, 44, 45, 87-94, 102-105, 137-140, 178-181, 183-186, 217-224
+    EXPECT_EQ(turnsSeen, 32); // 22, 23, 44, 45, 87-94, 102-105, 137-140, 178-181, 217-224
 }

@@ -170,4 +170,74 @@ TEST_F(TrackSaveTest, EarlierShapesOfTheClimbsLoadAsTheyAreLaidNow)
     }
 }
 
+// A park saved when the large half loops were laid as the large banked turns
+// on the gentle slope holds those turns' tiles under the half loops' track
+// types: it loads with the turns where they lay, the track running on through
+// them. A ride whose type draws no such turn loses those tiles, with a
+// warning, and keeps the rest.
+TEST_F(TrackSaveTest, LargeHalfLoopsSavedInTheShapesOfTurnsLoadAsThoseTurns)
+{
+    constexpr int kHangingCoaster = 3;
+    constexpr int kMiniatureRailway = 5;
+    ReadyToBuild(2, 60);
+    MakeRide(0, kHangingCoaster);
+    g_ParkState.inventedRideTypes[0] |= 1 << kHangingCoaster;
+    RideTypeCopyDefaultValues(kHangingCoaster);
+
+    const std::vector<int> pieces = {221, 222, 223, 224, 221};
+    int32_t x = T(20);
+    int32_t y = T(20);
+    int z = kGround + 72; // on the grid of the slope, the hanging cars clear of the ground
+    int direction = 0;
+    for (int type : pieces) {
+        const int pieceZ = z - kTrackPieceEndsMain[type].startZ;
+        ASSERT_NE(PlaceAt(x, y, pieceZ, direction & 3, type), g_iMoneyFail) << type << " error " << g_uErrorMessageId;
+        MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
+            return e.GetType() == MapElementType::Track && e.track.Sequence() == 0
+                && e.BaseZ() == pieceZ + TrackBlocksOf(kHangingCoaster, type)[0].z;
+        });
+        MapElement* next = nullptr;
+        TrackGetNextPiece(x, y, element, &x, &y, &z, &direction, &next);
+    }
+    const auto laid = TrackElements();
+    // Then: the same tiles under the track types of the half loops.
+    const auto age = [] {
+        for (int32_t tx = 0; tx < kMapUnitsEnd; tx += kMapTileUnits)
+            for (int32_t ty = 0; ty < kMapUnitsEnd; ty += kMapTileUnits) {
+                MapElement* e = MapGetFirstElement(tx, ty);
+                for (int i = 0, n = MapTileElementCount(e); i < n; ++i)
+                    if (e[i].GetType() == MapElementType::Track && e[i].track.trackType >= 221
+                        && e[i].track.trackType <= 224)
+                        e[i].track.trackType = static_cast<uint8_t>(e[i].track.trackType - 221 + 183);
+            }
+    };
+    age();
+    ASSERT_NE(TrackElements(), laid);
+    ASSERT_EQ(SaveGame("EarlierLoops.sv6"), 0);
+
+    ResetPark();
+    ASSERT_EQ(LoadFile(Load::Game, "EarlierLoops.sv6"), 0);
+    EXPECT_EQ(g_bMapRepaired, 1);
+    EXPECT_EQ(TrackElements(), laid);
+    x = T(20);
+    y = T(20);
+    MapElement* e = MapTileFind(x, y, [](const MapElement& m) { return m.GetType() == MapElementType::Track; });
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        ASSERT_NE(e, nullptr) << "piece " << i;
+        EXPECT_EQ(e->track.trackType, pieces[i]) << "piece " << i;
+        MapElement* next = nullptr;
+        TrackGetNextPiece(x, y, e, &x, &y, &z, &direction, &next);
+        e = next;
+    }
+
+    // A ride type that draws none of those turns: its pieces go.
+    g_ParkState.park.rides[0].type = kMiniatureRailway;
+    age();
+    ASSERT_EQ(SaveGame("EarlierLoops.sv6"), 0);
+    ResetPark();
+    ASSERT_EQ(LoadFile(Load::Game, "EarlierLoops.sv6"), 0);
+    EXPECT_EQ(g_bMapRepaired, 1);
+    EXPECT_TRUE(TrackElements().empty());
+}
+
 } // namespace

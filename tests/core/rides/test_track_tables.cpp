@@ -148,6 +148,90 @@ TEST(TrackTables, TheDropsAndClimbsHaveThePaintersTiles)
     }
 }
 
+// The large half loops as their painters draw them: seven tiles, the first
+// two whole and in line, the next two the half of their tiles on the side
+// the loop leans to, a quarter at the far end of the row beside, and the
+// last two the half of that row toward the way up; the top 32 over its tile,
+// heading back the way it came, upside down, a row to the left (183) or the
+// right (184). 186 and 185 are 183 and 184 from the top: in any direction,
+// their tile s lies where their owner's tile 6 - s does, as its painters
+// draw it, and at the same height.
+TEST(TrackTables, TheLargeHalfLoopsHaveThePaintersTiles)
+{
+    constexpr int kLevel = 0, kGentleUp = 2, kGentleDown = 6, kUnbanked = 0;
+    struct Tile {
+        int x, y, z, quarters;
+    };
+    const std::vector<Tile> left = {{0, 0, 0, 0xCF},     {-32, 0, 16, 0xCF},   {-64, 0, 16, 0x06},
+                                    {-96, 0, 32, 0x06},  {-96, -32, 72, 0x01}, {-64, -32, 32, 0x09},
+                                    {-32, -32, 168, 0x09}};
+    const struct {
+        int trackType;
+        int side;       // the row the top lies in
+        int lowHalf, quarter, highHalf;
+    } cases[] = {{183, -32, 0x06, 0x01, 0x09}, {184, 32, 0x09, 0x02, 0x06}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trackType);
+        const TrackBlock* blocks = TrackBlocksOf(kMainRide, c.trackType);
+        ASSERT_EQ(TrackBlockCount(blocks), 7);
+        for (int i = 0; i < 7; ++i) {
+            const Tile& t = left[static_cast<size_t>(i)];
+            EXPECT_EQ(blocks[i].x, t.x) << i;
+            EXPECT_EQ(blocks[i].y, c.side < 0 ? t.y : -t.y) << i;
+            EXPECT_EQ(blocks[i].z, t.z) << i;
+        }
+        EXPECT_EQ(blocks[0].quarters, 0xCF);
+        EXPECT_EQ(blocks[1].quarters, 0xCF);
+        EXPECT_EQ(blocks[2].quarters, c.lowHalf);
+        EXPECT_EQ(blocks[3].quarters, c.lowHalf);
+        EXPECT_EQ(blocks[4].quarters, c.quarter);
+        EXPECT_EQ(blocks[5].quarters, c.highHalf);
+        EXPECT_EQ(blocks[6].quarters, c.highHalf);
+        const TrackPieceEnds& ends = kTrackPieceEndsMain[c.trackType];
+        EXPECT_EQ(ends.startDirection, 0);
+        EXPECT_EQ(ends.endDirection, 2);
+        EXPECT_EQ(ends.startZ, 0);
+        EXPECT_EQ(ends.endZ, blocks[6].z + 32);
+        EXPECT_EQ(ends.endX, blocks[6].x);
+        EXPECT_EQ(ends.endY, blocks[6].y);
+        const TrackPieceShape& shape = kTrackPieceShapeMain[c.trackType];
+        EXPECT_EQ(shape.startSlope, kGentleUp);
+        EXPECT_EQ(shape.endSlope, kLevel);
+        EXPECT_EQ(shape.startBank, kUnbanked);
+        EXPECT_EQ(shape.endBank, kTrackBankInverted);
+        EXPECT_NE(kTrackTypeFlagsMain[c.trackType] & kTrackTypeInverts, 0);
+        EXPECT_EQ(kTrackTypeFlagsMain[c.trackType] & kTrackTypeBanked, 0);
+    }
+    for (auto [down, up] : {std::pair{186, 183}, std::pair{185, 184}}) {
+        SCOPED_TRACE(down);
+        const TrackBlock* blocks = TrackBlocksOf(kMainRide, down);
+        const TrackBlock* owner = TrackBlocksOf(kMainRide, up);
+        ASSERT_EQ(TrackBlockCount(blocks), 7);
+        const TrackPieceEnds& ends = kTrackPieceEndsMain[down];
+        const TrackPieceEnds& ownerEnds = kTrackPieceEndsMain[up];
+        for (int d = 0; d < 4; ++d)
+            for (int s = 0; s < 7; ++s) {
+                int32_t x = 0, y = 0, ox = 0, oy = 0, ex = 0, ey = 0;
+                TrackRotateOffset(d, blocks[s].x, blocks[s].y, &x, &y);
+                TrackRotateOffset(d, owner[6 - s].x, owner[6 - s].y, &ox, &oy);
+                TrackRotateOffset(d, owner[6].x, owner[6].y, &ex, &ey);
+                EXPECT_EQ(std::make_pair(x, y), std::make_pair(ox - ex, oy - ey)) << d << " " << s;
+                EXPECT_EQ(blocks[s].z - blocks[0].z, owner[6 - s].z - owner[6].z) << s;
+            }
+        EXPECT_EQ(ends.startDirection, 0);
+        EXPECT_EQ(ends.endDirection, 2);
+        EXPECT_EQ(ends.startZ, ownerEnds.endZ);
+        EXPECT_EQ(ends.endZ, 0);
+        const TrackPieceShape& shape = kTrackPieceShapeMain[down];
+        EXPECT_EQ(shape.startSlope, kLevel);
+        EXPECT_EQ(shape.endSlope, kGentleDown);
+        EXPECT_EQ(shape.startBank, kTrackBankInverted);
+        EXPECT_EQ(shape.endBank, kUnbanked);
+    }
+    EXPECT_EQ(kTrackMirrorPiece[183], 184);
+    EXPECT_EQ(kTrackMirrorPiece[185], 186);
+}
+
 TEST(TrackTables, EveryBlockListIsWellFormed)
 {
     for (int rideType : {kMainRide, kFlatRide}) {
@@ -283,7 +367,7 @@ TEST(TrackTables, BankedPiecesCarryTheirOwnBanks)
     } rows[] = {
         {22, L, L},  {23, R, R},  {44, L, L},  {45, R, R},  {87, L, L},  {88, R, R},  {89, L, L},  {90, R, R},
         {91, L, L},  {92, R, R},  {93, L, L},  {94, R, R},  {102, L, L}, {103, R, R}, {104, L, L}, {105, R, R},
-        {137, L, L}, {138, R, R}, {139, L, L}, {140, R, R}, {183, L, L}, {184, R, R}, {185, L, L}, {186, R, R},
+        {137, L, L}, {138, R, R}, {139, L, L}, {140, R, R},
         {217, L, L}, {218, R, R}, {219, L, L}, {220, R, R}, {221, L, L}, {222, R, R}, {223, L, L}, {224, R, R},
         {24, L, 0},  {25, R, 0},  {26, 0, L},  {27, 0, R},  {241, 0, L}, {242, 0, R}, {243, L, 0}, {244, R, 0},
         {245, 0, L}, {246, 0, R}, {247, L, 0}, {248, R, 0}, {178, L, 0}, {179, R, 0}, {180, 0, L}, {181, 0, R},
@@ -319,7 +403,7 @@ TEST(TrackTables, RideTypes)
     int specialPieces = 0;
     for (int t = 0; t < kTrackTypeCount; ++t)
         specialPieces += kTrackPieceShapeMain[t].key != 0;
-    EXPECT_EQ(specialPieces, 91);
+    EXPECT_EQ(specialPieces, 95);
     // The tower's climb and its upright section are two pieces with two names.
     EXPECT_NE(kTrackPieceNameText[124], kTrackPieceNameText[125]);
     // Every special piece the construction list offers has a name (the maze

@@ -603,6 +603,70 @@ TEST_F(VehicleTest, ACarRunsOverTheClimbAndTheDropOntoTheirNeighbours)
     }
 }
 
+// A car runs up each large half loop and back down the other hand's from its
+// top: it goes from piece to piece without a jump, keeps over the tiles of
+// the piece it is on, and rides on its back over the top, some 200 up.
+TEST_F(VehicleTest, ACarRunsOverTheLargeHalfLoopsUpAndDown)
+{
+    constexpr int kHangingCoaster = 3;
+    Ride().type = kHangingCoaster;
+    Invent(kHangingCoaster);
+    const struct {
+        int ty;
+        std::vector<int> pieces;
+        int up, down;
+    } cases[] = {
+        {20, {0, 6, 183, 186, 15, 0}, 183, 186},
+        {40, {0, 6, 184, 185, 15, 0}, 184, 185},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.up);
+        ASSERT_TRUE(Lay(30, c.ty, kGround, 0, c.pieces));
+        Entity* car = EntityCreate(0);
+        ASSERT_NE(car, nullptr);
+        car->type = static_cast<uint8_t>(EntityType::Vehicle);
+        EntityVehicle& v = car->vehicle;
+        v.ride = kRide;
+        v.rideObjectSlot = kObjectSlot;
+        v.nextCar = kEntityIndexNull;
+        VehicleEnterPiece(*car, T(30), T(c.ty), TrackAt(30, c.ty, 0));
+        VehiclePlaceOnPath(*car);
+        std::vector<int> run = {v.trackType};
+        int highest = car->z;
+        bool overTheTop = false;
+        for (int step = 0; step < 2000; ++step) {
+            const int x = car->x, y = car->y, z = car->z;
+            if (!VehicleAdvance(*car, 1))
+                break;
+            VehiclePlaceOnPath(*car);
+            const int moved = std::abs(car->x - x) + std::abs(car->y - y) + std::abs(car->z - z);
+            ASSERT_LE(moved, 3) << "a jump on track type " << int{v.trackType} << " at step " << v.trackProgress;
+            if (run.back() != v.trackType)
+                run.push_back(v.trackType);
+            highest = std::max<int>(highest, car->z);
+            if (v.trackType == c.up || v.trackType == c.down) {
+                // Over a tile of its piece (or on the edge it leaves by).
+                const TrackBlock* blocks = TrackBlocksOf(kHangingCoaster, v.trackType);
+                bool over = false;
+                for (const TrackBlock* b = blocks; b->sequence != 0xFF; ++b) {
+                    int32_t bx = 0, by = 0;
+                    TrackRotateOffset(v.trackDirection, b->x, b->y, &bx, &by);
+                    bx += v.trackX;
+                    by += v.trackY;
+                    over = over || (car->x >= bx - 1 && car->x <= bx + 33 && car->y >= by - 1 && car->y <= by + 33);
+                }
+                EXPECT_TRUE(over) << "track type " << int{v.trackType} << " at step " << v.trackProgress << ": "
+                                  << car->x << ", " << car->y;
+                overTheTop = overTheTop || (v.bank == 15 && car->z > kGround + 190);
+            }
+        }
+        EXPECT_EQ(run, c.pieces) << "the car ran over every piece";
+        EXPECT_GT(highest, kGround + 190) << "up over the top";
+        EXPECT_TRUE(overTheTop) << "on its back over the top";
+        EntityRemove(car);
+    }
+}
+
 TEST_F(VehicleTest, ATrainRunningOffOpenTrackCrashes)
 {
     ASSERT_TRUE(Lay(20, 20, kGround, 0, {2, 3, 1, 6, 4, 4, 9, 12, 10, 10, 15, 0}, 0x78));
