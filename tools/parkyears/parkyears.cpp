@@ -95,6 +95,13 @@ void PrintGuests()
     });
     std::printf("  leaving %d: unhappy %d exhausted %d broke %d visit-over %d mean-visit %d admissions %u\n", leaving,
                 unhappy, exhausted, broke, long_, leaving > 0 ? visit / leaving : 0, g_ParkState.guestTotals[0]);
+    std::printf("  awards:");
+    for (const AwardSlot& award : g_ParkState.awards)
+        if (award.monthsLeft != 0)
+            std::printf(" %d (%d months)", award.type, award.monthsLeft);
+    std::printf("; recent thoughts: lost/can't find %d, litter/vomit/vandalism %d, hungry %d\n",
+                GuestsCountRecentThought(1ull << 16 | 1ull << 23), GuestsCountRecentThought(1ull << 26 | 1ull << 31 | 1ull << 33),
+                GuestsCountRecentThought(1ull << 20));
     std::printf("  needs: hungry %d thirsty %d toilet %d sick %d tired %d long-queue %d on-litter %d temp %d\n", hungry,
                 thirsty, toilet, sick, tired, queuing, onLitter, g_ParkState.park.weather.temperature);
     std::printf("  states:");
