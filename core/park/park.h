@@ -19,6 +19,8 @@ constexpr uint32_t kParkFlagLandscapeLocked = 1u << 2; // outside the scenario e
 constexpr uint32_t kParkFlagTallSceneryKept = 1u << 3; // small scenery taller than 64 is not cleared away by construction
 constexpr uint32_t kParkFlagRealNames = 1u << 4;          // guests carry given names, not numbers
 constexpr uint32_t kParkFlagHeightLimit = 1u << 5;        // nothing may be built far above the land
+constexpr uint32_t kParkFlagPreferLessIntense = 1u << 6;  // new guests like gentler rides (the editor's option 6)
+constexpr uint32_t kParkFlagPreferMoreIntense = 1u << 9;  // new guests like wilder rides (the editor's option 7)
 // Bits 7, 8, 11 and 13 are the money rules' (core/finance.h); bit 13 also hides the entry fee.
 constexpr uint32_t kParkFlagGuestLimitByCapacity = 1u << 12;
 constexpr uint32_t kParkFlagHarderRating = 1u << 14;

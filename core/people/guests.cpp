@@ -100,6 +100,26 @@ void PersonInitCommon(Entity& e, uint8_t personType, int32_t x, int32_t y, int32
     TrailEmpty(TrailOf(e));
 }
 
+// A new guest's liking for ride intensity (whole points, lowest in bits
+// 0-3, highest in 4-7), from bits 24-31 of a random word. Our own rule: a
+// lowest of 0-3 and a highest 4-8 above it; a scenario whose guests prefer
+// less intense rides sends guests who take anything up to 3-6, one whose
+// guests prefer more intense rides guests who want at least 2-5 and take
+// anything above it.
+uint8_t NewGuestIntensityPreference(uint32_t r)
+{
+    int lowest = (r >> 24) & 3;
+    int highest = std::min(15, lowest + 4 + static_cast<int>((r >> 26) % 5));
+    if ((g_uParkFlags & kParkFlagPreferLessIntense) != 0) {
+        lowest = 0;
+        highest = 3 + static_cast<int>((r >> 26) % 4);
+    } else if ((g_uParkFlags & kParkFlagPreferMoreIntense) != 0) {
+        lowest += 2;
+        highest = 15;
+    }
+    return static_cast<uint8_t>(lowest | highest << 4);
+}
+
 Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
 {
     if (EntityCountAvailable() <= 0)
@@ -120,9 +140,7 @@ Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
     p.energy = static_cast<uint8_t>(192 + ((r >> 6) & 63));
     p.hunger = static_cast<uint8_t>(255 - NewGuestValue(g_ParkState.newGuestHunger, kNewGuestHungerReset));
     p.thirst = static_cast<uint8_t>(255 - NewGuestValue(g_ParkState.newGuestThirst, kNewGuestThirstReset));
-    const int lowest = (r >> 24) & 3;
-    const int highest = std::min(15, lowest + 4 + static_cast<int>((r >> 26) % 5));
-    p.intensityPreference = static_cast<uint8_t>(lowest | highest << 4);
+    p.intensityPreference = NewGuestIntensityPreference(r);
     p.nauseaTolerance = static_cast<uint8_t>(r2 & 3);
     p.colour1 = static_cast<uint8_t>((r2 >> 2) & 31);
     p.colour2 = static_cast<uint8_t>((r2 >> 7) & 31);

@@ -25,6 +25,9 @@ void GuestsNewsThrottleReset();
 // A new guest at a map point (z in map units), or null when the pool has
 // fewer than 400 free records.
 Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z);
+// A new guest's preferred ride intensity (lowest in bits 0-3, highest in 4-7,
+// whole points) from a random word, as the park's options have it.
+uint8_t NewGuestIntensityPreference(uint32_t random);
 void GuestsCelebrate(); // every guest in the park celebrates a met objective
 uint32_t GuestAnimationFirstImage(); // first image of the guests' animation table
 

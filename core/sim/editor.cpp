@@ -111,8 +111,8 @@ constexpr std::array<OptionRow, kEditorOptionCount> kOptions = {{
     {OptionKind::Value, 0, 0, 50000000, 10000, 3255, 3256},           // 3 initial loan
     {OptionKind::Value, 0, 0, 50000000, 10000, 3257, 3258},           // 4 maximum loan
     {OptionKind::Value, 0, 5, 80, 1, 3259, 3260},                     // 5 interest rate
-    {OptionKind::Flag, 1u << 6, 0, 0, 0, 0, 0},                       // 6 guests prefer less intense rides
-    {OptionKind::Flag, 1u << 9, 0, 0, 0, 0, 0},                       // 7 guests prefer more intense rides
+    {OptionKind::Flag, kParkFlagPreferLessIntense, 0, 0, 0, 0, 0},    // 6 guests prefer less intense rides
+    {OptionKind::Flag, kParkFlagPreferMoreIntense, 0, 0, 0, 0, 0},    // 7 guests prefer more intense rides
     {OptionKind::Value, 0, 100, 1000, 10, kHigh, kLow},               // 8 new guest cash
     {OptionKind::Value, 0, 40, 252, 4, kHigh, kLow},                  // 9 new guest happiness
     {OptionKind::Value, 0, 40, 252, 4, kHigh, kLow},                  // 10 new guest hunger

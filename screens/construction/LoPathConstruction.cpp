@@ -643,8 +643,23 @@ void LoPathConstruction::OnTouchBegan(int /*slot*/, const Vector2& position)
         return;
     m_bPrimaryHeld = true;
     m_vTracked = position;
-    if (!ToolPointOverScreen(position))
-        BuildAtCursor();
+    if (ToolPointOverScreen(position) || g_pHudPath == nullptr || g_pGameManager == nullptr)
+        return;
+    // A press in the frame the pointer came to its tile builds there, not on
+    // the tile the cursor stood on in the last frame.
+    int32_t x = 0, y = 0, z = 0;
+    uint8_t direction = 255;
+    if (g_pGameManager->PickForTool(kToolMainView, position.x, position.y, &x, &y, &z, &direction, nullptr,
+                                    kPickToolMode) &&
+        (x != m_aiHoverPick[0] || y != m_aiHoverPick[1] || z != m_aiHoverPick[2])) {
+        g_pHudPath->MoveCursor(position);
+        RefreshControls();
+        m_aiHoverPick[0] = x;
+        m_aiHoverPick[1] = y;
+        m_aiHoverPick[2] = z;
+        m_aiHoverPick[3] = direction;
+    }
+    BuildAtCursor();
 }
 
 void LoPathConstruction::OnTouchEnded(int /*slot*/, const Vector2& position)

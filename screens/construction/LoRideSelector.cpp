@@ -514,11 +514,11 @@ void LoRideSelector::BuildResearchPage()
             FitTextToWidth(fitted, sizeof fitted, text, m_fWidth - 4.0f, 0.8f, 0.8f);
         }
     };
-    auto row = [&](int slot, const char* key, const char* text, float y) {
+    auto row = [&](int slot, const char* key, const char* text, float y, bool colon = true) {
         // The value may stand in the look-up's shared buffer, which the label's look-up reuses.
         const std::string value = text;
         char label[kToolTextSize];
-        std::snprintf(label, sizeof label, "%s:", HudText(key));
+        std::snprintf(label, sizeof label, colon ? "%s:" : "%s", HudText(key));
         GUIText* pair[2] = {};
         style->CreateLabelWithValue(pair, m_iWindowLayer, content, label, 4.0f, y, m_fWidth - 40.0f, 0.65f);
         page[slot] = pair[0];
@@ -537,8 +537,10 @@ void LoRideSelector::BuildResearchPage()
     }
     heading(kResearchLastHeading, "HUD_RIDE_LAST_DEVELOPMENT", -64.0f);
     const bool developed = m_uLastKind == 1 || m_uLastKind == 2;
+    // With nothing developed yet the label alone says so ("None", not "None:").
     row(kResearchLastLabel, developed ? "HUD_RIDE_TYPE" : "HUD_NONE",
-        developed ? HudText(m_uLastKind == 2 ? "HUD_RIDE_TREE_SCENERY" : "HUD_RIDE_RIDE_ATTRACTION") : "", -79.0f);
+        developed ? HudText(m_uLastKind == 2 ? "HUD_RIDE_TREE_SCENERY" : "HUD_RIDE_RIDE_ATTRACTION") : "", -79.0f,
+        developed);
     page[kResearchLastName] = ToolTextObject(m_iWindowLayer, content, kAnchorLeft, kAnchorTop, 4.0f, -93.0f, 0.65f,
                                              kFigureOnBody, kTextLeft, kTextVertCenter);
     if (GUIText* name = GUIText::Cast(page[kResearchLastName]))

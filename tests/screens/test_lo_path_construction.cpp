@@ -3,6 +3,7 @@
 // kinds and path types, taps that select and build, the pointer's hover,
 // click and secondary click, and the directional tab.
 #include <string>
+#include <vector>
 
 #include "construction_test_env.h"
 #include "gui/GUIText.h"
@@ -294,6 +295,38 @@ TEST_F(PathTest, AQuickDragLaysEveryTileThePointerPassedOver)
     for (int tile = 13; tile <= 17; ++tile)
         EXPECT_EQ(fake->Count("path point " + std::to_string(tile * 32) + " 320 0"), 1) << "tile " << tile;
     EXPECT_EQ(fake->Count("path 9"), 5);
+}
+
+// A press in the same frame as the move that brought the pointer to a new
+// tile builds on that tile, not on the one the cursor stood on before.
+TEST_F(PathTest, APressAsThePointerArrivesBuildsUnderThePointer)
+{
+    UsePointer(true);
+    ASSERT_NE(OpenTool(), nullptr);
+    fake->toolPickHit = true;
+    fake->toolPickAt = [](float px, float, int32_t* x, int32_t* y) {
+        *x = static_cast<int32_t>(px / 32.0f) * 32;
+        *y = 320;
+    };
+    std::vector<int32_t> built;
+    int32_t lastPoint = -1;
+    fake->onPathPoint = [&](int32_t x, int32_t) {
+        fake->path.place = 1;
+        lastPoint = x;
+    };
+    fake->onPath = [&](int input) {
+        if (input == 9)
+            built.push_back(lastPoint);
+    };
+    engine->SetPointer({400.0f, 200.0f});
+    Frame();
+    ASSERT_EQ(lastPoint, 12 * 32);
+    engine->SetPointer({560.0f, 200.0f});
+    const int slot = Touch(560.0f, 200.0f);
+    Frame();
+    Lift(slot);
+    Frame();
+    EXPECT_EQ(built, std::vector<int32_t>{17 * 32}) << "built on the tile the pointer left";
 }
 
 } // namespace

@@ -235,6 +235,21 @@ TEST_F(RideSelectorTest, TheResearchPageNamesTheLastDevelopmentAndLeadsToIt)
     EXPECT_EQ(selector->GetSlot(kSelSlotResearch0 + 12), nullptr);
 }
 
+// Before anything is developed the last development's label reads "None",
+// with no colon and no value after it.
+TEST_F(RideSelectorTest, TheResearchPageSaysNoneBeforeAnythingIsDeveloped)
+{
+    UsePointer(false);
+    fake->rides.tabCount = 7;
+    fake->AddRide(0, "Carpet", 21, 1);
+    fake->research.lastKind = kResearchLastNone;
+    ASSERT_NE(OpenSelector(), nullptr);
+    selector->SwitchTab(kSelectorResearchTab);
+    EXPECT_EQ(TextOf(kSelSlotResearch0 + 9), Text("HUD_NONE"));
+    EXPECT_EQ(TextOf(kSelSlotResearch0 + 10), "");
+    EXPECT_EQ(selector->GetSlot(kSelSlotResearch0 + 12), nullptr);
+}
+
 // Each line sits under its own heading, in the window, however the window
 // was laid out after the page was made; the last development's kind reads
 // in full beside its label.

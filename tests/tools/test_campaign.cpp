@@ -41,6 +41,7 @@
 #include "core/world/map.h"
 #include "tools/designgen/designs.h"
 #include "tools/parkgen/park_builder.h"
+#include "tools/parkyears/park_player.h"
 #include "tools/tool_core.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +51,7 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMinuteOfFrames = 3600;
 constexpr long kPathTiles = 20;            // a walk from the avenue to a first ride
+constexpr int kWalkFromTheGate = 8;        // joined path tiles from the gate inwards: a gate's shortest avenue
 constexpr long kJoinedTilesAtLeast = 400;  // owned land reachable from the gate
 constexpr uint16_t kRunDownRating = 600;   // an old park to rescue starts below it
 constexpr int kFinishedCoasters = 5;       // the rides the "finish the five" objective reads
@@ -484,12 +486,15 @@ TEST_P(CampaignScenario, StatesAReachableObjective)
     }
 }
 
-// A fair start: bare, owned, level land near the gate for a first ride.
+// A fair start: bare, owned, level land near the gate for a first ride, and
+// a walk from the gate that guests can follow (Canyon Echo's avenue met a
+// plateau's cliff one tile in, and its guests stood there for good).
 TEST_P(CampaignScenario, HasLevelOwnedLandByTheGateForAFirstRide)
 {
     ASSERT_TRUE(Start(Name())) << Name();
     EXPECT_TRUE(FirstPlotByTheGate()) << Name() << ": no bare, owned, level " << kFirstPlot << " x " << kFirstPlot
                           << " tiles within " << kFirstPlotReach << " of the gate";
+    EXPECT_GE(ParkWalkFromGate(), kWalkFromTheGate) << Name() << ": the paths from the gate end at once";
 }
 
 // The water rides fit the park's water: a park whose water is molten rock
@@ -521,17 +526,21 @@ TEST_P(CampaignScenario, OffersWaterRidesOnlyWhereTheyFitItsWater)
 }
 
 // A park whose details name its water (the sea, a harbour, a lake, a river)
-// opens on it: its first view shows water, as the details promise.
+// opens on it: its first view shows water, as the details promise; one that
+// names a quay, a wharf, a pier or a jetty shows path at the water's edge.
 TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
 {
     const char* const kWaterWords[] = {"water", "sea",    "harbour", "quay", "lake",  "river", "lagoon",
                                        "bay",   "cove",   "marina",  "canal", "shore", "beach", "reef"};
+    // Words for a made edge where people walk by the water.
+    const char* const kLandingWords[] = {"quay", "quays", "wharf", "pier", "jetty"};
     constexpr int32_t kHalfWidth = 512, kHalfHeight = 384;   // the view the park opens in, at its zoom
     constexpr long kWaterTilesAtLeast = 12;
+    constexpr long kWalkedEdgeAtLeast = 4;
     ASSERT_EQ(ScenarioReadInfo(Name(), CoreFolderGameData), 1) << Name();
     char plain[256];
     TextToPlain(g_ScenarioInfo.details, plain, sizeof plain);
-    std::string named;
+    std::string named, landing;
     std::string word;
     for (const char* c = plain;; ++c) {
         if (*c >= 'A' && *c <= 'Z')
@@ -541,30 +550,48 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
         else {
             for (const char* w : kWaterWords)
                 named = named.empty() && word == w ? word : named;
+            for (const char* w : kLandingWords)
+                landing = landing.empty() && word == w ? word : landing;
             word.clear();
         }
         if (*c == '\0' || *c == '.')
             break;
     }
-    if (named.empty())
+    if (named.empty() && landing.empty())
         return;
     ASSERT_TRUE(Start(Name())) << Name();
     const SavedMainView& view = g_ParkState.park.savedView;
     const int zoom = view.rotationZoom & 0xFF;
     const int rotation = (view.rotationZoom >> 8) & 3;
-    long wet = 0;
+    const auto wetAt = [](int x, int y) {
+        const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
+        return surface != nullptr && SurfaceWaterLevel(*surface) * 2 > surface->baseHeight;
+    };
+    const auto inView = [&](int x, int y, int32_t z) {
+        int32_t sx = 0, sy = 0;
+        ViewMapToScreen(x * kMapTileUnits + kMapTileUnits / 2, y * kMapTileUnits + kMapTileUnits / 2, z, &sx, &sy,
+                        rotation);
+        return std::abs(sx - view.x) < (kHalfWidth << zoom) && std::abs(sy - view.y) < (kHalfHeight << zoom);
+    };
+    long wet = 0, walkedEdge = 0;
     for (int y = 1; y < static_cast<int>(g_uMapSize) - 1; ++y)
         for (int x = 1; x < static_cast<int>(g_uMapSize) - 1; ++x) {
             const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
-            if (surface == nullptr || SurfaceWaterLevel(*surface) * 2 <= surface->baseHeight)
+            if (surface == nullptr || !inView(x, y, surface->baseHeight * 8))
                 continue;
-            int32_t sx = 0, sy = 0;
-            ViewMapToScreen(x * kMapTileUnits + kMapTileUnits / 2, y * kMapTileUnits + kMapTileUnits / 2,
-                            SurfaceWaterLevel(*surface) * 16, &sx, &sy, rotation);
-            wet += std::abs(sx - view.x) < (kHalfWidth << zoom) && std::abs(sy - view.y) < (kHalfHeight << zoom);
+            wet += wetAt(x, y);
+            const bool path = MapTileFind(x * kMapTileUnits, y * kMapTileUnits, [](const MapElement& e) {
+                                  return e.GetType() == MapElementType::Footpath;
+                              }) != nullptr;
+            walkedEdge += path && (wetAt(x + 1, y) || wetAt(x - 1, y) || wetAt(x, y + 1) || wetAt(x, y - 1));
         }
-    EXPECT_GE(wet, kWaterTilesAtLeast) << Name() << ": its details name the " << named << ", its first view shows "
-                                       << wet << " tiles of water";
+    if (!named.empty())
+        EXPECT_GE(wet, kWaterTilesAtLeast) << Name() << ": its details name the " << named
+                                           << ", its first view shows " << wet << " tiles of water";
+    if (!landing.empty())
+        EXPECT_GE(walkedEdge, kWalkedEdgeAtLeast) << Name() << ": its details name the " << landing
+                                                  << ", its first view shows " << walkedEdge
+                                                  << " tiles of path at the water's edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CampaignScenario, testing::Range(0, kScenarioTableSize), RowName);

@@ -36,6 +36,7 @@
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
 #include "tools/parkgen/park_terrain.h"
+#include "tools/parkyears/park_player.h"
 #include "tools/tool_core.h"
 #include "tools/tool_files.h"
 
@@ -638,6 +639,20 @@ TEST_F(ParkBuildTest, TheAvenueEndsInAHeadAndTheWoodsReachRaggedlyOverALevelSite
             ++rim;
         }
     EXPECT_GT(rim, 0) << "the woods stop along the site's straight edge";
+}
+
+// A plateau's rim across the gate's site is levelled with the site: the
+// avenue runs on at the gate's height, and guests walk it to its end.
+TEST_F(ParkBuildTest, APlateauRimAcrossTheAvenueLeavesItsWalkWhole)
+{
+    ASSERT_EQ(Build("theme green\n"
+                    "scenario \"Rim\" \"Rim.sc6\"\n"
+                    "terrain 4242 7 4 40 64\n"
+                    "plateau 4244 66 40 20 5\n"
+                    "gate 40 40 0 16\n"
+                    "land-rights 20 20 110 80\n"),
+              "");
+    EXPECT_GE(ParkWalkFromGate(), 16) << "the avenue's 16 tiles";
 }
 
 // Trees along the water stand on its banks and nowhere else, the named kind

@@ -8,26 +8,33 @@
 // of what the test run measured; a ride with cars breaks down and the park's
 // mechanic mends it; a month open brings customers and the figures the ride
 // window shows, and income where guests pay; and the ride selection lists it
-// under its object's category.
+// under its object's category. The rides that go up a pole or tower are built
+// the same way by the gate's walk of campaign parks, among the parks' own
+// rides and guests, where a month open at their own price brings riders too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/base/game_clock.h"
 #include "core/base/file_system.h"
 #include "core/base/game_command.h"
+#include "core/files/park_file_save.h"
 #include "core/objects/object_slots.h"
 #include "core/base/screen_mode.h"
+#include "core/park/park.h"
 #include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/rides/ride_figures.h"
@@ -37,10 +44,13 @@
 #include "core/rides/track_design.h"
 #include "core/rides/track_design_place.h"
 #include "core/rides/vehicles.h"
+#include "core/sim/game_modes.h"
+#include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/paths.h"
 #include "core/world/picker_lists.h"
 #include "draw/view_render.h"
+#include "hud/facade/RideInfo.h"
 #include "tools/objgen/object_compiler.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
@@ -264,30 +274,33 @@ bool RatedOpenAndRidden(int rideType)
         && ride.excitement != 0xFFFF;
 }
 
+// The statements that build the ride (not a design's): a circuit north of
+// the walk, its entrance and exit joined to it by a queue and a path; a flat
+// ride's square south of it, its entrance and exit on the walk's edge, a
+// maze's tiles where the square would stand; a stall facing the walk.
+std::string RideStatements(const RideBuild& build)
+{
+    return "ride " + std::string(build.object) + "\n" +
+           (build.pieces != nullptr
+                ? "track 68 66 0 station-start station station-end " + std::string(build.pieces) + "\n"
+                  "ride-entrance 68 67 3\n"
+                  "ride-exit 66 67 3\n"
+                  "queue PATHQUE1 68 68 68 69\n"
+                  "path PATHSTN1 66 68 66 69\n"
+                : (build.maze != nullptr ? "maze " + std::string(build.maze) + "\n" : std::string(build.place)) +
+                      build.doors);
+}
+
 std::string Script(const RideBuild& build)
 {
     const std::string object = build.object;
     const bool stall = RideTypeIsShopOrFacility(build.rideType);
-    // A circuit north of the walk, its entrance and exit joined to it by a
-    // queue and a path; a flat ride's square south of it, its entrance and
-    // exit on the walk's edge, a maze's tiles where the square would stand.
-    // A design is placed once the park runs (PlaceDesign).
-    std::string ride;
-    if (build.design == nullptr) {
-        ride = "ride " + object + "\n" +
-               (build.pieces != nullptr
-                    ? "track 68 66 0 station-start station station-end " + std::string(build.pieces) + "\n"
-                      "ride-entrance 68 67 3\n"
-                      "ride-exit 66 67 3\n"
-                      "queue PATHQUE1 68 68 68 69\n"
-                      "path PATHSTN1 66 68 66 69\n"
-                    : (build.maze != nullptr ? "maze " + std::string(build.maze) + "\n" : std::string(build.place)) +
-                          build.doors) +
-               // A stall opens at once, its prices as they come; a ride is
-               // free while its test run is done, so that the guests judge a
-               // small circuit by its thrills, not its price.
-               (stall ? "open\n" : "price 0\ntest\n");
-    }
+    // A design is placed once the park runs (PlaceDesign). A stall opens at
+    // once, its prices as they come; a ride is free while its test run is
+    // done, so that the guests judge a small circuit by its thrills, not its
+    // price.
+    const std::string ride =
+        build.design == nullptr ? RideStatements(build) + (stall ? "open\n" : "price 0\ntest\n") : std::string();
     return "select " + object + (stall && build.rideType != kDrinksStall ? " TOPSPIN1 DRINKS1" : stall ? " TOPSPIN1" : "") + "\n"
            "scenario \"Ride Test\" \"Ride Test.sc6\"\n"
            "park \"Ride Test\"\n"
@@ -483,6 +496,7 @@ template <typename Done>
 bool RunUntil(long ticks, Done done)
 {
     g_bScreenMode = kScreenModePark;
+    g_bGameSpeed = 0; // one tick a frame, whatever an earlier test of the binary left
     bool held = done();
     for (long i = 0; i < ticks && !held; ++i) {
         FrameUpdate(kTickSeconds);
@@ -628,6 +642,351 @@ INSTANTIATE_TEST_SUITE_P(RideTypes, RideBuilds, ::testing::ValuesIn(kRideBuilds)
                          [](const ::testing::TestParamInfo<RideBuild>& info) {
                              return "RideType" + std::to_string(info.param.rideType) +
                                     (info.param.design != nullptr ? "Design" + std::to_string(info.index) : "");
+                         });
+
+// ---- The same rides in the campaign's parks ----
+
+// A real park's guests judge a ride among the park's others, at the price a
+// player leaves it at: a ride built by the gate's paths of a started
+// scenario, its doors joined to them as in the small park, opened, and a
+// month of play. The small park's rows are laid out round its walk tile
+// (68, 70); a site of a real park is a tile of its walk and a number of
+// quarter turns.
+constexpr long kWalkX = 68, kWalkY = 70;
+struct Site {
+    long x, y;
+    int turn;
+};
+
+void TurnTile(const Site& site, long x, long y, long* tx, long* ty)
+{
+    long dx = x - kWalkX, dy = y - kWalkY;
+    for (int i = 0; i < site.turn; ++i) {
+        const long t = dx;
+        dx = dy;
+        dy = -t;
+    }
+    *tx = site.x + dx;
+    *ty = site.y + dy;
+}
+
+// The statements turned onto the site, their queues and paths of the park's own objects.
+ParkScript TurnStatements(const ParkScript& script, const Site& site, const std::string& queue, const std::string& path)
+{
+    ParkScript turned = script;
+    for (ScriptLine& line : turned.lines) {
+        const auto tile = [&](size_t i) {
+            long tx = 0, ty = 0;
+            TurnTile(site, std::stol(line.args[i]), std::stol(line.args[i + 1]), &tx, &ty);
+            line.args[i] = std::to_string(tx);
+            line.args[i + 1] = std::to_string(ty);
+        };
+        if (line.verb == "track" || line.verb == "place" || line.verb == "ride-entrance" || line.verb == "ride-exit") {
+            tile(0);
+            line.args[2] = std::to_string((std::stoi(line.args[2]) + site.turn) & 3);
+        } else if (line.verb == "queue" || line.verb == "path") {
+            line.args[0] = line.verb == "queue" ? queue : path;
+            tile(1);
+            tile(3);
+        }
+    }
+    return turned;
+}
+
+const MapElement* PlainPathAt(long tx, long ty)
+{
+    return MapTileFind(Units(static_cast<int>(tx)), Units(static_cast<int>(ty)), [](const MapElement& e) {
+        return e.GetType() == MapElementType::Footpath && !PathIsQueue(e) && !e.IsPreview();
+    });
+}
+
+// The small park's tiles that the row's ride, doors, queue and path take.
+struct Box {
+    long x1, y1, x2, y2;
+};
+Box RideBox(const RideBuild& build)
+{
+    if (build.pieces == kTower)
+        return {62, 64, 70, 69};
+    if (build.pieces != nullptr)
+        return {48, 60, 70, 69};
+    return {63, 71, 72, 78};
+}
+
+bool OnMap(long tx, long ty) { return tx >= 1 && ty >= 1 && tx <= g_uMapSize - 2 && ty <= g_uMapSize - 2; }
+
+// Whether the site takes the ride: its walk a level stretch of plain path on
+// the ground, the ride's tiles owned, level land at the walk's height with
+// nothing on it but scenery, which the player clears.
+bool SiteFits(const RideBuild& build, const Site& site)
+{
+    const MapElement* walk = PlainPathAt(site.x, site.y);
+    if (walk == nullptr)
+        return false;
+    const int height = walk->baseHeight;
+    const auto level = [height](const MapElement* surface) {
+        return surface != nullptr && SurfaceSlope(*surface) == 0 && surface->baseHeight == height &&
+               SurfaceWaterLevel(*surface) * 2 <= surface->baseHeight;
+    };
+    for (long x = kWalkX - 4; x <= kWalkX + 3; ++x) {
+        long tx = 0, ty = 0;
+        TurnTile(site, x, kWalkY, &tx, &ty);
+        const MapElement* path = OnMap(tx, ty) ? PlainPathAt(tx, ty) : nullptr;
+        if (path == nullptr || path->baseHeight != height || PathIsSloped(*path) ||
+            !level(MapGetSurfaceElement(Units(tx), Units(ty))))
+            return false;
+    }
+    const Box box = RideBox(build);
+    for (long y = box.y1; y <= box.y2; ++y)
+        for (long x = box.x1; x <= box.x2; ++x) {
+            long tx = 0, ty = 0;
+            TurnTile(site, x, y, &tx, &ty);
+            if (!OnMap(tx, ty))
+                return false;
+            const MapElement* surface = MapGetSurfaceElement(Units(tx), Units(ty));
+            if (!level(surface) || !SurfaceIsOwned(*surface))
+                return false;
+            for (const MapElement* e = MapGetFirstElement(Units(tx), Units(ty)); e != nullptr; ++e) {
+                const MapElementType type = e->GetType();
+                if (type != MapElementType::Surface && type != MapElementType::SmallScenery &&
+                    type != MapElementType::LargeScenery && type != MapElementType::Wall)
+                    return false;
+                if (e->IsLastOfTile())
+                    break;
+            }
+        }
+    return true;
+}
+
+// The plain path tiles joined to the first gate, nearest first.
+std::vector<std::pair<long, long>> WalkFromGate()
+{
+    constexpr size_t kMostTiles = 600;
+    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
+    const int inward = (gates.direction[0] + 2) & 3;
+    const long gx = gates.x[0] / kMapTileUnits + kMapDirectionStepX[inward] / kMapTileUnits;
+    const long gy = gates.y[0] / kMapTileUnits + kMapDirectionStepY[inward] / kMapTileUnits;
+    std::vector<std::pair<long, long>> walk;
+    std::set<std::pair<long, long>> seen = {{gx, gy}};
+    std::deque<std::pair<long, long>> open = {{gx, gy}};
+    while (!open.empty() && walk.size() < kMostTiles) {
+        const auto at = open.front();
+        open.pop_front();
+        if (PlainPathAt(at.first, at.second) == nullptr)
+            continue;
+        walk.push_back(at);
+        for (int d = 0; d < 4; ++d) {
+            const std::pair<long, long> next = {at.first + kStepX[d], at.second + kStepY[d]};
+            if (OnMap(next.first, next.second) && seen.insert(next).second)
+                open.push_back(next);
+        }
+    }
+    return walk;
+}
+
+std::string SlotName(int type, int slot)
+{
+    const ObjectHeader& header = g_aObjectSlots[ObjectSlotBase(type) + slot].header;
+    std::string name(header.name, sizeof header.name);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+// The park's footpath object of the kind: the small park's when the park has it, else its first.
+std::string FootpathOfPark(bool queue, const std::string& preferred)
+{
+    std::string first;
+    for (int s = 0; s < kObjectSlotCounts[kObjectTypeFootpath]; ++s) {
+        if (ObjectSlotData(kObjectTypeFootpath, s) == nullptr)
+            continue;
+        const std::string name = SlotName(kObjectTypeFootpath, s);
+        if (name == preferred)
+            return name;
+        if (first.empty() && (name.find("QUE") != std::string::npos) == queue)
+            first = name;
+    }
+    return first;
+}
+
+bool StartScenario(const char* name)
+{
+    // The random words a front end hands on to a scenario it starts.
+    g_aRandomState[0] = 0x2C0FFEEu;
+    g_aRandomState[1] = 0x5EED17u;
+    BeforeLoadScenario();
+    if (ScenarioLoadBegin(name, CoreFolderGameData) == 0 || ParkFileRunSteps(ScenarioLoadStep) != 1)
+        return false;
+    ScenarioStart(name, CoreFolderGameData);
+    return true;
+}
+
+// Starts the park and builds the row's ride at the first site by the gate's
+// walk that takes it, its object invented; the ride's index, or -1 with the
+// reason. A site the commands refuse is given up with the park started again.
+int BuildInPark(const char* park, const RideBuild& build, std::string* error)
+{
+    ParkScript statements;
+    if (!ParkScriptParse("ride", RideStatements(build), &statements, error))
+        return -1;
+    constexpr int kMostTries = 20;
+    int tries = 0;
+    for (bool started = false; tries < kMostTries; started = false) {
+        if (!StartScenario(park)) {
+            *error = "the park does not start";
+            return -1;
+        }
+        int slot = -1;
+        for (int s = 0; s < kObjectSlotCounts[kObjectTypeRide]; ++s)
+            if (ObjectSlotData(kObjectTypeRide, s) != nullptr && SlotName(kObjectTypeRide, s) == build.object)
+                slot = s;
+        if (slot < 0) {
+            *error = "the park does not offer it";
+            return -1;
+        }
+        ResearchMarkInvented(ResearchRideItem(build.rideType, slot), 0);
+        const std::vector<std::pair<long, long>> walk = WalkFromGate();
+        int site = 0;
+        for (size_t i = 0; i < walk.size() * 4 && !started; ++i) {
+            const Site at = {walk[i / 4].first, walk[i / 4].second, static_cast<int>(i % 4)};
+            if (!SiteFits(build, at) || site++ < tries)
+                continue;
+            started = true;
+            ++tries;
+            const Box box = RideBox(build);
+            long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            TurnTile(at, box.x1, box.y1, &x1, &y1);
+            TurnTile(at, box.x2, box.y2, &x2, &y2);
+            Execute(kCommandClearScenery, Units(std::min(x1, x2)), Units(std::min(y1, y2)),
+                    Units(std::max(x1, x2)), Units(std::max(y1, y2)));
+            if (!ParkAddStatements(TurnStatements(statements, at, FootpathOfPark(true, "PATHQUE1"),
+                                                  FootpathOfPark(false, "PATHSTN1")),
+                                   error))
+                break;
+            int index = -1;
+            for (int r = 0; r < static_cast<int>(kRideCapacity); ++r)
+                if (RideExists(g_ParkState.park.rides[r]) && g_ParkState.park.rides[r].objectIndex == slot)
+                    index = r;
+            return index;
+        }
+        if (!started)
+            break;
+    }
+    *error = "no site by the gate's walk takes it (" + std::to_string(tries) + " refused): " + *error;
+    return -1;
+}
+
+struct RealParkRow {
+    const char* object;
+    const char* park;
+};
+
+// The rides that go up a pole or tower, each in parks of the campaign that
+// offer it: old parks with guests in them and new ones whose gate opens,
+// small and large.
+const RealParkRow kRealParkRows[] = {
+    {"KESTREL1", "Larkspur Vale.sea"},   {"KESTREL1", "Glacier Gate.sea"},
+    {"SPINDLE1", "Cinder Quarry.sea"},   {"SPINDLE1", "Larkspur Vale.sea"},
+    {"HOISTCG1", "Zenith Gardens.sea"},  {"HOISTCG1", "Sulphur Springs.sea"},
+    {"THISTLE1", "Tumbleweed Trail.sea"}, {"THISTLE1", "Sulphur Springs.sea"},
+    {"LOOKOUT1", "Zenith Gardens.sea"},  {"LOOKOUT1", "Firefly Swamp.sea"},
+    {"STEEPLE1", "Zenith Gardens.sea"},  {"STEEPLE1", "Glacier Gate.sea"},
+    {"CHIMNEY1", "Larkspur Vale.sea"},   {"CHIMNEY1", "Tidewater Terrace.sea"},
+};
+
+const RideBuild& BuildOf(const char* object)
+{
+    for (const RideBuild& build : kRideBuilds)
+        if (build.design == nullptr && std::string(build.object) == object)
+            return build;
+    return kRideBuilds[0];
+}
+
+void PrintTo(const RealParkRow& row, std::ostream* out) { *out << row.object << " in " << row.park; }
+
+// One core for every row; each starts its park anew.
+class RealParkRides : public ::testing::TestWithParam<RealParkRow> {
+protected:
+    static void SetUpTestSuite()
+    {
+        const fs::path work = fs::path(QUARNBY_TEST_TMP) / "tools" / "real_park_rides";
+        fs::remove_all(work);
+        s_core = std::make_unique<ToolCore>(QUARNBY_DATA_DIR, "realparkrides", work);
+        s_started = s_core->Start(&s_error);
+    }
+    static void TearDownTestSuite() { s_core.reset(); }
+    void SetUp() override { ASSERT_TRUE(s_started) << s_error; }
+
+    static inline std::unique_ptr<ToolCore> s_core;
+    static inline bool s_started = false;
+    static inline std::string s_error;
+};
+
+// Built by the gate's walk, tested, opened at the price it came with, the
+// park open with a mechanic for it: a month brings riders, and the ride
+// window shows what they did, its customers per hour those of the month's
+// weeks and its income those customers at the ride's price.
+TEST_P(RealParkRides, AMonthOpenInTheParkBringsRidersAndTheWindowShowsThem)
+{
+    const RealParkRow& row = GetParam();
+    const RideBuild& build = BuildOf(row.object);
+    ASSERT_EQ(std::string(build.object), row.object);
+    std::string error;
+    const int index = BuildInPark(row.park, build, &error);
+    ASSERT_GE(index, 0) << error;
+    RideRecord& ride = g_ParkState.park.rides[index];
+    ASSERT_NE(Execute(kCommandHireStaff, 0, 0, 1), g_iMoneyFail);
+    ASSERT_NE(Execute(kCommandParkSetOption, 0, 0, 0, kParkOptionOpen), g_iMoneyFail);
+    ASSERT_NE(Execute(kCommandSetRideStatus, 0, 0, index, kRideStatusTesting), g_iMoneyFail);
+    EXPECT_TRUE(RunUntil(kRunTicks, [&] { return (ride.lifecycleFlags & kRideFlagTested) != 0; })) << "not tested";
+    ASSERT_NE(Execute(kCommandSetRideStatus, 0, 0, index, kRideStatusOpen), g_iMoneyFail);
+
+    // The month's customers week by week, as the date's weekly work counts
+    // them, and the customers per hour that the weeks make by its rule.
+    const bool first = ride.profit == g_iMoneyFail;
+    int perHour = ride.customersPerHour;
+    int weeks = 0;
+    uint32_t weekStart = ride.totalCustomers - ride.weeklyCustomers;
+    const uint32_t monthStart = ride.totalCustomers;
+    int quarter = g_GameDate.monthProgress >> 14;
+    RunUntil(kMonthTicks, [&] {
+        if (g_GameDate.monthProgress >> 14 != quarter) { // the week's work ran
+            quarter = g_GameDate.monthProgress >> 14;
+            const int week = static_cast<int>(ride.totalCustomers - ride.weeklyCustomers - weekStart);
+            weekStart = ride.totalCustomers - ride.weeklyCustomers;
+            perHour = first && weeks == 0 ? week * kRideWeeksPerHour : perHour + (week * kRideWeeksPerHour - perHour) / 2;
+            ++weeks;
+        }
+        return false;
+    });
+    const uint32_t month = ride.totalCustomers - monthStart;
+    EXPECT_GT(month, 0u) << "no riders in a month";
+    EXPECT_EQ(ride.status, kRideStatusOpen);
+    EXPECT_EQ(weeks, 4);
+
+    // The window's figures, as the ride window's record is filled.
+    ThingRecord thing;
+    thing.code = MakeThingRef(kThingRide, index);
+    auto info = std::make_unique<ObjectInfoRecord>();
+    FacadeRideInfoFill(thing, info.get());
+    const RideInfoPart& shown = info->ride;
+    EXPECT_EQ(shown.totalCustomers, ride.totalCustomers);
+    EXPECT_GT(shown.customersPerHour, 0);
+    EXPECT_EQ(shown.customersPerHour, perHour);
+    EXPECT_EQ(shown.incomePerHour, shown.customersPerHour * ride.price);
+    if (ride.price > 0) {
+        EXPECT_GT(shown.incomePerHour, 0);
+    }
+    std::printf("| %s | %s | %u | %d | %d.%d |\n", row.object, row.park, month, shown.customersPerHour,
+                shown.incomePerHour / 10, shown.incomePerHour % 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(TowersInCampaignParks, RealParkRides, ::testing::ValuesIn(kRealParkRows),
+                         [](const ::testing::TestParamInfo<RealParkRow>& info) {
+                             std::string name = info.param.object;
+                             for (const char* c = info.param.park; *c != '\0' && *c != '.'; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
                          });
 
 } // namespace

@@ -1013,6 +1013,10 @@ bool VerbGate(Builder& b)
             const long x1 = std::min(ax, bx) - (dx == 0 ? half : 0), x2 = std::max(ax, bx) + (dx == 0 ? half : 0);
             const long y1 = std::min(ay, by) - (dy == 0 ? half : 0), y2 = std::max(ay, by) + (dy == 0 ? half : 0);
             b.terrain->Level(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2), level);
+            // The whole site stands as the gate does, on a plateau or off it:
+            // a rim across the avenue left guests at a cliff by the gate.
+            b.terrain->LiftAs(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
+                              static_cast<int>(tx), static_cast<int>(ty));
             KeepOpen(b, x1, y1, x2, y2);
         };
         site(1, walk, 1);       // the walk
@@ -2057,6 +2061,30 @@ bool ParkAddAttractions(const std::vector<std::string>& objects, std::string* er
         return true;
     *error = b.error;
     return false;
+}
+
+bool ParkAddStatements(const ParkScript& script, std::string* error)
+{
+    Builder b(script);
+    b.landLaid = true;
+    b.editorDone = true;
+    for (const ScriptLine& line : script.lines) {
+        b.line = &line;
+        const Verb* verb = nullptr;
+        for (const Verb& v : kVerbs)
+            if (line.verb == v.name)
+                verb = &v;
+        // A started park has its gate, its settings and its land: what a
+        // player adds to it is built on that, and runs with the game.
+        const bool added = verb != nullptr && verb->kind == VerbKind::Building && verb->handler != VerbGate &&
+                           verb->handler != VerbParkEntrance && verb->handler != VerbSpawn &&
+                           verb->handler != VerbLandRights && verb->handler != VerbRun && verb->handler != VerbView;
+        if (!added ? b.Fail("not a statement a started park takes") : !verb->handler(b)) {
+            *error = b.error;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* error, const ParkRunDone& runDone)

@@ -34,6 +34,12 @@ bool ParkBuild(const ParkScript& script, ParkBuildOutput* output, std::string* e
 // opened, as the script's "attractions" lays them: a player's first build in
 // a started scenario. False with the reason when one finds no plot.
 bool ParkAddAttractions(const std::vector<std::string>& objects, std::string* error);
+// The script's building statements (a ride and its track or pieces, its
+// entrance, exit, queue and paths, its price, test and opening, land shaped
+// for it) run in the running park, as a player adds a ride to a started
+// scenario. False with "script:line: reason" when one is wrong or refused;
+// what the statements before it built stays.
+bool ParkAddStatements(const ParkScript& script, std::string* error);
 // Saves the built park as a finished scenario into the documents folder.
 bool ParkSave(const ParkBuildOutput& output, std::string* error);
 

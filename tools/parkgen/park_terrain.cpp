@@ -271,6 +271,14 @@ void Terrain::Level(int x1, int y1, int x2, int y2, int height)
         }
 }
 
+void Terrain::LiftAs(int x1, int y1, int x2, int y2, int x, int y)
+{
+    const int8_t lift = m_lift[static_cast<size_t>(std::clamp(y, 0, m_tiles - 1) * m_tiles + std::clamp(x, 0, m_tiles - 1))];
+    for (int ty = std::clamp(y1, 0, m_tiles - 1); ty <= std::clamp(y2, 0, m_tiles - 1); ++ty)
+        for (int tx = std::clamp(x1, 0, m_tiles - 1); tx <= std::clamp(x2, 0, m_tiles - 1); ++tx)
+            m_lift[static_cast<size_t>(ty * m_tiles + tx)] = lift;
+}
+
 // ---- 3. Settling and reading out --------------------------------------------------------
 
 std::vector<TerrainTile> Terrain::Finish() const

@@ -41,6 +41,10 @@ public:
     // A level site (tiles x1-x2, y1-y2, inclusive) at its land's height now,
     // or at the height given (steps, > 0); the land round it slopes to meet it.
     void Level(int x1, int y1, int x2, int y2, int height = 0);
+    // The tiles x1-x2, y1-y2 lifted as a plateau lifts the tile (x, y), or
+    // not at all: a level site that a plateau's rim crosses would otherwise
+    // keep the rim's cliff.
+    void LiftAs(int x1, int y1, int x2, int y2, int x, int y);
     // The height (steps) of the land at a tile's corner as it stands.
     float CornerHeight(int x, int y) const { return m_corner[Corner(x, y)]; }
     // The height of the level site the corner belongs to; < 0 none.

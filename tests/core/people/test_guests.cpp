@@ -78,6 +78,42 @@ TEST_F(PeopleTest, NewGuestsTakeTheParksStartingHappinessHungerAndThirst)
     }
 }
 
+// The scenario's options on what its guests like: each random word gives a
+// range within the option's bounds, and the guest who arrives carries it.
+TEST_F(PeopleTest, NewGuestsPreferTheRideIntensityTheParksOptionsAsk)
+{
+    BuildPark();
+    struct Row {
+        uint32_t flags;
+        int lowestMin, lowestMax, highestMin, highestMax;
+    };
+    const Row rows[] = {
+        {0, 0, 3, 4, 11},                          // as guests come
+        {kParkFlagPreferLessIntense, 0, 0, 3, 6},  // gentler
+        {kParkFlagPreferMoreIntense, 2, 5, 15, 15}, // wilder
+    };
+    for (const Row& row : rows) {
+        g_uParkFlags = (g_uParkFlags & ~(kParkFlagPreferLessIntense | kParkFlagPreferMoreIntense)) | row.flags;
+        int lowest[2] = {15, 0}, highest[2] = {15, 0};
+        for (uint32_t top = 0; top < 256; ++top) {
+            const uint8_t liking = NewGuestIntensityPreference(top << 24 | 0x00A5A5A5u);
+            lowest[0] = std::min(lowest[0], liking & 15);
+            lowest[1] = std::max(lowest[1], liking & 15);
+            highest[0] = std::min(highest[0], liking >> 4);
+            highest[1] = std::max(highest[1], liking >> 4);
+        }
+        EXPECT_EQ(lowest[0], row.lowestMin) << row.flags;
+        EXPECT_EQ(lowest[1], row.lowestMax) << row.flags;
+        EXPECT_EQ(highest[0], row.highestMin) << row.flags;
+        EXPECT_EQ(highest[1], row.highestMax) << row.flags;
+        const Entity* guest = GuestCreateAt(T(3) + 16, T(12) + 16, kBase * 8);
+        ASSERT_NE(guest, nullptr);
+        const int low = guest->person.intensityPreference & 15, high = guest->person.intensityPreference >> 4;
+        EXPECT_TRUE(low >= row.lowestMin && low <= row.lowestMax && high >= row.highestMin && high <= row.highestMax)
+            << row.flags << ": " << low << " to " << high;
+    }
+}
+
 TEST_F(PeopleTest, GuestsArriveRideBuyAndLeave)
 {
     BuildPark();

@@ -1,0 +1,76 @@
+// A simple, steady player for a started park, run headless: on the first day
+// it builds the first flat ride the park offers with food, drink and toilets
+// by the gate, hires a handyman and a mechanic and opens the park; then each
+// month it reopens rides that stand closed, adds the next flat ride when it
+// has the money and its guests outgrow its rides, more stalls with them (a
+// cash machine once), and staff as the park grows. It builds no coasters.
+// The campaign's long-run checks and the "parkyears" tool play with it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ParkPlayerFigures {
+    int month = 0;            // months played (the date's month counter)
+    int guests = 0;           // in the park
+    int rating = 0;           // 0-999
+    double cash = 0;          // currency units
+    double loan = 0;
+    int ridesOpen = 0;        // rides (not stalls) open
+    int ridesBroken = 0;      // broken down now
+    int stalls = 0;           // shops and facilities open
+    int litter = 0;           // litter on the ground
+    int oldLitter = 0;        // of it, old enough to weigh on the rating
+    int happyPercent = 0;     // of the guests in the park, happiness above 128
+    int lost = 0;             // lost guests the rating counts
+    int arrivalChance = 0;    // out of 65,536 a tick
+    int suggestedMaximum = 0; // the open rides' guest capacity
+    int heading = 0;          // guests on their way in
+    int entryFee = 0;         // tenths
+    int valueSum = 0;         // what the open rides are worth over their prices
+    int penalty = 0;          // the rating penalty
+    int awardsGood = 0;       // awards held
+    int awardsBad = 0;
+    int handymen = 0;
+    int mechanics = 0;
+    int32_t objectiveStatus = 0;
+    int weather = 0;          // the weather kind 0-5
+    int rain = 0;             // rain level 0-3
+    int meanHappiness = 0;    // of the guests in the park, 0-255
+    int meanEnergy = 0;
+    int lowCashPercent = 0;   // of the guests in the park, under a tenth of the park's starting cash
+    int unhappyThought = 255; // the commonest newest thought of the guests at happiness 128 or below
+};
+
+// The footpath tiles a guest can walk to from the first gate's inner tile,
+// along joined path edges.
+int ParkWalkFromGate();
+
+class ParkPlayer {
+public:
+    // Starts a built-in scenario (or the title park) as the front end does;
+    // false when it does not load.
+    static bool Start(const char* fileName);
+    // With advertising on, the player keeps the park advertised while it has
+    // the money (a guest objective's player would).
+    void SetAdvertising(bool on) { m_advertise = on; }
+    // The first day's build, and the park opened.
+    void FirstBuild();
+    // A month of play at the top speed with the player's monthly round at its end.
+    void PlayMonth();
+    ParkPlayerFigures Figures() const;
+    // The last refusal of a build (empty when none).
+    const std::string& LastRefusal() const { return m_refusal; }
+
+private:
+    void MonthlyRound();
+    bool Build(const std::vector<std::string>& objects);
+    void Hire(int staffType, int wanted);
+
+    std::vector<std::string> m_flatRidesBuilt;
+    int m_flatRides = 0;
+    int m_stallRounds = 0;
+    std::string m_refusal;
+    bool m_advertise = false;
+};
