@@ -150,6 +150,7 @@ GUIObject* GUIManager::SpawnObject(int typeId, int layer)
     object->SetListPlace(slot, layer);
     object->SetListKind(kListKindGUI);
     object->m_pOwner = this;
+    object->m_uTouchesBegunAtSpawn = m_uTouchesBegun;
     if (m_HighestSlot[static_cast<size_t>(layer)] < slot)
         m_HighestSlot[static_cast<size_t>(layer)] = slot;
     object->OnSpawned();
@@ -437,8 +438,10 @@ GUITouchRecord* GUIManager::RecordTouch(int index, uint32_t flag, const Vector2&
 
 void GUIManager::SetTouchBegan(int index, const Vector2& position)
 {
-    if (GUITouchRecord* record = RecordTouch(index, kGUITouchBegan, position))
+    if (GUITouchRecord* record = RecordTouch(index, kGUITouchBegan, position)) {
         record->start = position;
+        record->beganSerial = ++m_uTouchesBegun;
+    }
 }
 
 void GUIManager::SetTouchMoved(int index, const Vector2& previous, const Vector2& current)

@@ -69,6 +69,7 @@ struct GUITouchRecord {
     Vector2 position;
     Vector2 previous;
     Vector2 start;
+    uint32_t beganSerial = 0;               // the manager's count of touches begun, at this one's start
 };
 
 // The frame's touches as the objects' touch passes see them: the records,
@@ -244,6 +245,7 @@ private:
     int32_t m_iFrameStepCount = 0;
     float m_fUpdateStep = 0.0f;
     GUITouchFrame m_Touches;
+    uint32_t m_uTouchesBegun = 0;            // touches begun so far; objects remember it when spawned
     GUIKeyEvent m_aKeys[kGUIKeyEventCount];
     int32_t m_iKeyCount = 0;
     GUIObject* m_pFocus = nullptr;

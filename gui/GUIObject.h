@@ -220,6 +220,7 @@ protected:
     Matrix43 m_WorldTransform;
     int32_t m_aTouchLevel[kGUITouchCount] = {};
     int32_t m_iCapturedTouch = -1;
+    uint32_t m_uTouchesBegunAtSpawn = 0;    // a touch begun before the object was there presses nothing in it
     float m_fDoubleTapTimer = 0.0f;
     Vector2 m_vLastMoveDelta;
     int32_t m_iSwipeTouch = -1;

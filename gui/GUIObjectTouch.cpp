@@ -110,6 +110,12 @@ void GUIObject::UpdateTouchPresses(GUITouchFrame& frame)
     for (int i = 0; i <= frame.highest && i < kGUITouchCount; ++i) {
         if ((frame.records[i].state & kGUITouchBegan) == 0 || m_aTouchLevel[i] <= 0)
             continue;
+        // A window opened by a release (a ride's, on a click on the park) is
+        // spawned under a touch that began and ended in the same frame, as a
+        // quick click or a touchpad's tap gives: that touch began on what lay
+        // there before, and must not press the window's title or buttons.
+        if (frame.records[i].beganSerial <= m_uTouchesBegunAtSpawn)
+            continue;
         bool allowed = IsTopmostForAnyTouch();
         if (!allowed && HasFlag(kGUIFlagCanCollideFromBelow) && m_pParent != nullptr && m_pParent->IsTouchable()
             && HitByAnyTouch(m_pParent))

@@ -278,23 +278,22 @@ void GuestWalkPlan(Entity& e, uint32_t now)
     const int dy = p.destinationY - e.y;
     // The plain steps before it stands within its tolerance of the destination.
     int steps = std::max({0, std::abs(dx) - p.destinationTolerance, std::abs(dy) - p.destinationTolerance});
-    // The plain steps before the one out of its tile's square (EntityStepTo), on each axis.
-    const auto inSquare = [](int at, int d) {
-        const int within = at & (kMapTileUnits - 1);
-        const int across = d > 0 ? kMapTileUnits - within : d < 0 ? within + 1 : 0;
-        return across != 0 && across <= std::abs(d) ? across - 1 : INT32_MAX;
-    };
-    steps = std::min({steps, inSquare(e.x, dx), inSquare(e.y, dy)});
     if (p.outsidePark == 0)
         steps = std::min(steps, static_cast<int>(GuestTicksBeforeNeedsStep(e, now)));
+    // The plain steps before the first one out of its tile's square
+    // (EntityStepTo), which the pass takes in its tick.
+    const int inSquare = std::min(EntityStepsInSquare(e.x, dx), EntityStepsInSquare(e.y, dy));
     if (steps > 0)
-        EntityWalkPlan(e, now + static_cast<uint32_t>(steps) + 1);
+        EntityWalkPlan(e, now + static_cast<uint32_t>(steps) + 1,
+                       inSquare < steps ? now + static_cast<uint32_t>(inSquare) + 1 : 0);
 }
 
 void GuestWalkCheckStep(Entity& e)
 {
     const int bucket = EntityBucketOf(e.x, e.y);
-    if (!GuestStepOnly(e) || EntityBucketOf(e.x, e.y) != bucket) {
+    const size_t slot = EntityPoolSlotOf(e);
+    const bool crosses = slot < kEntityPoolSize && g_aEntityWalk[slot].cross == EntityWalkTick();
+    if (!GuestStepOnly(e) || (EntityBucketOf(e.x, e.y) != bucket && !crosses)) {
         DebugLog("GuestWalkCheckStep: guest %u's planned tick is not a plain step", unsigned(e.index));
         std::abort();
     }

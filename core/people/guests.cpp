@@ -279,12 +279,16 @@ namespace {
         GuestUpdate(e);
     else if (IsStaff(e))
         StaffUpdate(e);
-    // Off the map (riding) there is nothing to repaint.
-    if (e.type != static_cast<uint8_t>(EntityType::Person) || !before.SamePlace(e)
-        || e.screenLeft == kEntityLocationNull)
+    if (e.type != static_cast<uint8_t>(EntityType::Person))
         return;
-    if (!before.SameLook(e))
+    // Off the map (riding) there is nothing to repaint.
+    if (before.SamePlace(e) && e.screenLeft != kEntityLocationNull && !before.SameLook(e))
         EntityInvalidate(e);
+    // A guest walking on from here (a tile centre, its needs step) takes
+    // plain steps from the next tick, planned as after any step: when it
+    // stands at the height its steps keep (as they would set it).
+    if (IsGuest(e) && GuestWalks(e.person.state) && e.z == e.person.tileHeight * 8)
+        GuestWalkPlan(e, now);
 }
 } // namespace
 

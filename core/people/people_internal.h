@@ -229,8 +229,8 @@ inline bool GuestStepOnly(Entity& e)
 }
 // After the step GuestStepOnly took in tick `now`: the ticks up to the
 // guest's next event are planned as plain steps (EntityWalkPlan), the event
-// being its arrival, its needs step or its step into another square,
-// whichever comes first (guest_walk.cpp).
+// being its arrival or its needs step, whichever comes first; a step into
+// another square on the way is the pass's (guest_walk.cpp).
 void GuestWalkPlan(Entity& e, uint32_t now);
 // A planned walker stepped as before takes the plain step its plan holds
 // (with QUARNBY_WALK_CHECK: EntityWalkPass).

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/game_clock.h"
@@ -28,7 +29,11 @@ uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
 uint8_t g_aEntityStepWaits[kEntityPoolSize];
 EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
 uint32_t g_aEntityWalkPlanNumber[kEntityPoolSize];
-uint16_t g_aEntityWalkPassOrder[kEntityPoolSize + kEntityWalkPassAhead];
+uint64_t g_aEntityWalkMarks[kEntityWalkOrders / 64];
+uint16_t g_aEntityWalkOrderSlot[kEntityWalkOrders];
+uint16_t g_aEntityWalkOrderOf[kEntityPoolSize];
+uint32_t g_uEntityWalkCursor = 0;
+uint32_t g_uEntityWalkOrderEnd = 0;
 
 namespace {
 
@@ -71,6 +76,139 @@ int16_t s_aWalkPlannedX[kEntityPoolSize];
 int16_t s_aWalkPlannedY[kEntityPoolSize];
 #endif
 
+// The person list's order numbers (g_aEntityWalkOrderOf) and marks. While
+// s_bWalkOrdersKept they follow the list: the head holds s_uWalkOrderLow,
+// the lowest number held, and s_uWalkHead and s_uWalkCount are the list's
+// head and count as the numbers last saw them (a list changed behind the
+// pool's back shows in them). The marks are those of tick s_uWalkMarkedTick.
+uint32_t s_uWalkOrderLow = kEntityWalkOrders;
+bool s_bWalkOrdersKept = false;
+uint16_t s_uWalkHead = kEntityIndexNull;
+uint16_t s_uWalkCount = 0;
+uint32_t s_uWalkMarkedTick = 0;
+// The planned walkers by the tick of their event or of their step into
+// another square: each is put in the wheel's bucket of its tick once, and
+// taken out when that bucket comes round; an entry whose walker has been
+// planned otherwise since is dropped then, one whose tick lies further
+// rounds ahead kept.
+constexpr uint32_t kWalkWheel = 256;
+// A bucket's walkers; it grows out of line, so that a plan saves no registers.
+struct WalkBucket {
+    std::vector<uint16_t> store; // its size is the capacity
+    uint32_t count = 0;
+
+    [[gnu::noinline]] void Grow() { store.resize(std::max<size_t>(64, store.size() * 2)); }
+    void Push(size_t slot)
+    {
+        if (count == store.size())
+            Grow();
+        store[count++] = static_cast<uint16_t>(slot);
+    }
+};
+WalkBucket s_aWalkWheel[kWalkWheel];
+
+constexpr uint8_t kPersonsListId = static_cast<uint8_t>(EntityList::Persons);
+
+void WalkMark(size_t slot)
+{
+    const uint32_t order = g_aEntityWalkOrderOf[slot];
+    g_aEntityWalkMarks[order / 64] |= uint64_t{1} << (order % 64);
+}
+
+void WalkUnmark(size_t slot)
+{
+    const uint32_t order = g_aEntityWalkOrderOf[slot];
+    g_aEntityWalkMarks[order / 64] &= ~(uint64_t{1} << (order % 64));
+}
+
+// Whether the record's order number and mark are kept: it is on the person
+// list and the numbers follow it.
+bool WalkOrdered(size_t slot)
+{
+    return s_bWalkOrdersKept && g_aEntities[slot].listId == kPersonsListId;
+}
+
+// A listed person's mark as of the marked tick: set unless it waits for an
+// event still ahead, which the wheel holds then.
+void WalkMarkOrWait(size_t slot)
+{
+    const uint32_t due = g_aEntityWalk[slot].due;
+    const uint32_t cross = g_aEntityWalk[slot].cross;
+    if (due == 0 || due <= s_uWalkMarkedTick || (cross != 0 && cross <= s_uWalkMarkedTick)) {
+        WalkMark(slot);
+        return;
+    }
+    s_aWalkWheel[due % kWalkWheel].Push(slot);
+    if (cross != 0)
+        s_aWalkWheel[cross % kWalkWheel].Push(slot);
+}
+
+// The numbers dealt anew in the list's order, ending at the top of their
+// range, the marks and the wheel made anew for the marked tick. A list that
+// comes round to a record again ends there. In a pass the cursor moves with
+// the numbers: it stands on the last record it had passed.
+void WalkOrdersDeal()
+{
+    static uint16_t s_aListed[kEntityPoolSize];
+    static uint8_t s_seen[kEntityPoolSize];
+    std::memset(s_seen, 0, sizeof s_seen);
+    uint32_t count = 0;
+    for (uint16_t index = g_ParkState.tail.listHeads[EntityListSlot(EntityList::Persons)];
+         count < kEntityPoolSize && IsPoolIndex(index) && !s_seen[index]; index = g_aEntities[index].nextInList) {
+        s_seen[index] = true;
+        s_aListed[count++] = index;
+    }
+    const bool translate = s_bWalkInPass && s_bWalkOrdersKept;
+    const uint32_t first = kEntityWalkOrders - count;
+    uint32_t cursor = first - 1;
+    std::fill(std::begin(g_aEntityWalkMarks), std::end(g_aEntityWalkMarks), uint64_t{0});
+    for (WalkBucket& bucket : s_aWalkWheel)
+        bucket.count = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint16_t slot = s_aListed[i];
+        const uint32_t order = first + i;
+        if (translate && g_aEntities[slot].listId == kPersonsListId && g_aEntityWalkOrderOf[slot] <= g_uEntityWalkCursor)
+            cursor = order;
+        g_aEntityWalkOrderOf[slot] = static_cast<uint16_t>(order);
+        g_aEntityWalkOrderSlot[order] = slot;
+        WalkMarkOrWait(slot);
+    }
+    if (s_bWalkInPass)
+        g_uEntityWalkCursor = translate ? cursor : first - 1;
+    s_uWalkOrderLow = first;
+    g_uEntityWalkOrderEnd = kEntityWalkOrders;
+    s_uWalkHead = g_ParkState.tail.listHeads[EntityListSlot(EntityList::Persons)];
+    s_uWalkCount = g_ParkState.tail.listCounts[EntityListSlot(EntityList::Persons)];
+    s_bWalkOrdersKept = true;
+}
+
+// The numbers still follow the list as the pool changed it.
+bool WalkOrdersFollowList()
+{
+    return s_bWalkOrdersKept && s_uWalkHead == g_ParkState.tail.listHeads[EntityListSlot(EntityList::Persons)]
+           && s_uWalkCount == g_ParkState.tail.listCounts[EntityListSlot(EntityList::Persons)];
+}
+
+// The walkers whose event falls in tick `now` marked (the wheel's bucket of
+// the tick before was taken out in the pass before).
+void WalkWheelTurn(uint32_t now)
+{
+    WalkBucket& bucket = s_aWalkWheel[now % kWalkWheel];
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < bucket.count; ++i) {
+        const uint16_t slot = bucket.store[i];
+        const EntityWalkSlot& walk = g_aEntityWalk[slot];
+        if (walk.due == now || (walk.cross == now && walk.due > now)) {
+            if (g_aEntities[slot].listId == kPersonsListId)
+                WalkMark(slot);
+        } else if ((walk.due > now && walk.due % kWalkWheel == now % kWalkWheel)
+                   || (walk.cross > now && walk.cross % kWalkWheel == now % kWalkWheel)) {
+            bucket.store[kept++] = slot; // a round or more ahead
+        }
+    }
+    bucket.count = kept;
+}
+
 // The records were replaced (a reset or a load): their rectangles are theirs.
 void StepsDrop()
 {
@@ -78,6 +216,7 @@ void StepsDrop()
     s_uSteppedCount = 0;
     for (EntityWalkSlot& walk : g_aEntityWalk)
         walk.due = 0;
+    s_bWalkOrdersKept = false;
 }
 
 // n plain steps from `at` toward `to`, one unit each.
@@ -93,7 +232,7 @@ int16_t StepsToward(int16_t at, int16_t to, uint32_t n)
 // tick for one the pass went by and the tick before for one still ahead.
 uint32_t WalkReached(size_t slot)
 {
-    if (s_bWalkInPass && g_aEntityWalk[slot].passed != s_uWalkPassTick)
+    if (s_bWalkInPass && g_aEntityWalkOrderOf[slot] > g_uEntityWalkCursor)
         return s_uWalkPassTick - 1;
     return s_uWalkPassTick;
 }
@@ -204,6 +343,9 @@ void WalkStop(Entity& entity, size_t slot, uint32_t reached)
 {
     const bool moved = WalkTo(entity, slot, reached);
     g_aEntityWalk[slot].due = 0;
+    g_aEntityWalk[slot].cross = 0;
+    if (WalkOrdered(slot))
+        WalkMark(slot); // visited from now on, in this pass when it is still ahead
     if (moved && g_aEntityStepWaits[slot] != 1)
         EntityStepWait(slot);
 }
@@ -291,6 +433,16 @@ void EntityMoveToList(Entity* entity, EntityList list)
     uint16_t* heads = g_ParkState.tail.listHeads;
     uint16_t* counts = g_ParkState.tail.listCounts;
     const uint16_t index = EntityIndexOf(entity);
+    const bool persons = entity->listId == kPersonsListId || newList == kPersonsListId;
+    if (persons && !WalkOrdersFollowList())
+        s_bWalkOrdersKept = false; // dealt anew at the next pass
+    if (s_bWalkOrdersKept && entity->listId == kPersonsListId)
+        WalkUnmark(index);
+    // A person put at the head takes the number below the lowest: the
+    // numbers are dealt anew first when none is left (the person is not
+    // on the list yet).
+    if (s_bWalkOrdersKept && newList == kPersonsListId && s_uWalkOrderLow == 0)
+        WalkOrdersDeal();
 
     if (IsValidList(entity->listId)) {
         const int oldSlot = entity->listId / 2;
@@ -313,6 +465,17 @@ void EntityMoveToList(Entity* entity, EntityList list)
         g_aEntities[heads[newSlot]].previousInList = index;
     heads[newSlot] = index;
     ++counts[newSlot];
+
+    if (!persons || !s_bWalkOrdersKept)
+        return;
+    if (newList == kPersonsListId) {
+        const uint32_t order = --s_uWalkOrderLow;
+        g_aEntityWalkOrderOf[index] = static_cast<uint16_t>(order);
+        g_aEntityWalkOrderSlot[order] = index;
+        WalkMarkOrWait(index);
+    }
+    s_uWalkHead = heads[EntityListSlot(EntityList::Persons)];
+    s_uWalkCount = counts[EntityListSlot(EntityList::Persons)];
 }
 
 // ---- Creation and removal ---------------------------------------------------------------
@@ -470,13 +633,12 @@ bool SettleListed(Entity& entity, size_t slot, bool marks)
 
 } // namespace
 
-void EntityWalkPlan(Entity& entity, uint32_t due)
+void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross)
 {
     const size_t slot = EntityPoolSlotOf(entity);
     if (slot >= kEntityPoolSize)
         return;
-    g_aEntityWalk[slot].due = due;
-    g_aEntityWalk[slot].from = s_uWalkPassTick;
+    g_aEntityWalk[slot] = {due, s_uWalkPassTick, cross};
     if (++s_uWalkPlans == 0)
         s_uWalkPlans = 1;
     g_aEntityWalkPlanNumber[slot] = s_uWalkPlans;
@@ -487,6 +649,44 @@ void EntityWalkPlan(Entity& entity, uint32_t due)
 #endif
     if (g_aEntityStepWaits[slot] == 0)
         EntityStepWait(slot);
+    // Unmarked until the wheel brings its event round; an event whose tick
+    // was marked already is marked still.
+    if (WalkOrdered(slot) && due > s_uWalkMarkedTick && (cross == 0 || cross > s_uWalkMarkedTick)) {
+        WalkUnmark(slot);
+        s_aWalkWheel[due % kWalkWheel].Push(slot);
+        if (cross != 0)
+            s_aWalkWheel[cross % kWalkWheel].Push(slot);
+    }
+}
+
+void EntityWalkCross(Entity& entity)
+{
+    const size_t slot = EntityPoolSlotOf(entity);
+    EntityWalkSlot& walk = g_aEntityWalk[slot];
+    const uint32_t now = s_uWalkPassTick;
+#ifndef QUARNBY_WALK_CHECK
+    // Its place as of this tick, out of the square its record's place (of
+    // an earlier tick of the plan) lies in, as EntityStepTo takes it.
+    const uint32_t n = now - walk.from;
+    const int16_t x = StepsToward(entity.x, entity.person.destinationX, n);
+    const int16_t y = StepsToward(entity.y, entity.person.destinationY, n);
+    ChangeSquares(entity, x, y);
+    entity.x = x;
+    entity.y = y;
+#endif
+    walk.from = now;
+    if (g_aEntityStepWaits[slot] != 1)
+        EntityStepWait(slot);
+    // The next step into another square, when it comes before the event.
+    const int dx = entity.person.destinationX - entity.x;
+    const int dy = entity.person.destinationY - entity.y;
+    const int steps = std::min(EntityStepsInSquare(entity.x, dx), EntityStepsInSquare(entity.y, dy));
+    walk.cross = 0;
+    if (steps < static_cast<int>(walk.due - now - 1)) {
+        walk.cross = now + static_cast<uint32_t>(steps) + 1;
+        s_aWalkWheel[walk.cross % kWalkWheel].Push(slot);
+    }
+    WalkUnmark(slot);
 }
 
 #ifdef QUARNBY_WALK_CHECK
@@ -498,7 +698,12 @@ void EntityWalkCheck(const Entity& entity)
 
 void EntityWalkCatchUp(Entity& entity)
 {
-    WalkStop(entity, EntityPoolSlotOf(entity), s_uWalkPassTick - 1);
+    // As WalkStop, but the pass visits it for its mark already.
+    const size_t slot = EntityPoolSlotOf(entity);
+    const bool moved = WalkTo(entity, slot, s_uWalkPassTick - 1);
+    g_aEntityWalk[slot].due = 0;
+    if (moved && g_aEntityStepWaits[slot] != 1)
+        EntityStepWait(slot);
 }
 
 void EntityWalkPassBegin(uint32_t tick)
@@ -506,6 +711,44 @@ void EntityWalkPassBegin(uint32_t tick)
     s_uWalkPassTick = tick;
     s_bWalkInPass = true;
 }
+
+void EntityWalkPassStart(uint32_t now)
+{
+    const uint32_t count = g_ParkState.tail.listCounts[EntityListSlot(EntityList::Persons)];
+    // Dealt anew when the list changed behind the pool's back, when a tick
+    // went by without a pass (its bucket never came round), when a tick's
+    // arrivals could use up the numbers left, and when the numbers held
+    // spread over more than twice the list (the marks read grow with them).
+    const bool deal = !WalkOrdersFollowList() || now != s_uWalkMarkedTick + 1 || s_uWalkOrderLow < kEntityPoolSize
+                      || g_uEntityWalkOrderEnd - s_uWalkOrderLow > 2 * count + 4096;
+    s_uWalkMarkedTick = now;
+    if (deal)
+        WalkOrdersDeal();
+    else
+        WalkWheelTurn(now);
+    EntityWalkPassBegin(now);
+    g_uEntityWalkCursor = s_uWalkOrderLow - 1; // below every number: nobody passed yet
+}
+
+#ifdef QUARNBY_WALK_CHECK
+void EntityWalkCheckOrder()
+{
+    uint32_t previous = 0;
+    uint32_t steps = 0;
+    for (uint16_t index = g_ParkState.tail.listHeads[EntityListSlot(EntityList::Persons)];
+         IsPoolIndex(index) && steps < kEntityPoolSize; index = g_aEntities[index].nextInList, ++steps) {
+        const uint32_t order = g_aEntityWalkOrderOf[index];
+        if (order >= s_uWalkOrderLow && order < g_uEntityWalkOrderEnd && g_aEntityWalkOrderSlot[order] == index
+            && (steps == 0 || order > previous)) {
+            previous = order;
+            continue;
+        }
+        DebugLog("EntityWalk: person %u of the list (record %u) holds order number %u, out of the list's order",
+                 unsigned(steps), unsigned(index), unsigned(order));
+        std::abort();
+    }
+}
+#endif
 
 void EntityWalkPassEnd()
 {
@@ -700,9 +943,11 @@ void EntityPoolReset()
 
 void EntitySpatialRebuild()
 {
-    // The records may be new ones: the walks planned for the old are forgotten.
+    // The records may be new ones: the walks planned for the old are
+    // forgotten, and the list's order is read anew.
     for (EntityWalkSlot& walk : g_aEntityWalk)
         walk.due = 0;
+    s_bWalkOrdersKept = false;
     for (uint16_t& head : g_aEntitySpatialHash)
         head = kEntityIndexNull;
     std::fill(std::begin(s_aLitterInBucket), std::end(s_aLitterInBucket), uint16_t{0});

@@ -160,8 +160,8 @@ inline void EntityStepTo(Entity& entity, int32_t x, int32_t y, int32_t z)
         EntityStepWait(slot);
 }
 // Walkers between events. A guest walking between two tile centres whose
-// next ticks are plain steps within one 32-unit square (no arrival, no needs
-// step, no step into another bucket) is not stepped tick by tick:
+// next ticks are plain steps (no arrival, no needs step) is not stepped
+// tick by tick:
 // g_aEntityWalk[slot].due is the tick of its next event (0: none planned),
 // and the person list's pass (EntityWalkPass) goes by it until then. Its
 // record holds its place as of the tick of its last real step; the steps
@@ -175,49 +175,110 @@ inline void EntityStepTo(Entity& entity, int32_t x, int32_t y, int32_t z)
 // (EntityScreenRectangleNow: the crowd's sound). In the
 // middle of a pass the place is the one of this tick for a walker the pass
 // went by and of the tick before for one still ahead. The pass's visitor
-// plans the walks (EntityWalkPlan) after the step it takes.
-// A slot's walk: what the pass reads of it side by side with what the
-// walker's event then reads (the line is fetched once).
+// plans the walks (EntityWalkPlan) after the step it takes. A step of the
+// plan out of one 32-unit square into the next (a bucket's) is taken in
+// the pass of its tick, in the walker's place in the list's order, as the
+// step itself would be: the walker's place up to that tick and its move
+// between the buckets, and nothing else (EntityWalkCross).
+// A slot's walk: its next event, its next step into another square and the
+// tick its record's place is of, read together (the line is fetched once).
 struct EntityWalkSlot {
     uint32_t due;    // the tick of the walker's next event; 0: not planned
-    uint32_t passed; // the tick of the last pass that went by the slot
     uint32_t from;   // the tick whose place the walker's record holds
+    uint32_t cross;  // the tick of its next step into another square before its event; 0: none
 };
 extern EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
-void EntityWalkPlan(Entity& entity, uint32_t due); // after its step of this tick; due: the tick of its next event
+// After its step of this tick; due: the tick of its next event, cross: of
+// its first step into another square before it (0: none).
+void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross = 0);
+// In the pass, a planned walker's step into another square in its tick
+// (with QUARNBY_WALK_CHECK, stepped already: only its plan goes on).
+void EntityWalkCross(Entity& entity);
+// The plain steps from `at` before the one out of its 32-unit square toward
+// an end `d` units away on one axis; INT32_MAX when the end lies within it.
+inline int EntityStepsInSquare(int at, int d)
+{
+    const int within = at & 31;
+    const int across = d > 0 ? 32 - within : d < 0 ? within + 1 : 0;
+    return across != 0 && across <= (d < 0 ? -d : d) ? across - 1 : 0x7FFFFFFF;
+}
 void EntityWalkCatchUp(Entity& entity);            // at its event: the steps up to the tick before; planned no more
 void EntityWalkPassBegin(uint32_t tick);
 void EntityWalkPassEnd();
-constexpr uint32_t kEntityWalkPassAhead = 16;
-extern uint16_t g_aEntityWalkPassOrder[kEntityPoolSize + kEntityWalkPassAhead]; // the slots in the last pass's order
 #ifdef QUARNBY_WALK_CHECK
 void EntityWalkCheck(const Entity& entity); // stepped tick by tick, it stands where its plan puts it in this pass
+void EntityWalkCheckOrder(); // the order numbers rise along the person list
 #endif
 
+// The persons a pass visits. Only those due in its tick are read: every
+// person on the list whose walk is not planned, and each planned walker in
+// the tick of its event. Each person on the list holds an order number,
+// lower toward the list's head (one put at the head takes a number below
+// every other, so the numbers keep the list's order), and a bit per number
+// marks the persons to visit; the pass reads the bits lowest first. A
+// planned walker is unmarked while it waits: a wheel of the ticks ahead
+// marks it again in the tick of its event, and a move or a removal that
+// ends its plan at once. The numbers are dealt anew, in the list's order,
+// when they run low, when they spread far apart, and when the list was
+// changed by other means than EntityMoveToList (a load, a copy of the
+// records, a reset), which the list's head and count tell, or a tick was
+// passed over.
+constexpr uint32_t kEntityWalkOrders = 65536;
+extern uint64_t g_aEntityWalkMarks[kEntityWalkOrders / 64]; // bit per order number: visit in this tick's pass
+extern uint16_t g_aEntityWalkOrderSlot[kEntityWalkOrders];   // the record holding each order number
+extern uint16_t g_aEntityWalkOrderOf[kEntityPoolSize];       // each person's order number
+// In a pass, the order number of the person visited last (below every
+// number before the first visit); a new deal in a visit moves it with the
+// numbers.
+extern uint32_t g_uEntityWalkCursor;
+extern uint32_t g_uEntityWalkOrderEnd; // one past the highest number held
+// The start of the pass of tick `now`: the numbers checked (dealt anew where
+// they must be) and the walkers whose event falls in this tick marked.
+void EntityWalkPassStart(uint32_t now);
+
+// The first marked order number from `order` on, or kEntityWalkOrders when none is.
+inline uint32_t EntityWalkNextMarked(uint32_t order)
+{
+    const uint32_t end = g_uEntityWalkOrderEnd;
+    if (order >= end)
+        return kEntityWalkOrders;
+    uint32_t word = order / 64;
+    uint64_t bits = g_aEntityWalkMarks[word] & (~uint64_t{0} << (order % 64));
+    const uint32_t endWord = (end + 63) / 64;
+    while (bits == 0) {
+        if (++word >= endWord)
+            return kEntityWalkOrders;
+        bits = g_aEntityWalkMarks[word];
+    }
+    return word * 64 + static_cast<uint32_t>(__builtin_ctzll(bits));
+}
+
 // The pass of tick `now` over the person list: visit(person) for each in
-// the list's order, bounded as EntityListForEach, but for the planned
-// walkers whose event is still ahead. With QUARNBY_WALK_CHECK these are
-// stepped as before (check(person)) and checked against their plans.
+// the list's order, but for the planned walkers whose event is still ahead.
+// A person that a visit marks (its plan ended) is visited in this pass when
+// it comes after the visited one, and from the next pass on when it came
+// before; a person put on the list in a visit comes first and waits for the
+// next pass. With QUARNBY_WALK_CHECK every person is walked past, the
+// planned walkers stepped as before (check(person)) and checked against
+// their plans, and the order is checked against the list's links.
 template <typename Visit, typename Check>
 void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
 {
-    EntityWalkPassBegin(now);
-    uint16_t index = EntityListHead(EntityList::Persons);
-    for (uint32_t steps = 0; steps < kEntityPoolSize && index < kEntityPoolSize; ++steps) {
-        // The list's order of the last pass says where it goes on: the
-        // records ahead are asked for, as the walk waits on each link.
-        __builtin_prefetch(&g_aEntities[g_aEntityWalkPassOrder[steps + kEntityWalkPassAhead]]);
-        g_aEntityWalkPassOrder[steps] = index;
-        Entity& entity = g_aEntities[index];
-        EntityWalkSlot& walk = g_aEntityWalk[index];
-        const uint32_t due = walk.due;
-        walk.passed = now;
-        index = entity.nextInList;
-        if (due > now) {
+    EntityWalkPassStart(now);
 #ifdef QUARNBY_WALK_CHECK
+    EntityWalkCheckOrder();
+    for (uint32_t order = g_uEntityWalkCursor + 1; order < g_uEntityWalkOrderEnd; order = g_uEntityWalkCursor + 1) {
+        g_uEntityWalkCursor = order;
+        const uint16_t slot = g_aEntityWalkOrderSlot[order];
+        Entity& entity = g_aEntities[slot];
+        if (g_aEntityWalkOrderOf[slot] != order || entity.listId != static_cast<uint8_t>(EntityList::Persons))
+            continue;
+        const uint32_t due = g_aEntityWalk[slot].due;
+        if (((g_aEntityWalkMarks[order / 64] >> (order % 64)) & 1) == 0 || due > now) {
             check(entity);
             EntityWalkCheck(entity);
-#endif
+            if (due > now && g_aEntityWalk[slot].cross == now)
+                EntityWalkCross(entity);
             continue;
         }
         if (due != 0)
@@ -225,6 +286,25 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
         visit(entity);
     }
     EntityWalkPassEnd();
+#else
+    for (uint32_t order = EntityWalkNextMarked(g_uEntityWalkCursor + 1); order < kEntityWalkOrders;
+         order = EntityWalkNextMarked(g_uEntityWalkCursor + 1)) {
+        g_uEntityWalkCursor = order;
+        const uint16_t slot = g_aEntityWalkOrderSlot[order];
+        Entity& entity = g_aEntities[slot];
+        const uint32_t due = g_aEntityWalk[slot].due;
+        if (due > now) {
+            // Marked while planned: its step into another square is in this tick.
+            if (g_aEntityWalk[slot].cross == now)
+                EntityWalkCross(entity);
+            continue;
+        }
+        if (due != 0)
+            EntityWalkCatchUp(entity);
+        visit(entity);
+    }
+    EntityWalkPassEnd();
+#endif
 }
 
 // Works out the places and rectangles the steps left waiting and marks the

@@ -178,6 +178,8 @@ public:
     virtual const ViewportTargetInfo* GetViewportTargetInfo(int index, bool withName);
     virtual void StopFollowingThing(ThingRef thing);
     virtual void ResizeViewport(int index, float width, float height);
+    // The main view at the screen's size after the window changed size, about the same centre.
+    void FitMainViewToScreen();
     virtual bool ShowViewport(int index, float x, float y);
     virtual bool ShowViewportAtFloat(int index, float x, float y);
     virtual bool ShowViewportScaled(int index, float x, float y, float width, float height);

@@ -408,6 +408,26 @@ void GameManager::ResizeViewport(int index, float width, float height)
     FullRedraw(index);
 }
 
+// The main view was sized to the frame buffer when the park opened. A window
+// that grows or shrinks later changes the buffer: a view kept at its old size
+// is shown stretched over the new screen, and a click on the park picks the
+// point that lies under it on the stretched picture's unstretched pixels.
+void GameManager::FitMainViewToScreen()
+{
+    ViewportSet* views = Open(0);
+    const DrawTarget* target = views != nullptr ? views->GetDrawTargetInfo(0) : nullptr;
+    if (target == nullptr || g_pGameViewPresenter == nullptr)
+        return;
+    int32_t width = 0, height = 0;
+    g_pGameViewPresenter->GetBufferSize(&width, &height);
+    const int fine = std::clamp<int>(views->GetFineZoom(0), 0, kFineZoomCount - 1);
+    if ((target->width >> target->zoomShift) * kFineZoomFactor[fine] == width &&
+        (target->height >> target->zoomShift) * kFineZoomFactor[fine] == height)
+        return;
+    ResizeViewport(0, static_cast<float>(g_pGameViewPresenter->GetDeviceWidth()),
+                   static_cast<float>(g_pGameViewPresenter->GetDeviceHeight()));
+}
+
 bool GameManager::ShowViewport(int index, float x, float y) { return Present(index, x, y, 0.0f, 0.0f, false); }
 
 bool GameManager::ShowViewportAtFloat(int index, float x, float y) { return Present(index, x, y, 0.0f, 0.0f, false); }

@@ -686,6 +686,10 @@ void HudManager::OnResize(int width, int height)
 {
     if (GUIManager* gui = GUIManager::FromEngine())
         gui->InvalidateAll(true);
+    // The park's view takes the new size too, or its picture is stretched over
+    // the window and a click on the park lands off the pointer.
+    if (g_pGameManager != nullptr)
+        g_pGameManager->FitMainViewToScreen();
     if (m_pLayoutManager != nullptr)
         m_pLayoutManager->OnScreenResized();
     if (m_pResourceManager != nullptr)

@@ -356,6 +356,9 @@ void LoRideConstruction::BuildBuildButton(float width, float height, float x, fl
     view->SetSize(frameWidth, frameHeight);
     view->SetPositionXY(0.0f, 0.0f);
     view->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.0f);
+    // The piece is fitted a fifth larger than the view: a flat ride's wide
+    // base (a tower's, a big wheel's) ran out over the frame and the window.
+    view->SetCanScissor(true);
     view->SetDrawView(m_iPreviewView);
     view->SetActive(true);
     FitPreview();

@@ -652,7 +652,39 @@ void LoLoadScenarioProgression::SelectDefault()
     } else if (m_iDefaultCategory >= 0) {
         HighlightButton(m_iDefaultButton, m_iDefaultCategory);
         ShowScenario(m_iDefaultCategory, m_iDefaultPosition);
+    } else {
+        // The other scenarios with none listed (a player's first days): the
+        // park chosen in the groups stayed chosen, and Play started it from
+        // an empty page.
+        ShowNoScenario();
     }
+}
+
+void LoLoadScenarioProgression::ShowNoScenario()
+{
+    m_iSelectedList = -1;
+    m_iSelectedPosition = -1;
+    m_bSelectedOpen = false;
+    m_szFileName[0] = '\0';
+    if (m_pBrand != nullptr)
+        m_pBrand->SetCanDraw(false);
+    if (m_pLock != nullptr)
+        m_pLock->SetCanDraw(false);
+    if (m_pDescription != nullptr) {
+        m_pDescription->SetText(HudText("HUD_LOADSAVE_SELECT_A_SCENARIO"));
+        if (GUIObject* strip = m_pDescription->GetParent())
+            strip->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.5f);
+    }
+    if (m_pName != nullptr) {
+        m_pName->SetText("");
+        if (GUIObject* strip = m_pName->GetParent())
+            strip->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.5f);
+    }
+    if (m_pPreview != nullptr)
+        m_pPreview->SetPreview(false, 0, 0);
+    for (GUIText* text : {m_pObjectiveHeading, m_pObjective, m_pCompletedBy, m_pCompletedOn, m_pCompanyValue})
+        if (text != nullptr)
+            text->SetText("");
 }
 
 GUIButtonFrame* LoLoadScenarioProgression::FindButton(int button, int list) const

@@ -90,6 +90,8 @@ private:
     void SelectDefault();
     void HighlightButton(int button, int list);
     void ShowScenario(int list, int position);
+    // No scenario chosen: Play off and the panel's invitation back, with no other list's park in it.
+    void ShowNoScenario();
     const ScenarioFileEntry* ListOf(int list) const;
     // locked: the button looks faded while it is not chosen.
     GUIButtonFrame* StyleScenarioButton(GUIObject* parent, const char* label, float width, float y, int button,

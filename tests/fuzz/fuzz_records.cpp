@@ -3,10 +3,15 @@
 // incoming cloud package; 2 it is the records file inside a package that is
 // whole (so that the merge reads it); 3 its 144-byte slices become records
 // that the core's own writer saves with their check values and reads back.
+// A "records.idx" the load cannot take must be kept aside whole.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/files/scenario_records.h"
@@ -49,11 +54,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::filesystem::remove(s_Folder / kScenarioRecordsFileName);
     ScenarioRecordsReset();
     switch (data[0] % 4) {
-    case 0:
+    case 0: {
         Write(kScenarioRecordsFileName, body, length);
         ReadBack();
+        // A file the load could not take is kept aside whole.
+        const std::filesystem::path kept = s_Folder / (std::string(kScenarioRecordsFileName) + ".damaged");
+        if (std::filesystem::exists(kept)) {
+            std::FILE* file = std::fopen(kept.c_str(), "rb");
+            std::vector<uint8_t> bytes(length + 1);
+            const size_t got = file != nullptr ? std::fread(bytes.data(), 1, bytes.size(), file) : 0;
+            if (file != nullptr)
+                std::fclose(file);
+            if (got != length || !std::equal(body, body + length, bytes.begin()))
+                std::abort();
+            std::filesystem::remove(kept);
+        }
         ScenarioRecordsMerge(kScenarioRecordsFileName, CoreFolderDocuments);
         break;
+    }
     case 1: {
         Write("incloud00.bin", body, length);
         ScenarioCloudImport("incloud00.bin");

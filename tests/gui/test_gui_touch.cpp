@@ -50,6 +50,31 @@ TEST_F(GUITouchTest, PressReleaseAndDoubleTap)
     EXPECT_EQ(Events(view), (std::vector<int>{21, 23, 24, 26, 22}));
 }
 
+// A view spawned under a touch that began before it, in the same frame (a
+// quick click whose release opened a window there), takes no press from that
+// touch; the next touch presses it.
+TEST_F(GUITouchTest, AViewSpawnedAfterATouchBeganTakesNoPressFromIt)
+{
+    GUIView* before = Button(200, 0);
+    Settle();
+    gui().SetTouchBegan(0, Vector2{50, 50});
+    GUIView* after = Button(0, 0, 1);
+    after->UpdateTransform();   // placed at once, as a window's layout places its parts
+    gui().SetTouchEnded(0, Vector2{50, 50});
+    Frame(0.1f);
+    EXPECT_EQ(Events(after), (std::vector<int>{21, 22}));
+    engine->journal.events.clear();
+    // The view there before the touch is pressed by it as ever.
+    gui().SetTouchBegan(0, Vector2{250, 50});
+    gui().SetTouchEnded(0, Vector2{250, 50});
+    Frame(0.1f);
+    EXPECT_EQ(Events(before), (std::vector<int>{21, 23, 24, 22}));
+    engine->journal.events.clear();
+    Press(0, 50, 50);
+    Release(0, 50, 50);
+    EXPECT_EQ(Events(after), (std::vector<int>{21, 23, 24, 22}));
+}
+
 TEST_F(GUITouchTest, MovingOffLeavesWithoutRelease)
 {
     GUIView* view = Button(0, 0);

@@ -24,6 +24,7 @@
 #include "core/world/map.h"
 #include "core/world/paths.h"
 #include "core/world/picking.h"
+#include "draw/presenter.h"
 #include "draw/sprite.h"
 #include "draw/viewport.h"
 #include "hud/facade/FacadeHelpers.h"
@@ -262,6 +263,42 @@ TEST_F(FacadeFamilies, AMainViewAtAFineZoomPicksWhereThePointerIs)
     const int32_t fine = g_pGameManager->ScreenLengthToMap(100.0f);
     g_pTarnelInterface->GetViewports()->SetZoom(0, 0, 0);
     EXPECT_EQ(fine * 2, g_pGameManager->ScreenLengthToMap(100.0f));
+}
+
+// A window made larger while a park plays: the main view takes the new
+// screen's size, so the park is not stretched over it and a point anywhere
+// on it, the new parts too, picks the land under it.
+TEST_F(FacadeFamilies, AfterTheWindowGrowsAPointPicksTheLandUnderIt)
+{
+    StartToScenario();
+    Frame();
+    g_pGameManager->Draw();
+    const int32_t width = g_pGameViewPresenter->GetDeviceWidth();
+    const int32_t height = g_pGameViewPresenter->GetDeviceHeight();
+    g_pGameViewPresenter->SetDeviceSize(width * 4 / 3, height * 6 / 5);
+    g_pGameManager->FitMainViewToScreen();
+    Frame();
+    g_pGameManager->Draw();
+    const DrawTarget* target = Tarnel().GetViewports()->GetDrawTargetInfo(0);
+    EXPECT_EQ(target->width >> target->zoomShift, width * 4 / 3);
+    EXPECT_EQ(target->height >> target->zoomShift, height * 6 / 5);
+    struct Point {
+        float x, y;
+    } points[] = {{512.0f, 384.0f}, {1300.0f, 850.0f}, {150.0f, 880.0f}, {1250.0f, 80.0f}};
+    for (const Point& p : points) {
+        const PickResult* pick = g_pGameManager->PickAtScreenPoint(0, p.x, p.y, kPickMaskTerrain);
+        ASSERT_GE(pick->kind, 0) << p.x << ", " << p.y;
+        float x = 0.0f, y = 0.0f;
+        g_pGameManager->MapToScreen(0, pick->x, pick->y, pick->z, &x, &y);
+        EXPECT_NEAR(x, p.x, 40.0f) << p.x << ", " << p.y;
+        EXPECT_NEAR(y, p.y, 40.0f) << p.x << ", " << p.y;
+    }
+    g_pGameViewPresenter->SetDeviceSize(width, height);
+    g_pGameManager->FitMainViewToScreen();
+    Frame();
+    g_pGameManager->Draw();
+    target = Tarnel().GetViewports()->GetDrawTargetInfo(0);
+    EXPECT_EQ(target->width >> target->zoomShift, width);
 }
 
 TEST_F(FacadeFamilies, RidesAreCreatedBuiltAndTheirRecordsFilled)

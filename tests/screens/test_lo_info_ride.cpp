@@ -123,6 +123,39 @@ TEST_F(RideInfoTest, TheFirstViewFollowsWhatWasTapped)
     }
 }
 
+// A quick click on the park, its press and release in one frame, opens the
+// window at the release with its title under the pointer: that click renames
+// nothing. A press of its own on the title then does.
+TEST_F(RideInfoTest, TheQuickClickThatOpensTheWindowDoesNotPressItsTitle)
+{
+    LoInfoRide* window = OpenFromPick();
+    Frame();
+    Vector2 min;
+    Vector2 max;
+    window->GetSlot(kWindowTitleBar)->GetBounds(min, max, false);
+    const Vector2 title{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+    window->CloseNow();
+    Frames(2);
+    const int slot = Touch(title.x, title.y);
+    PickResult pick = {};
+    pick.state = 1;
+    pick.subjectCode = MakeThingRef(kThingRide, 3);
+    pick.subjectKind = kThingRide;
+    pick.x = 100;
+    pick.y = 100;
+    window = static_cast<LoInfoRide*>(layouts().CreateInfoWindow(kLayoutInfoRide, &pick, false));
+    ASSERT_NE(window, nullptr);
+    // Its parts in their places at once, as the window's placement on the screen leaves them.
+    window->GetRootObject()->UpdateTransform();
+    window->GetRootObject()->UpdateChildTransforms();
+    Lift(slot);
+    Frames(3);
+    EXPECT_EQ(layouts().FindType(kLayoutKeyboard), nullptr);
+    Press(window->GetSlot(kWindowTitleBar));
+    Frame();
+    EXPECT_NE(layouts().FindType(kLayoutKeyboard), nullptr);
+}
+
 TEST_F(RideInfoTest, TheTitleBarRenamesTheRideThroughTheKeyboard)
 {
     LoInfoRide* window = OpenFromPick();

@@ -89,6 +89,31 @@ TEST_F(RideConstructionTest, TheTitleNamesTheRideAndALongNameIsShortenedBeforeTh
     }
 }
 
+// The preview shows the piece a fifth larger than its view: the view clips
+// it, so a wide flat ride's base stays inside the frame, for a flat ride, a
+// stall and a track piece alike.
+TEST_F(RideConstructionTest, ThePreviewIsClippedToItsFrame)
+{
+    for (const int kind : {kLayoutKindSingleWithEntrance, kLayoutKindSinglePiece, kLayoutKindFullTrack}) {
+        ASSERT_NE(OpenWindow(kind), nullptr);
+        Frames(2);
+        GUIObject* frame = window->GetSlot(kConsSlotPreviewFrame);
+        GUIObject* preview = window->GetSlot(kConsSlotPreview);
+        ASSERT_NE(frame, nullptr) << kind;
+        ASSERT_NE(preview, nullptr) << kind;
+        EXPECT_TRUE(preview->HasFlag(kGUIFlagCanScissor)) << kind;
+        Vector2 frameMin, frameMax, min, max;
+        frame->GetBounds(frameMin, frameMax, false);
+        preview->GetBounds(min, max, false);
+        EXPECT_GE(min.x, frameMin.x) << kind;
+        EXPECT_LE(max.x, frameMax.x) << kind;
+        EXPECT_GE(min.y, frameMin.y) << kind;
+        EXPECT_LE(max.y, frameMax.y) << kind;
+        layouts().CloseType(kLayoutRideConstruction);
+        Frame();
+    }
+}
+
 TEST_F(RideConstructionTest, TheSlopeRowPacksAroundFlatAndLeavesTheChainItsPlace)
 {
     Offer({kConsBuild, kConsDown3, kConsDown2, kConsDown1, kConsFlat, kConsUp1, kConsUp2, kConsUp3, kConsChain});

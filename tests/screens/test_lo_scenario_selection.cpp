@@ -331,6 +331,35 @@ TEST_F(LoScenarioSelectionTest, AnEmptyListKeepsTheInvitationAndPlayOff)
     EXPECT_FALSE(list->GetPlayButton()->IsEnabled());
 }
 
+// The toggle to the other scenarios when none is listed there: the park
+// chosen in the groups is chosen no more, the panel invites a choice and Play
+// is off; back in the groups the first park is chosen again.
+TEST_F(LoScenarioSelectionTest, TheOtherScenariosWithNoneListedChooseNothingAndPlayIsOff)
+{
+    Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    LoLoadScenarioProgression* list = OpenList(0);
+    ASSERT_NE(list, nullptr);
+    Frame();
+    EXPECT_TRUE(list->GetPlayButton()->IsEnabled());
+    ClickObject(list->GetToggle());
+    Frame();
+    EXPECT_EQ(list->GetViewMode(), kScenarioViewCategories);
+    EXPECT_EQ(list->GetButtonCount(), 0);
+    EXPECT_EQ(list->GetSelection(), -1);
+    EXPECT_EQ(TextOf(list->GetDescription()), Text("HUD_LOADSAVE_SELECT_A_SCENARIO"));
+    EXPECT_EQ(TextOf(list->GetNameText()), "");
+    EXPECT_EQ(TextOf(list->GetObjectiveHeading()), "");
+    EXPECT_FALSE(list->GetPlayButton()->IsEnabled());
+    ClickObject(list->GetPlayButton());
+    Frames(3);
+    EXPECT_EQ(front->loaded, "");
+    ClickObject(list->GetToggle());
+    Frame();
+    EXPECT_EQ(list->GetSelection(), 0);
+    EXPECT_EQ(TextOf(list->GetNameText()), "G0S0");
+    EXPECT_TRUE(list->GetPlayButton()->IsEnabled());
+}
+
 TEST_F(LoScenarioSelectionTest, AMissingScenarioIsLoggedAndPlayStaysOff)
 {
     log.Clear();

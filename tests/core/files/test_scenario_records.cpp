@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,12 @@ std::string Key(const char* name, int folder = 1)
     key[length + 2] = ' ';
     key[length + 3] = 22;
     return key;
+}
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 ScenarioRecord* Add(const std::string& key, int32_t score, int64_t time, const char* name = "")
@@ -176,14 +184,29 @@ TEST_F(Records, DamagedHeadersAreRefusedOrBounded)
         ScenarioRecordsLoad();
         EXPECT_EQ(ScenarioRecordCount(), c.loaded) << c.what;
     }
-    // The unknown version was replaced by an empty file of this version.
+    // The unknown version was replaced by an empty file of this version,
+    // and kept aside whole first; a second one does not take its place.
+    for (const char* kept : {"records.idx.damaged", "records.idx.damaged.2"})
+        std::filesystem::remove(DocsDir() / kept);
     ScenarioRecordsHeader header;
     std::vector<ScenarioRecord> list;
     WriteRecordsFile("records.idx", {1, 0x12345678, {}}, {one});
+    const std::string unread = ReadText(RecordsPath());
+    LogCapture log;
     ScenarioRecordsLoad();
     ASSERT_EQ(ScenarioRecordsRead("records.idx", CoreFolderDocuments, &header, &list), 1);
     EXPECT_EQ(header.version, kScenarioRecordsVersion);
     EXPECT_EQ(header.count, 0);
+    EXPECT_EQ(ReadText(DocsDir() / "records.idx.damaged"), unread);
+    EXPECT_TRUE(log.Contains("ScenarioRecords: the unread records file is kept as records.idx.damaged"));
+    std::ofstream(RecordsPath(), std::ios::binary) << "not records";
+    ScenarioRecordsLoad();
+    EXPECT_EQ(ReadText(DocsDir() / "records.idx.damaged"), unread);
+    EXPECT_EQ(ReadText(DocsDir() / "records.idx.damaged.2"), "not records");
+    // An empty file holds nothing to keep.
+    std::ofstream(RecordsPath(), std::ios::binary).flush();
+    ScenarioRecordsLoad();
+    EXPECT_FALSE(std::filesystem::exists(DocsDir() / "records.idx.damaged.3"));
 }
 
 TEST_F(Records, OlderFilesAreTakenWithoutCheckValuesAndAMissingFileIsWritten)

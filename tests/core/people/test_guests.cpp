@@ -976,6 +976,74 @@ TEST_F(PeopleTest, TwoRunsAndASaveInTheMiddleAgree)
     EXPECT_EQ(FirstDifference(first), first.size()) << "across a save";
 }
 
+// A guest walking between its events is stepped only where it is read: a
+// run whose guests are read every tick (their places, as the windows ask,
+// and the tile each is found on) and one read at uneven gaps find them at
+// the same places, each found on the tile of its place, and both end as a
+// run never read does.
+TEST_F(PeopleTest, GuestsReadBetweenTheirEventsStandWhereTheirStepsPutThem)
+{
+    BuildPark();
+    const std::vector<uint8_t> start = TakeBlock();
+    constexpr int kTicks = 4000;
+    for (int t = 0; t < kTicks; ++t)
+        Tick(8192);
+    const std::vector<uint8_t> unread = TakeBlock();
+
+    struct Place {
+        uint16_t index;
+        int32_t x, y, z;
+        bool operator==(const Place&) const = default;
+    };
+    const auto read = [] {
+        std::vector<Place> places;
+        EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+            Place place{e.index, 0, 0, 0};
+            PersonPositionGet(&e, &place.x, &place.y, &place.z);
+            if (place.x != kEntityLocationNull) {
+                EXPECT_TRUE(EntityTileAny(place.x, place.y, [&e](const Entity& other) { return &other == &e; }))
+                    << "guest " << e.index << " is found on the tile of its place";
+            }
+            places.push_back(place);
+        });
+        return places;
+    };
+    std::vector<std::vector<Place>> everyTick;
+    PutBlock(start);
+    int walked = 0;
+    for (int t = 0; t < kTicks; ++t) {
+        Tick(8192);
+        everyTick.push_back(read());
+        if (t == 0)
+            continue;
+        std::vector<const Place*> before(kEntityPoolSize, nullptr);
+        for (const Place& place : everyTick[everyTick.size() - 2])
+            before[place.index] = &place;
+        for (const Place& now : everyTick.back()) {
+            const Place* was = before[now.index];
+            if (was == nullptr || was->x == kEntityLocationNull || now.x == kEntityLocationNull)
+                continue;
+            // A step: a unit on an axis or on both (a move puts a guest anywhere).
+            const int dx = std::abs(now.x - was->x), dy = std::abs(now.y - was->y);
+            walked += dx + dy > 0 && dx <= 1 && dy <= 1;
+        }
+    }
+    EXPECT_GT(walked, 20000) << "guests walked";
+    MapElementsCompact();
+    EXPECT_EQ(FirstDifference(unread), unread.size()) << "read every tick";
+
+    PutBlock(start);
+    for (int t = 0, next = 0; t < kTicks; ++t) {
+        Tick(8192);
+        if (t < next)
+            continue;
+        next = t + 1 + t % 13;
+        ASSERT_EQ(read(), everyTick[t]) << "tick " << t;
+    }
+    MapElementsCompact();
+    EXPECT_EQ(FirstDifference(unread), unread.size()) << "read at gaps";
+}
+
 // The crowd's sound asks where each guest is now without settling the
 // guests' steps, and keeps a planned walker's answer while it is sure to
 // hold. Over a run, read at uneven gaps so that planned walks and steps

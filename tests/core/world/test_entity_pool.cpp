@@ -413,6 +413,99 @@ TEST_F(EntityPoolTest, ACrowdsStepsSettleAsTheSameMovesWould)
     }
 }
 
+// The pass visits the persons a walk along the list's links visits, in the
+// same order: each one whose walk is due as the walk reaches it. Over a
+// run whose visitors plan their own walks (some a wheel's round or more
+// ahead), put persons on the list and take them off, end others' plans by
+// moving them (ahead of the pass and behind it), and once use up the order
+// numbers in one visit; with ticks passed over and the plans forgotten now
+// and then.
+TEST_F(EntityPoolTest, ThePassVisitsTheDuePersonsInTheListsOrder)
+{
+#ifdef QUARNBY_WALK_CHECK
+    GTEST_SKIP() << "the walk along the links steps no planned walker, as a build that checks the plans needs";
+#endif
+    const auto linkWalk = [](uint32_t now, auto visit) {
+        EntityWalkPassBegin(now);
+        uint16_t index = EntityListHead(EntityList::Persons);
+        while (index != kEntityIndexNull) {
+            Entity& e = g_aEntities[index];
+            const uint16_t next = e.nextInList;
+            const uint32_t due = g_aEntityWalk[index].due;
+            if (due <= now) {
+                if (due != 0)
+                    EntityWalkCatchUp(e);
+                visit(e);
+            }
+
+            // A visitor takes itself off the list or another person, not both.
+            index = e.listId == static_cast<uint8_t>(EntityList::Persons) ? e.nextInList : next;
+        }
+        EntityWalkPassEnd();
+    };
+    const auto pass = [](uint32_t now, auto visit) { EntityWalkPass(now, visit, [](Entity&) {}); };
+    const auto run = [this](auto walk) {
+        EntityPoolReset();
+        uint32_t seed = 12345;
+        const auto random = [&seed](uint32_t n) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % n;
+        };
+        const auto make = [] {
+            Entity* e = Make(EntityType::Person, EntityList::Persons);
+            EntityMoveTo(e, T(4) + 4, T(4) + 4, 16);
+            e->person.destinationX = T(4) + 30;
+            e->person.destinationY = T(4) + 4;
+            return e;
+        };
+        const auto nth = [](uint32_t n) {
+            uint16_t index = EntityListHead(EntityList::Persons);
+            for (; n > 0; --n)
+                index = g_aEntities[index].nextInList;
+            return &g_aEntities[index];
+        };
+        for (int i = 0; i < 60; ++i)
+            make();
+        std::vector<uint32_t> visits;
+        for (uint32_t now = 101; now <= 700; ++now) {
+            if (now % 97 == 0)
+                ++now; // a tick without a pass
+            if (now % 250 == 0)
+                EntitySpatialRebuild();
+            walk(now, [&](Entity& e) {
+                visits.push_back(now << 16 | e.index);
+                const uint32_t count = EntityListCount(EntityList::Persons);
+                const uint32_t what = random(16);
+                if (what < 6)
+                    EntityWalkPlan(e, now + 1 + (what == 0 ? random(700) : random(40)));
+                else if (what == 6 && count > 30)
+                    EntityRemove(&e);
+                else if ((what == 7 || what == 10) && count < 120)
+                    make();
+                else if (what == 8)
+                    EntityMoveTo(nth(random(count)), T(4) + 8, T(4) + 4, 16);
+                else if (what == 9 && count > 30) {
+                    Entity* other = nth(random(count));
+                    if (other != &e)
+                        EntityRemove(other);
+                }
+                if (now == 400 && visits.size() % 7 == 0) {
+                    for (int i = 0; i < 70000; ++i)
+                        EntityRemove(make());
+                }
+            });
+        }
+        return visits;
+    };
+    const std::vector<uint32_t> byLinks = run(linkWalk);
+    const std::vector<uint32_t> byPass = run(pass);
+    EXPECT_GT(byLinks.size(), 5000u);
+    EXPECT_LT(byLinks.size(), 600u * 60u) << "planned persons are passed over";
+    ASSERT_EQ(byPass.size(), byLinks.size());
+    for (size_t i = 0; i < byPass.size(); ++i)
+        ASSERT_EQ(byPass[i], byLinks[i]) << "visit " << i << ", tick " << (byLinks[i] >> 16);
+}
+
 // A view repaints where it last drew a stepper and where the stepper stands
 // when the steps are settled, as it would for one move between the two.
 TEST_F(EntityPoolTest, SettledStepsRepaintTheDrawnAndTheNewPlace)
