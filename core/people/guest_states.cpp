@@ -101,12 +101,12 @@ bool AtParkEntrance(void*, int32_t x, int32_t y, uint8_t height)
 
 // The ways on from here other than back, through the filter; *only is the
 // last of them.
-int WaysAhead(Entity& e, const MapElement* here, NeighbourFilter accept, int* only)
+int WaysAhead(Entity& e, const PersonAround& around, NeighbourFilter accept, int* only)
 {
     const int back = e.person.direction ^ 2;
     int ahead = 0;
     for (int d = 0; d < 4; ++d) {
-        const MapElement* next = PersonNeighbour(e, here, d);
+        const MapElement* next = around.way[d];
         if (d != back && next != nullptr && accept(e, *next)) {
             ++ahead;
             *only = d;
@@ -121,10 +121,10 @@ int WaysAhead(Entity& e, const MapElement* here, NeighbourFilter accept, int* on
 // within the search's reach: the walk then chooses as for any goal.
 // holdOff counts the tile centres still to walk before the next search,
 // after one that found no gate.
-int WayToGate(Entity& e, const MapElement* here, bool searchHere, uint8_t& holdOff)
+int WayToGate(Entity& e, const PersonAround& around, bool searchHere, uint8_t& holdOff)
 {
     int only = -1;
-    const int ahead = WaysAhead(e, here, AcceptParkWay, &only);
+    const int ahead = WaysAhead(e, around, AcceptParkWay, &only);
     if (holdOff > 0)
         --holdOff;
     if (ahead == 0)
@@ -143,9 +143,9 @@ int WayToGate(Entity& e, const MapElement* here, bool searchHere, uint8_t& holdO
 // makes up its mind to go. Heading for the nearest gate as the crow flies
 // instead would hold it for good in a dead end that lies nearer the gate
 // than the way out. Its steps-to-goal count is the hold-off.
-int WayOut(Entity& e, const MapElement* here, bool freshlyLeaving)
+int WayOut(Entity& e, const PersonAround& around, bool freshlyLeaving)
 {
-    return WayToGate(e, here, freshlyLeaving, e.person.stepsToGoal);
+    return WayToGate(e, around, freshlyLeaving, e.person.stepsToGoal);
 }
 
 // A guest on its way in heads for the gate as the crow flies until that
@@ -159,17 +159,17 @@ int WayOut(Entity& e, const MapElement* here, bool freshlyLeaving)
 // below).
 constexpr uint8_t kWayInByPaths = 0x80;
 
-int WayIn(Entity& e, const MapElement* here)
+int WayIn(Entity& e, const PersonAround& around)
 {
     EntityPerson& p = e.person;
     if ((p.stepsToGoal & kWayInByPaths) == 0) {
         int only = -1;
-        if (!TileOnMapEdge(p.tileX, p.tileY) && WaysAhead(e, here, AcceptParkWay, &only) == 0)
+        if (!TileOnMapEdge(p.tileX, p.tileY) && WaysAhead(e, around, AcceptParkWay, &only) == 0)
             p.stepsToGoal = kWayInByPaths;
         return -1;
     }
     uint8_t holdOff = p.stepsToGoal & ~kWayInByPaths;
-    const int way = WayToGate(e, here, false, holdOff);
+    const int way = WayToGate(e, around, false, holdOff);
     p.stepsToGoal = kWayInByPaths | holdOff;
     return way;
 }
@@ -196,11 +196,11 @@ bool AtGoal(void* context, int32_t x, int32_t y, uint8_t)
 // leads to the goal the guest gives it up, so that it searches once a goal,
 // with the thought that it cannot find it: while that thought is fresh it
 // does not choose the goal again (GuestChooseGoal).
-int WayToGoal(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY)
+int WayToGoal(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY)
 {
     EntityPerson& p = e.person;
     int only = -1;
-    const int ahead = WaysAhead(e, here, AcceptWalking, &only);
+    const int ahead = WaysAhead(e, around, AcceptWalking, &only);
     if (ahead <= 1)
         return ahead == 0 ? -1 : only;
     GoalTile goal = {goalX, goalY, RideTypeRowGet(g_ParkState.park.rides[p.goalRide].type).rideClass != kRideClassRide};
@@ -272,6 +272,9 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
 [[gnu::noinline]] void WalkOn(Entity& e, const MapElement* here, bool freshlyLeaving = false)
 {
     EntityPerson& p = e.person;
+    // Every choice below asks of the same four ways: they are read once.
+    PersonAround around;
+    PersonLookAround(e, here, &around);
     int32_t goalX = -1;
     int32_t goalY = -1;
     NeighbourFilter filter = AcceptWalking;
@@ -295,14 +298,14 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
     }
     int way = -1;
     if (p.state == kStateLeavingPark)
-        way = WayOut(e, here, freshlyLeaving);
+        way = WayOut(e, around, freshlyLeaving);
     else if (p.state == kStateEnteringPark)
-        way = WayIn(e, here);
+        way = WayIn(e, around);
     else if (p.state == kStateWalking && p.goalRide != kNoRide && goalX >= 0 && p.stepsToGoal >= kStepsBeforeWayToGoal)
-        way = WayToGoal(e, here, goalX, goalY);
+        way = WayToGoal(e, around, goalX, goalY);
     if (way >= 0)
-        PersonHeadTo(e, way, *PersonNeighbour(e, here, way));
-    else if (PersonWalkOn(e, here, goalX, goalY, filter) < 0)
+        PersonHeadTo(e, way, *around.way[way]);
+    else if (PersonWalkOn(e, around, goalX, goalY, filter) < 0)
         return;
     if (p.state == kStateLeavingRide)
         p.state = kStateWalking;
@@ -315,7 +318,10 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
     // thought that the line was too long, which keeps it from choosing the
     // ride again while the thought is fresh.
     if (p.state == kStateWalking && p.goalRide != kNoRide) {
-        const MapElement* next = PersonCurrentElement(e);
+        // The element the step was chosen onto, unless its tile holds another
+        // walkable one at that height before it.
+        const MapElement* next =
+            (around.wayIsCurrent >> p.direction & 1) != 0 ? around.way[p.direction] : PersonCurrentElement(e);
         if (next != nullptr && next->data[3] == p.goalRide
             && ((next->GetType() == MapElementType::Footpath && PathIsQueue(*next)) || IsRideEntranceOf(*next, p.goalRide))) {
             if (QueueMouthFull(e, p.goalRide)) {

@@ -95,6 +95,39 @@ MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int directi
     return NeighbourThroughOpenSide(e, *here, direction);
 }
 
+void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* around)
+{
+    around->way[0] = around->way[1] = around->way[2] = around->way[3] = nullptr;
+    around->wayIsCurrent = 0;
+    if (here == nullptr)
+        return;
+    const MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
+    // The open sides only, as PersonNeighbour looks; NeighbourThroughOpenSide's
+    // find, which also tells whether a walkable element came before the one found.
+    for (uint8_t open = OpenSides(*here); open != 0; open = static_cast<uint8_t>(open & (open - 1))) {
+        const int d = __builtin_ctz(open);
+        MapElement* m = MapGetFirstElement(e.person.tileX + kMapDirectionStepX[d], e.person.tileY + kMapDirectionStepY[d]);
+        if (m == nullptr)
+            continue;
+        const int edge = EdgeHeight(*here, d);
+        const int back = d ^ 2;
+        bool walkableBefore = false;
+        for (; m < end; ++m) {
+            if (IsWalkable(*m)) {
+                if (EdgeHeight(*m, back) == edge && (OpenSides(*m) & (1 << back)) != 0) {
+                    around->way[d] = m;
+                    if (!walkableBefore)
+                        around->wayIsCurrent = static_cast<uint8_t>(around->wayIsCurrent | 1 << d);
+                    break;
+                }
+                walkableBefore = true;
+            }
+            if (m->IsLastOfTile())
+                break;
+        }
+    }
+}
+
 void PersonHeadTo(Entity& e, int direction, const MapElement& next)
 {
     EntityPerson& p = e.person;
@@ -133,18 +166,21 @@ int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept
 
 int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY, NeighbourFilter accept)
 {
+    PersonAround around;
+    PersonLookAround(e, here, &around);
+    return PersonWalkOn(e, around, goalX, goalY, accept);
+}
+
+int PersonWalkOn(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, NeighbourFilter accept)
+{
     EntityPerson& p = e.person;
     int options[4];
     const MapElement* elements[4];
     int count = 0;
     const int back = p.direction ^ 2;
     int backIndex = -1;
-    // Only the sides open from here lead anywhere (PersonNeighbour).
-    const uint8_t open = here != nullptr ? OpenSides(*here) : 0;
     for (int d = 0; d < 4; ++d) {
-        if ((open & (1 << d)) == 0)
-            continue;
-        const MapElement* next = NeighbourThroughOpenSide(e, *here, d);
+        const MapElement* next = around.way[d];
         if (next == nullptr || (accept != nullptr && !accept(e, *next)))
             continue;
         if (!PersonInPatrol(e, p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d]))
@@ -213,10 +249,11 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
     int head = 0;
     int tail = 0;
     mark(p.tileX, p.tileY);
+    const MapElement* start = PersonCurrentElement(walker);
     for (int d = 0; d < 4; ++d) {
         if (firstDirection >= 0 && d != firstDirection)
             continue;
-        const MapElement* next = PersonNeighbour(walker, d);
+        const MapElement* next = PersonNeighbour(walker, start, d);
         const int32_t nx = p.tileX + kMapDirectionStepX[d];
         const int32_t ny = p.tileY + kMapDirectionStepY[d];
         if (next != nullptr && (accept == nullptr || accept(walker, *next)) && mark(nx, ny))
@@ -229,8 +266,9 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
         p.tileX = node.x;
         p.tileY = node.y;
         p.tileHeight = node.height;
+        const MapElement* nodeHere = PersonCurrentElement(at);
         for (int d = 0; d < 4 && tail < kPersonSearchLimit; ++d) {
-            const MapElement* next = PersonNeighbour(at, d);
+            const MapElement* next = PersonNeighbour(at, nodeHere, d);
             const int32_t nx = node.x + kMapDirectionStepX[d];
             const int32_t ny = node.y + kMapDirectionStepY[d];
             if (next != nullptr && (accept == nullptr || accept(at, *next)) && mark(nx, ny))

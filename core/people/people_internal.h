@@ -167,6 +167,14 @@ MapElement* PersonNeighbour(const Entity& e, int direction);
 // The same from here, the person's current element as PersonCurrentElement
 // found it: a walk that asks all four ways finds its own tile's element once.
 MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int direction);
+// The ways on from a person's tile centre, each neighbouring tile's
+// elements read once however many questions the centre asks of them.
+// Its answers hold while the map does not change.
+struct PersonAround {
+    MapElement* way[4];   // PersonNeighbour(e, here, d)
+    uint8_t wayIsCurrent; // bit d: way[d] is what PersonCurrentElement finds once the person heads there
+};
+void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* around);
 // Chooses a way on from the tile centre toward (goalX, goalY), or at random
 // with goalX < 0; accept(element, direction) filters the neighbours. Returns
 // the direction taken, or -1 when the person stays (it then turns round
@@ -176,6 +184,8 @@ int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept
 // The same from here, the person's current element as PersonCurrentElement
 // finds it: a tile centre that has found it already does not find it again.
 int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY, NeighbourFilter accept);
+// The same among the ways PersonLookAround found from here.
+int PersonWalkOn(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, NeighbourFilter accept);
 bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
 // Breadth-first over the walkable elements accept lets the walker (a person,
 // or a record standing for one) step onto, from its stored tile (toward

@@ -688,37 +688,73 @@ void PathWideFlagsSweepReset()
     g_uPathSweepCursor = 0;
 }
 
+namespace {
+
+// Clears the wide flag of the footpaths on the tile; true when it holds a plain flat path.
+bool ClearWideFlags(int32_t x, int32_t y)
+{
+    bool plainFlat = false;
+    MapTileForEach(x, y, [&plainFlat](MapElement& e) {
+        if (e.GetType() == MapElementType::Footpath) {
+            e.typeAndDirection &= static_cast<uint8_t>(~kPathFlagWide);
+            plainFlat = plainFlat || PathIsPlainFlat(e);
+        }
+    });
+    return plainFlat;
+}
+
+bool InSweptRange(int32_t x, int32_t y)
+{
+    return x >= kMapTileUnits && y >= kMapTileUnits && x / kMapTileUnits <= 254 && y / kMapTileUnits <= 254;
+}
+
+// The flags of a tile's 2 x 2 block cleared, then the tile's own judged.
+// westCleared: the block's west half (the tile and the one south of it) was
+// cleared by the tile before's update and nothing has set a flag there
+// since (an update sets only its own tile's), so only the east half is.
+void UpdateWideFlagsOf(int32_t x, int32_t y, bool westCleared)
+{
+    bool plainFlat = true; // not known without the walk that clears the tile
+    if (!westCleared) {
+        plainFlat = ClearWideFlags(x, y);
+        ClearWideFlags(x, y + kMapTileUnits);
+    }
+    ClearWideFlags(x + kMapTileUnits, y);
+    ClearWideFlags(x + kMapTileUnits, y + kMapTileUnits);
+    // Tiles on the 8-tile grid lines are never wide: blocks are judged within a group.
+    if (!plainFlat || (x & 0xE0) == 0 || (y & 0xE0) == 0)
+        return;
+    MapTileForEach(x, y, [x, y](MapElement& e) {
+        if (PathIsPlainFlat(e))
+            UpdateWideFlag(e, x, y);
+    });
+}
+
+} // namespace
+
 void PathWideFlagsSweep()
 {
     if ((g_bScreenMode & (kScreenModeTrackDesigner | kScreenModeTrackDesignsManager)) != 0)
         return;
     // Row by row (x first), the cursor saved with the park so that a loaded
     // park's flags change on the ticks the saved one's would.
+    bool lastCleared = false; // the update of the tile before in this sweep cleared its block
     for (int i = 0; i < 128; ++i) {
         const uint16_t tile = g_uPathSweepCursor;
-        PathUpdateWideFlags((tile & 0xFF) * kMapTileUnits, (tile >> 8) * kMapTileUnits);
+        const int32_t x = (tile & 0xFF) * kMapTileUnits;
+        const int32_t y = (tile >> 8) * kMapTileUnits;
+        const bool inRange = InSweptRange(x, y);
+        if (inRange)
+            UpdateWideFlagsOf(x, y, lastCleared);
+        lastCleared = inRange;
         g_uPathSweepCursor = static_cast<uint16_t>(tile + 1);
     }
 }
 
 void PathUpdateWideFlags(int32_t x, int32_t y)
 {
-    if (x < kMapTileUnits || y < kMapTileUnits || x / kMapTileUnits > 254 || y / kMapTileUnits > 254)
-        return;
-    static constexpr int32_t kBlock[4][2] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
-    for (const auto& offset : kBlock) {
-        MapTileForEach(x + offset[0], y + offset[1], [](MapElement& e) {
-            if (e.GetType() == MapElementType::Footpath)
-                e.typeAndDirection &= static_cast<uint8_t>(~kPathFlagWide);
-        });
-    }
-    // Tiles on the 8-tile grid lines are never wide: blocks are judged within a group.
-    if ((x & 0xE0) == 0 || (y & 0xE0) == 0)
-        return;
-    MapTileForEach(x, y, [x, y](MapElement& e) {
-        if (PathIsPlainFlat(e))
-            UpdateWideFlag(e, x, y);
-    });
+    if (InSweptRange(x, y))
+        UpdateWideFlagsOf(x, y, false);
 }
 
 int PathQueueBannerAnimate(int32_t x, int32_t y, int32_t baseHeight)

@@ -324,6 +324,8 @@ void LoLoadScenarioProgression::DestroyLists()
     for (int k = 0; k < kScenarioGroups; ++k) {
         m_apColumns[k] = nullptr;
         m_apRings[k] = nullptr;
+        m_apRingBacks[k] = nullptr;
+        m_apGroupNames[k] = nullptr;
         m_apTicks[k] = nullptr;
         m_apGroupLocks[k] = nullptr;
     }
@@ -430,9 +432,10 @@ void LoLoadScenarioProgression::AddGroupTitle(int group, int title)
     view->SetID(id);
     const ScreenRgba colour = GroupColour(group, 1.0f);
     if (group < kFinalGroup) {
-        if (GUICircularBar* dark = SpawnRing(view, 2.5f * r, 2.0f * r, 24, -90.0f, 180.0f,
-                                             ScreenRgba{0.0f, 0.0f, 0.0f, 0.35f}, -12.0f))
-            dark->SetBarCoef(1.0f);
+        m_apRingBacks[group] = SpawnRing(view, 2.5f * r, 2.0f * r, 24, -90.0f, 180.0f,
+                                         ScreenRgba{0.0f, 0.0f, 0.0f, 0.35f}, -12.0f);
+        if (m_apRingBacks[group] != nullptr)
+            m_apRingBacks[group]->SetBarCoef(1.0f);
         m_apRings[group] = SpawnRing(view, 2.5f * r + 2.0f, 2.0f * r + 2.0f, 24, -90.0f, 180.0f, colour, -12.0f);
         m_apTicks[group] = SpawnImage(view, kAnchorHorzCenter, kAnchorVertCenter, 3.5f * r, 0.5f * r, 2.0f * r,
                                       kTick, kTickColour);
@@ -449,7 +452,13 @@ void LoLoadScenarioProgression::AddGroupTitle(int group, int title)
                                            kLockColour);
     if (GUIText* name = SpawnScreenText(kScenarioLayer, view, kAnchorHorzCenter, kAnchorBottom, 0.0f, r / 8.0f,
                                         0.75f, kPale, kTextHorzCenter, kTextVertCenter, true)) {
-        name->SetMaxWidth(kColumnPitch * inner - kColumnGap - 4.0f, true);
+        m_apGroupNames[group] = name;
+        // Our own rule: the name stands at the height of the ring's two ends,
+        // so under a ring it is kept inside the ring's inner edge (4 clear on
+        // each side) and shrinks to fit there; a name as wide as the column
+        // ran over both ends. The last group has no ring.
+        const float width = final ? kColumnPitch * inner - kColumnGap - 4.0f : 4.0f * r - 8.0f;
+        name->SetMaxWidth(width, true);
         name->SetAutoScale(true, 0.5f);
         name->SetText(KeyText("HUD_SCENARIOGROUP", group).c_str());
     }

@@ -53,6 +53,8 @@ public:
     GUIMultiView* GetGroupView() const { return m_pGroupView; }
     GUIView* GetGroupLock(int group) const { return m_apGroupLocks[group]; }
     GUICircularBar* GetProgressRing(int group) const { return m_apRings[group]; }
+    GUICircularBar* GetRingBack(int group) const { return m_apRingBacks[group]; }
+    GUIText* GetGroupName(int group) const { return m_apGroupNames[group]; }
     GUIView* GetCompletedTick(int group) const { return m_apTicks[group]; }
     GUIButtonFrame* GetToggle() const { return m_pToggle; }
     GUIButtonFrame* GetPlayButton() const { return m_pPlay; }
@@ -123,6 +125,8 @@ private:
     GUIView* m_apColumns[kScenarioGroups] = {};
     GUICircularBar* m_apRings[kScenarioGroups] = {};
     GUIView* m_apTicks[kScenarioGroups] = {};
+    GUICircularBar* m_apRingBacks[kScenarioGroups] = {};   // the dark full ring under the progress ring
+    GUIText* m_apGroupNames[kScenarioGroups] = {};
     GUIView* m_apGroupLocks[kScenarioGroups] = {};
     struct ButtonEntry {
         int position;

@@ -33,6 +33,7 @@
 #include "draw/sprite.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonText.h"
+#include "gui/GUIText.h"
 #include "hud/facade/GameManager.h"
 #include "hud/facade/TarnelInterface.h"
 #include "hud/framework/AppManager.h"
@@ -702,6 +703,29 @@ TEST_F(CoasterOnARealCore, AChosenSpecialPieceIsTheGhostAtOnce)
     Frames(2);
     EXPECT_NE(TrackOn(joint, kStationY, kTrackStationFront, true), nullptr) << "the ghost is the chosen piece";
     EXPECT_NE(g_pHudRide->Status().piecePrice, straightPrice) << "the price is the chosen piece's";
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
+}
+
+// The build button offers the next piece with its price straight after each
+// piece is built, the first station piece too, with no frame in between.
+TEST_F(CoasterOnARealCore, TheBuildButtonShowsThePriceOfTheNextPieceAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
+    Tap(TileOnScreen(kStationX, kStationY));
+    for (int piece = 0; piece < 3; ++piece) {
+        SCOPED_TRACE(piece);
+        Build();
+        LoRideConstruction* window = Construction();
+        ASSERT_NE(window, nullptr);
+        EXPECT_GT(g_pHudRide->Status().piecePrice, 0);
+        auto* price = GUIText::Cast(window->GetSlot(kConsSlotPrice));
+        ASSERT_NE(price, nullptr);
+        EXPECT_STRNE(price->GetText(), "") << "the price of the next piece";
+        EXPECT_TRUE(price->GetCanDraw());
+        const std::string label = ToolButtonLabelText(window->GetControl(kConsBuild));
+        EXPECT_EQ(label.back(), ':') << label;
+    }
     Release(Construction()->GetSlot(kWindowClose));
     Frame();
 }

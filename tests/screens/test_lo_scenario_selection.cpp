@@ -2,6 +2,7 @@
 // toggle to the other scenarios and back, the completion record, the packs'
 // lists, a missing scenario, the cap on buttons, and Play handing the
 // scenario to the front end.
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -201,6 +202,49 @@ TEST_F(LoScenarioSelectionTest, TheFirstTwoGroupsShowWholeSideBySide)
             EXPECT_LE(button[1].x, view[1].x) << g;
         } else {
             EXPECT_GE(column[0].x, view[1].x) << g;
+        }
+    }
+}
+
+// Each group's name, the longest too, stays clear of its ring: no drawn
+// letter's box meets a segment's box of the full dark ring.
+TEST_F(LoScenarioSelectionTest, AGroupsNameStaysClearOfItsRing)
+{
+    Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    LoLoadScenarioProgression* list = OpenList(0);
+    ASSERT_NE(list, nullptr);
+    Frames(10);
+    struct Box {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        void Add(float x, float y)
+        {
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+        bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    for (int g = 0; g < 10; ++g) {
+        SCOPED_TRACE(g);
+        GUIText* name = list->GetGroupName(g);
+        GUICircularBar* ring = list->GetRingBack(g);
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(ring, nullptr);
+        ASSERT_GT(name->GetVertexCount(), 0) << name->GetText();
+        ASSERT_EQ(ring->GetBuiltVertexCount(), 24 * 6);
+        const float* letters = name->GetWorldVertices();
+        const float* segments = ring->GetSegmentVertices();
+        for (int l = 0; l < name->GetVertexCount() / 6; ++l) {
+            Box letter;
+            for (int i = 0; i < 6; ++i)
+                letter.Add(letters[12 * l + 2 * i], letters[12 * l + 2 * i + 1]);
+            for (int k = 0; k < 24; ++k) {
+                Box segment;
+                for (int i = 0; i < 6; ++i)
+                    segment.Add(segments[12 * k + 2 * i], segments[12 * k + 2 * i + 1]);
+                EXPECT_FALSE(letter.Meets(segment)) << name->GetText() << ": letter " << l << ", segment " << k;
+            }
         }
     }
 }

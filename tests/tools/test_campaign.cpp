@@ -585,13 +585,15 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
                               }) != nullptr;
             walkedEdge += path && (wetAt(x + 1, y) || wetAt(x - 1, y) || wetAt(x, y + 1) || wetAt(x, y - 1));
         }
-    if (!named.empty())
+    if (!named.empty()) {
         EXPECT_GE(wet, kWaterTilesAtLeast) << Name() << ": its details name the " << named
                                            << ", its first view shows " << wet << " tiles of water";
-    if (!landing.empty())
+    }
+    if (!landing.empty()) {
         EXPECT_GE(walkedEdge, kWalkedEdgeAtLeast) << Name() << ": its details name the " << landing
                                                   << ", its first view shows " << walkedEdge
                                                   << " tiles of path at the water's edge";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CampaignScenario, testing::Range(0, kScenarioTableSize), RowName);

@@ -35,6 +35,57 @@ TEST_F(PeopleTest, TheFixtureConnects)
     EXPECT_EQ(result & 0x40, 0);
 }
 
+// The ways on from a tile centre, each neighbouring tile read once, are what
+// the lookups one side at a time find; the element found is said to be the
+// one the person stands on after the step only when no walkable element at
+// its height comes before it on its tile; and a look after the map changed
+// finds the change.
+TEST_F(PeopleTest, TheWaysLookedAtOnceAreTheNeighboursOneAtATime)
+{
+    MapElement* here = PutPath(5, 5, kBase, 0x0F);
+    PutPath(4, 5, kBase, 0x00);                          // west: a path that does not join, first at its height
+    MapElement* west = PutPath(4, 5, kBase, 0x04);       // then one that does
+    MapElement* south = PutPath(5, 6, kBase, 0x08);      // south: joins
+    PutPath(5, 4, kBase + 4, 0x0F);                      // north: too high to join; east: nothing
+    Entity walker{};
+    walker.type = static_cast<uint8_t>(EntityType::Person);
+    walker.personType = kPersonGuest;
+    walker.person.tileX = static_cast<int16_t>(T(5));
+    walker.person.tileY = static_cast<int16_t>(T(5));
+    walker.person.tileHeight = kBase;
+    ASSERT_EQ(PersonCurrentElement(walker), here);
+
+    PersonAround around;
+    PersonLookAround(walker, here, &around);
+    const struct {
+        int direction;
+        const MapElement* way;
+        bool current;
+    } cases[] = {
+        {0, west, false},
+        {1, south, true},
+        {2, nullptr, false},
+        {3, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(around.way[c.direction], c.way) << c.direction;
+        EXPECT_EQ(around.way[c.direction], PersonNeighbour(walker, here, c.direction)) << c.direction;
+        EXPECT_EQ((around.wayIsCurrent >> c.direction & 1) != 0, c.current) << c.direction;
+        if (c.way == nullptr)
+            continue;
+        Entity there = walker;
+        PersonHeadTo(there, c.direction, *c.way);
+        EXPECT_EQ(PersonCurrentElement(there) == c.way, c.current) << c.direction;
+    }
+
+    south->data[2] = 0; // the south path no longer joins
+    PersonLookAround(walker, here, &around);
+    EXPECT_EQ(around.way[1], nullptr);
+    EXPECT_EQ(around.way[0], west);
+    PersonLookAround(walker, nullptr, &around);
+    EXPECT_EQ(around.way[0], nullptr) << "no ways from nowhere";
+}
+
 TEST_F(PeopleTest, CreationNeedsFreeRecords)
 {
     BuildPark();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "core/base/game_clock.h"
 #include "core/park/park.h"
@@ -429,6 +431,50 @@ TEST_F(PathTest, WideFlagsOfBlocks)
                 EXPECT_EQ(isWide, tx < 10 + c.width - 1 && ty < 10 + c.height - 1) << tx << "," << ty;
             }
         EXPECT_EQ(wide, c.wide) << c.width << " x " << c.height;
+    }
+}
+
+// The sweep takes 128 tiles a tick and clears each block's flags once as it
+// goes: the flags it leaves, mid-way and after whole rounds, are those of
+// updating every tile in the same order on its own.
+TEST_F(PathTest, TheSweepFlagsWhatUpdatingEachTileInTurnFlags)
+{
+    // An uneven field across a group line, some paths flagged by an earlier sweep.
+    const char* const rows[] = {"XXXX.XXXX", "XXXXXXX.X", ".XXXXXXXX", "XXX..XXXX", "XXXXXXXXX", "XX.XXXXX."};
+    std::vector<MapElement*> paths;
+    for (int ty = 0; ty < 6; ++ty)
+        for (int tx = 0; rows[ty][tx] != '\0'; ++tx)
+            if (rows[ty][tx] == 'X') {
+                ASSERT_NE(Place(4 + tx, 4 + ty), g_iMoneyFail);
+                paths.push_back(PathAt(4 + tx, 4 + ty));
+            }
+    for (size_t i = 0; i < paths.size(); i += 3)
+        paths[i]->typeAndDirection |= kPathFlagWide;
+    std::vector<uint8_t> before;
+    for (const MapElement* path : paths)
+        before.push_back(path->typeAndDirection);
+    const auto flags = [&paths] {
+        std::vector<uint8_t> now;
+        for (const MapElement* path : paths)
+            now.push_back(path->typeAndDirection);
+        return now;
+    };
+
+    const int checkpoints[] = {15, 600}; // ticks: within the field's rows, and past whole rounds
+    std::vector<std::vector<uint8_t>> swept;
+    int tick = 0;
+    for (const int until : checkpoints) {
+        for (; tick < until; ++tick)
+            PathWideFlagsSweep();
+        swept.push_back(flags());
+    }
+    for (size_t i = 0; i < paths.size(); ++i)
+        paths[i]->typeAndDirection = before[i];
+    int tile = 0;
+    for (size_t c = 0; c < std::size(checkpoints); ++c) {
+        for (; tile < checkpoints[c] * 128; ++tile)
+            PathUpdateWideFlags((tile & 0xFF) * kMapTileUnits, ((tile >> 8) & 0xFF) * kMapTileUnits);
+        EXPECT_EQ(flags(), swept[c]) << "after " << checkpoints[c] << " ticks";
     }
 }
 
