@@ -2379,8 +2379,8 @@ const TrackPieceShape kTrackPieceShapeMain[256] = {
     {218, 18, 0, 0, 15, 0, {0, 0}}, // 208 level upside down over into vertical down
     {215, 2, 2, 0, 0, 2, {0, 0}}, // 209 small left turn with lift, up
     {215, 2, 2, 0, 0, 2, {0, 0}}, // 210 small right turn with lift, up
-    {200, 0, 0, 0, 0, 0, {0, 0}}, // 211 double-width track left
-    {200, 0, 0, 0, 0, 0, {0, 0}}, // 212 double-width track right
+    {193, 0, 0, 0, 0, 0, {0, 0}}, // 211 double-width track left
+    {193, 0, 0, 0, 0, 0, {0, 0}}, // 212 double-width track right
     {170, 0, 0, 0, 0, 0, {0, 0}}, // 213 tower platform
     {170, 18, 18, 0, 0, 0, {0, 0}}, // 214 launch tower section down
     {170, 0, 18, 0, 0, 0, {0, 0}}, // 215 launch tower down
@@ -2638,8 +2638,8 @@ const TrackPieceShape kTrackPieceShapeFlat[253] = {
     {218, 18, 0, 0, 15, 0, {0, 0}}, // 208
     {215, 2, 2, 0, 0, 0, {0, 0}}, // 209
     {215, 2, 2, 0, 0, 0, {0, 0}}, // 210
-    {200, 0, 0, 0, 0, 0, {0, 0}}, // 211
-    {200, 0, 0, 0, 0, 0, {0, 0}}, // 212
+    {193, 0, 0, 0, 0, 0, {0, 0}}, // 211
+    {193, 0, 0, 0, 0, 0, {0, 0}}, // 212
     {170, 0, 0, 0, 0, 0, {0, 0}}, // 213
     {170, 18, 18, 0, 0, 0, {0, 0}}, // 214
     {170, 0, 18, 0, 0, 0, {0, 0}}, // 215

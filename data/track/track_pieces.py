@@ -606,7 +606,7 @@ put(208, Piece([(0, 0, -32, 16, 0x0F, 0), (-32, 0, -72, 32, 0x0F, 0), (-64, 0, -
 put(209, turn4(False, 32, UP, clearance=16, flags=TF_CHAIN, key=0x80 | 87), "small left turn with lift, up")
 put(210, turn4(True, 32, UP, clearance=16, flags=TF_CHAIN, key=0x80 | 87), "small right turn with lift, up")
 WIDE = [(0, 0), (0, -32), (-32, -32), (-64, -32), (-32, 0), (-64, 0)]
-put(211, Piece(tiles_at(WIDE), 0, 0, 0, 0, (-64, 0), length=96, price=240000, key=0x80 | 72), "double-width track left")
+put(211, Piece(tiles_at(WIDE), 0, 0, 0, 0, (-64, 0), length=96, price=240000, key=0x80 | 65), "double-width track left")
 T[212] = mirrored(T[211], "double-width track right")
 put(213, Piece([(0, 0, 0, 32, 0x0F, 0), (32, 0, 0, 32, 0x0F, 0), (-64, 0, 0, 32, 0x0F, 0),
                 (-32, 0, 0, 32, 0x0F, 0)], 0, 0, 0, 0, (-64, 0), length=128, price=262144, key=0x80 | 42),

@@ -175,4 +175,23 @@ TEST_F(ConstructionOffers, TheFeatureWordsLoseNoPieceThatDraws)
     }
 }
 
+// The double-width pieces are the switchback ride's own: its construction
+// offers both hands, and no other shipped ride offers either.
+TEST_F(ConstructionOffers, OnlyTheSwitchbackRideOffersTheDoubleWidthPieces)
+{
+    constexpr int kSwitchbackRide = 65;
+    std::vector<ShippedRide> objects = ShippedRideObjects();
+    bool seen = false;
+    for (ShippedRide& object : objects) {
+        MakeRide(object);
+        const int type = object.Object().rideTypes[0];
+        const std::set<OfferedPiece> offered = ConstructionWalk(kRide, nullptr);
+        seen = seen || type == kSwitchbackRide;
+        for (const int piece : {211, 212})
+            EXPECT_EQ(Offers(offered, piece), type == kSwitchbackRide)
+                << object.file << " (ride type " << type << ") and track type " << piece;
+    }
+    EXPECT_TRUE(seen) << "a shipped ride of the switchback type";
+}
+
 } // namespace

@@ -80,6 +80,8 @@ constexpr Expected kExpected[] = {
     {"Barnroof Hairpins.td6", 500, 700, 250, 800, 250, 10, 16}, // hairpin cars: a mouse's field, higher
     {"Saddleback Tumble.td6", 600, 800, 400, 900, 450, 15, 24},
     {"Petrel Turnover.td6", 600, 800, 400, 900, 450, 15, 24},
+    // Wooden switchback cars: a short lift and little hills, carried by its six stretches of double track.
+    {"Dovecote Dodge.td6", 400, 600, 300, 700, 200, 8, 14},
 };
 
 // The tiles from one side of the designer's track to the other, across x and y.

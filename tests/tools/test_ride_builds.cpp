@@ -141,7 +141,7 @@ const RideBuild kRideBuilds[] = {
     {15, "HOOPLA1", kHillAndBack},
     {16, "DINGHY1", kHillAndBack},
     {24, "TUMBRFT1", kHillAndTightTurns},
-    {65, "BACKRUN1", kHillAndBack},
+    {65, "BACKRUN1", nullptr, "", "", true, nullptr, "", "Dovecote Dodge.td6"},
     {72, "PEDALRL1", kLevelAndBack},
     {42, "STEEPLE1", kTower},
     {76, "SWALLOW1", kHillAndBack},

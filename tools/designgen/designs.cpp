@@ -123,6 +123,8 @@ std::string Repeat(const std::string& pieces, int times)
 // The runs a designer lays again and again, by their pieces' park script
 // names, each after a space so that they join.
 std::string Station() { return "station-start station station-end"; }
+// A station of n middle pieces between its two ends.
+std::string LongStation(int n) { return "station-start" + Repeat("station", n) + " station-end"; }
 std::string Flats(int n) { return Repeat("flat", n); }
 // A chain lift from level track up n gentle slopes and back to level.
 std::string Lift(int n) { return " up-start+lift" + Repeat("up+lift", n) + " up-end+lift"; }
@@ -444,6 +446,15 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.
+        // Wooden cars on a plot of about 20 by 17 tiles: a long station, a
+        // short lift and its drop round the first corner, then six stretches
+        // of double track, two on each of three sides, and a hill on each of
+        // the last two; the wide track keeps to the inside of the circuit.
+        {"Dovecote Dodge.td6", "BACKRUN1", 65,
+         LongStation(5) + Flats(1) + Lift(3) + Flats(1) + Corner() + Fall(3) + Repeat("double-right", 2) + Flats(1) +
+             Corner() + Hill(1) + Repeat("double-right", 2) + Flats(2) + Corner() + Repeat("double-right", 2) +
+             Hill(0) + Flats(2) + Corner(),
+         1},
         {"Lantern Lane.td6", "GHOSTTR1", 50,
          "station-start station station-end flat right" + Repeat("flat", 6) + " left left" + Repeat("flat", 5) +
              " right right" + Repeat("flat", 8) + " right" + Repeat("flat", 3) +

@@ -1281,7 +1281,7 @@ struct PieceName {
     int trackType;
 };
 // The pieces a script lays by name; "+lift" after a name puts a chain lift on it.
-constexpr std::array<PieceName, 81> kPieceNames = {{
+constexpr std::array<PieceName, 83> kPieceNames = {{
     {"flat", 0},             // level track
     {"station-end", 1},      // station front
     {"station-start", 2},    // station rear
@@ -1363,6 +1363,8 @@ constexpr std::array<PieceName, 81> kPieceNames = {{
     {"alt-flat", 68},        // level track of the ride's other track (a water coaster's channel)
     {"alt-left-large", 81},  // large turns of the other track
     {"alt-right-large", 82},
+    {"double-left", 211},    // three tiles on, the track two tiles wide, its second row to the left
+    {"double-right", 212},   // the same, its second row to the right
 }};
 
 // PIECES... [trains N]: the pieces, then, as a player would set them once

@@ -999,6 +999,19 @@ const std::vector<SweptFace>& SweptPiece(TrackStyle style, int rideType, int tra
     const std::vector<SectionPart>& own = marks[key] = PieceMarks(info, trackType, chain);
     const std::vector<SweptFace> marked = SweepParts(path, own, lift, flip);
     faces.insert(faces.end(), marked.begin(), marked.end());
+    // The double-width pieces: the cars' row swept again beside it, a row to
+    // the left (211) or the right (212), so that all six tiles show track.
+    if (trackType == 211 || trackType == 212) {
+        const Vec3 beside = {0, trackType == 211 ? -32.0 : 32.0, 0};
+        const size_t row = faces.size();
+        for (size_t i = 0; i < row; ++i) {
+            SweptFace copy = faces[i];
+            for (Vec3& c : copy.corner)
+                c = c + beside;
+            copy.centre = copy.centre + beside;
+            faces.push_back(copy);
+        }
+    }
     return cache[key] = std::move(faces);
 }
 

@@ -421,4 +421,35 @@ TEST_F(RatingsTest, DeductionsStopAtZero)
     EXPECT_EQ(RatingsTrainLengthTerm(r, 187245), (3u * 187245 - 187245) >> 16);
 }
 
+// The switchback ride gains 20 on each rating for each double-width piece up
+// to six; with none its excitement keeps an eighth.
+TEST_F(RatingsTest, TheSwitchbackRideRatesItsDoubleWidthPiecesUpToSix)
+{
+    constexpr int kSwitchbackRide = 65;
+    struct Rated {
+        int excitement, intensity, nausea;
+    };
+    auto rate = [&](int pieces) {
+        RideRecord& r = Make(kSwitchbackRide);
+        r.lifecycleFlags = kRideFlagTested;
+        std::memset(&g_RideRatingsScanCounters, 0, sizeof g_RideRatingsScanCounters);
+        g_RideRatingsScanCounters.brakePieces = static_cast<uint16_t>(pieces);
+        Rate();
+        return Rated{r.excitement, r.intensity, r.nausea};
+    };
+    const Rated none = rate(0), one = rate(1), five = rate(5), six = rate(6), seven = rate(7);
+    // Intensity and nausea take no penalty on this ride type: the whole bonus shows.
+    EXPECT_EQ(six.intensity - five.intensity, 20);
+    EXPECT_EQ(six.nausea - five.nausea, 20);
+    EXPECT_EQ(six.intensity - none.intensity, 120);
+    EXPECT_EQ(six.nausea - none.nausea, 120);
+    EXPECT_GT(six.excitement, five.excitement);
+    EXPECT_EQ(seven.excitement, six.excitement);
+    EXPECT_EQ(seven.intensity, six.intensity);
+    EXPECT_EQ(seven.nausea, six.nausea);
+    // Without a piece the excitement keeps an eighth of what one piece gives less its 20.
+    EXPECT_LE(none.excitement, (one.excitement * 4 - 20) / 8 + 1);
+    EXPECT_LT(none.excitement, one.excitement);
+}
+
 } // namespace

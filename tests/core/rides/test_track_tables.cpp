@@ -415,4 +415,46 @@ TEST(TrackTables, RideTypes)
     }
 }
 
+// The double-width pieces as the switchback ride's painters draw them: two
+// rows of three tiles at the one height, the way in and the way out both in
+// the row the piece is entered by, the mirror the same across; the
+// construction list offers them to that ride type alone.
+TEST(TrackTables, TheDoubleWidthPiecesHaveThePaintersTiles)
+{
+    constexpr int kSwitchbackRide = 65;
+    struct Tile {
+        int x, y;
+    };
+    const std::vector<Tile> left = {{0, 0}, {0, -32}, {-32, -32}, {-64, -32}, {-32, 0}, {-64, 0}};
+    for (const int type : {211, 212}) {
+        SCOPED_TRACE(type);
+        const int ySign = type == 211 ? 1 : -1;
+        const TrackBlock* blocks = TrackBlocksOf(kSwitchbackRide, type);
+        ASSERT_NE(blocks, nullptr);
+        ASSERT_EQ(TrackBlockCount(blocks), 6);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(blocks[i].sequence, i);
+            EXPECT_EQ(blocks[i].x, left[i].x) << i;
+            EXPECT_EQ(blocks[i].y, ySign * left[i].y) << i;
+            EXPECT_EQ(blocks[i].z, 0) << i;
+        }
+        const TrackPieceEnds& ends = kTrackPieceEndsMain[type];
+        EXPECT_EQ(ends.startDirection, 0);
+        EXPECT_EQ(ends.endDirection, 0);
+        EXPECT_EQ(ends.startZ, 0);
+        EXPECT_EQ(ends.endZ, 0);
+        EXPECT_EQ(ends.endX, -64);
+        EXPECT_EQ(ends.endY, 0);
+        const TrackPieceShape& shape = kTrackPieceShapeMain[type];
+        EXPECT_EQ(shape.key, 0x80 | kSwitchbackRide);
+        EXPECT_EQ(shape.startSlope, 0);
+        EXPECT_EQ(shape.endSlope, 0);
+        EXPECT_EQ(shape.startBank, 0);
+        EXPECT_EQ(shape.endBank, 0);
+        EXPECT_EQ(kTrackPieceLength[type], 96u);
+    }
+    EXPECT_EQ(kTrackMirrorPiece[211], 212);
+    EXPECT_EQ(kTrackMirrorPiece[212], 211);
+}
+
 } // namespace

@@ -914,4 +914,67 @@ TEST_F(VehicleTest, AnOverdueInspectionIsNews)
     EXPECT_EQ(Ride().sinceInspection, 0);
 }
 
+// A car runs forwards through each double-width piece of the switchback ride
+// in every direction: from piece to piece without a jump, over the tiles of
+// the piece it is on, and out in the row it came in by, heading on.
+TEST_F(VehicleTest, ACarRunsThroughTheDoubleWidthPieces)
+{
+    constexpr int kSwitchbackRide = 65;
+    Ride().type = kSwitchbackRide;
+    Invent(kSwitchbackRide);
+    for (const int piece : {211, 212}) {
+        for (int direction = 0; direction < 4; ++direction) {
+            SCOPED_TRACE(testing::Message() << "track type " << piece << " direction " << direction);
+            const std::vector<int> pieces = {0, piece, 0};
+            // Each case on ground of its own.
+            const int tx = 12 + 10 * direction, ty = piece == 211 ? 12 : 24;
+            ASSERT_TRUE(Lay(tx, ty, kGround, direction, pieces));
+            Entity* car = EntityCreate(0);
+            ASSERT_NE(car, nullptr);
+            car->type = static_cast<uint8_t>(EntityType::Vehicle);
+            EntityVehicle& v = car->vehicle;
+            v.ride = kRide;
+            v.rideObjectSlot = kObjectSlot;
+            v.nextCar = kEntityIndexNull;
+            VehicleEnterPiece(*car, T(tx), T(ty), TrackAt(tx, ty, 0));
+            VehiclePlaceOnPath(*car);
+            const int startX = car->x, startY = car->y;
+            std::vector<int> run = {v.trackType};
+            int along = 0;
+            for (int step = 0; step < 400; ++step) {
+                const int x = car->x, y = car->y, z = car->z;
+                if (!VehicleAdvance(*car, 1))
+                    break;
+                VehiclePlaceOnPath(*car);
+                const int moved = std::abs(car->x - x) + std::abs(car->y - y) + std::abs(car->z - z);
+                ASSERT_LE(moved, 3) << "a jump on track type " << int{v.trackType} << " at step " << v.trackProgress;
+                EXPECT_EQ(car->z, z) << "level all the way";
+                if (run.back() != v.trackType)
+                    run.push_back(v.trackType);
+                if (v.trackType == piece) {
+                    const TrackBlock* blocks = TrackBlocksOf(kSwitchbackRide, piece);
+                    bool over = false;
+                    for (const TrackBlock* b = blocks; b->sequence != 0xFF; ++b) {
+                        int32_t bx = 0, by = 0;
+                        TrackRotateOffset(v.trackDirection, b->x, b->y, &bx, &by);
+                        bx += v.trackX;
+                        by += v.trackY;
+                        over = over || (car->x >= bx - 1 && car->x <= bx + 33 && car->y >= by - 1 && car->y <= by + 33);
+                    }
+                    EXPECT_TRUE(over) << "step " << v.trackProgress << ": " << car->x << ", " << car->y;
+                    EXPECT_EQ(v.trackDirection, direction);
+                }
+                if (v.trackType == 0 && run.size() == 3)
+                    along = std::abs(car->x - startX) + std::abs(car->y - startY);
+            }
+            EXPECT_EQ(run, pieces) << "the car ran over every piece";
+            // Out of the piece, the car is as far across as it came in: the row it entered by.
+            const int across = (direction & 1) == 0 ? car->y - startY : car->x - startX;
+            EXPECT_EQ(across, 0);
+            EXPECT_GE(along, 96 + 32) << "through the piece's three tiles and on";
+            EntityRemove(car);
+        }
+    }
+}
+
 } // namespace
