@@ -892,15 +892,17 @@ Reseat ReseatEarlierShape(const PieceAt& piece)
 
 // Parks saved before some pieces were laid as they are now hold them in
 // their earlier shapes: those are re-seated in their present ones.
-void ReseatEarlierShapes()
+// The first tiles of the pieces of live rides whose track type `saved` picks
+// and which do not lie in their present shape.
+template <typename Saved>
+std::vector<PieceAt> PiecesOutOfShape(Saved saved)
 {
-    std::vector<PieceAt> earlier;
+    std::vector<PieceAt> pieces;
     for (int32_t x = 0; x < kMapUnitsEnd; x += kMapTileUnits) {
         for (int32_t y = 0; y < kMapUnitsEnd; y += kMapTileUnits) {
             MapTileForEach(x, y, [&](const MapElement& e) {
-                if (e.GetType() != MapElementType::Track || e.track.Sequence() != 0
-                    || EarlierShapeOf(e.track.trackType) == nullptr || e.track.rideIndex >= kRideCapacity
-                    || !RideExists(Ride(e.track.rideIndex)))
+                if (e.GetType() != MapElementType::Track || e.track.Sequence() != 0 || !saved(e.track.trackType)
+                    || e.track.rideIndex >= kRideCapacity || !RideExists(Ride(e.track.rideIndex)))
                     return;
                 int32_t ox = 0;
                 int32_t oy = 0;
@@ -908,10 +910,17 @@ void ReseatEarlierShapes()
                 MapElement* origin = nullptr;
                 if (!TrackPieceLocate(x, y, e.BaseZ(), e.track.trackType, e.GetDirection(), 0, 0, &ox, &oy, &oz,
                                       &origin))
-                    earlier.push_back({x, y, e.baseHeight, e.GetDirection(), e.track.trackType, e.track.rideIndex});
+                    pieces.push_back({x, y, e.baseHeight, e.GetDirection(), e.track.trackType, e.track.rideIndex});
             });
         }
     }
+    return pieces;
+}
+
+void ReseatEarlierShapes()
+{
+    const std::vector<PieceAt> earlier =
+        PiecesOutOfShape([](int trackType) { return EarlierShapeOf(trackType) != nullptr; });
     int reseated = 0;
     for (const PieceAt& piece : earlier) {
         const Reseat result = ReseatEarlierShape(piece);
@@ -986,24 +995,8 @@ bool RetypeEarlierType(const PieceAt& piece)
 
 void RetypeEarlierTypes()
 {
-    std::vector<PieceAt> earlier;
-    for (int32_t x = 0; x < kMapUnitsEnd; x += kMapTileUnits) {
-        for (int32_t y = 0; y < kMapUnitsEnd; y += kMapTileUnits) {
-            MapTileForEach(x, y, [&](const MapElement& e) {
-                if (e.GetType() != MapElementType::Track || e.track.Sequence() != 0
-                    || EarlierTypeNow(e.track.trackType) < 0 || e.track.rideIndex >= kRideCapacity
-                    || !RideExists(Ride(e.track.rideIndex)))
-                    return;
-                int32_t ox = 0;
-                int32_t oy = 0;
-                int32_t oz = 0;
-                MapElement* origin = nullptr;
-                if (!TrackPieceLocate(x, y, e.BaseZ(), e.track.trackType, e.GetDirection(), 0, 0, &ox, &oy, &oz,
-                                      &origin))
-                    earlier.push_back({x, y, e.baseHeight, e.GetDirection(), e.track.trackType, e.track.rideIndex});
-            });
-        }
-    }
+    const std::vector<PieceAt> earlier =
+        PiecesOutOfShape([](int trackType) { return EarlierTypeNow(trackType) >= 0; });
     int retyped = 0;
     for (const PieceAt& piece : earlier)
         if (RetypeEarlierType(piece)) {
