@@ -120,8 +120,13 @@ LinuxGameService::LinuxGameService(std::string storePath, std::string playerID, 
     if (!in)
         return;      // a first run: the service knows nothing yet
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (const int bad = GameServiceStoreParse(text, m_Store); bad > 0)
+    in.close();
+    // The next change writes the store whole without the damaged lines: the
+    // file is kept aside first.
+    if (const int bad = GameServiceStoreParse(text, m_Store); bad > 0) {
         DebugLogWarning("LinuxGameService: %d damaged line(s) in %s skipped", bad, m_sStorePath.c_str());
+        FileKeepUnread(m_sStorePath.c_str(), "LinuxGameService", "game service store");
+    }
 }
 
 int LinuxGameService::Change(const std::function<void(GameServiceStore&)>& change)
