@@ -97,9 +97,10 @@ UserDataMap UserDataRead(const std::string& path)
     in.close();
     int damaged = 0;
     UserDataMap values = UserDataParse(text.str(), &damaged);
-    // The next write would drop the damaged lines: the file is kept aside first.
-    if (damaged > 0)
-        FileKeepUnread(path.c_str(), "UserData", "user data file");
+    // A write drops the damaged lines: the file is kept aside first, and its
+    // good values are written back whole at once, for the next read to find.
+    if (damaged > 0 && FileKeepUnread(path.c_str(), "UserData", "user data file"))
+        UserDataWrite(path, values);
     return values;
 }
 

@@ -14,6 +14,6 @@ using UserDataMap = std::map<std::string, std::vector<uint8_t>>;
 UserDataMap UserDataParse(const std::string& text, int* damagedLines = nullptr); // lines skipped as damaged
 std::string UserDataFormat(const UserDataMap& values);
 // The values of the file; none when it is missing. A file with damaged
-// lines is kept aside (FileKeepUnread) before a write drops them.
+// lines is kept aside (FileKeepUnread) and its good values written back whole.
 UserDataMap UserDataRead(const std::string& path);
 bool UserDataWrite(const std::string& path, const UserDataMap& values);

@@ -273,6 +273,7 @@ TEST(LinuxUserData, AFileWithDamagedLinesIsKeptAsideBeforeTheNextWrite)
     std::ifstream kept(folder / "userdata.txt.damaged", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), text);
     EXPECT_TRUE(log.Contains("UserData: the unread user data file is kept as userdata.txt.damaged"));
+    EXPECT_EQ(UserDataRead(file.string()), values) << "the good values are there for the next read";
     values["More"] = {1};
     ASSERT_TRUE(UserDataWrite(file.string(), values));
     EXPECT_EQ(UserDataRead(file.string()), values);
