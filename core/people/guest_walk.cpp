@@ -7,8 +7,10 @@
 // unless the path ends. PeepPathSearch is the bounded breadth-first search
 // that the editor runs from the park entrances.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <type_traits>
 
@@ -99,6 +101,53 @@ MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int directi
     return NeighbourThroughOpenSide(e, *here, direction);
 }
 
+namespace {
+
+// The step from a tile's index to its neighbour's in direction d, for a tile
+// whose four neighbours all lie on the grid.
+constexpr int kTileIndexStep[4] = {-1, kMapTilesPerSide, 1, -kMapTilesPerSide};
+static_assert(kMapDirectionStepX[0] == -kMapTileUnits && kMapDirectionStepY[1] == kMapTileUnits
+              && kMapDirectionStepX[2] == kMapTileUnits && kMapDirectionStepY[3] == -kMapTileUnits);
+
+// One side of PersonLookAround: in the run from m, the walkable element that
+// joins an edge at height edge from direction d (NeighbourThroughOpenSide's
+// find), and whether a walkable element came before it.
+template <int d>
+[[gnu::always_inline]] inline void LookSide(MapElement* m, int edge, MapElement** way, uint8_t& ways, uint8_t& current)
+{
+    constexpr int back = d ^ 2;
+    const MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
+    if (m == nullptr || m >= end)
+        return;
+    // A flat path that joins, the common way, in one masked compare of the
+    // element's eight bytes: its type and no preview in bytes 0-1, its base
+    // at the edge's height, no slope in byte 4 and the joining side in byte 6.
+    // Anything else asks the whole test.
+    static_assert(sizeof(MapElement) == sizeof(uint64_t) && std::endian::native == std::endian::little);
+    constexpr uint64_t kJoin = uint64_t{1} << back << 48;
+    constexpr uint64_t kMask = 0x3C | uint64_t{kMapElementFlagPreview} << 8 | uint64_t{0xFF} << 16
+                               | uint64_t{kPathSloped} << 32 | kJoin;
+    const uint64_t key = static_cast<uint64_t>(MapElementType::Footpath) << 2 | static_cast<uint64_t>(edge) << 16 | kJoin;
+    bool walkableBefore = false;
+    for (;;) {
+        uint64_t bytes;
+        std::memcpy(&bytes, m, sizeof bytes);
+        if ((bytes & kMask) == key
+            || (IsWalkable(*m) && EdgeHeight(*m, back) == edge && (OpenSides(*m) & 1 << back) != 0)) {
+            way[d] = m;
+            ways = static_cast<uint8_t>(ways | 1 << d);
+            if (!walkableBefore)
+                current = static_cast<uint8_t>(current | 1 << d);
+            return;
+        }
+        walkableBefore = walkableBefore || IsWalkable(*m);
+        if (m->IsLastOfTile() || ++m >= end)
+            return;
+    }
+}
+
+} // namespace
+
 void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* around)
 {
     MapElement* way[4] = {nullptr, nullptr, nullptr, nullptr};
@@ -112,34 +161,18 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
         const int raised = here->GetType() == MapElementType::Footpath && PathIsSloped(*here) ? PathSlopeDirection(*here) : -1;
         const int32_t x = e.person.tileX;
         const int32_t y = e.person.tileY;
-        const MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
-        // The open sides only, as PersonNeighbour looks; NeighbourThroughOpenSide's
-        // find, which also tells whether a walkable element came before the one
-        // found. Each side is its own code, its direction a constant there.
+        // The open sides only, as PersonNeighbour looks. Away from the grid's
+        // rim each neighbour's run is a step from this tile's in the table.
+        const bool inside = x >= kMapTileUnits && y >= kMapTileUnits && x < kMapUnitsEnd - kMapTileUnits
+                            && y < kMapUnitsEnd - kMapTileUnits;
+        MapElement* const* const tile = g_apMapTiles + (inside ? MapTileIndex(x, y) : 0);
         const auto side = [&](auto direction) [[gnu::always_inline]] {
             constexpr int d = decltype(direction)::value;
-            constexpr int back = d ^ 2;
             if ((open & 1 << d) == 0)
                 return;
-            MapElement* m = MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]);
-            if (m == nullptr)
-                return;
-            const int edge = base + (d == raised ? 2 : 0);
-            bool walkableBefore = false;
-            for (; m < end; ++m) {
-                if (IsWalkable(*m)) {
-                    if (EdgeHeight(*m, back) == edge && (OpenSides(*m) & 1 << back) != 0) {
-                        way[d] = m;
-                        ways = static_cast<uint8_t>(ways | 1 << d);
-                        if (!walkableBefore)
-                            current = static_cast<uint8_t>(current | 1 << d);
-                        return;
-                    }
-                    walkableBefore = true;
-                }
-                if (m->IsLastOfTile())
-                    return;
-            }
+            MapElement* first = inside ? tile[kTileIndexStep[d]]
+                                       : MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]);
+            LookSide<d>(first, base + (d == raised ? 2 : 0), way, ways, current);
         };
         side(std::integral_constant<int, 0>());
         side(std::integral_constant<int, 1>());

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "core/base/invalidate.h"
 #include "core/base/random.h"
@@ -310,8 +311,9 @@ void PersonTrailPrefetch(const Entity& e)
     constexpr size_t kLine = 64;
     constexpr size_t kPoints = sizeof(PeepTrailRecord) / kLine + 1;
     const char* const first = reinterpret_cast<const char*>(&TrailOf(e));
-    for (size_t k = 0; k < kPoints; ++k)
-        __builtin_prefetch(first + k * kLine, 1);
+    [first]<size_t... k>(std::index_sequence<k...>) {
+        (__builtin_prefetch(first + k * kLine, 1), ...);
+    }(std::make_index_sequence<kPoints>());
     __builtin_prefetch(first + sizeof(PeepTrailRecord) - 1, 1);
 }
 
