@@ -24,7 +24,10 @@
 // its painter draws): the guest at the entrance takes the place when it is
 // free and is handed back after the place's 48 steps.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "core/base/hud_bridge.h"
@@ -332,8 +335,14 @@ bool GuestRideGoalTile(uint8_t rideIndex, int32_t* x, int32_t* y)
     if (rideIndex == kNoRide)
         return false;
     const RideRecord& ride = g_ParkState.park.rides[rideIndex];
-    const int station = StationWithEntrance(ride);
-    const uint16_t tile = station >= 0 ? ride.stationEntrances[station] : ride.stationStarts[0];
+    // StationWithEntrance's answer in one read of the four entrances: the
+    // lowest station whose entrance is not null holds the lowest zero bit.
+    static_assert(kRideStationCount == 4 && kRideTileNull == 0xFFFF && std::endian::native == std::endian::little);
+    uint64_t entrances;
+    std::memcpy(&entrances, ride.stationEntrances, sizeof entrances);
+    const uint16_t tile = entrances != ~uint64_t{0}
+                              ? static_cast<uint16_t>(entrances >> (__builtin_ctzll(~entrances) & ~15))
+                              : ride.stationStarts[0];
     if (tile == kRideTileNull)
         return false;
     *x = TileXOf(tile);

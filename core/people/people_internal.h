@@ -172,6 +172,7 @@ MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int directi
 // Its answers hold while the map does not change.
 struct PersonAround {
     MapElement* way[4];   // PersonNeighbour(e, here, d)
+    uint8_t ways;         // bit d: way[d] is not null
     uint8_t wayIsCurrent; // bit d: way[d] is what PersonCurrentElement finds once the person heads there
 };
 void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* around);
@@ -186,6 +187,22 @@ int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept
 int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY, NeighbourFilter accept);
 // The same among the ways PersonLookAround found from here.
 int PersonWalkOn(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, NeighbourFilter accept);
+// The same among the ways of around that are set in accepted (bit d for
+// way[d]), which the filter took already.
+int PersonWalkAmong(Entity& e, const PersonAround& around, uint8_t accepted, int32_t goalX, int32_t goalY);
+// PersonWalkOn with a filter the caller's compiler sees: accept(e, element)
+// as a NeighbourFilter would answer it.
+template <typename Accept>
+inline int PersonWalkOnThrough(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, Accept accept)
+{
+    uint8_t accepted = 0;
+    for (uint8_t w = around.ways; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
+        const int d = __builtin_ctz(w);
+        if (accept(static_cast<const Entity&>(e), static_cast<const MapElement&>(*around.way[d])))
+            accepted = static_cast<uint8_t>(accepted | 1 << d);
+    }
+    return PersonWalkAmong(e, around, accepted, goalX, goalY);
+}
 bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
 // Breadth-first over the walkable elements accept lets the walker (a person,
 // or a record standing for one) step onto, from its stored tile (toward
