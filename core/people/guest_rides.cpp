@@ -475,9 +475,14 @@ bool GuestTryStallsAround(Entity& e)
     EntityPerson& p = e.person;
     if (!HasPressingNeed(p) && p.goalRide == kNoRide && (p.cash <= 200 || (RandomNext() & 15) != 0))
         return false;
+    // Buying changes no element: the runs beside are read once.
+    const MapElement* beside[4];
+    TileRunsBesideRead(p.tileX, p.tileY, beside);
+    const MapElement* const end = RunStoreEnd();
+    const int height = p.tileHeight;
     for (int d = 0; d < 4; ++d) {
         const MapElement* track =
-            PersonFindBeside(p, d, [](const MapElement& m) { return m.GetType() == MapElementType::Track; });
+            beside[d] == nullptr ? nullptr : RunFindTypeNear(beside[d], end, RunHeadOfType(MapElementType::Track), height);
         if (track == nullptr)
             continue;
         const uint8_t rideIndex = track->track.rideIndex;
