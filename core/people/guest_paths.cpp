@@ -58,7 +58,7 @@ bool BinTake(MapElement& path, int32_t x, int32_t y, int facing)
     return false;
 }
 
-bool GuardInSight(int32_t x, int32_t y)
+[[gnu::noinline]] bool GuardInSight(int32_t x, int32_t y)
 {
     bool seen = false;
     for (int dy = -kGuardSight; dy <= kGuardSight && !seen; ++dy)
@@ -75,7 +75,7 @@ bool GuardInSight(int32_t x, int32_t y)
 }
 
 // Small and large scenery on the tile and the eight around it.
-int SceneryAround(int32_t x, int32_t y)
+[[gnu::noinline]] int SceneryAround(int32_t x, int32_t y)
 {
     TileRunsAround around;
     TileRunsAroundRead(x, y, &around);
