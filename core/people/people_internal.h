@@ -211,7 +211,7 @@ constexpr uint32_t RunHeadOfType(MapElementType type) { return static_cast<uint3
 struct TileRunsAround {
     const MapElement* run[3][3]; // [dy + 1][dx + 1]
 };
-inline void TileRunsAroundRead(int32_t x, int32_t y, TileRunsAround* around)
+[[gnu::always_inline]] inline void TileRunsAroundRead(int32_t x, int32_t y, TileRunsAround* around)
 {
     if (!MapIsOnGrid(x, y)) {
         for (int dy = -1; dy <= 1; ++dy)
@@ -256,11 +256,10 @@ inline int RunSceneryCount(const MapElement* first, const MapElement* end)
 {
     if (first == nullptr)
         return 0;
-    constexpr uint32_t kScenery = (1u << static_cast<int>(MapElementType::SmallScenery))
-                                | (1u << static_cast<int>(MapElementType::LargeScenery));
     int count = 0;
     RunFindHead(first, end, [&count](uint32_t head) {
-        count += static_cast<int>((kScenery >> ((head & kRunHeadTypeMask) >> kRunHeadTypeShift)) & ~(head >> 12) & 1u);
+        const uint32_t kind = head & (kRunHeadTypeMask | kRunHeadPreview);
+        count += (kind == RunHeadOfType(MapElementType::SmallScenery)) + (kind == RunHeadOfType(MapElementType::LargeScenery));
         return false;
     });
     return count;
