@@ -93,13 +93,20 @@ uint32_t s_uWalkMarkedTick = 0;
 constexpr uint32_t kWalkWheel = 256;
 // A bucket's walkers; it grows out of line, so that a plan saves no registers.
 struct WalkBucket {
-    std::vector<uint16_t> store; // its size is the capacity
+    uint16_t* store = nullptr; // the held entries: storage.data(), of `capacity`
     uint32_t count = 0;
+    uint32_t capacity = 0;
+    std::vector<uint16_t> storage;
 
-    [[gnu::noinline]] void Grow() { store.resize(std::max<size_t>(64, store.size() * 2)); }
+    [[gnu::noinline]] void Grow()
+    {
+        storage.resize(std::max<size_t>(64, storage.size() * 2));
+        store = storage.data();
+        capacity = static_cast<uint32_t>(storage.size());
+    }
     void Push(size_t slot)
     {
-        if (count == store.size())
+        if (count == capacity)
             Grow();
         store[count++] = static_cast<uint16_t>(slot);
     }
@@ -289,7 +296,7 @@ void RecountLitter()
         CountLitter(entity, EntityBucketOf(entity.x, entity.y), 1);
 }
 
-void BucketPush(Entity& entity, int bucket)
+[[gnu::always_inline]] inline void BucketPush(Entity& entity, int bucket)
 {
     const uint16_t head = g_aEntitySpatialHash[bucket];
     entity.nextInTile = head;
@@ -657,14 +664,20 @@ void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross)
 void EntityWalkCross(Entity& entity)
 {
     const size_t slot = EntityPoolSlotOf(entity);
+    EntityWalkCrossIn(entity, slot, g_aEntityWalkOrderOf[slot], s_uWalkPassTick);
+}
+
+void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now)
+{
     EntityWalkSlot& walk = g_aEntityWalk[slot];
-    const uint32_t now = s_uWalkPassTick;
+    const int16_t toX = entity.person.destinationX;
+    const int16_t toY = entity.person.destinationY;
 #ifndef QUARNBY_WALK_CHECK
     // Its place as of this tick, out of the square its record's place (of
     // an earlier tick of the plan) lies in, as EntityStepTo takes it.
     const uint32_t n = now - walk.from;
-    const int16_t x = EntityStepsToward(entity.x, entity.person.destinationX, n);
-    const int16_t y = EntityStepsToward(entity.y, entity.person.destinationY, n);
+    const int16_t x = EntityStepsToward(entity.x, toX, n);
+    const int16_t y = EntityStepsToward(entity.y, toY, n);
     MoveBucket(entity, x, y);
     entity.x = x;
     entity.y = y;
@@ -673,15 +686,13 @@ void EntityWalkCross(Entity& entity)
     if (g_aEntityStepWaits[slot] != 1)
         EntityStepWait(slot);
     // The next step into another square, when it comes before the event.
-    const int dx = entity.person.destinationX - entity.x;
-    const int dy = entity.person.destinationY - entity.y;
-    const int steps = std::min(EntityStepsInSquare(entity.x, dx), EntityStepsInSquare(entity.y, dy));
+    const int steps = std::min(EntityStepsInSquare(entity.x, toX - entity.x), EntityStepsInSquare(entity.y, toY - entity.y));
     walk.cross = 0;
     if (steps < static_cast<int>(walk.due - now - 1)) {
         walk.cross = now + static_cast<uint32_t>(steps) + 1;
         s_aWalkWheel[walk.cross % kWalkWheel].Push(slot);
     }
-    WalkUnmark(slot);
+    g_aEntityWalkMarks[order / 64] &= ~(uint64_t{1} << (order % 64));
 }
 
 #ifdef QUARNBY_WALK_CHECK

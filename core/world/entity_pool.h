@@ -197,6 +197,9 @@ void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross = 0);
 // In the pass, a planned walker's step into another square in its tick
 // (with QUARNBY_WALK_CHECK, stepped already: only its plan goes on).
 void EntityWalkCross(Entity& entity);
+// The same in the pass of tick `now`, for the walker of pool slot `slot`
+// holding order number `order` (the pass has them at hand).
+void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now);
 // The plain steps from `at` before the one out of its 32-unit square toward
 // an end `d` units away on one axis; INT32_MAX when the end lies within it.
 inline int EntityStepsInSquare(int at, int d)
@@ -322,7 +325,7 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
         if (due > now) {
             // Marked while planned: its step into another square is in this tick.
             if (g_aEntityWalk[slot].cross == now)
-                EntityWalkCross(entity);
+                EntityWalkCrossIn(entity, slot, order, now);
             continue;
         }
         if (due != 0)
