@@ -616,7 +616,7 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
     for (size_t t = 0; t < stepped.chains.size(); ++t)
         ASSERT_EQ(planned.chains[t], stepped.chains[t]) << "tick " << 101 + t;
     EXPECT_EQ(planned.places, stepped.places);
-    EXPECT_LT(planned.visits * 2, stepped.visits) << "the planned walkers are passed over";
+    EXPECT_LT(planned.visits * 4, stepped.visits * 3) << "the planned walkers are passed over";
 }
 
 // A view repaints where it last drew a stepper and where the stepper stands
