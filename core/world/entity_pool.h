@@ -359,13 +359,18 @@ EntityScreenRectangle EntityScreenRectangleNow(const Entity& entity);
 // axis and nothing else of its rectangle changes (its height changes only
 // at its event or by a move, which ends the plan; a person's extents are
 // set when it is made). 0 for any other record.
+inline uint32_t EntityWalkPlanOfSlot(size_t slot, uint32_t* lastTick) // the same for the record of pool slot `slot`
+{
+    const EntityWalkSlot& walk = g_aEntityWalk[slot];
+    if (walk.due == 0)
+        return 0;
+    *lastTick = walk.due - 1;
+    return walk.plan;
+}
 inline uint32_t EntityWalkPlanOf(const Entity& entity, uint32_t* lastTick)
 {
     const size_t slot = EntityPoolSlotOf(entity);
-    if (slot >= kEntityPoolSize || g_aEntityWalk[slot].due == 0)
-        return 0;
-    *lastTick = g_aEntityWalk[slot].due - 1;
-    return g_aEntityWalk[slot].plan;
+    return slot < kEntityPoolSize ? EntityWalkPlanOfSlot(slot, lastTick) : 0;
 }
 uint32_t EntityWalkTick(); // the tick up to which the planned walkers have walked, outside the pass
 void EntityRehashAll();                   // after the view rotation changed
