@@ -8,6 +8,7 @@
 // that the editor runs from the park entrances.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -66,9 +67,19 @@ int Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 MapElement* PersonCurrentElement(const Entity& e)
 {
-    const uint8_t height = e.person.tileHeight;
-    return MapTileFind(e.person.tileX, e.person.tileY,
-                       [height](const MapElement& m) { return IsWalkable(m) && m.baseHeight == height; });
+    // A walkable element at the height, in one masked compare of its first
+    // four bytes against each walkable type: the type, no preview, the base.
+    static_assert(std::endian::native == std::endian::little && offsetof(MapElement, baseHeight) == 2);
+    constexpr uint32_t kMask = 0x3C | uint32_t{kMapElementFlagPreview} << 8 | uint32_t{0xFF} << 16;
+    const uint32_t height = uint32_t{e.person.tileHeight} << 16;
+    const uint32_t path = height | static_cast<uint32_t>(MapElementType::Footpath) << 2;
+    const uint32_t entrance = height | static_cast<uint32_t>(MapElementType::Entrance) << 2;
+    return MapTileFind(e.person.tileX, e.person.tileY, [=](const MapElement& m) {
+        uint32_t head;
+        std::memcpy(&head, &m, sizeof head);
+        head &= kMask;
+        return head == path || head == entrance;
+    });
 }
 
 MapElement* PersonNeighbour(const Entity& e, int direction)
