@@ -122,12 +122,12 @@ static_assert(kMapDirectionStepX[0] == -kMapTileUnits && kMapDirectionStepY[1] =
 
 // One side of PersonLookAround: in the run from m, the walkable element that
 // joins an edge at height edge from direction d (NeighbourThroughOpenSide's
-// find), and whether a walkable element came before it.
+// find), and whether a walkable element came before it; end is the store's.
 template <int d>
-[[gnu::always_inline]] inline void LookSide(MapElement* m, int edge, MapElement** way, uint8_t& ways, uint8_t& current)
+[[gnu::always_inline]] inline void LookSide(MapElement* m, const MapElement* end, int edge, MapElement** way, uint8_t& ways,
+                                            uint8_t& current)
 {
     constexpr int back = d ^ 2;
-    const MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
     if (m == nullptr || m >= end)
         return;
     // A flat path that joins, the common way, in one masked compare of the
@@ -174,8 +174,9 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
         const int32_t y = e.person.tileY;
         // The open sides only, as PersonNeighbour looks. Away from the grid's
         // rim each neighbour's run is a step from this tile's in the table.
-        const bool inside = x >= kMapTileUnits && y >= kMapTileUnits && x < kMapUnitsEnd - kMapTileUnits
-                            && y < kMapUnitsEnd - kMapTileUnits;
+        constexpr uint32_t kInside = kMapUnitsEnd - 2 * kMapTileUnits;
+        const bool inside = static_cast<uint32_t>(x - kMapTileUnits) < kInside && static_cast<uint32_t>(y - kMapTileUnits) < kInside;
+        const MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
         MapElement* const* const tile = g_apMapTiles + (inside ? MapTileIndex(x, y) : 0);
         const auto side = [&](auto direction) [[gnu::always_inline]] {
             constexpr int d = decltype(direction)::value;
@@ -183,7 +184,7 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
                 return;
             MapElement* first = inside ? tile[kTileIndexStep[d]]
                                        : MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]);
-            LookSide<d>(first, base + (d == raised ? 2 : 0), way, ways, current);
+            LookSide<d>(first, end, base + (d == raised ? 2 : 0), way, ways, current);
         };
         side(std::integral_constant<int, 0>());
         side(std::integral_constant<int, 1>());
