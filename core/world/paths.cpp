@@ -736,7 +736,7 @@ namespace {
 // Clears the wide flag of the footpaths of the run that starts at element (a
 // tile's first, or null); true when it holds a plain flat path. The walk is
 // bounded as MapTileForEach's.
-bool ClearWideFlags(MapElement* element)
+[[gnu::always_inline]] inline bool ClearWideFlags(MapElement* element)
 {
     bool plainFlat = false;
     if (element == nullptr)
@@ -754,7 +754,18 @@ bool ClearWideFlags(MapElement* element)
 
 bool InSweptRange(int column, int row)
 {
-    return column >= 1 && row >= 1 && column <= 254 && row <= 254;
+    return static_cast<unsigned>(column - 1) < 254u && static_cast<unsigned>(row - 1) < 254u; // 1-254 both
+}
+
+// The plain flat paths of the tile judged, those of most tiles being none.
+[[gnu::noinline]] void JudgeWideFlags(int column, int row, PathsAround* around)
+{
+    const int32_t x = column * kMapTileUnits;
+    const int32_t y = row * kMapTileUnits;
+    MapTileForEach(x, y, [x, y, around](MapElement& e) {
+        if (PathIsPlainFlat(e))
+            UpdateWideFlag(e, x, y, around);
+    });
 }
 
 // The flags of a tile's 2 x 2 block cleared, then the tile's own judged.
@@ -764,7 +775,8 @@ bool InSweptRange(int column, int row)
 // plainFlat is what that clearing found of the tile (a wide flag does not
 // make a path plain or flat). Returns whether the tile east of it holds a
 // plain flat path.
-bool UpdateWideFlagsOf(int column, int row, bool westCleared, bool plainFlat, PathsAround* around)
+[[gnu::always_inline]] inline bool UpdateWideFlagsOf(int column, int row, bool westCleared, bool plainFlat,
+                                                     PathsAround* around)
 {
     MapElement* const* tiles = &g_apMapTiles[row * kMapTilesPerSide + column];
     if (!westCleared) {
@@ -774,14 +786,8 @@ bool UpdateWideFlagsOf(int column, int row, bool westCleared, bool plainFlat, Pa
     const bool eastPlainFlat = ClearWideFlags(tiles[1]);
     ClearWideFlags(tiles[kMapTilesPerSide + 1]);
     // Tiles on the 8-tile grid lines are never wide: blocks are judged within a group.
-    if (!plainFlat || (column & 7) == 0 || (row & 7) == 0)
-        return eastPlainFlat;
-    const int32_t x = column * kMapTileUnits;
-    const int32_t y = row * kMapTileUnits;
-    MapTileForEach(x, y, [x, y, around](MapElement& e) {
-        if (PathIsPlainFlat(e))
-            UpdateWideFlag(e, x, y, around);
-    });
+    if (plainFlat && (column & 7) != 0 && (row & 7) != 0)
+        JudgeWideFlags(column, row, around);
     return eastPlainFlat;
 }
 
