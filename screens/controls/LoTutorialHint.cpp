@@ -37,6 +37,9 @@ constexpr float kAboveBottomBars = 40.0f;
 constexpr float kScreenInset = 212.0f;
 // Between the tip and a window it moves aside for.
 constexpr float kClearOfWindows = 4.0f;
+// A window that reaches no further into the tip's band than its frame's
+// edge (the park window standing just above the tip) leaves it where it is.
+constexpr float kWindowEdge = 8.0f;
 constexpr ScreenRgba kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 // The tips whose text tells of the pointer in the pointer interface.
 constexpr int kPointerTips[] = {1, 20, 23, 25, 26};
@@ -254,7 +257,7 @@ void LoTutorialHint::PlaceClearOfWindows()
                 max = {std::max(max.x, high.x), std::max(max.y, high.y)};
             }
         }
-        if (min.x < max.x && min.y / scale < top && bottom < max.y / scale)
+        if (min.x < max.x && min.y / scale < top - kWindowEdge && bottom + kWindowEdge < max.y / scale)
             windows[count++] = {min.x / scale, max.x / scale};
     }
     const float screen = ScreenSizeUnits().x;
