@@ -95,6 +95,20 @@ void PrintGuests()
     });
     std::printf("  leaving %d: unhappy %d exhausted %d broke %d visit-over %d mean-visit %d admissions %u\n", leaving,
                 unhappy, exhausted, broke, long_, leaving > 0 ? visit / leaving : 0, g_ParkState.guestTotals[0]);
+    // How busy the park keeps its guests: rides a month of their visits, and what they have left to spend.
+    long rides = 0, steps = 0, cash = 0, inPark = 0;
+    EntityListForEach(EntityList::Persons, [&](Entity& e) {
+        const EntityPerson& p = e.person;
+        if (e.personType != 0 || p.outsidePark != 0)
+            return;
+        ++inPark;
+        rides += p.ridesRidden;
+        steps += p.timeInPark;
+        cash += p.cash;
+    });
+    std::printf("  rides a month %.2f mean visit so far %ld mean cash %ld\n",
+                steps > 0 ? 128.0 * static_cast<double>(rides) / static_cast<double>(steps) : 0.0,
+                inPark > 0 ? steps / inPark : 0, inPark > 0 ? cash / inPark : 0);
     std::printf("  awards:");
     for (const AwardSlot& award : g_ParkState.awards)
         if (award.monthsLeft != 0)
