@@ -137,7 +137,7 @@ constexpr RideUpkeepRow kRideUpkeepTable[kRideTypeTotal] = {
     {180, 80, 20, 10, 3, 10 }, // 90
 };
 
-uint16_t UpkeepPerBrakePiece(int rideType) { return rideType == 65 ? 10 : 80; }
+uint16_t UpkeepPerSpecialPiece(int rideType) { return rideType == 65 ? 10 : 80; }
 
 const RideUpkeepRow& UpkeepRow(int rideType)
 {
@@ -428,7 +428,7 @@ void RideComputeUpkeep(RideRecord& ride)
     uint32_t upkeep = row.base + (ride.drops >> 6) * row.perLift + (((RatingsStationLengthSum(ride) >> 16) * row.lengthMultiplier) >> 10);
     if ((ride.lifecycleFlags & (1u << 5)) != 0)
         upkeep += kUpkeepTrackType114;
-    upkeep += g_RideRatingsScanCounters.brakePieces * UpkeepPerBrakePiece(ride.type) +
+    upkeep += g_RideRatingsScanCounters.specialPieces * UpkeepPerSpecialPiece(ride.type) +
               g_RideRatingsScanCounters.speedRuns * kUpkeepRunOf99;
     upkeep += ride.trainCount * row.perTrain + ride.carsPerTrain * row.perCar + ride.stationCount * row.perStation;
     switch (ride.operatingMode) {

@@ -29,7 +29,7 @@ enum Condition : uint8_t {
     kStation0Below,   // station 0 length < v
     kDropsBelow,      // drop count < v
     kNoInversions,
-    kNoBrakePieces,   // no piece of track type 211 or 212 in the scan
+    kNoSpecialPieces,   // no piece of track type 211 or 212 in the scan
 };
 
 // What a penalty does.
@@ -147,7 +147,7 @@ constexpr TrackedRow kTrackedRows[] = {
      {P(kNoInversions, 0, false, kQuarterEHalveIN), P(kSpeedBelow, 10), P(kNegativeGAbove, 40, W), P(kDropsBelow, 2, W)}},
     {65, 20, 240, 180, 170, 6000, 873, 45, 5, FAST_AVG,
      {28672, 23831, 49648}, {26749, 43458, 45749}, {40777, 46811, k34}, {16705, 30583, 35108}, 22367, 11155,
-     {P(kNoBrakePieces, 0, false, kEighthE), P(kStation0Below, 200, false, kHalveE), P(kDropsBelow, 2, false, kHalveE)}},
+     {P(kNoSpecialPieces, 0, false, kEighthE), P(kStation0Below, 200, false, kHalveE), P(kDropsBelow, 2, false, kHalveE)}},
     {66, 18, 140, 170, 165, 6000, 764, 20, 4, 187245, 97418, 123987, 70849, 291271, 436906,
      {k38, 44683, 89367}, {26749, 52150, 57186}, {29127, 53052, 55705}, {15420, 34952, 35108}, 9841, 3904,
      {P(kNoInversions, 0, false, kQuarterE), P(kDropsBelow, 1, false, kQuarterE)}},
@@ -203,7 +203,7 @@ bool Holds(const RideRecord& ride, const Penalty& p)
     case kStation0Below: return (ride.stationLength[0] >> 16) < p.value;
     case kDropsBelow: return (ride.drops & 0x3F) < p.value;
     case kNoInversions: return (ride.inversions & 0x1F) == 0;
-    case kNoBrakePieces: return g_RideRatingsScanCounters.brakePieces == 0;
+    case kNoSpecialPieces: return g_RideRatingsScanCounters.specialPieces == 0;
     case kEnd: return false;
     }
     return false;
@@ -267,7 +267,7 @@ void RateTracked(RideRecord& ride)
         + RatingsMul(a, row->averageE) + ((std::min<uint32_t>(t, 150) * 26214) >> 16) + row->baseE;
     n += RatingsMul(s, row->maxSpeedN) + row->baseN;
     if (ride.type == 65) {
-        const uint32_t h = std::min<uint32_t>(g_RideRatingsScanCounters.brakePieces, 6) * 20;
+        const uint32_t h = std::min<uint32_t>(g_RideRatingsScanCounters.specialPieces, 6) * 20;
         e += h;
         i += h;
         n += h;

@@ -207,7 +207,7 @@ constexpr int kRideScanCounterCount = 27;
 // that count them) and the runs of track type 99.
 struct RideRatingsScanCounters {
     uint16_t counts[kRideScanCounterCount];
-    uint16_t brakePieces;
+    uint16_t specialPieces;
     uint16_t speedRuns;
 };
 static_assert(sizeof(RideRatingsScanCounters) == 58);

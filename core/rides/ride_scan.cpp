@@ -184,12 +184,13 @@ void CountPiece(const MapElement& piece, int32_t x, int32_t y)
     const uint8_t trackType = piece.track.trackType;
     if (trackType == 40 || trackType == 41)
         CountCrossings(piece, x, y);
-    // Where track type 100 is a speed piece its runs are kept up as brakes are.
+    // Where track type 100 is a speed piece its runs count with the double track
+    // pieces 211 and 212 towards the upkeep.
     const RideRecord* ride = RideGet(Scan().ride);
     const bool speedPiece100 = trackType == 100 && ride != nullptr
                             && (RideTypeInfoOf(ride->type).flagByte & kRideTypeInfoSpeedPiece) != 0;
     if (trackType == 211 || trackType == 212 || (speedPiece100 && StartsRun(piece, x, y)))
-        ++g_RideRatingsScanCounters.brakePieces;
+        ++g_RideRatingsScanCounters.specialPieces;
     if (trackType == 99 && StartsRun(piece, x, y))
         ++g_RideRatingsScanCounters.speedRuns;
 }

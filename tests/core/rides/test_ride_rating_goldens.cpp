@@ -248,7 +248,7 @@ protected:
         };
         for (const auto& c : counts)
             g_RideRatingsScanCounters.counts[c.counter] = c.value;
-        g_RideRatingsScanCounters.brakePieces = 2;
+        g_RideRatingsScanCounters.specialPieces = 2;
         g_RideRatingsScanCounters.speedRuns = 1;
         return r;
     }

@@ -433,7 +433,7 @@ TEST_F(RatingsTest, TheSwitchbackRideRatesItsDoubleWidthPiecesUpToSix)
         RideRecord& r = Make(kSwitchbackRide);
         r.lifecycleFlags = kRideFlagTested;
         std::memset(&g_RideRatingsScanCounters, 0, sizeof g_RideRatingsScanCounters);
-        g_RideRatingsScanCounters.brakePieces = static_cast<uint16_t>(pieces);
+        g_RideRatingsScanCounters.specialPieces = static_cast<uint16_t>(pieces);
         Rate();
         return Rated{r.excitement, r.intensity, r.nausea};
     };

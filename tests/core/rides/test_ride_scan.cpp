@@ -121,7 +121,7 @@ TEST_F(RideScan, BrakePiecesAndRunsOfSpeedPieces)
     PutTrack(ride, 49, 55, b, 99);
     PutTrack(ride, 40, 55, b, 99); // a run of one
     RideScanWhole(ride);
-    EXPECT_EQ(g_RideRatingsScanCounters.brakePieces, 2);
+    EXPECT_EQ(g_RideRatingsScanCounters.specialPieces, 2);
     EXPECT_EQ(g_RideRatingsScanCounters.speedRuns, 2);
 }
 
@@ -140,7 +140,7 @@ TEST_F(RideScan, RunsOfTrackType100CountWithTheBrakesWhereTheyAreSpeedPieces)
         PutTrack(ride, 49, 55, b, 100);
         PutTrack(ride, 40, 55, b, 100); // a run of one
         RideScanWhole(ride);
-        EXPECT_EQ(g_RideRatingsScanCounters.brakePieces, row.brakes) << "ride type " << row.rideType;
+        EXPECT_EQ(g_RideRatingsScanCounters.specialPieces, row.brakes) << "ride type " << row.rideType;
         EXPECT_EQ(g_RideRatingsScanCounters.speedRuns, 0) << "ride type " << row.rideType;
         for (int tx : {50, 49, 40})
             for (int ty : {50, 55})

@@ -76,6 +76,42 @@ void ReadyToBuild(int from, int to)
     g_iParkCash = 1000000;
 }
 
+// Lays the pieces one after another from the tile (20, 20), the first
+// starting at height z heading direction 0, each where the one before ends.
+void LayRun(int rideType, int z, const std::vector<int>& pieces)
+{
+    int32_t x = T(20);
+    int32_t y = T(20);
+    int direction = 0;
+    for (int type : pieces) {
+        const int pieceZ = z - kTrackPieceEndsMain[type].startZ;
+        ASSERT_NE(PlaceAt(x, y, pieceZ, direction & 3, type), g_iMoneyFail) << type << " error " << g_uErrorMessageId;
+        MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
+            return e.GetType() == MapElementType::Track && e.track.Sequence() == 0
+                && e.BaseZ() == pieceZ + TrackBlocksOf(rideType, type)[0].z;
+        });
+        MapElement* next = nullptr;
+        TrackGetNextPiece(x, y, element, &x, &y, &z, &direction, &next);
+    }
+}
+
+// The track from the tile (20, 20) on runs through these pieces in turn.
+void ExpectRun(const std::vector<int>& pieces)
+{
+    int32_t x = T(20);
+    int32_t y = T(20);
+    int z = 0;
+    int direction = 0;
+    MapElement* e = MapTileFind(x, y, [](const MapElement& m) { return m.GetType() == MapElementType::Track; });
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        ASSERT_NE(e, nullptr) << "piece " << i;
+        EXPECT_EQ(e->track.trackType, pieces[i]) << "piece " << i;
+        MapElement* next = nullptr;
+        TrackGetNextPiece(x, y, e, &x, &y, &z, &direction, &next);
+        e = next;
+    }
+}
+
 TEST_F(TrackSaveTest, TrackStationsAndMazesSurviveSaveAndLoad)
 {
     ReadyToBuild(10, 40);
@@ -135,20 +171,7 @@ TEST_F(TrackSaveTest, EarlierShapesOfTheClimbsLoadAsTheyAreLaidNow)
     RideTypeCopyDefaultValues(1);
 
     const std::vector<int> pieces = {0, 59, 60, 0, 133, 144, 142, 147, 141};
-    int32_t x = T(20);
-    int32_t y = T(20);
-    int z = kGround;
-    int direction = 0;
-    for (int type : pieces) {
-        const int pieceZ = z - kTrackPieceEndsMain[type].startZ;
-        ASSERT_NE(PlaceAt(x, y, pieceZ, direction & 3, type), g_iMoneyFail) << type << " error " << g_uErrorMessageId;
-        MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
-            return e.GetType() == MapElementType::Track && e.track.Sequence() == 0
-                && e.BaseZ() == pieceZ + TrackBlocksOf(1, type)[0].z;
-        });
-        MapElement* next = nullptr;
-        TrackGetNextPiece(x, y, element, &x, &y, &z, &direction, &next);
-    }
+    ASSERT_NO_FATAL_FAILURE(LayRun(1, kGround, pieces));
     const auto laid = TrackElements();
     AgeTrack();
     ASSERT_NE(TrackElements(), laid);
@@ -158,16 +181,7 @@ TEST_F(TrackSaveTest, EarlierShapesOfTheClimbsLoadAsTheyAreLaidNow)
     ASSERT_EQ(LoadFile(Load::Game, "Earlier.sv6"), 0);
     EXPECT_EQ(g_bMapRepaired, 1);
     EXPECT_EQ(TrackElements(), laid);
-    x = T(20);
-    y = T(20);
-    MapElement* e = MapTileFind(x, y, [](const MapElement& m) { return m.GetType() == MapElementType::Track; });
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        ASSERT_NE(e, nullptr) << "piece " << i;
-        EXPECT_EQ(e->track.trackType, pieces[i]) << "piece " << i;
-        MapElement* next = nullptr;
-        TrackGetNextPiece(x, y, e, &x, &y, &z, &direction, &next);
-        e = next;
-    }
+    ExpectRun(pieces);
 }
 
 // A park saved when the large half loops were laid as the large banked turns
@@ -185,20 +199,8 @@ TEST_F(TrackSaveTest, LargeHalfLoopsSavedInTheShapesOfTurnsLoadAsThoseTurns)
     RideTypeCopyDefaultValues(kHangingCoaster);
 
     const std::vector<int> pieces = {221, 222, 223, 224, 221};
-    int32_t x = T(20);
-    int32_t y = T(20);
-    int z = kGround + 72; // on the grid of the slope, the hanging cars clear of the ground
-    int direction = 0;
-    for (int type : pieces) {
-        const int pieceZ = z - kTrackPieceEndsMain[type].startZ;
-        ASSERT_NE(PlaceAt(x, y, pieceZ, direction & 3, type), g_iMoneyFail) << type << " error " << g_uErrorMessageId;
-        MapElement* element = MapTileFind(x, y, [&](const MapElement& e) {
-            return e.GetType() == MapElementType::Track && e.track.Sequence() == 0
-                && e.BaseZ() == pieceZ + TrackBlocksOf(kHangingCoaster, type)[0].z;
-        });
-        MapElement* next = nullptr;
-        TrackGetNextPiece(x, y, element, &x, &y, &z, &direction, &next);
-    }
+    // On the grid of the slope, the hanging cars clear of the ground.
+    ASSERT_NO_FATAL_FAILURE(LayRun(kHangingCoaster, kGround + 72, pieces));
     const auto laid = TrackElements();
     // Then: the same tiles under the track types of the half loops.
     const auto age = [] {
@@ -219,16 +221,7 @@ TEST_F(TrackSaveTest, LargeHalfLoopsSavedInTheShapesOfTurnsLoadAsThoseTurns)
     ASSERT_EQ(LoadFile(Load::Game, "EarlierLoops.sv6"), 0);
     EXPECT_EQ(g_bMapRepaired, 1);
     EXPECT_EQ(TrackElements(), laid);
-    x = T(20);
-    y = T(20);
-    MapElement* e = MapTileFind(x, y, [](const MapElement& m) { return m.GetType() == MapElementType::Track; });
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        ASSERT_NE(e, nullptr) << "piece " << i;
-        EXPECT_EQ(e->track.trackType, pieces[i]) << "piece " << i;
-        MapElement* next = nullptr;
-        TrackGetNextPiece(x, y, e, &x, &y, &z, &direction, &next);
-        e = next;
-    }
+    ExpectRun(pieces);
 
     // A ride type that draws none of those turns: its pieces go.
     g_ParkState.park.rides[0].type = kMiniatureRailway;

@@ -66,6 +66,39 @@ protected:
 
     static void Run(int ticks) { RunVehicleTicks(ticks); }
     static std::vector<int> Positions() { return VehicleTrace(kRide); }
+
+    // A lone car of the ride set on the piece at the tile (tx, ty); null when
+    // the pool is full.
+    static Entity* PutCar(int tx, int ty)
+    {
+        Entity* car = EntityCreate(0);
+        if (car == nullptr)
+            return nullptr;
+        car->type = static_cast<uint8_t>(EntityType::Vehicle);
+        EntityVehicle& v = car->vehicle;
+        v.ride = kRide;
+        v.rideObjectSlot = kObjectSlot;
+        v.nextCar = kEntityIndexNull;
+        VehicleEnterPiece(*car, T(tx), T(ty), TrackAt(tx, ty, 0));
+        VehiclePlaceOnPath(*car);
+        return car;
+    }
+
+    // Whether the car stands over a tile of the piece it is on (or on the
+    // edge it leaves by).
+    static bool OverItsPiece(int rideType, const Entity& car)
+    {
+        const EntityVehicle& v = car.vehicle;
+        for (const TrackBlock* b = TrackBlocksOf(rideType, v.trackType); b->sequence != 0xFF; ++b) {
+            int32_t bx = 0, by = 0;
+            TrackRotateOffset(v.trackDirection, b->x, b->y, &bx, &by);
+            bx += v.trackX;
+            by += v.trackY;
+            if (car.x >= bx - 1 && car.x <= bx + 33 && car.y >= by - 1 && car.y <= by + 33)
+                return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(VehicleTest, AnOpenRideGetsItsTrainAtTheStation)
@@ -569,15 +602,9 @@ TEST_F(VehicleTest, ACarRunsOverTheClimbAndTheDropOntoTheirNeighbours)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ty);
         ASSERT_TRUE(Lay(20, c.ty, kGround, 0, c.pieces));
-        Entity* car = EntityCreate(0);
+        Entity* car = PutCar(20, c.ty);
         ASSERT_NE(car, nullptr);
-        car->type = static_cast<uint8_t>(EntityType::Vehicle);
-        EntityVehicle& v = car->vehicle;
-        v.ride = kRide;
-        v.rideObjectSlot = kObjectSlot;
-        v.nextCar = kEntityIndexNull;
-        VehicleEnterPiece(*car, T(20), T(c.ty), TrackAt(20, c.ty, 0));
-        VehiclePlaceOnPath(*car);
+        const EntityVehicle& v = car->vehicle;
         std::vector<int> run = {v.trackType};
         int highest = car->z;
         for (int step = 0; step < 2000; ++step) {
@@ -622,15 +649,9 @@ TEST_F(VehicleTest, ACarRunsOverTheLargeHalfLoopsUpAndDown)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.up);
         ASSERT_TRUE(Lay(30, c.ty, kGround, 0, c.pieces));
-        Entity* car = EntityCreate(0);
+        Entity* car = PutCar(30, c.ty);
         ASSERT_NE(car, nullptr);
-        car->type = static_cast<uint8_t>(EntityType::Vehicle);
-        EntityVehicle& v = car->vehicle;
-        v.ride = kRide;
-        v.rideObjectSlot = kObjectSlot;
-        v.nextCar = kEntityIndexNull;
-        VehicleEnterPiece(*car, T(30), T(c.ty), TrackAt(30, c.ty, 0));
-        VehiclePlaceOnPath(*car);
+        const EntityVehicle& v = car->vehicle;
         std::vector<int> run = {v.trackType};
         int highest = car->z;
         bool overTheTop = false;
@@ -645,17 +666,7 @@ TEST_F(VehicleTest, ACarRunsOverTheLargeHalfLoopsUpAndDown)
                 run.push_back(v.trackType);
             highest = std::max<int>(highest, car->z);
             if (v.trackType == c.up || v.trackType == c.down) {
-                // Over a tile of its piece (or on the edge it leaves by).
-                const TrackBlock* blocks = TrackBlocksOf(kHangingCoaster, v.trackType);
-                bool over = false;
-                for (const TrackBlock* b = blocks; b->sequence != 0xFF; ++b) {
-                    int32_t bx = 0, by = 0;
-                    TrackRotateOffset(v.trackDirection, b->x, b->y, &bx, &by);
-                    bx += v.trackX;
-                    by += v.trackY;
-                    over = over || (car->x >= bx - 1 && car->x <= bx + 33 && car->y >= by - 1 && car->y <= by + 33);
-                }
-                EXPECT_TRUE(over) << "track type " << int{v.trackType} << " at step " << v.trackProgress << ": "
+                EXPECT_TRUE(OverItsPiece(kHangingCoaster, *car)) << "track type " << int{v.trackType} << " at step " << v.trackProgress << ": "
                                   << car->x << ", " << car->y;
                 overTheTop = overTheTop || (v.bank == 15 && car->z > kGround + 190);
             }
@@ -929,15 +940,9 @@ TEST_F(VehicleTest, ACarRunsThroughTheDoubleWidthPieces)
             // Each case on ground of its own.
             const int tx = 12 + 10 * direction, ty = piece == 211 ? 12 : 24;
             ASSERT_TRUE(Lay(tx, ty, kGround, direction, pieces));
-            Entity* car = EntityCreate(0);
+            Entity* car = PutCar(tx, ty);
             ASSERT_NE(car, nullptr);
-            car->type = static_cast<uint8_t>(EntityType::Vehicle);
-            EntityVehicle& v = car->vehicle;
-            v.ride = kRide;
-            v.rideObjectSlot = kObjectSlot;
-            v.nextCar = kEntityIndexNull;
-            VehicleEnterPiece(*car, T(tx), T(ty), TrackAt(tx, ty, 0));
-            VehiclePlaceOnPath(*car);
+            const EntityVehicle& v = car->vehicle;
             const int startX = car->x, startY = car->y;
             std::vector<int> run = {v.trackType};
             int along = 0;
@@ -952,16 +957,7 @@ TEST_F(VehicleTest, ACarRunsThroughTheDoubleWidthPieces)
                 if (run.back() != v.trackType)
                     run.push_back(v.trackType);
                 if (v.trackType == piece) {
-                    const TrackBlock* blocks = TrackBlocksOf(kSwitchbackRide, piece);
-                    bool over = false;
-                    for (const TrackBlock* b = blocks; b->sequence != 0xFF; ++b) {
-                        int32_t bx = 0, by = 0;
-                        TrackRotateOffset(v.trackDirection, b->x, b->y, &bx, &by);
-                        bx += v.trackX;
-                        by += v.trackY;
-                        over = over || (car->x >= bx - 1 && car->x <= bx + 33 && car->y >= by - 1 && car->y <= by + 33);
-                    }
-                    EXPECT_TRUE(over) << "step " << v.trackProgress << ": " << car->x << ", " << car->y;
+                    EXPECT_TRUE(OverItsPiece(kSwitchbackRide, *car)) << "step " << v.trackProgress << ": " << car->x << ", " << car->y;
                     EXPECT_EQ(v.trackDirection, direction);
                 }
                 if (v.trackType == 0 && run.size() == 3)
