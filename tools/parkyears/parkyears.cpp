@@ -1,7 +1,8 @@
 // Plays campaign parks for years, headless, with the steady player of
 // park_player.h and prints their figures every half year as tab-separated
 // rows: "parkyears DATA_FOLDER YEARS[/MONTHS] PARK..." (a park by its file name,
-// "Name.sea" or "Name.sc6"). PARKYEARS_ADVERTISE set: the player advertises the park.
+// "Name.sea" or "Name.sc6"). PARKYEARS_ADVERTISE set: the player advertises the park;
+// PARKYEARS_CARELESS set: it builds no more than its first day's build.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -177,6 +178,7 @@ int main(int argc, char** argv)
         std::printf("%s\twalk from the gate %d tiles\n", argv[i], ParkWalkFromGate());
         ParkPlayer player;
         player.SetAdvertising(std::getenv("PARKYEARS_ADVERTISE") != nullptr);
+        player.SetCareless(std::getenv("PARKYEARS_CARELESS") != nullptr);
         player.FirstBuild();
         PrintRow(argv[i], player.Figures(), player.LastRefusal());
         for (int month = 1; month <= years * kMonthsPerYear; ++month) {
