@@ -6,12 +6,12 @@
 //
 // A visit is paced to the park's arrivals, which at their best bring some
 // 175 guests a month (more with awards and advertising): a guest that is
-// fed, watered, rested and has money left stays about a year, so that a park
-// with rides for 2,000 guests fills to them in the years a guest objective
-// gives. What ends a visit sooner is the player's to mend: hunger, thirst and
-// a toilet unseen (each wears the mood down), litter, long queues, rain
-// without shelter, prices that empty the guests' pockets, and tiredness that
-// rides, a sit after buying and benches put right.
+// fed, watered, rested and has money left stays about twelve months, so
+// that a park with rides for 2,000 guests fills to them in the years a guest
+// objective gives. What ends a visit sooner is the player's to mend: hunger,
+// thirst and a toilet unseen (each wears the mood down), litter, long
+// queues, rain without shelter, prices that empty the guests' pockets, and
+// tiredness that rides, a sit after buying and benches put right.
 #include <algorithm>
 #include <array>
 
@@ -36,7 +36,7 @@ namespace {
 constexpr uint8_t kUnhappy = 40;
 constexpr uint8_t kContentUpTo = 192; // happiness a content guest grows to by itself
 constexpr uint8_t kExhausted = 40;
-constexpr uint16_t kLongestVisit = 1536;  // needs steps: a year (eight months of 128 steps and a half)
+constexpr uint16_t kLongestVisit = 1536;  // needs steps: twelve months of 128 steps, a game year and a half
 constexpr uint16_t kVisitSpread = 255;    // up to two months more, each guest its own share by its number
 constexpr uint8_t kTiresEvery = 7;        // on foot a guest tires a point when its steps & this are 0 (every eighth)
 constexpr uint8_t kRestedAt = 160;        // a guest with less energy sits down on a bench it passes
@@ -223,7 +223,7 @@ void GuestNeedsStep(Entity& e)
     p.toilet = Raise(p.toilet, 1);
     // Sitting on a ride or resting after buying gives strength back, and so
     // does a bench that a tired guest walks by; on foot a guest tires slowly,
-    // from fresh to tired in about a year.
+    // from fresh to tired in about ten months.
     if (p.state == kStateOnRide || p.state == kStateBuying)
         p.energy = Raise(p.energy, 1);
     else if (p.state == kStateWalking && p.energy < kRestedAt && BenchHere(e))

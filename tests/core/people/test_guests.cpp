@@ -619,7 +619,7 @@ TEST_F(PeopleTest, GuestsWhoFindNoWayToAStallBuyAtOneTheyCanReach)
         EXPECT_LT(headingNear[i], 2500) << "ticks guest " << i << " headed for the stall it cannot reach";
 }
 
-// A content guest with money and strength left stays a year (a cash machine
+// A content guest with money and strength left stays twelve months (a cash machine
 // doubles its money): its visit ends after 1,536 needs steps and up to 255
 // more, its own share by its number.
 TEST_F(GuestStateTest, AVisitEndsWhenItsTimeRunsOut)
