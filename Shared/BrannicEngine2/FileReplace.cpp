@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 
@@ -80,6 +81,33 @@ bool FileReplaceBytes(const char* path, const char* module, const void* data, si
 {
     return FileReplace(path, module,
                        [&](std::FILE* file) { return std::fwrite(data, 1, size, file) == size; });
+}
+
+bool FileKeepUnread(const char* path, const char* module, const char* what)
+{
+    struct stat held {};
+    if (path == nullptr || ::stat(path, &held) != 0 || !S_ISREG(held.st_mode) || held.st_size == 0)
+        return false;
+    const std::string from = path;
+    const size_t slash = from.find_last_of('/');
+    const std::string name = slash == std::string::npos ? from : from.substr(slash + 1);
+    for (int copy = 1; copy <= kFileKeptCopiesMax; ++copy) {
+        const std::string ending = copy == 1 ? ".damaged" : ".damaged." + std::to_string(copy);
+        const std::string kept = from + ending;
+        struct stat taken {};
+        if (::lstat(kept.c_str(), &taken) == 0)
+            continue;
+        if (std::rename(path, kept.c_str()) == 0) {
+            DebugLog("%s: the unread %s is kept as %s%s", module, what, name.c_str(), ending.c_str());
+            return true;
+        }
+        DebugLogWarning("%s: the unread %s could not be kept as %s%s: %s", module, what, name.c_str(), ending.c_str(),
+                        FileErrorWords(errno));
+        return false;
+    }
+    DebugLogWarning("%s: %d unread copies of %s are kept already; this one is replaced", module, kFileKeptCopiesMax,
+                    name.c_str());
+    return false;
 }
 
 bool FileFlushWritten(std::FILE* file, bool durable)

@@ -13,6 +13,15 @@ bool FileReplace(const char* path, const char* module, const std::function<bool(
 // The same for bytes already in memory.
 bool FileReplaceBytes(const char* path, const char* module, const void* data, size_t size);
 
+// A file this version cannot read (damaged, or written by a later version)
+// is moved aside before a new one takes its place, so that what it held is
+// never lost: to "<path>.damaged", or ".damaged.2" up to ".damaged.100" when
+// those are taken. A missing or empty file holds nothing and stays. Logs
+// "<module>: the unread <what> is kept as <name>" (a warning when it cannot
+// be moved, or all the names are taken); true when it was moved aside.
+constexpr int kFileKeptCopiesMax = 100;
+bool FileKeepUnread(const char* path, const char* module, const char* what);
+
 // The pieces of a durable replace, for writers that hold their own stream.
 // Hands a written file's buffered bytes to the system (a full disk shows here
 // or at the close, never at the buffered write) and, when durable, waits

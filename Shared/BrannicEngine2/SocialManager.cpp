@@ -581,6 +581,8 @@ void SocialManager::LoadFromFile()
         return;
     }
     SocialUnscramble(bytes);
-    // A damaged file is logged and left as it is; this run goes on with what it has.
-    ReadDocument(bytes.c_str(), path.c_str());
+    // A damaged file is logged and kept aside before the next save takes
+    // its place; this run goes on with what it has.
+    if (!ReadDocument(bytes.c_str(), path.c_str()))
+        FileKeepUnread(path.c_str(), "SocialManager", "social data file");
 }

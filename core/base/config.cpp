@@ -212,6 +212,12 @@ int ConfigLoad()
     }
     g_ConfigRecord.version = kConfigVersion;
     g_ConfigRecord.viewFlags = 0;
+    // The defaults are written over the file at the next save: what it
+    // held is kept aside first.
+    char path[kCoreFolderPathSize + kCoreFileNameMax + 2];
+    if (result == kConfigBadFile &&
+        FileGetFullPath(g_pCoreFileSystem, path, sizeof path, kConfigFileName, CoreFolderDocuments) != 0)
+        FileKeepUnread(path, "Config", "options file");
     return result;
 }
 

@@ -51,8 +51,9 @@ int ParkFileReadScenarioKey(const char* name, int folder, char key[256]);
 // The checks a load of a saved park makes, made before the park in play is
 // given up for it: 0 when the file opens, its checksum is right, its header
 // is a saved park's and the whole park it holds reads and checks as a load
-// would read it (ParkFileLoadCheckStaged); else kParkFileErrorNoFile (it
-// cannot be opened), kParkFileErrorBadFile or kParkFileErrorNewer.
+// would read it, its objects too (ParkFileLoadCheckStaged); else
+// kParkFileErrorNoFile (it cannot be opened), kParkFileErrorBadFile,
+// kParkFileErrorNewer or kParkFileErrorObjectGame.
 int ParkFileCheckSavedPark(const char* name, int folder);
 
 // ---- Saved parks ------------------------------------------------------------------------

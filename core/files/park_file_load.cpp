@@ -20,6 +20,7 @@
 #include <cstring>
 #include <iterator>
 #include <strings.h>
+#include <vector>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
@@ -1091,6 +1092,34 @@ void ParkFileLoadAbort()
     LoadFail("the load was abandoned");
 }
 
+namespace {
+
+// The object steps give up the running park's objects before they load the
+// file's; an object they cannot load is found here first, with nothing of
+// the running park touched: every listed object must be in the object
+// folders, sound, or packed sound in the file (its load installs those).
+int CheckStagedObjects()
+{
+    std::vector<ObjectHeader> packed;
+    if (!s_Load.quick) {
+        FileSeek(g_pCoreFileSystem, g_ParkFile.stream, s_Load.packedStart);
+        for (uint32_t i = 0; i < s_Load.header.packedObjectCount; ++i) {
+            ObjectHeader header;
+            if (ObjectPackedCheck(&header))
+                packed.push_back(header);
+        }
+    }
+    const int result = ObjectListCheck(s_Load.objectList, packed.data(), static_cast<int>(packed.size()));
+    if (result == 0)
+        return 0;
+    ParkFileFailureNote(kParkFileErrorObjectGame);
+    DebugLog("ParkFile: %s cannot be loaded: its object \"%s\" is %s", s_Load.name, ParkFileLastFailure().objectName,
+             result == -1 ? "missing from the object folders" : "damaged");
+    return kParkFileErrorObjectGame;
+}
+
+} // namespace
+
 int ParkFileLoadCheckStaged(const char* name, int folder)
 {
     if (ParkFileIsBusy())
@@ -1100,9 +1129,11 @@ int ParkFileLoadCheckStaged(const char* name, int folder)
     const char* why = "the checksum is wrong";
     // A quick save carries a check value of its own, which its scan reads.
     const bool ok = (s_Load.quick || ParkFileVerifyChecksum(g_ParkFile.stream) != 0) && Scan(&why);
-    const int error = ok ? 0 : why == kParkFileNewerReason ? kParkFileErrorNewer : kParkFileErrorBadFile;
+    int error = ok ? 0 : why == kParkFileNewerReason ? kParkFileErrorNewer : kParkFileErrorBadFile;
     if (!ok)
         DebugLog("ParkFile: %s cannot be loaded: %s", s_Load.name, why);
+    else
+        error = CheckStagedObjects();
     LoadEnd();
     return error;
 }

@@ -30,10 +30,11 @@ void ParkFileLoadAbort();
 int ParkFileLoadIsQuickSave();  // 1 while the running load reads a quick save
 // The checks a game load makes before it touches the park in play, made on
 // their own: the checksum, then the whole file read into the staging block and
-// checked. 0 when it passes (a load may then fail only for an object that
-// cannot be loaded); else kParkFileErrorNoFile, kParkFileErrorBadFile or
-// kParkFileErrorNewer, logged with the reason. While a save or load runs the
-// staging block is theirs: nothing is checked and 0 is returned.
+// checked, then every object it lists found sound in the object folders (or
+// packed sound in the file). 0 when it passes; else kParkFileErrorNoFile,
+// kParkFileErrorBadFile, kParkFileErrorNewer or kParkFileErrorObjectGame (the
+// object's name in ParkFileLastFailure), logged with the reason. While a save
+// or load runs the staging block is theirs: nothing is checked and 0 is returned.
 int ParkFileLoadCheckStaged(const char* name, int folder);
 
 // The 10,000-record layout into the 15,000-record one, on the running park

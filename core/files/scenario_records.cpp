@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
 #include "core/base/core_util.h"
 #include "core/base/file_system.h"
 #include "core/base/hud_bridge.h"
@@ -28,7 +29,6 @@ constexpr uint8_t kScenarioKeyBlank = 0x20;
 constexpr uint8_t kScenarioKeyEnd = 0x16;
 constexpr size_t kScenarioKeyNameMax = kScenarioKeySize - 4; // the zero byte and the marker follow
 constexpr const char* kRecordsTempName = "records.tmp";
-constexpr int kKeptCopiesMax = 100;   // unread records files kept aside
 constexpr const char* kCloudTempRecords = "__temprec__.bin";
 // No package or incoming file is larger than a records file of a few
 // thousand records; anything bigger is refused before it is read.
@@ -154,28 +154,13 @@ std::vector<uint8_t> ReadWholeFile(const char* name, int folder, const char* wha
 }
 
 // A records file this version cannot read (damaged, or written by a later
-// version) is kept as "records.idx.damaged" (".damaged.2", ... when taken)
-// before the empty one takes its place: the player's records are never lost.
+// version) is kept aside before the empty one takes its place: the player's
+// records are never lost.
 void KeepUnreadFile()
 {
-    CoreFileSystem* fs = g_pCoreFileSystem;
-    if (FileSizeOf(fs, kScenarioRecordsFileName, CoreFolderDocuments) == 0)
-        return;
-    char kept[64];
-    for (int copy = 1; copy <= kKeptCopiesMax; ++copy) {
-        if (copy == 1)
-            std::snprintf(kept, sizeof kept, "%s.damaged", kScenarioRecordsFileName);
-        else
-            std::snprintf(kept, sizeof kept, "%s.damaged.%d", kScenarioRecordsFileName, copy);
-        if (FileExists(fs, kept, CoreFolderDocuments) != 0)
-            continue;
-        if (FileRename(fs, kScenarioRecordsFileName, kept, CoreFolderDocuments) == 0)
-            DebugLog("ScenarioRecords: the unread records file is kept as %s", kept);
-        else
-            DebugLogWarning("ScenarioRecords: the unread records file could not be kept as %s", kept);
-        return;
-    }
-    DebugLogWarning("ScenarioRecords: %d unread records files are kept already; this one is replaced", kKeptCopiesMax);
+    char path[kCoreFolderPathSize + kCoreFileNameMax + 2];
+    if (FileGetFullPath(g_pCoreFileSystem, path, sizeof path, kScenarioRecordsFileName, CoreFolderDocuments) != 0)
+        FileKeepUnread(path, "ScenarioRecords", "records file");
 }
 
 bool WriteWholeFile(const char* name, int folder, const uint8_t* data, uint32_t length)

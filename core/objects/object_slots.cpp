@@ -355,6 +355,25 @@ int ObjectListRead()
     return count;
 }
 
+int ObjectListCheck(const ObjectHeader* list, const ObjectHeader* packed, int packedCount)
+{
+    for (int index = 0; index < kObjectSlotTotal; ++index) {
+        const ObjectHeader& header = list[index];
+        if (IsEmptyRecord(header))
+            continue;
+        const int type = SlotType(index);
+        if (ObjectHeaderType(header) != type) {
+            std::memcpy(g_ObjectLoad.errorName, header.name, kObjectNameLength);
+            g_ObjectLoad.errorName[kObjectNameLength] = '\0';
+            DebugLog("Objects: the object list names a %d object in a slot of type %d", ObjectHeaderType(header), type);
+            return -2;
+        }
+        if (const int result = ObjectCheckLoadable(header, packed, packedCount); result != 0)
+            return result;
+    }
+    return 0;
+}
+
 int ObjectListLoadStep(int count)
 {
     int loaded = 0;

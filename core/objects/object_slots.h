@@ -149,6 +149,12 @@ void ObjectWritePacked(CoreFileStream* stream, const ObjectHeader& header);
 void ObjectListWrite();                 // one chunk of 11,536 bytes to g_ParkChunk.stream
 int ObjectListRead();                   // the number of objects listed, or -1
 int ObjectListLoadStep(int count);      // the number loaded, or -1 on a failed load
+// What ObjectListLoadStep would meet over a whole list (kObjectSlotTotal
+// headers), loading nothing: 0 when every listed object is of its slot's type
+// and ObjectCheckLoadable passes it (packed: the sound objects the park file
+// packs), else -1 (not found) or -2 (damaged, or in a slot of another type),
+// the object's name in g_ObjectLoad.errorName.
+int ObjectListCheck(const ObjectHeader* list, const ObjectHeader* packed, int packedCount);
 
 // --- Data of the types with handlers -----------------------------------------------------------
 // Byte places within each type's data; the tables follow the fixed part.

@@ -823,6 +823,64 @@ bool ObjectLoad(const ObjectHeader& wanted)
 
 namespace {
 
+// Reads and checks the file an entry names, then frees what it read: 0 when sound.
+int CheckEntry(const ObjectIndexEntryView& view, const ObjectHeader& wanted)
+{
+    uint8_t* data = nullptr;
+    uint32_t length = 0;
+    ObjectHeader header;
+    const int result = LoadFromEntry(view, wanted, &data, &length, &header);
+    if (result == 0)
+        g_pMemoryManager->Free(data);
+    return result;
+}
+
+} // namespace
+
+int ObjectCheckLoadable(const ObjectHeader& wanted, const ObjectHeader* packed, int packedCount)
+{
+    std::memcpy(g_ObjectLoad.errorName, wanted.name, kObjectNameLength);
+    g_ObjectLoad.errorName[kObjectNameLength] = '\0';
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    if (fs == nullptr || g_pMemoryManager == nullptr)
+        return -1;
+    // The file the index names is the one a load reads. When it is gone the
+    // index is out of date and the load rebuilds it first: then, as for an
+    // object the index lacks, whatever the folders hold is what counts.
+    ObjectIndexEntryView view;
+    if (ObjectIndexEntryRead(ObjectIndexFind(wanted), &view)) {
+        if (CheckEntry(view, wanted) == 0)
+            return 0;
+        if (FileExists(fs, view.fileName, view.folder) != 0)
+            return -2;
+    }
+    for (int i = 0; i < packedCount; ++i)
+        if (ObjectHeaderMatches(packed[i], wanted))
+            return 0;
+    int result = -1;
+    for (const ListedFile& file : ListObjectFiles()) {
+        CoreFileStream* stream = FileOpenRead(fs, file.name, file.folder, 1);
+        ObjectHeader header;
+        const bool holds = stream != nullptr && FileRead(fs, stream, sizeof header, &header) == sizeof header &&
+                           ObjectHeaderMatches(header, wanted);
+        FileClose(fs, stream);
+        if (!holds)
+            continue;
+        view = {};
+        view.header = &header;
+        view.folder = file.folder;
+        view.fileName = file.name;
+        if (CheckEntry(view, wanted) == 0)
+            return 0;
+        result = -2;
+    }
+    if (result == -1)
+        DebugLog("Objects: no object file holds %s", HeaderName(wanted).c_str());
+    return result;
+}
+
+namespace {
+
 // A preview's texts borrow the ids of slot 0 of its type. What those ids held
 // (the texts of a loaded object) is kept here and put back when the preview
 // is freed, so a preview never renames the park's own objects.
@@ -998,6 +1056,26 @@ bool WriteObjectFile(const ObjectHeader& header, const uint8_t* data, uint32_t l
 }
 
 } // namespace
+
+bool ObjectPackedCheck(ObjectHeader* header)
+{
+    CoreFileSystem* fs = g_pCoreFileSystem;
+    CoreFileStream* stream = g_ParkChunk.stream;
+    if (fs == nullptr || stream == nullptr || g_pMemoryManager == nullptr)
+        return false;
+    if (FileRead(fs, stream, sizeof *header, header) != sizeof *header)
+        return false;
+    uint32_t decoded = 0;
+    uint8_t* block = ReadObjectData(stream, kObjectDataMax, &decoded);
+    if (block == nullptr)
+        return false;
+    const bool sound = ObjectChecksumIsValid(*header, block, decoded) &&
+                       ObjectTypeValidate(block, decoded, ObjectHeaderType(*header));
+    g_pMemoryManager->Free(block);
+    if (!sound)
+        DebugLog("Objects: the packed object %s is damaged", HeaderName(*header).c_str());
+    return sound;
+}
 
 bool ObjectInstallFromPark()
 {

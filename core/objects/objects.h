@@ -160,11 +160,23 @@ bool ObjectLoad(const ObjectHeader& wanted);
 // earlier texts back.
 bool ObjectLoadTemporary(const ObjectHeader& wanted);
 void ObjectTemporaryFree();
+// Whether ObjectLoad would find a sound object for wanted, loading nothing:
+// 0 when the file the index names reads and checks, or (the index lacking
+// it) one of the packed headers (sound objects of the park being read, which
+// its load installs) matches or a file of the object folders holding it reads
+// and checks; -1 when no file holds it, -2 when the file that holds it cannot
+// be read as it (damaged, cut short, refused by its type's check). The name
+// is kept in g_ObjectLoad.errorName, as a load keeps it.
+int ObjectCheckLoadable(const ObjectHeader& wanted, const ObjectHeader* packed, int packedCount);
 // 0 sound, -1 unreadable or damaged, -2 a user-made object the index already holds.
 int ObjectFileCheck(const char* fileName);
 // Reads one packed object from the park file being read (g_ParkChunk.stream)
 // and writes it as a new object file when the index lacks it. True only
 // when a file was written.
+// Reads the next packed object of the park file being read as
+// ObjectInstallFromPark does and only checks it: true when it would be
+// installed (its checksum and data are sound); header gets its header.
+bool ObjectPackedCheck(ObjectHeader* header);
 bool ObjectInstallFromPark();
 // The file name a packed object is installed under: the name up to its first
 // blank in lower case, letters, digits and "_" only, then ".pob"; when that

@@ -58,7 +58,7 @@ bool BinTake(MapElement& path, int32_t x, int32_t y, int facing)
     return false;
 }
 
-bool GuardInSight(int32_t x, int32_t y)
+[[gnu::noinline]] bool GuardInSight(int32_t x, int32_t y)
 {
     bool seen = false;
     for (int dy = -kGuardSight; dy <= kGuardSight && !seen; ++dy)
@@ -75,21 +75,15 @@ bool GuardInSight(int32_t x, int32_t y)
 }
 
 // Small and large scenery on the tile and the eight around it.
-int SceneryAround(int32_t x, int32_t y)
+[[gnu::noinline]] int SceneryAround(int32_t x, int32_t y)
 {
+    TileRunsAround around;
+    TileRunsAroundRead(x, y, &around);
+    const MapElement* const end = RunStoreEnd();
     int count = 0;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int32_t tx = x + dx * 32;
-            const int32_t ty = y + dy * 32;
-            if (!MapIsOnGrid(tx, ty))
-                continue;
-            MapTileFind(tx, ty, [&count](const MapElement& m) {
-                const MapElementType type = m.GetType();
-                count += !m.IsPreview() && (type == MapElementType::SmallScenery || type == MapElementType::LargeScenery);
-                return false;
-            });
-        }
+    for (const auto& row : around.run)
+        for (const MapElement* run : row)
+            count += RunSceneryCount(run, end);
     return count;
 }
 

@@ -24,7 +24,10 @@
 // its painter draws): the guest at the entrance takes the place when it is
 // free and is handed back after the place's 48 steps.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "core/base/hud_bridge.h"
@@ -91,6 +94,9 @@ int32_t s_iCheapestPrice = -1; // of the open rides, foods and drinks; -1 when n
 // Per ride: an open shop or facility with a plain path beside it, where a
 // guest can stand and buy (as GuestRidesPrepare found).
 bool s_aStallServed[kRideCapacity];
+// Per ride: its type's class is a shop's or a facility's (RideTypeClass of
+// its type, whether it is open or not: a type changes only by building).
+bool s_aRideIsStall[kRideCapacity];
 
 bool NoMoney() { return (g_uParkFlags & kParkFlagNoMoney) != 0; }
 
@@ -293,8 +299,10 @@ void GuestRidesPrepare()
     std::fill(std::begin(s_aStallServed), std::end(s_aStallServed), false);
     s_bCashMachineOpen = false;
     s_iCheapestPrice = -1;
+    const bool noneIsStall = RideTypeClass(kRideTypeNull) != kRideClassRide;
     for (size_t i = 0; i < kRideCapacity; ++i) {
         const RideRecord& ride = g_ParkState.park.rides[i];
+        s_aRideIsStall[i] = RideExists(ride) ? RideTypeClass(ride.type) != kRideClassRide : noneIsStall;
         if (!RideUsable(ride))
             continue;
         s_aOpenRides[s_iOpenRideCount++] = static_cast<uint8_t>(i);
@@ -332,8 +340,14 @@ bool GuestRideGoalTile(uint8_t rideIndex, int32_t* x, int32_t* y)
     if (rideIndex == kNoRide)
         return false;
     const RideRecord& ride = g_ParkState.park.rides[rideIndex];
-    const int station = StationWithEntrance(ride);
-    const uint16_t tile = station >= 0 ? ride.stationEntrances[station] : ride.stationStarts[0];
+    // StationWithEntrance's answer in one read of the four entrances: the
+    // lowest station whose entrance is not null holds the lowest zero bit.
+    static_assert(kRideStationCount == 4 && kRideTileNull == 0xFFFF && std::endian::native == std::endian::little);
+    uint64_t entrances;
+    std::memcpy(&entrances, ride.stationEntrances, sizeof entrances);
+    const uint16_t tile = entrances != ~uint64_t{0}
+                              ? static_cast<uint16_t>(entrances >> (__builtin_ctzll(~entrances) & ~15))
+                              : ride.stationStarts[0];
     if (tile == kRideTileNull)
         return false;
     *x = TileXOf(tile);
@@ -343,10 +357,10 @@ bool GuestRideGoalTile(uint8_t rideIndex, int32_t* x, int32_t* y)
 
 namespace {
 
-bool HasPressingNeed(const EntityPerson& p)
+[[gnu::always_inline]] inline bool HasPressingNeed(const EntityPerson& p)
 {
     return p.hunger >= kNeedHigh || p.thirst >= kNeedHigh || p.toilet >= kToiletHigh || p.nausea >= kNeedHigh
-        || (GuestLowOnCash(p) && s_bCashMachineOpen);
+        || (s_bCashMachineOpen && GuestLowOnCash(p));
 }
 
 bool CanPay(const EntityPerson& p, const RideRecord& stall)
@@ -406,18 +420,23 @@ void GuestChooseGoal(Entity& e)
     if (s_iOpenRideCount == 0)
         return;
     // A guest on its way to a shop that no path reaches any more looks elsewhere.
-    if (p.goalRide != kNoRide && RideTypeClass(g_ParkState.park.rides[p.goalRide].type) != kRideClassRide
-        && !s_aStallServed[p.goalRide])
+    if (p.goalRide != kNoRide && s_aRideIsStall[p.goalRide] && !s_aStallServed[p.goalRide])
         p.goalRide = kNoRide;
     // A guest on its way to a ride goes on, unless a need comes first.
     const bool heading = p.goalRide != kNoRide;
-    if (heading && (!HasPressingNeed(p) || RideTypeClass(g_ParkState.park.rides[p.goalRide].type) != kRideClassRide))
-        return;
+    bool needy = false;
+    if (heading) {
+        needy = HasPressingNeed(p);
+        if (!needy || s_aRideIsStall[p.goalRide])
+            return;
+    }
     const uint32_t r = RandomNext();
     if ((r & 3) != 0)
         return;
     // A hungry, thirsty or otherwise needy guest makes for the nearest place that helps.
-    if (HasPressingNeed(p)) {
+    if (!heading)
+        needy = HasPressingNeed(p);
+    if (needy) {
         const uint8_t remedy = NearestRemedy(e);
         if (remedy != kNoRide) {
             p.goalRide = remedy;
@@ -475,9 +494,14 @@ bool GuestTryStallsAround(Entity& e)
     EntityPerson& p = e.person;
     if (!HasPressingNeed(p) && p.goalRide == kNoRide && (p.cash <= 200 || (RandomNext() & 15) != 0))
         return false;
+    // Buying changes no element: the runs beside are read once.
+    const MapElement* beside[4];
+    TileRunsBesideRead(p.tileX, p.tileY, beside);
+    const MapElement* const end = RunStoreEnd();
+    const int height = p.tileHeight;
     for (int d = 0; d < 4; ++d) {
         const MapElement* track =
-            PersonFindBeside(p, d, [](const MapElement& m) { return m.GetType() == MapElementType::Track; });
+            beside[d] == nullptr ? nullptr : RunFindTypeNear(beside[d], end, RunHeadOfType(MapElementType::Track), height);
         if (track == nullptr)
             continue;
         const uint8_t rideIndex = track->track.rideIndex;

@@ -105,14 +105,34 @@ int WaysAhead(Entity& e, const PersonAround& around, NeighbourFilter accept, int
 {
     const int back = e.person.direction ^ 2;
     int ahead = 0;
-    for (int d = 0; d < 4; ++d) {
-        const MapElement* next = around.way[d];
-        if (d != back && next != nullptr && accept(e, *next)) {
+    for (uint8_t w = static_cast<uint8_t>(around.ways & ~(1 << back)); w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
+        const int d = __builtin_ctz(w);
+        if (accept(e, *around.way[d])) {
             ++ahead;
             *only = d;
         }
     }
     return ahead;
+}
+
+// PersonWalkOn through one of the guests' filters, which it asks of each way
+// without a call.
+int WalkThrough(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, NeighbourFilter filter)
+{
+    const auto through = [&](auto accept) { return PersonWalkOnThrough(e, around, goalX, goalY, accept); };
+    // A plain path, the common way, is one every walking guest may take.
+    const auto plainPath = [](const MapElement& m) {
+        return m.GetType() == MapElementType::Footpath && !PathIsQueue(m);
+    };
+    if (filter == AcceptWalking)
+        return through([&](const Entity& g, const MapElement& m) { return plainPath(m) || AcceptWalking(g, m); });
+    if (filter == AcceptQueuing)
+        return through([](const Entity& g, const MapElement& m) { return AcceptQueuing(g, m); });
+    if (filter == AcceptLeavingRide)
+        return through([](const Entity& g, const MapElement& m) { return AcceptLeavingRide(g, m); });
+    if (filter == AcceptParkWay)
+        return through([&](const Entity& g, const MapElement& m) { return plainPath(m) || AcceptParkWay(g, m); });
+    return PersonWalkOn(e, around, goalX, goalY, filter);
 }
 
 // The way to a park entrance by the paths: where the path branches (or
@@ -305,7 +325,7 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
         way = WayToGoal(e, around, goalX, goalY);
     if (way >= 0)
         PersonHeadTo(e, way, *around.way[way]);
-    else if (PersonWalkOn(e, around, goalX, goalY, filter) < 0)
+    else if (WalkThrough(e, around, goalX, goalY, filter) < 0)
         return;
     if (p.state == kStateLeavingRide)
         p.state = kStateWalking;

@@ -7,9 +7,12 @@
 // unless the path ends. PeepPathSearch is the bounded breadth-first search
 // that the editor runs from the park entrances.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <type_traits>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/random.h"
@@ -50,6 +53,9 @@ int EdgeHeight(const MapElement& e, int d)
         return PathEdgeHeight(e, d);
     return e.baseHeight;
 }
+
+// The set bits of a four-bit mask of directions.
+constexpr uint8_t kDirectionCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
 int Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
@@ -95,40 +101,96 @@ MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int directi
     return NeighbourThroughOpenSide(e, *here, direction);
 }
 
-void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* around)
+namespace {
+
+// The step from a tile's index to its neighbour's in direction d, for a tile
+// whose four neighbours all lie on the grid.
+constexpr int kTileIndexStep[4] = {-1, kMapTilesPerSide, 1, -kMapTilesPerSide};
+static_assert(kMapDirectionStepX[0] == -kMapTileUnits && kMapDirectionStepY[1] == kMapTileUnits
+              && kMapDirectionStepX[2] == kMapTileUnits && kMapDirectionStepY[3] == -kMapTileUnits);
+
+// One side of PersonLookAround: in the run from m, the walkable element that
+// joins an edge at height edge from direction d (NeighbourThroughOpenSide's
+// find), and whether a walkable element came before it.
+template <int d>
+[[gnu::always_inline]] inline void LookSide(MapElement* m, int edge, MapElement** way, uint8_t& ways, uint8_t& current)
 {
-    around->way[0] = around->way[1] = around->way[2] = around->way[3] = nullptr;
-    around->wayIsCurrent = 0;
-    if (here == nullptr)
-        return;
+    constexpr int back = d ^ 2;
     const MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
-    // The open sides only, as PersonNeighbour looks; NeighbourThroughOpenSide's
-    // find, which also tells whether a walkable element came before the one found.
-    for (uint8_t open = OpenSides(*here); open != 0; open = static_cast<uint8_t>(open & (open - 1))) {
-        const int d = __builtin_ctz(open);
-        MapElement* m = MapGetFirstElement(e.person.tileX + kMapDirectionStepX[d], e.person.tileY + kMapDirectionStepY[d]);
-        if (m == nullptr)
-            continue;
-        const int edge = EdgeHeight(*here, d);
-        const int back = d ^ 2;
-        bool walkableBefore = false;
-        for (; m < end; ++m) {
-            if (IsWalkable(*m)) {
-                if (EdgeHeight(*m, back) == edge && (OpenSides(*m) & (1 << back)) != 0) {
-                    around->way[d] = m;
-                    if (!walkableBefore)
-                        around->wayIsCurrent = static_cast<uint8_t>(around->wayIsCurrent | 1 << d);
-                    break;
-                }
-                walkableBefore = true;
-            }
-            if (m->IsLastOfTile())
-                break;
+    if (m == nullptr || m >= end)
+        return;
+    // A flat path that joins, the common way, in one masked compare of the
+    // element's eight bytes: its type and no preview in bytes 0-1, its base
+    // at the edge's height, no slope in byte 4 and the joining side in byte 6.
+    // Anything else asks the whole test.
+    static_assert(sizeof(MapElement) == sizeof(uint64_t) && std::endian::native == std::endian::little);
+    constexpr uint64_t kJoin = uint64_t{1} << back << 48;
+    constexpr uint64_t kMask = 0x3C | uint64_t{kMapElementFlagPreview} << 8 | uint64_t{0xFF} << 16
+                               | uint64_t{kPathSloped} << 32 | kJoin;
+    const uint64_t key = static_cast<uint64_t>(MapElementType::Footpath) << 2 | static_cast<uint64_t>(edge) << 16 | kJoin;
+    bool walkableBefore = false;
+    for (;;) {
+        uint64_t bytes;
+        std::memcpy(&bytes, m, sizeof bytes);
+        if ((bytes & kMask) == key
+            || (IsWalkable(*m) && EdgeHeight(*m, back) == edge && (OpenSides(*m) & 1 << back) != 0)) {
+            way[d] = m;
+            ways = static_cast<uint8_t>(ways | 1 << d);
+            if (!walkableBefore)
+                current = static_cast<uint8_t>(current | 1 << d);
+            return;
         }
+        walkableBefore = walkableBefore || IsWalkable(*m);
+        if (m->IsLastOfTile() || ++m >= end)
+            return;
     }
 }
 
-void PersonHeadTo(Entity& e, int direction, const MapElement& next)
+} // namespace
+
+void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* around)
+{
+    MapElement* way[4] = {nullptr, nullptr, nullptr, nullptr};
+    uint8_t ways = 0;
+    uint8_t current = 0;
+    if (here != nullptr) {
+        const uint8_t open = OpenSides(*here);
+        // Here's edge toward each side: its base, two steps more toward the
+        // raised side of a sloped path (EdgeHeight).
+        const int base = here->baseHeight;
+        const int raised = here->GetType() == MapElementType::Footpath && PathIsSloped(*here) ? PathSlopeDirection(*here) : -1;
+        const int32_t x = e.person.tileX;
+        const int32_t y = e.person.tileY;
+        // The open sides only, as PersonNeighbour looks. Away from the grid's
+        // rim each neighbour's run is a step from this tile's in the table.
+        const bool inside = x >= kMapTileUnits && y >= kMapTileUnits && x < kMapUnitsEnd - kMapTileUnits
+                            && y < kMapUnitsEnd - kMapTileUnits;
+        MapElement* const* const tile = g_apMapTiles + (inside ? MapTileIndex(x, y) : 0);
+        const auto side = [&](auto direction) [[gnu::always_inline]] {
+            constexpr int d = decltype(direction)::value;
+            if ((open & 1 << d) == 0)
+                return;
+            MapElement* first = inside ? tile[kTileIndexStep[d]]
+                                       : MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]);
+            LookSide<d>(first, base + (d == raised ? 2 : 0), way, ways, current);
+        };
+        side(std::integral_constant<int, 0>());
+        side(std::integral_constant<int, 1>());
+        side(std::integral_constant<int, 2>());
+        side(std::integral_constant<int, 3>());
+    }
+    around->way[0] = way[0];
+    around->way[1] = way[1];
+    around->way[2] = way[2];
+    around->way[3] = way[3];
+    around->ways = ways;
+    around->wayIsCurrent = current;
+}
+
+namespace {
+
+// PersonHeadTo, for the walk's own choice to take without a call.
+[[gnu::always_inline]] inline void HeadTo(Entity& e, int direction, const MapElement& next)
 {
     EntityPerson& p = e.person;
     p.tileX = static_cast<int16_t>(p.tileX + kMapDirectionStepX[direction]);
@@ -141,6 +203,13 @@ void PersonHeadTo(Entity& e, int direction, const MapElement& next)
     p.direction = static_cast<uint8_t>(direction);
     p.nextDirection = static_cast<uint8_t>(direction);
     e.spriteDirection = static_cast<uint8_t>(direction * 8);
+}
+
+} // namespace
+
+void PersonHeadTo(Entity& e, int direction, const MapElement& next)
+{
+    HeadTo(e, direction, next);
 }
 
 void PersonStepOnSlope(Entity& e, int32_t x, int32_t y)
@@ -173,55 +242,54 @@ int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY
 
 int PersonWalkOn(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, NeighbourFilter accept)
 {
+    if (accept == nullptr)
+        return PersonWalkAmong(e, around, around.ways, goalX, goalY);
+    return PersonWalkOnThrough(e, around, goalX, goalY, accept);
+}
+
+int PersonWalkAmong(Entity& e, const PersonAround& around, uint8_t accepted, int32_t goalX, int32_t goalY)
+{
     EntityPerson& p = e.person;
-    int options[4];
-    const MapElement* elements[4];
-    int count = 0;
-    const int back = p.direction ^ 2;
-    int backIndex = -1;
-    for (int d = 0; d < 4; ++d) {
-        const MapElement* next = around.way[d];
-        if (next == nullptr || (accept != nullptr && !accept(e, *next)))
-            continue;
-        if (!PersonInPatrol(e, p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d]))
-            continue;
-        if (d == back)
-            backIndex = count;
-        options[count] = d;
-        elements[count] = next;
-        ++count;
+    if (IsStaff(e)) {
+        for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
+            const int d = __builtin_ctz(w);
+            if (!PersonInPatrol(e, p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d]))
+                accepted = static_cast<uint8_t>(accepted & ~(1 << d));
+        }
     }
-    if (count == 0)
+    if (accepted == 0)
         return -1;
-    int chosen = -1;
+    // The options are the accepted directions in rising order; option i is
+    // the i-th of them.
+    const int count = kDirectionCount[accepted & 0x0F];
+    const int back = p.direction ^ 2;
     const uint32_t r = RandomNext();
+    int chosen = -1;
     if (count == 1) {
-        chosen = 0;
+        chosen = __builtin_ctz(accepted);
     } else if (goalX >= 0 && (r & 7) != 0) {
         int best = 0x7FFFFFFF;
-        for (int i = 0; i < count; ++i) {
-            const int dist = Distance(p.tileX + kMapDirectionStepX[options[i]], p.tileY + kMapDirectionStepY[options[i]],
-                                      goalX, goalY);
+        int i = 0;
+        for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1)), ++i) {
+            const int d = __builtin_ctz(w);
+            const int dist = Distance(p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d], goalX, goalY);
             if (dist < best || (dist == best && ((r >> (8 + i)) & 1) != 0)) {
                 best = dist;
-                chosen = i;
+                chosen = d;
             }
         }
     } else {
         // Wander: any way but back.
-        const int forward = count - (backIndex >= 0 ? 1 : 0);
-        int pick = static_cast<int>((r >> 8) % static_cast<uint32_t>(forward));
-        for (int i = 0; i < count; ++i) {
-            if (i == backIndex)
-                continue;
-            if (pick-- == 0) {
-                chosen = i;
-                break;
-            }
-        }
+        const uint8_t ahead = static_cast<uint8_t>(accepted & ~(1 << back));
+        const uint32_t forward = kDirectionCount[ahead & 0x0F];
+        uint32_t pick = (r >> 8) % forward;
+        uint8_t w = ahead;
+        for (; pick > 0; --pick)
+            w = static_cast<uint8_t>(w & (w - 1));
+        chosen = __builtin_ctz(w);
     }
-    PersonHeadTo(e, options[chosen], *elements[chosen]);
-    return options[chosen];
+    HeadTo(e, chosen, *around.way[chosen]);
+    return chosen;
 }
 
 // ---- Searching the ways -------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "core/base/invalidate.h"
 #include "core/base/random.h"
@@ -305,10 +306,15 @@ void PersonsUpdate()
 
 void PersonTrailPrefetch(const Entity& e)
 {
-    constexpr uintptr_t kLine = 64;
-    const auto first = reinterpret_cast<uintptr_t>(&TrailOf(e));
-    for (uintptr_t at = first & ~(kLine - 1); at < first + sizeof(PeepTrailRecord); at += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+    // A point every line's width from its first byte, and its last byte: one
+    // in each line the record touches, without a loop.
+    constexpr size_t kLine = 64;
+    constexpr size_t kPoints = sizeof(PeepTrailRecord) / kLine + 1;
+    const char* const first = reinterpret_cast<const char*>(&TrailOf(e));
+    [first]<size_t... k>(std::index_sequence<k...>) {
+        (__builtin_prefetch(first + k * kLine, 1), ...);
+    }(std::make_index_sequence<kPoints>());
+    __builtin_prefetch(first + sizeof(PeepTrailRecord) - 1, 1);
 }
 
 void PersonTrailPush(const Entity& e)
@@ -319,9 +325,11 @@ void PersonTrailPush(const Entity& e)
         trail.readIndex = trail.writeIndex = 0;
     trail.positions[trail.writeIndex * 2] = static_cast<uint8_t>(e.person.tileX >> 5);
     trail.positions[trail.writeIndex * 2 + 1] = static_cast<uint8_t>(e.person.tileY >> 5);
-    trail.writeIndex = static_cast<uint8_t>((trail.writeIndex + 1) % kEntries);
+    // Both indexes lie below kEntries here: one on wraps at it.
+    const auto next = [](uint8_t index) { return static_cast<uint8_t>(index + 1 == kEntries ? 0 : index + 1); };
+    trail.writeIndex = next(trail.writeIndex);
     if (trail.writeIndex == trail.readIndex)
-        trail.readIndex = static_cast<uint8_t>((trail.readIndex + 1) % kEntries);
+        trail.readIndex = next(trail.readIndex);
 }
 
 uint32_t GuestAnimationFirstImage()

@@ -157,6 +157,113 @@ MapElement* PersonFindBeside(const EntityPerson& p, int direction, Match match)
         return match(m) && !m.IsPreview() && std::abs(m.baseHeight - height) <= 2;
     });
 }
+// A tile's run read an element's first four bytes at a time (type and
+// direction, flags, base and clearance heights, as one little-endian word),
+// two elements to a bound check, for the questions a tile centre asks of
+// every element of a run. Bounded as MapTileFind: the run ends at its
+// last-of-tile element, or at the store's end in a damaged store.
+constexpr uint32_t kRunHeadTypeShift = 2;
+constexpr uint32_t kRunHeadTypeMask = 0x3Cu;     // byte 0 bits 2-5
+constexpr uint32_t kRunHeadPreview = 0x1000u;    // byte 1 bit 4
+constexpr uint32_t kRunHeadLastOfTile = 0x8000u; // byte 1 bit 7
+inline uint32_t RunHead(const MapElement& m)
+{
+    uint32_t head;
+    __builtin_memcpy(&head, &m, sizeof head);
+    return head;
+}
+// The end of the element store, where a run of a damaged store ends at the latest.
+inline const MapElement* RunStoreEnd() { return g_pElementStoreBase + kMapElementStoreSlots; }
+// The first element of the run from first that stop(head) takes; null when none.
+template <typename Stop>
+const MapElement* RunFindHead(const MapElement* first, const MapElement* end, Stop stop)
+{
+    const MapElement* element = first;
+    for (; element + 1 < end; element += 2) {
+        const uint32_t a = RunHead(element[0]);
+        if (stop(a))
+            return element;
+        if ((a & kRunHeadLastOfTile) != 0)
+            return nullptr;
+        const uint32_t b = RunHead(element[1]);
+        if (stop(b))
+            return element + 1;
+        if ((b & kRunHeadLastOfTile) != 0)
+            return nullptr;
+    }
+    return element < end && stop(RunHead(*element)) ? element : nullptr;
+}
+// The first element of a run within two height steps of height of the type
+// that want gives (its type bits of byte 0, as a run head holds them) and not
+// a preview: what PersonFindBeside finds for a test of the type alone.
+inline const MapElement* RunFindTypeNear(const MapElement* first, const MapElement* end, uint32_t want, int height)
+{
+    const uint32_t low = static_cast<uint32_t>(height) - 2u;
+    return RunFindHead(first, end, [want, low](uint32_t head) {
+        return (head & (kRunHeadTypeMask | kRunHeadPreview)) == want && ((head >> 16) & 0xFFu) - low <= 4u;
+    });
+}
+constexpr uint32_t RunHeadOfType(MapElementType type) { return static_cast<uint32_t>(type) << kRunHeadTypeShift; }
+// The first elements of the runs of the tiles (dx, dy) tiles from (x, y),
+// dx and dy each -1 to 1, as MapGetFirstElement gives them: nine entries,
+// row by row from (-1, -1); null off the grid. The tile table is read at
+// its offsets from (x, y)'s own entry.
+struct TileRunsAround {
+    const MapElement* run[3][3]; // [dy + 1][dx + 1]
+};
+[[gnu::always_inline]] inline void TileRunsAroundRead(int32_t x, int32_t y, TileRunsAround* around)
+{
+    if (!MapIsOnGrid(x, y)) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                around->run[dy + 1][dx + 1] = MapGetFirstElement(x + dx * 32, y + dy * 32);
+        return;
+    }
+    MapElement* const* const at = &g_apMapTiles[MapTileIndex(x, y)];
+    const bool west = x >= 32;
+    const bool east = x < kMapUnitsEnd - 32;
+    const bool north = y >= 32;
+    const bool south = y < kMapUnitsEnd - 32;
+#pragma GCC unroll 3
+    for (int dy = -1; dy <= 1; ++dy) {
+        const bool row = dy < 0 ? north : (dy > 0 ? south : true);
+#pragma GCC unroll 3
+        for (int dx = -1; dx <= 1; ++dx) {
+            const bool column = dx < 0 ? west : (dx > 0 ? east : true);
+            around->run[dy + 1][dx + 1] = row && column ? at[dy * kMapTilesPerSide + dx] : nullptr;
+        }
+    }
+}
+// The same for the four tiles beside (x, y), by direction (kMapDirectionStepX/Y).
+inline void TileRunsBesideRead(int32_t x, int32_t y, const MapElement* beside[4])
+{
+    if (!MapIsOnGrid(x, y)) {
+        for (int d = 0; d < 4; ++d)
+            beside[d] = MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]);
+        return;
+    }
+    MapElement* const* const at = &g_apMapTiles[MapTileIndex(x, y)];
+    static_assert(kMapDirectionStepX[0] == -32 && kMapDirectionStepY[0] == 0 && kMapDirectionStepX[1] == 0
+                  && kMapDirectionStepY[1] == 32 && kMapDirectionStepX[2] == 32 && kMapDirectionStepY[2] == 0
+                  && kMapDirectionStepX[3] == 0 && kMapDirectionStepY[3] == -32);
+    beside[0] = x >= 32 ? at[-1] : nullptr;
+    beside[1] = y < kMapUnitsEnd - 32 ? at[kMapTilesPerSide] : nullptr;
+    beside[2] = x < kMapUnitsEnd - 32 ? at[1] : nullptr;
+    beside[3] = y >= 32 ? at[-kMapTilesPerSide] : nullptr;
+}
+// Small and large scenery (not previews) in the run from first; 0 for null.
+inline int RunSceneryCount(const MapElement* first, const MapElement* end)
+{
+    if (first == nullptr)
+        return 0;
+    int count = 0;
+    RunFindHead(first, end, [&count](uint32_t head) {
+        const uint32_t kind = head & (kRunHeadTypeMask | kRunHeadPreview);
+        count += (kind == RunHeadOfType(MapElementType::SmallScenery)) + (kind == RunHeadOfType(MapElementType::LargeScenery));
+        return false;
+    });
+    return count;
+}
 // Heads for the centre of the neighbouring tile in direction d, on the
 // walkable element found there.
 void PersonHeadTo(Entity& e, int direction, const MapElement& next);
@@ -172,6 +279,7 @@ MapElement* PersonNeighbour(const Entity& e, const MapElement* here, int directi
 // Its answers hold while the map does not change.
 struct PersonAround {
     MapElement* way[4];   // PersonNeighbour(e, here, d)
+    uint8_t ways;         // bit d: way[d] is not null
     uint8_t wayIsCurrent; // bit d: way[d] is what PersonCurrentElement finds once the person heads there
 };
 void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* around);
@@ -186,6 +294,22 @@ int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept
 int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY, NeighbourFilter accept);
 // The same among the ways PersonLookAround found from here.
 int PersonWalkOn(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, NeighbourFilter accept);
+// The same among the ways of around that are set in accepted (bit d for
+// way[d]), which the filter took already.
+int PersonWalkAmong(Entity& e, const PersonAround& around, uint8_t accepted, int32_t goalX, int32_t goalY);
+// PersonWalkOn with a filter the caller's compiler sees: accept(e, element)
+// as a NeighbourFilter would answer it.
+template <typename Accept>
+inline int PersonWalkOnThrough(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, Accept accept)
+{
+    uint8_t accepted = 0;
+    for (uint8_t w = around.ways; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
+        const int d = __builtin_ctz(w);
+        if (accept(static_cast<const Entity&>(e), static_cast<const MapElement&>(*around.way[d])))
+            accepted = static_cast<uint8_t>(accepted | 1 << d);
+    }
+    return PersonWalkAmong(e, around, accepted, goalX, goalY);
+}
 bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
 // Breadth-first over the walkable elements accept lets the walker (a person,
 // or a record standing for one) step onto, from its stored tile (toward

@@ -202,19 +202,26 @@ int ScannedTiles()
     return g_uMapSize > 0 && g_uMapSize < kTilesPerSide ? g_uMapSize : kTilesPerSide;
 }
 
-void ScanRow(int row)
+// The rows [first, end) (tile x) of the map, read in the order the tile table
+// and a tidy store hold the tiles, x fastest: one column's tiles of all the
+// rows, then the next column's. A piece's counts are sums and nothing counted
+// is read back while a tick's rows are scanned, so the order of the pieces
+// does not change them.
+void ScanRows(int first, int end)
 {
-    const int32_t x = row * 32;
     const int tiles = ScannedTiles();
-    if (row >= tiles)
-        return;
-    for (int column = 0; column < tiles; ++column) {
+    end = std::min(end, tiles);
+    const uint8_t ride = Scan().ride;
+    for (int column = 0; column < tiles && first < end; ++column) {
         const int32_t y = column * 32;
-        ForEachElement(x, y, [&](const MapElement& e) {
-            if (e.GetType() == MapElementType::Track && e.track.rideIndex == Scan().ride && e.track.Sequence() == 0 &&
-                !e.IsPreview())
-                CountPiece(e, x, y);
-        });
+        for (int row = first; row < end; ++row) {
+            const int32_t x = row * 32;
+            ForEachElement(x, y, [&](const MapElement& e) {
+                if (e.GetType() == MapElementType::Track && e.track.rideIndex == ride && e.track.Sequence() == 0 &&
+                    !e.IsPreview())
+                    CountPiece(e, x, y);
+            });
+        }
     }
 }
 
@@ -285,9 +292,12 @@ void RideScanUpdate()
         scan.ride = static_cast<uint8_t>((current + 1) % static_cast<int>(kRideCapacity));
         return;
     }
-    for (int i = 0; i < kRowsPerTick && scan.row < kTilesPerSide; ++i, ++scan.row)
+    if (scan.row < kTilesPerSide) {
+        const int end = std::min(scan.row + kRowsPerTick, kTilesPerSide);
         if (Has(kRideScanCounting))
-            ScanRow(scan.row);
+            ScanRows(scan.row, end);
+        scan.row = static_cast<uint16_t>(end);
+    }
     if (scan.row >= kTilesPerSide) {
         FinishRide();
         scan.ride = static_cast<uint8_t>((current + 1) % static_cast<int>(kRideCapacity));
@@ -300,7 +310,6 @@ void RideScanWhole(int ride)
         return;
     BeginRide(ride);
     if (Has(kRideScanCounting))
-        for (int row = 0; row < kTilesPerSide; ++row)
-            ScanRow(row);
+        ScanRows(0, kTilesPerSide);
     FinishRide();
 }

@@ -460,18 +460,30 @@ void SurfaceUpdateTile(int32_t x, int32_t y)
     });
 }
 
+// The cursor's bits alternate x and y, the highest tile bit first: a byte of
+// it holds four bits of each, looked up here as x in bits 0-3 and y in bits 4-7.
+constexpr std::array<uint8_t, 256> kCursorByteTiles = [] {
+    std::array<uint8_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        int x = 0;
+        int y = 0;
+        for (int i = 0; i < 4; ++i) {
+            x |= ((byte >> (2 * i)) & 1) << (3 - i);
+            y |= ((byte >> (2 * i + 1)) & 1) << (3 - i);
+        }
+        table[byte] = static_cast<uint8_t>(x | y << 4);
+    }
+    return table;
+}();
+
 } // namespace
 
 void SurfaceUpdateTileOf(uint16_t cursor, int* tileX, int* tileY)
 {
-    int x = 0;
-    int y = 0;
-    for (int i = 0; i < 8; ++i) {
-        x |= ((cursor >> (2 * i)) & 1) << (7 - i);
-        y |= ((cursor >> (2 * i + 1)) & 1) << (7 - i);
-    }
-    *tileX = x;
-    *tileY = y;
+    const int high = kCursorByteTiles[cursor & 0xFF]; // tile bits 7-4
+    const int low = kCursorByteTiles[cursor >> 8];    // tile bits 3-0
+    *tileX = (high & 0x0F) << 4 | (low & 0x0F);
+    *tileY = (high & 0xF0) | low >> 4;
 }
 
 void SurfaceUpdateTick()

@@ -636,17 +636,60 @@ MapElement* PlainFlatPathOn(int32_t x, int32_t y, int base)
     return MapTileFind(x, y, [base](const MapElement& e) { return PathIsPlainFlat(e) && e.baseHeight == base; });
 }
 
+// The plain flat paths at one height on the tiles around a judged one, each
+// tile looked up once for the judges of a run of tiles in one row: the judge
+// of a tile asks for three columns, two of them the tile before's. What is
+// looked up (type, queue, slope, height) is not what a sweep writes (the wide
+// flag), and nothing is inserted or removed meanwhile, so an answer, element
+// or none, holds for the rest of the sweep. The wide flags themselves are
+// read from the elements when judged.
+class PathsAround {
+public:
+    MapElement* At(int32_t x, int32_t y, int32_t centreY, int base)
+    {
+        if (centreY != m_centreY || base != m_base) {
+            for (Column& column : m_columns)
+                column.x = -1;
+            m_centreY = centreY;
+            m_base = base;
+        }
+        Column& column = m_columns[(x / kMapTileUnits) & 3];
+        if (column.x != x) {
+            column.x = x;
+            column.known = 0;
+        }
+        const int row = (y - centreY) / kMapTileUnits + 1; // 0-2
+        if ((column.known & (1 << row)) == 0) {
+            column.paths[row] = PlainFlatPathOn(x, y, base);
+            column.known = static_cast<uint8_t>(column.known | (1 << row));
+        }
+        return column.paths[row];
+    }
+
+private:
+    struct Column {
+        int32_t x = -1;
+        uint8_t known = 0; // bit r: paths[r] looked up
+        MapElement* paths[3] = {nullptr, nullptr, nullptr};
+    };
+    Column m_columns[4];
+    int32_t m_centreY = -1;
+    int m_base = -1;
+};
+
 bool IsWide(const MapElement* path) { return (path->typeAndDirection & kPathFlagWide) != 0; }
 bool NotWide(const MapElement* path) { return path != nullptr && !IsWide(path); }
 bool HasEdges(const MapElement* path, uint8_t edges) { return (path->data[2] & edges) == edges; }
 
-void UpdateWideFlag(MapElement& path, int32_t x, int32_t y)
+// around: the sweep's lookups, or null for a tile updated on its own.
+void UpdateWideFlag(MapElement& path, int32_t x, int32_t y, PathsAround* around)
 {
     static constexpr int32_t kAround[8][2] = {{-32, -32}, {-32, 0}, {-32, 32}, {0, 32},
                                               {32, 32},   {32, 0},  {32, -32}, {0, -32}};
     MapElement* n[8];
     for (int i = 0; i < 8; ++i)
-        n[i] = PlainFlatPathOn(x + kAround[i][0], y + kAround[i][1], path.baseHeight);
+        n[i] = around != nullptr ? around->At(x + kAround[i][0], y + kAround[i][1], y, path.baseHeight)
+                                 : PlainFlatPathOn(x + kAround[i][0], y + kAround[i][1], path.baseHeight);
     const uint8_t edges = path.data[2];
     uint8_t c = 0;
     if ((edges & 0x08) != 0 && !(n[7] != nullptr && IsWide(n[7])))
@@ -711,23 +754,26 @@ bool InSweptRange(int32_t x, int32_t y)
 // The flags of a tile's 2 x 2 block cleared, then the tile's own judged.
 // westCleared: the block's west half (the tile and the one south of it) was
 // cleared by the tile before's update and nothing has set a flag there
-// since (an update sets only its own tile's), so only the east half is.
-void UpdateWideFlagsOf(int32_t x, int32_t y, bool westCleared)
+// since (an update sets only its own tile's), so only the east half is; then
+// plainFlat is what that clearing found of the tile (a wide flag does not
+// make a path plain or flat). Returns whether the tile east of it holds a
+// plain flat path.
+bool UpdateWideFlagsOf(int32_t x, int32_t y, bool westCleared, bool plainFlat, PathsAround* around)
 {
-    bool plainFlat = true; // not known without the walk that clears the tile
     if (!westCleared) {
         plainFlat = ClearWideFlags(x, y);
         ClearWideFlags(x, y + kMapTileUnits);
     }
-    ClearWideFlags(x + kMapTileUnits, y);
+    const bool eastPlainFlat = ClearWideFlags(x + kMapTileUnits, y);
     ClearWideFlags(x + kMapTileUnits, y + kMapTileUnits);
     // Tiles on the 8-tile grid lines are never wide: blocks are judged within a group.
     if (!plainFlat || (x & 0xE0) == 0 || (y & 0xE0) == 0)
-        return;
-    MapTileForEach(x, y, [x, y](MapElement& e) {
+        return eastPlainFlat;
+    MapTileForEach(x, y, [x, y, around](MapElement& e) {
         if (PathIsPlainFlat(e))
-            UpdateWideFlag(e, x, y);
+            UpdateWideFlag(e, x, y, around);
     });
+    return eastPlainFlat;
 }
 
 } // namespace
@@ -739,13 +785,15 @@ void PathWideFlagsSweep()
     // Row by row (x first), the cursor saved with the park so that a loaded
     // park's flags change on the ticks the saved one's would.
     bool lastCleared = false; // the update of the tile before in this sweep cleared its block
+    bool plainFlat = false;   // then: the tile holds a plain flat path
+    PathsAround around;
     for (int i = 0; i < 128; ++i) {
         const uint16_t tile = g_uPathSweepCursor;
         const int32_t x = (tile & 0xFF) * kMapTileUnits;
         const int32_t y = (tile >> 8) * kMapTileUnits;
         const bool inRange = InSweptRange(x, y);
         if (inRange)
-            UpdateWideFlagsOf(x, y, lastCleared);
+            plainFlat = UpdateWideFlagsOf(x, y, lastCleared, plainFlat, &around);
         lastCleared = inRange;
         g_uPathSweepCursor = static_cast<uint16_t>(tile + 1);
     }
@@ -754,7 +802,7 @@ void PathWideFlagsSweep()
 void PathUpdateWideFlags(int32_t x, int32_t y)
 {
     if (InSweptRange(x, y))
-        UpdateWideFlagsOf(x, y, false);
+        UpdateWideFlagsOf(x, y, false, false, nullptr);
 }
 
 int PathQueueBannerAnimate(int32_t x, int32_t y, int32_t baseHeight)

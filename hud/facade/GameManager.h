@@ -525,9 +525,10 @@ public:
     virtual const char* SanitiseFileName(const char* text);
     virtual bool SavedGameExists(const char* name);
     // Whether a saved park's file (as the saved-park list names it) opens whole
-    // as a saved park; when not, false with the reason in words, as a failed
-    // load tells it.
-    virtual bool CheckSavedGame(const char* fileName, int location, char* reason, size_t capacity);
+    // as a saved park, its objects too; when not, false with the result code
+    // (kTarnelResult...) and the reason, as a failed load tells them: the
+    // object's name for an object that cannot be loaded, else in words.
+    virtual bool CheckSavedGame(const char* fileName, int location, char* reason, size_t capacity, int* result);
     virtual int DeleteSavedGame(const char* name);
     virtual bool HasSavedGames();
     virtual bool RenameSavedGame(const char* oldName, const char* newName);

@@ -114,12 +114,21 @@ const char* GameManager::SanitiseFileName(const char* text)
 
 bool GameManager::SavedGameExists(const char* name) { return ::SavedGameExists(name) != 0; }
 
-bool GameManager::CheckSavedGame(const char* fileName, int location, char* reason, size_t capacity)
+bool GameManager::CheckSavedGame(const char* fileName, int location, char* reason, size_t capacity, int* result)
 {
     const int error = ParkFileCheckSavedPark(fileName, location);
-    if (error != 0 && reason != nullptr && capacity > 0)
-        std::snprintf(reason, capacity, "%s", ParkFileErrorText(error));
-    return error == 0;
+    if (error == 0)
+        return true;
+    const bool object = error == kParkFileErrorObjectGame;
+    if (result != nullptr)
+        *result = object ? kTarnelResultParkLoadFailed : kTarnelResultParkNotStarted;
+    if (reason != nullptr && capacity > 0) {
+        if (object)
+            ParkFileErrorTextCopy(error, reason, capacity);
+        else
+            std::snprintf(reason, capacity, "%s", ParkFileErrorText(error));
+    }
+    return false;
 }
 
 int GameManager::DeleteSavedGame(const char* name)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
 #include "core/base/file_system.h"
 #include "core/byte_order.h"
 #include "hud/facade/GameManager.h"
@@ -69,20 +70,39 @@ void GameManager::LoadKeyMap()
     if (stream == nullptr)
         return;
     uint8_t record[kRecordSize];
+    bool ended = false;
+    bool damaged = false;
     while (FileRead(fs, stream, kRecordSize, record) == kRecordSize) {
         const int32_t slot = static_cast<int32_t>(LoadLe32(record));
         const int32_t key = static_cast<int32_t>(LoadLe32(record + 4));
-        if (slot == -1)
+        if (slot == -1) {
+            ended = true;
             break;
+        }
         // The map has 64 slots: a record of another slot has no place (ours:
         // it used to be written past the slots).
         if (slot < 0 || slot >= kKeyMapSlots) {
             DebugLogWarning("GameManager: keymap.cfg slot %d skipped", slot);
+            damaged = true;
             continue;
         }
         m_aiKeys[slot] = key;
     }
+    // The writer ends the map with its end record and nothing after it.
+    damaged = damaged || !ended || FileRead(fs, stream, 1, record) > 0;
+    const int32_t size = FileGetSize(fs, stream);
     FileClose(fs, stream);
+    if (!damaged || size <= 0)
+        return;
+    // The keys it gave are taken; the file itself is kept aside before a
+    // whole one of them takes its place, so that nothing it held is lost.
+    DebugLogWarning("GameManager: keymap.cfg is damaged; the keys it gives are kept, the file is set aside");
+    char path[kCoreFolderPathSize + kCoreFileNameMax + 2];
+    if (FileGetFullPath(fs, path, sizeof path, kKeyMapFileName, CoreFolderDocuments) == 0 ||
+        !FileKeepUnread(path, "GameManager", "key map"))
+        return;
+    m_bKeyMapDirty = true;
+    SaveKeyMap();
 }
 
 // Written into a temporary file and renamed into place, so that a failed

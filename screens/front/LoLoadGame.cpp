@@ -358,10 +358,11 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         // A file that cannot be opened is told before the park in play is
         // given up for it: the player plays on.
         char reason[kTarnelErrorTextSize];
+        int result = kTarnelResultParkNotStarted;
         if (g_pGameManager != nullptr && g_pHudManager != nullptr &&
-            !g_pGameManager->CheckSavedGame(m_szFileName, m_iLocation, reason, sizeof reason)) {
+            !g_pGameManager->CheckSavedGame(m_szFileName, m_iLocation, reason, sizeof reason, &result)) {
             char text[kHudTextBufferSize];
-            GetLoadSaveErrorText(text, sizeof text, kTarnelResultParkNotStarted, reason);
+            GetLoadSaveErrorText(text, sizeof text, result, reason);
             g_pHudManager->ShowDialog(text);
             return;
         }

@@ -295,6 +295,24 @@ TEST_F(SocialManagerTest, DamagedFilesAreLoggedAndChangeNothing)
     }
 }
 
+// The next save would write this run's records over a file it could not
+// read: the file is kept aside first, and the new one reads back whole.
+TEST_F(SocialManagerTest, ADamagedFileIsKeptAsideBeforeTheNextSave)
+{
+    std::string bytes = "<Social><Players><Player>";
+    SocialScramble(bytes);
+    std::ofstream(Folder() / "SocialData.sav", std::ios::binary) << bytes;
+    social.LoadFromFile();
+    EXPECT_EQ(FileBytes(Folder() / "SocialData.sav.damaged"), bytes);
+    EXPECT_TRUE(log.Contains("SocialManager: the unread social data file is kept as SocialData.sav.damaged"));
+    social.UnlockAchievement(4, true, 40.0f);
+    RecordingSocial again;
+    again.AddAchievementDefinition(4, "CompleteAmethyst", "", "", "", "");
+    again.LoadFromFile();
+    EXPECT_FLOAT_EQ(again.FindAchievement(4)->percentage, 40.0f);
+    EXPECT_FALSE(fs::exists(Folder() / "SocialData.sav.damaged.2"));
+}
+
 TEST_F(SocialManagerTest, ASaveThatCannotBeWrittenKeepsTheOldFile)
 {
     social.UnlockAchievement(4, true, 20.0f);

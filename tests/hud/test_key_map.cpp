@@ -145,3 +145,35 @@ TEST_F(KeyMap, AFullDiskKeepsTheOldFileAndTheChange)
     EXPECT_EQ(ReadBytes(MapFile()), old);
     EXPECT_FALSE(std::filesystem::exists(DocsDir() / "keymap.cfg.tmp"));
 }
+
+// A map the writer could not have written (cut short, a slot past the map,
+// bytes after its end) gives the keys it holds, and is kept aside whole
+// before a whole file of those keys takes its place.
+TEST_F(KeyMap, ADamagedFileIsKeptAsideAndAWholeOneWritten)
+{
+    std::vector<uint8_t> trailing = Records({{12, 120}, {-1, -1}});
+    trailing.push_back(0x07);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"cut short", Records({{12, 120}, {13, 130}}), "keymap.cfg.damaged"},
+        {"a slot past the map", Records({{12, 120}, {99, 131}, {-1, -1}}), "keymap.cfg.damaged.2"},
+        {"bytes after its end", trailing, "keymap.cfg.damaged.3"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(MapFile(), c.bytes);
+        keys.LoadKeyMap();
+        EXPECT_EQ(keys.GetKeyBinding(12), 120) << c.what;
+        EXPECT_EQ(ReadBytes(DocsDir() / c.kept), c.bytes) << c.what;
+        EXPECT_FALSE(keys.IsKeyMapDirty()) << c.what;
+        const std::vector<uint8_t> whole = ReadBytes(MapFile());
+        ASSERT_GE(whole.size(), 16u) << c.what;
+        EXPECT_EQ(std::vector<uint8_t>(whole.end() - 8, whole.end()), std::vector<uint8_t>(8, 0xFF)) << c.what;
+        keys.LoadKeyMap();
+        EXPECT_EQ(keys.GetKeyBinding(12), 120) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(DocsDir() / (std::string(c.kept) + ".2"))) << c.what << ": read again, it is whole";
+    }
+}

@@ -100,10 +100,16 @@ public:
                 return true;
         return false;
     }
-    bool CheckSavedGame(const char* fileName, int, char* reason, size_t capacity) override
+    bool CheckSavedGame(const char* fileName, int, char* reason, size_t capacity, int* result) override
     {
+        if (const auto object = missingObjects.find(fileName); object != missingObjects.end()) {
+            *result = kTarnelResultParkLoadFailed;
+            std::snprintf(reason, capacity, "%s", object->second.c_str());
+            return false;
+        }
         if (!damagedFiles.contains(fileName))
             return true;
+        *result = kTarnelResultParkNotStarted;
         std::snprintf(reason, capacity, "%s", "it is damaged");
         return false;
     }
@@ -177,6 +183,7 @@ public:
     std::map<std::string, bool> flags;
     std::vector<std::string> parkNames;
     std::set<std::string> damagedFiles;   // the files CheckSavedGame finds damaged
+    std::map<std::string, std::string> missingObjects; // the files whose object (named) cannot be loaded
     std::vector<SavedParkEntry> parks;
     std::map<std::string, ParkFileInfo> infos;
     std::vector<std::string> deleted;

@@ -22,6 +22,7 @@
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
+#include "core/objects/object_slots.h"
 #include "core/park_state.h"
 #include "draw/sprite.h"
 #include "gui/GUIButtonBar.h"
@@ -163,6 +164,34 @@ protected:
         Frame();
         m_engine->TouchRemovePosition(slot);
         Frame();
+    }
+    // Load pressed in the pause menu's load screen for the saved park `name`:
+    // the player is told at once (told checks the words), nothing offers the
+    // park in play up, and it plays on as it was.
+    void ExpectLoadRefusedInPlay(const std::string& name, const std::function<void(const std::string&)>& told)
+    {
+        LoPause* pause = Pause();
+        ASSERT_NE(pause, nullptr);
+        Click(pause->GetButton(kPauseButtonLoad));
+        ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadGame) != nullptr; }));
+        auto* load = static_cast<LoLoadGame*>(Open(kLayoutLoadGame));
+        const ParkFigures before = Figures();   // the pause menu holds the park still
+        int row = 0;
+        const SavedParkEntry* entry = g_pGameManager->GetSavedGameList();
+        for (; entry != nullptr && std::string(entry->name) != name; entry = entry->next)
+            ++row;
+        ASSERT_NE(entry, nullptr);
+        Click(load->GetRow(row));
+        Click(load->GetLoadButton());
+        EXPECT_EQ(Open(kLayoutDialogYesNo), nullptr) << "the park in play is not offered up";
+        auto* dialog = static_cast<LoDialog*>(Open(kLayoutDialog));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->GetText(), nullptr);
+        told(dialog->GetText()->GetText());
+        Frames(30);
+        EXPECT_EQ(g_pGameManager->GetStatus()->state, kTarnelStateParkGame);
+        EXPECT_EQ(Figures(), before);
+        ASSERT_NE(Open(kLayoutMain01), nullptr);
     }
     static ParkFigures Figures()
     {
@@ -522,30 +551,40 @@ TEST_F(FrontOnARealCore, ASaveDamagedPastItsHeaderIsToldAndTheParkInPlayStays)
     SavedGameListRefresh();   // as the scan at the next start lists it
     const std::string scenario = g_pGameManager->GetCurrentScenarioName();
 
-    LoPause* pause = Pause();
-    ASSERT_NE(pause, nullptr);
-    Click(pause->GetButton(kPauseButtonLoad));
-    ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadGame) != nullptr; }));
-    auto* load = static_cast<LoLoadGame*>(Open(kLayoutLoadGame));
-    const ParkFigures before = Figures();   // the pause menu holds the park still
-    int row = 0;
-    const SavedParkEntry* entry = g_pGameManager->GetSavedGameList();
-    for (; entry != nullptr && std::string(entry->name) != "Broken"; entry = entry->next)
-        ++row;
-    ASSERT_NE(entry, nullptr);
-    Click(load->GetRow(row));
-    Click(load->GetLoadButton());
-    EXPECT_EQ(Open(kLayoutDialogYesNo), nullptr) << "the park in play is not offered up";
-    auto* dialog = static_cast<LoDialog*>(Open(kLayoutDialog));
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_NE(dialog->GetText(), nullptr);
-    EXPECT_NE(std::string(dialog->GetText()->GetText()).find("damaged"), std::string::npos)
-        << dialog->GetText()->GetText();
+    ExpectLoadRefusedInPlay("Broken", [](const std::string& told) {
+        EXPECT_NE(told.find("damaged"), std::string::npos) << told;
+    });
     EXPECT_TRUE(m_log.Contains("ParkFile: Broken.sv6 cannot be loaded:"));
-    EXPECT_EQ(g_pGameManager->GetStatus()->state, kTarnelStateParkGame);
     EXPECT_EQ(g_pGameManager->GetCurrentScenarioName(), scenario);
-    EXPECT_EQ(Figures(), before);
-    ASSERT_NE(Open(kLayoutMain01), nullptr);
+}
+
+// A saved park naming an object that no object file holds (made where an
+// object was installed that this game lacks), chosen from the load screen
+// in a park: the object is named at once, before the park in play is given
+// up for the file, and that park plays on as it was.
+TEST_F(FrontOnARealCore, ASaveNamingAMissingObjectIsToldAndTheParkInPlayStays)
+{
+    StartFirstScenario();
+    int slot = 0;
+    while (slot < kObjectSlotTotal && g_apObjectData[slot] == nullptr)
+        ++slot;
+    ASSERT_LT(slot, kObjectSlotTotal);
+    const ObjectHeader held = g_aObjectSlots[slot].header;
+    std::memcpy(g_aObjectSlots[slot].header.name, "NOWHERE ", 8);
+    SaveAs("Ghostly");
+    const fs::path saved = m_root / "docs" / "Ghostly.sv6";
+    ASSERT_TRUE(RunUntil([&] { return fs::exists(saved) && Running() && g_pHudPause == nullptr; }));
+    g_aObjectSlots[slot].header = held;
+    const std::string scenario = g_pGameManager->GetCurrentScenarioName();
+
+    ExpectLoadRefusedInPlay("Ghostly", [](const std::string& told) {
+        EXPECT_EQ(told, std::string(HudText("HUD_ERROR_LOADSAVE_SAVEGAMEUSESMISSINGPLUGINOBJECT")) + ": NOWHERE");
+    });
+    EXPECT_TRUE(m_log.Contains(
+        "ParkFile: Ghostly.sv6 cannot be loaded: its object \"NOWHERE\" is missing from the object folders"));
+    EXPECT_EQ(g_pGameManager->GetCurrentScenarioName(), scenario);
+    EXPECT_EQ(g_aObjectSlots[slot].header.flags, held.flags);
+    EXPECT_NE(g_apObjectData[slot], nullptr) << "the park in play keeps its objects";
 }
 
 // A name of blanks passes the save box's filter but would be an empty row in

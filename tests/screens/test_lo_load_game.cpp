@@ -35,6 +35,24 @@ protected:
         return Open<LoLoadGame>(kLayoutLoadGame);
     }
     bool Drawn(GUIObject* object) { return object != nullptr && object->GetCanDraw(); }
+    // Load pressed in a park for a file the check refuses: the reason is
+    // told at once, the park is not offered up, the list stays.
+    void ExpectToldAtOnce(const std::string& told)
+    {
+        LoLoadGame* load = OpenInAPark();
+        ASSERT_NE(load, nullptr);
+        Frame();
+        Post(load->GetLoadButton());
+        EXPECT_EQ(Open<LoDialogYesNo>(kLayoutDialogYesNo), nullptr);
+        auto* message = Open<LoDialog>(kLayoutDialog);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(std::string(message->GetText()->GetText()), told);
+        ASSERT_NE(hud->GetGameHud(), nullptr);
+        EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveNone);
+        // Another park can still be chosen.
+        EXPECT_EQ(Open<LoLoadGame>(kLayoutLoadGame), load);
+        EXPECT_TRUE(load->GetLoadButton()->IsEnabled());
+    }
 };
 } // namespace
 
@@ -224,20 +242,13 @@ TEST_F(LoLoadGameTest, InAParkLoadAsksFirstAndHandsTheFileToTheParkHud)
 TEST_F(LoLoadGameTest, InAParkADamagedFileIsToldAtOnceAndThePlayGoesOn)
 {
     front->damagedFiles = {"Cliffside.sv6"};
-    LoLoadGame* load = OpenInAPark();
-    ASSERT_NE(load, nullptr);
-    Frame();
-    Post(load->GetLoadButton());
-    EXPECT_EQ(Open<LoDialogYesNo>(kLayoutDialogYesNo), nullptr);
-    auto* message = Open<LoDialog>(kLayoutDialog);
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(std::string(message->GetText()->GetText()),
-              Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE") + " It is damaged.");
-    ASSERT_NE(hud->GetGameHud(), nullptr);
-    EXPECT_EQ(hud->GetGameHud()->GetLeaveRequest(), kLeaveNone);
-    // The list stays, and another park can still be chosen.
-    EXPECT_EQ(Open<LoLoadGame>(kLayoutLoadGame), load);
-    EXPECT_TRUE(load->GetLoadButton()->IsEnabled());
+    ExpectToldAtOnce(Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE") + " It is damaged.");
+}
+
+TEST_F(LoLoadGameTest, InAParkAnObjectTheFileCannotLoadIsNamedAtOnceAndThePlayGoesOn)
+{
+    front->missingObjects["Cliffside.sv6"] = "TEAPOT";
+    ExpectToldAtOnce(Text("HUD_ERROR_LOADSAVE_SAVEGAMEUSESMISSINGPLUGINOBJECT") + ": TEAPOT");
 }
 
 TEST_F(LoLoadGameTest, InAParkItsOwnButtonClosesIt)

@@ -181,6 +181,34 @@ TEST_F(ConfigTest, ShortOrUnknownFilesAreIgnored)
     EXPECT_EQ(fsys::file_size(ConfigPath()), static_cast<uintmax_t>(kConfigRecordSize));
 }
 
+// Defaults stand in for a file this version cannot read, and the next save
+// writes them: the file is kept aside first, a second one beside it.
+TEST_F(ConfigTest, AnUnreadFileIsKeptAsideBeforeTheNextSaveTakesItsPlace)
+{
+    struct Case {
+        const char* what;
+        uint32_t version;
+        size_t size;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"cut short", kConfigVersion, kConfigRecordSize / 2, "config.dat.damaged"},
+        {"of a later version", 0x20990101, kConfigRecordSize, "config.dat.damaged.2"},
+    };
+    for (const Case& c : cases) {
+        WriteRecord(Customised(c.version), c.size);
+        const std::vector<uint8_t> unread = ReadBytes(ConfigPath());
+        LogCapture log;
+        EXPECT_EQ(ConfigLoad(), kConfigBadFile) << c.what;
+        EXPECT_EQ(ReadBytes(DocsDir() / c.kept), unread) << c.what;
+        EXPECT_TRUE(log.Contains(std::string("Config: the unread options file is kept as ") + c.kept)) << c.what;
+        ASSERT_EQ(ConfigSave(), kConfigSaved) << c.what;
+        EXPECT_EQ(fsys::file_size(ConfigPath()), static_cast<uintmax_t>(kConfigRecordSize)) << c.what;
+        EXPECT_EQ(ConfigLoad(), kConfigLoaded) << c.what << ": the new file is whole";
+    }
+    EXPECT_EQ(ReadBytes(DocsDir() / "config.dat.damaged").size(), kConfigRecordSize / 2);
+}
+
 TEST_F(ConfigTest, VersionUpgrades)
 {
     struct Case {

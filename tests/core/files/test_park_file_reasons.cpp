@@ -24,6 +24,7 @@
 #include "core/base/file_system.h"
 #include "core/files/scenario_list.h"
 #include "core/objects/object_header.h"
+#include "core/objects/objects.h"
 #include "hud/facade/ParkFileErrors.h"
 #include "tests/core/park_file_fixture.h"
 #include "tests/engine/log_capture.h"
@@ -244,6 +245,82 @@ TEST_F(ParkFileReasonTest, AMissingObjectIsNamed)
         EXPECT_TRUE(log.Contains(std::string("ParkFile: Ghost.sv6 is refused: its object \"") + c.shown
                                  + "\" could not be loaded")) << c.shown;
     }
+}
+
+// The check before a load finds an object the load could not load, so
+// that the park in play is never given up for it: a listed object that no
+// file holds, one whose file is damaged, and a list record in a slot of
+// another type. The running park keeps its objects where they were.
+TEST_F(ParkFileReasonTest, AnObjectThatCannotBeLoadedIsFoundBeforeTheParkInPlayIsTouched)
+{
+    CopyBuiltObjectsAndEnglish();
+    ObjectIndexRebuildBegin();
+    for (int step = 0; step < 1000 && !ObjectIndexRebuildStep(); ++step) {
+    }
+    const Bytes water = ReadBytes(DataDir() / "water1.pob");
+    ASSERT_GT(water.size(), sizeof(ObjectHeader) + 16);
+    ObjectHeader header;
+    std::memcpy(&header, water.data(), sizeof header);
+    ASSERT_EQ(ObjectHeaderType(header), kObjectTypeWater);
+    g_ObjectLoad.requestedSlot = 0;
+    ASSERT_TRUE(ObjectLoad(header));
+    g_ObjectLoad.requestedSlot = -1;
+    BuildPark();
+    ASSERT_EQ(SaveGame("Good.sv6"), 0);
+    ASSERT_EQ(ParkFileCheckSavedPark("Good.sv6", CoreFolderDocuments), 0);
+
+    const Bytes good = FileBytes("Good.sv6");
+    const std::vector<ChunkAt> chunks = Chunks(good, 0, 2);
+    const Bytes list = DecodeChunkAt(good, chunks[1].start, kParkFileObjectListSize);
+    ASSERT_EQ(list.size(), kParkFileObjectListSize);
+    const size_t waterRecord = ObjectSlotBase(kObjectTypeWater) * sizeof(ObjectHeader);
+    const auto withList = [&](const std::function<void(Bytes&)>& change) {
+        Bytes changed = list;
+        change(changed);
+        Bytes file = ReplaceChunk(good, chunks[1], StoredChunk(changed));
+        FixChecksum(file);
+        return file;
+    };
+    struct Case {
+        const char* what;
+        Bytes file;
+        bool damageObjectFile;   // the object folders' water file loses a byte of its data
+        const char* object;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"an object no file holds",
+         withList([&](Bytes& bytes) { std::memcpy(&bytes[waterRecord + 4], "NOWHERE ", 8); }), false, "NOWHERE",
+         "its object \"NOWHERE\" is missing from the object folders"},
+        {"an object whose file is damaged", good, true, "WATER1", "its object \"WATER1\" is damaged"},
+        {"a record in a slot of another type",
+         withList([&](Bytes& bytes) { std::memcpy(&bytes[0], &bytes[waterRecord], sizeof(ObjectHeader)); }), false,
+         "WATER1", "its object \"WATER1\" is damaged"},
+    };
+    const uint8_t* const running = ObjectSlotData(kObjectTypeWater, 0);
+    ASSERT_NE(running, nullptr);
+    g_iParkCash = 4321;
+    for (const Case& c : cases) {
+        WriteFile("Bad.sv6", c.file);
+        if (c.damageObjectFile) {
+            Bytes damaged = water;
+            damaged.pop_back();
+            WriteBytes(DataDir() / "water1.pob", damaged);
+        }
+        LogCapture log;
+        EXPECT_EQ(ParkFileCheckSavedPark("Bad.sv6", CoreFolderDocuments), kParkFileErrorObjectGame) << c.what;
+        EXPECT_STREQ(ParkFileLastFailure().objectName, c.object) << c.what;
+        EXPECT_TRUE(log.Contains(std::string("ParkFile: Bad.sv6 cannot be loaded: ") + c.logged)) << c.what;
+        char text[256];
+        ParkFileErrorTextCopy(kParkFileErrorObjectGame, text, sizeof text);
+        EXPECT_STREQ(text, c.object) << c.what << ": the load screen names the object";
+        EXPECT_EQ(ObjectSlotData(kObjectTypeWater, 0), running) << c.what << ": the running park's objects stay";
+        EXPECT_EQ(g_iParkCash, 4321) << c.what;
+        WriteBytes(DataDir() / "water1.pob", water);
+    }
+    // The sound file still passes, and its load then runs to its end.
+    EXPECT_EQ(ParkFileCheckSavedPark("Good.sv6", CoreFolderDocuments), 0);
+    EXPECT_EQ(LoadFile(Load::Game, "Good.sv6"), 0);
 }
 
 // In a process of its own, stopped by SIGINT halfway through a save: the

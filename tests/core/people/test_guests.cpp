@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "core/base/sound_glue.h"
@@ -15,6 +17,7 @@
 #include "core/rides/vehicles.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
+#include "core/world/entrances.h"
 #include "tests/core/people/people_fixture.h"
 
 namespace {
@@ -84,6 +87,227 @@ TEST_F(PeopleTest, TheWaysLookedAtOnceAreTheNeighboursOneAtATime)
     EXPECT_EQ(around.way[0], west);
     PersonLookAround(walker, nullptr, &around);
     EXPECT_EQ(around.way[0], nullptr) << "no ways from nowhere";
+}
+
+// The ways looked at once are the neighbours one side at a time over odd
+// tiles: sloped paths either way, a ghost, a ride entrance turned, a queue,
+// a walkable element that does not join before one that does, the rim of
+// the grid, and a run the store's end cuts off without its last element.
+TEST_F(PeopleTest, TheWaysLookedAtOnceHoldOnOddTiles)
+{
+    const auto sloped = [](MapElement* path, int direction) {
+        path->data[0] = static_cast<uint8_t>(kPathSloped | direction);
+        path->clearanceHeight = static_cast<uint8_t>(path->baseHeight + 4);
+        return path;
+    };
+    const auto check = [](int tx, int ty, int height, const char* what) {
+        Entity walker{};
+        walker.type = static_cast<uint8_t>(EntityType::Person);
+        walker.personType = kPersonGuest;
+        walker.person.tileX = static_cast<int16_t>(T(tx));
+        walker.person.tileY = static_cast<int16_t>(T(ty));
+        walker.person.tileHeight = static_cast<uint8_t>(height);
+        const MapElement* here = PersonCurrentElement(walker);
+        PersonAround around;
+        PersonLookAround(walker, here, &around);
+        int found = 0;
+        for (int d = 0; d < 4; ++d) {
+            EXPECT_EQ(around.way[d], PersonNeighbour(walker, here, d)) << what << " direction " << d;
+            EXPECT_EQ((around.ways >> d & 1) != 0, around.way[d] != nullptr) << what << " direction " << d;
+            if (around.way[d] == nullptr)
+                continue;
+            ++found;
+            Entity there = walker;
+            PersonHeadTo(there, d, *around.way[d]);
+            if ((around.wayIsCurrent >> d & 1) != 0) {
+                EXPECT_EQ(PersonCurrentElement(there), around.way[d]) << what << " direction " << d;
+            }
+        }
+        return found;
+    };
+
+    // A flat crossing whose sides meet a slope rising away, a slope falling
+    // toward it, a ghost, and a turned ride entrance.
+    PutPath(5, 5, kBase, 0x0F);
+    sloped(PutPath(4, 5, kBase, 0x05), 0);          // west, rising westward: joins at its low edge
+    sloped(PutPath(5, 6, kBase - 2, 0x0A), 3);      // south, rising north toward here: joins
+    PutPath(6, 5, kBase, 0x01)->SetPreview(true);   // east: a ghost never joins
+    MapElement* entrance = Put(T(5), T(4), MapElementType::Entrance, kBase, kBase + 4, 0x0F, 3);
+    entrance->data[0] = kEntranceKindRide;          // north: its open side away from its station
+    EXPECT_EQ(check(5, 5, kBase, "a crossing"), 3);
+
+    // A slope up north whose high edge meets a path two steps up, and
+    // whose low edge meets a queue after a path that does not join.
+    sloped(PutPath(9, 9, kBase, 0x0A), 3);
+    PutPath(9, 8, kBase + 2, 0x02);
+    PutPath(9, 10, kBase, 0x01);
+    MapElement* queue = PutPath(9, 10, kBase, 0x08);
+    queue->typeAndDirection = static_cast<uint8_t>(queue->typeAndDirection | kPathFlagQueue);
+    EXPECT_EQ(check(9, 9, kBase, "a slope"), 2);
+
+    // The rim of the grid and the tiles next to it, where a neighbour may
+    // lie off the grid.
+    const auto pathOrNull = [](int tx, int ty, uint8_t edges) {
+        MapElement* path = Put(T(tx), T(ty), MapElementType::Footpath, kBase, kBase + 2);
+        if (path != nullptr)
+            path->data[2] = edges;
+        return path;
+    };
+    for (const auto& [tx, ty] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{0, 2}, std::pair{2, 0}, std::pair{255, 255},
+                                 std::pair{254, 254}}) {
+        if (pathOrNull(tx, ty, 0x0F) == nullptr)
+            continue;
+        if (tx < 255)
+            pathOrNull(tx + 1, ty, 0x01);
+        if (ty > 0)
+            pathOrNull(tx, ty - 1, 0x02);
+        if (tx > 0)
+            pathOrNull(tx - 1, ty, 0x04);
+        check(tx, ty, kBase, "the rim");
+    }
+
+    // A neighbour whose run the store's end cuts off: the look stops there.
+    PutPath(12, 5, kBase, 0x0F);
+    MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
+    MapElement* const saved = g_apMapTiles[MapTileIndex(T(13), T(5))];
+    const MapElement freeSlots[2] = {end[-2], end[-1]};
+    for (const uint8_t edges : {uint8_t{0x01}, uint8_t{0x00}}) {
+        end[-2] = *MapGetSurfaceElement(T(13), T(5));
+        end[-2].SetLastOfTile(false);
+        end[-1] = *PutPath(20, 20, kBase, edges);
+        end[-1].SetLastOfTile(false);
+        g_apMapTiles[MapTileIndex(T(13), T(5))] = end - 2;
+        Entity walker{};
+        walker.type = static_cast<uint8_t>(EntityType::Person);
+        walker.person.tileX = static_cast<int16_t>(T(12));
+        walker.person.tileY = static_cast<int16_t>(T(5));
+        walker.person.tileHeight = kBase;
+        PersonAround around;
+        PersonLookAround(walker, PersonCurrentElement(walker), &around);
+        EXPECT_EQ(around.way[2], edges != 0 ? end - 1 : nullptr) << int{edges};
+        EXPECT_EQ(check(12, 5, kBase, "a cut run"), edges != 0 ? 1 : 0);
+        g_apMapTiles[MapTileIndex(T(13), T(5))] = saved;
+    }
+    end[-2] = freeSlots[0];
+    end[-1] = freeSlots[1];
+}
+
+// The choice among the ways found, made from a mask of directions, is the
+// one an option list makes: toward the goal the nearest (one time in eight
+// at random, and a tie by a random bit), without one a way at random but
+// never back while another way is open; one random step a choice, none
+// when no way is open.
+TEST_F(PeopleTest, TheWayChosenFromAMaskIsTheOptionLists)
+{
+    static MapElement ways[4];
+    for (MapElement& way : ways) {
+        way = MapElement{};
+        way.SetType(MapElementType::Footpath);
+        way.baseHeight = kBase;
+    }
+    const auto byList = [](const Entity& e, uint8_t accepted, int32_t goalX, int32_t goalY, uint32_t r) {
+        int options[4];
+        int count = 0;
+        int backIndex = -1;
+        for (int d = 0; d < 4; ++d) {
+            if ((accepted >> d & 1) == 0)
+                continue;
+            if (d == (e.person.direction ^ 2))
+                backIndex = count;
+            options[count++] = d;
+        }
+        if (count == 1)
+            return options[0];
+        if (goalX >= 0 && (r & 7) != 0) {
+            int best = 0x7FFFFFFF;
+            int chosen = -1;
+            for (int i = 0; i < count; ++i) {
+                const int dist = std::abs(e.person.tileX + kMapDirectionStepX[options[i]] - goalX)
+                                 + std::abs(e.person.tileY + kMapDirectionStepY[options[i]] - goalY);
+                if (dist < best || (dist == best && ((r >> (8 + i)) & 1) != 0)) {
+                    best = dist;
+                    chosen = options[i];
+                }
+            }
+            return chosen;
+        }
+        int pick = static_cast<int>((r >> 8) % static_cast<uint32_t>(count - (backIndex >= 0 ? 1 : 0)));
+        for (int i = 0; i < count; ++i)
+            if (i != backIndex && pick-- == 0)
+                return options[i];
+        return -1;
+    };
+    const int32_t goals[][2] = {{-1, -1}, {T(8), T(8)}, {T(2), T(8)}, {T(8), T(2)}, {T(5), T(5)}};
+    for (int accepted = 0; accepted < 16; ++accepted) {
+        for (int direction = 0; direction < 4; ++direction) {
+            for (const auto& goal : goals) {
+                for (uint32_t seed = 1; seed <= 24; ++seed) {
+                    Entity e{};
+                    e.type = static_cast<uint8_t>(EntityType::Person);
+                    e.personType = kPersonGuest;
+                    e.person.tileX = static_cast<int16_t>(T(5));
+                    e.person.tileY = static_cast<int16_t>(T(5));
+                    e.person.direction = static_cast<uint8_t>(direction);
+                    PersonAround around{};
+                    for (int d = 0; d < 4; ++d)
+                        around.way[d] = (accepted >> d & 1) != 0 ? &ways[d] : nullptr;
+                    around.ways = static_cast<uint8_t>(accepted);
+                    g_ParkState.randomState[0] = seed * 2654435761u;
+                    g_ParkState.randomState[1] = seed;
+                    uint32_t s0 = g_ParkState.randomState[0];
+                    uint32_t s1 = g_ParkState.randomState[1];
+                    const int expected = accepted == 0 ? -1 : byList(e, static_cast<uint8_t>(accepted), goal[0], goal[1], RandomNextFrom(&s0, &s1));
+                    if (accepted == 0) {
+                        s0 = g_ParkState.randomState[0];
+                        s1 = g_ParkState.randomState[1];
+                    }
+                    const Entity before = e;
+                    const int chosen = PersonWalkAmong(e, around, static_cast<uint8_t>(accepted), goal[0], goal[1]);
+                    ASSERT_EQ(chosen, expected) << accepted << " " << direction << " " << goal[0] << " " << seed;
+                    EXPECT_EQ(g_ParkState.randomState[0], s0);
+                    EXPECT_EQ(g_ParkState.randomState[1], s1);
+                    if (chosen >= 0) {
+                        EXPECT_EQ(e.person.tileX, before.person.tileX + kMapDirectionStepX[chosen]);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A guest makes for the entrance of the ride's first station that has one,
+// else for its first station's start; a ride with neither has no goal tile.
+TEST_F(PeopleTest, TheRidesGoalTileIsItsFirstEntrance)
+{
+    const uint16_t none = kRideTileNull;
+    const struct {
+        uint16_t entrances[4];
+        uint16_t firstStart;
+        bool found;
+        int tileX, tileY;
+    } rows[] = {
+        {{RidePackTile(3, 4), RidePackTile(5, 6), none, none}, RidePackTile(9, 9), true, 3, 4},
+        {{none, RidePackTile(5, 6), RidePackTile(7, 8), none}, RidePackTile(9, 9), true, 5, 6},
+        {{none, none, none, RidePackTile(255, 1)}, none, true, 255, 1},
+        {{none, none, RidePackTile(0, 0), RidePackTile(2, 2)}, none, true, 0, 0},
+        {{none, none, none, none}, RidePackTile(9, 10), true, 9, 10},
+        {{none, none, none, none}, none, false, 0, 0},
+    };
+    for (const auto& row : rows) {
+        RideRecord& ride = g_ParkState.park.rides[7];
+        std::memcpy(ride.stationEntrances, row.entrances, sizeof ride.stationEntrances);
+        ride.stationStarts[0] = row.firstStart;
+        int32_t x = -1;
+        int32_t y = -1;
+        ASSERT_EQ(GuestRideGoalTile(7, &x, &y), row.found) << row.entrances[0];
+        if (row.found) {
+            EXPECT_EQ(x, T(row.tileX));
+            EXPECT_EQ(y, T(row.tileY));
+        }
+    }
+    int32_t x = -1;
+    int32_t y = -1;
+    EXPECT_FALSE(GuestRideGoalTile(kNoRide, &x, &y));
 }
 
 TEST_F(PeopleTest, CreationNeedsFreeRecords)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "core/rides/track_tables.h"
 #include "core/world/land.h"
 #include "tests/core/rides/ride_fixture.h"
@@ -198,6 +200,37 @@ TEST_F(RideScan, TheTickByTickScanMatchesTheWholeScan)
     EXPECT_EQ(std::memcmp(&whole, &g_RideRatingsScanCounters, sizeof whole), 0);
     EXPECT_EQ(Ride(ride).excitement, excitement);
     EXPECT_NE(Ride(ride).value, 0xFFFF);
+}
+
+// A tick scans eight rows (tile x) whole: after each tick the pieces of the
+// rows done so far are counted, and none of the rows after.
+TEST_F(RideScan, EachTickCountsThePiecesOfItsEightRows)
+{
+    const int pieces[][2] = {{1, 3}, {7, 140}, {8, 3}, {8, 4}, {15, 60}, {16, 1}, {23, 23}, {100, 9}, {148, 148}};
+    for (const auto& piece : pieces)
+        PutTrack(ride, piece[0], piece[1], ground + 2);
+    RideModuleReset();
+    RideScanUpdate(); // takes up ride 0
+    RideScanState& scan = g_ParkState.park.rideScan;
+    for (int tick = 1; tick <= 31; ++tick) {
+        RideScanUpdate();
+        int counted = 0;
+        for (const auto& piece : pieces)
+            counted += piece[0] < 8 * tick;
+        EXPECT_EQ(Counter(0), counted) << "after tick " << tick;
+        EXPECT_EQ(scan.row, 8 * tick);
+    }
+    RideScanUpdate();
+    EXPECT_EQ(Counter(0), static_cast<int>(std::size(pieces)));
+    EXPECT_EQ(scan.flags & kRideScanActive, 0) << "the scan of the ride is done";
+
+    // A damaged park's row past the map: the ride is done at once, its row kept.
+    RideModuleReset();
+    RideScanUpdate();
+    scan.row = 300;
+    RideScanUpdate();
+    EXPECT_EQ(scan.flags & kRideScanActive, 0);
+    EXPECT_EQ(scan.row, 300);
 }
 
 TEST_F(RideScan, TypesWithoutARatingFunctionAreNeverRated)

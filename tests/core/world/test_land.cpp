@@ -323,6 +323,7 @@ TEST_F(LandTest, SurfaceUpdateVisitsTilesFarApart)
         int x = 0;
         int y = 0;
         SurfaceUpdateTileOf(static_cast<uint16_t>(c), &x, &y);
+        ASSERT_EQ(CursorOf(x, y), c); // the bits alternate x and y, highest first
         ASSERT_FALSE(seen[x][y]) << c;
         seen[x][y] = true;
     }

@@ -478,6 +478,73 @@ TEST_F(PathTest, TheSweepFlagsWhatUpdatingEachTileInTurnFlags)
     }
 }
 
+// The same on odd fields, from cursors that start a tick mid-row: paths
+// stacked at two heights, queues and slopes beside plain paths (no plain flat
+// neighbours), paths with few edges, and flags left on queues and slopes.
+TEST_F(PathTest, TheSweepOnOddFieldsFlagsWhatUpdatingEachTileInTurnFlags)
+{
+    // X plain; 2 plain with another plain 4 steps up; Q queue; S sloped;
+    // U queue with a plain path at the same height after it; e plain with edges 0 and 2 only.
+    struct Case {
+        const char* rows[6];
+        uint16_t cursor; // the sweep's first tile
+    };
+    const Case cases[] = {
+        {{"XX2222XX", "X2222XXX", "XXQXX2XX", "XXSXXXXX", "2222XXXX", "XXXXXXXX"}, 4 * 256 + 3},
+        {{"XXXXXXXXX", "XQQQXXeXX", "XSXUXXXXX", "XXXXeXXXX", "X22XXX22X", "XX2XXXXXX"}, 4 * 256 + 100},
+        {{"eXeXeXeX", "XeXeXeXe", "UUUUXXXX", "SSXXSSXX", "22222222", "22222222"}, 0},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        for (int ty = 0; ty < 6; ++ty)
+            for (int tx = 0; c.rows[ty][tx] != '\0'; ++tx) {
+                const char kind = c.rows[ty][tx];
+                MapElement* path = PutPath(5 + tx, 5 + ty, 14, kind == 'e' ? 0x05 : 0x0F);
+                ASSERT_NE(path, nullptr);
+                if (kind == 'Q' || kind == 'U')
+                    path->typeAndDirection |= kPathFlagQueue;
+                if (kind == 'S')
+                    path->data[0] |= kPathSloped;
+                if (kind == '2' || kind == 'U') {
+                    ASSERT_NE(PutPath(5 + tx, 5 + ty, kind == '2' ? 18 : 14), nullptr);
+                }
+            }
+        std::vector<MapElement*> paths;
+        for (int ty = 0; ty < 6; ++ty)
+            for (int tx = 0; c.rows[ty][tx] != '\0'; ++tx)
+                MapTileForEach(T(5 + tx), T(5 + ty), [&paths](MapElement& e) {
+                    if (e.GetType() == MapElementType::Footpath)
+                        paths.push_back(&e);
+                });
+        for (size_t i = 0; i < paths.size(); i += 2)
+            paths[i]->typeAndDirection |= kPathFlagWide;
+        const auto flags = [&paths] {
+            std::vector<uint8_t> now;
+            for (const MapElement* path : paths)
+                now.push_back(path->typeAndDirection);
+            return now;
+        };
+        const std::vector<uint8_t> before = flags();
+
+        g_uPathSweepCursor = c.cursor;
+        for (int tick = 0; tick < 16; ++tick)
+            PathWideFlagsSweep();
+        const std::vector<uint8_t> swept = flags();
+        int wide = 0;
+        for (const uint8_t flag : swept)
+            wide += (flag & kPathFlagWide) != 0;
+        EXPECT_GT(wide, 0) << c.cursor;
+
+        for (size_t i = 0; i < paths.size(); ++i)
+            paths[i]->typeAndDirection = before[i];
+        for (int i = 0; i < 16 * 128; ++i) {
+            const uint16_t tile = static_cast<uint16_t>(c.cursor + i);
+            PathUpdateWideFlags((tile & 0xFF) * kMapTileUnits, (tile >> 8) * kMapTileUnits);
+        }
+        EXPECT_EQ(flags(), swept) << c.cursor;
+    }
+}
+
 TEST_F(PathTest, PathsOnTheGroupLinesAreNeverWide)
 {
     for (int ty = 16; ty < 18; ++ty)

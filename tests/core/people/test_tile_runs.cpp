@@ -1,0 +1,105 @@
+// The word-at-a-time run reads of a guest's tile centre give what the
+// element-by-element finds give: on runs of every length and make-up,
+// previews, heights at the window's edges, byte 0's and byte 1's other bits,
+// element types the load drops, a run that reaches the store's end without
+// its last-of-tile flag, and tiles at the map's edges.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "core/people/people_internal.h"
+#include "tests/core/map_fixture.h"
+
+namespace {
+
+class TileRunsTest : public MapTest {
+protected:
+    // The reads as the tile centre made them before, element by element.
+    static const MapElement* SlowFindNear(int32_t x, int32_t y, MapElementType type, int height)
+    {
+        return MapTileFind(x, y, [type, height](const MapElement& m) {
+            return m.GetType() == type && !m.IsPreview() && std::abs(m.baseHeight - height) <= 2;
+        });
+    }
+    static int SlowSceneryCount(int32_t x, int32_t y)
+    {
+        int count = 0;
+        MapTileFind(x, y, [&count](const MapElement& m) {
+            const MapElementType type = m.GetType();
+            count += !m.IsPreview() && (type == MapElementType::SmallScenery || type == MapElementType::LargeScenery);
+            return false;
+        });
+        return count;
+    }
+
+    // A run of length elements from slot, of random make-up, tile (x, y) pointing at it;
+    // its last element carries the last-of-tile flag unless open.
+    static void RandomRun(std::mt19937& random, size_t slot, int length, int height, bool open, int32_t x, int32_t y)
+    {
+        for (int i = 0; i < length; ++i) {
+            MapElement& m = g_pElementStoreBase[slot + i];
+            m.typeAndDirection = static_cast<uint8_t>(random());
+            if (random() % 2 == 0) // the types a tile centre asks about, often
+                m.SetType(static_cast<MapElementType>(2 + random() % 5));
+            m.flags = static_cast<uint8_t>(random() & 0x7F);
+            m.baseHeight = static_cast<uint8_t>(random() % 3 == 0 ? random() : height - 4 + static_cast<int>(random() % 9));
+            m.clearanceHeight = static_cast<uint8_t>(random());
+            for (uint8_t& byte : m.data)
+                byte = static_cast<uint8_t>(random());
+            m.SetLastOfTile(!open && i == length - 1);
+        }
+        g_apMapTiles[MapTileIndex(x, y)] = g_pElementStoreBase + slot;
+    }
+};
+
+TEST_F(TileRunsTest, TypeNearAndSceneryCountMatchTheElementByElementFinds)
+{
+    std::mt19937 random(86);
+    const int32_t x = T(40);
+    const int32_t y = T(40);
+    const MapElement* const end = RunStoreEnd();
+    for (int round = 0; round < 4000; ++round) {
+        const int length = 1 + round % 9;
+        const int height = round % 5 == 0 ? static_cast<int>(random() % 4) : (round % 7 == 0 ? 253 + static_cast<int>(random() % 3) : 2 + static_cast<int>(random() % 250));
+        // Every third run lies at the store's very end without its last flag: the store's end ends it.
+        const bool open = round % 3 == 0;
+        const size_t slot = open ? kMapElementStoreSlots - static_cast<size_t>(length) : 1000 + static_cast<size_t>(round % 2);
+        RandomRun(random, slot, length, height, open, x, y);
+        const MapElement* first = MapGetFirstElement(x, y);
+        for (int type = 0; type < 8; ++type) {
+            const auto kind = static_cast<MapElementType>(type);
+            EXPECT_EQ(RunFindTypeNear(first, end, RunHeadOfType(kind), height), SlowFindNear(x, y, kind, height))
+                << "round " << round << " type " << type << " height " << height;
+        }
+        EXPECT_EQ(RunSceneryCount(first, end), SlowSceneryCount(x, y)) << "round " << round;
+    }
+    EXPECT_EQ(RunSceneryCount(nullptr, end), 0);
+}
+
+TEST_F(TileRunsTest, TheRunsBesideAndAroundAreTheTileTablesOwn)
+{
+    // Each tile of the table its own marker pointer; the edges of the map and off it.
+    for (int i = 0; i < kMapTileCount; ++i)
+        g_apMapTiles[i] = g_pElementStoreBase + i;
+    const int32_t kPlaces[][2] = {{T(40), T(40)},       {0, 0},           {T(255), T(255)}, {0, T(255)},
+                                  {T(255), 0},          {T(1), T(254)},   {T(40) + 17, T(3) + 5},
+                                  {-32, T(5)},          {T(5), kMapUnitsEnd}, {-1, -1}};
+    for (const auto& place : kPlaces) {
+        const int32_t x = place[0];
+        const int32_t y = place[1];
+        const MapElement* beside[4];
+        TileRunsBesideRead(x, y, beside);
+        for (int d = 0; d < 4; ++d)
+            EXPECT_EQ(beside[d], MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]))
+                << x << "," << y << " direction " << d;
+        TileRunsAround around;
+        TileRunsAroundRead(x, y, &around);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                EXPECT_EQ(around.run[dy + 1][dx + 1], MapGetFirstElement(x + dx * 32, y + dy * 32))
+                    << x << "," << y << " at " << dx << "," << dy;
+    }
+}
+
+} // namespace
