@@ -30,6 +30,7 @@
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
 #include "core/base/invalidate.h"
+#include "core/files/park_file_info.h"
 #include "core/files/park_file_save.h"
 #include "core/park_state.h"
 #include "core/people/guests.h"
@@ -319,11 +320,19 @@ int main(int argc, char** argv)
         // machine the least disturbed one.
         double save = 1e9;
         double load = 1e9;
+        double check = 1e9;
         for (int round = 0; round < kFileRounds; ++round) {
             double start = BenchCpuMilliseconds();
             if (!SaveBenchPark("bench.sv6", err))
                 return 1;
             save = std::min(save, BenchCpuMilliseconds() - start);
+            // What the load screen runs before it offers the park in play up.
+            start = BenchCpuMilliseconds();
+            if (ParkFileCheckSavedPark("bench.sv6", CoreFolderDocuments) != 0) {
+                std::fprintf(err, "bench_park: the saved park does not pass the check before a load\n");
+                return 1;
+            }
+            check = std::min(check, BenchCpuMilliseconds() - start);
             start = BenchCpuMilliseconds();
             if (!LoadBenchPark("bench.sv6", err))
                 return 1;
@@ -331,6 +340,7 @@ int main(int argc, char** argv)
         }
         rows.push_back({"save the park", save, "ms", kFileAim, true});
         rows.push_back({"load the park", load, "ms", kFileAim, true});
+        rows.push_back({"check the park before a load", check, "ms", kFileAim, true});
 
         std::printf("\nThe title park with %d guests on one core (CPU time; wall time for the start-up)\n\n",
                     guests);

@@ -1061,6 +1061,8 @@ int LoadStep(ParkFileJob job, int* progress, int* error)
             *error = kParkFileErrorBadFile;
         ParkFileFailureNote(*error);
         LoadFail(why);
+        if (s_Load.quick)
+            ParkFileQuickSaveKeepAside(s_Load.name, s_Load.folder);
         *progress = 0;
         return 0;
     }

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
 
 #include "core/base/config.h"
@@ -269,7 +270,8 @@ uint8_t ParkFileQuickSaveNewest()
         QuickSaveHeader header = {};
         const bool sound = FileRead(fs, stream, sizeof header, &header) == static_cast<int32_t>(sizeof header)
                            && header.gameMode <= kQuickSaveModeTrackDesigner && ParkFileQuickSaveVerify(stream) != 0;
-        // The park it held is lost: the player is told, and the game starts without it.
+        // The player is told, and the game starts without it; the file is
+        // kept aside, since the title park puts the quick saves away.
         if (!sound)
             DebugLogWarning("QuickSave: %s is cut short, damaged or from another device; it is not resumed",
                             CoreFileName(index));
@@ -285,8 +287,17 @@ uint8_t ParkFileQuickSaveNewest()
             bestTime = header.saveTime.Load();
         }
         FileClose(fs, stream);
+        if (!sound)
+            ParkFileQuickSaveKeepAside(CoreFileName(index), Folder());
     }
     return best;
+}
+
+void ParkFileQuickSaveKeepAside(const char* name, int folder)
+{
+    char path[kCoreFolderPathSize + kCoreFileNameMax + 2];
+    if (FileGetFullPath(g_pCoreFileSystem, path, sizeof path, name, folder) != 0)
+        FileKeepUnread(path, "QuickSave", "quick save");
 }
 
 void ParkFileQuickSaveMarkLoaded(const char* name, int folder)

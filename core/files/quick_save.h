@@ -49,6 +49,10 @@ int ParkFileQuickSaveError();                // of the last quick save: 0, or -5
 uint8_t ParkFileQuickSaveNewest();
 int ParkFileQuickSaveVerify(CoreFileStream* stream); // 1 when the check value is right; position left at 0
 void ParkFileQuickSaveMarkLoaded(const char* name, int folder);
+// A quick save that cannot be resumed (unsound, or a load of it failed) is
+// kept aside as "<name>.damaged" (".damaged.2", ...) before the quick saves
+// are put away or written anew: the park it holds is never lost with it.
+void ParkFileQuickSaveKeepAside(const char* name, int folder);
 void ParkFileQuickSaveDeleteAll();
 
 // The check value of a byte sum on this device.

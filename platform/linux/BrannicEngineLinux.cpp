@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -515,7 +516,11 @@ bool BrannicEngineLinux::SaveImageToPhotos(const uint8_t* pixels, int byteCount,
         localtime_r(&now, &local);
         char name[64];
         std::strftime(name, sizeof name, "quarnby-%Y%m%d-%H%M%S", &local);
-        const std::string path = folder + name + "-" + std::to_string(++m_iPhotoCounter) + ".png";
+        // The counter starts again with each run: a picture of an earlier run
+        // in the same second keeps its name, the new one takes the next.
+        std::string path = folder + name + "-" + std::to_string(++m_iPhotoCounter) + ".png";
+        for (struct stat taken {}; ::lstat(path.c_str(), &taken) == 0;)
+            path = folder + name + "-" + std::to_string(++m_iPhotoCounter) + ".png";
         const size_t row = static_cast<size_t>(width) * 4;
         std::vector<uint8_t> flipped(row * static_cast<size_t>(height));
         for (int y = 0; y < height; ++y)

@@ -120,8 +120,16 @@ LinuxGameService::LinuxGameService(std::string storePath, std::string playerID, 
     if (!in)
         return;      // a first run: the service knows nothing yet
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (const int bad = GameServiceStoreParse(text, m_Store); bad > 0)
+    in.close();
+    // A change writes the store whole without the damaged lines: the file is
+    // kept aside first, and what it gave is written back whole at once.
+    if (const int bad = GameServiceStoreParse(text, m_Store); bad > 0) {
         DebugLogWarning("LinuxGameService: %d damaged line(s) in %s skipped", bad, m_sStorePath.c_str());
+        if (FileKeepUnread(m_sStorePath.c_str(), "LinuxGameService", "game service store")) {
+            const std::string whole = GameServiceStoreText(m_Store);
+            FileReplaceBytes(m_sStorePath.c_str(), "LinuxGameService", whole.data(), whole.size());
+        }
+    }
 }
 
 int LinuxGameService::Change(const std::function<void(GameServiceStore&)>& change)

@@ -37,9 +37,11 @@ bool ParseHex(const std::string& text, size_t begin, size_t end, std::vector<uin
 }
 } // namespace
 
-UserDataMap UserDataParse(const std::string& text)
+UserDataMap UserDataParse(const std::string& text, int* damagedLines)
 {
     UserDataMap values;
+    if (damagedLines != nullptr)
+        *damagedLines = 0;
     size_t start = 0;
     int lineNumber = 0;
     while (start < text.size()) {
@@ -55,8 +57,11 @@ UserDataMap UserDataParse(const std::string& text)
         if (last > start) {
             if (tab == std::string::npos || tab >= last || tab == start ||
                 text.find('\r', start) < tab || !ParseHex(text, tab + 1, last, &bytes))
+            {
                 DebugLogWarning("UserData: line %d is damaged and skipped", lineNumber);
-            else
+                if (damagedLines != nullptr)
+                    ++*damagedLines;
+            } else
                 values[text.substr(start, tab - start)] = std::move(bytes);
         }
         start = end + 1;
@@ -89,7 +94,14 @@ UserDataMap UserDataRead(const std::string& path)
         return {};
     std::ostringstream text;
     text << in.rdbuf();
-    return UserDataParse(text.str());
+    in.close();
+    int damaged = 0;
+    UserDataMap values = UserDataParse(text.str(), &damaged);
+    // A write drops the damaged lines: the file is kept aside first, and its
+    // good values are written back whole at once, for the next read to find.
+    if (damaged > 0 && FileKeepUnread(path.c_str(), "UserData", "user data file"))
+        UserDataWrite(path, values);
+    return values;
 }
 
 bool UserDataWrite(const std::string& path, const UserDataMap& values)

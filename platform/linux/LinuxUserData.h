@@ -11,8 +11,9 @@ using UserDataMap = std::map<std::string, std::vector<uint8_t>>;
 
 // The values of a file's text. A line that is not a key (no tab, no line
 // break) with an even count of hex digits is logged and skipped.
-UserDataMap UserDataParse(const std::string& text);
+UserDataMap UserDataParse(const std::string& text, int* damagedLines = nullptr); // lines skipped as damaged
 std::string UserDataFormat(const UserDataMap& values);
-// The values of the file; none when it is missing.
+// The values of the file; none when it is missing. A file with damaged
+// lines is kept aside (FileKeepUnread) and its good values written back whole.
 UserDataMap UserDataRead(const std::string& path);
 bool UserDataWrite(const std::string& path, const UserDataMap& values);

@@ -347,6 +347,13 @@ TEST_F(GameServiceTest, TheStoreFileReadsBackAndSkipsDamagedLines)
     LinuxGameService damaged((Docs() / "damaged.txt").string(), "p1", "Robin");
     EXPECT_EQ(damaged.GetStore().achievements.size(), 2u);
     EXPECT_EQ(log.Count("LinuxGameService: 4 damaged line(s)"), 1);
+    // The file is kept aside whole before the next change writes the store anew.
+    std::ifstream kept(Docs() / "damaged.txt.damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), text);
+    EXPECT_EQ(log.Count("LinuxGameService: the unread game service store is kept as damaged.txt.damaged"), 1);
+    LinuxGameService reread((Docs() / "damaged.txt").string(), "p1", "Robin");
+    EXPECT_EQ(reread.GetStore().achievements.size(), 2u) << "what it gave is written back whole";
+    EXPECT_EQ(log.Count("damaged line(s)"), 1);
 }
 
 TEST(GameServiceEngine, TheEnginesOwnServiceLogsInAtStart)

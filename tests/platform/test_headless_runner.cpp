@@ -782,4 +782,5 @@ TEST_F(HeadlessRunner, AQuickSaveThatFailsToLoadIsTriedOnceAndTheTitleParkPlays)
     EXPECT_EQ(log.Count("the quick save gtbg.qds could not be resumed"), 1);
     EXPECT_TRUE(log.Contains("GHOSTQS")) << "the reason names the object";
     EXPECT_FALSE(fs::exists(quick)) << "the title park, once it runs, puts the quick saves away";
+    EXPECT_TRUE(fs::exists(m_root / "docs" / "gtbg.qds.damaged")) << "the park it held is kept aside first";
 }

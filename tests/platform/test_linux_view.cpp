@@ -258,6 +258,28 @@ TEST(LinuxUserData, DamagedLinesAreSkipped)
     EXPECT_EQ(UserDataParse(UserDataFormat(values)), values);
 }
 
+// A write of the store would drop its damaged lines: the file is kept
+// aside first, and the new one holds the good values whole.
+TEST(LinuxUserData, AFileWithDamagedLinesIsKeptAsideBeforeTheNextWrite)
+{
+    const fs::path folder = FreshFolder("user-data");
+    fs::create_directories(folder);
+    const fs::path file = folder / "userdata.txt";
+    const std::string text = "Good\t6869\nBad\tzz\n";
+    std::ofstream(file, std::ios::binary) << text;
+    LogCapture log;
+    UserDataMap values = UserDataRead(file.string());
+    EXPECT_EQ(values.size(), 1u);
+    std::ifstream kept(folder / "userdata.txt.damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), text);
+    EXPECT_TRUE(log.Contains("UserData: the unread user data file is kept as userdata.txt.damaged"));
+    EXPECT_EQ(UserDataRead(file.string()), values) << "the good values are there for the next read";
+    values["More"] = {1};
+    ASSERT_TRUE(UserDataWrite(file.string(), values));
+    EXPECT_EQ(UserDataRead(file.string()), values);
+    EXPECT_FALSE(fs::exists(folder / "userdata.txt.damaged.2")) << "the new file is whole";
+}
+
 TEST_F(EngineFixture, PicturesAreSavedTopRowFirst)
 {
     // Rows come bottom first: red below, blue on top.
@@ -267,6 +289,20 @@ TEST_F(EngineFixture, PicturesAreSavedTopRowFirst)
     ASSERT_TRUE(engine.SaveImageToPhotos(pixels, sizeof pixels, 2, 2));
     ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     EXPECT_FALSE(engine.SaveImageToPhotos(pixels, 4, 2, 2));
+    // A later run counts from 1 again: the pictures of an earlier run in the
+    // same second keep their names and bytes.
+    const fs::path first = fs::directory_iterator(folder)->path();
+    const uintmax_t size = fs::file_size(first);
+    std::string name = first.filename().string();
+    name.replace(name.rfind('-') + 1, std::string::npos, "2.png");
+    std::ofstream(folder / name) << "an earlier run's";
+    BrannicEngineLinux another(QUARNBY_DATA_DIR, FreshFolder("pictures-again").string());
+    another.SetPicturesFolder(folder.string());
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(another.SaveImageToPhotos(pixels, sizeof pixels, 2, 2));
+    EXPECT_EQ(fs::file_size(first), size);
+    std::ifstream earlier(folder / name);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), std::istreambuf_iterator<char>()), "an earlier run's");
 }
 
 TEST(LinuxImport, NamesOfHandedOverFiles)

@@ -323,6 +323,60 @@ TEST_F(ParkFileReasonTest, AnObjectThatCannotBeLoadedIsFoundBeforeTheParkInPlayI
     EXPECT_EQ(LoadFile(Load::Game, "Good.sv6"), 0);
 }
 
+// A user-made object travels packed in the parks that use it: where no
+// object file holds it, the packed copy passes the check when it is sound
+// (the load installs it) and is refused by it when damaged.
+TEST_F(ParkFileReasonTest, APackedObjectPassesTheCheckOnlyWhenItIsSound)
+{
+    CopyBuiltObjectsAndEnglish();
+    const Bytes water = ReadBytes(DataDir() / "water1.pob");
+    ObjectHeader mine;
+    std::memcpy(&mine, water.data(), sizeof mine);
+    mine.flags = static_cast<uint8_t>(mine.flags & 0x0F);   // user-made
+    std::memcpy(mine.name, "MYLAKE  ", 8);
+    const Bytes data = DecodeChunkAt(water, sizeof(ObjectHeader), kObjectDataMax);
+    ASSERT_FALSE(data.empty());
+    mine.checksum = ObjectChecksumCompute(mine, data.data(), data.size());
+    Bytes file(reinterpret_cast<const uint8_t*>(&mine), reinterpret_cast<const uint8_t*>(&mine) + sizeof mine);
+    const Bytes chunk = StoredChunk(data);
+    file.insert(file.end(), chunk.begin(), chunk.end());
+    WriteBytes(DataDir() / "mylake.pob", file);
+    const auto rebuild = [] {
+        ObjectIndexRebuildBegin();
+        for (int step = 0; step < 1000 && !ObjectIndexRebuildStep(); ++step) {
+        }
+    };
+    rebuild();
+    g_ObjectLoad.requestedSlot = 0;
+    ASSERT_TRUE(ObjectLoad(mine));
+    g_ObjectLoad.requestedSlot = -1;
+    BuildPark();
+    ConfigLoad();
+    ConfigSetExportPlugIns(true);
+    ASSERT_EQ(SaveGame("Packed.sv6"), 0);
+    // The object's own file goes: only the park's packed copy holds it.
+    std::filesystem::remove(DataDir() / "mylake.pob");
+    rebuild();
+    g_ObjectLoad.requestedSlot = 0;
+    ASSERT_TRUE(ObjectLoad(*reinterpret_cast<const ObjectHeader*>(water.data())));
+    g_ObjectLoad.requestedSlot = -1;
+    EXPECT_EQ(ParkFileCheckSavedPark("Packed.sv6", CoreFolderDocuments), 0);
+
+    Bytes damaged = FileBytes("Packed.sv6");
+    const std::vector<ChunkAt> head = Chunks(damaged, 0, 1);
+    const size_t packedData = head[0].start + 5 + head[0].stored + sizeof(ObjectHeader) + 5;
+    damaged[packedData + data.size() / 2] ^= 0x5A;
+    FixChecksum(damaged);
+    WriteFile("Damaged.sv6", damaged);
+    LogCapture log;
+    EXPECT_EQ(ParkFileCheckSavedPark("Damaged.sv6", CoreFolderDocuments), kParkFileErrorObjectGame);
+    EXPECT_STREQ(ParkFileLastFailure().objectName, "MYLAKE");
+    EXPECT_TRUE(log.Contains("Objects: the packed object MYLAKE"));
+    EXPECT_NE(ObjectSlotData(kObjectTypeWater, 0), nullptr) << "the running park keeps its objects";
+    // The sound copy is installed by the load, which then runs to its end.
+    EXPECT_EQ(LoadFile(Load::Game, "Packed.sv6"), 0);
+}
+
 // In a process of its own, stopped by SIGINT halfway through a save: the
 // temporary file goes, the park saved before keeps its bytes.
 TEST_F(ParkFileReasonTest, ASaveStoppedBySigintLeavesNoTemporaryFile)

@@ -154,6 +154,21 @@ TEST_F(QuickSaveTest, NewestFollowsTheCandidateRules)
     }
 }
 
+// The title park puts the quick saves away once it runs: one that is not
+// resumed is kept aside first, whole.
+TEST_F(QuickSaveTest, AQuickSaveThatIsNotResumedIsKeptAside)
+{
+    BuildPark();
+    Bytes damaged = WriteOne();
+    damaged[kQuickSaveHeaderSize + 100] ^= 1;
+    WriteFile("gtbg.qds", damaged);
+    LogCapture log;
+    EXPECT_EQ(ParkFileQuickSaveNewest(), kQuickSaveNone);
+    EXPECT_FALSE(Exists("gtbg.qds"));
+    EXPECT_EQ(FileBytes("gtbg.qds.damaged"), damaged);
+    EXPECT_TRUE(log.Contains("QuickSave: the unread quick save is kept as gtbg.qds.damaged"));
+}
+
 TEST_F(QuickSaveTest, EachLoadFillsTheNextStamp)
 {
     WriteFile("gtbg.qds", WriteOne());
