@@ -372,9 +372,11 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
         at->person.tileX = node.x;
         at->person.tileY = node.y;
         at->person.tileHeight = node.height;
-        const MapElement* nodeHere = PersonCurrentElement(*at);
+        // The four ways on, each neighbouring tile read once.
+        PersonAround around;
+        PersonLookAround(*at, PersonCurrentElement(*at), &around);
         for (int d = 0; d < 4 && tail < kPersonSearchLimit; ++d) {
-            const MapElement* next = PersonNeighbour(*at, nodeHere, d);
+            const MapElement* next = around.way[d];
             const int32_t nx = node.x + kMapDirectionStepX[d];
             const int32_t ny = node.y + kMapDirectionStepY[d];
             if (next != nullptr && (accept == nullptr || accept(*at, *next)) && mark(nx, ny))
