@@ -316,46 +316,74 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
         int8_t firstStep;
     };
     static Node queue[kPersonSearchLimit];
+    // Clear between searches: each search clears the bits it set (the start
+    // and every queued tile) before it returns, so the table is never swept.
     static uint8_t seen[256 * 256 / 8];
-    std::fill(std::begin(seen), std::end(seen), 0);
-    auto mark = [](int32_t tx, int32_t ty) {
-        const int bit = (ty >> 5) * 256 + (tx >> 5);
+    auto bitOf = [](int32_t tx, int32_t ty) { return (ty >> 5) * 256 + (tx >> 5); };
+    auto mark = [&](int32_t tx, int32_t ty) {
+        const int bit = bitOf(tx, ty);
         const bool was = (seen[bit >> 3] >> (bit & 7)) & 1;
         seen[bit >> 3] = static_cast<uint8_t>(seen[bit >> 3] | 1 << (bit & 7));
         return !was;
     };
-    Entity at = walker;
-    EntityPerson& p = at.person;
+    const int32_t startX = walker.person.tileX;
+    const int32_t startY = walker.person.tileY;
     int head = 0;
     int tail = 0;
-    mark(p.tileX, p.tileY);
+    const auto done = [&](int result) {
+        const int startBit = bitOf(startX, startY);
+        seen[startBit >> 3] = static_cast<uint8_t>(seen[startBit >> 3] & ~(1 << (startBit & 7)));
+        for (int i = 0; i < tail; ++i) {
+            const int bit = bitOf(queue[i].x, queue[i].y);
+            seen[bit >> 3] = static_cast<uint8_t>(seen[bit >> 3] & ~(1 << (bit & 7)));
+        }
+        return result;
+    };
+    mark(startX, startY);
     const MapElement* start = PersonCurrentElement(walker);
     for (int d = 0; d < 4; ++d) {
         if (firstDirection >= 0 && d != firstDirection)
             continue;
         const MapElement* next = PersonNeighbour(walker, start, d);
-        const int32_t nx = p.tileX + kMapDirectionStepX[d];
-        const int32_t ny = p.tileY + kMapDirectionStepY[d];
+        const int32_t nx = startX + kMapDirectionStepX[d];
+        const int32_t ny = startY + kMapDirectionStepY[d];
         if (next != nullptr && (accept == nullptr || accept(walker, *next)) && mark(nx, ny))
             queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, static_cast<int8_t>(d)};
     }
+    // The walker as it would stand on each tile reached, which the finds and
+    // the filter read. Without a filter only its tile is read, so no copy of
+    // the whole record is made; with one, a copy is made once a tile is left
+    // unanswered by visit.
+    static Entity bare{};
+    Entity copy;
+    Entity* at = nullptr;
     while (head < tail) {
         const Node node = queue[head++];
         if (visit(context, node.x, node.y, node.height))
-            return node.firstStep;
-        p.tileX = node.x;
-        p.tileY = node.y;
-        p.tileHeight = node.height;
-        const MapElement* nodeHere = PersonCurrentElement(at);
+            return done(node.firstStep);
+        if (at == nullptr) {
+            if (accept != nullptr) {
+                copy = walker;
+                at = &copy;
+            } else {
+                at = &bare;
+            }
+        }
+        at->person.tileX = node.x;
+        at->person.tileY = node.y;
+        at->person.tileHeight = node.height;
+        // The four ways on, each neighbouring tile read once.
+        PersonAround around;
+        PersonLookAround(*at, PersonCurrentElement(*at), &around);
         for (int d = 0; d < 4 && tail < kPersonSearchLimit; ++d) {
-            const MapElement* next = PersonNeighbour(at, nodeHere, d);
+            const MapElement* next = around.way[d];
             const int32_t nx = node.x + kMapDirectionStepX[d];
             const int32_t ny = node.y + kMapDirectionStepY[d];
-            if (next != nullptr && (accept == nullptr || accept(at, *next)) && mark(nx, ny))
+            if (next != nullptr && (accept == nullptr || accept(*at, *next)) && mark(nx, ny))
                 queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, node.firstStep};
         }
     }
-    return -1;
+    return done(-1);
 }
 
 bool TileOnMapEdge(int32_t tileX, int32_t tileY)

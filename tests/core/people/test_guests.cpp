@@ -89,6 +89,81 @@ TEST_F(PeopleTest, TheWaysLookedAtOnceAreTheNeighboursOneAtATime)
     EXPECT_EQ(around.way[0], nullptr) << "no ways from nowhere";
 }
 
+// The breadth-first search over the ways answers the same on every call, in
+// any order of calls: a search that stops at once, one that reaches every
+// tile, one that finds nothing and one that cannot start leave nothing
+// behind for the next. A filter sees the walker's own record, standing on
+// the tile it steps from.
+struct SearchGoal {
+    int32_t x, y;
+    int visits;
+};
+
+bool VisitTowardGoal(void* context, int32_t x, int32_t y, uint8_t)
+{
+    SearchGoal* goal = static_cast<SearchGoal*>(context);
+    ++goal->visits;
+    return goal->x < 0 || (x == goal->x && y == goal->y);
+}
+
+std::vector<std::pair<int32_t, uint8_t>> g_filterAsked; // (tile x, goal ride) of each filter call
+
+bool RecordingFilter(const Entity& e, const MapElement&)
+{
+    g_filterAsked.emplace_back(e.person.tileX, e.person.goalRide);
+    return true;
+}
+
+TEST_F(PeopleTest, TheSearchAnswersTheSameOnEveryCall)
+{
+    // A row from (5, 5) east to (9, 5), with a branch south at (7, 5) to (7, 7).
+    PutPath(5, 5, kBase, 0x04);
+    PutPath(6, 5, kBase, 0x05);
+    PutPath(7, 5, kBase, 0x07);
+    PutPath(8, 5, kBase, 0x05);
+    PutPath(9, 5, kBase, 0x01);
+    PutPath(7, 6, kBase, 0x0A);
+    PutPath(7, 7, kBase, 0x08);
+    Entity walker{};
+    walker.type = static_cast<uint8_t>(EntityType::Person);
+    walker.personType = kPersonGuest;
+    walker.person.tileHeight = kBase;
+    walker.person.goalRide = 42;
+    struct Case {
+        int fromX, fromY, firstDirection;
+        SearchGoal goal; // x < 0: the first tile reached answers
+        bool filtered;
+        int step, visits;
+    };
+    const Case cases[] = {
+        {5, 5, -1, {T(9), T(5), 0}, false, 2, 6},
+        {5, 5, -1, {T(7), T(7), 0}, true, 2, 5},
+        {5, 5, -1, {T(20), T(20), 0}, false, -1, 6},
+        {5, 5, -1, {-1, -1, 0}, true, 2, 1},
+        {5, 5, 0, {T(9), T(5), 0}, false, -1, 0},
+        {7, 5, -1, {T(5), T(5), 0}, true, 0, 4},
+        {7, 5, 2, {T(7), T(7), 0}, false, -1, 2},
+        {9, 5, -1, {T(20), T(20), 0}, true, -1, 6},
+    };
+    constexpr int kCount = static_cast<int>(std::size(cases));
+    for (int round = 0; round < 3000; ++round) {
+        const Case& c = cases[(round * 5 + round / kCount) % kCount];
+        walker.person.tileX = static_cast<int16_t>(T(c.fromX));
+        walker.person.tileY = static_cast<int16_t>(T(c.fromY));
+        SearchGoal goal = c.goal;
+        g_filterAsked.clear();
+        const int step = PersonSearch(walker, c.firstDirection, c.filtered ? RecordingFilter : nullptr, VisitTowardGoal, &goal);
+        ASSERT_EQ(step, c.step) << "round " << round << " from (" << c.fromX << ", " << c.fromY << ")";
+        ASSERT_EQ(goal.visits, c.visits) << "round " << round;
+        for (const auto& [x, ride] : g_filterAsked) {
+            ASSERT_EQ(ride, 42) << "the filter reads the walker's record";
+            ASSERT_TRUE(x >= T(5) && x <= T(9));
+        }
+        ASSERT_EQ(walker.person.tileX, T(c.fromX)) << "the walker itself is not moved";
+    }
+}
+
+
 // The ways looked at once are the neighbours one side at a time over odd
 // tiles: sloped paths either way, a ghost, a ride entrance turned, a queue,
 // a walkable element that does not join before one that does, the rim of
