@@ -1,4 +1,4 @@
 // The one park state block of the process.
 #include "core/park_state.h"
 
-ParkState g_ParkState;
+ParkStateBlock g_ParkStateBlock;

@@ -318,7 +318,17 @@ static_assert(offsetof(ParkState, park.newsQueue) == kParkBlockOffset + 466964);
 static_assert(offsetof(ParkState, park.savedViewZoom) == kParkBlockOffset + 483384);
 static_assert(offsetof(ParkState, park.savedViewSubZoom) == kParkBlockOffset + 483385);
 
-extern ParkState g_ParkState;
+// The block is placed so that its entity records begin on cache-line
+// boundaries: each record is four whole lines, its first (the links, the
+// place and rectangle, a person's state, destination and tile) one line,
+// not two as the record's offset in the block would leave it.
+struct alignas(64) ParkStateBlock {
+    uint8_t lead[64 - offsetof(ParkState, entities) % 64];
+    ParkState state;
+};
+static_assert((offsetof(ParkStateBlock, state) + offsetof(ParkState, entities)) % 64 == 0);
+extern ParkStateBlock g_ParkStateBlock;
+inline ParkState& g_ParkState = g_ParkStateBlock.state;
 
 // ---- Regions that files store separately --------------------------------------
 
