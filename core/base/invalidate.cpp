@@ -168,6 +168,15 @@ void ScreenRectInvalidate(int32_t left, int32_t top, int32_t right, int32_t bott
     });
 }
 
+// The views' marks of an entity's settled rectangle. Out of line, so that
+// the settle before it keeps only the entity and the filter across its call.
+[[gnu::noinline]] void SettledEntityInvalidate(const Entity& entity, ZoomFilter filter)
+{
+    if (entity.screenLeft == static_cast<int16_t>(0x8000))
+        return;
+    ScreenRectInvalidate(entity.screenLeft, entity.screenTop, entity.screenRight, entity.screenBottom, filter);
+}
+
 void EntityInvalidateFiltered(const Entity& entity, ZoomFilter filter)
 {
     // With no view taking marks (each draws whole next, after settling every
@@ -175,9 +184,7 @@ void EntityInvalidateFiltered(const Entity& entity, ZoomFilter filter)
     if (!ViewsTakeMarks())
         return;
     EntityStepSettle(entity, true);
-    if (entity.screenLeft == static_cast<int16_t>(0x8000))
-        return;
-    ScreenRectInvalidate(entity.screenLeft, entity.screenTop, entity.screenRight, entity.screenBottom, filter);
+    SettledEntityInvalidate(entity, filter);
 }
 } // namespace
 

@@ -505,6 +505,8 @@ bool GuestTryStallsAround(Entity& e)
         if (track == nullptr)
             continue;
         const uint8_t rideIndex = track->track.rideIndex;
+        if (rideIndex >= kRideCapacity)
+            continue;   // a damaged store's track of no ride
         const RideRecord& ride = g_ParkState.park.rides[rideIndex];
         if (!RideUsable(ride) || RideTypeRowGet(ride.type).rideClass == kRideClassRide)
             continue;

@@ -8,6 +8,7 @@
 // that the editor runs from the park entrances.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -66,9 +67,19 @@ int Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 MapElement* PersonCurrentElement(const Entity& e)
 {
-    const uint8_t height = e.person.tileHeight;
-    return MapTileFind(e.person.tileX, e.person.tileY,
-                       [height](const MapElement& m) { return IsWalkable(m) && m.baseHeight == height; });
+    // A walkable element at the height, in one masked compare of its first
+    // four bytes against each walkable type: the type, no preview, the base.
+    static_assert(std::endian::native == std::endian::little && offsetof(MapElement, baseHeight) == 2);
+    constexpr uint32_t kMask = 0x3C | uint32_t{kMapElementFlagPreview} << 8 | uint32_t{0xFF} << 16;
+    const uint32_t height = uint32_t{e.person.tileHeight} << 16;
+    const uint32_t path = height | static_cast<uint32_t>(MapElementType::Footpath) << 2;
+    const uint32_t entrance = height | static_cast<uint32_t>(MapElementType::Entrance) << 2;
+    return MapTileFind(e.person.tileX, e.person.tileY, [=](const MapElement& m) {
+        uint32_t head;
+        std::memcpy(&head, &m, sizeof head);
+        head &= kMask;
+        return head == path || head == entrance;
+    });
 }
 
 MapElement* PersonNeighbour(const Entity& e, int direction)
@@ -111,12 +122,12 @@ static_assert(kMapDirectionStepX[0] == -kMapTileUnits && kMapDirectionStepY[1] =
 
 // One side of PersonLookAround: in the run from m, the walkable element that
 // joins an edge at height edge from direction d (NeighbourThroughOpenSide's
-// find), and whether a walkable element came before it.
+// find), and whether a walkable element came before it; end is the store's.
 template <int d>
-[[gnu::always_inline]] inline void LookSide(MapElement* m, int edge, MapElement** way, uint8_t& ways, uint8_t& current)
+[[gnu::always_inline]] inline void LookSide(MapElement* m, const MapElement* end, int edge, MapElement** way, uint8_t& ways,
+                                            uint8_t& current)
 {
     constexpr int back = d ^ 2;
-    const MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
     if (m == nullptr || m >= end)
         return;
     // A flat path that joins, the common way, in one masked compare of the
@@ -163,8 +174,9 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
         const int32_t y = e.person.tileY;
         // The open sides only, as PersonNeighbour looks. Away from the grid's
         // rim each neighbour's run is a step from this tile's in the table.
-        const bool inside = x >= kMapTileUnits && y >= kMapTileUnits && x < kMapUnitsEnd - kMapTileUnits
-                            && y < kMapUnitsEnd - kMapTileUnits;
+        constexpr uint32_t kInside = kMapUnitsEnd - 2 * kMapTileUnits;
+        const bool inside = static_cast<uint32_t>(x - kMapTileUnits) < kInside && static_cast<uint32_t>(y - kMapTileUnits) < kInside;
+        const MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
         MapElement* const* const tile = g_apMapTiles + (inside ? MapTileIndex(x, y) : 0);
         const auto side = [&](auto direction) [[gnu::always_inline]] {
             constexpr int d = decltype(direction)::value;
@@ -172,7 +184,7 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
                 return;
             MapElement* first = inside ? tile[kTileIndexStep[d]]
                                        : MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]);
-            LookSide<d>(first, base + (d == raised ? 2 : 0), way, ways, current);
+            LookSide<d>(first, end, base + (d == raised ? 2 : 0), way, ways, current);
         };
         side(std::integral_constant<int, 0>());
         side(std::integral_constant<int, 1>());

@@ -111,6 +111,7 @@ struct LitterSearch {
     bool oldOnly;
     int looked;
     bool found;
+    bool sawLitter; // a tile looked at held litter of the patrol (old or not)
 };
 
 // The search's goal for a handyman that sees nothing to sweep where it
@@ -121,8 +122,10 @@ bool LitterToSweep(void* context, int32_t x, int32_t y, uint8_t)
     LitterSearch& search = *static_cast<LitterSearch*>(context);
     if (++search.looked > kLitterInSight)
         return true; // out of sight: the search ends with nothing found
-    search.found = (search.oldOnly ? LitterOldOnTile(x, y) : EntityLitterOnTile(x, y) > 0)
-                && PersonInPatrol(*search.handyman, x, y);
+    if (EntityLitterOnTile(x, y) == 0 || !PersonInPatrol(*search.handyman, x, y))
+        return false;
+    search.sawLitter = true;
+    search.found = !search.oldOnly || LitterOldOnTile(x, y);
     return search.found;
 }
 
@@ -137,13 +140,18 @@ bool HeadForLitter(Entity& e)
     if ((e.person.staffOrders & kOrderSweep) == 0)
         return false;
     for (const bool oldOnly : {true, false}) {
-        LitterSearch search = {&e, oldOnly, 0, false};
+        LitterSearch search = {&e, oldOnly, 0, false, false};
         const int step = PersonSearch(e, -1, AcceptHandymanWay, LitterToSweep, &search);
         MapElement* next = step >= 0 && search.found ? PersonNeighbour(e, step) : nullptr;
         if (next != nullptr) {
             PersonHeadTo(e, step, *next);
             return true;
         }
+        // The search for any litter takes the same ways in the same order
+        // and looks at the same tiles: with none littered among them it
+        // would find nothing.
+        if (!search.sawLitter)
+            return false;
     }
     return false;
 }

@@ -650,24 +650,31 @@ int AudioCrowdCount()
         ++s_uCrowdArea;
     }
     const uint32_t now = EntityWalkTick();
+    const uint32_t area = s_uCrowdArea;
     int count = 0;
-    EntityListAny(EntityList::Persons, [&](const Entity& e) {
+    // The person list head first, bounded as EntityListAny walks it; the
+    // record's index is its pool slot, which the walks and sights are kept by.
+    uint16_t index = EntityListHead(EntityList::Persons);
+    for (uint32_t steps = 0; steps < kEntityPoolSize && index < kEntityPoolSize; ++steps) {
+        const Entity& e = g_aEntities[index];
+        const size_t slot = index;
+        index = e.nextInList;
         if (e.personType != 0 || e.screenLeft == kEntityLocationNull)
-            return false;
+            continue;
         // Where the guest is now, without settling it: the walk asks the
         // same guests at the list's head every tick. A planned walker's
         // answer holds while it is sure to.
         uint32_t last = 0;
-        const uint32_t plan = EntityWalkPlanOf(e, &last);
-        CrowdSight* sight = plan != 0 ? &s_aCrowdSight[EntityPoolSlotOf(e)] : nullptr; // a planner is the pool's
+        const uint32_t plan = EntityWalkPlanOfSlot(slot, &last);
+        CrowdSight& sight = s_aCrowdSight[slot];
         bool heard = false;
-        if (sight != nullptr && sight->plan == plan && sight->area == s_uCrowdArea && now <= sight->until) {
-            heard = sight->heard;
+        if (plan != 0 && sight.plan == plan && sight.area == area && now <= sight.until) {
+            heard = sight.heard;
         } else {
             uint32_t sure = 0;
             heard = MeetsFor(EntityScreenRectangleNow(e), left, top, right, bottom, &sure);
-            if (sight != nullptr)
-                *sight = {plan, now + std::min(sure, last >= now ? last - now : 0), s_uCrowdArea, heard};
+            if (plan != 0)
+                sight = {plan, now + std::min(sure, last >= now ? last - now : 0), area, heard};
         }
 #ifdef QUARNBY_WALK_CHECK
         uint32_t unused = 0;
@@ -677,10 +684,11 @@ int AudioCrowdCount()
         }
 #endif
         if (!heard)
-            return false;
+            continue;
         count += e.person.state == 6 ? 1 : 2;
-        return count >= kAudioCrowdLoudest;
-    });
+        if (count >= kAudioCrowdLoudest)
+            break;
+    }
     return count;
 }
 

@@ -173,7 +173,8 @@ bool StartsRun(const MapElement& piece, int32_t x, int32_t y)
     return behind == nullptr;
 }
 
-void CountPiece(const MapElement& piece, int32_t x, int32_t y)
+// Apart from the scan's loop, which it would crowd: few elements are pieces.
+[[gnu::noinline]] void CountPiece(const MapElement& piece, int32_t x, int32_t y)
 {
     Count(0) += 1;
     const MapElement* surface = MapGetSurfaceElement(x, y);
@@ -202,6 +203,14 @@ int ScannedTiles()
     return g_uMapSize > 0 && g_uMapSize < kTilesPerSide ? g_uMapSize : kTilesPerSide;
 }
 
+// The 8 bytes of an element as one word, for tests of several bytes at once.
+uint64_t ElementWord(const MapElement& element)
+{
+    uint64_t word = 0;
+    std::memcpy(&word, &element, sizeof word);
+    return word;
+}
+
 // The rows [first, end) (tile x) of the map, read in the order the tile table
 // and a tidy store hold the tiles, x fastest: one column's tiles of all the
 // rows, then the next column's. A piece's counts are sums and nothing counted
@@ -211,16 +220,31 @@ void ScanRows(int first, int end)
 {
     const int tiles = ScannedTiles();
     end = std::min(end, tiles);
-    const uint8_t ride = Scan().ride;
+    // A counted piece: a track element of the ride at block 0, not a ghost;
+    // its bytes 0 (type), 1 (ghost flag), 5 (block) and 7 (ride) are tested
+    // together, the one test most elements of the map get.
+    MapElement mask{};
+    mask.typeAndDirection = 0x3C;
+    mask.flags = kMapElementFlagPreview;
+    mask.track.sequence = 0x0F;
+    mask.track.rideIndex = 0xFF;
+    MapElement piece{};
+    piece.SetType(MapElementType::Track);
+    piece.track.rideIndex = Scan().ride;
+    const uint64_t maskWord = ElementWord(mask);
+    const uint64_t pieceWord = ElementWord(piece);
     for (int column = 0; column < tiles && first < end; ++column) {
-        const int32_t y = column * 32;
-        for (int row = first; row < end; ++row) {
-            const int32_t x = row * 32;
-            ForEachElement(x, y, [&](const MapElement& e) {
-                if (e.GetType() == MapElementType::Track && e.track.rideIndex == ride && e.track.Sequence() == 0 &&
-                    !e.IsPreview())
-                    CountPiece(e, x, y);
-            });
+        MapElement* const* tile = &g_apMapTiles[column * kTilesPerSide + first];
+        for (int row = first; row < end; ++row, ++tile) {
+            MapElement* element = *tile;
+            if (element == nullptr)
+                continue;
+            for (;; ++element) {
+                if ((ElementWord(*element) & maskWord) == pieceWord && element->baseHeight != kMapElementFreeSlot)
+                    CountPiece(*element, row * 32, column * 32);
+                if (element->IsLastOfTile())
+                    break;
+            }
         }
     }
 }

@@ -28,7 +28,6 @@
 uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
 uint8_t g_aEntityStepWaits[kEntityPoolSize];
 EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
-uint32_t g_aEntityWalkPlanNumber[kEntityPoolSize];
 uint64_t g_aEntityWalkMarks[kEntityWalkOrders / 64];
 uint16_t g_aEntityWalkOrderSlot[kEntityWalkOrders];
 uint16_t g_aEntityWalkOrderOf[kEntityPoolSize];
@@ -66,7 +65,7 @@ constexpr uint8_t kStepWaitsWalking = 2;
 // stepped tick by tick as well, and every place worked out is checked
 // against theirs.
 // The count of plans made, which never starts again, so that no two plans
-// of a run share a number (g_aEntityWalkPlanNumber).
+// of a run share a number (EntityWalkSlot::plan).
 uint32_t s_uWalkPlans = 0;
 uint32_t s_uWalkPassTick = 0;
 bool s_bWalkInPass = false;
@@ -94,13 +93,20 @@ uint32_t s_uWalkMarkedTick = 0;
 constexpr uint32_t kWalkWheel = 256;
 // A bucket's walkers; it grows out of line, so that a plan saves no registers.
 struct WalkBucket {
-    std::vector<uint16_t> store; // its size is the capacity
+    uint16_t* store = nullptr; // the held entries: storage.data(), of `capacity`
     uint32_t count = 0;
+    uint32_t capacity = 0;
+    std::vector<uint16_t> storage;
 
-    [[gnu::noinline]] void Grow() { store.resize(std::max<size_t>(64, store.size() * 2)); }
+    [[gnu::noinline]] void Grow()
+    {
+        storage.resize(std::max<size_t>(64, storage.size() * 2));
+        store = storage.data();
+        capacity = static_cast<uint32_t>(storage.size());
+    }
     void Push(size_t slot)
     {
-        if (count == store.size())
+        if (count == capacity)
             Grow();
         store[count++] = static_cast<uint16_t>(slot);
     }
@@ -219,15 +225,6 @@ void StepsDrop()
     s_bWalkOrdersKept = false;
 }
 
-// n plain steps from `at` toward `to`, one unit each.
-int16_t StepsToward(int16_t at, int16_t to, uint32_t n)
-{
-    const int d = to - at;
-    if (static_cast<uint32_t>(std::abs(d)) <= n)
-        return to;
-    return static_cast<int16_t>(d > 0 ? at + static_cast<int>(n) : at - static_cast<int>(n));
-}
-
 // The tick up to which a planned walker has stepped now: in a pass, this
 // tick for one the pass went by and the tick before for one still ahead.
 uint32_t WalkReached(size_t slot)
@@ -242,8 +239,8 @@ uint32_t WalkReached(size_t slot)
 void WalkCheck(const Entity& entity, size_t slot, uint32_t to)
 {
     const uint32_t n = to - s_aWalkPlanned[slot];
-    const int16_t x = StepsToward(s_aWalkPlannedX[slot], entity.person.destinationX, n);
-    const int16_t y = StepsToward(s_aWalkPlannedY[slot], entity.person.destinationY, n);
+    const int16_t x = EntityStepsToward(s_aWalkPlannedX[slot], entity.person.destinationX, n);
+    const int16_t y = EntityStepsToward(s_aWalkPlannedY[slot], entity.person.destinationY, n);
     if (entity.x == x && entity.y == y)
         return;
     DebugLog("EntityWalk: record %u at (%d, %d), its plan of tick %u puts it at (%d, %d) in tick %u", unsigned(slot),
@@ -263,8 +260,8 @@ bool WalkTo(Entity& entity, size_t slot, uint32_t to)
     WalkCheck(entity, slot, to);
     return true;
 #else
-    entity.x = StepsToward(entity.x, entity.person.destinationX, n);
-    entity.y = StepsToward(entity.y, entity.person.destinationY, n);
+    entity.x = EntityStepsToward(entity.x, entity.person.destinationX, n);
+    entity.y = EntityStepsToward(entity.y, entity.person.destinationY, n);
     return true;
 #endif
 }
@@ -299,7 +296,7 @@ void RecountLitter()
         CountLitter(entity, EntityBucketOf(entity.x, entity.y), 1);
 }
 
-void BucketPush(Entity& entity, int bucket)
+[[gnu::always_inline]] inline void BucketPush(Entity& entity, int bucket)
 {
     const uint16_t head = g_aEntitySpatialHash[bucket];
     entity.nextInTile = head;
@@ -584,8 +581,8 @@ inline void PlaceAndMark(Entity& entity, int16_t x, int16_t y, int16_t z)
 }
 
 // A move out of the 32-unit square the entity stood in, which may change its
-// bucket. Out of line, so that a step within a square saves no registers.
-[[gnu::noinline]] void ChangeSquares(Entity& entity, int16_t x, int16_t y)
+// bucket.
+[[gnu::always_inline]] inline void MoveBucket(Entity& entity, int16_t x, int16_t y)
 {
     const int oldBucket = EntityBucketOf(entity.x, entity.y);
     const int newBucket = EntityBucketOf(x, y);
@@ -593,6 +590,12 @@ inline void PlaceAndMark(Entity& entity, int16_t x, int16_t y, int16_t z)
         BucketUnlink(entity, oldBucket);
         BucketPush(entity, newBucket);
     }
+}
+
+// The same out of line, so that a step within a square saves no registers.
+[[gnu::noinline]] void ChangeSquares(Entity& entity, int16_t x, int16_t y)
+{
+    MoveBucket(entity, x, y);
 }
 
 [[gnu::noinline]] void MoveAcrossSquares(Entity& entity, int16_t x, int16_t y, int16_t z)
@@ -638,10 +641,9 @@ void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross)
     const size_t slot = EntityPoolSlotOf(entity);
     if (slot >= kEntityPoolSize)
         return;
-    g_aEntityWalk[slot] = {due, s_uWalkPassTick, cross};
     if (++s_uWalkPlans == 0)
         s_uWalkPlans = 1;
-    g_aEntityWalkPlanNumber[slot] = s_uWalkPlans;
+    g_aEntityWalk[slot] = {due, s_uWalkPassTick, cross, s_uWalkPlans};
 #ifdef QUARNBY_WALK_CHECK
     s_aWalkPlanned[slot] = s_uWalkPassTick;
     s_aWalkPlannedX[slot] = entity.x;
@@ -662,15 +664,21 @@ void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross)
 void EntityWalkCross(Entity& entity)
 {
     const size_t slot = EntityPoolSlotOf(entity);
+    EntityWalkCrossIn(entity, slot, g_aEntityWalkOrderOf[slot], s_uWalkPassTick);
+}
+
+void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now)
+{
     EntityWalkSlot& walk = g_aEntityWalk[slot];
-    const uint32_t now = s_uWalkPassTick;
+    const int16_t toX = entity.person.destinationX;
+    const int16_t toY = entity.person.destinationY;
 #ifndef QUARNBY_WALK_CHECK
     // Its place as of this tick, out of the square its record's place (of
     // an earlier tick of the plan) lies in, as EntityStepTo takes it.
     const uint32_t n = now - walk.from;
-    const int16_t x = StepsToward(entity.x, entity.person.destinationX, n);
-    const int16_t y = StepsToward(entity.y, entity.person.destinationY, n);
-    ChangeSquares(entity, x, y);
+    const int16_t x = EntityStepsToward(entity.x, toX, n);
+    const int16_t y = EntityStepsToward(entity.y, toY, n);
+    MoveBucket(entity, x, y);
     entity.x = x;
     entity.y = y;
 #endif
@@ -678,15 +686,13 @@ void EntityWalkCross(Entity& entity)
     if (g_aEntityStepWaits[slot] != 1)
         EntityStepWait(slot);
     // The next step into another square, when it comes before the event.
-    const int dx = entity.person.destinationX - entity.x;
-    const int dy = entity.person.destinationY - entity.y;
-    const int steps = std::min(EntityStepsInSquare(entity.x, dx), EntityStepsInSquare(entity.y, dy));
+    const int steps = std::min(EntityStepsInSquare(entity.x, toX - entity.x), EntityStepsInSquare(entity.y, toY - entity.y));
     walk.cross = 0;
     if (steps < static_cast<int>(walk.due - now - 1)) {
         walk.cross = now + static_cast<uint32_t>(steps) + 1;
         s_aWalkWheel[walk.cross % kWalkWheel].Push(slot);
     }
-    WalkUnmark(slot);
+    g_aEntityWalkMarks[order / 64] &= ~(uint64_t{1} << (order % 64));
 }
 
 #ifdef QUARNBY_WALK_CHECK
@@ -891,8 +897,8 @@ EntityScreenRectangle EntityScreenRectangleNow(const Entity& entity)
 #ifdef QUARNBY_WALK_CHECK
             WalkCheck(entity, slot, reached);
 #else
-            x = StepsToward(x, entity.person.destinationX, n);
-            y = StepsToward(y, entity.person.destinationY, n);
+            x = EntityStepsToward(x, entity.person.destinationX, n);
+            y = EntityStepsToward(y, entity.person.destinationY, n);
 #endif
         }
     }

@@ -180,13 +180,16 @@ inline void EntityStepTo(Entity& entity, int32_t x, int32_t y, int32_t z)
 // the pass of its tick, in the walker's place in the list's order, as the
 // step itself would be: the walker's place up to that tick and its move
 // between the buckets, and nothing else (EntityWalkCross).
-// A slot's walk: its next event, its next step into another square and the
-// tick its record's place is of, read together (the line is fetched once).
-struct EntityWalkSlot {
+// A slot's walk: its next event, its next step into another square, the
+// tick its record's place is of and the plan's number, read together: four
+// slots to a line, none across two (a plan writes one line, a visit reads one).
+struct alignas(16) EntityWalkSlot {
     uint32_t due;    // the tick of the walker's next event; 0: not planned
     uint32_t from;   // the tick whose place the walker's record holds
     uint32_t cross;  // the tick of its next step into another square before its event; 0: none
+    uint32_t plan;   // the plan's number (EntityWalkPlanOf)
 };
+static_assert(sizeof(EntityWalkSlot) == 16);
 extern EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
 // After its step of this tick; due: the tick of its next event, cross: of
 // its first step into another square before it (0: none).
@@ -194,6 +197,9 @@ void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross = 0);
 // In the pass, a planned walker's step into another square in its tick
 // (with QUARNBY_WALK_CHECK, stepped already: only its plan goes on).
 void EntityWalkCross(Entity& entity);
+// The same in the pass of tick `now`, for the walker of pool slot `slot`
+// holding order number `order` (the pass has them at hand).
+void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now);
 // The plain steps from `at` before the one out of its 32-unit square toward
 // an end `d` units away on one axis; INT32_MAX when the end lies within it.
 inline int EntityStepsInSquare(int at, int d)
@@ -203,6 +209,29 @@ inline int EntityStepsInSquare(int at, int d)
     return across != 0 && across <= (d < 0 ? -d : d) ? across - 1 : 0x7FFFFFFF;
 }
 void EntityWalkCatchUp(Entity& entity);            // at its event: the steps up to the tick before; planned no more
+// n plain steps from `at` toward `to`, one unit each, as a planned walker takes them.
+inline int16_t EntityStepsToward(int16_t at, int16_t to, uint32_t n)
+{
+    const int d = to - at;
+    if (static_cast<uint32_t>(d < 0 ? -d : d) <= n)
+        return to;
+    return static_cast<int16_t>(d > 0 ? at + static_cast<int>(n) : at - static_cast<int>(n));
+}
+// EntityWalkCatchUp in the pass of tick `now` for the walker of pool slot
+// `slot`: inline, as every planned walker's event takes it.
+inline void EntityWalkCatchUpIn(Entity& entity, size_t slot, uint32_t now)
+{
+    EntityWalkSlot& walk = g_aEntityWalk[slot];
+    const uint32_t n = now - 1 - walk.from;
+    walk.due = 0;
+    if (n == 0)
+        return;
+    walk.from = now - 1;
+    entity.x = EntityStepsToward(entity.x, entity.person.destinationX, n);
+    entity.y = EntityStepsToward(entity.y, entity.person.destinationY, n);
+    if (g_aEntityStepWaits[slot] != 1)
+        EntityStepWait(slot);
+}
 void EntityWalkPassBegin(uint32_t tick);
 void EntityWalkPassEnd();
 #ifdef QUARNBY_WALK_CHECK
@@ -296,11 +325,11 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
         if (due > now) {
             // Marked while planned: its step into another square is in this tick.
             if (g_aEntityWalk[slot].cross == now)
-                EntityWalkCross(entity);
+                EntityWalkCrossIn(entity, slot, order, now);
             continue;
         }
         if (due != 0)
-            EntityWalkCatchUp(entity);
+            EntityWalkCatchUpIn(entity, slot, now);
         visit(entity);
     }
     EntityWalkPassEnd();
@@ -330,14 +359,18 @@ EntityScreenRectangle EntityScreenRectangleNow(const Entity& entity);
 // axis and nothing else of its rectangle changes (its height changes only
 // at its event or by a move, which ends the plan; a person's extents are
 // set when it is made). 0 for any other record.
-extern uint32_t g_aEntityWalkPlanNumber[kEntityPoolSize];
+inline uint32_t EntityWalkPlanOfSlot(size_t slot, uint32_t* lastTick) // the same for the record of pool slot `slot`
+{
+    const EntityWalkSlot& walk = g_aEntityWalk[slot];
+    if (walk.due == 0)
+        return 0;
+    *lastTick = walk.due - 1;
+    return walk.plan;
+}
 inline uint32_t EntityWalkPlanOf(const Entity& entity, uint32_t* lastTick)
 {
     const size_t slot = EntityPoolSlotOf(entity);
-    if (slot >= kEntityPoolSize || g_aEntityWalk[slot].due == 0)
-        return 0;
-    *lastTick = g_aEntityWalk[slot].due - 1;
-    return g_aEntityWalkPlanNumber[slot];
+    return slot < kEntityPoolSize ? EntityWalkPlanOfSlot(slot, lastTick) : 0;
 }
 uint32_t EntityWalkTick(); // the tick up to which the planned walkers have walked, outside the pass
 void EntityRehashAll();                   // after the view rotation changed

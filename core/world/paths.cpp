@@ -733,22 +733,39 @@ void PathWideFlagsSweepReset()
 
 namespace {
 
-// Clears the wide flag of the footpaths on the tile; true when it holds a plain flat path.
-bool ClearWideFlags(int32_t x, int32_t y)
+// Clears the wide flag of the footpaths of the run that starts at element (a
+// tile's first, or null); true when it holds a plain flat path. The walk is
+// bounded as MapTileForEach's.
+[[gnu::always_inline]] inline bool ClearWideFlags(MapElement* element)
 {
     bool plainFlat = false;
-    MapTileForEach(x, y, [&plainFlat](MapElement& e) {
-        if (e.GetType() == MapElementType::Footpath) {
-            e.typeAndDirection &= static_cast<uint8_t>(~kPathFlagWide);
-            plainFlat = plainFlat || PathIsPlainFlat(e);
+    if (element == nullptr)
+        return false;
+    for (const MapElement* end = g_pElementStoreBase + kMapElementStoreSlots; element < end; ++element) {
+        if (element->GetType() == MapElementType::Footpath) {
+            element->typeAndDirection &= static_cast<uint8_t>(~kPathFlagWide);
+            plainFlat = plainFlat || PathIsPlainFlat(*element);
         }
-    });
+        if (element->IsLastOfTile())
+            break;
+    }
     return plainFlat;
 }
 
-bool InSweptRange(int32_t x, int32_t y)
+bool InSweptRange(int column, int row)
 {
-    return x >= kMapTileUnits && y >= kMapTileUnits && x / kMapTileUnits <= 254 && y / kMapTileUnits <= 254;
+    return static_cast<unsigned>(column - 1) < 254u && static_cast<unsigned>(row - 1) < 254u; // 1-254 both
+}
+
+// The plain flat paths of the tile judged, those of most tiles being none.
+[[gnu::noinline]] void JudgeWideFlags(int column, int row, PathsAround* around)
+{
+    const int32_t x = column * kMapTileUnits;
+    const int32_t y = row * kMapTileUnits;
+    MapTileForEach(x, y, [x, y, around](MapElement& e) {
+        if (PathIsPlainFlat(e))
+            UpdateWideFlag(e, x, y, around);
+    });
 }
 
 // The flags of a tile's 2 x 2 block cleared, then the tile's own judged.
@@ -758,21 +775,19 @@ bool InSweptRange(int32_t x, int32_t y)
 // plainFlat is what that clearing found of the tile (a wide flag does not
 // make a path plain or flat). Returns whether the tile east of it holds a
 // plain flat path.
-bool UpdateWideFlagsOf(int32_t x, int32_t y, bool westCleared, bool plainFlat, PathsAround* around)
+[[gnu::always_inline]] inline bool UpdateWideFlagsOf(int column, int row, bool westCleared, bool plainFlat,
+                                                     PathsAround* around)
 {
+    MapElement* const* tiles = &g_apMapTiles[row * kMapTilesPerSide + column];
     if (!westCleared) {
-        plainFlat = ClearWideFlags(x, y);
-        ClearWideFlags(x, y + kMapTileUnits);
+        plainFlat = ClearWideFlags(tiles[0]);
+        ClearWideFlags(tiles[kMapTilesPerSide]);
     }
-    const bool eastPlainFlat = ClearWideFlags(x + kMapTileUnits, y);
-    ClearWideFlags(x + kMapTileUnits, y + kMapTileUnits);
+    const bool eastPlainFlat = ClearWideFlags(tiles[1]);
+    ClearWideFlags(tiles[kMapTilesPerSide + 1]);
     // Tiles on the 8-tile grid lines are never wide: blocks are judged within a group.
-    if (!plainFlat || (x & 0xE0) == 0 || (y & 0xE0) == 0)
-        return eastPlainFlat;
-    MapTileForEach(x, y, [x, y, around](MapElement& e) {
-        if (PathIsPlainFlat(e))
-            UpdateWideFlag(e, x, y, around);
-    });
+    if (plainFlat && (column & 7) != 0 && (row & 7) != 0)
+        JudgeWideFlags(column, row, around);
     return eastPlainFlat;
 }
 
@@ -787,22 +802,22 @@ void PathWideFlagsSweep()
     bool lastCleared = false; // the update of the tile before in this sweep cleared its block
     bool plainFlat = false;   // then: the tile holds a plain flat path
     PathsAround around;
-    for (int i = 0; i < 128; ++i) {
-        const uint16_t tile = g_uPathSweepCursor;
-        const int32_t x = (tile & 0xFF) * kMapTileUnits;
-        const int32_t y = (tile >> 8) * kMapTileUnits;
-        const bool inRange = InSweptRange(x, y);
+    uint16_t tile = g_uPathSweepCursor;
+    for (int i = 0; i < 128; ++i, ++tile) {
+        const int column = tile & 0xFF;
+        const int row = tile >> 8;
+        const bool inRange = InSweptRange(column, row);
         if (inRange)
-            plainFlat = UpdateWideFlagsOf(x, y, lastCleared, plainFlat, &around);
+            plainFlat = UpdateWideFlagsOf(column, row, lastCleared, plainFlat, &around);
         lastCleared = inRange;
-        g_uPathSweepCursor = static_cast<uint16_t>(tile + 1);
     }
+    g_uPathSweepCursor = tile;
 }
 
 void PathUpdateWideFlags(int32_t x, int32_t y)
 {
-    if (InSweptRange(x, y))
-        UpdateWideFlagsOf(x, y, false, false, nullptr);
+    if (x >= 0 && y >= 0 && InSweptRange(x / kMapTileUnits, y / kMapTileUnits))
+        UpdateWideFlagsOf(x / kMapTileUnits, y / kMapTileUnits, false, false, nullptr);
 }
 
 int PathQueueBannerAnimate(int32_t x, int32_t y, int32_t baseHeight)

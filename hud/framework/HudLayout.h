@@ -60,6 +60,10 @@ public:
     bool IsClosed() const { return m_bClosed; }
     void SetTypeId(int type) { m_iTypeId = type; }
     int GetTypeId() const { return m_iTypeId; }
+    // Its place in the order screens were opened (the layout manager's count
+    // of opened screens once it was added); 0 for a help bubble.
+    void SetOpenedNumber(int number) { m_iOpenedNumber = number; }
+    int GetOpenedNumber() const { return m_iOpenedNumber; }
     void SetLayoutClass(int layoutClass) { m_iLayoutClass = layoutClass; }
     int GetLayoutClass() const { return m_iLayoutClass; }
     // Called by a window in its Build: the GUI layer it spawns its objects on
@@ -198,6 +202,7 @@ private:
     bool m_bInputEnabled = true;
     int32_t m_iAnimState = kAnimIdle;
     int32_t m_iTypeId = 0;
+    int32_t m_iOpenedNumber = 0;
     int32_t m_iLayoutClass = kLayoutClassPlain;
     bool m_bIsWindow = false;
     bool m_bOnTop = false;

@@ -95,7 +95,7 @@ void HudLayoutManager::AddLayout(int slot, int type, bool animate)
         return;
     layout->SetTypeId(type);
     if (type != kLayoutHelpBox)
-        ++m_iOpened;
+        layout->SetOpenedNumber(++m_iOpened);
     if (layout->IsWindow()) {
         PlaceOpenedWindow(layout->GetRootObject());
         for (int entry = 0; entry < kHudWindowLayerCount; ++entry)
@@ -480,6 +480,14 @@ bool HudLayoutManager::IsPointOverLayout(const Vector2& point) const
 {
     for (HudLayout* layout : m_apLayouts)
         if (layout != nullptr && layout->HitTest(point))
+            return true;
+    return false;
+}
+
+bool HudLayoutManager::IsPointOverLayoutOpenedSince(const Vector2& point, int openedCount) const
+{
+    for (HudLayout* layout : m_apLayouts)
+        if (layout != nullptr && layout->GetOpenedNumber() > openedCount && layout->HitTest(point))
             return true;
     return false;
 }

@@ -104,6 +104,9 @@ public:
     HudLayout* FindLowestInfoWindow() const;
     int FindNextFreeWindowLayer() const;       // 5-14, or -1
     bool IsPointOverLayout(const Vector2& point) const;
+    // Whether a screen opened after the first `openedCount` screens (see
+    // GetOpenedCount) lies under the point.
+    bool IsPointOverLayoutOpenedSince(const Vector2& point, int openedCount) const;
     bool IsPointOverSelector(const Vector2& point) const;
     HudLayout* FindTopLayoutOfClassAt(int layoutClass, const Vector2& point) const;
     GUIObject* FindMiniViewAt(const Vector2& point) const;

@@ -83,10 +83,13 @@ bool LinuxWindowInput::Handle(const SDL_Event& event, int width, int height)
 }
 
 // The second press of a double click whose first click opened a screen
-// (a double click on the main menu's "Start playing") would land on that
-// screen, on whatever stands under the pointer there (a locked park of the
-// scenario list): it is dropped, with its release. Our own rule: a press
-// within 24 frames (0.4 seconds) of the last release and 4 points of it.
+// under the pointer (a double click on the main menu's "Start playing")
+// would land on that screen, on whatever stands there (a locked park of the
+// scenario list): it is dropped, with its release. A screen opened elsewhere
+// leaves the second press alone: the pause button, whose first click opens
+// the pause menu and the speed pop-up beside it, takes a quick second click
+// that ends the pause. Our own rule: a press within 24 frames (0.4 seconds)
+// of the last release and 4 points of it.
 bool LinuxWindowInput::IsStaleSecondPress(int x, int y)
 {
     constexpr int kDoubleClickFrames = 24;
@@ -95,7 +98,9 @@ bool LinuxWindowInput::IsStaleSecondPress(int x, int y)
     const int opened = layouts != nullptr ? layouts->GetOpenedCount() : 0;
     const bool second = m_iFrame - m_iReleaseFrame <= kDoubleClickFrames &&
                         std::abs(x - m_iReleaseX) <= kDoubleClickPoints && std::abs(y - m_iReleaseY) <= kDoubleClickPoints;
-    const bool stale = second && opened != m_iOpenedAtPress;
+    const bool stale = second && layouts != nullptr && opened != m_iOpenedAtPress &&
+                       layouts->IsPointOverLayoutOpenedSince(
+                           m_View.TouchPosition(static_cast<float>(x), static_cast<float>(y)), m_iOpenedAtPress);
     m_iOpenedAtPress = opened;
     return stale;
 }

@@ -749,8 +749,11 @@ bool LoRideSelector::Update(float dt)
     GUIContentView* content = nullptr;
     if (GUIMultiView* list = GUIMultiView::Cast(m_apSlots[kSelSlotList]))
         content = list->GetContentView();
+    // The list grows only to show rows the resting list has no room for: a
+    // tab of one row, or none ("No rides of this kind yet"), stays as it is.
+    const bool moreRows = m_iEntryCount > kPointerColumns;
     if (!m_bExpanded) {
-        if (!ToolViewMouseHeld() && ToolHit(m_apSlots[kSelSlotListFrame], pointer)) {
+        if (moreRows && !ToolViewMouseHeld() && ToolHit(m_apSlots[kSelSlotListFrame], pointer)) {
             // The list grows down as far as the screen's bottom allows.
             const Vector2 centre = ObjectCentreUnits(m_Frame.parts[kWindowContent]);
             const float top = centre.y + ObjectSizeUnits(m_Frame.parts[kWindowContent]).y / 2.0f;
@@ -759,7 +762,7 @@ bool LoRideSelector::Update(float dt)
                 content->ScrollToChild(m_apSlots[kSelSlotMarker], true);
             m_bExpanded = true;
         }
-    } else if (!HitTest(pointer)) {
+    } else if (!moreRows || !HitTest(pointer)) {
         SetHeight(m_fRestingHeight);
         if (content != nullptr)
             content->ScrollToChild(m_apSlots[kSelSlotMarker], true);

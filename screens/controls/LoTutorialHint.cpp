@@ -35,6 +35,11 @@ constexpr float kAboveBottomBars = 40.0f;
 // The tip leaves this much of the screen's width free beside it, from the
 // start as after a resize, so that it covers no more of the park than it needs.
 constexpr float kScreenInset = 212.0f;
+// Between the tip and a window it moves aside for.
+constexpr float kClearOfWindows = 4.0f;
+// A window that reaches no further into the tip's band than its frame's
+// edge (the park window standing just above the tip) leaves it where it is.
+constexpr float kWindowEdge = 8.0f;
 constexpr ScreenRgba kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 // The tips whose text tells of the pointer in the pointer interface.
 constexpr int kPointerTips[] = {1, 20, 23, 25, 26};
@@ -88,6 +93,7 @@ void LoTutorialHint::Build()
         m_pText->SetText(HudText(key));
     }
     FitHeightToText(width);
+    PlaceClearOfWindows();
     style.Reset();
     style.SetToggleButtonStyle();
     m_pToggle = style.CreateIconButton(SpawnScreenObject(kGUITypeButtonIcon, kLayer), m_pFrame, kAnchorLeft,
@@ -128,6 +134,7 @@ bool LoTutorialHint::Update(float dt)
 {
     const bool closed = HudLayout::Update(dt);
     FitHeightToText(m_fWidth);
+    PlaceClearOfWindows();
     m_fAge += dt;
     if (m_bClosing) {
         m_bClosing = false;
@@ -190,6 +197,7 @@ void LoTutorialHint::OnScreenResized()
     if (m_pText != nullptr)
         m_pText->SetMaxWidth(width - 48.0f, true);
     FitHeightToText(width);
+    PlaceClearOfWindows();
 }
 
 // The bottom stays above the bars, so the check box keeps its place. The
@@ -206,8 +214,76 @@ void LoTutorialHint::FitHeightToText(float width)
     m_fWidth = width;
     if (m_pHolder != nullptr) {
         m_pHolder->SetSize(width, height);
-        m_pHolder->SetPositionXY(0.0f, kAboveBottomBars + height / 2.0f);
+        m_pHolder->SetPositionXY(m_fOffset, kAboveBottomBars + height / 2.0f);
     }
     if (m_pFrame != nullptr)
         m_pFrame->SetFrameSize(width, height);
+}
+
+// The tip stands at the bottom's middle unless an open window stands there:
+// a tool window at the left holds its build button and the button's price
+// at its bottom, and the tip, which tells the player to build, must leave
+// them in sight. It then moves beside the windows, to the place nearest the
+// middle where it covers none and stays whole on the screen; with no such
+// place it keeps the middle.
+void LoTutorialHint::PlaceClearOfWindows()
+{
+    HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
+    if (m_pHolder == nullptr || layouts == nullptr || m_fWidth <= 0.0f)
+        return;
+    struct Span {
+        float x0, x1;
+    };
+    Span windows[kHudWindowLayerCount];
+    int count = 0;
+    const float scale = HudGUIScale();
+    const float bottom = kAboveBottomBars;
+    const float top = kAboveBottomBars + m_fHeight;
+    for (int entry = 0; entry < kHudWindowLayerCount; ++entry) {
+        GUIObject* root = layouts->GetWindowRoot(entry);
+        if (root == nullptr || root->IsDestroyed() || !root->GetVisible() || root->GetMasterAlpha() <= 0.01f)
+            continue;
+        // A window's root is its title row; the frame under it, a child,
+        // holds the rest (the lists' contents deeper down may reach past it).
+        Vector2 min;
+        Vector2 max;
+        root->GetBounds(min, max, false);
+        for (GUIObject* part = root->GetFirstChild(); part != nullptr; part = part->GetNextSibling()) {
+            Vector2 low;
+            Vector2 high;
+            part->GetBounds(low, high, false);
+            if (low.x < high.x) {
+                min = {std::min(min.x, low.x), std::min(min.y, low.y)};
+                max = {std::max(max.x, high.x), std::max(max.y, high.y)};
+            }
+        }
+        if (min.x < max.x && min.y / scale < top - kWindowEdge && bottom + kWindowEdge < max.y / scale)
+            windows[count++] = {min.x / scale, max.x / scale};
+    }
+    const float screen = ScreenSizeUnits().x;
+    const float half = m_fWidth / 2.0f;
+    auto fits = [&](float centre) {
+        if (centre - half < -0.01f || centre + half > screen + 0.01f)
+            return false;
+        for (int i = 0; i < count; ++i)
+            if (centre - half < windows[i].x1 && windows[i].x0 < centre + half)
+                return false;
+        return true;
+    };
+    const float middle = screen / 2.0f;
+    float best = middle;
+    if (!fits(middle)) {
+        bool found = false;
+        for (int i = 0; i < count; ++i)
+            for (const float centre : {windows[i].x1 + kClearOfWindows + half, windows[i].x0 - kClearOfWindows - half})
+                if (fits(centre) && (!found || std::fabs(centre - middle) < std::fabs(best - middle))) {
+                    best = centre;
+                    found = true;
+                }
+    }
+    const float offset = best - middle;
+    if (std::fabs(offset - m_fOffset) < 0.01f)
+        return;
+    m_fOffset = offset;
+    m_pHolder->SetPositionXY(m_fOffset, kAboveBottomBars + m_fHeight / 2.0f);
 }

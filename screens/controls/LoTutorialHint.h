@@ -39,6 +39,7 @@ public:
 private:
     void SendOut();
     void FitHeightToText(float width);
+    void PlaceClearOfWindows();
 
     GUIView* m_pHolder = nullptr;        // clear, where the tip stands; holds the frame
     GUIFrameView* m_pFrame = nullptr;
@@ -48,6 +49,7 @@ private:
     GUIText* m_pToggleLabel = nullptr;
     float m_fWidth = 0.0f;    // the tip's size as last fitted, GUI units
     float m_fHeight = 0.0f;
+    float m_fOffset = 0.0f;   // from the bottom's middle, GUI units: moved clear of open windows
     float m_fAge = 0.0f;
     float m_fTimer = 0.0f;
     bool m_bClosing = false;

@@ -118,3 +118,46 @@ TEST(WindowControls, TheMainBarStandsOverTheParkAndItsPauseButtonOpensThePauseMe
     EXPECT_EQ(photo.width, 2 * kWindowWidth);
     EXPECT_EQ(photo.height, 2 * kWindowHeight);
 }
+
+// A quick second click on the pause button ends the pause it began: its
+// first click opens the pause menu and the speed pop-up elsewhere, so the
+// second press, 0.1 seconds later on the same point, is no stale press of
+// a double click (the one dropped when the first click opened a screen
+// under the pointer).
+TEST(WindowControls, AQuickSecondClickOnThePauseButtonEndsThePause)
+{
+    if (!XvfbPresent())
+        GTEST_SKIP() << "xvfb-run is missing";
+    const fs::path work = fs::path(QUARNBY_TEST_TMP) / "window-quick-pause";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const WindowPoint pause = FromAnchor(Edge::High, -55.0f + 51.0f - 12.0f, Edge::Low, 16.0f);
+    // One of the button's two bars, yellow while the game is paused.
+    const WindowPoint bar = {pause.x - 5.0f * kWindowGUIScale, pause.y};
+    const WindowPoint options = FromAnchor(Edge::High, -36.0f - 20.0f, Edge::Centre, 50.0f + 8.0f);
+    {
+        std::ofstream script(work / "pause.input");
+        script << "10 click 500 300\n"   // the cloud notice of a new player goes
+               << "150 move " << pause.x << " " << pause.y << "\n"
+               << "160 click " << pause.x << " " << pause.y << "\n"
+               << "163 shot " << (work / "paused.png").string() << "\n"
+               << "166 click " << pause.x << " " << pause.y << "\n"
+               << "240 shot " << (work / "unpaused.png").string() << "\n";
+    }
+    int status = -1;
+    const std::string output = RunWindowCommand(
+        std::string(kPicturedFramesOnly) + "ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+            std::string(QUARNBY_EXECUTABLE) + " --data " + QUARNBY_DATA_DIR + " --docs " + (work / "docs").string() +
+            " --frames 250 --input " + (work / "pause.input").string() + " 'Quarnby Common' 2>&1",
+        &status);
+    ASSERT_EQ(status, 0) << output;
+    WindowPicture paused, unpaused;
+    ASSERT_TRUE(ReadWindowPicture((work / "paused.png").string(), paused));
+    ASSERT_TRUE(ReadWindowPicture((work / "unpaused.png").string(), unpaused));
+    const auto yellow = [](const std::vector<int>& p) { return p[0] > 200 && p[1] > 150 && p[2] < 120; };
+    const std::vector<int> before = paused.At(bar.x, bar.y);
+    const std::vector<int> after = unpaused.At(bar.x, bar.y);
+    EXPECT_TRUE(yellow(before)) << "paused by the first click: " << before[0] << " " << before[1] << " " << before[2];
+    EXPECT_FALSE(yellow(after)) << "going again after the second: " << after[0] << " " << after[1] << " " << after[2];
+    EXPECT_TRUE(LooksLikePark(unpaused.At(options.x, options.y))) << "the pause menu closed";
+}

@@ -39,6 +39,7 @@
 #include "hud/framework/AppManager.h"
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudObject.h"
+#include "hud/framework/HudScreen.h"
 #include "hud/huds/HudGame.h"
 #include "real_core_env.h"
 #include "real_core_env.h"
@@ -726,6 +727,65 @@ TEST_F(CoasterOnARealCore, TheBuildButtonShowsThePriceOfTheNextPieceAtOnce)
         const std::string label = ToolButtonLabelText(window->GetControl(kConsBuild));
         EXPECT_EQ(label.back(), ':') << label;
     }
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
+}
+
+// The tip that comes with the first piece leaves the construction window's
+// build button, with the next piece's price, in sight: it stands beside the
+// window, whole on the screen and above the bottom bars, in the window at
+// its first size (4:3) and in a wide one.
+namespace {
+// The window's screens at its first size and on a wide one, in the units
+// the window lays them out in (320 units high).
+class CoasterInTheWindow : public CoasterOnARealCore {
+protected:
+    BEConfig Screen() const override { return HudTestConfig(1024, 768, 768.0f / 320.0f); }
+};
+class CoasterInAWideWindow : public CoasterOnARealCore {
+protected:
+    BEConfig Screen() const override { return HudTestConfig(1600, 900, 900.0f / 320.0f); }
+};
+
+void ExpectTipClearOfTheBuildButton(HudLayout* construction, HudLayout* tip)
+{
+    ASSERT_NE(construction, nullptr);
+    ASSERT_NE(tip, nullptr) << "a tip comes with the first piece";
+    GUIObject* button = static_cast<LoRideConstruction*>(construction)->GetControl(kConsBuild);
+    ASSERT_NE(button, nullptr);
+    Vector2 b0, b1, t0, t1;
+    button->GetBounds(b0, b1, false);
+    tip->GetRootObject()->GetBounds(t0, t1, false);
+    const bool meets = b0.x < t1.x && t0.x < b1.x && b0.y < t1.y && t0.y < b1.y;
+    EXPECT_FALSE(meets) << "button " << b0.x << "-" << b1.x << " x " << b0.y << "-" << b1.y << ", tip " << t0.x
+                        << "-" << t1.x << " x " << t0.y << "-" << t1.y;
+    const float scale = HudGUIScale();
+    EXPECT_GE(t0.x, 0.0f);
+    EXPECT_LE(t1.x, HudScreenWidth() + 0.5f);
+    EXPECT_GE(t0.y / scale, kHudBottomBarsHeight - 0.5f);
+}
+} // namespace
+
+TEST_F(CoasterInAWideWindow, TheTipAfterTheFirstPieceLeavesTheBuildButtonInSight)
+{
+    g_pGameManager->SetTutorialHintsOn(true);
+    ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
+    Tap(TileOnScreen(kStationX, kStationY));
+    Build();
+    Frames(60);   // the tip's animation has run
+    ExpectTipClearOfTheBuildButton(Construction(), Open(kLayoutTutorialHint));
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
+}
+
+TEST_F(CoasterInTheWindow, TheTipAfterTheFirstPieceLeavesTheBuildButtonInSight)
+{
+    g_pGameManager->SetTutorialHintsOn(true);
+    ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
+    Tap(TileOnScreen(kStationX, kStationY));
+    Build();
+    Frames(60);   // the tip's animation has run
+    ExpectTipClearOfTheBuildButton(Construction(), Open(kLayoutTutorialHint));
     Release(Construction()->GetSlot(kWindowClose));
     Frame();
 }

@@ -200,6 +200,79 @@ TEST_F(RideSelectorTest, TheGrownListStopsAboveTheBottomBars)
     }
 }
 
+// Under the pointer the list grows only when it has more rows than the
+// resting list shows: an empty tab ("No rides of this kind yet", pointed at
+// and clicked) and a tab of one row keep their size; a longer one grows.
+TEST_F(RideSelectorTest, TheListGrowsUnderThePointerOnlyForRowsItHasNoRoomFor)
+{
+    struct Case {
+        int entries;
+        bool grows;
+    };
+    // One tab a case, in tab order.
+    const Case cases[] = {{12, true}, {0, false}, {3, false}, {5, false}, {6, true}};
+    UsePointer(true);
+    fake->rides.tabCount = 5;
+    for (int tab = 0; tab < 5; ++tab)
+        for (int entry = 0; entry < cases[tab].entries; ++entry)
+            fake->AddRide(tab, "Carpet", 21, 1);
+    engine->SetPointer({-100.0f, -100.0f});
+    ASSERT_NE(OpenSelector(), nullptr);
+    Frame();
+    const auto height = [&] {
+        Vector2 low, high;
+        selector->GetSlot(kSelSlotListFrame)->GetBounds(low, high, false);
+        return (high.y - low.y) / HudGUIScale();
+    };
+    const float resting = height();
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(cases[tab].entries);
+        engine->SetPointer({-100.0f, -100.0f});
+        Frame();
+        Release(selector->GetSlot(kSelSlotTab0 + tab));
+        Frame();
+        ASSERT_EQ(selector->GetEntryCount(), cases[tab].entries);
+        EXPECT_NEAR(height(), resting, 1.0f);
+        GUIObject* list = selector->GetSlot(kSelSlotListFrame);
+        engine->SetPointer(Centre(list));
+        Frame();
+        EXPECT_EQ(height() > resting + 1.0f, cases[tab].grows) << "pointed at: " << height() << " from " << resting;
+        if (cases[tab].entries == 0) {
+            // A click on the empty list, pressed and released in one frame.
+            const Vector2 at = Centre(list);
+            Lift(Touch(at.x, at.y));
+            Frames(3);
+            EXPECT_NEAR(height(), resting, 1.0f) << "clicked";
+        }
+    }
+}
+
+// A list grown under the pointer goes back to its resting size when a tab
+// with one row or none is chosen, the pointer still on the window.
+TEST_F(RideSelectorTest, AGrownListShrinksWhenAnEmptyTabIsChosen)
+{
+    UsePointer(true);
+    fake->rides.tabCount = 2;
+    for (int entry = 0; entry < 12; ++entry)
+        fake->AddRide(0, "Meadow Train", 10, 7);
+    engine->SetPointer({-100.0f, -100.0f});
+    ASSERT_NE(OpenSelector(), nullptr);
+    Frame();
+    const auto height = [&] {
+        Vector2 low, high;
+        selector->GetSlot(kSelSlotListFrame)->GetBounds(low, high, false);
+        return (high.y - low.y) / HudGUIScale();
+    };
+    const float resting = height();
+    engine->SetPointer(Centre(selector->GetSlot(kSelSlotListFrame)));
+    Frame();
+    ASSERT_GT(height(), resting + 1.0f);
+    Release(selector->GetSlot(kSelSlotTab0 + 1));
+    Frame();
+    EXPECT_EQ(TextOf(kSelSlotEmptyNote), Text("HUD_RIDE_NONE_OF_THIS_KIND"));
+    EXPECT_NEAR(height(), resting, 1.0f);
+}
+
 TEST_F(RideSelectorTest, TheResearchPageNamesTheLastDevelopmentAndLeadsToIt)
 {
     UsePointer(false);

@@ -527,21 +527,25 @@ TEST_P(CampaignScenario, OffersWaterRidesOnlyWhereTheyFitItsWater)
 
 // A park whose details name its water (the sea, a harbour, a lake, a river)
 // opens on it: its first view shows water, as the details promise; one that
-// names a quay, a wharf, a pier or a jetty shows path at the water's edge.
+// names a quay, a wharf, a pier or a jetty shows path at the water's edge;
+// one that names walls (not land "walled by" or "with" something else) shows
+// walls.
 TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
 {
     const char* const kWaterWords[] = {"water", "sea",    "harbour", "quay", "lake",  "river", "lagoon",
                                        "bay",   "cove",   "marina",  "canal", "shore", "beach", "reef"};
     // Words for a made edge where people walk by the water.
     const char* const kLandingWords[] = {"quay", "quays", "wharf", "pier", "jetty"};
+    const char* const kWallWords[] = {"wall", "walls", "walled"};
     constexpr int32_t kHalfWidth = 512, kHalfHeight = 384;   // the view the park opens in, at its zoom
     constexpr long kWaterTilesAtLeast = 12;
     constexpr long kWalkedEdgeAtLeast = 4;
+    constexpr long kWallsAtLeast = 6;
     ASSERT_EQ(ScenarioReadInfo(Name(), CoreFolderGameData), 1) << Name();
     char plain[256];
     TextToPlain(g_ScenarioInfo.details, plain, sizeof plain);
-    std::string named, landing;
-    std::string word;
+    std::string named, landing, walls;
+    std::string word, before;
     for (const char* c = plain;; ++c) {
         if (*c >= 'A' && *c <= 'Z')
             word += static_cast<char>(*c - 'A' + 'a');
@@ -552,12 +556,18 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
                 named = named.empty() && word == w ? word : named;
             for (const char* w : kLandingWords)
                 landing = landing.empty() && word == w ? word : landing;
+            if (before == "walled" && (word == "by" || word == "with"))
+                walls.clear();
+            for (const char* w : kWallWords)
+                walls = walls.empty() && word == w ? word : walls;
+            if (!word.empty())
+                before = word;
             word.clear();
         }
         if (*c == '\0' || *c == '.')
             break;
     }
-    if (named.empty() && landing.empty())
+    if (named.empty() && landing.empty() && walls.empty())
         return;
     ASSERT_TRUE(Start(Name())) << Name();
     const SavedMainView& view = g_ParkState.park.savedView;
@@ -573,7 +583,7 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
                         rotation);
         return std::abs(sx - view.x) < (kHalfWidth << zoom) && std::abs(sy - view.y) < (kHalfHeight << zoom);
     };
-    long wet = 0, walkedEdge = 0;
+    long wet = 0, walkedEdge = 0, wallTiles = 0;
     for (int y = 1; y < static_cast<int>(g_uMapSize) - 1; ++y)
         for (int x = 1; x < static_cast<int>(g_uMapSize) - 1; ++x) {
             const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
@@ -584,6 +594,9 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
                                   return e.GetType() == MapElementType::Footpath;
                               }) != nullptr;
             walkedEdge += path && (wetAt(x + 1, y) || wetAt(x - 1, y) || wetAt(x, y + 1) || wetAt(x, y - 1));
+            wallTiles += MapTileFind(x * kMapTileUnits, y * kMapTileUnits, [](const MapElement& e) {
+                             return e.GetType() == MapElementType::Wall;
+                         }) != nullptr;
         }
     if (!named.empty()) {
         EXPECT_GE(wet, kWaterTilesAtLeast) << Name() << ": its details name the " << named
@@ -593,6 +606,10 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
         EXPECT_GE(walkedEdge, kWalkedEdgeAtLeast) << Name() << ": its details name the " << landing
                                                   << ", its first view shows " << walkedEdge
                                                   << " tiles of path at the water's edge";
+    }
+    if (!walls.empty()) {
+        EXPECT_GE(wallTiles, kWallsAtLeast) << Name() << ": its details name " << walls << ", its first view shows "
+                                            << wallTiles << " tiles with walls";
     }
 }
 

@@ -114,11 +114,12 @@ TEST(ObjgenTest, BadDefinitionsAreRefusedWithAMessage)
 // refuses it with the reason.
 TEST(ObjgenTest, RideTextsAndArtMustAgreeWithTheData)
 {
-    const auto ride = [](const std::string& fields, const std::string& capacity, const std::string& art) {
+    const auto ride = [](const std::string& fields, const std::string& capacity, const std::string& art,
+                         const std::string& name = "Ride Cars") {
         std::string images;
         for (int i = 0; i < 3; i++)
             images += std::string(i ? "," : "") + R"({"shapes": [{"box": [0, 0, 0, 2, 2, 4], "colour": 1}]})";
-        return R"({"type": "ride", "name": "R", "strings": [{"english": "Ride"}, {"english": "About"},
+        return R"({"type": "ride", "name": "R", "strings": [{"english": ")" + name + R"("}, {"english": "About"},
                    {"english": ")" + capacity + R"("}], "fields": {)" + fields + R"(}, "images": [)" + images + art +
                "]}";
     };
@@ -134,6 +135,15 @@ TEST(ObjgenTest, RideTextsAndArtMustAgreeWithTheData)
          "says 2 a car"},
         {"seats the art has no rows for", ride(R"("ride_types": [17], "car_seats": 6)", "6 riders per car", car),
          "3 seat rows"},
+        // A ride named after its type: the object names its cars.
+        {"cars named as a ride", ride(R"("ride_types": [17], "car_seats": 4)", "4 riders per car", car, "Hill Racer"),
+         "ends in \"car\" or \"cars\""},
+        {"one car", ride(R"("ride_types": [17], "car_seats": 4)", "4 riders per car", car, "Hill Car"), ""},
+        {"dinghies", ride(R"("ride_types": [17], "car_seats": 4)", "4 riders per dinghy", car, "Brook Dinghies"), ""},
+        {"a train of carriages",
+         ride(R"("ride_types": [17], "car_seats": 4)", "4 riders per carriage", car, "Valley Train"), ""},
+        {"cars named as a ride with its own name",
+         ride(R"("ride_types": [17], "own_name": true, "car_seats": 4)", "4 riders per car", car, "Hill Racer"), ""},
         {"a flat ride without its own name", ride(R"("ride_types": [40], "car_seats": 16)", "16 riders", ""), "own_name"},
         {"a flat ride with its own name",
          ride(R"("ride_types": [40], "own_name": true, "car_seats": 16)", "16 riders", ""), ""},

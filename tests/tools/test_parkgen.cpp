@@ -33,6 +33,7 @@
 #include "core/sim/tick.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
+#include "core/world/walls.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
 #include "tools/parkgen/park_terrain.h"
@@ -738,6 +739,44 @@ TEST_F(ParkBuildTest, SceneryThatMayStandOnWaterSitsOnItsSurfaceAndTheRestKeepsT
     EXPECT_GT(onLand[0], 0) << "the stones keep off the land";
     EXPECT_EQ(onWater[1], 0) << "trees stand in the water";
     EXPECT_GT(onLand[1], 0) << "the trees keep off the land";
+}
+
+// A line of walls follows the land over a hill, keeping to the edge it was
+// laid on; an edge that is no direction names its argument.
+TEST_F(ParkBuildTest, AWallLineFollowsTheLandOnItsEdge)
+{
+    ASSERT_EQ(Build("theme green\n"
+                    "select SGWALLS\n"
+                    "scenario \"Fold\" \"Fold.sc6\"\n"
+                    "terrain 6161 6 8 40 64\n"
+                    "gate 30 100 0 6\n"
+                    "land-rights 20 20 100 110\n"
+                    "hill 48 38 52 42 3\n"
+                    "wall WALLSTN1 40 40 60 40 3\n"),
+              "");
+    int walls = 0, onEdge = 0, heights = 0;
+    int last = -1;
+    for (int x = 40; x <= 60; ++x) {
+        const MapElement* surface = MapGetSurfaceElement(x * 32, 40 * 32);
+        ASSERT_NE(surface, nullptr);
+        const MapElement* wall = MapTileFind(x * 32, 40 * 32, [](const MapElement& e) {
+            return e.GetType() == MapElementType::Wall;
+        });
+        if (wall == nullptr)
+            continue;
+        ++walls;
+        onEdge += WallEdge(*wall) == 3;
+        EXPECT_GE(wall->baseHeight, surface->baseHeight) << "a wall under the land at " << x;
+        heights += last >= 0 && wall->baseHeight != last;
+        last = wall->baseHeight;
+    }
+    EXPECT_GE(walls, 15) << "the line stands on too few of its tiles";
+    EXPECT_EQ(onEdge, walls) << "walls off the edge they were laid on";
+    EXPECT_GT(heights, 0) << "the line does not follow the land over the hill";
+    EXPECT_EQ(Build("theme green\nselect SGWALLS\nterrain 6161 6 8 40 64\nland-rights 20 20 100 110\n"
+                    "wall WALLSTN1 40 40 60 40 4\n")
+                  .rfind("test.park:5: wall: argument 6", 0),
+              0u);
 }
 
 // A park holds one water: the one a script selects takes the default's place.

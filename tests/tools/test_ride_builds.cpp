@@ -43,6 +43,8 @@
 #include "core/rides/rides.h"
 #include "core/rides/track_design.h"
 #include "core/rides/track_design_place.h"
+#include "core/byte_order.h"
+#include "core/text/text_format.h"
 #include "core/rides/vehicles.h"
 #include "core/sim/game_modes.h"
 #include "core/world/land.h"
@@ -631,6 +633,36 @@ TEST_P(RideBuilds, ABuiltRideIsTestedRatedOpenedRiddenMendedAndEarns)
         if (entry.rideType != build.rideType || entry.vehicleSlot != ride.objectIndex)
             continue;
         listed = true;
+        // One name for the ride wherever the player meets it: the picker's
+        // is the new ride's and research's. The vehicle page lists the
+        // object's name as the car type: the same name for an object with
+        // a name of its own, else the name of its cars, not of a ride (its
+        // last word the car its capacity text counts riders by, or a train).
+        const auto text = [](uint16_t id) {
+            const char* found = TextGetString(id, nullptr);
+            return std::string(found != nullptr ? found : "");
+        };
+        const std::string name = entry.name;
+        EXPECT_EQ(text(ride.nameArguments[0]), name);
+        EXPECT_EQ(text(ResearchItemNameId(ResearchRideItem(build.rideType, ride.objectIndex))), name);
+        const std::string cars = text(object->nameStringId);
+        if ((LoadLe32(object->flags) & kRideObjectFlagOwnName) != 0) {
+            EXPECT_EQ(cars, name);
+        } else if (!stall) {
+            EXPECT_NE(cars, name);
+            auto lower = [](std::string word) {
+                for (char& c : word)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                return word;
+            };
+            const std::string last = lower(cars.substr(cars.find_last_of(' ') + 1));
+            const std::string capacity = text(object->capacityStringId);
+            const size_t per = capacity.find(" per ");
+            ASSERT_NE(per, std::string::npos) << capacity;
+            const std::string car = lower(capacity.substr(per + 5, 3));
+            EXPECT_TRUE(last.rfind(car, 0) == 0 || last.rfind("train", 0) == 0)
+                << "\"" << cars << "\" beside the ride \"" << name << "\" (" << capacity << ")";
+        }
         // Its picture is the object's preview, of the preview's size.
         EXPECT_EQ(entry.images.aWidth[0], kRidePreviewSide);
         EXPECT_EQ(entry.images.aHeight[0], kRidePreviewSide);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstddef>
 #include <cstdlib>
 #include <cstdio>
@@ -149,6 +150,33 @@ bool RideFixedPart(const json& fields, std::vector<uint8_t>* data, std::string* 
            ByteField(fields, "nausea_modifier", 0, bytes + offsetof(RideObjectData, nauseaModifier), error);
 }
 
+// Whether a ride object's English name ends in the word for its cars (see
+// RideAgrees); the error says what it should end in.
+bool NamesItsCars(const json& source, std::string* error)
+{
+    const std::string name = source.at("strings").at(0).value("english", "");
+    const std::string capacity = source.at("strings").at(2).value("english", "");
+    const size_t per = capacity.find(" per ");
+    if (per == std::string::npos)
+        return true;   // a capacity of the whole ride names no car
+    auto lower = [](std::string word) {
+        for (char& c : word)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return word;
+    };
+    std::string car = capacity.substr(per + 5);
+    car = lower(car.substr(0, car.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")));
+    const size_t space = name.find_last_of(' ');
+    const std::string last = lower(space == std::string::npos ? name : name.substr(space + 1));
+    const std::string plural =
+        car.size() > 1 && car.back() == 'y' ? car.substr(0, car.size() - 1) + "ies" : car + "s";
+    if (car.empty() || last == car || last == plural || last == "train" || last == "trains")
+        return true;
+    return Fail(error, "the ride is named after its type and its vehicle page lists \"" + name +
+                           "\" as its cars: the name ends in \"" + car + "\" or \"" + plural +
+                           "\" (as its capacity text counts riders), or the object needs \"own_name\"");
+}
+
 // What a ride object's texts and images say must agree with its data:
 // - a car seats at most as many riders as its record has seats for;
 // - the capacity text names the riders with the first number in it: "N
@@ -160,6 +188,11 @@ bool RideFixedPart(const json& fields, std::vector<uint8_t>* data, std::string* 
 // - an object for a ride (not a shop or facility) without a car of its own
 //   is the whole ride, so it gives the ride its name ("own_name"): the ride,
 //   the ride picker, research and the vehicle page then all name it alike;
+// - an object for a ride with a car of its own and no name of its own names
+//   its cars: the ride picker and the ride take the ride type's name, and
+//   the vehicle page lists the object's as the ride's car type, so its last
+//   word is the car its capacity text counts riders by ("N riders per car":
+//   "... Car" or "... Cars"), or "Train";
 // - a sold item is one a shop may sell (no litter), of the kind its stall's
 //   trade shows.
 bool RideAgrees(const json& source, const std::vector<uint8_t>& data, std::string* error)
@@ -203,6 +236,9 @@ bool RideAgrees(const json& source, const std::vector<uint8_t>& data, std::strin
     if (!hasCar && RideTypeRowGet(object.rideTypes[0]).rideClass == kRideClassRide && (flags & kRideObjectFlagOwnName) == 0)
         return Fail(error, "an object without a car of its own is the whole ride: it needs \"own_name\", so that "
                            "the ride and its vehicle page give the same name");
+    if (hasCar && RideTypeRowGet(object.rideTypes[0]).rideClass == kRideClassRide &&
+        (flags & kRideObjectFlagOwnName) == 0 && !NamesItsCars(source, error))
+        return false;
     static const std::pair<const char*, ItemKind> kTrades[] = {
         {"food", ItemKind::Food},
         {"drinks", ItemKind::Drink},

@@ -9,8 +9,8 @@
 // clipped shrub, a bed of tulips in the item's colour and a pot of daisies,
 // each also withered and dead; a garden clock's pedestal; benches, litter bins
 // (full and broken too) and lamp posts by the side of the path they stand on;
-// the corner basins of jumping fountains; walls: a picket fence, a glass
-// screen's frame, a message board and a sliding door. Shapes are in map units
+// the corner basins of jumping fountains; walls: a picket fence, a dry stone
+// wall, a glass screen's frame, a message board and a sliding door. Shapes are in map units
 // about the item's middle, which the caller places where the painter anchors
 // the image.
 #include <cmath>
@@ -1021,6 +1021,41 @@ SpriteImage PicketFence(const WallRun& run)
     return s.Render();
 }
 
+// A dry stone wall of grey field stone: a body of rough courses following
+// the ground, each stone its own shade with dark gaps between them, a few
+// browner or mossy, under a coping of stones set on edge.
+SpriteImage DryStoneWall(const WallRun& run)
+{
+    Sculpt s;
+    Surface stone = Paint(kGrey, -1);
+    stone.pattern = [run](const Vec3& p, const Vec3&, int, int, const uint8_t** ramp, int* shift) {
+        const double t = run.alongY ? p.y : p.x;
+        const double up = (p.z - run.Base(t)) / 1.9;
+        const int course = static_cast<int>(std::floor(up + 100));
+        const double along = (t + (run.alongY ? p.x : p.y) * 0.3) / 2.6 + Hash(static_cast<uint32_t>(course), 5, 91) % 5 * 0.2;
+        const int block = static_cast<int>(std::floor(along + 100));
+        const uint32_t h = Hash(static_cast<uint32_t>(course), static_cast<uint32_t>(block), 77);
+        *shift += static_cast<int>(h % 4) - 1;
+        if (h % 9 == 0)
+            *ramp = ColourRamp(kLightBrown);
+        else if (h % 13 == 0 && up < 2.0)
+            *ramp = ColourRamp(kDarkOliveGreen); // moss low on the wall
+        if (along - std::floor(along) < 0.16 || up - std::floor(up) < 0.2)
+            *shift -= 3; // the gaps between the stones
+    };
+    run.Rail(s, 0, 29, 1.7, 4.6, 1.5, 4.6, stone);
+    // The coping: narrow stones on edge along the top, leaning a little.
+    for (int k = 0; k < 12; k++) {
+        const double t = 1.2 + k * 2.42;
+        const uint32_t h = Hash(static_cast<uint32_t>(k), 3, 29);
+        const double lean = (static_cast<int>(h % 5) - 2) * 0.12;
+        const Vec3 tip = run.Along() * lean + Vec3{0, 0, 1.5 + (h % 3) * 0.2};
+        s.OrientedBox(run.At(t, 1.7, run.Base(t) + 10.6), run.Along() * 0.95, run.Across() * 1.35, tip,
+                      Paint(kGrey, static_cast<int>(h % 3) - 1));
+    }
+    return s.Render();
+}
+
 // A glass screen's frame in the wall's colour: a sill and a head rail with
 // a post at each end; the pane between them is the wall's glass image.
 SpriteImage GlassFrame(const WallRun& run)
@@ -1101,12 +1136,14 @@ bool WallImages(const std::string& kind, std::vector<SpriteImage>* out, std::str
     SpriteImage (*draw)(const WallRun&) = nullptr;
     if (kind == "picket")
         draw = PicketFence;
+    else if (kind == "stone")
+        draw = DryStoneWall;
     else if (kind == "glass")
         draw = GlassFrame;
     else if (kind == "board")
         draw = MessageBoard;
     if (draw == nullptr) {
-        *error = "a wall's art is \"picket\", \"glass\", \"board\" or \"door\"";
+        *error = "a wall's art is \"picket\", \"stone\", \"glass\", \"board\" or \"door\"";
         return false;
     }
     for (int fall : {0, 1, -1})

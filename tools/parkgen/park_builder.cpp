@@ -1090,6 +1090,26 @@ bool VerbScenery(Builder& b)
     return placed > 0 || b.Refused("every item");
 }
 
+// wall OBJECT X1 Y1 X2 Y2 EDGE [COLOUR]: the wall on the EDGE side (a
+// direction) of every tile of the area, standing on the land and leaning
+// with its slope as the wall tool lays it. A tile the wall may not stand on
+// (under water, across a path, too steep for it) is passed over, a gap where
+// the land breaks the line; a line of which none stands is an error.
+bool VerbWall(Builder& b)
+{
+    long x1, y1, x2, y2, colour = 0;
+    int object = 0;
+    int edge = 0;
+    if (!b.Arity(6, 7) || !b.Object(0, kObjectTypeWall, &object) || !b.Area(1, &x1, &y1, &x2, &y2) ||
+        !b.Direction(5, &edge) || (b.line->args.size() == 7 && !b.Number(6, 0, 31, &colour)))
+        return false;
+    int placed = 0;
+    for (long ty = y1; ty <= y2; ++ty)
+        for (long tx = x1; tx <= x2; ++tx)
+            placed += !Failed(Command(kCommandPlaceWall, T(tx), T(ty), 0, object, edge, static_cast<int32_t>(colour)));
+    return placed > 0 || b.Refused("every wall");
+}
+
 // ---- Woods and gardens ----
 
 uint32_t TileHash(uint32_t seed, long x, long y)
@@ -1968,6 +1988,7 @@ constexpr Verb kVerbs[] = {
     {"path", VerbPath, VerbKind::Building},
     {"queue", VerbQueue, VerbKind::Building},
     {"scenery", VerbScenery, VerbKind::Building},
+    {"wall", VerbWall, VerbKind::Building},
     {"woods", VerbWoods, VerbKind::Building},
     {"garden", VerbGarden, VerbKind::Building},
     {"waterside", VerbWaterside, VerbKind::Building},

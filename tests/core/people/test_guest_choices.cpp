@@ -383,3 +383,25 @@ TEST_F(ChoiceTest, AStallSellsFromAnySideOfItsPathAndOneNoPathReachesIsNoGoal)
         EXPECT_EQ(GuestTryStallsAround(*m_guest), c.sells) << "sale";
     }
 }
+
+// A damaged park's track beside the path that names no ride (index 255, one
+// past the rides) is no stall: the needy guest passes it by.
+TEST_F(ChoiceTest, TrackOfNoRideBesideThePathSellsNothing)
+{
+    for (int ty = 8; ty <= 11; ++ty)
+        while (MapElement* old = MapTileFind(T(16), T(ty), [](const MapElement& m) {
+                   return m.GetType() == MapElementType::Track;
+               }))
+            MapElementRemove(old);
+    Put(T(16), T(11), MapElementType::Track, kBase, kBase + 4, 0x0F, 0)->track.rideIndex = 255;
+    GuestRidesPrepare();
+    EntityPerson& p = m_guest->person;
+    p.cash = 1000;
+    p.thirst = 200;
+    p.tileX = static_cast<int16_t>(T(16));
+    p.state = kStateWalking;
+    p.goalRide = kNoRide;
+    const int32_t cash = p.cash;
+    EXPECT_FALSE(GuestTryStallsAround(*m_guest));
+    EXPECT_EQ(p.cash, cash);
+}

@@ -192,6 +192,39 @@ TEST_F(PeopleTest, TheWaysLookedAtOnceHoldOnOddTiles)
     end[-1] = freeSlots[1];
 }
 
+// The element a person stands on is the first of its tile that is a path
+// or an entrance at its height and no ghost, whatever else the tile holds.
+TEST_F(PeopleTest, TheCurrentElementIsTheFirstWalkableAtTheHeight)
+{
+    PutPath(7, 7, kBase, 0x0F)->SetPreview(true);
+    PutPath(7, 7, kBase + 2, 0x0F);                                   // another height
+    Put(T(7), T(7), MapElementType::Wall, kBase, kBase + 4);          // not walkable
+    Put(T(7), T(7), MapElementType::Entrance, kBase, kBase + 4);
+    PutPath(7, 7, kBase, 0x0F);
+    Entity walker{};
+    walker.type = static_cast<uint8_t>(EntityType::Person);
+    walker.person.tileX = static_cast<int16_t>(T(7));
+    walker.person.tileY = static_cast<int16_t>(T(7));
+    const auto check = [&walker](MapElementType first) {
+        for (const int height : {kBase, kBase + 2, kBase + 4, 0, 255}) {
+            walker.person.tileHeight = static_cast<uint8_t>(height);
+            const MapElement* expected = MapTileFind(T(7), T(7), [height](const MapElement& m) {
+                return !m.IsPreview() && m.baseHeight == height
+                       && (m.GetType() == MapElementType::Footpath || m.GetType() == MapElementType::Entrance);
+            });
+            EXPECT_EQ(PersonCurrentElement(walker), expected) << height;
+        }
+        walker.person.tileHeight = kBase;
+        ASSERT_NE(PersonCurrentElement(walker), nullptr);
+        EXPECT_EQ(PersonCurrentElement(walker)->GetType(), first);
+    };
+    // The entrance comes before the path at that height; once it is a banner the path is found.
+    check(MapElementType::Entrance);
+    MapTileFind(T(7), T(7), [](const MapElement& m) { return m.GetType() == MapElementType::Entrance; })
+        ->SetType(MapElementType::Banner);
+    check(MapElementType::Footpath);
+}
+
 // The choice among the ways found, made from a mask of directions, is the
 // one an option list makes: toward the goal the nearest (one time in eight
 // at random, and a tie by a random bit), without one a way at random but

@@ -2,6 +2,7 @@
 // areas; handymen sweeping and mechanics answering a breakdown.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "core/park/news.h"
@@ -301,6 +302,39 @@ TEST_F(StaffTest, AHandymanGoesForOldLitterBeforeTheFreshLitterBesideIt)
     EXPECT_EQ(EntityLitterOnTile(T(16), T(26)), 0) << "the old piece still lies at the end of the spur";
     EXPECT_LE(t, 1200);
     EXPECT_FALSE(LitterOldOnTile(T(12), T(11))) << "the fresh pieces are not old";
+}
+
+// Litter a handyman cannot count, outside its patrol, leaves its walk as
+// it is with no litter at all: its searches see nothing either way, and
+// the one for any litter is not made when the one for old litter saw none.
+TEST_F(StaffTest, LitterOutsideThePatrolLeavesTheHandymansWalkAsItIs)
+{
+    const auto walk = [this](bool litter) {
+        Reset();
+        int32_t index = -1;
+        Hire(0, &index);
+        Staff(index).person.staffOrders = 0x01; // sweeping alone
+        for (int bx = 2; bx <= 3; ++bx)         // the loop's west half, tiles 8-15
+            for (int by = 2; by <= 3; ++by)
+                StaffPatrolToggle(static_cast<uint16_t>(index), bx * 128, by * 128);
+        if (litter)
+            for (const auto& [x, y] : {std::pair{17, 10}, {19, 14}, {20, 12}}) {
+                LitterCreate(T(x) + 16, T(y) + 16, kBase * 8, 0, 0);
+                EntityTileForEach(T(x), T(y), [](Entity& piece) {
+                    if (piece.type == static_cast<uint8_t>(EntityType::Litter) && (piece.x & 31) == 16)
+                        piece.litter.creationTick = g_uGameTicks - kLitterOldAge;
+                });
+            }
+        std::vector<std::pair<int, int>> tiles;
+        for (int t = 0; t < 3000; ++t) {
+            Tick(0);
+            tiles.emplace_back(Staff(index).person.tileX, Staff(index).person.tileY);
+        }
+        return tiles;
+    };
+    const auto without = walk(false);
+    const auto with = walk(true);
+    EXPECT_EQ(with, without);
 }
 
 // A handyman by the gate mows the open lawns beside its path, never the land

@@ -233,6 +233,47 @@ TEST_F(RideScan, EachTickCountsThePiecesOfItsEightRows)
     EXPECT_EQ(scan.row, 300);
 }
 
+// Which elements count as the ride's pieces, odd ones among them: the
+// direction, chain and colour flags and a station's bits do not matter; a
+// ghost, a further block, another ride's piece, a free slot left inside a
+// run and an element of another type with the same bytes do not count.
+TEST_F(RideScan, WhatCountsAsAPiece)
+{
+    struct Case {
+        const char* what;
+        void (*change)(MapElement&);
+        int counted;
+    };
+    const Case cases[] = {
+        {"a plain piece", [](MapElement&) {}, 1},
+        {"facing west, with a chain lift", [](MapElement& e) { e.typeAndDirection |= 0xC3; }, 1},
+        {"a station's block 0", [](MapElement& e) { e.track.sequence = 0xB0; }, 1},
+        {"inverted, other colours", [](MapElement& e) { e.track.colour = 0x07; }, 1},
+        {"a ghost", [](MapElement& e) { e.SetPreview(true); }, 0},
+        {"block 1", [](MapElement& e) { e.track.sequence = 0x01; }, 0},
+        {"block 0 of station 1, no station flag", [](MapElement& e) { e.track.sequence = 0x10; }, 1},
+        {"the other ride's", [](MapElement& e) { e.track.rideIndex = 1; }, 0},
+        {"a free slot inside the run", [](MapElement& e) { e.baseHeight = kMapElementFreeSlot; }, 0},
+        {"a footpath with the same bytes", [](MapElement& e) { e.SetType(MapElementType::Footpath); }, 0},
+        {"a small scenery item", [](MapElement& e) { e.SetType(MapElementType::SmallScenery); }, 0},
+    };
+    // Each case on a row of its own; the rows before keep theirs.
+    int expected = 0;
+    int ty = 30;
+    for (const Case& c : cases) {
+        PutTrack(ride, 30, ty, ground + 2);
+        PutTrack(other, 31, ty, ground + 8); // so that the odd element is not the last of its run
+        MapElement* odd = PutTrack(ride, 31, ty, ground + 4);
+        ASSERT_FALSE(odd->IsLastOfTile());
+        c.change(*odd);
+        RideScanWhole(ride);
+        expected += 1 + c.counted;
+        EXPECT_EQ(Counter(0), expected) << c.what;
+        expected = Counter(0);
+        ty += 2;
+    }
+}
+
 TEST_F(RideScan, TypesWithoutARatingFunctionAreNeverRated)
 {
     for (int type : {80, 82, 83, 84, 85, 89})

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -504,6 +505,118 @@ TEST_F(EntityPoolTest, ThePassVisitsTheDuePersonsInTheListsOrder)
     ASSERT_EQ(byPass.size(), byLinks.size());
     for (size_t i = 0; i < byPass.size(); ++i)
         ASSERT_EQ(byPass[i], byLinks[i]) << "visit " << i << ", tick " << (byLinks[i] >> 16);
+}
+
+// A planned walker's steps into other squares, taken by the pass in their
+// tick and in the walker's place in the list, leave every tile's chain and
+// every place as steps taken tick by tick do: along each axis, both at once,
+// several squares in one plan, into tiles where others stand and where a
+// stepper moves in and out in the same ticks, and after a chain was put in
+// another order behind the pool's back (its hints stale).
+TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
+{
+    struct Walk {
+        int16_t x, y, toX, toY;
+    };
+    const Walk walks[] = {
+        {T(1) + 16, T(1) + 16, T(2) + 16, T(1) + 16}, // east, one square
+        {T(2) + 16, T(2) + 16, T(1) + 16, T(2) + 16}, // west
+        {T(1) + 16, T(1) + 16, T(1) + 16, T(4) + 16}, // south, three squares
+        {T(3) + 16, T(4) + 16, T(3) + 16, T(1) + 16}, // north, three squares
+        {T(1) + 20, T(3) + 10, T(3) + 4, T(1) + 30},  // both axes, not in step
+        {T(2) + 16, T(2) + 16, T(3) + 16, T(3) + 16}, // both at once, across a corner
+        {T(2) + 31, T(2) + 0, T(2) + 31, T(2) + 0},   // at its end already
+    };
+    // The visit: a step as a person's own tick takes it, then (planned) the
+    // plain steps to the end planned as a guest plans them.
+    const auto visit = [](Entity& e, uint32_t now, bool planned) {
+        const int dx = e.person.destinationX - e.x;
+        const int dy = e.person.destinationY - e.y;
+        if (dx == 0 && dy == 0)
+            return;
+        EntityStepTo(e, e.x + (dx > 0) - (dx < 0), e.y + (dy > 0) - (dy < 0), e.z);
+        const int ex = e.person.destinationX - e.x;
+        const int ey = e.person.destinationY - e.y;
+        const int steps = std::max(std::abs(ex), std::abs(ey));
+        const int inSquare = std::min(EntityStepsInSquare(e.x, ex), EntityStepsInSquare(e.y, ey));
+        if (planned && steps > 0)
+            EntityWalkPlan(e, now + static_cast<uint32_t>(steps) + 1,
+                           inSquare < steps ? now + static_cast<uint32_t>(inSquare) + 1 : 0);
+    };
+    struct Seen {
+        std::vector<std::vector<uint16_t>> chains; // each tick's chains of the 6 x 6 tiles
+        std::vector<int16_t> places;                // the walkers' places at each settle
+        int visits = 0;
+    };
+    const auto run = [&](bool planned) {
+        EntityPoolReset();
+        Seen seen;
+        std::vector<Entity*> walkers;
+        Entity* hopper = nullptr;
+        for (int i = 0; i < 3; ++i) { // the same walks, three times over: walkers in the same squares
+            for (const Walk& w : walks) {
+                Entity* e = Make(EntityType::Person, EntityList::Persons);
+                EntityMoveTo(e, w.x, w.y, 16);
+                e->person.destinationX = w.toX;
+                e->person.destinationY = w.toY;
+                walkers.push_back(e);
+            }
+            Entity* stander = Make(EntityType::Person, EntityList::Persons); // stays where the walks end
+            EntityMoveTo(stander, T(2) + 3 * i, T(1) + 5, 16);
+            stander->person.destinationX = stander->x;
+            stander->person.destinationY = stander->y;
+            if (i == 1) {
+                hopper = Make(EntityType::Person, EntityList::Persons); // in and out of a walked tile each tick
+                EntityMoveTo(hopper, T(1) + 10, T(2) + 16, 16);
+            }
+        }
+        for (uint32_t now = 101; now <= 220; ++now) {
+            if (now == 130) {
+                // The tile the walks cross most, its chain turned round.
+                const int bucket = EntityBucketOf(T(1) + 16, T(2) + 16);
+                std::vector<uint16_t> chain = Bucket(bucket);
+                std::reverse(chain.begin(), chain.end());
+                g_aEntitySpatialHash[bucket] = chain.empty() ? kEntityIndexNull : chain[0];
+                for (size_t i = 0; i < chain.size(); ++i)
+                    g_aEntities[chain[i]].nextInTile = i + 1 < chain.size() ? chain[i + 1] : kEntityIndexNull;
+            }
+            EntityWalkPass(
+                now,
+                [&](Entity& e) {
+                    ++seen.visits;
+                    if (&e == hopper)
+                        EntityMoveTo(hopper, now % 2 == 0 ? T(1) + 10 : T(1) + 10 + 32, T(2) + 16, 16);
+                    else
+                        visit(e, now, planned);
+                },
+                [&](Entity& e) { visit(e, now, false); });
+            std::vector<uint16_t> chains;
+            for (int tx = 0; tx < 6; ++tx)
+                for (int ty = 0; ty < 6; ++ty) {
+                    const std::vector<uint16_t> chain = Bucket(EntityBucketOf(T(tx), T(ty)));
+                    chains.insert(chains.end(), chain.begin(), chain.end());
+                    chains.push_back(kEntityIndexNull);
+                }
+            seen.chains.push_back(chains);
+            if (now % 7 == 0 || now == 220) {
+                EntityStepsSettle();
+                for (const Entity* e : walkers) {
+                    seen.places.push_back(e->x);
+                    seen.places.push_back(e->y);
+                    seen.places.push_back(e->screenLeft);
+                    seen.places.push_back(e->screenTop);
+                }
+            }
+        }
+        return seen;
+    };
+    const Seen stepped = run(false);
+    const Seen planned = run(true);
+    ASSERT_EQ(planned.chains.size(), stepped.chains.size());
+    for (size_t t = 0; t < stepped.chains.size(); ++t)
+        ASSERT_EQ(planned.chains[t], stepped.chains[t]) << "tick " << 101 + t;
+    EXPECT_EQ(planned.places, stepped.places);
+    EXPECT_LT(planned.visits * 4, stepped.visits * 3) << "the planned walkers are passed over";
 }
 
 // A view repaints where it last drew a stepper and where the stepper stands
