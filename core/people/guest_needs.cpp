@@ -3,6 +3,15 @@
 // thinks about its most pressing need and may decide to go home. Also the
 // texts and faces the screens show, and the small operations on a person
 // that other rooms call.
+//
+// A visit is paced to the park's arrivals, which at their best bring some
+// 175 guests a month (more with awards and advertising): a guest that is
+// fed, watered, rested and has money left stays about twelve months, so
+// that a park with rides for 2,000 guests fills to them in the years a guest
+// objective gives. What ends a visit sooner is the player's to mend: hunger,
+// thirst and a toilet unseen (each wears the mood down), litter, long
+// queues, rain without shelter, prices that empty the guests' pockets, and
+// tiredness that rides, a sit after buying and benches put right.
 #include <algorithm>
 #include <array>
 
@@ -20,13 +29,19 @@
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
+#include "core/world/paths.h"
 
 namespace {
 
 constexpr uint8_t kUnhappy = 40;
 constexpr uint8_t kContentUpTo = 192; // happiness a content guest grows to by itself
 constexpr uint8_t kExhausted = 40;
-constexpr uint16_t kLongestVisit = 1200;  // needs steps (about 154,000 ticks, nine months and more)
+constexpr uint16_t kLongestVisit = 1536;  // needs steps: twelve months of 128 steps, a game year and a half
+constexpr uint16_t kVisitSpread = 255;    // up to two months more, each guest its own share by its number
+constexpr uint8_t kTiresEvery = 7;        // on foot a guest tires a point when its steps & this are 0 (every eighth)
+constexpr uint8_t kRestedAt = 160;        // a guest with less energy sits down on a bench it passes
+constexpr uint8_t kBenchRest = 16;        // energy a sit on a bench gives back
+constexpr uint8_t kDrawTypeSeat = 2;      // path additions drawn as long items along the sides: benches
 constexpr uint8_t kNoThoughtAge = 255;
 constexpr uint16_t kTextStatusFirst = 120;
 constexpr uint16_t kTextThoughtFirst = 1480;
@@ -92,6 +107,19 @@ uint8_t WeatherAndWait(Entity& e, int* mood, bool* wet)
         thought = kThoughtUmbrella;
     }
     return thought;
+}
+
+// A whole bench on the plain path the guest walks on.
+bool BenchHere(const Entity& e)
+{
+    const MapElement* path = PersonCurrentElement(e);
+    if (path == nullptr || path->GetType() != MapElementType::Footpath || PathIsQueue(*path))
+        return false;
+    const uint8_t addition = PathAddition(*path);
+    if (addition == 0 || (path->data[1] & kPathAdditionGhost) != 0 || (path->flags & kPathFlagAdditionBroken) != 0)
+        return false;
+    const PathAdditionObject& item = g_aPathAdditionObjects[addition - 1];
+    return item.loaded && item.drawType == kDrawTypeSeat;
 }
 
 // A rider whose car stands still because its ride broke down wants to be
@@ -188,14 +216,19 @@ void GuestNeedsStep(Entity& e)
     AgeThoughts(p);
     if (p.timeInPark < 0xFFFF)
         ++p.timeInPark;
-    p.hunger = Raise(p.hunger, 2);
-    p.thirst = Raise(p.thirst, 2);
+    // A meal or a drink lasts a guest a month or so (a hot day makes it
+    // thirstier, a drink sends it to the toilet sooner).
+    p.hunger = Raise(p.hunger, 1);
+    p.thirst = Raise(p.thirst, 1);
     p.toilet = Raise(p.toilet, 1);
-    // Sitting on a ride or resting after buying gives strength back; on foot
-    // a guest tires by a point every fourth step.
+    // Sitting on a ride or resting after buying gives strength back, and so
+    // does a bench that a tired guest walks by; on foot a guest tires slowly,
+    // from fresh to tired in about ten months.
     if (p.state == kStateOnRide || p.state == kStateBuying)
         p.energy = Raise(p.energy, 1);
-    else if ((p.timeInPark & 3) == 0)
+    else if (p.state == kStateWalking && p.energy < kRestedAt && BenchHere(e))
+        p.energy = Raise(p.energy, kBenchRest);
+    else if ((p.timeInPark & kTiresEvery) == 0)
         p.energy = Raise(p.energy, -1);
     p.nausea = Raise(p.nausea, -4);
     if (p.lost != 0 && p.lostCounter < 255 && ++p.lostCounter >= 30)
@@ -257,7 +290,7 @@ bool GuestWantsToLeave(const Entity& e)
 {
     const EntityPerson& p = e.person;
     return p.happiness < kUnhappy || p.energy < kExhausted || GuestOutOfMoney(p) ||
-           p.timeInPark >= kLongestVisit + (e.index & 127);
+           p.timeInPark >= kLongestVisit + (e.index & kVisitSpread);
 }
 
 // ---- Texts and faces ----------------------------------------------------------------

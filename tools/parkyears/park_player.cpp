@@ -195,6 +195,8 @@ void ParkPlayer::MonthlyRound()
             GameCommandExecute(kCommandSetRideStatus, 0, 0, kCommandFlagApply, i, kRideStatusOpen, 0, 0);
     }
 
+    if (m_careless)
+        return;
     const bool cash = !HasMoney() || FinanceGetCash() > kBuildCashAbove;
     const bool crowded = m_flatRides < 4 || 10 * g_ParkState.guestsInPark > 7 * g_ParkState.suggestedGuestMaximum;
     if (cash && crowded && m_flatRides < kMostFlatRides) {

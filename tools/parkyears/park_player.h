@@ -55,6 +55,9 @@ public:
     // With advertising on, the player keeps the park advertised while it has
     // the money (a guest objective's player would).
     void SetAdvertising(bool on) { m_advertise = on; }
+    // A careless player builds only its first day's rides and stalls and
+    // never hires more staff (a guest objective's player must do better).
+    void SetCareless(bool on) { m_careless = on; }
     // The first day's build, and the park opened.
     void FirstBuild();
     // A month of play at the top speed with the player's monthly round at its end.
@@ -73,4 +76,5 @@ private:
     int m_stallRounds = 0;
     std::string m_refusal;
     bool m_advertise = false;
+    bool m_careless = false;
 };

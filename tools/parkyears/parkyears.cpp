@@ -1,7 +1,8 @@
 // Plays campaign parks for years, headless, with the steady player of
 // park_player.h and prints their figures every half year as tab-separated
 // rows: "parkyears DATA_FOLDER YEARS[/MONTHS] PARK..." (a park by its file name,
-// "Name.sea" or "Name.sc6"). PARKYEARS_ADVERTISE set: the player advertises the park.
+// "Name.sea" or "Name.sc6"). PARKYEARS_ADVERTISE set: the player advertises the park;
+// PARKYEARS_CARELESS set: it builds no more than its first day's build.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +96,20 @@ void PrintGuests()
     });
     std::printf("  leaving %d: unhappy %d exhausted %d broke %d visit-over %d mean-visit %d admissions %u\n", leaving,
                 unhappy, exhausted, broke, long_, leaving > 0 ? visit / leaving : 0, g_ParkState.guestTotals[0]);
+    // How busy the park keeps its guests: rides a month of their visits, and what they have left to spend.
+    long rides = 0, steps = 0, cash = 0, inPark = 0;
+    EntityListForEach(EntityList::Persons, [&](Entity& e) {
+        const EntityPerson& p = e.person;
+        if (e.personType != 0 || p.outsidePark != 0)
+            return;
+        ++inPark;
+        rides += p.ridesRidden;
+        steps += p.timeInPark;
+        cash += p.cash;
+    });
+    std::printf("  rides a month %.2f mean visit so far %ld mean cash %ld\n",
+                steps > 0 ? 128.0 * static_cast<double>(rides) / static_cast<double>(steps) : 0.0,
+                inPark > 0 ? steps / inPark : 0, inPark > 0 ? cash / inPark : 0);
     std::printf("  awards:");
     for (const AwardSlot& award : g_ParkState.awards)
         if (award.monthsLeft != 0)
@@ -163,6 +178,7 @@ int main(int argc, char** argv)
         std::printf("%s\twalk from the gate %d tiles\n", argv[i], ParkWalkFromGate());
         ParkPlayer player;
         player.SetAdvertising(std::getenv("PARKYEARS_ADVERTISE") != nullptr);
+        player.SetCareless(std::getenv("PARKYEARS_CARELESS") != nullptr);
         player.FirstBuild();
         PrintRow(argv[i], player.Figures(), player.LastRefusal());
         for (int month = 1; month <= years * kMonthsPerYear; ++month) {

@@ -876,9 +876,9 @@ TEST_F(PeopleTest, GuestsWhoFindNoWayToAStallBuyAtOneTheyCanReach)
         EXPECT_LT(headingNear[i], 2500) << "ticks guest " << i << " headed for the stall it cannot reach";
 }
 
-// A content guest with money and strength left stays well past half a year
-// (a cash machine doubles its money): its visit ends after 1,200 needs steps
-// and up to 127 more, its own share by its number.
+// A content guest with money and strength left stays twelve months (a cash machine
+// doubles its money): its visit ends after 1,536 needs steps and up to 255
+// more, its own share by its number.
 TEST_F(GuestStateTest, AVisitEndsWhenItsTimeRunsOut)
 {
     EntityPerson& p = m_guest->person;
@@ -886,15 +886,63 @@ TEST_F(GuestStateTest, AVisitEndsWhenItsTimeRunsOut)
     p.energy = 200;
     p.happiness = 150;
     GuestRidesPrepare();
-    const int own = m_guest->index & 127;
+    const int own = m_guest->index & 255;
     const struct {
         int steps;
         bool leaves;
-    } cases[] = {{900, false}, {1199 + own, false}, {1200 + own, true}, {1400, true}};
+    } cases[] = {{1200, false}, {1535 + own, false}, {1536 + own, true}, {1800, true}};
     for (const auto& c : cases) {
         p.timeInPark = static_cast<uint16_t>(c.steps);
         EXPECT_EQ(GuestWantsToLeave(*m_guest), c.leaves) << c.steps << " steps";
     }
+}
+
+// What a needs step does to a guest's strength: on foot it tires a point
+// every eighth step; riding or sitting after buying gives a point back a
+// step; a tired guest walking over a whole bench rests there, a rested one
+// walks on by, and a broken bench or a lamp gives no rest.
+TEST_F(GuestStateTest, GuestsTireOnFootAndRestOnRidesAndBenches)
+{
+    MapElement* path = MapTileFind(T(20), T(12), [](const MapElement& m) {
+        return m.GetType() == MapElementType::Footpath;
+    });
+    ASSERT_NE(path, nullptr);
+    const PathAdditionObject kept[2] = {g_aPathAdditionObjects[0], g_aPathAdditionObjects[1]};
+    g_aPathAdditionObjects[0] = {true, 0, 0, 0, 2, 200, 255}; // a bench
+    g_aPathAdditionObjects[1] = {true, 0, 0, 0, 0, 100, 255}; // a lamp
+    enum Item { kNone, kBench, kBrokenBench, kLamp };
+    const struct {
+        uint8_t state;
+        Item item;
+        uint8_t energy;
+        int steps;
+        int expected;
+    } cases[] = {
+        {kStateWalking, kNone, 200, 16, 198},
+        {kStateQueuing, kNone, 200, 16, 198},
+        {kStateOnRide, kNone, 200, 4, 204},
+        {kStateBuying, kNone, 200, 4, 204},
+        {kStateWalking, kBench, 100, 1, 116},
+        {kStateWalking, kBench, 159, 1, 175},
+        {kStateWalking, kBench, 160, 8, 159},
+        {kStateWalking, kBrokenBench, 100, 8, 99},
+        {kStateWalking, kLamp, 100, 8, 99},
+    };
+    EntityPerson& p = m_guest->person;
+    for (const auto& c : cases) {
+        path->data[1] = static_cast<uint8_t>((path->data[1] & 0xF0) | (c.item == kNone ? 0 : c.item == kLamp ? 2 : 1));
+        path->flags = static_cast<uint8_t>((path->flags & ~kPathFlagAdditionBroken) |
+                                           (c.item == kBrokenBench ? kPathFlagAdditionBroken : 0));
+        p.state = c.state;
+        p.energy = c.energy;
+        p.timeInPark = 0;
+        for (int i = 0; i < c.steps; ++i)
+            GuestNeedsStep(*m_guest);
+        EXPECT_EQ(p.energy, c.expected) << "state " << int{c.state} << " item " << c.item << " energy "
+                                        << int{c.energy};
+    }
+    g_aPathAdditionObjects[0] = kept[0];
+    g_aPathAdditionObjects[1] = kept[1];
 }
 
 // A guest goes home when what it has left pays for no open ride, meal or
