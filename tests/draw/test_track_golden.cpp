@@ -278,7 +278,7 @@ std::vector<ScenePiece> Ride57Turns(bool inverted)
 std::vector<ScenePiece> LargeHalfLoops()
 {
     return {
-        {6, 7, 3, 0},  {183, 6, 3, 1}, {186, 6, 2, 1, 2}, {15, 4, 1, 0},
+        {6, 8, 4, 0},  {183, 7, 4, 1}, {186, 7, 3, 1, 2}, {15, 5, 2, 0},
         {6, 7, 6, 0},  {184, 6, 6, 1}, {185, 6, 7, 1, 2}, {15, 4, 8, 0},
     };
 }
@@ -538,7 +538,8 @@ const std::vector<RideTypeScene>& Scenes()
                           {114, 8, 1, 0}, {249, 4, 8, 0},                  // the trackside device, an upright
                       }, true)},
         {51, "ride51_tall", LargeHalfLoops()},
-        {51, "ride51_half_loops", {{56, 7, 2, 0}, {57, 5, 6, 0}}},   // the half loop up, and down
+        // The half loop up, and down, placed so that both tops stay in the frame in every rotation.
+        {51, "ride51_half_loops", {{56, 6, 3, 0}, {57, 5, 6, 0}}},
         {36, "ride36", StallsFacingFourWays(), "ride/TOILET1"},
         {48, "ride48", StallsFacingFourWays(), "ride/CAREHUT1"},
         {43, "ride43", {{66, 2, 5, 0}, {67, 2, 5, 12}, {67, 2, 5, 16}, {66, 7, 3, 0, 1}}},   // a tower of two sections

@@ -957,8 +957,14 @@ struct TrackHeights {
 TrackHeights PieceHeights(int rideType, int trackType, double lift, bool flip)
 {
     const TrackPieceShape* shape = TrackPieceShapeOf(rideType, trackType);
-    if (shape == nullptr || (RideTypeInfoOf(rideType).flags & kRideTypeInfoInverted) == 0)
+    if (shape == nullptr)
         return {lift, lift};
+    // Track hung over its cars with no variant of its own the other way up:
+    // where a piece ends turned over (the top of a half loop) the painters box
+    // its track and stand its post at the path's own height, not a lift below it.
+    if ((RideTypeInfoOf(rideType).flags & kRideTypeInfoInverted) == 0)
+        return {lift > 0 && shape->startBank == kTrackBankInverted ? 0 : lift,
+                lift > 0 && shape->endBank == kTrackBankInverted ? 0 : lift};
     const double other = -TrackLift(rideType, !flip);
     return {shape->startBank == kTrackBankInverted ? other : lift, shape->endBank == kTrackBankInverted ? other : lift};
 }
