@@ -355,19 +355,31 @@ int ObjectListRead()
     return count;
 }
 
+namespace {
+
+// Whether the list's record at this index names an object of another type
+// than its slot's; if so the object's name is kept for the message and logged.
+bool InSlotOfAnotherType(const ObjectHeader& header, int index)
+{
+    const int type = SlotType(index);
+    if (ObjectHeaderType(header) == type)
+        return false;
+    std::memcpy(g_ObjectLoad.errorName, header.name, kObjectNameLength);
+    g_ObjectLoad.errorName[kObjectNameLength] = '\0';
+    DebugLog("Objects: the object list names a %d object in a slot of type %d", ObjectHeaderType(header), type);
+    return true;
+}
+
+} // namespace
+
 int ObjectListCheck(const ObjectHeader* list, const ObjectHeader* packed, int packedCount)
 {
     for (int index = 0; index < kObjectSlotTotal; ++index) {
         const ObjectHeader& header = list[index];
         if (IsEmptyRecord(header))
             continue;
-        const int type = SlotType(index);
-        if (ObjectHeaderType(header) != type) {
-            std::memcpy(g_ObjectLoad.errorName, header.name, kObjectNameLength);
-            g_ObjectLoad.errorName[kObjectNameLength] = '\0';
-            DebugLog("Objects: the object list names a %d object in a slot of type %d", ObjectHeaderType(header), type);
+        if (InSlotOfAnotherType(header, index))
             return -2;
-        }
         if (const int result = ObjectCheckLoadable(header, packed, packedCount); result != 0)
             return result;
     }
@@ -382,14 +394,11 @@ int ObjectListLoadStep(int count)
         const ObjectHeader& header = s_aObjectList[index];
         if (IsEmptyRecord(header))
             continue;
-        const int type = SlotType(index);
-        if (ObjectHeaderType(header) != type) {
-            std::memcpy(g_ObjectLoad.errorName, header.name, kObjectNameLength);
-            g_ObjectLoad.errorName[kObjectNameLength] = '\0';
+        if (InSlotOfAnotherType(header, index)) {
             g_ObjectLoad.errorCode = -1;
-            DebugLog("Objects: the object list names a %d object in a slot of type %d", ObjectHeaderType(header), type);
             return -1;
         }
+        const int type = SlotType(index);
         g_ObjectLoad.requestedSlot = index - ObjectSlotBase(type);
         if (!ObjectLoad(header))
             return -1;

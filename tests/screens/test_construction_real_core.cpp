@@ -741,8 +741,12 @@ namespace {
 class CoasterInTheWindow : public CoasterOnARealCore {
 protected:
     BEConfig Screen() const override { return HudTestConfig(1024, 768, 768.0f / 320.0f); }
+
+    // With the tips on, the first piece built and the tip's animation run,
+    // the tip leaves the build button in sight.
+    void BuildTheFirstPieceAndLookAtTheTip();
 };
-class CoasterInAWideWindow : public CoasterOnARealCore {
+class CoasterInAWideWindow : public CoasterInTheWindow {
 protected:
     BEConfig Screen() const override { return HudTestConfig(1600, 900, 900.0f / 320.0f); }
 };
@@ -766,7 +770,7 @@ void ExpectTipClearOfTheBuildButton(HudLayout* construction, HudLayout* tip)
 }
 } // namespace
 
-TEST_F(CoasterInAWideWindow, TheTipAfterTheFirstPieceLeavesTheBuildButtonInSight)
+void CoasterInTheWindow::BuildTheFirstPieceAndLookAtTheTip()
 {
     g_pGameManager->SetTutorialHintsOn(true);
     ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
@@ -778,16 +782,14 @@ TEST_F(CoasterInAWideWindow, TheTipAfterTheFirstPieceLeavesTheBuildButtonInSight
     Frame();
 }
 
+TEST_F(CoasterInAWideWindow, TheTipAfterTheFirstPieceLeavesTheBuildButtonInSight)
+{
+    BuildTheFirstPieceAndLookAtTheTip();
+}
+
 TEST_F(CoasterInTheWindow, TheTipAfterTheFirstPieceLeavesTheBuildButtonInSight)
 {
-    g_pGameManager->SetTutorialHintsOn(true);
-    ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
-    Tap(TileOnScreen(kStationX, kStationY));
-    Build();
-    Frames(60);   // the tip's animation has run
-    ExpectTipClearOfTheBuildButton(Construction(), Open(kLayoutTutorialHint));
-    Release(Construction()->GetSlot(kWindowClose));
-    Frame();
+    BuildTheFirstPieceAndLookAtTheTip();
 }
 
 // A cost floats up only for what a step built: the first piece's ghost and
