@@ -26,6 +26,13 @@ protected:
     }
     std::string BuildLabel() { return ToolButtonLabelText(selector->GetSlot(kSelSlotBuild)); }
     std::string TextOf(int slot) { return static_cast<GUIText*>(selector->GetSlot(slot))->GetText(); }
+    // The list frame's height in layout units.
+    float ListHeight()
+    {
+        Vector2 low, high;
+        selector->GetSlot(kSelSlotListFrame)->GetBounds(low, high, false);
+        return (high.y - low.y) / HudGUIScale();
+    }
 
     LoRideSelector* selector = nullptr;
 };
@@ -219,12 +226,7 @@ TEST_F(RideSelectorTest, TheListGrowsUnderThePointerOnlyForRowsItHasNoRoomFor)
     engine->SetPointer({-100.0f, -100.0f});
     ASSERT_NE(OpenSelector(), nullptr);
     Frame();
-    const auto height = [&] {
-        Vector2 low, high;
-        selector->GetSlot(kSelSlotListFrame)->GetBounds(low, high, false);
-        return (high.y - low.y) / HudGUIScale();
-    };
-    const float resting = height();
+    const float resting = ListHeight();
     for (int tab = 0; tab < 5; ++tab) {
         SCOPED_TRACE(cases[tab].entries);
         engine->SetPointer({-100.0f, -100.0f});
@@ -232,17 +234,17 @@ TEST_F(RideSelectorTest, TheListGrowsUnderThePointerOnlyForRowsItHasNoRoomFor)
         Release(selector->GetSlot(kSelSlotTab0 + tab));
         Frame();
         ASSERT_EQ(selector->GetEntryCount(), cases[tab].entries);
-        EXPECT_NEAR(height(), resting, 1.0f);
+        EXPECT_NEAR(ListHeight(), resting, 1.0f);
         GUIObject* list = selector->GetSlot(kSelSlotListFrame);
         engine->SetPointer(Centre(list));
         Frame();
-        EXPECT_EQ(height() > resting + 1.0f, cases[tab].grows) << "pointed at: " << height() << " from " << resting;
+        EXPECT_EQ(ListHeight() > resting + 1.0f, cases[tab].grows) << "pointed at: " << ListHeight() << " from " << resting;
         if (cases[tab].entries == 0) {
             // A click on the empty list, pressed and released in one frame.
             const Vector2 at = Centre(list);
             Lift(Touch(at.x, at.y));
             Frames(3);
-            EXPECT_NEAR(height(), resting, 1.0f) << "clicked";
+            EXPECT_NEAR(ListHeight(), resting, 1.0f) << "clicked";
         }
     }
 }
@@ -258,19 +260,14 @@ TEST_F(RideSelectorTest, AGrownListShrinksWhenAnEmptyTabIsChosen)
     engine->SetPointer({-100.0f, -100.0f});
     ASSERT_NE(OpenSelector(), nullptr);
     Frame();
-    const auto height = [&] {
-        Vector2 low, high;
-        selector->GetSlot(kSelSlotListFrame)->GetBounds(low, high, false);
-        return (high.y - low.y) / HudGUIScale();
-    };
-    const float resting = height();
+    const float resting = ListHeight();
     engine->SetPointer(Centre(selector->GetSlot(kSelSlotListFrame)));
     Frame();
-    ASSERT_GT(height(), resting + 1.0f);
+    ASSERT_GT(ListHeight(), resting + 1.0f);
     Release(selector->GetSlot(kSelSlotTab0 + 1));
     Frame();
     EXPECT_EQ(TextOf(kSelSlotEmptyNote), Text("HUD_RIDE_NONE_OF_THIS_KIND"));
-    EXPECT_NEAR(height(), resting, 1.0f);
+    EXPECT_NEAR(ListHeight(), resting, 1.0f);
 }
 
 TEST_F(RideSelectorTest, TheResearchPageNamesTheLastDevelopmentAndLeadsToIt)

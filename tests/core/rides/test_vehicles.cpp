@@ -84,6 +84,20 @@ protected:
         return car;
     }
 
+    // Moves the car a step along its track onto its path; false at the end
+    // of the track or after a jump of more than 3 units (a test failure).
+    static bool StepWithoutAJump(Entity& car)
+    {
+        const int x = car.x, y = car.y, z = car.z;
+        if (!VehicleAdvance(car, 1))
+            return false;
+        VehiclePlaceOnPath(car);
+        const int moved = std::abs(car.x - x) + std::abs(car.y - y) + std::abs(car.z - z);
+        EXPECT_LE(moved, 3) << "a jump on track type " << int{car.vehicle.trackType} << " at step "
+                            << car.vehicle.trackProgress;
+        return moved <= 3;
+    }
+
     // Whether the car stands over a tile of the piece it is on (or on the
     // edge it leaves by).
     static bool OverItsPiece(int rideType, const Entity& car)
@@ -608,12 +622,8 @@ TEST_F(VehicleTest, ACarRunsOverTheClimbAndTheDropOntoTheirNeighbours)
         std::vector<int> run = {v.trackType};
         int highest = car->z;
         for (int step = 0; step < 2000; ++step) {
-            const int x = car->x, y = car->y, z = car->z;
-            if (!VehicleAdvance(*car, 1))
+            if (!StepWithoutAJump(*car))
                 break;
-            VehiclePlaceOnPath(*car);
-            const int moved = std::abs(car->x - x) + std::abs(car->y - y) + std::abs(car->z - z);
-            ASSERT_LE(moved, 3) << "a jump on track type " << int{v.trackType} << " at step " << v.trackProgress;
             if (run.back() != v.trackType)
                 run.push_back(v.trackType);
             highest = std::max<int>(highest, car->z);
@@ -656,12 +666,8 @@ TEST_F(VehicleTest, ACarRunsOverTheLargeHalfLoopsUpAndDown)
         int highest = car->z;
         bool overTheTop = false;
         for (int step = 0; step < 2000; ++step) {
-            const int x = car->x, y = car->y, z = car->z;
-            if (!VehicleAdvance(*car, 1))
+            if (!StepWithoutAJump(*car))
                 break;
-            VehiclePlaceOnPath(*car);
-            const int moved = std::abs(car->x - x) + std::abs(car->y - y) + std::abs(car->z - z);
-            ASSERT_LE(moved, 3) << "a jump on track type " << int{v.trackType} << " at step " << v.trackProgress;
             if (run.back() != v.trackType)
                 run.push_back(v.trackType);
             highest = std::max<int>(highest, car->z);
@@ -947,12 +953,9 @@ TEST_F(VehicleTest, ACarRunsThroughTheDoubleWidthPieces)
             std::vector<int> run = {v.trackType};
             int along = 0;
             for (int step = 0; step < 400; ++step) {
-                const int x = car->x, y = car->y, z = car->z;
-                if (!VehicleAdvance(*car, 1))
+                const int z = car->z;
+                if (!StepWithoutAJump(*car))
                     break;
-                VehiclePlaceOnPath(*car);
-                const int moved = std::abs(car->x - x) + std::abs(car->y - y) + std::abs(car->z - z);
-                ASSERT_LE(moved, 3) << "a jump on track type " << int{v.trackType} << " at step " << v.trackProgress;
                 EXPECT_EQ(car->z, z) << "level all the way";
                 if (run.back() != v.trackType)
                     run.push_back(v.trackType);
