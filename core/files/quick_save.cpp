@@ -63,10 +63,13 @@ void FreeCopies()
 
 int Folder() { return CoreFileFolder(kCoreFileQuickTemp); }
 
+// A player's work that could not be kept is a warning (it reaches the
+// terminal too), with the system's reason where there is one.
 void Fail()
 {
-    DebugLog("QuickSave: writing %s failed; %s is unchanged", CoreFileName(kCoreFileQuickTemp),
-             CoreFileName(s_Quick.target));
+    const int why = FileLastError(g_pCoreFileSystem);
+    DebugLogWarning("QuickSave: writing %s failed%s%s; %s is unchanged", CoreFileName(kCoreFileQuickTemp),
+                    why != 0 ? ": " : "", FileErrorWords(why), CoreFileName(s_Quick.target));
     FileClose(g_pCoreFileSystem, s_Quick.stream);
     s_Quick.stream = nullptr;
     FileDelete(g_pCoreFileSystem, CoreFileName(kCoreFileQuickTemp), Folder());
@@ -202,7 +205,8 @@ int ParkFileQuickSaveBegin(int inMemory)
     FileDelete(fs, temp, Folder());
     CoreFileStream* stream = FileOpenTemporary(fs, temp, Folder());
     if (stream == nullptr) {
-        DebugLog("QuickSave: cannot create %s", temp);
+        const int why = FileLastError(fs);
+        DebugLogWarning("QuickSave: cannot create %s%s%s", temp, why != 0 ? ": " : "", FileErrorWords(why));
         return 0;
     }
     s_Quick = {stream, {stream, ParkChunkKeyed, 0, 0, ParkChunkError::None}, 0, 0,
