@@ -193,6 +193,7 @@ int ParkFileQuickSaveBegin(int inMemory)
     ParkFileQuickSaveFinish();
     if (ParkFileIsBusy() || s_Quick.step >= 0 || fs == nullptr)
         return 0;
+    s_Quick.error = 0;
     bool saves = false;
     QuickSaveHeader header = {};
     header.gameMode = GameModeOf(g_bScreenMode, &saves);
@@ -207,6 +208,7 @@ int ParkFileQuickSaveBegin(int inMemory)
     if (stream == nullptr) {
         const int why = FileLastError(fs);
         DebugLogWarning("QuickSave: cannot create %s%s%s", temp, why != 0 ? ": " : "", FileErrorWords(why));
+        s_Quick.error = kParkFileErrorWrite;
         return 0;
     }
     s_Quick = {stream, {stream, ParkChunkKeyed, 0, 0, ParkChunkError::None}, 0, 0,
