@@ -70,13 +70,14 @@ MapElement* PersonCurrentElement(const Entity& e)
     // A walkable element at the height, in one masked compare of its first
     // four bytes against each walkable type: the type, no preview, the base.
     static_assert(std::endian::native == std::endian::little && offsetof(MapElement, baseHeight) == 2);
-    constexpr uint32_t kMask = 0x3C | uint32_t{kMapElementFlagPreview} << 8 | uint32_t{0xFF} << 16;
+    constexpr uint32_t kMask = kRunHeadTypeMask | kRunHeadPreview | uint32_t{0xFF} << 16;
     const uint32_t height = uint32_t{e.person.tileHeight} << 16;
-    const uint32_t path = height | static_cast<uint32_t>(MapElementType::Footpath) << 2;
-    const uint32_t entrance = height | static_cast<uint32_t>(MapElementType::Entrance) << 2;
-    return MapTileFind(e.person.tileX, e.person.tileY, [=](const MapElement& m) {
-        uint32_t head;
-        std::memcpy(&head, &m, sizeof head);
+    const uint32_t path = height | RunHeadOfType(MapElementType::Footpath);
+    const uint32_t entrance = height | RunHeadOfType(MapElementType::Entrance);
+    MapElement* const first = MapGetFirstElement(e.person.tileX, e.person.tileY);
+    if (first == nullptr)
+        return nullptr;
+    return RunFind<uint32_t>(first, RunStoreEnd(), [=](uint32_t head) {
         head &= kMask;
         return head == path || head == entrance;
     });
@@ -124,44 +125,51 @@ static_assert(kMapDirectionStepX[0] == -kMapTileUnits && kMapDirectionStepY[1] =
 // joins an edge at height edge from direction d (NeighbourThroughOpenSide's
 // find), and whether a walkable element came before it; end is the store's.
 template <int d>
-[[gnu::always_inline]] inline void LookSide(MapElement* m, const MapElement* end, int edge, MapElement** way, uint8_t& ways,
+[[gnu::always_inline]] inline void LookSide(MapElement* m, const MapElement* end, int edge, PersonAround* around, uint8_t& ways,
                                             uint8_t& current)
 {
     constexpr int back = d ^ 2;
-    if (m == nullptr || m >= end)
+    if (m == nullptr)
         return;
     // A flat path that joins, the common way, in one masked compare of the
     // element's eight bytes: its type and no preview in bytes 0-1, its base
     // at the edge's height, no slope in byte 4 and the joining side in byte 6.
-    // Anything else asks the whole test.
-    static_assert(sizeof(MapElement) == sizeof(uint64_t) && std::endian::native == std::endian::little);
+    // An element of no walkable type (the surface, scenery) is passed by its
+    // type bits; any other walkable one asks the whole test.
+    static_assert(std::endian::native == std::endian::little && offsetof(MapElement, data) == 4);
     constexpr uint64_t kJoin = uint64_t{1} << back << 48;
-    constexpr uint64_t kMask = 0x3C | uint64_t{kMapElementFlagPreview} << 8 | uint64_t{0xFF} << 16
-                               | uint64_t{kPathSloped} << 32 | kJoin;
-    const uint64_t key = static_cast<uint64_t>(MapElementType::Footpath) << 2 | static_cast<uint64_t>(edge) << 16 | kJoin;
+    constexpr uint64_t kKindMask = kRunHeadTypeMask | kRunHeadPreview;
+    constexpr uint64_t kMask = kKindMask | uint64_t{0xFF} << 16 | uint64_t{kPathSloped} << 32 | kJoin;
+    constexpr uint64_t kPath = RunHeadOfType(MapElementType::Footpath);
+    constexpr uint64_t kEntrance = RunHeadOfType(MapElementType::Entrance);
+    const uint64_t key = kPath | static_cast<uint64_t>(edge) << 16 | kJoin;
     bool walkableBefore = false;
-    for (;;) {
-        uint64_t bytes;
-        std::memcpy(&bytes, m, sizeof bytes);
-        if ((bytes & kMask) == key
-            || (IsWalkable(*m) && EdgeHeight(*m, back) == edge && (OpenSides(*m) & 1 << back) != 0)) {
-            way[d] = m;
-            ways = static_cast<uint8_t>(ways | 1 << d);
-            if (!walkableBefore)
-                current = static_cast<uint8_t>(current | 1 << d);
-            return;
-        }
-        walkableBefore = walkableBefore || IsWalkable(*m);
-        if (m->IsLastOfTile() || ++m >= end)
-            return;
-    }
+    MapElement* const found = RunFind<uint64_t>(m, end, [&](uint64_t bytes) {
+        if ((bytes & kMask) == key)
+            return true;
+        const uint64_t kind = bytes & kKindMask;
+        if (kind != kPath && kind != kEntrance)
+            return false;
+        const MapElement element = RunElementOf(bytes);
+        if (EdgeHeight(element, back) == edge && (OpenSides(element) & 1 << back) != 0)
+            return true;
+        walkableBefore = true;
+        return false;
+    });
+    if (found == nullptr)
+        return;
+    around->way[d] = found;
+    ways = static_cast<uint8_t>(ways | 1 << d);
+    if (!walkableBefore)
+        current = static_cast<uint8_t>(current | 1 << d);
 }
 
 } // namespace
 
 void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* around)
 {
-    MapElement* way[4] = {nullptr, nullptr, nullptr, nullptr};
+    for (MapElement*& way : around->way)
+        way = nullptr;
     uint8_t ways = 0;
     uint8_t current = 0;
     if (here != nullptr) {
@@ -176,7 +184,7 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
         // rim each neighbour's run is a step from this tile's in the table.
         constexpr uint32_t kInside = kMapUnitsEnd - 2 * kMapTileUnits;
         const bool inside = static_cast<uint32_t>(x - kMapTileUnits) < kInside && static_cast<uint32_t>(y - kMapTileUnits) < kInside;
-        const MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
+        const MapElement* const end = RunStoreEnd();
         MapElement* const* const tile = g_apMapTiles + (inside ? MapTileIndex(x, y) : 0);
         const auto side = [&](auto direction) [[gnu::always_inline]] {
             constexpr int d = decltype(direction)::value;
@@ -184,17 +192,13 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
                 return;
             MapElement* first = inside ? tile[kTileIndexStep[d]]
                                        : MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]);
-            LookSide<d>(first, end, base + (d == raised ? 2 : 0), way, ways, current);
+            LookSide<d>(first, end, base + (d == raised ? 2 : 0), around, ways, current);
         };
         side(std::integral_constant<int, 0>());
         side(std::integral_constant<int, 1>());
         side(std::integral_constant<int, 2>());
         side(std::integral_constant<int, 3>());
     }
-    around->way[0] = way[0];
-    around->way[1] = way[1];
-    around->way[2] = way[2];
-    around->way[3] = way[3];
     around->ways = ways;
     around->wayIsCurrent = current;
 }

@@ -157,41 +157,61 @@ MapElement* PersonFindBeside(const EntityPerson& p, int direction, Match match)
         return match(m) && !m.IsPreview() && std::abs(m.baseHeight - height) <= 2;
     });
 }
-// A tile's run read an element's first four bytes at a time (type and
-// direction, flags, base and clearance heights, as one little-endian word),
-// two elements to a bound check, for the questions a tile centre asks of
-// every element of a run. Bounded as MapTileFind: the run ends at its
-// last-of-tile element, or at the store's end in a damaged store.
+// A tile's run read a word of each element at a time, two elements to a
+// bound check, for the questions a tile centre asks of every element of a
+// run: its first four bytes (type and direction, flags, base and clearance
+// heights, as one little-endian word) or all eight. Bounded as MapTileFind:
+// the run ends at its last-of-tile element, or at the store's end in a
+// damaged store.
 constexpr uint32_t kRunHeadTypeShift = 2;
 constexpr uint32_t kRunHeadTypeMask = 0x3Cu;     // byte 0 bits 2-5
 constexpr uint32_t kRunHeadPreview = 0x1000u;    // byte 1 bit 4
 constexpr uint32_t kRunHeadLastOfTile = 0x8000u; // byte 1 bit 7
-inline uint32_t RunHead(const MapElement& m)
+static_assert(sizeof(MapElement) == sizeof(uint64_t));
+template <typename Word>
+inline Word RunWord(const MapElement& m)
 {
-    uint32_t head;
-    __builtin_memcpy(&head, &m, sizeof head);
-    return head;
+    static_assert(sizeof(Word) == 4 || sizeof(Word) == 8);
+    Word word;
+    __builtin_memcpy(&word, &m, sizeof word);
+    return word;
+}
+inline uint32_t RunHead(const MapElement& m) { return RunWord<uint32_t>(m); }
+// The element whose eight bytes a word holds, for the rare element that
+// asks the whole test of an element.
+inline MapElement RunElementOf(uint64_t word)
+{
+    MapElement m;
+    __builtin_memcpy(&m, &word, sizeof m);
+    return m;
 }
 // The end of the element store, where a run of a damaged store ends at the latest.
 inline const MapElement* RunStoreEnd() { return g_pElementStoreBase + kMapElementStoreSlots; }
-// The first element of the run from first that stop(head) takes; null when none.
-template <typename Stop>
-const MapElement* RunFindHead(const MapElement* first, const MapElement* end, Stop stop)
+// The first element of the run from first that stop(word) takes, asked of
+// the elements in order; null when none. Element is MapElement or const MapElement.
+template <typename Word, typename Element, typename Stop>
+[[gnu::always_inline]] inline Element* RunFind(Element* first, const MapElement* end, Stop stop)
 {
-    const MapElement* element = first;
+    Element* element = first;
     for (; element + 1 < end; element += 2) {
-        const uint32_t a = RunHead(element[0]);
+        const Word a = RunWord<Word>(element[0]);
         if (stop(a))
             return element;
         if ((a & kRunHeadLastOfTile) != 0)
             return nullptr;
-        const uint32_t b = RunHead(element[1]);
+        const Word b = RunWord<Word>(element[1]);
         if (stop(b))
             return element + 1;
         if ((b & kRunHeadLastOfTile) != 0)
             return nullptr;
     }
-    return element < end && stop(RunHead(*element)) ? element : nullptr;
+    return element < end && stop(RunWord<Word>(*element)) ? element : nullptr;
+}
+// The same by the first four bytes.
+template <typename Stop>
+const MapElement* RunFindHead(const MapElement* first, const MapElement* end, Stop stop)
+{
+    return RunFind<uint32_t>(first, end, stop);
 }
 // The first element of a run within two height steps of height of the type
 // that want gives (its type bits of byte 0, as a run head holds them) and not
