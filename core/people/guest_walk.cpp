@@ -143,6 +143,19 @@ template <int d>
     constexpr uint64_t kPath = RunHeadOfType(MapElementType::Footpath);
     constexpr uint64_t kEntrance = RunHeadOfType(MapElementType::Entrance);
     const uint64_t key = kPath | static_cast<uint64_t>(edge) << 16 | kJoin;
+    // The commonest run of all first: the ground (or anything of no walkable
+    // type) and the joining path on it, as the find below would take it.
+    if (m + 1 < end) {
+        const uint64_t ground = RunWord<uint64_t>(m[0]);
+        const uint64_t groundKind = ground & kKindMask;
+        if ((ground & kRunHeadLastOfTile) == 0 && groundKind != kPath && groundKind != kEntrance
+            && (RunWord<uint64_t>(m[1]) & kMask) == key) {
+            around->way[d] = m + 1;
+            ways = static_cast<uint8_t>(ways | 1 << d);
+            current = static_cast<uint8_t>(current | 1 << d);
+            return;
+        }
+    }
     bool walkableBefore = false;
     MapElement* const found = RunFind<uint64_t>(m, end, [&](uint64_t bytes) {
         if ((bytes & kMask) == key)
