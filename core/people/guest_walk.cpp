@@ -55,14 +55,6 @@ int EdgeHeight(const MapElement& e, int d)
     return e.baseHeight;
 }
 
-// The set bits of a four-bit mask of directions.
-constexpr uint8_t kDirectionCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-
-int Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    return std::abs(x1 - x2) + std::abs(y1 - y2);
-}
-
 } // namespace
 
 MapElement* PersonCurrentElement(const Entity& e)
@@ -216,31 +208,6 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
     around->wayIsCurrent = current;
 }
 
-namespace {
-
-// PersonHeadTo, for the walk's own choice to take without a call.
-[[gnu::always_inline]] inline void HeadTo(Entity& e, int direction, const MapElement& next)
-{
-    EntityPerson& p = e.person;
-    p.tileX = static_cast<int16_t>(p.tileX + kMapDirectionStepX[direction]);
-    p.tileY = static_cast<int16_t>(p.tileY + kMapDirectionStepY[direction]);
-    p.tileHeight = next.baseHeight;
-    p.pathByte4 = next.GetType() == MapElementType::Footpath ? next.data[0] : 0;
-    p.destinationX = static_cast<int16_t>(p.tileX + kTileCentre);
-    p.destinationY = static_cast<int16_t>(p.tileY + kTileCentre);
-    p.destinationTolerance = 0;
-    p.direction = static_cast<uint8_t>(direction);
-    p.nextDirection = static_cast<uint8_t>(direction);
-    e.spriteDirection = static_cast<uint8_t>(direction * 8);
-}
-
-} // namespace
-
-void PersonHeadTo(Entity& e, int direction, const MapElement& next)
-{
-    HeadTo(e, direction, next);
-}
-
 void PersonStepOnSlope(Entity& e, int32_t x, int32_t y)
 {
     const EntityPerson& p = e.person;
@@ -276,61 +243,19 @@ int PersonWalkOn(Entity& e, const PersonAround& around, int32_t goalX, int32_t g
     return PersonWalkOnThrough(e, around, goalX, goalY, accept);
 }
 
-int PersonWalkAmong(Entity& e, const PersonAround& around, uint8_t accepted, int32_t goalX, int32_t goalY)
-{
-    EntityPerson& p = e.person;
-    if (IsStaff(e)) {
-        for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
-            const int d = __builtin_ctz(w);
-            if (!PersonInPatrol(e, p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d]))
-                accepted = static_cast<uint8_t>(accepted & ~(1 << d));
-        }
-    }
-    if (accepted == 0)
-        return -1;
-    // The options are the accepted directions in rising order; option i is
-    // the i-th of them.
-    const int count = kDirectionCount[accepted & 0x0F];
-    const int back = p.direction ^ 2;
-    const uint32_t r = RandomNext();
-    int chosen = -1;
-    if (count == 1) {
-        chosen = __builtin_ctz(accepted);
-    } else if (goalX >= 0 && (r & 7) != 0) {
-        int best = 0x7FFFFFFF;
-        int i = 0;
-        for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1)), ++i) {
-            const int d = __builtin_ctz(w);
-            const int dist = Distance(p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d], goalX, goalY);
-            if (dist < best || (dist == best && ((r >> (8 + i)) & 1) != 0)) {
-                best = dist;
-                chosen = d;
-            }
-        }
-    } else {
-        // Wander: any way but back.
-        const uint8_t ahead = static_cast<uint8_t>(accepted & ~(1 << back));
-        const uint32_t forward = kDirectionCount[ahead & 0x0F];
-        uint32_t pick = (r >> 8) % forward;
-        uint8_t w = ahead;
-        for (; pick > 0; --pick)
-            w = static_cast<uint8_t>(w & (w - 1));
-        chosen = __builtin_ctz(w);
-    }
-    HeadTo(e, chosen, *around.way[chosen]);
-    return chosen;
-}
-
 // ---- Searching the ways -------------------------------------------------------------------
 
 int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accept, SearchVisit visit, void* context)
 {
     // Each tile once (by a bit per tile), in order of distance; a node keeps
     // the direction of the way's first step from the start.
+    // It keeps the walkable element the step reached too when that is the
+    // one the walker stands on there (the look's wayIsCurrent), else null.
     struct Node {
         int16_t x, y;
         uint8_t height;
         int8_t firstStep;
+        const MapElement* element;
     };
     static Node queue[kPersonSearchLimit];
     // Clear between searches: each search clears the bits it set (the start
@@ -357,15 +282,20 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
         return result;
     };
     mark(startX, startY);
-    const MapElement* start = PersonCurrentElement(walker);
+    const auto found = [](const PersonAround& around, int d) {
+        return (around.wayIsCurrent >> d & 1) != 0 ? around.way[d] : nullptr;
+    };
+    PersonAround around;
+    PersonLookAround(walker, PersonCurrentElement(walker), &around);
     for (int d = 0; d < 4; ++d) {
         if (firstDirection >= 0 && d != firstDirection)
             continue;
-        const MapElement* next = PersonNeighbour(walker, start, d);
+        const MapElement* next = around.way[d];
         const int32_t nx = startX + kMapDirectionStepX[d];
         const int32_t ny = startY + kMapDirectionStepY[d];
         if (next != nullptr && (accept == nullptr || accept(walker, *next)) && mark(nx, ny))
-            queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, static_cast<int8_t>(d)};
+            queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, static_cast<int8_t>(d),
+                             found(around, d)};
     }
     // The walker as it would stand on each tile reached, which the finds and
     // the filter read. Without a filter only its tile is read, so no copy of
@@ -390,14 +320,14 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
         at->person.tileY = node.y;
         at->person.tileHeight = node.height;
         // The four ways on, each neighbouring tile read once.
-        PersonAround around;
-        PersonLookAround(*at, PersonCurrentElement(*at), &around);
+        PersonLookAround(*at, node.element != nullptr ? node.element : PersonCurrentElement(*at), &around);
         for (int d = 0; d < 4 && tail < kPersonSearchLimit; ++d) {
             const MapElement* next = around.way[d];
             const int32_t nx = node.x + kMapDirectionStepX[d];
             const int32_t ny = node.y + kMapDirectionStepY[d];
             if (next != nullptr && (accept == nullptr || accept(*at, *next)) && mark(nx, ny))
-                queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, node.firstStep};
+                queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, node.firstStep,
+                                 found(around, d)};
         }
     }
     return done(-1);
