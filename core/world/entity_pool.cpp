@@ -86,34 +86,57 @@ uint16_t s_uWalkHead = kEntityIndexNull;
 uint16_t s_uWalkCount = 0;
 uint32_t s_uWalkMarkedTick = 0;
 // The planned walkers by the tick of their event or of their step into
-// another square: each is put in the wheel's bucket of its tick once, and
-// taken out when that bucket comes round; an entry whose walker has been
-// planned otherwise since is dropped then, one whose tick lies further
-// rounds ahead kept.
+// another square: a bit per order number in the wheel's row of that tick
+// (tick t in row t % kWalkWheel), for the ticks less than a turn of the
+// wheel after the marked one; the start of a tick's pass takes its row
+// into the marks and clears it. A plan that ends or leaves the list before
+// its ticks takes its bits back, so that a row holds the walkers due in
+// its tick and no other. A walker whose tick lies a turn or more ahead
+// waits among the far ones, each read at every pass start and marked in
+// the tick its walk names (dropped once none lies ahead).
 constexpr uint32_t kWalkWheel = 256;
-// A bucket's walkers; it grows out of line, so that a plan saves no registers.
-struct WalkBucket {
-    uint16_t* store = nullptr; // the held entries: storage.data(), of `capacity`
-    uint32_t count = 0;
-    uint32_t capacity = 0;
-    std::vector<uint16_t> storage;
-
-    [[gnu::noinline]] void Grow()
-    {
-        storage.resize(std::max<size_t>(64, storage.size() * 2));
-        store = storage.data();
-        capacity = static_cast<uint32_t>(storage.size());
-    }
-    void Push(size_t slot)
-    {
-        if (count == capacity)
-            Grow();
-        store[count++] = static_cast<uint16_t>(slot);
-    }
-};
-WalkBucket s_aWalkWheel[kWalkWheel];
+constexpr uint32_t kWalkWords = kEntityWalkOrders / 64;
+uint64_t s_aWalkRows[kWalkWheel][kWalkWords];
+std::vector<uint16_t> s_aWalkFar;
 
 constexpr uint8_t kPersonsListId = static_cast<uint8_t>(EntityList::Persons);
+
+[[gnu::noinline]] void WalkFarPush(size_t slot)
+{
+    s_aWalkFar.push_back(static_cast<uint16_t>(slot));
+}
+
+// The ordered walker of `slot` due in tick `tick`, after the marked one.
+inline void WalkArm(size_t slot, uint32_t tick)
+{
+    if (tick - s_uWalkMarkedTick >= kWalkWheel) {
+        WalkFarPush(slot);
+        return;
+    }
+    const uint32_t order = g_aEntityWalkOrderOf[slot];
+    s_aWalkRows[tick % kWalkWheel][order / 64] |= uint64_t{1} << (order % 64);
+}
+
+// Its bit of tick `tick` taken back, when that tick is still to be marked
+// (a far one is dropped when it comes: its walk no longer names it).
+inline void WalkDisarm(size_t slot, uint32_t tick)
+{
+    if (tick <= s_uWalkMarkedTick || tick - s_uWalkMarkedTick >= kWalkWheel)
+        return;
+    const uint32_t order = g_aEntityWalkOrderOf[slot];
+    s_aWalkRows[tick % kWalkWheel][order / 64] &= ~(uint64_t{1} << (order % 64));
+}
+
+// The bits of the ordered walker's plan, before the plan ends or its order number goes.
+void WalkDisarmPlan(size_t slot)
+{
+    const EntityWalkSlot& walk = g_aEntityWalk[slot];
+    if (walk.due == 0)
+        return;
+    WalkDisarm(slot, walk.due);
+    if (walk.cross != 0)
+        WalkDisarm(slot, walk.cross);
+}
 
 void WalkMark(size_t slot)
 {
@@ -144,9 +167,9 @@ void WalkMarkOrWait(size_t slot)
         WalkMark(slot);
         return;
     }
-    s_aWalkWheel[due % kWalkWheel].Push(slot);
+    WalkArm(slot, due);
     if (cross != 0)
-        s_aWalkWheel[cross % kWalkWheel].Push(slot);
+        WalkArm(slot, cross);
 }
 
 // The numbers dealt anew in the list's order, ending at the top of their
@@ -168,8 +191,10 @@ void WalkOrdersDeal()
     const uint32_t first = kEntityWalkOrders - count;
     uint32_t cursor = first - 1;
     std::fill(std::begin(g_aEntityWalkMarks), std::end(g_aEntityWalkMarks), uint64_t{0});
-    for (WalkBucket& bucket : s_aWalkWheel)
-        bucket.count = 0;
+    // Every number handed out since the last deal lies at or above the lowest.
+    for (uint64_t* row : s_aWalkRows)
+        std::fill(row + s_uWalkOrderLow / 64, row + kWalkWords, uint64_t{0});
+    s_aWalkFar.clear();
     for (uint32_t i = 0; i < count; ++i) {
         const uint16_t slot = s_aListed[i];
         const uint32_t order = first + i;
@@ -195,24 +220,35 @@ bool WalkOrdersFollowList()
            && s_uWalkCount == g_ParkState.tail.listCounts[EntityListSlot(EntityList::Persons)];
 }
 
-// The walkers whose event falls in tick `now` marked (the wheel's bucket of
-// the tick before was taken out in the pass before).
-void WalkWheelTurn(uint32_t now)
+// The far walkers whose walk names tick `now`, marked; those with a tick
+// still ahead kept.
+[[gnu::noinline]] void WalkFarTurn(uint32_t now)
 {
-    WalkBucket& bucket = s_aWalkWheel[now % kWalkWheel];
-    uint32_t kept = 0;
-    for (uint32_t i = 0; i < bucket.count; ++i) {
-        const uint16_t slot = bucket.store[i];
+    size_t kept = 0;
+    for (const uint16_t slot : s_aWalkFar) {
         const EntityWalkSlot& walk = g_aEntityWalk[slot];
         if (walk.due == now || (walk.cross == now && walk.due > now)) {
             if (g_aEntities[slot].listId == kPersonsListId)
                 WalkMark(slot);
-        } else if ((walk.due > now && walk.due % kWalkWheel == now % kWalkWheel)
-                   || (walk.cross > now && walk.cross % kWalkWheel == now % kWalkWheel)) {
-            bucket.store[kept++] = slot; // a round or more ahead
         }
+        if (walk.due > now || walk.cross > now)
+            s_aWalkFar[kept++] = slot;
     }
-    bucket.count = kept;
+    s_aWalkFar.resize(kept);
+}
+
+// The walkers whose event or step into another square falls in tick `now`
+// marked (the wheel's row of the tick before was taken in the pass before).
+void WalkWheelTurn(uint32_t now)
+{
+    uint64_t* const row = s_aWalkRows[now % kWalkWheel];
+    const uint32_t endWord = (g_uEntityWalkOrderEnd + 63) / 64;
+    for (uint32_t word = s_uWalkOrderLow / 64; word < endWord; ++word) {
+        g_aEntityWalkMarks[word] |= row[word];
+        row[word] = 0;
+    }
+    if (!s_aWalkFar.empty())
+        WalkFarTurn(now);
 }
 
 // The records were replaced (a reset or a load): their rectangles are theirs.
@@ -235,6 +271,26 @@ uint32_t WalkReached(size_t slot)
 }
 
 #ifdef QUARNBY_WALK_CHECK
+// At a pass start: a mark for every person held by its number, and a planned
+// walker marked exactly when its walk names the tick.
+void WalkCheckMarks(uint32_t now)
+{
+    for (uint32_t order = 0; order < kEntityWalkOrders; ++order) {
+        const bool marked = ((g_aEntityWalkMarks[order / 64] >> (order % 64)) & 1) != 0;
+        const uint16_t slot = g_aEntityWalkOrderSlot[order];
+        const bool held = order >= s_uWalkOrderLow && order < g_uEntityWalkOrderEnd && IsPoolIndex(slot)
+                          && g_aEntityWalkOrderOf[slot] == order && g_aEntities[slot].listId == kPersonsListId;
+        if (!held && !marked)
+            continue;
+        const EntityWalkSlot& walk = held ? g_aEntityWalk[slot] : EntityWalkSlot{};
+        if (held && (walk.due == 0 || marked == (walk.due == now || (walk.cross == now && walk.due > now))))
+            continue;
+        DebugLog("EntityWalk: order number %u (record %u, held %d) is %s in tick %u, due %u, crossing %u",
+                 unsigned(order), unsigned(slot), int(held), marked ? "marked" : "not marked", now, walk.due, walk.cross);
+        std::abort();
+    }
+}
+
 // The walker stepped tick by tick stands where its plan puts it at tick `to`.
 void WalkCheck(const Entity& entity, size_t slot, uint32_t to)
 {
@@ -339,9 +395,12 @@ void BucketUnlink(Entity& entity, int bucket)
 void WalkStop(Entity& entity, size_t slot, uint32_t reached)
 {
     const bool moved = WalkTo(entity, slot, reached);
+    const bool ordered = WalkOrdered(slot);
+    if (ordered)
+        WalkDisarmPlan(slot);
     g_aEntityWalk[slot].due = 0;
     g_aEntityWalk[slot].cross = 0;
-    if (WalkOrdered(slot))
+    if (ordered)
         WalkMark(slot); // visited from now on, in this pass when it is still ahead
     if (moved && g_aEntityStepWaits[slot] != 1)
         EntityStepWait(slot);
@@ -433,8 +492,10 @@ void EntityMoveToList(Entity* entity, EntityList list)
     const bool persons = entity->listId == kPersonsListId || newList == kPersonsListId;
     if (persons && !WalkOrdersFollowList())
         s_bWalkOrdersKept = false; // dealt anew at the next pass
-    if (s_bWalkOrdersKept && entity->listId == kPersonsListId)
+    if (s_bWalkOrdersKept && entity->listId == kPersonsListId) {
         WalkUnmark(index);
+        WalkDisarmPlan(index);
+    }
     // A person put at the head takes the number below the lowest: the
     // numbers are dealt anew first when none is left (the person is not
     // on the list yet).
@@ -643,6 +704,9 @@ void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross)
         return;
     if (++s_uWalkPlans == 0)
         s_uWalkPlans = 1;
+    const bool ordered = WalkOrdered(slot);
+    if (g_aEntityWalk[slot].due != 0 && ordered) [[unlikely]]
+        WalkDisarmPlan(slot); // a plan still running (a walker at its event or stepping has none)
     g_aEntityWalk[slot] = {due, s_uWalkPassTick, cross, s_uWalkPlans};
 #ifdef QUARNBY_WALK_CHECK
     s_aWalkPlanned[slot] = s_uWalkPassTick;
@@ -653,11 +717,11 @@ void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross)
         EntityStepWait(slot);
     // Unmarked until the wheel brings its event round; an event whose tick
     // was marked already is marked still.
-    if (WalkOrdered(slot) && due > s_uWalkMarkedTick && (cross == 0 || cross > s_uWalkMarkedTick)) {
+    if (ordered && due > s_uWalkMarkedTick && (cross == 0 || cross > s_uWalkMarkedTick)) {
         WalkUnmark(slot);
-        s_aWalkWheel[due % kWalkWheel].Push(slot);
+        WalkArm(slot, due);
         if (cross != 0)
-            s_aWalkWheel[cross % kWalkWheel].Push(slot);
+            WalkArm(slot, cross);
     }
 }
 
@@ -690,7 +754,7 @@ void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now
     walk.cross = 0;
     if (steps < static_cast<int>(walk.due - now - 1)) {
         walk.cross = now + static_cast<uint32_t>(steps) + 1;
-        s_aWalkWheel[walk.cross % kWalkWheel].Push(slot);
+        WalkArm(slot, walk.cross);
     }
     g_aEntityWalkMarks[order / 64] &= ~(uint64_t{1} << (order % 64));
 }
@@ -732,6 +796,9 @@ void EntityWalkPassStart(uint32_t now)
         WalkOrdersDeal();
     else
         WalkWheelTurn(now);
+#ifdef QUARNBY_WALK_CHECK
+    WalkCheckMarks(now);
+#endif
     EntityWalkPassBegin(now);
     g_uEntityWalkCursor = s_uWalkOrderLow - 1; // below every number: nobody passed yet
 }
