@@ -363,9 +363,25 @@ void RecountLitter()
     CountLitter(entity, bucket, 1);
 }
 
-// Takes the entity out of the bucket's chain; a chain that loops back on
-// itself (a damaged pool) is walked at most once round the pool.
-void BucketUnlink(Entity& entity, int bucket)
+// The link to the entity in the bucket's chain, found by a walk of the
+// chain (its predecessor into *previous), or null when the chain does not
+// hold it; a chain that loops back on itself (a damaged pool) is walked at
+// most once round the pool.
+[[gnu::noinline]] uint16_t* BucketFind(uint16_t index, int bucket, uint16_t* previous)
+{
+    *previous = kBucketHead;
+    uint16_t* link = &g_aEntitySpatialHash[bucket];
+    for (size_t steps = 0; IsPoolIndex(*link) && *link != index && steps < kEntityPoolSize; ++steps) {
+        *previous = *link;
+        link = &g_aEntities[*link].nextInTile;
+    }
+    return *link == index ? link : nullptr;
+}
+
+// Takes the entity out of the bucket's chain. Inline: a walker's step into
+// another square takes it; the walk of the chain, where the predecessor
+// kept is not the chain's, is out of line.
+[[gnu::always_inline]] inline void BucketUnlink(Entity& entity, int bucket)
 {
     const uint16_t index = EntityIndexOf(&entity);
     uint16_t previous = s_aPreviousInTile[index];
@@ -375,13 +391,8 @@ void BucketUnlink(Entity& entity, int bucket)
     } else if (IsPoolIndex(previous) && g_aEntities[previous].nextInTile == index) {
         link = &g_aEntities[previous].nextInTile;
     } else {
-        previous = kBucketHead;
-        link = &g_aEntitySpatialHash[bucket];
-        for (size_t steps = 0; IsPoolIndex(*link) && *link != index && steps < kEntityPoolSize; ++steps) {
-            previous = *link;
-            link = &g_aEntities[*link].nextInTile;
-        }
-        if (*link != index)
+        link = BucketFind(index, bucket, &previous);
+        if (link == nullptr)
             return;
     }
     *link = entity.nextInTile;
@@ -736,7 +747,10 @@ void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now
     EntityWalkSlot& walk = g_aEntityWalk[slot];
     const int16_t toX = entity.person.destinationX;
     const int16_t toY = entity.person.destinationY;
-#ifndef QUARNBY_WALK_CHECK
+#ifdef QUARNBY_WALK_CHECK
+    const int16_t x = entity.x;
+    const int16_t y = entity.y;
+#else
     // Its place as of this tick, out of the square its record's place (of
     // an earlier tick of the plan) lies in, as EntityStepTo takes it.
     const uint32_t n = now - walk.from;
@@ -747,10 +761,14 @@ void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now
     entity.y = y;
 #endif
     walk.from = now;
-    if (g_aEntityStepWaits[slot] != 1)
+    // A planned walker stays listed for the settles (flag 1 or 2) until the
+    // tick before its event, which comes after this one: its rectangle waits.
+    if (uint8_t& waits = g_aEntityStepWaits[slot]; waits != 0) [[likely]]
+        waits = 1;
+    else
         EntityStepWait(slot);
     // The next step into another square, when it comes before the event.
-    const int steps = std::min(EntityStepsInSquare(entity.x, toX - entity.x), EntityStepsInSquare(entity.y, toY - entity.y));
+    const int steps = std::min(EntityStepsInSquare(x, toX - x), EntityStepsInSquare(y, toY - y));
     walk.cross = 0;
     if (steps < static_cast<int>(walk.due - now - 1)) {
         walk.cross = now + static_cast<uint32_t>(steps) + 1;
