@@ -352,6 +352,9 @@ void RecountLitter()
         CountLitter(entity, EntityBucketOf(entity.x, entity.y), 1);
 }
 
+// kLitter: the entity may be litter, which the bucket's counts hold (a
+// planned walker is a person).
+template <bool kLitter = true>
 [[gnu::always_inline]] inline void BucketPush(Entity& entity, int bucket)
 {
     const uint16_t head = g_aEntitySpatialHash[bucket];
@@ -360,7 +363,8 @@ void RecountLitter()
         s_aPreviousInTile[head] = EntityIndexOf(&entity);
     g_aEntitySpatialHash[bucket] = entity.index;
     s_aPreviousInTile[EntityIndexOf(&entity)] = kBucketHead;
-    CountLitter(entity, bucket, 1);
+    if constexpr (kLitter)
+        CountLitter(entity, bucket, 1);
 }
 
 // The link to the entity in the bucket's chain, found by a walk of the
@@ -380,7 +384,8 @@ void RecountLitter()
 
 // Takes the entity out of the bucket's chain. Inline: a walker's step into
 // another square takes it; the walk of the chain, where the predecessor
-// kept is not the chain's, is out of line.
+// kept is not the chain's, is out of line. kLitter as BucketPush.
+template <bool kLitter = true>
 [[gnu::always_inline]] inline void BucketUnlink(Entity& entity, int bucket)
 {
     const uint16_t index = EntityIndexOf(&entity);
@@ -398,7 +403,8 @@ void RecountLitter()
     *link = entity.nextInTile;
     if (IsPoolIndex(entity.nextInTile))
         s_aPreviousInTile[entity.nextInTile] = previous;
-    CountLitter(entity, bucket, -1);
+    if constexpr (kLitter)
+        CountLitter(entity, bucket, -1);
 }
 
 // The walker stepped up to now and planned no more: moved or removed by
@@ -653,14 +659,15 @@ inline void PlaceAndMark(Entity& entity, int16_t x, int16_t y, int16_t z)
 }
 
 // A move out of the 32-unit square the entity stood in, which may change its
-// bucket.
+// bucket; kLitter as BucketPush.
+template <bool kLitter = true>
 [[gnu::always_inline]] inline void MoveBucket(Entity& entity, int16_t x, int16_t y)
 {
     const int oldBucket = EntityBucketOf(entity.x, entity.y);
     const int newBucket = EntityBucketOf(x, y);
     if (oldBucket != newBucket) {
-        BucketUnlink(entity, oldBucket);
-        BucketPush(entity, newBucket);
+        BucketUnlink<kLitter>(entity, oldBucket);
+        BucketPush<kLitter>(entity, newBucket);
     }
 }
 
@@ -756,7 +763,7 @@ void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now
     const uint32_t n = now - walk.from;
     const int16_t x = EntityStepsToward(entity.x, toX, n);
     const int16_t y = EntityStepsToward(entity.y, toY, n);
-    MoveBucket(entity, x, y);
+    MoveBucket<false>(entity, x, y);
     entity.x = x;
     entity.y = y;
 #endif

@@ -193,7 +193,7 @@ struct alignas(16) EntityWalkSlot {
 static_assert(sizeof(EntityWalkSlot) == 16);
 extern EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
 // After its step of this tick; due: the tick of its next event, cross: of
-// its first step into another square before it (0: none).
+// its first step into another square before it (0: none). For a person.
 void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross = 0);
 // In the pass, a planned walker's step into another square in its tick
 // (with QUARNBY_WALK_CHECK, stepped already: only its plan goes on).
