@@ -29,6 +29,7 @@ uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
 uint8_t g_aEntityStepWaits[kEntityPoolSize];
 EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
 uint64_t g_aEntityWalkMarks[kEntityWalkOrders / 64];
+uint32_t g_uEntityWalkMarksChanged = 0;
 uint16_t g_aEntityWalkOrderSlot[kEntityWalkOrders];
 uint16_t g_aEntityWalkOrderOf[kEntityPoolSize];
 uint32_t g_uEntityWalkCursor = 0;
@@ -142,12 +143,16 @@ void WalkMark(size_t slot)
 {
     const uint32_t order = g_aEntityWalkOrderOf[slot];
     g_aEntityWalkMarks[order / 64] |= uint64_t{1} << (order % 64);
+    if (order > g_uEntityWalkCursor)
+        ++g_uEntityWalkMarksChanged;
 }
 
 void WalkUnmark(size_t slot)
 {
     const uint32_t order = g_aEntityWalkOrderOf[slot];
     g_aEntityWalkMarks[order / 64] &= ~(uint64_t{1} << (order % 64));
+    if (order > g_uEntityWalkCursor)
+        ++g_uEntityWalkMarksChanged;
 }
 
 // Whether the record's order number and mark are kept: it is on the person
@@ -191,6 +196,7 @@ void WalkOrdersDeal()
     const uint32_t first = kEntityWalkOrders - count;
     uint32_t cursor = first - 1;
     std::fill(std::begin(g_aEntityWalkMarks), std::end(g_aEntityWalkMarks), uint64_t{0});
+    ++g_uEntityWalkMarksChanged;
     // Every number handed out since the last deal lies at or above the lowest.
     for (uint64_t* row : s_aWalkRows)
         std::fill(row + s_uWalkOrderLow / 64, row + kWalkWords, uint64_t{0});
@@ -247,6 +253,7 @@ void WalkWheelTurn(uint32_t now)
         g_aEntityWalkMarks[word] |= row[word];
         row[word] = 0;
     }
+    ++g_uEntityWalkMarksChanged;
     if (!s_aWalkFar.empty())
         WalkFarTurn(now);
 }
@@ -782,6 +789,8 @@ void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now
         WalkArm(slot, walk.cross);
     }
     g_aEntityWalkMarks[order / 64] &= ~(uint64_t{1} << (order % 64));
+    if (order > g_uEntityWalkCursor)
+        ++g_uEntityWalkMarksChanged;
 }
 
 #ifdef QUARNBY_WALK_CHECK
