@@ -414,25 +414,14 @@ uint8_t NearestRemedy(const Entity& e)
 
 } // namespace
 
-void GuestChooseGoal(Entity& e)
+namespace {
+
+// GuestChooseGoal past its first questions, out of line (most tile centres
+// end before): a guest heading for a ride whom a need calls away, or one
+// without a goal whose draw r came up.
+[[gnu::noinline]] void ChooseGoalAfterDraw(Entity& e, bool heading, bool needy, uint32_t r)
 {
     EntityPerson& p = e.person;
-    if (s_iOpenRideCount == 0)
-        return;
-    // A guest on its way to a shop that no path reaches any more looks elsewhere.
-    if (p.goalRide != kNoRide && s_aRideIsStall[p.goalRide] && !s_aStallServed[p.goalRide])
-        p.goalRide = kNoRide;
-    // A guest on its way to a ride goes on, unless a need comes first.
-    const bool heading = p.goalRide != kNoRide;
-    bool needy = false;
-    if (heading) {
-        needy = HasPressingNeed(p);
-        if (!needy || s_aRideIsStall[p.goalRide])
-            return;
-    }
-    const uint32_t r = RandomNext();
-    if ((r & 3) != 0)
-        return;
     // A hungry, thirsty or otherwise needy guest makes for the nearest place that helps.
     if (!heading)
         needy = HasPressingNeed(p);
@@ -489,74 +478,90 @@ void GuestChooseGoal(Entity& e)
     p.stepsToGoal = 0;
 }
 
+} // namespace
+
+void GuestChooseGoal(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if (s_iOpenRideCount == 0)
+        return;
+    // A guest on its way to a shop that no path reaches any more looks elsewhere.
+    if (p.goalRide != kNoRide && s_aRideIsStall[p.goalRide] && !s_aStallServed[p.goalRide])
+        p.goalRide = kNoRide;
+    // A guest on its way to a ride goes on, unless a need comes first.
+    const bool heading = p.goalRide != kNoRide;
+    bool needy = false;
+    if (heading) {
+        needy = HasPressingNeed(p);
+        if (!needy || s_aRideIsStall[p.goalRide])
+            return;
+    }
+    const uint32_t r = RandomNext();
+    if ((r & 3) != 0)
+        return;
+    ChooseGoalAfterDraw(e, heading, needy, r);
+}
+
 namespace {
 
-// GuestTrackBeside, for the tile centre's own call.
-[[gnu::always_inline]] inline bool TrackBesideInline(int32_t x, int32_t y, int height)
+// The directions (bit d as kMapDirectionStepX/Y give them) in which a tile
+// beside (x, y) holds a track element within two height steps of height
+// that is not a preview, as RunFindTypeNear finds one.
+[[gnu::always_inline]] inline unsigned TracksBeside(int32_t x, int32_t y, int height)
 {
-    // Off the outer ring each tile beside lies at a fixed offset in the tile
-    // table; there the first head of a run of one element answers for it.
-    if (x < kMapTileUnits || y < kMapTileUnits || x >= kMapUnitsEnd - kMapTileUnits || y >= kMapUnitsEnd - kMapTileUnits
-        || !MapIsOnGrid(x, y)) {
+    const MapElement* const end = RunStoreEnd();
+    const uint32_t want = RunHeadOfType(MapElementType::Track);
+    // Off the outer ring each tile beside lies at a fixed offset in the tile table.
+    if (x < kMapTileUnits || y < kMapTileUnits || x >= kMapUnitsEnd - kMapTileUnits || y >= kMapUnitsEnd - kMapTileUnits) {
         const MapElement* beside[4];
         TileRunsBesideRead(x, y, beside);
-        const MapElement* const end = RunStoreEnd();
-        bool any = false;
-        for (const MapElement* run : beside)
-            any = any || (run != nullptr && RunFindTypeNear(run, end, RunHeadOfType(MapElementType::Track), height) != nullptr);
-        return any;
+        unsigned found = 0;
+        for (int d = 0; d < 4; ++d)
+            if (beside[d] != nullptr && RunFindTypeNear(beside[d], end, want, height) != nullptr)
+                found |= 1u << d;
+        return found;
     }
     MapElement* const* const at = &g_apMapTiles[MapTileIndex(x, y)];
-    const MapElement* const end = RunStoreEnd();
     const uint32_t low = static_cast<uint32_t>(height) - 2u;
-    const uint32_t want = RunHeadOfType(MapElementType::Track);
     const auto stop = [want, low](uint32_t head) {
         return (head & (kRunHeadTypeMask | kRunHeadPreview)) == want && ((head >> 16) & 0xFFu) - low <= 4u;
     };
-    // The run's first two elements here, as RunFindHead reads them; a longer run by it.
-    const auto near = [end, stop, want, height](const MapElement* run) {
+    // The run's first two elements here, as RunFindHead reads them (most runs
+    // are no longer); a longer run by it.
+    const auto near = [end, stop, want, height](const MapElement* run) -> unsigned {
         if (run == nullptr || run >= end)
-            return false;
+            return 0;
         const uint32_t first = RunHead(run[0]);
         if (stop(first))
-            return true;
+            return 1;
         if ((first & kRunHeadLastOfTile) != 0 || run + 1 >= end)
-            return false;
+            return 0;
         const uint32_t second = RunHead(run[1]);
         if (stop(second))
-            return true;
+            return 1;
         if ((second & kRunHeadLastOfTile) != 0)
-            return false;
-        return RunFindTypeNear(run + 2, end, want, height) != nullptr;
+            return 0;
+        return RunFindTypeNear(run + 2, end, want, height) != nullptr ? 1 : 0;
     };
-    return near(at[-1]) || near(at[kMapTilesPerSide]) || near(at[1]) || near(at[-kMapTilesPerSide]);
+    static_assert(kMapDirectionStepX[0] == -32 && kMapDirectionStepY[1] == 32 && kMapDirectionStepX[2] == 32
+                  && kMapDirectionStepY[3] == -32);
+    return near(at[-1]) | near(at[kMapTilesPerSide]) << 1 | near(at[1]) << 2 | near(at[-kMapTilesPerSide]) << 3;
 }
 
-} // namespace
-
-bool GuestTrackBeside(int32_t x, int32_t y, int height)
-{
-    return TrackBesideInline(x, y, height);
-}
-
-bool GuestTryStallsAround(Entity& e)
+// The stalls of the tracks found beside the guest (bit d of found for
+// direction d), in the order of the directions: it buys at the first that
+// serves it. Out of line: most tile centres have none.
+[[gnu::noinline]] bool BuyBeside(Entity& e, unsigned found)
 {
     EntityPerson& p = e.person;
-    if (!HasPressingNeed(p) && p.goalRide == kNoRide && (p.cash <= 200 || (RandomNext() & 15) != 0))
-        return false;
-    // Most tile centres have no track beside: the walk below would find none.
-    if (!TrackBesideInline(p.tileX, p.tileY, p.tileHeight))
-        return false;
     // Buying changes no element: the runs beside are read once.
     const MapElement* beside[4];
     TileRunsBesideRead(p.tileX, p.tileY, beside);
     const MapElement* const end = RunStoreEnd();
     const int height = p.tileHeight;
-    for (int d = 0; d < 4; ++d) {
+    for (; found != 0; found &= found - 1) {
         const MapElement* track =
-            beside[d] == nullptr ? nullptr : RunFindTypeNear(beside[d], end, RunHeadOfType(MapElementType::Track), height);
-        if (track == nullptr)
-            continue;
+            RunFindTypeNear(beside[__builtin_ctz(found)], end, RunHeadOfType(MapElementType::Track), height);
         const uint8_t rideIndex = track->track.rideIndex;
         if (rideIndex >= kRideCapacity)
             continue;   // a damaged store's track of no ride
@@ -571,6 +576,23 @@ bool GuestTryStallsAround(Entity& e)
             p.goalRide = kNoRide;
     }
     return false;
+}
+
+} // namespace
+
+unsigned GuestTracksBeside(int32_t x, int32_t y, int height)
+{
+    return TracksBeside(x, y, height);
+}
+
+bool GuestTryStallsAround(Entity& e)
+{
+    const EntityPerson& p = e.person;
+    if (!HasPressingNeed(p) && p.goalRide == kNoRide && (p.cash <= 200 || (RandomNext() & 15) != 0))
+        return false;
+    // Most tile centres have no track beside: nothing to buy.
+    const unsigned found = TracksBeside(p.tileX, p.tileY, p.tileHeight);
+    return found != 0 && BuyBeside(e, found);
 }
 
 void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::*breakdown)

@@ -395,9 +395,10 @@ void GuestJoinQueue(Entity& e, uint8_t ride, int station);
 void GuestArriveAtRide(Entity& e, const MapElement& entrance);
 void GuestRideTick(Entity& e);        // states 3, 4 and 7
 bool GuestTryStallsAround(Entity& e);
-// Whether a tile beside (x, y) holds a track element within two height steps
-// of height that is not a preview: where GuestTryStallsAround may buy.
-bool GuestTrackBeside(int32_t x, int32_t y, int height);
+// The directions (bit d for direction d) in which a tile beside (x, y) holds
+// a track element within two height steps of height that is not a preview:
+// where GuestTryStallsAround may buy.
+unsigned GuestTracksBeside(int32_t x, int32_t y, int height);
 void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::*breakdown);
 
 // ---- Names and news (guest_news.cpp) ------------------------------------------------------
@@ -416,6 +417,8 @@ void GuestDropLitter(Entity& e, uint8_t kind);         // into a bin, else onto 
 // At a tile centre on a plain path: litter, vomit, broken items and
 // vandalism, a long clean walk, and the scenery around.
 void GuestPassPathItems(Entity& e, MapElement& path);
+// Small and large scenery (not previews) on the tile of (x, y) and the eight around it.
+int GuestSceneryAround(int32_t x, int32_t y);
 // A guest whose nausea is this high may be sick on the path (GuestVomit).
 constexpr uint8_t kVomitNausea = 200;
 void GuestVomit(Entity& e);
