@@ -89,8 +89,6 @@ constexpr uint8_t kSubToExit = 1;
 
 uint8_t s_aOpenRides[kRideCapacity];
 int s_iOpenRideCount = 0;
-bool s_bCashMachineOpen = false;
-int32_t s_iCheapestPrice = -1; // of the open rides, foods and drinks; -1 when none is open
 // Per ride: an open shop or facility with a plain path beside it, where a
 // guest can stand and buy (as GuestRidesPrepare found).
 bool s_aStallServed[kRideCapacity];
@@ -105,7 +103,7 @@ int32_t TileYOf(uint16_t packed) { return (packed >> 8) * 32; }
 
 bool RideUsable(const RideRecord& ride)
 {
-    return RideExists(ride) && ride.status == kRideStatusOpen && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0;
+    return GuestRideUsable(ride);
 }
 
 int StationWithEntrance(const RideRecord& ride)
@@ -288,17 +286,15 @@ bool StallHasPathBeside(const RideRecord& ride, uint8_t rideIndex)
 
 } // namespace
 
-bool GuestRideStillOpen(uint8_t rideIndex)
-{
-    return rideIndex < kRideCapacity && RideUsable(g_ParkState.park.rides[rideIndex]);
-}
+bool g_bGuestCashMachineOpen = false;
+int32_t g_iGuestCheapestPrice = -1;
 
 void GuestRidesPrepare()
 {
     s_iOpenRideCount = 0;
     std::fill(std::begin(s_aStallServed), std::end(s_aStallServed), false);
-    s_bCashMachineOpen = false;
-    s_iCheapestPrice = -1;
+    g_bGuestCashMachineOpen = false;
+    g_iGuestCheapestPrice = -1;
     const bool noneIsStall = RideTypeClass(kRideTypeNull) != kRideClassRide;
     for (size_t i = 0; i < kRideCapacity; ++i) {
         const RideRecord& ride = g_ParkState.park.rides[i];
@@ -308,26 +304,18 @@ void GuestRidesPrepare()
         s_aOpenRides[s_iOpenRideCount++] = static_cast<uint8_t>(i);
         const RideTypeRow& row = RideTypeRowGet(ride.type);
         s_aStallServed[i] = row.rideClass != kRideClassRide && StallHasPathBeside(ride, static_cast<uint8_t>(i));
-        s_bCashMachineOpen = s_bCashMachineOpen || (row.stall == RideStallKind::CashMachine && s_aStallServed[i]);
+        g_bGuestCashMachineOpen = g_bGuestCashMachineOpen || (row.stall == RideStallKind::CashMachine && s_aStallServed[i]);
         const ItemKind sells = ItemKindOf(StallItem(ride, row.stall));
         const bool keepsGoing = row.rideClass == kRideClassRide ? StationWithEntrance(ride) >= 0
                                                                  : sells == ItemKind::Food || sells == ItemKind::Drink;
-        if (keepsGoing && (s_iCheapestPrice < 0 || ride.price < s_iCheapestPrice))
-            s_iCheapestPrice = ride.price;
+        if (keepsGoing && (g_iGuestCheapestPrice < 0 || ride.price < g_iGuestCheapestPrice))
+            g_iGuestCheapestPrice = ride.price;
     }
-}
-
-bool GuestOutOfMoney(const EntityPerson& p)
-{
-    if (NoMoney() || (s_bCashMachineOpen && (p.personFlags & kPersonFlagCashTaken) == 0))
-        return false; // it can take out more
-    // Nothing left, or what is left pays for no ride, meal or drink.
-    return p.cash <= 0 || (s_iCheapestPrice >= 0 && p.cash < s_iCheapestPrice);
 }
 
 bool GuestCashMachineOpen()
 {
-    return s_bCashMachineOpen;
+    return g_bGuestCashMachineOpen;
 }
 
 bool GuestLowOnCash(const EntityPerson& p)
@@ -360,7 +348,7 @@ namespace {
 [[gnu::always_inline]] inline bool HasPressingNeed(const EntityPerson& p)
 {
     return p.hunger >= kNeedHigh || p.thirst >= kNeedHigh || p.toilet >= kToiletHigh || p.nausea >= kNeedHigh
-        || (s_bCashMachineOpen && GuestLowOnCash(p));
+        || (g_bGuestCashMachineOpen && GuestLowOnCash(p));
 }
 
 bool CanPay(const EntityPerson& p, const RideRecord& stall)
