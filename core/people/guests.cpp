@@ -51,12 +51,6 @@ int CountGuestsInPark(Test test)
     return count;
 }
 
-PeepTrailRecord& TrailOf(const Entity& e)
-{
-    const uint16_t index = e.index;
-    return g_aPeepTrails[index < kPeepTrailRecords ? index : kPeepTrailRecords];
-}
-
 void TrailEmpty(PeepTrailRecord& trail)
 {
     trail.readIndex = 0;
@@ -98,7 +92,7 @@ void PersonInitCommon(Entity& e, uint8_t personType, int32_t x, int32_t y, int32
     p.happiness = kHappyAbove;
     EntityMoveTo(&e, x, y, z);
     EntityMoveToList(&e, EntityList::Persons);
-    TrailEmpty(TrailOf(e));
+    TrailEmpty(PersonTrailOf(e));
 }
 
 // A new guest's liking for ride intensity (whole points, lowest in bits
@@ -310,26 +304,11 @@ void PersonTrailPrefetch(const Entity& e)
     // in each line the record touches, without a loop.
     constexpr size_t kLine = 64;
     constexpr size_t kPoints = sizeof(PeepTrailRecord) / kLine + 1;
-    const char* const first = reinterpret_cast<const char*>(&TrailOf(e));
+    const char* const first = reinterpret_cast<const char*>(&PersonTrailOf(e));
     [first]<size_t... k>(std::index_sequence<k...>) {
         (__builtin_prefetch(first + k * kLine, 1), ...);
     }(std::make_index_sequence<kPoints>());
     __builtin_prefetch(first + sizeof(PeepTrailRecord) - 1, 1);
-}
-
-void PersonTrailPush(const Entity& e)
-{
-    PeepTrailRecord& trail = TrailOf(e);
-    constexpr uint8_t kEntries = kPeepTrailPositions / 2;
-    if (trail.writeIndex >= kEntries || trail.readIndex >= kEntries)
-        trail.readIndex = trail.writeIndex = 0;
-    trail.positions[trail.writeIndex * 2] = static_cast<uint8_t>(e.person.tileX >> 5);
-    trail.positions[trail.writeIndex * 2 + 1] = static_cast<uint8_t>(e.person.tileY >> 5);
-    // Both indexes lie below kEntries here: one on wraps at it.
-    const auto next = [](uint8_t index) { return static_cast<uint8_t>(index + 1 == kEntries ? 0 : index + 1); };
-    trail.writeIndex = next(trail.writeIndex);
-    if (trail.writeIndex == trail.readIndex)
-        trail.readIndex = next(trail.readIndex);
 }
 
 uint32_t GuestAnimationFirstImage()
@@ -408,7 +387,7 @@ void PersonSideRecordClear(Entity* entity)
 {
     if (entity == nullptr)
         return;
-    PeepTrailRecord& trail = TrailOf(*entity);
+    PeepTrailRecord& trail = PersonTrailOf(*entity);
     TrailEmpty(trail);
     std::memset(trail.reserved, 0, sizeof trail.reserved);
     if (s_uSelectedPerson == entity->index)
@@ -544,7 +523,7 @@ void PeepTrailStartAll()
     EntityListForEach(EntityList::Persons, [&](const Entity& e) {
         if (!IsGuest(e))
             return;
-        TrailEmpty(TrailOf(e));
+        TrailEmpty(PersonTrailOf(e));
     });
 }
 
