@@ -143,7 +143,7 @@ TEST_F(TileRunsTest, TheRunsBesideAndAroundAreTheTileTablesOwn)
     }
 }
 
-TEST_F(TileRunsTest, ATrackBesideIsFoundAsTheElementByElementFindFindsIt)
+TEST_F(TileRunsTest, TheTracksBesideAreFoundAsTheElementByElementFindFindsThem)
 {
     // Tiles inside the map and on its edges, runs of one to five elements of
     // random make-up, one of them now and then at the store's very end
@@ -156,7 +156,7 @@ TEST_F(TileRunsTest, ATrackBesideIsFoundAsTheElementByElementFindFindsIt)
         const int32_t y = kPlaces[round % std::size(kPlaces)][1];
         const int height = 2 + static_cast<int>(random() % 250);
         const int openSide = round % 5 == 0 ? static_cast<int>(random() % 4) : -1;
-        bool expected = false;
+        unsigned expected = 0;
         for (int d = 0; d < 4; ++d) {
             const int32_t nx = x + kMapDirectionStepX[d];
             const int32_t ny = y + kMapDirectionStepY[d];
@@ -166,9 +166,37 @@ TEST_F(TileRunsTest, ATrackBesideIsFoundAsTheElementByElementFindFindsIt)
             const bool open = d == openSide;
             const size_t slot = open ? kMapElementStoreSlots - static_cast<size_t>(length) : 2000 + static_cast<size_t>(d) * 8;
             RandomRun(random, slot, length, height, open, nx, ny);
-            expected = expected || SlowFindNear(nx, ny, MapElementType::Track, height) != nullptr;
+            if (SlowFindNear(nx, ny, MapElementType::Track, height) != nullptr)
+                expected |= 1u << d;
         }
-        EXPECT_EQ(GuestTrackBeside(x, y, height), expected) << "round " << round << " at " << x << "," << y;
+        EXPECT_EQ(GuestTracksBeside(x, y, height), expected) << "round " << round << " at " << x << "," << y;
+    }
+}
+
+TEST_F(TileRunsTest, TheSceneryAroundIsCountedAsElementByElement)
+{
+    // The nine tiles' runs of one to five elements, inside the map and on its
+    // edges; now and then one at the store's very end without its last flag.
+    std::mt19937 random(9);
+    const int32_t kPlaces[][2] = {{T(40), T(40)}, {0, 0}, {T(255), T(255)}, {T(255), T(7)}, {T(7), 0},
+                                  {T(1), T(1)},   {T(254), T(254)}};
+    for (int round = 0; round < 3000; ++round) {
+        const int32_t x = kPlaces[round % std::size(kPlaces)][0];
+        const int32_t y = kPlaces[round % std::size(kPlaces)][1];
+        const int openTile = round % 4 == 0 ? static_cast<int>(random() % 9) : -1;
+        int expected = 0;
+        for (int k = 0; k < 9; ++k) {
+            const int32_t tx = x + (k % 3 - 1) * 32;
+            const int32_t ty = y + (k / 3 - 1) * 32;
+            if (!MapIsOnGrid(tx, ty))
+                continue;
+            const int length = 1 + static_cast<int>(random() % 5);
+            const bool open = k == openTile;
+            const size_t slot = open ? kMapElementStoreSlots - static_cast<size_t>(length) : 3000 + static_cast<size_t>(k) * 8;
+            RandomRun(random, slot, length, 100, open, tx, ty);
+            expected += SlowSceneryCount(tx, ty);
+        }
+        EXPECT_EQ(GuestSceneryAround(x, y), expected) << "round " << round << " at " << x << "," << y;
     }
 }
 
