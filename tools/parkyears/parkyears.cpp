@@ -47,9 +47,9 @@ void PrintRides()
         const RideRecord& ride = g_ParkState.park.rides[i];
         if (!RideExists(ride))
             continue;
-        std::printf("  ride %d type %d class %d status %d customers %u price %d excitement %d flags %x\n", i,
+        std::printf("  ride %d type %d class %d status %d customers %u price %d excitement %d intensity %d value %d flags %x\n", i,
                     ride.type, RideTypeClass(ride.type), ride.status, ride.totalCustomers, ride.price,
-                    ride.excitement, ride.lifecycleFlags);
+                    ride.excitement, ride.intensity, ride.value, ride.lifecycleFlags);
     }
 }
 
