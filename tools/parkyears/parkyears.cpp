@@ -3,6 +3,7 @@
 // rows: "parkyears DATA_FOLDER YEARS[/MONTHS] PARK..." (a park by its file name,
 // "Name.sea" or "Name.sc6"). PARKYEARS_ADVERTISE set: the player advertises the park;
 // PARKYEARS_CARELESS set: it builds no more than its first day's build.
+// PARKYEARS_DEBUG set: the coasters it looks for and places are told on the error stream.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
