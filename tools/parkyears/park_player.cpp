@@ -37,6 +37,7 @@
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/paths.h"
+#include "core/world/scenery.h"
 #include "tools/parkgen/park_builder.h"
 
 namespace {
@@ -54,6 +55,7 @@ constexpr int kFlatRidesPerStallRound = 3;   // food and drink again after so ma
 constexpr int kMostCoasters = 6;
 constexpr int kFlatRidesBeforeCoaster = 8;   // a coaster once the park has so many flat rides (or no room for more)
 constexpr int kCoasterSearchStep = 3;        // tiles between the places a design is tried at
+constexpr int kMostUnjoinedSites = 4;         // sites tried whose doors no path joined to the walk, in one search
 constexpr int kQueueType = 0x80;             // the footpath command's path type: a queue line
 constexpr int kFramesPerMonth = 65536 / kMonthProgressPerTick / 10; // a due tick runs ten at the top speed
 
@@ -102,6 +104,8 @@ int32_t Units(int tile) { return tile * kMapTileUnits; }
 
 // What stands on a tile besides its ground: nothing (owned, flat land), a
 // plain path of the walk, or something else.
+// A player clears the trees and shrubs where it builds: small scenery leaves
+// a tile free.
 enum class TileUse { Free, Walk, Taken };
 TileUse UseOf(int tx, int ty, bool flatOnly = true)
 {
@@ -114,13 +118,28 @@ TileUse UseOf(int tx, int ty, bool flatOnly = true)
                 use = TileUse::Taken;
         } else if (e->GetType() == MapElementType::Footpath && !PathIsQueue(*e) && use != TileUse::Taken) {
             use = TileUse::Walk;
-        } else {
+        } else if (e->GetType() != MapElementType::SmallScenery) {
             return TileUse::Taken;
         }
         if (e->IsLastOfTile())
             break;
     }
     return use;
+}
+
+// Takes the small scenery off the tile.
+void ClearSmallScenery(int tx, int ty)
+{
+    for (bool removed = true; removed;) {
+        removed = false;
+        const MapElement* tree = MapTileFind(Units(tx), Units(ty), [](const MapElement& m) {
+            return m.GetType() == MapElementType::SmallScenery;
+        });
+        if (tree != nullptr)
+            removed = GameCommandExecute(kCommandRemoveSmallScenery, Units(tx), Units(ty), kCommandFlagApply,
+                                         tree->baseHeight, SmallScenerySlot(*tree), tree->typeAndDirection, 0) !=
+                      g_iMoneyFail;
+    }
 }
 
 bool HasTrackOf(int ride, int tx, int ty)
@@ -158,6 +177,7 @@ bool JoinDoor(int ride, uint16_t door, int pathType, std::vector<std::pair<int, 
         open.pop_front();
         if (UseOf(x, y) == TileUse::Walk) {
             for (std::pair<int, int> at = from[{x, y}]; at != std::make_pair(dx, dy); at = from[at]) {
+                ClearSmallScenery(at.first, at.second);
                 const int ground = MapGetSurfaceElement(Units(at.first), Units(at.second))->baseHeight;
                 if (GameCommandExecute(kCommandPlaceFootpath, Units(at.first), Units(at.second), kCommandFlagApply,
                                        ground, pathType, 0, 0) == g_iMoneyFail)
@@ -196,6 +216,7 @@ int WalkPathSlot()
 int PlaceLoadedDesign(int32_t keepCash)
 {
     const int slot = WalkPathSlot();
+    int unjoined = 0;
     for (int ty = 2; ty < static_cast<int>(g_uMapSize) - 2; ty += kCoasterSearchStep)
         for (int tx = 2; tx < static_cast<int>(g_uMapSize) - 2; tx += kCoasterSearchStep) {
             if (UseOf(tx, ty) != TileUse::Free)
@@ -205,17 +226,24 @@ int PlaceLoadedDesign(int32_t keepCash)
                 g_uTrackDesignRotation = static_cast<uint8_t>(rotation);
                 TrackDesignPlaceRun(Units(tx), Units(ty), ground, kTrackDesignRunMark, 0, nullptr, nullptr);
                 const TrackDesignRunState run = g_TrackDesignRun;
-                // The footprint and a tile round it free, and the walk close by.
+                // The footprint's box free, the walk on a tile round it.
+                const int x1 = run.minX / kMapTileUnits, x2 = run.maxX / kMapTileUnits;
+                const int y1 = run.minY / kMapTileUnits, y2 = run.maxY / kMapTileUnits;
                 bool free = true, walkNear = false;
-                for (int y = run.minY / kMapTileUnits - 1; y <= run.maxY / kMapTileUnits + 1 && free; ++y)
-                    for (int x = run.minX / kMapTileUnits - 1; x <= run.maxX / kMapTileUnits + 1 && free; ++x) {
+                for (int y = y1 - 1; y <= y2 + 1 && free; ++y)
+                    for (int x = x1 - 1; x <= x2 + 1 && free; ++x) {
                         const TileUse use = UseOf(x, y, false);
-                        free = use != TileUse::Taken;
-                        walkNear = walkNear || use == TileUse::Walk;
+                        if (x < x1 || x > x2 || y < y1 || y > y2)
+                            walkNear = walkNear || use == TileUse::Walk;
+                        else
+                            free = use == TileUse::Free;
                     }
                 if (!free || !walkNear)
                     continue;
                 ++s_iSitesFound;
+                for (int y = y1; y <= y2; ++y)
+                    for (int x = x1; x <= x2; ++x)
+                        ClearSmallScenery(x, y);
                 int32_t ride = -1;
                 int32_t cost = g_iMoneyFail;
                 int z = ground;
@@ -246,7 +274,9 @@ int PlaceLoadedDesign(int32_t keepCash)
                 for (const auto& [px, py] : laid)
                     GameCommandExecute(kCommandRemoveFootpath, Units(px), Units(py), kCommandFlagApply,
                                        MapGetSurfaceElement(Units(px), Units(py))->baseHeight, 0, 0, 0);
-                return -1;
+                if (++unjoined == kMostUnjoinedSites)
+                    return -1;
+                break; // the next site
             }
         }
     return -1;
@@ -348,8 +378,9 @@ bool ParkPlayer::PlaceCoaster()
         std::vector<std::pair<std::string, int>> designs;
         for (int i = 0; i < count; ++i)
             designs.emplace_back(TrackDesignListGetName(i), TrackDesignListGetValue(i));
+        const char* only = std::getenv("PARKYEARS_DESIGN");
         for (const auto& [name, folder] : designs) {
-            if (TrackDesignLoad(folder, (name + ".td6").c_str()) == 0)
+            if ((only != nullptr && name != only) || TrackDesignLoad(folder, (name + ".td6").c_str()) == 0)
                 continue;
             const int ride = PlaceLoadedDesign(kBuildCashAbove);
             if (std::getenv("PARKYEARS_DEBUG") != nullptr)
@@ -357,6 +388,7 @@ bool ParkPlayer::PlaceCoaster()
                              g_TrackDesign.footprintX, g_TrackDesign.footprintY);
             if (ride >= 0) {
                 GameCommandExecute(kCommandSetRideStatus, 0, 0, kCommandFlagApply, ride, kRideStatusOpen, 0, 0);
+                m_lastCoaster = ride;
                 return true;
             }
         }

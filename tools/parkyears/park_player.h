@@ -67,6 +67,8 @@ public:
     ParkPlayerFigures Figures() const;
     // The last refusal of a build (empty when none).
     const std::string& LastRefusal() const { return m_refusal; }
+    // The coaster placed last, -1 when none.
+    int LastCoaster() const { return m_lastCoaster; }
 
 private:
     void MonthlyRound();
@@ -79,6 +81,7 @@ private:
     int m_stallRounds = 0;
     int m_coasters = 0;
     int m_coasterTries = 0;
+    int m_lastCoaster = -1;
     std::string m_refusal;
     bool m_advertise = false;
     bool m_careless = false;
