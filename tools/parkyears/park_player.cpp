@@ -168,14 +168,31 @@ bool JoinDoor(int ride, uint16_t door, int pathType, std::vector<std::pair<int, 
     if (front < 0)
         return false;
     const int sx = dx + kMapDirectionStepX[front] / kMapTileUnits, sy = dy + kMapDirectionStepY[front] / kMapTileUnits;
-    if (UseOf(sx, sy) == TileUse::Taken)
+    // The way is level with the door, over level ground, to a plain path at that height.
+    const MapElement* doorElement = MapTileFind(Units(dx), Units(dy), [ride](const MapElement& m) {
+        return m.GetType() == MapElementType::Entrance && m.data[3] == ride;
+    });
+    if (doorElement == nullptr)
+        return false;
+    const int height = doorElement->baseHeight;
+    const auto level = [height](int x, int y) {
+        const TileUse use = UseOf(x, y);
+        if (use == TileUse::Free)
+            return MapGetSurfaceElement(Units(x), Units(y))->baseHeight == height ? use : TileUse::Taken;
+        if (use == TileUse::Walk && MapTileFind(Units(x), Units(y), [height](const MapElement& m) {
+                return m.GetType() == MapElementType::Footpath && m.baseHeight == height && !PathIsSloped(m);
+            }) != nullptr)
+            return use;
+        return TileUse::Taken;
+    };
+    if (level(sx, sy) == TileUse::Taken)
         return false;
     std::map<std::pair<int, int>, std::pair<int, int>> from = {{{sx, sy}, {dx, dy}}};
     std::deque<std::pair<int, int>> open = {{sx, sy}};
     while (!open.empty()) {
         const auto [x, y] = open.front();
         open.pop_front();
-        if (UseOf(x, y) == TileUse::Walk) {
+        if (level(x, y) == TileUse::Walk) {
             for (std::pair<int, int> at = from[{x, y}]; at != std::make_pair(dx, dy); at = from[at]) {
                 ClearSmallScenery(at.first, at.second);
                 const int ground = MapGetSurfaceElement(Units(at.first), Units(at.second))->baseHeight;
@@ -191,7 +208,7 @@ bool JoinDoor(int ride, uint16_t door, int pathType, std::vector<std::pair<int, 
         for (int d = 0; d < 4; ++d) {
             const std::pair<int, int> next = {x + kMapDirectionStepX[d] / kMapTileUnits,
                                               y + kMapDirectionStepY[d] / kMapTileUnits};
-            if (from.count(next) == 0 && UseOf(next.first, next.second) != TileUse::Taken) {
+            if (from.count(next) == 0 && level(next.first, next.second) != TileUse::Taken) {
                 from[next] = {x, y};
                 open.push_back(next);
             }
