@@ -84,7 +84,7 @@ constexpr Expected kExpected[] = {
     // The small coasters for a plot beside the walk: one drop from a short
     // lift, a loop or a hill, and turns; milder than the big ones.
     {"Wrenwing Loop.td6", 350, 600, 250, 600, 170, 12, 20, 18},
-    {"Hawthorn Stoop.td6", 350, 600, 250, 600, 170, 14, 22, 20},
+    {"Hawthorn Stoop.td6", 350, 600, 250, 600, 170, 14, 22, 24},
     {"Acorn Hop.td6", 250, 500, 250, 600, 120, 8, 16, 16},
     // Wooden switchback cars: a short lift and little hills, carried by its six stretches of double track.
     {"Dovecote Dodge.td6", 400, 600, 300, 700, 200, 8, 14},

@@ -128,11 +128,6 @@ std::string LongStation(int n) { return "station-start" + Repeat("station", n) +
 std::string Flats(int n) { return Repeat("flat", n); }
 // A chain lift from level track up n gentle slopes and back to level.
 std::string Lift(int n) { return " up-start+lift" + Repeat("up+lift", n) + " up-end+lift"; }
-// A chain lift from level track up n steep slopes and back to level.
-std::string SteepLift(int n)
-{
-    return " up-start+lift steep-start+lift" + Repeat("steep+lift", n) + " steep-end+lift up-end+lift";
-}
 std::string Climb(int n) { return " up-start" + Repeat("up", n) + " up-end"; }
 std::string Fall(int n) { return " down-start" + Repeat("down", n) + " down-end"; }
 std::string Hill(int n) { return Climb(n) + Fall(n); }
@@ -457,10 +452,10 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
          Station() + Lift(5) + " right-large" + Flats(4) + " right-large" + Dive(0, 0) + LoopRight() + Fall(0) +
              " block-brakes right-large" + Flats(3) + " right-large" + Flats(1),
          2},
-        // A steep chain lift, banked turns over its top and a long steep dive, then a hill.
+        // A tall lift, banked turns over its top and a long dive, then a hill.
         {"Hawthorn Stoop.td6", "SHRIKE1", 44,
-         Station() + SteepLift(2) + BankedCorner() + Flats(3) + BankedCorner() + Dive(2, 0) + Flats(1) + Hill(0) +
-             " block-brakes right-large" + Flats(5) + " right-large" + Flats(3),
+         Station() + Lift(9) + BankedCorner() + Flats(5) + BankedCorner() + Dive(1, 1) + Flats(1) + Hill(0) +
+             Flats(5) + " block-brakes right-large" + Flats(7) + " right-large" + Flats(3),
          2},
         // A lift and a turn, a steep drop and hops over a little hill on each of the last two sides.
         {"Acorn Hop.td6", "COPSEDR1", 87,
