@@ -443,10 +443,11 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
         // of the station along eight tiles of level track, up the curve and
         // the tall chimney of three sections, and fall back the same way.
         {"Soot Stack Shot.td6", "CHIMNEY1", 75, Station() + Flats(8) + " tower-up" + Repeat("tower", 3), 1},
-        // Small coasters for a plot of about 10 by 17 tiles, the kind a park
-        // has room for beside its walk: the station and the lift along one
-        // side, a turn at the top, the drop down the far side and two turns
-        // home, with block brakes before them so that two trains run.
+        // Small coasters for a plot of about 10 by 17 tiles (the tall dive's
+        // 13 by 24), the kind a park has room for beside its walk: the
+        // station and the lift along one side, a turn at the top, the drop
+        // down the far side and two turns home, with block brakes before
+        // them so that two trains run.
         // A looper: a lift, a turn over its top and a steep drop into a loop.
         {"Wrenwing Loop.td6", "WAGTAIL1", 19,
          Station() + Lift(5) + " right-large" + Flats(4) + " right-large" + Dive(0, 0) + LoopRight() + Fall(0) +
