@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <random>
+#include <vector>
 
 #include "core/people/people_internal.h"
 #include "tests/core/map_fixture.h"
@@ -77,6 +80,44 @@ TEST_F(TileRunsTest, TypeNearAndSceneryCountMatchTheElementByElementFinds)
     EXPECT_EQ(RunSceneryCount(nullptr, end), 0);
 }
 
+// The reader by four bytes and by eight stops where the element-by-element
+// find stops, asking its test of the same elements in the same order.
+TEST_F(TileRunsTest, TheReadersByFourAndEightBytesAskAsTheFindAsks)
+{
+    std::mt19937 random(14);
+    const int32_t x = T(40);
+    const int32_t y = T(40);
+    const MapElement* const end = RunStoreEnd();
+    for (int round = 0; round < 3000; ++round) {
+        const int length = 1 + round % 9;
+        const bool open = round % 3 == 0;
+        const size_t slot = open ? kMapElementStoreSlots - static_cast<size_t>(length) : 2000 + static_cast<size_t>(round % 2);
+        RandomRun(random, slot, length, 100, open, x, y);
+        MapElement* first = MapGetFirstElement(x, y);
+        // A test on a byte of each half of the element, and the elements it was asked of.
+        const uint8_t low = static_cast<uint8_t>(random() % 8);
+        const uint8_t high = static_cast<uint8_t>(random() % 8);
+        std::vector<const MapElement*> slowAsked;
+        const MapElement* slow = MapTileFind(x, y, [&](const MapElement& m) {
+            slowAsked.push_back(&m);
+            return (m.typeAndDirection & 7) == low && (m.data[2] & 7) == high;
+        });
+        std::vector<uint64_t> asked;
+        MapElement* byEight = RunFind<uint64_t>(first, end, [&](uint64_t word) {
+            asked.push_back(word);
+            return (word & 7) == low && (word >> 48 & 7) == high;
+        });
+        EXPECT_EQ(byEight, slow) << "round " << round;
+        ASSERT_EQ(asked.size(), slowAsked.size()) << "round " << round;
+        for (size_t i = 0; i < asked.size(); ++i) {
+            const MapElement element = RunElementOf(asked[i]);
+            EXPECT_EQ(std::memcmp(&element, slowAsked[i], sizeof element), 0) << "round " << round << " element " << i;
+        }
+        const MapElement* slowByHead = MapTileFind(x, y, [&](const MapElement& m) { return (m.typeAndDirection & 7) == low; });
+        EXPECT_EQ(RunFindHead(first, end, [&](uint32_t head) { return (head & 7) == low; }), slowByHead) << "round " << round;
+    }
+}
+
 TEST_F(TileRunsTest, TheRunsBesideAndAroundAreTheTileTablesOwn)
 {
     // Each tile of the table its own marker pointer; the edges of the map and off it.
@@ -99,6 +140,35 @@ TEST_F(TileRunsTest, TheRunsBesideAndAroundAreTheTileTablesOwn)
             for (int dx = -1; dx <= 1; ++dx)
                 EXPECT_EQ(around.run[dy + 1][dx + 1], MapGetFirstElement(x + dx * 32, y + dy * 32))
                     << x << "," << y << " at " << dx << "," << dy;
+    }
+}
+
+TEST_F(TileRunsTest, ATrackBesideIsFoundAsTheElementByElementFindFindsIt)
+{
+    // Tiles inside the map and on its edges, runs of one to five elements of
+    // random make-up, one of them now and then at the store's very end
+    // without its last-of-tile flag.
+    std::mt19937 random(14);
+    const int32_t kPlaces[][2] = {{T(40), T(40)}, {0, 0}, {T(255), T(255)}, {0, T(100)}, {T(100), T(255)},
+                                  {T(1), T(1)},   {T(254), T(254)}};
+    for (int round = 0; round < 3000; ++round) {
+        const int32_t x = kPlaces[round % std::size(kPlaces)][0];
+        const int32_t y = kPlaces[round % std::size(kPlaces)][1];
+        const int height = 2 + static_cast<int>(random() % 250);
+        const int openSide = round % 5 == 0 ? static_cast<int>(random() % 4) : -1;
+        bool expected = false;
+        for (int d = 0; d < 4; ++d) {
+            const int32_t nx = x + kMapDirectionStepX[d];
+            const int32_t ny = y + kMapDirectionStepY[d];
+            if (!MapIsOnGrid(nx, ny))
+                continue;
+            const int length = 1 + static_cast<int>(random() % 5);
+            const bool open = d == openSide;
+            const size_t slot = open ? kMapElementStoreSlots - static_cast<size_t>(length) : 2000 + static_cast<size_t>(d) * 8;
+            RandomRun(random, slot, length, height, open, nx, ny);
+            expected = expected || SlowFindNear(nx, ny, MapElementType::Track, height) != nullptr;
+        }
+        EXPECT_EQ(GuestTrackBeside(x, y, height), expected) << "round " << round << " at " << x << "," << y;
     }
 }
 
