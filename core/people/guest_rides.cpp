@@ -4,7 +4,8 @@
 // Choosing is cheap and flat: once per tick the open rides are listed, and a
 // guest without a goal looks at one of them, at random, on one tile in four;
 // it goes for a ride it can afford and bear as often as the ride appeals
-// (RideAppealPercent: its satisfaction and its popularity).
+// (RideAppealPercent: its satisfaction and its popularity), half as often
+// when the ride is gentler than it likes.
 //
 // Boarding (the vehicles' side is core/rides/vehicle_station.cpp): a guest at
 // the front of the queue stands on the entrance (state 3, sub-state 0) until
@@ -243,12 +244,15 @@ bool Buy(Entity& e, int rideIndex)
     return true;
 }
 
-bool IntensityFits(const EntityPerson& p, const RideRecord& ride)
+// A ride not rated yet is neither: any guest gives it a try.
+bool TooIntense(const EntityPerson& p, const RideRecord& ride)
 {
-    if (ride.intensity == 0xFFFF)
-        return true; // not rated yet: any guest gives it a try
-    const int intensity = ride.intensity / 100;
-    return intensity >= (p.intensityPreference & 15) && intensity <= (p.intensityPreference >> 4);
+    return ride.intensity != 0xFFFF && ride.intensity / 100 > (p.intensityPreference >> 4);
+}
+
+bool TooTame(const EntityPerson& p, const RideRecord& ride)
+{
+    return ride.intensity != 0xFFFF && ride.intensity / 100 < (p.intensityPreference & 15);
 }
 
 } // namespace
@@ -449,17 +453,22 @@ namespace {
             GuestThink(e, kThoughtTooExpensive, index);
             return;
         }
-        if (!IntensityFits(p, ride)) {
-            GuestThink(e, ride.intensity / 100 > (p.intensityPreference >> 4) ? kThoughtTooIntense
-                                                                              : kThoughtMoreThrilling,
-                       index);
+        if (TooIntense(p, ride)) {
+            GuestThink(e, kThoughtTooIntense, index);
             return;
         }
         if (favourite) {
             const bool ridden = (p.ridesBeenOn[index >> 3] >> (index & 7) & 1) != 0;
             GuestThink(e, ridden ? kThoughtGoOnAgain : kThoughtGoOn, index);
-        } else if (static_cast<int>(RandomNext() % 100) >= RideAppealPercent(ride)) {
-            return; // what the guests think of it and how many go on it draws the guest
+        } else {
+            // What the guests think of it and how many go on it draws the
+            // guest; a ride gentler than it likes draws it half as often.
+            const bool tame = TooTame(p, ride);
+            if (static_cast<int>(RandomNext() % 100) >= RideAppealPercent(ride) / (tame ? 2 : 1)) {
+                if (tame)
+                    GuestThink(e, kThoughtMoreThrilling, index);
+                return;
+            }
         }
     }
     p.goalRide = index;

@@ -34,6 +34,7 @@ struct Expected {
     int minIntensity, maxIntensity;
     int minLength;
     int minTopSpeed, maxTopSpeed;
+    int mostTiles = 0; // a small coaster's plot: the tiles across its longer side at most
 };
 constexpr Expected kExpected[] = {
     {"Copper Hollow Run.td6", 300, 700, 200, 800, 370, 10, 22}, // mine train: a long run of drops and turns
@@ -80,6 +81,11 @@ constexpr Expected kExpected[] = {
     {"Barnroof Hairpins.td6", 500, 700, 250, 800, 250, 10, 16}, // hairpin cars: a mouse's field, higher
     {"Saddleback Tumble.td6", 600, 800, 400, 900, 450, 15, 24},
     {"Petrel Turnover.td6", 600, 800, 400, 900, 450, 15, 24},
+    // The small coasters for a plot beside the walk: one drop from a short
+    // lift, a loop or a hill, and turns; milder than the big ones.
+    {"Wrenwing Loop.td6", 350, 600, 250, 600, 170, 12, 20, 18},
+    {"Hawthorn Stoop.td6", 350, 600, 250, 600, 170, 14, 22, 24},
+    {"Acorn Hop.td6", 250, 500, 250, 600, 120, 8, 16, 16},
     // Wooden switchback cars: a short lift and little hills, carried by its six stretches of double track.
     {"Dovecote Dodge.td6", 400, 600, 300, 700, 200, 8, 14},
 };
@@ -155,6 +161,10 @@ TEST(BuiltInDesigns, StoredFiguresAreAFreshTestRunsAndRateAsTheirKind)
             EXPECT_EQ(std::min(across, along), 1) << across << " x " << along;
         else
             EXPECT_LE(std::max(across, along), 2 * std::min(across, along)) << across << " x " << along;
+
+        if (expected->mostTiles > 0) {
+            EXPECT_LE(std::max(across, along), expected->mostTiles) << across << " x " << along;
+        }
 
         EXPECT_GE(fresh.excitement * 10, expected->minExcitement);
         EXPECT_LE(fresh.excitement * 10, expected->maxExcitement);

@@ -250,6 +250,9 @@ const RideBuild kRideBuilds[] = {
     {74, "BROOKSP1", nullptr, "", "", true, nullptr, "", "Otterbank Splash.td6"},
     {75, "CHIMNEY1", nullptr, "", "", true, nullptr, "", "Soot Stack Shot.td6"},
     {50, "GHOSTTR1", nullptr, "", "", true, nullptr, "", "Lantern Lane.td6"},
+    {19, "WAGTAIL1", nullptr, "", "", true, nullptr, "", "Wrenwing Loop.td6"},
+    {44, "SHRIKE1", nullptr, "", "", true, nullptr, "", "Hawthorn Stoop.td6"},
+    {87, "COPSEDR1", nullptr, "", "", true, nullptr, "", "Acorn Hop.td6"},
 };
 
 // The most a run takes; it ends as soon as the ride is rated, open and ridden.

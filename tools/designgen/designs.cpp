@@ -443,6 +443,26 @@ const std::vector<BuiltInDesign>& BuiltInDesigns()
         // of the station along eight tiles of level track, up the curve and
         // the tall chimney of three sections, and fall back the same way.
         {"Soot Stack Shot.td6", "CHIMNEY1", 75, Station() + Flats(8) + " tower-up" + Repeat("tower", 3), 1},
+        // Small coasters for a plot of about 10 by 17 tiles (the tall dive's
+        // 13 by 24), the kind a park has room for beside its walk: the
+        // station and the lift along one side, a turn at the top, the drop
+        // down the far side and two turns home, with block brakes before
+        // them so that two trains run.
+        // A looper: a lift, a turn over its top and a steep drop into a loop.
+        {"Wrenwing Loop.td6", "WAGTAIL1", 19,
+         Station() + Lift(5) + " right-large" + Flats(4) + " right-large" + Dive(0, 0) + LoopRight() + Fall(0) +
+             " block-brakes right-large" + Flats(3) + " right-large" + Flats(1),
+         2},
+        // A tall lift, banked turns over its top and a long dive, then a hill.
+        {"Hawthorn Stoop.td6", "SHRIKE1", 44,
+         Station() + Lift(9) + BankedCorner() + Flats(5) + BankedCorner() + Dive(1, 1) + Flats(1) + Hill(0) +
+             Flats(5) + " block-brakes right-large" + Flats(7) + " right-large" + Flats(3),
+         2},
+        // A lift and a turn, a steep drop and hops over a little hill on each of the last two sides.
+        {"Acorn Hop.td6", "COPSEDR1", 87,
+         Station() + Lift(4) + " right-large" + Flats(4) + " right-large" + Dive(0, 0) + Hill(0) +
+             " block-brakes right-large" + Hill(0) + " right-large",
+         2},
         // A ghost train packed into its shed, about 14 by 13 tiles: out of
         // the station into a bend, up and down three long aisles, back along
         // the far wall over a hump, then a dodge round an S-bend and home.

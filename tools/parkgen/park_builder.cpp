@@ -1869,11 +1869,16 @@ bool VerbAttractions(Builder& b)
             return b.Fail(b.line->args[i] + " is not a flat ride, stall or facility");
         const int first = b.streetSides == 2 || (b.streetSides == 3 && b.plotAt[1] < b.plotAt[0]) ? 1 : 0;
         bool placed = false;
-        if (!PlaceAttraction(b, avenue, first, length, &placed) ||
-            (!placed && b.streetSides == 3 && !PlaceAttraction(b, avenue, 1 - first, length, &placed)))
-            return false;
-        if (!placed)
+        const bool refused = !PlaceAttraction(b, avenue, first, length, &placed) ||
+                             (!placed && b.streetSides == 3 && !PlaceAttraction(b, avenue, 1 - first, length, &placed));
+        if (refused || !placed) {
+            // The ride made for it goes again: left without its piece it
+            // would stand in the ride list, and open, with nothing built.
+            Command(kCommandDemolishRide, 0, 0, b.ride, 0);
+            if (refused)
+                return false;
             return b.Fail("no room along the avenue or street for " + b.line->args[i] + ": lengthen it");
+        }
         if (Failed(Command(kCommandSetRideStatus, 0, 0, b.ride, kRideStatusOpen)))
             return b.Refused(("opening " + b.line->args[i]).c_str());
     }

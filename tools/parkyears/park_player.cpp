@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <map>
 #include <set>
 #include <string>
 
@@ -23,14 +26,18 @@
 #include "core/people/guests.h"
 #include "core/rides/ride_object.h"
 #include "core/rides/ride_types.h"
+#include "core/rides/track_design.h"
+#include "core/rides/track_design_place.h"
 #include "core/rides/rides.h"
 #include "core/rides/track_tables.h"
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
+#include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/paths.h"
+#include "core/world/scenery.h"
 #include "tools/parkgen/park_builder.h"
 
 namespace {
@@ -45,6 +52,11 @@ constexpr int kAdvertiseWeeks = 6;
 constexpr int kRidesPerMechanic = 5;
 constexpr int kMostFlatRides = 24;           // the avenue fills well before
 constexpr int kFlatRidesPerStallRound = 3;   // food and drink again after so many rides
+constexpr int kMostCoasters = 6;
+constexpr int kFlatRidesBeforeCoaster = 8;   // a coaster once the park has so many flat rides (or no room for more)
+constexpr int kCoasterSearchStep = 3;        // tiles between the places a design is tried at
+constexpr int kMostUnjoinedSites = 4;         // sites tried whose doors no path joined to the walk, in one search
+constexpr int kQueueType = 0x80;             // the footpath command's path type: a queue line
 constexpr int kFramesPerMonth = 65536 / kMonthProgressPerTick / 10; // a due tick runs ten at the top speed
 
 std::string ObjectName(int slot)
@@ -86,6 +98,206 @@ std::string InventedStall(RideStallKind kind)
 }
 
 bool HasMoney() { return (g_uParkFlags & kParkFlagNoMoney) == 0; }
+
+int s_iSitesFound = 0; // sites a design fitted, for PARKYEARS_DEBUG
+int32_t Units(int tile) { return tile * kMapTileUnits; }
+
+// What stands on a tile besides its ground: nothing (owned, flat land), a
+// plain path of the walk, or something else.
+// A player clears the trees and shrubs where it builds: small scenery leaves
+// a tile free.
+enum class TileUse { Free, Walk, Taken };
+TileUse UseOf(int tx, int ty, bool flatOnly = true)
+{
+    if (!MapIsOnGrid(Units(tx), Units(ty)))
+        return TileUse::Taken;
+    TileUse use = TileUse::Free;
+    for (const MapElement* e = MapGetFirstElement(Units(tx), Units(ty)); e != nullptr; ++e) {
+        if (e->GetType() == MapElementType::Surface) {
+            if (!SurfaceIsOwned(*e) || (flatOnly && SurfaceSlope(*e) != 0))
+                use = TileUse::Taken;
+        } else if (e->GetType() == MapElementType::Footpath && !PathIsQueue(*e) && use != TileUse::Taken) {
+            use = TileUse::Walk;
+        } else if (e->GetType() != MapElementType::SmallScenery) {
+            return TileUse::Taken;
+        }
+        if (e->IsLastOfTile())
+            break;
+    }
+    return use;
+}
+
+// Takes the small scenery off the tile.
+void ClearSmallScenery(int tx, int ty)
+{
+    for (bool removed = true; removed;) {
+        removed = false;
+        const MapElement* tree = MapTileFind(Units(tx), Units(ty), [](const MapElement& m) {
+            return m.GetType() == MapElementType::SmallScenery;
+        });
+        if (tree != nullptr)
+            removed = GameCommandExecute(kCommandRemoveSmallScenery, Units(tx), Units(ty), kCommandFlagApply,
+                                         tree->baseHeight, SmallScenerySlot(*tree), tree->typeAndDirection, 0) !=
+                      g_iMoneyFail;
+    }
+}
+
+bool HasTrackOf(int ride, int tx, int ty)
+{
+    for (const MapElement* e = MapGetFirstElement(Units(tx), Units(ty)); e != nullptr; ++e) {
+        if (e->GetType() == MapElementType::Track && e->track.rideIndex == ride)
+            return true;
+        if (e->IsLastOfTile())
+            break;
+    }
+    return false;
+}
+
+// Lays a path (a queue line for the entrance) from the tile in front of the
+// ride's door on packed tile `door` to the nearest tile of the walk, over
+// free ground; false when none is reached or a path is refused.
+bool JoinDoor(int ride, uint16_t door, int pathType, std::vector<std::pair<int, int>>* laid)
+{
+    if (door == kRideTileNull)
+        return false;
+    const int dx = door & 0xFF, dy = door >> 8;
+    int front = -1;
+    for (int d = 0; d < 4; ++d)
+        if (HasTrackOf(ride, dx + kMapDirectionStepX[d] / kMapTileUnits, dy + kMapDirectionStepY[d] / kMapTileUnits))
+            front = d ^ 2;
+    if (front < 0)
+        return false;
+    const int sx = dx + kMapDirectionStepX[front] / kMapTileUnits, sy = dy + kMapDirectionStepY[front] / kMapTileUnits;
+    // The way is level with the door, over level ground, to a plain path at that height.
+    const MapElement* doorElement = MapTileFind(Units(dx), Units(dy), [ride](const MapElement& m) {
+        return m.GetType() == MapElementType::Entrance && m.data[3] == ride;
+    });
+    if (doorElement == nullptr)
+        return false;
+    const int height = doorElement->baseHeight;
+    const auto level = [height](int x, int y) {
+        const TileUse use = UseOf(x, y);
+        if (use == TileUse::Free)
+            return MapGetSurfaceElement(Units(x), Units(y))->baseHeight == height ? use : TileUse::Taken;
+        if (use == TileUse::Walk && MapTileFind(Units(x), Units(y), [height](const MapElement& m) {
+                return m.GetType() == MapElementType::Footpath && m.baseHeight == height && !PathIsSloped(m);
+            }) != nullptr)
+            return use;
+        return TileUse::Taken;
+    };
+    if (level(sx, sy) == TileUse::Taken)
+        return false;
+    std::map<std::pair<int, int>, std::pair<int, int>> from = {{{sx, sy}, {dx, dy}}};
+    std::deque<std::pair<int, int>> open = {{sx, sy}};
+    while (!open.empty()) {
+        const auto [x, y] = open.front();
+        open.pop_front();
+        if (level(x, y) == TileUse::Walk) {
+            for (std::pair<int, int> at = from[{x, y}]; at != std::make_pair(dx, dy); at = from[at]) {
+                ClearSmallScenery(at.first, at.second);
+                const int ground = MapGetSurfaceElement(Units(at.first), Units(at.second))->baseHeight;
+                if (GameCommandExecute(kCommandPlaceFootpath, Units(at.first), Units(at.second), kCommandFlagApply,
+                                       ground, pathType, 0, 0) == g_iMoneyFail)
+                    return false;
+                laid->push_back(at);
+            }
+            return true;
+        }
+        if (from.size() > 4000)
+            return false;
+        for (int d = 0; d < 4; ++d) {
+            const std::pair<int, int> next = {x + kMapDirectionStepX[d] / kMapTileUnits,
+                                              y + kMapDirectionStepY[d] / kMapTileUnits};
+            if (from.count(next) == 0 && level(next.first, next.second) != TileUse::Taken) {
+                from[next] = {x, y};
+                open.push_back(next);
+            }
+        }
+    }
+    return false;
+}
+
+// The object slot of the walk's path by the first gate.
+int WalkPathSlot()
+{
+    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
+    const int inward = (gates.direction[0] + 2) & 3;
+    const MapElement* path = MapTileFind(gates.x[0] + kMapDirectionStepX[inward], gates.y[0] + kMapDirectionStepY[inward],
+                                         [](const MapElement& m) { return m.GetType() == MapElementType::Footpath; });
+    return path != nullptr ? PathObjectSlot(*path) : 0;
+}
+
+// Places the loaded design on free, owned, flat land next to the walk, the
+// first turn and place that fits and that the money allows, and joins its
+// entrance and exit to the walk; the new ride's index, or -1.
+int PlaceLoadedDesign(int32_t keepCash)
+{
+    const int slot = WalkPathSlot();
+    int unjoined = 0;
+    for (int ty = 2; ty < static_cast<int>(g_uMapSize) - 2; ty += kCoasterSearchStep)
+        for (int tx = 2; tx < static_cast<int>(g_uMapSize) - 2; tx += kCoasterSearchStep) {
+            if (UseOf(tx, ty) != TileUse::Free)
+                continue;
+            const int ground = MapGetSurfaceElement(Units(tx), Units(ty))->BaseZ();
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                g_uTrackDesignRotation = static_cast<uint8_t>(rotation);
+                TrackDesignPlaceRun(Units(tx), Units(ty), ground, kTrackDesignRunMark, 0, nullptr, nullptr);
+                const TrackDesignRunState run = g_TrackDesignRun;
+                // The footprint's box free, the walk on a tile round it.
+                const int x1 = run.minX / kMapTileUnits, x2 = run.maxX / kMapTileUnits;
+                const int y1 = run.minY / kMapTileUnits, y2 = run.maxY / kMapTileUnits;
+                bool free = true, walkNear = false;
+                for (int y = y1 - 1; y <= y2 + 1 && free; ++y)
+                    for (int x = x1 - 1; x <= x2 + 1 && free; ++x) {
+                        const TileUse use = UseOf(x, y, false);
+                        if (x < x1 || x > x2 || y < y1 || y > y2)
+                            walkNear = walkNear || use == TileUse::Walk;
+                        else
+                            free = use == TileUse::Free;
+                    }
+                if (!free || !walkNear)
+                    continue;
+                ++s_iSitesFound;
+                for (int y = y1; y <= y2; ++y)
+                    for (int x = x1; x <= x2; ++x)
+                        ClearSmallScenery(x, y);
+                int32_t ride = -1;
+                int32_t cost = g_iMoneyFail;
+                int z = ground;
+                for (; z < ground + 8 * 12 && cost == g_iMoneyFail; z += 8)
+                    cost = GameCommandExecute(kCommandPlaceTrackDesign, Units(tx), Units(ty), 0, z, 0, 0, 0, &ride,
+                                              nullptr);
+                z -= 8;
+                if (cost == g_iMoneyFail || FinanceGetCash() - cost < keepCash) {
+                    if (std::getenv("PARKYEARS_DEBUG") != nullptr && s_iSitesFound < 20)
+                        std::fprintf(stderr, "coaster: at %d,%d turn %d cost %d error %d\n", tx, ty, rotation, cost,
+                                     g_uErrorMessageId);
+                    continue;
+                }
+                ride = -1;
+                if (GameCommandExecute(kCommandPlaceTrackDesign, Units(tx), Units(ty), kCommandFlagApply, z, 0, 0, 0,
+                                       &ride, nullptr) == g_iMoneyFail || ride < 0)
+                    continue;
+                const RideRecord& record = g_ParkState.park.rides[ride];
+                std::vector<std::pair<int, int>> laid;
+                if (JoinDoor(ride, record.stationExits[0], slot, &laid) &&
+                    JoinDoor(ride, record.stationEntrances[0], slot | kQueueType, &laid))
+                    return ride;
+                if (std::getenv("PARKYEARS_DEBUG") != nullptr)
+                    std::fprintf(stderr, "coaster: at %d,%d the doors were not joined\n", tx, ty);
+                // Nothing of it is left: a queue to no ride would hold the
+                // guests of the next ride that takes the ride's number.
+                GameCommandExecute(kCommandDemolishRide, 0, 0, kCommandFlagApply, ride, 0, 0, 0);
+                for (const auto& [px, py] : laid)
+                    GameCommandExecute(kCommandRemoveFootpath, Units(px), Units(py), kCommandFlagApply,
+                                       MapGetSurfaceElement(Units(px), Units(py))->baseHeight, 0, 0, 0);
+                if (++unjoined == kMostUnjoinedSites)
+                    return -1;
+                break; // the next site
+            }
+        }
+    return -1;
+}
 
 } // namespace
 
@@ -168,6 +380,39 @@ void ParkPlayer::Hire(int staffType, int wanted)
             return;
 }
 
+bool ParkPlayer::PlaceCoaster()
+{
+    // The designs of the invented tracked rides, newest invention first.
+    TrackDesignListBuild(kTrackDesignRideTypeRebuildIfStale, 0);
+    const std::vector<int> invented = InventedRideSlots();
+    for (auto it = invented.rbegin(); it != invented.rend(); ++it) {
+        const int type = RideObject(*it)->rideTypes[0];
+        if (kRideTypeBuildInfo[type].constructionKind < 4 || RideTypeClass(type) != kRideClassRide)
+            continue;
+        const int count = TrackDesignListBuild(type, *it);
+        if (std::getenv("PARKYEARS_DEBUG") != nullptr)
+            std::fprintf(stderr, "coaster: %s type %d designs %d\n", ObjectName(*it).c_str(), type, count);
+        std::vector<std::pair<std::string, int>> designs;
+        for (int i = 0; i < count; ++i)
+            designs.emplace_back(TrackDesignListGetName(i), TrackDesignListGetValue(i));
+        const char* only = std::getenv("PARKYEARS_DESIGN");
+        for (const auto& [name, folder] : designs) {
+            if ((only != nullptr && name != only) || TrackDesignLoad(folder, (name + ".td6").c_str()) == 0)
+                continue;
+            const int ride = PlaceLoadedDesign(kBuildCashAbove);
+            if (std::getenv("PARKYEARS_DEBUG") != nullptr)
+                std::fprintf(stderr, "coaster: design %s ride %d fits %d footprint %d x %d\n", name.c_str(), ride, s_iSitesFound,
+                             g_TrackDesign.footprintX, g_TrackDesign.footprintY);
+            if (ride >= 0) {
+                GameCommandExecute(kCommandSetRideStatus, 0, 0, kCommandFlagApply, ride, kRideStatusOpen, 0, 0);
+                m_lastCoaster = ride;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void ParkPlayer::FirstBuild()
 {
     std::string flat;
@@ -199,6 +444,7 @@ void ParkPlayer::MonthlyRound()
         return;
     const bool cash = !HasMoney() || FinanceGetCash() > kBuildCashAbove;
     const bool crowded = m_flatRides < 4 || 10 * g_ParkState.guestsInPark > 7 * g_ParkState.suggestedGuestMaximum;
+    bool noFlatRide = true;
     if (cash && crowded && m_flatRides < kMostFlatRides) {
         // The invented flat ride built fewest times, the newest of them first.
         std::string next;
@@ -214,6 +460,7 @@ void ParkPlayer::MonthlyRound()
                 next = name;
             }
         }
+        noFlatRide = next.empty();
         if (!next.empty() && Build({next})) {
             m_flatRidesBuilt.push_back(next);
             ++m_flatRides;
@@ -227,6 +474,14 @@ void ParkPlayer::MonthlyRound()
             }
         }
     }
+    // A coaster, when the flat rides are many, the avenue has no room left or
+    // no flat ride is invented yet, tried every other month (a search of the
+    // map) while the park is full.
+    const bool avenueFull = m_refusal.find("no room") != std::string::npos;
+    if (cash && crowded && m_coasters < kMostCoasters &&
+        (m_flatRides >= kFlatRidesBeforeCoaster || avenueFull || noFlatRide) && (m_coasterTries++ & 1) == 0 &&
+        PlaceCoaster())
+        ++m_coasters;
     if (m_advertise && HasMoney() && FinanceGetCash() > kAdvertiseCashAbove &&
         g_ParkState.campaignWeeks[kCampaignParkAdvertising] == 0)
         GameCommandExecute(kCommandStartCampaign, 0, 0, kCommandFlagApply, kCampaignParkAdvertising, 0, kAdvertiseWeeks,

@@ -3,7 +3,9 @@
 // by the gate, hires a handyman and a mechanic and opens the park; then each
 // month it reopens rides that stand closed, adds the next flat ride when it
 // has the money and its guests outgrow its rides, more stalls with them (a
-// cash machine once), and staff as the park grows. It builds no coasters.
+// cash machine once), and staff as the park grows. Once the flat rides are
+// many, or the avenue has no room, it places a coaster from a built-in design
+// where its money allows, on free land it joins to the walk.
 // The campaign's long-run checks and the "parkyears" tool play with it.
 #pragma once
 
@@ -65,15 +67,21 @@ public:
     ParkPlayerFigures Figures() const;
     // The last refusal of a build (empty when none).
     const std::string& LastRefusal() const { return m_refusal; }
+    // The coaster placed last, -1 when none.
+    int LastCoaster() const { return m_lastCoaster; }
 
 private:
     void MonthlyRound();
     bool Build(const std::vector<std::string>& objects);
     void Hire(int staffType, int wanted);
+    bool PlaceCoaster();
 
     std::vector<std::string> m_flatRidesBuilt;
     int m_flatRides = 0;
     int m_stallRounds = 0;
+    int m_coasters = 0;
+    int m_coasterTries = 0;
+    int m_lastCoaster = -1;
     std::string m_refusal;
     bool m_advertise = false;
     bool m_careless = false;

@@ -3,6 +3,8 @@
 // rows: "parkyears DATA_FOLDER YEARS[/MONTHS] PARK..." (a park by its file name,
 // "Name.sea" or "Name.sc6"). PARKYEARS_ADVERTISE set: the player advertises the park;
 // PARKYEARS_CARELESS set: it builds no more than its first day's build.
+// PARKYEARS_DEBUG set: the coasters it looks for and places are told on the error stream;
+// PARKYEARS_DESIGN=NAME: of the built-in designs it places only that one.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +16,13 @@
 #include <unistd.h>
 
 #include "core/base/file_system.h"
+#include "core/base/invalidate.h"
 #include "core/files/park_file_save.h"
 #include "core/park/date.h"
 #include "core/park_state.h"
 #include "core/people/guests.h"
 #include "core/rides/rides.h"
+#include "core/view/projection.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
 #include "tools/parkyears/park_player.h"
@@ -27,6 +31,8 @@
 namespace {
 
 constexpr int kHalfYear = kMonthsPerYear / 2;
+constexpr int kSavedViewWidth = 1024;   // the main view a saved park opens on, in screen points
+constexpr int kSavedViewHeight = 768;
 
 void PrintRow(const char* park, const ParkPlayerFigures& f, const std::string& refusal)
 {
@@ -47,9 +53,9 @@ void PrintRides()
         const RideRecord& ride = g_ParkState.park.rides[i];
         if (!RideExists(ride))
             continue;
-        std::printf("  ride %d type %d class %d status %d customers %u price %d excitement %d flags %x\n", i,
+        std::printf("  ride %d type %d class %d status %d customers %u price %d excitement %d intensity %d value %d flags %x\n", i,
                     ride.type, RideTypeClass(ride.type), ride.status, ride.totalCustomers, ride.price,
-                    ride.excitement, ride.lifecycleFlags);
+                    ride.excitement, ride.intensity, ride.value, ride.lifecycleFlags);
     }
 }
 
@@ -190,8 +196,18 @@ int main(int argc, char** argv)
                 PrintGuests();
             }
         }
-        // With PARKYEARS_SAVE=FOLDER the played park is kept there as a saved game.
+        // With PARKYEARS_SAVE=FOLDER the played park is kept there as a saved
+        // game, its view on the coaster the player placed last.
         if (const char* folder = std::getenv("PARKYEARS_SAVE"); folder != nullptr) {
+            if (const RideRecord* coaster = RideGet(player.LastCoaster());
+                coaster != nullptr && coaster->stationStarts[0] != kRideTileNull) {
+                int32_t sx = 0, sy = 0;
+                ViewMapToScreen((coaster->stationStarts[0] & 0xFF) * 32 + 16, (coaster->stationStarts[0] >> 8) * 32 + 16,
+                                coaster->stationHeights[0] * 8, &sx, &sy, 0);
+                const ViewRecord record = {sx - kSavedViewWidth / 2, sy - kSavedViewHeight / 2, kSavedViewWidth,
+                                           kSavedViewHeight, 0};
+                ViewSetView(0, &record);
+            }
             int progress = 0, failure = 0;
             if (ParkFileSaveGameBegin("played.sv6", CoreFolderDocuments) == 1) {
                 while (ParkFileSaveGameStep(&progress, &failure) == 0 && failure == 0) {

@@ -94,6 +94,59 @@ TEST_F(ChoiceTest, ARidePricedFarAboveItsValueIsRefused)
     }
 }
 
+// A ride more intense than the guest bears is refused with that thought; a
+// ride gentler than it likes still draws it, half as often as one in its
+// range, with the thought that it wants something more thrilling when it
+// passes it by; a ride not rated yet is given a try as one in its range.
+TEST_F(ChoiceTest, IntensityAboveTheGuestsRangeIsRefusedAndBelowItDrawsHalfAsOften)
+{
+    RideRecord& ride = g_ParkState.park.rides[0];
+    ride.excitement = 400;
+    ride.value = 100;
+    ride.price = 10;
+    m_guest->person.cash = 1000;
+    m_guest->person.intensityPreference = 3 | 7 << 4; // likes 3.00 to 7.99
+    ride.intensity = 500;
+    const int inRange = Choices(8000)[0];
+    ASSERT_GT(inRange, 200);
+    enum class Drawn { Never, Half, Fully };
+    struct Case {
+        uint16_t intensity;
+        Drawn drawn;
+        uint8_t thought; // when refused
+    };
+    const Case cases[] = {
+        {300, Drawn::Fully, 0},                      // the lowest it likes
+        {799, Drawn::Fully, 0},                      // the highest
+        {800, Drawn::Never, kThoughtTooIntense},     // just above it
+        {1200, Drawn::Never, kThoughtTooIntense},
+        {299, Drawn::Half, kThoughtMoreThrilling},   // just below it
+        {62, Drawn::Half, kThoughtMoreThrilling},    // a gentle ride
+        {0xFFFF, Drawn::Fully, 0},                   // not rated yet
+    };
+    for (const Case& c : cases) {
+        ride.intensity = c.intensity;
+        ride.excitement = c.intensity == 0xFFFF ? 0xFFFF : 400;
+        m_guest->person.thoughtKind = kThoughtNone;
+        const int taken = Choices(8000)[0];
+        switch (c.drawn) {
+        case Drawn::Never: EXPECT_EQ(taken, 0) << c.intensity; break;
+        case Drawn::Half:
+            EXPECT_GT(taken, inRange * 35 / 100) << c.intensity;
+            EXPECT_LT(taken, inRange * 65 / 100) << c.intensity;
+            break;
+        case Drawn::Fully:
+            EXPECT_GT(taken, inRange * 80 / 100) << c.intensity;
+            EXPECT_LT(taken, inRange * 120 / 100) << c.intensity;
+            break;
+        }
+        if (c.thought != 0) {
+            EXPECT_EQ(m_guest->person.thoughtKind, c.thought) << c.intensity;
+            EXPECT_EQ(m_guest->person.thoughtArgument, 0) << "the ride's index";
+        }
+    }
+}
+
 // An item priced above three times its fair price (twice its cost) is not
 // bought; at most its fair price a souvenir is really good value.
 TEST_F(ChoiceTest, AnItemPricedFarAboveItsWorthIsNotBought)
