@@ -252,10 +252,20 @@ bool IsStandingWindow(HudLayoutManager* layouts, int entry, GUIObject* root)
 }
 
 // The buttons drawn under object, in GUI units.
+bool IsShown(const GUIObject* part)
+{
+    return !part->IsDestroyed() && part->GetCanDraw() && part->GetVisible();
+}
+
+// The buttons drawn under object, in GUI units; a button takes in the label
+// that starts on it or just right of it (a check box's label tells what it
+// checks).
 void CollectButtons(GUIObject* object, float scale, Box* boxes, int* count)
 {
+    constexpr float kLabelGap = 16.0f;
+    const int first = *count;
     for (GUIObject* part = object; part != nullptr; part = part->GetNextSibling()) {
-        if (part->IsDestroyed() || !part->GetCanDraw() || !part->GetVisible())
+        if (!IsShown(part))
             continue;
         if (IsButton(part)) {
             Vector2 low;
@@ -266,6 +276,36 @@ void CollectButtons(GUIObject* object, float scale, Box* boxes, int* count)
             continue;
         }
         CollectButtons(part->GetFirstChild(), scale, boxes, count);
+    }
+    const int buttons = *count;
+    for (GUIObject* part = object; part != nullptr; part = part->GetNextSibling()) {
+        if (part->GetType() != kGUITypeText || !IsShown(part) ||
+            static_cast<GUIText*>(part)->GetHorzJustify() != kTextLeft)
+            continue;
+        // Where its letters are drawn.
+        auto* label = static_cast<GUIText*>(part);
+        label->RebuildTextIfDirty();
+        const float* letters = label->GetWorldVertices();
+        if (letters == nullptr || label->GetVertexCount() == 0)
+            continue;
+        Box text = {letters[0], letters[1], letters[0], letters[1]};
+        for (int v = 1; v < label->GetVertexCount(); ++v) {
+            text.x0 = std::min(text.x0, letters[2 * v]);
+            text.x1 = std::max(text.x1, letters[2 * v]);
+            text.y0 = std::min(text.y0, letters[2 * v + 1]);
+            text.y1 = std::max(text.y1, letters[2 * v + 1]);
+        }
+        text = {text.x0 / scale, text.y0 / scale, text.x1 / scale, text.y1 / scale};
+        const float middle = (text.y0 + text.y1) / 2.0f;
+        for (int i = first; i < buttons; ++i) {
+            Box& box = boxes[i];
+
+            if (box.y0 <= middle && middle <= box.y1 && box.x0 < text.x0 && text.x0 <= box.x1 + kLabelGap) {
+                box.x1 = std::max(box.x1, text.x1);
+                box.y0 = std::min(box.y0, text.y0);
+                box.y1 = std::max(box.y1, text.y1);
+            }
+        }
     }
 }
 } // namespace

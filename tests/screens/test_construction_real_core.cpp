@@ -817,6 +817,20 @@ void ExpectTipClearOfTheDesignButtons(LoRideDesign* designs, HudLayout* tip)
         EXPECT_FALSE(meets) << "button " << b0.x << "-" << b1.x << " x " << b0.y << "-" << b1.y << ", tip " << t0.x
                             << "-" << t1.x << " x " << t0.y << "-" << t1.y;
     }
+    // The scenery check box's label, which tells what it checks, stays in sight too.
+    GUIText* label = nullptr;
+    for (GUIObject* part = designs->GetSceneryToggle()->GetParent()->GetFirstChild(); part != nullptr;
+         part = part->GetNextSibling())
+        if (part->GetType() == kGUITypeText && std::string(static_cast<GUIText*>(part)->GetText()) == "Include scenery")
+            label = static_cast<GUIText*>(part);
+    ASSERT_NE(label, nullptr);
+    ASSERT_GT(label->GetVertexCount(), 0);
+    const float* letters = label->GetWorldVertices();
+    for (int v = 0; v < label->GetVertexCount(); ++v) {
+        const float x = letters[2 * v], y = letters[2 * v + 1];
+        EXPECT_FALSE(t0.x < x && x < t1.x && t0.y < y && y < t1.y)
+            << "a letter of the label at " << x << ", " << y << " under the tip";
+    }
     // Over the window, not the park.
     Vector2 w0, w1;
     designs->GetFrameObject()->GetBounds(w0, w1, false);
