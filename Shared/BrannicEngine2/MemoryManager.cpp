@@ -51,11 +51,11 @@ void* MemoryManager::Alloc(int32_t size)
     if (size <= 0)
         return nullptr;
     int index = FindEntry(nullptr);
-    if (index < 0)
+    void* block = index < 0 ? nullptr : std::malloc(static_cast<size_t>(size));
+    if (block == nullptr) {
+        ++m_iFailedAllocs;
         return nullptr;
-    void* block = std::malloc(static_cast<size_t>(size));
-    if (block == nullptr)
-        return nullptr;
+    }
     m_aBlocks[index] = {block, size};
     return block;
 }

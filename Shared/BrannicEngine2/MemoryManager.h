@@ -30,6 +30,10 @@ public:
     static bool AddReleaseHook(ReleaseHook hook);   // false when every place is taken
 
     void* Alloc(int32_t size);                  // null when the table is full, size <= 0 or out of memory
+    // The Allocs of a positive size that found no room (the table full, or
+    // out of memory) since the manager was made: what tells a failure for
+    // want of memory from one of the data.
+    int32_t GetFailedAllocCount() const { return m_iFailedAllocs; }
     void Free(void* pointer);                   // untracked pointers are left alone
     void* Realloc(void* pointer, int32_t size); // null (nothing changed) when untracked or out of memory
     void FreeAll();                             // the arena among them
@@ -54,6 +58,7 @@ private:
     uint8_t* m_pScratch = nullptr;
     int32_t m_iScratchSize = 0;
     int32_t m_iScratchUsed = 0;
+    int32_t m_iFailedAllocs = 0;
     uint32_t m_aStreamWords[2] = {0, 0};
     MemoryBlockEntry m_aBlocks[kBlockCount];
 };

@@ -23,13 +23,23 @@ uint16_t g_uMapHighlightFlags = 0;
 
 namespace {
 
+// The tick reads the clock thousands of times a second: the local time is
+// worked out again only when the second has changed (time zone rules are read
+// once a process anyway).
 void LocalClock(int* hour, int* minute)
 {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    *hour = local.tm_hour;
-    *minute = local.tm_min;
+    static bool s_known = false;
+    static std::time_t s_last = 0;
+    static std::tm s_local{};
+    const std::time_t now = std::time(nullptr);
+    if (!s_known || now != s_last) {
+        s_local = std::tm{};
+        localtime_r(&now, &s_local);
+        s_last = now;
+        s_known = true;
+    }
+    *hour = s_local.tm_hour;
+    *minute = s_local.tm_min;
 }
 
 WallClockSource s_pWallClockSource = LocalClock;

@@ -64,6 +64,9 @@ void SoundBridgeSetMonitoredVolume(HudBridgeHandle, int slot, float volume);
 void SoundBridgeSetMonitoredPan(HudBridgeHandle, int slot, float pan);
 bool SoundBridgeIsMonitoredPlaying(HudBridgeHandle, int slot);
 int SoundBridgePlayMusic(HudBridgeHandle, int track, bool loop, int startMs, float volume, float pan); // stream or -1
+// Whether what is played reaches a listener: false without a sound manager
+// and when its sound goes to no output (headless, no device).
+bool SoundBridgeIsHeard(HudBridgeHandle);
 void SoundBridgeStopMusic(HudBridgeHandle, int stream);
 int SoundBridgeGetMusicLength(HudBridgeHandle, int track);     // -1 without a sound manager
 int SoundBridgeGetMusicFrequency(HudBridgeHandle, int track);  // -1 without a sound manager

@@ -192,24 +192,36 @@ int ParkFileLoadPreview(const char* name, int folder, const ParkFileInfo* info)
     return ok ? 1 : 0;
 }
 
-int ParkFileCheckSavedPark(const char* name, int folder)
+int ParkFileCheckBeforeLoad(const char* name, int folder, ParkFileJob job)
 {
+    const bool game = job == ParkFileJob::LoadGame;
     CoreFileSystem* fs = g_pCoreFileSystem;
     CoreFileStream* stream = ParkFileOpenRead(name, folder);
     if (stream == nullptr)
-        return kParkFileErrorNoFile;
+        return game ? kParkFileErrorNoFile : kParkFileErrorNoFileLoad;
     ParkFileHeader header = {};
-    const bool ok = FileLoadToMemory(fs, stream) != 0 && ParkFileVerifyChecksum(stream) != 0 &&
-                    ParkChunkReadWhole(stream, &header, sizeof header) == sizeof header &&
-                    header.kind == kParkFileKindGame;
+    bool ok = FileLoadToMemory(fs, stream) != 0 && ParkFileVerifyChecksum(stream) != 0 &&
+              ParkChunkReadWhole(stream, &header, sizeof header) == sizeof header;
+    if (job == ParkFileJob::LoadGame)
+        ok = ok && header.kind == kParkFileKindGame;
+    else if (job == ParkFileJob::LoadScenario)
+        ok = ok && header.kind == kParkFileKindScenario;
+    else
+        ok = ok && (header.kind == kParkFileKindGame || header.kind == kParkFileKindScenario);
     FileClose(fs, stream);
     if (!ok) {
-        DebugLog("ParkFile: %s is damaged or not a saved park", name);
+        DebugLog("ParkFile: %s is damaged or not a %s", name,
+                 game ? "saved park" : job == ParkFileJob::LoadScenario ? "scenario" : "park file");
         return kParkFileErrorBadFile;
     }
     // Damage past the header (a chunk cut short, a park state out of range)
     // would show only once the park in play were given up for the file.
-    return ParkFileLoadCheckStaged(name, folder);
+    return ParkFileLoadCheckStaged(name, folder, job);
+}
+
+int ParkFileCheckSavedPark(const char* name, int folder)
+{
+    return ParkFileCheckBeforeLoad(name, folder, ParkFileJob::LoadGame);
 }
 
 int ParkFileReadScenarioKey(const char* name, int folder, char key[256])

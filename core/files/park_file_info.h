@@ -33,6 +33,7 @@ struct ParkFileInfo {
 };
 
 struct CoreFileStream;
+enum class ParkFileJob : uint8_t;
 
 // Opens a park file for reading; a ".sea" of the game data folder (the
 // shipped scenarios, any case) unscrambles as it is read. Null when it
@@ -48,12 +49,18 @@ int ParkFileReadInfo(const char* name, int folder, ParkFileInfo* info, uint8_t* 
 int ParkFileLoadPreview(const char* name, int folder, const ParkFileInfo* info);
 // The 256-byte scenario key of a saved park's park block; 1 on success.
 int ParkFileReadScenarioKey(const char* name, int folder, char key[256]);
-// The checks a load of a saved park makes, made before the park in play is
-// given up for it: 0 when the file opens, its checksum is right, its header
-// is a saved park's and the whole park it holds reads and checks as a load
-// would read it, its objects too (ParkFileLoadCheckStaged); else
-// kParkFileErrorNoFile (it cannot be opened), kParkFileErrorBadFile,
-// kParkFileErrorNewer or kParkFileErrorObjectGame.
+// The checks a load makes, made before the park in play (or the editor's)
+// is given up for the file; every way into a load runs them first. job is
+// the load that would read it (ParkFileJob::LoadGame, LoadEditor or
+// LoadScenario). 0 when the file opens, its checksum is right, its header
+// is of a kind that load takes and the whole park it holds reads and checks
+// as that load would read it, its objects too (ParkFileLoadCheckStaged);
+// else the error that load would end with: kParkFileErrorNoFile (a game
+// load) or kParkFileErrorNoFileLoad when it cannot be opened,
+// kParkFileErrorBadFile, kParkFileErrorNewer, or kParkFileErrorObjectGame
+// (a game load) or kParkFileErrorObject with the object's name.
+int ParkFileCheckBeforeLoad(const char* name, int folder, ParkFileJob job);
+// The same for a saved park to be continued (job LoadGame).
 int ParkFileCheckSavedPark(const char* name, int folder);
 
 // ---- Saved parks ------------------------------------------------------------------------

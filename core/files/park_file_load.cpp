@@ -1100,7 +1100,7 @@ namespace {
 // file's; an object they cannot load is found here first, with nothing of
 // the running park touched: every listed object must be in the object
 // folders, sound, or packed sound in the file (its load installs those).
-int CheckStagedObjects()
+int CheckStagedObjects(int objectError)
 {
     std::vector<ObjectHeader> packed;
     if (!s_Load.quick) {
@@ -1114,28 +1114,29 @@ int CheckStagedObjects()
     const int result = ObjectListCheck(s_Load.objectList, packed.data(), static_cast<int>(packed.size()));
     if (result == 0)
         return 0;
-    ParkFileFailureNote(kParkFileErrorObjectGame);
+    ParkFileFailureNote(objectError);
     DebugLog("ParkFile: %s cannot be loaded: its object \"%s\" is %s", s_Load.name, ParkFileLastFailure().objectName,
              result == -1 ? "missing from the object folders" : "damaged");
-    return kParkFileErrorObjectGame;
+    return objectError;
 }
 
 } // namespace
 
-int ParkFileLoadCheckStaged(const char* name, int folder)
+int ParkFileLoadCheckStaged(const char* name, int folder, ParkFileJob job)
 {
     if (ParkFileIsBusy())
         return 0;
-    if (LoadBegin(ParkFileJob::LoadGame, name, folder) == 0)
-        return kParkFileErrorNoFile;
+    const bool game = job == ParkFileJob::LoadGame;
+    if (!IsLoadJob(job) || LoadBegin(job, name, folder) == 0)
+        return game ? kParkFileErrorNoFile : kParkFileErrorNoFileLoad;
     const char* why = "the checksum is wrong";
     // A quick save carries a check value of its own, which its scan reads.
     const bool ok = (s_Load.quick || ParkFileVerifyChecksum(g_ParkFile.stream) != 0) && Scan(&why);
     int error = ok ? 0 : why == kParkFileNewerReason ? kParkFileErrorNewer : kParkFileErrorBadFile;
     if (!ok)
         DebugLog("ParkFile: %s cannot be loaded: %s", s_Load.name, why);
-    else
-        error = CheckStagedObjects();
+    else // the object error the load would end with (see ObjectsStep)
+        error = CheckStagedObjects(game || s_Load.quick ? kParkFileErrorObjectGame : kParkFileErrorObject);
     LoadEnd();
     return error;
 }

@@ -15,6 +15,7 @@
 
 struct ObjectHeader;
 struct ParkState;
+enum class ParkFileJob : uint8_t;
 
 // The begins return 1 when the file is open and read into memory, else 0.
 // The steps return 1 when done; progress in percent; error 0 or negative
@@ -28,14 +29,19 @@ int ParkFileLoadGameBegin(const char* name, int folder);     // kind 0: continui
 int ParkFileLoadGameStep(int* progress, int* error);
 void ParkFileLoadAbort();
 int ParkFileLoadIsQuickSave();  // 1 while the running load reads a quick save
-// The checks a game load makes before it touches the park in play, made on
-// their own: the checksum, then the whole file read into the staging block and
-// checked, then every object it lists found sound in the object folders (or
-// packed sound in the file). 0 when it passes; else kParkFileErrorNoFile,
-// kParkFileErrorBadFile, kParkFileErrorNewer or kParkFileErrorObjectGame (the
-// object's name in ParkFileLastFailure), logged with the reason. While a save
-// or load runs the staging block is theirs: nothing is checked and 0 is returned.
-int ParkFileLoadCheckStaged(const char* name, int folder);
+// The checks a load makes before it touches the park in play, made on their
+// own for the load of that job (LoadGame: a saved park, in play or into the
+// editor; LoadEditor: a landscape or scenario opened in the editors;
+// LoadScenario: a scenario started): the checksum, then the whole file read
+// into the staging block and checked, then every object it lists found sound
+// in the object folders (or packed sound in the file). 0 when it passes; else
+// the error the load would end with (kParkFileErrorNoFile or, for the other
+// jobs, kParkFileErrorNoFileLoad; kParkFileErrorBadFile; kParkFileErrorNewer;
+// kParkFileErrorObjectGame or, for the other jobs, kParkFileErrorObject with
+// the object's name in ParkFileLastFailure), logged with the reason. While a
+// save or load runs the staging block is theirs: nothing is checked and 0 is
+// returned.
+int ParkFileLoadCheckStaged(const char* name, int folder, ParkFileJob job);
 
 // The 10,000-record layout into the 15,000-record one, on the running park
 // whose entity block and the rest of the state were read 5,000 records low.

@@ -489,10 +489,63 @@ void GuestChooseGoal(Entity& e)
     p.stepsToGoal = 0;
 }
 
+namespace {
+
+// GuestTrackBeside, for the tile centre's own call.
+[[gnu::always_inline]] inline bool TrackBesideInline(int32_t x, int32_t y, int height)
+{
+    // Off the outer ring each tile beside lies at a fixed offset in the tile
+    // table; there the first head of a run of one element answers for it.
+    if (x < kMapTileUnits || y < kMapTileUnits || x >= kMapUnitsEnd - kMapTileUnits || y >= kMapUnitsEnd - kMapTileUnits
+        || !MapIsOnGrid(x, y)) {
+        const MapElement* beside[4];
+        TileRunsBesideRead(x, y, beside);
+        const MapElement* const end = RunStoreEnd();
+        bool any = false;
+        for (const MapElement* run : beside)
+            any = any || (run != nullptr && RunFindTypeNear(run, end, RunHeadOfType(MapElementType::Track), height) != nullptr);
+        return any;
+    }
+    MapElement* const* const at = &g_apMapTiles[MapTileIndex(x, y)];
+    const MapElement* const end = RunStoreEnd();
+    const uint32_t low = static_cast<uint32_t>(height) - 2u;
+    const uint32_t want = RunHeadOfType(MapElementType::Track);
+    const auto stop = [want, low](uint32_t head) {
+        return (head & (kRunHeadTypeMask | kRunHeadPreview)) == want && ((head >> 16) & 0xFFu) - low <= 4u;
+    };
+    // The run's first two elements here, as RunFindHead reads them; a longer run by it.
+    const auto near = [end, stop, want, height](const MapElement* run) {
+        if (run == nullptr || run >= end)
+            return false;
+        const uint32_t first = RunHead(run[0]);
+        if (stop(first))
+            return true;
+        if ((first & kRunHeadLastOfTile) != 0 || run + 1 >= end)
+            return false;
+        const uint32_t second = RunHead(run[1]);
+        if (stop(second))
+            return true;
+        if ((second & kRunHeadLastOfTile) != 0)
+            return false;
+        return RunFindTypeNear(run + 2, end, want, height) != nullptr;
+    };
+    return near(at[-1]) || near(at[kMapTilesPerSide]) || near(at[1]) || near(at[-kMapTilesPerSide]);
+}
+
+} // namespace
+
+bool GuestTrackBeside(int32_t x, int32_t y, int height)
+{
+    return TrackBesideInline(x, y, height);
+}
+
 bool GuestTryStallsAround(Entity& e)
 {
     EntityPerson& p = e.person;
     if (!HasPressingNeed(p) && p.goalRide == kNoRide && (p.cash <= 200 || (RandomNext() & 15) != 0))
+        return false;
+    // Most tile centres have no track beside: the walk below would find none.
+    if (!TrackBesideInline(p.tileX, p.tileY, p.tileHeight))
         return false;
     // Buying changes no element: the runs beside are read once.
     const MapElement* beside[4];

@@ -395,6 +395,9 @@ void GuestJoinQueue(Entity& e, uint8_t ride, int station);
 void GuestArriveAtRide(Entity& e, const MapElement& entrance);
 void GuestRideTick(Entity& e);        // states 3, 4 and 7
 bool GuestTryStallsAround(Entity& e);
+// Whether a tile beside (x, y) holds a track element within two height steps
+// of height that is not a preview: where GuestTryStallsAround may buy.
+bool GuestTrackBeside(int32_t x, int32_t y, int height);
 void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::*breakdown);
 
 // ---- Names and news (guest_news.cpp) ------------------------------------------------------

@@ -702,7 +702,9 @@ void AudioUpdateCrowd()
     const AudioViewState& v = g_AudioView;
     if (g_bGamePaused != 0 || !EffectsOn() || v.width == 0 || g_bScreenMode == kScreenModeScenarioEditor)
         return;
-    const int count = AudioCrowdCount();
+    // Unheard, the crowd is as quiet as a small one: nothing reads the
+    // stream back, so its count, a walk of the guests, is not needed.
+    const int count = SoundBridgeIsHeard(H()) ? AudioCrowdCount() : 0;
     if (count <= 11) {
         StopMusic(&s_iCrowdStream);
         s_iCrowdVolume = 1;

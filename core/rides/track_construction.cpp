@@ -46,7 +46,7 @@ namespace {
 
 ConstructionStatus* s_status = nullptr;
 
-constexpr uint16_t kTitleCannotBuild = 927;
+constexpr uint16_t kTitleCannotBuild = kTextTrackBuildTitle;
 constexpr uint16_t kTitleCannotRemove = 926;
 constexpr uint16_t kTitleCannotPlaceFirst = 988;
 constexpr int kSoundPiecePlaced = 6;

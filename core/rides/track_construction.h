@@ -16,6 +16,9 @@
 
 struct MapElement;
 
+// The title of a refused track piece, maze cell or ride entrance.
+constexpr uint16_t kTextTrackBuildTitle = 927;
+
 // ---- The construction state ---------------------------------------------------------------
 
 enum TrackConstructionStateId : uint8_t {

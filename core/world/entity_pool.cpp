@@ -29,6 +29,7 @@ uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
 uint8_t g_aEntityStepWaits[kEntityPoolSize];
 EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
 uint64_t g_aEntityWalkMarks[kEntityWalkOrders / 64];
+uint32_t g_uEntityWalkMarksChanged = 0;
 uint16_t g_aEntityWalkOrderSlot[kEntityWalkOrders];
 uint16_t g_aEntityWalkOrderOf[kEntityPoolSize];
 uint32_t g_uEntityWalkCursor = 0;
@@ -119,12 +120,16 @@ void WalkMark(size_t slot)
 {
     const uint32_t order = g_aEntityWalkOrderOf[slot];
     g_aEntityWalkMarks[order / 64] |= uint64_t{1} << (order % 64);
+    if (order > g_uEntityWalkCursor)
+        ++g_uEntityWalkMarksChanged;
 }
 
 void WalkUnmark(size_t slot)
 {
     const uint32_t order = g_aEntityWalkOrderOf[slot];
     g_aEntityWalkMarks[order / 64] &= ~(uint64_t{1} << (order % 64));
+    if (order > g_uEntityWalkCursor)
+        ++g_uEntityWalkMarksChanged;
 }
 
 // Whether the record's order number and mark are kept: it is on the person
@@ -168,6 +173,7 @@ void WalkOrdersDeal()
     const uint32_t first = kEntityWalkOrders - count;
     uint32_t cursor = first - 1;
     std::fill(std::begin(g_aEntityWalkMarks), std::end(g_aEntityWalkMarks), uint64_t{0});
+    ++g_uEntityWalkMarksChanged;
     for (WalkBucket& bucket : s_aWalkWheel)
         bucket.count = 0;
     for (uint32_t i = 0; i < count; ++i) {
@@ -201,7 +207,15 @@ void WalkWheelTurn(uint32_t now)
 {
     WalkBucket& bucket = s_aWalkWheel[now % kWalkWheel];
     uint32_t kept = 0;
+    // The walks and list ids a few entries on are fetched while these are read.
+    constexpr uint32_t kAhead = 6;
     for (uint32_t i = 0; i < bucket.count; ++i) {
+        if (i + kAhead < bucket.count) {
+            const uint16_t later = bucket.store[i + kAhead];
+            __builtin_prefetch(&g_aEntityWalk[later]);
+            __builtin_prefetch(&g_aEntities[later].listId);
+            __builtin_prefetch(&g_aEntityWalkOrderOf[later]);
+        }
         const uint16_t slot = bucket.store[i];
         const EntityWalkSlot& walk = g_aEntityWalk[slot];
         if (walk.due == now || (walk.cross == now && walk.due > now)) {
@@ -693,6 +707,8 @@ void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now
         s_aWalkWheel[walk.cross % kWalkWheel].Push(slot);
     }
     g_aEntityWalkMarks[order / 64] &= ~(uint64_t{1} << (order % 64));
+    if (order > g_uEntityWalkCursor)
+        ++g_uEntityWalkMarksChanged;
 }
 
 #ifdef QUARNBY_WALK_CHECK

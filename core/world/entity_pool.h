@@ -265,6 +265,21 @@ extern uint32_t g_uEntityWalkOrderEnd; // one past the highest number held
 // they must be) and the walkers whose event falls in this tick marked.
 void EntityWalkPassStart(uint32_t now);
 
+// Counts the changes of marks above the pass's cursor (and new deals): the
+// pass knows by it whether the person it fetched ahead is still its next.
+extern uint32_t g_uEntityWalkMarksChanged;
+// The lines of a person's record and its walk slot, fetched ahead of a visit.
+inline void EntityPrefetchRecord(uint16_t slot)
+{
+    const char* const record = reinterpret_cast<const char*>(&g_aEntities[slot]);
+    static_assert(sizeof(Entity) == 4 * 64);
+    __builtin_prefetch(record);
+    __builtin_prefetch(record + 64);
+    __builtin_prefetch(record + 128);
+    __builtin_prefetch(record + 192);
+    __builtin_prefetch(&g_aEntityWalk[slot]);
+}
+
 // The first marked order number from `order` on, or kEntityWalkOrders when none is.
 inline uint32_t EntityWalkNextMarked(uint32_t order)
 {
@@ -316,21 +331,29 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
     }
     EntityWalkPassEnd();
 #else
-    for (uint32_t order = EntityWalkNextMarked(g_uEntityWalkCursor + 1); order < kEntityWalkOrders;
-         order = EntityWalkNextMarked(g_uEntityWalkCursor + 1)) {
+    // The next marked person's record is fetched while this one is visited;
+    // it is the next one visited unless the visit marked, unmarked or
+    // renumbered one after it.
+    uint32_t ahead = EntityWalkNextMarked(g_uEntityWalkCursor + 1);
+    for (uint32_t order = ahead; order < kEntityWalkOrders;) {
         g_uEntityWalkCursor = order;
         const uint16_t slot = g_aEntityWalkOrderSlot[order];
         Entity& entity = g_aEntities[slot];
+        ahead = EntityWalkNextMarked(order + 1);
+        if (ahead < kEntityWalkOrders)
+            EntityPrefetchRecord(g_aEntityWalkOrderSlot[ahead]);
+        const uint32_t marks = g_uEntityWalkMarksChanged;
         const uint32_t due = g_aEntityWalk[slot].due;
         if (due > now) {
             // Marked while planned: its step into another square is in this tick.
             if (g_aEntityWalk[slot].cross == now)
                 EntityWalkCrossIn(entity, slot, order, now);
-            continue;
+        } else {
+            if (due != 0)
+                EntityWalkCatchUpIn(entity, slot, now);
+            visit(entity);
         }
-        if (due != 0)
-            EntityWalkCatchUpIn(entity, slot, now);
-        visit(entity);
+        order = marks == g_uEntityWalkMarksChanged ? ahead : EntityWalkNextMarked(g_uEntityWalkCursor + 1);
     }
     EntityWalkPassEnd();
 #endif

@@ -34,7 +34,7 @@ namespace {
 
 // ---- State and small helpers --------------------------------------------------------------
 
-constexpr uint16_t kTextBuildTitle = 1176;
+constexpr uint16_t kTextBuildTitle = kTextPathBuildTitle;
 constexpr uint16_t kTextRemoveTitle = 1177;
 constexpr int kSoundPlace = 6;
 constexpr int kSoundRemove = 63;

@@ -32,6 +32,9 @@ enum PathToolCode : int {
     kPathToolCodeClearGhost = 16,
 };
 
+// The title of a refused path placement.
+constexpr uint16_t kTextPathBuildTitle = 1176;
+
 constexpr int32_t kPathToolStatusError = -16382;
 constexpr int kPathToolTypeCapacity = 16;
 

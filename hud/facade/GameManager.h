@@ -60,6 +60,13 @@ constexpr uint16_t kInputModeLandOwnership = 896;
 constexpr uint16_t kInputModeDesignSelection = 0x3000;
 
 // The tools whose flags decide the input mode, in the order they are tested.
+// The loads a file may be checked for before it is given to them.
+enum class FileLoadKind : uint8_t {
+    SavedPark,   // continued in play, or opened in the editor as a scenario
+    EditorFile,  // a landscape or scenario opened in the editors, or a workspace
+    Scenario,    // a scenario started
+};
+
 enum FacadeTool : int {
     kToolLandOrWater,
     kToolClearing,
@@ -524,11 +531,15 @@ public:
     virtual const char* GetCurrentParkName();
     virtual const char* SanitiseFileName(const char* text);
     virtual bool SavedGameExists(const char* name);
-    // Whether a saved park's file (as the saved-park list names it) opens whole
-    // as a saved park, its objects too; when not, false with the result code
-    // (kTarnelResult...) and the reason, as a failed load tells them: the
-    // object's name for an object that cannot be loaded, else in words.
-    virtual bool CheckSavedGame(const char* fileName, int location, char* reason, size_t capacity, int* result);
+    // Whether a file (as a file list names it) opens whole for the load of
+    // that kind, its objects too: every screen that starts a load asks this
+    // first, so that a file the load would refuse never costs the park shown
+    // (the park in play, the title park, the editor's). When not, false with
+    // the result code (kTarnelResult...) and the reason, as a failed load
+    // tells them: the object's name for an object that cannot be loaded,
+    // else in words.
+    virtual bool CheckFileBeforeLoad(const char* fileName, int location, FileLoadKind kind, char* reason,
+                                     size_t capacity, int* result);
     virtual int DeleteSavedGame(const char* name);
     virtual bool HasSavedGames();
     virtual bool RenameSavedGame(const char* oldName, const char* newName);

@@ -5,6 +5,7 @@
 
 #include "core/base/file_system.h"
 #include "core/files/park_file_info.h"
+#include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/files/scenario_records.h"
 #include "core/park/park.h"
@@ -114,14 +115,24 @@ const char* GameManager::SanitiseFileName(const char* text)
 
 bool GameManager::SavedGameExists(const char* name) { return ::SavedGameExists(name) != 0; }
 
-bool GameManager::CheckSavedGame(const char* fileName, int location, char* reason, size_t capacity, int* result)
+bool GameManager::CheckFileBeforeLoad(const char* fileName, int location, FileLoadKind kind, char* reason,
+                                      size_t capacity, int* result)
 {
-    const int error = ParkFileCheckSavedPark(fileName, location);
+    const bool game = kind == FileLoadKind::SavedPark;
+    const ParkFileJob job = game ? ParkFileJob::LoadGame
+                            : kind == FileLoadKind::Scenario ? ParkFileJob::LoadScenario
+                                                             : ParkFileJob::LoadEditor;
+    const int error = ParkFileCheckBeforeLoad(fileName, location, job);
     if (error == 0)
         return true;
-    const bool object = error == kParkFileErrorObjectGame;
-    if (result != nullptr)
-        *result = object ? kTarnelResultParkLoadFailed : kTarnelResultParkNotStarted;
+    // The results the load itself would end with, so that the words are the same.
+    const bool object = error == kParkFileErrorObjectGame || error == kParkFileErrorObject;
+    if (result != nullptr) {
+        if (game)
+            *result = object ? kTarnelResultParkLoadFailed : kTarnelResultParkNotStarted;
+        else
+            *result = object ? kTarnelResultLoadFailed : kTarnelResultLoadNotStarted;
+    }
     if (reason != nullptr && capacity > 0) {
         if (object)
             ParkFileErrorTextCopy(error, reason, capacity);

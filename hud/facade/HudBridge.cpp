@@ -250,6 +250,11 @@ int SoundBridgePlayMusic(HudBridgeHandle, int track, bool loop, int startMs, flo
     return g_pSoundManager != nullptr ? g_pSoundManager->PlayMusic(track, loop, startMs, volume, pan) : -1;
 }
 
+bool SoundBridgeIsHeard(HudBridgeHandle)
+{
+    return g_pSoundManager != nullptr && g_pSoundManager->IsHeard();
+}
+
 void SoundBridgeStopMusic(HudBridgeHandle, int stream)
 {
     if (g_pSoundManager != nullptr && Slot(stream))

@@ -165,6 +165,23 @@ void AskToDeleteFile(const char* name, const char* element)
     g_pHudManager->ShowYesNoDialog(question, element, kDeleteQuestion);
 }
 
+bool TellIfFileCannotLoad(const char* fileName, int location, FileLoadKind kind)
+{
+    if (g_pGameManager == nullptr)
+        return false;
+    char reason[kTarnelErrorTextSize] = {};
+    int result = kTarnelResultParkNotStarted;
+    if (g_pGameManager->CheckFileBeforeLoad(fileName, location, kind, reason, sizeof reason, &result))
+        return false;
+    if (g_pHudManager != nullptr) {
+        char text[kHudTextBufferSize];
+        GetLoadSaveErrorText(text, sizeof text, result, reason);
+        g_pHudManager->CloseDialogs();
+        g_pHudManager->ShowDialog(text);
+    }
+    return true;
+}
+
 void FileLongPress::CancelIfDragged(const Vector2& from, const Vector2& to)
 {
     if (pending && g_pHudManager != nullptr && g_pHudManager->IsDragDistanceExceeded(from, to))

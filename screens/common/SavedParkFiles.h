@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "Shared/BrannicEngine2/MthUtil.h"
 
 class GameManager;
+enum class FileLoadKind : uint8_t;
 class GUIButtonFrame;
 class GUIFrameView;
 class GUIMultiView;
@@ -59,6 +61,10 @@ std::string NewFileName(const char* clean, const char* oldName, bool (GameManage
 bool RenameSavedPark(const char* oldName, const char* text);
 // Asks whether to delete the file of the name, as a yes / no dialog of the element name.
 void AskToDeleteFile(const char* name, const char* element);
+// The check every load screen makes before it hands a file on: true when the
+// load would refuse the file, which a dialog then says (why, in the words of
+// a failed load), so that the screen and the park shown stay as they are.
+bool TellIfFileCannotLoad(const char* fileName, int location, FileLoadKind kind);
 
 // A press held on a row of a file list: once it has lasted the time, the
 // delete / rename selector opens beside the row, and the release that ends

@@ -28,6 +28,7 @@
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
+#include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
 
 // ---- Geometry and the entries of a list ------------------------------------------------------------
@@ -547,12 +548,18 @@ void LoEditorLoadLandscape::OnGUIEvent(GUIObject* object, int eventType)
 
 void LoEditorLoadLandscape::AskToLoad()
 {
+    // A file the load would refuse is told before the editor gives up its
+    // park and screens for it: the player goes on where they were.
+    const bool savedPark = !m_bWorkspace && m_iTab == 3;
+    if (TellIfFileCannotLoad(m_Selection.fileName.c_str(), m_Selection.folder,
+                             savedPark ? FileLoadKind::SavedPark : FileLoadKind::EditorFile))
+        return;
     if (m_pLoad != nullptr)
         m_pLoad->SetEnabled(false);
     if (g_pHudManager == nullptr)
         return;
     g_pHudManager->CloseDialogs();
-    if (!m_bWorkspace && m_iTab == 3) {
+    if (savedPark) {
         g_pHudManager->ShowYesNoDialog(HudText("HUD_LOADSAVE_CONVERT_GAME_YOUR_CURRENT_PROGRESS"), Element(""),
                                        kConvertQuestion);
         return;

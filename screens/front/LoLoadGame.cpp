@@ -350,20 +350,14 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
     }
     if (object == m_pLoad) {
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        // A file the load would refuse is told before anything is given up
+        // for it: the park in play plays on, the title park stays behind the
+        // menu, and this screen stays open on the file.
+        if (TellIfFileCannotLoad(m_szFileName, m_iLocation, FileLoadKind::SavedPark))
+            return;
         if (frontEnd) {
             CloseNow();
             g_pHudFrontend->RequestLoadPark(m_szFileName, m_iLocation);
-            return;
-        }
-        // A file that cannot be opened is told before the park in play is
-        // given up for it: the player plays on.
-        char reason[kTarnelErrorTextSize];
-        int result = kTarnelResultParkNotStarted;
-        if (g_pGameManager != nullptr && g_pHudManager != nullptr &&
-            !g_pGameManager->CheckSavedGame(m_szFileName, m_iLocation, reason, sizeof reason, &result)) {
-            char text[kHudTextBufferSize];
-            GetLoadSaveErrorText(text, sizeof text, result, reason);
-            g_pHudManager->ShowDialog(text);
             return;
         }
         m_pLoad->SetEnabled(false);

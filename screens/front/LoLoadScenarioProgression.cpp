@@ -31,6 +31,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudFrontend.h"
 #include "hud/huds/HudGame.h"
+#include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
 
 namespace {
@@ -856,6 +857,10 @@ void LoLoadScenarioProgression::OnGUIEvent(GUIObject* object, int eventType)
         if (m_iSelectedPosition < 0 || !m_bSelectedOpen)
             return;
         PlayHudSound(&HudManager::PlayButtonReleaseSound);
+        // A scenario file the start would refuse is told first: the park
+        // shown (the title park, or the park in play) stays, as does this list.
+        if (TellIfFileCannotLoad(m_szFileName, m_iLocation, FileLoadKind::Scenario))
+            return;
         if (m_pFrame != nullptr)
             m_pFrame->PlayObjectAnim("PopDialogCenterOut");
         CloseNow();

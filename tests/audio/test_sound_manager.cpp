@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Shared/BrannicEngine2/Audio/AudioOutput.h"
 #include "Shared/BrannicEngine2/Audio/SoftAudioKit.h"
 #include "Shared/BrannicEngine2/Audio/SoundManager.h"
 #include "tests/audio/audio_fixture.h"
@@ -267,6 +268,31 @@ TEST(SoundManager, DestructionClearsThePointerFirstAndReleasesEverything)
     EXPECT_EQ(g_pSoundManager, nullptr);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"SoundManager: Removing Sounds", "SoundManager: Removing Moosic",
                                                      "SoundManager: close system", "SoundManager: release system"}));
+}
+
+// Who hears the manager: a kit handed in (a test may mix it), and the kit it
+// makes itself only over an output that plays; the default output of a run
+// without a window is the null one, which nothing mixes.
+TEST(SoundManager, IsHeardOnlyWhereItsSoundReachesSomeone)
+{
+    LogCapture log;
+    ASSERT_EQ(AudioOutputGetDefault(), AudioOutputKind::Null);
+    {
+        SoundManager manager;
+        EXPECT_FALSE(manager.IsHeard());
+    }
+    {
+        SoundManager manager(std::make_unique<SoftAudioKit>(nullptr, 8000));
+        EXPECT_TRUE(manager.IsHeard());
+    }
+    {
+        SoundManager manager(std::make_unique<RecordingKit>());
+        EXPECT_TRUE(manager.IsHeard());
+    }
+    SoftAudioKit silent(AudioOutputCreate(AudioOutputKind::Null), 8000);
+    EXPECT_FALSE(silent.OutputPlays());
+    SoftAudioKit none(nullptr, 8000);
+    EXPECT_FALSE(none.OutputPlays());
 }
 
 TEST(SoundManager, APlayedWavReachesTheMix)

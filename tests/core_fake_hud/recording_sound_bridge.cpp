@@ -92,6 +92,7 @@ int SoundBridgePlayMusic(HudBridgeHandle, int track, bool loop, int startMs, flo
     return NewHandle();
 }
 void SoundBridgeStopMusic(HudBridgeHandle, int stream) { Record("StopMusic", stream); }
+bool SoundBridgeIsHeard(HudBridgeHandle) { return g_RecordingSound.heard; }
 int SoundBridgeGetMusicLength(HudBridgeHandle, int) { return 60000; }
 int SoundBridgeGetMusicFrequency(HudBridgeHandle, int) { return 22050; }
 int SoundBridgeGetMusicPosition(HudBridgeHandle, int stream)

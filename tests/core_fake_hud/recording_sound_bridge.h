@@ -20,6 +20,7 @@ struct RecordingSound {
     std::vector<SoundCall> calls;
     int nextHandle = 0;
     std::set<int> finished;      // handles that no longer play
+    bool heard = true;           // what SoundBridgeIsHeard answers
     std::vector<int> debugValues = std::vector<int>(8, 0);
     std::vector<std::array<int, 4>> floatingMoney;   // the money floated up: amount, x, y, z
     std::vector<int> achievements;                   // reported groups; 10 through the complete-all bridge

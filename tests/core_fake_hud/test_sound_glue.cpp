@@ -186,6 +186,28 @@ TEST_F(SoundGlueTest, CrowdStartsAboveElevenGuestPoints)
     }
 }
 
+// Where no one hears the sound (a run without a window, no device) the crowd
+// is not counted: a crowd that would play does not start, and one playing stops.
+TEST_F(SoundGlueTest, AnUnheardCrowdIsQuiet)
+{
+    for (int i = 0; i < 130; i++)
+        ASSERT_NE(Guest(4 * i - 300, 888, 0), nullptr);
+    g_RecordingSound.heard = false;
+    AudioUpdateCrowd();
+    EXPECT_TRUE(g_RecordingSound.Of("PlayMusic").empty());
+    g_RecordingSound.heard = true;
+    AudioUpdateCrowd();
+    const auto music = g_RecordingSound.Of("PlayMusic");
+    ASSERT_EQ(music.size(), 1u);
+    g_RecordingSound.heard = false;
+    g_RecordingSound.Clear();
+    AudioUpdateCrowd();
+    const auto stops = g_RecordingSound.Of("StopMusic");
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(g_RecordingSound.calls.size(), 1u);
+    g_RecordingSound.heard = true;
+}
+
 TEST_F(SoundGlueTest, NewVehicleSoundFadesInOverTwelveTicks)
 {
     Entity* car = RunningCar();

@@ -3,13 +3,17 @@
 // checksum (or a quick save's check value) is appended here, so that the
 // input reaches the chunks and the checks of the staged park instead of
 // stopping at the checksum. A file that the check made before a load passes
-// must load, or fail only for an object.
+// must load: a load that fails after its check passed would cost a player the
+// park shown for nothing, so it is a finding, unless the load ran out of
+// memory, which the check (holding one object at a time) cannot foresee.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
+#include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/base/config.h"
 #include "core/files/park_file_info.h"
 #include "core/files/park_file_load.h"
@@ -65,6 +69,31 @@ int RunLoad(int (*begin)(const char*, int), int (*step)(int*, int*), const char*
     ParkFileLoadAbort();
     return 1;
 }
+struct LoadOf {
+    ParkFileJob job;
+    int (*begin)(const char*, int);
+    int (*step)(int*, int*);
+};
+constexpr LoadOf kLoads[] = {
+    {ParkFileJob::LoadGame, ParkFileLoadGameBegin, ParkFileLoadGameStep},
+    {ParkFileJob::LoadEditor, ParkFileLoadEditorBegin, ParkFileLoadEditorStep},
+    {ParkFileJob::LoadScenario, ParkFileLoadScenarioBegin, ParkFileLoadScenarioStep},
+};
+
+// The check every way into a load makes, then that load when it passes.
+// (The images of a park's objects cannot fill the image list during a load:
+// the list's loads store the objects' data only, from an emptied list, and
+// their images come after, where a table past the end is left out.)
+void CheckThenLoad(uint8_t pick)
+{
+    const LoadOf& load = kLoads[(pick / 5) % std::size(kLoads)];
+    if (ParkFileCheckBeforeLoad("fuzz.sv6", CoreFolderDocuments, load.job) != 0)
+        return;
+    const int failedAllocs = g_pMemoryManager->GetFailedAllocCount();
+    const int error = RunLoad(load.begin, load.step, "fuzz.sv6");
+    if (error != 0 && g_pMemoryManager->GetFailedAllocCount() == failedAllocs)
+        std::abort();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -97,13 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ParkFileLoadPreview("fuzz.sv6", CoreFolderDocuments, &info);
         char key[256];
         ParkFileReadScenarioKey("fuzz.sv6", CoreFolderDocuments, key);
-        // A file the check before a load passes is one the load reads: it
-        // may fail then only for an object.
-        if (ParkFileCheckSavedPark("fuzz.sv6", CoreFolderDocuments) == 0) {
-            const int error = RunLoad(ParkFileLoadGameBegin, ParkFileLoadGameStep, "fuzz.sv6");
-            if (error != 0 && error != kParkFileErrorObjectGame)
-                std::abort();
-        }
+        CheckThenLoad(data[0]);
         break;
     }
     }

@@ -49,6 +49,8 @@ public:
         *displayY = static_cast<float>(y);
     }
     bool SaveKeyMap() override { return true; }   // nothing is written
+    // No files are read: every file passes the check before a load.
+    bool CheckFileBeforeLoad(const char*, int, FileLoadKind, char*, size_t, int*) override { return true; }
     bool IsTitleParkLoad() const override { return titleParkLoad; }
     bool AreButtonSoundsOn() override { return buttonSounds; }
     bool SetButtonSoundsOn(bool on) override { return buttonSounds = on; }

@@ -35,6 +35,7 @@ TEST(HudBridge, SoundNeutralWithoutSoundManager)
     EXPECT_EQ(SoundBridgeGetMusicFrequency(nullptr, 1), -1);
     EXPECT_EQ(SoundBridgeGetMusicPosition(nullptr, 0), -1);
     EXPECT_FALSE(SoundBridgeIsMonitoredPlaying(nullptr, 0));
+    EXPECT_FALSE(SoundBridgeIsHeard(nullptr));
 }
 
 TEST(HudBridge, CreateReplacesHandle)
@@ -57,6 +58,7 @@ TEST(HudBridge, SoundReachesTheSoundManager)
     SoundManager manager(std::move(owned));
     manager.CreateSound(7, "COASTER2", "ogg", 1);
     manager.CreateMusic(3, "css7", "ogg", 1);
+    EXPECT_TRUE(SoundBridgeIsHeard(nullptr)); // a kit handed in is listened to
 
     const int slot = SoundBridgePlayMonitored(nullptr, 7, true, 0.5f, 0.0f);
     EXPECT_EQ(slot, 0);

@@ -100,16 +100,19 @@ public:
                 return true;
         return false;
     }
-    bool CheckSavedGame(const char* fileName, int, char* reason, size_t capacity, int* result) override
+    bool CheckFileBeforeLoad(const char* fileName, int, FileLoadKind kind, char* reason, size_t capacity,
+                             int* result) override
     {
+        checkedKinds.push_back(kind);
+        const bool game = kind == FileLoadKind::SavedPark;
         if (const auto object = missingObjects.find(fileName); object != missingObjects.end()) {
-            *result = kTarnelResultParkLoadFailed;
+            *result = game ? kTarnelResultParkLoadFailed : kTarnelResultLoadFailed;
             std::snprintf(reason, capacity, "%s", object->second.c_str());
             return false;
         }
         if (!damagedFiles.contains(fileName))
             return true;
-        *result = kTarnelResultParkNotStarted;
+        *result = game ? kTarnelResultParkNotStarted : kTarnelResultLoadNotStarted;
         std::snprintf(reason, capacity, "%s", "it is damaged");
         return false;
     }
@@ -182,7 +185,8 @@ public:
     int hintResets = 0;
     std::map<std::string, bool> flags;
     std::vector<std::string> parkNames;
-    std::set<std::string> damagedFiles;   // the files CheckSavedGame finds damaged
+    std::set<std::string> damagedFiles;   // the files CheckFileBeforeLoad finds damaged
+    std::vector<FileLoadKind> checkedKinds; // the loads CheckFileBeforeLoad was asked about
     std::map<std::string, std::string> missingObjects; // the files whose object (named) cannot be loaded
     std::vector<SavedParkEntry> parks;
     std::map<std::string, ParkFileInfo> infos;

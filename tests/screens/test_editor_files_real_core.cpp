@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/files/park_file_info.h"
+#include "core/files/park_file_save.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "gui/GUIButtonBar.h"
@@ -17,10 +19,12 @@
 #include "hud/facade/TarnelState.h"
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
+#include "hud/framework/HudResourceManager.h"
 #include "hud/huds/HudEditor.h"
 #include "real_core_env.h"
 #include "screens/editors/LoEditorLoad.h"
 #include "screens/editors/LoEditorLoadLandscape.h"
+#include "screens/controls/LoDialog.h"
 #include "screens/editors/LoEditorSave.h"
 
 namespace fs = std::filesystem;
@@ -160,4 +164,68 @@ TEST_F(EditorFilesOnARealCore, ASavedParkIsTurnedIntoAScenario)
     for (const RideRecord& ride : g_ParkState.park.rides)
         kept += RideExists(ride) ? 1 : 0;
     EXPECT_EQ(kept, rides) << "the park's rides come into the scenario";
+}
+
+// A saved park damaged past its header (its first half, under a checksum
+// that fits), picked in the editor's file picker to become a scenario: the
+// picker says why at once and asks nothing, the editor keeps its park, its
+// screens and its state, and a sound file still loads from the same picker.
+TEST_F(EditorFilesOnARealCore, ADamagedFileIsToldAndTheEditorStaysWhereItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(StartTitle("editor-files-damaged"));
+    ASSERT_EQ(ParkFileSaveGameBegin("Harbour.sv6", CoreFolderDocuments), 1);
+    ASSERT_EQ(ParkFileRunSteps(ParkFileSaveGameStep), 1);
+    std::ifstream in(m_root / "docs" / "Harbour.sv6", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    bytes.resize(bytes.size() / 2);
+    uint32_t sum = 0;
+    for (const char c : bytes)
+        sum += static_cast<uint8_t>(c);
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>(sum >> (8 * i));
+    std::ofstream(m_root / "docs" / "Harbour cut.sv6", std::ios::binary) << bytes;
+    SavedGameListRefresh();   // as after a file comes in from outside
+    g_pHudManager->StartEditorModeA();
+    ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateScenarioEditor); }));
+    m_frames.Frames(3);
+
+    Layouts().Create(kLayoutEditorLoadLandscape, false);
+    Frame();
+    auto* picker = static_cast<LoEditorLoadLandscape*>(Open(kLayoutEditorLoadLandscape));
+    ASSERT_NE(picker, nullptr);
+    Press(picker->GetTabButton(3));
+    ASSERT_EQ(picker->GetTab(), 3);
+    const int cut = RowNamed(picker, "Harbour cut");
+    ASSERT_GE(cut, 0);
+    Event(picker->GetRow(cut), kGUIEventReleased);
+    Frame();
+    Press(picker->GetLoadButton());
+    Frame();
+    EXPECT_EQ(Open(kLayoutDialogYesNo), nullptr) << "the editor's park is not offered up";
+    auto* dialog = static_cast<LoDialog*>(Open(kLayoutDialog));
+    ASSERT_NE(dialog, nullptr);
+    const std::string told = dialog->GetText()->GetText();
+    EXPECT_EQ(told.rfind(HudText("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE"), 0), 0u) << told;
+    EXPECT_NE(told.find("damaged"), std::string::npos) << told;
+    EXPECT_TRUE(m_log.Contains("ParkFile: Harbour cut.sv6 cannot be loaded: "));
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        ASSERT_TRUE(EditorIdle(kTarnelStateScenarioEditor)) << "no load began";
+    }
+    EXPECT_EQ(Open(kLayoutEditorLoadLandscape), picker);
+
+    Press(dialog->GetRootObject());
+    Frame();
+    const int whole = RowNamed(picker, "Harbour");
+    ASSERT_GE(whole, 0);
+    Event(picker->GetRow(whole), kGUIEventReleased);
+    Frame();
+    Press(picker->GetLoadButton());
+    Frame();
+    ASSERT_NE(Open(kLayoutDialogYesNo), nullptr);
+    Answer("EditorLoadLandscapeDialogYes");
+    ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateScenarioEditor); }));
+    EXPECT_STREQ(g_pHudEditor->GetLoadName(), "Harbour.sv6");
+    EXPECT_FALSE(m_log.Contains("ParkFile: Harbour.sv6 is refused"));
 }

@@ -8,6 +8,7 @@
 // fixed dt.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -192,6 +193,20 @@ protected:
         EXPECT_EQ(g_pGameManager->GetStatus()->state, kTarnelStateParkGame);
         EXPECT_EQ(Figures(), before);
         ASSERT_NE(Open(kLayoutMain01), nullptr);
+    }
+    // The first half of a saved park, under the sum of those bytes as its
+    // checksum: a file damaged past a header that is whole.
+    static void WriteCutCopy(const fs::path& from, const fs::path& to)
+    {
+        std::ifstream in(from, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes.resize(bytes.size() / 2);
+        uint32_t sum = 0;
+        for (const char c : bytes)
+            sum += static_cast<uint8_t>(c);
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>(sum >> (8 * i));
+        std::ofstream(to, std::ios::binary) << bytes;
     }
     static ParkFigures Figures()
     {
@@ -537,17 +552,7 @@ TEST_F(FrontOnARealCore, ASaveDamagedPastItsHeaderIsToldAndTheParkInPlayStays)
     SaveAs("Whole");
     const fs::path saved = m_root / "docs" / "Whole.sv6";
     ASSERT_TRUE(RunUntil([&] { return fs::exists(saved) && Running() && g_pHudPause == nullptr; }));
-    std::ifstream in(saved, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    // Its first half, and the sum of those bytes as the file's checksum.
-    bytes.resize(bytes.size() / 2);
-    uint32_t sum = 0;
-    for (const char c : bytes)
-        sum += static_cast<uint8_t>(c);
-    for (int i = 0; i < 4; ++i)
-        bytes += static_cast<char>(sum >> (8 * i));
-    std::ofstream(m_root / "docs" / "Broken.sv6", std::ios::binary) << bytes;
+    WriteCutCopy(saved, m_root / "docs" / "Broken.sv6");
     SavedGameListRefresh();   // as the scan at the next start lists it
     const std::string scenario = g_pGameManager->GetCurrentScenarioName();
 
@@ -556,6 +561,83 @@ TEST_F(FrontOnARealCore, ASaveDamagedPastItsHeaderIsToldAndTheParkInPlayStays)
     });
     EXPECT_TRUE(m_log.Contains("ParkFile: Broken.sv6 cannot be loaded:"));
     EXPECT_EQ(g_pGameManager->GetCurrentScenarioName(), scenario);
+}
+
+// From the main menu's load screen: a saved park damaged past its header,
+// and one naming an object that no object file holds, are each told at once
+// in the load screen, which stays open on the file; no load begins, so the
+// title park runs on behind the menu, the same park, and after it another
+// file still loads.
+TEST_F(FrontOnARealCore, FromTheMenuAFileTheLoadWouldRefuseIsToldAndTheTitleParkStays)
+{
+    const std::string title = g_pGameManager->GetCurrentScenarioName();
+    ASSERT_EQ(ParkFileSaveGameBegin("Whole.sv6", CoreFolderDocuments), 1);
+    ASSERT_EQ(ParkFileRunSteps(ParkFileSaveGameStep), 1);
+    WriteCutCopy(m_root / "docs" / "Whole.sv6", m_root / "docs" / "Broken.sv6");
+    int slot = 0;
+    while (slot < kObjectSlotTotal && g_apObjectData[slot] == nullptr)
+        ++slot;
+    ASSERT_LT(slot, kObjectSlotTotal);
+    const ObjectHeader held = g_aObjectSlots[slot].header;
+    std::memcpy(g_aObjectSlots[slot].header.name, "NOWHERE ", 8);
+    ASSERT_EQ(ParkFileSaveGameBegin("Ghostly.sv6", CoreFolderDocuments), 1);
+    ASSERT_EQ(ParkFileRunSteps(ParkFileSaveGameStep), 1);
+    g_aObjectSlots[slot].header = held;
+    SavedGameListRefresh();
+
+    const struct {
+        const char* name;
+        std::string told;   // the dialog's words begin so
+        const char* logged;
+    } cases[] = {
+        {"Broken", std::string(HudText("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE")) + " It is damaged",
+         "ParkFile: Broken.sv6 cannot be loaded: "},
+        {"Ghostly", std::string(HudText("HUD_ERROR_LOADSAVE_SAVEGAMEUSESMISSINGPLUGINOBJECT")) + ": NOWHERE",
+         "ParkFile: Ghostly.sv6 cannot be loaded: its object \"NOWHERE\" is missing from the object folders"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(Menu(), nullptr) << c.name;
+        Click(Menu()->GetLoadButton());
+        ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadGame) != nullptr; })) << c.name;
+        auto* load = static_cast<LoLoadGame*>(Open(kLayoutLoadGame));
+        int row = 0;
+        const SavedParkEntry* entry = g_pGameManager->GetSavedGameList();
+        for (; entry != nullptr && std::string(entry->name) != c.name; entry = entry->next)
+            ++row;
+        ASSERT_NE(entry, nullptr) << c.name;
+        Click(load->GetRow(row));
+        Click(load->GetLoadButton());
+        auto* dialog = static_cast<LoDialog*>(Open(kLayoutDialog));
+        ASSERT_NE(dialog, nullptr) << c.name;
+        ASSERT_NE(dialog->GetText(), nullptr);
+        const std::string told = dialog->GetText()->GetText();
+        EXPECT_EQ(told.substr(0, c.told.size()), c.told) << told;
+        EXPECT_TRUE(m_log.Contains(c.logged)) << c.name;
+        EXPECT_EQ(Open(kLayoutLoadGame), load) << c.name << ": the load screen stays on the file";
+        for (int frame = 0; frame < 30; ++frame) {
+            Frame();
+            ASSERT_EQ(g_pGameManager->GetStatus()->state, kTarnelStateTitlePark) << c.name << ": no load began";
+        }
+        EXPECT_EQ(g_pGameManager->GetCurrentScenarioName(), title);
+        Click(dialog->GetRootObject());
+        Frames(30);
+        ASSERT_EQ(Open(kLayoutDialog), nullptr) << c.name;
+        // An icon button takes its size as it is drawn: its release is posted.
+        m_engine->GUI()->PostEvent(load->GetCloseButton(), kGUIEventReleased);
+        ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadGame) == nullptr; })) << c.name;
+        ASSERT_TRUE(RunUntil([] { return Menu() != nullptr; })) << c.name;
+    }
+    // A sound file loads as before.
+    Click(Menu()->GetLoadButton());
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutLoadGame) != nullptr; }));
+    auto* load = static_cast<LoLoadGame*>(Open(kLayoutLoadGame));
+    int row = 0;
+    for (const SavedParkEntry* entry = g_pGameManager->GetSavedGameList();
+         entry != nullptr && std::string(entry->name) != "Whole"; entry = entry->next)
+        ++row;
+    Click(load->GetRow(row));
+    Click(load->GetLoadButton());
+    ASSERT_TRUE(RunUntil([] { return g_pGameManager->GetStatus()->state == kTarnelStateParkGame && Running(); }));
 }
 
 // A saved park naming an object that no object file holds (made where an

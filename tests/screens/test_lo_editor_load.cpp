@@ -2,6 +2,7 @@
 // lists, the press held on a row, delete and rename on the player's own
 // files only, the load and conversion questions and the requests they make,
 // the statistics panel, and lists longer than a thousand files.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/huds/HudEditor.h"
+#include "screens/controls/LoDialog.h"
 #include "screens/controls/LoDialogYesNo.h"
 #include "screens/editors/LoEditorLoad.h"
 #include "screens/editors/LoEditorLoadLandscape.h"
@@ -383,4 +385,50 @@ TEST_F(LoEditorLoadTest, AfterAWorkspaceDeleteOrRenameNothingIsSelected)
     ASSERT_NE(load, nullptr);
     Post(load->GetYesButton());
     EXPECT_EQ(hud->GetEditorHud()->GetFileState(), kEditorLoadWorkspace);
+}
+
+// Load on a file its load would refuse, in each picker and tab: the check is
+// asked for that load, the picker says why at once and asks nothing, and no
+// request is made, so the editor keeps its park and its screens.
+TEST_F(LoEditorLoadTest, AFileTheLoadWouldRefuseIsToldAtOnceAndNothingIsRequested)
+{
+    const struct {
+        bool workspace;
+        int tab;
+        const char* file;
+        FileLoadKind kind;
+        const char* key;
+    } cases[] = {
+        {false, 0, "dune.sc6", FileLoadKind::EditorFile, "HUD_ERROR_LOADSAVE_CANNOTOPENSCENARIOFILE"},
+        {false, 3, "Fernhollow.sv6", FileLoadKind::SavedPark, "HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE"},
+        {true, 0, "lab.rd6", FileLoadKind::EditorFile, "HUD_ERROR_LOADSAVE_CANNOTOPENSCENARIOFILE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        StartEditor();
+        files->landscapes = {EditorFilesGameManager::File("dune", "Dune Basin")};
+        files->parkNames = {"Fernhollow"};
+        ScenarioListEntry lab = EditorFilesGameManager::File("lab", "Lab");
+        std::snprintf(lab.fileName, sizeof lab.fileName, "lab.rd6");
+        files->workspaces = {lab};
+        files->damagedFiles = {c.file};
+        files->checkedKinds.clear();
+        LoEditorLoadLandscape* loader = c.workspace ? OpenWorkspaces() : OpenLoader();
+        ASSERT_NE(loader, nullptr);
+        if (c.tab != 0)
+            SwitchTab(loader, c.tab);
+        Frame();
+        ASSERT_TRUE(LoadEnabled(loader));
+        Post(loader->GetLoadButton());
+        EXPECT_EQ(files->checkedKinds, std::vector<FileLoadKind>{c.kind});
+        EXPECT_EQ(Open<LoDialogYesNo>(kLayoutDialogYesNo), nullptr);
+        auto* message = Open<LoDialog>(kLayoutDialog);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(std::string(message->GetText()->GetText()), Text(c.key) + " It is damaged.");
+        EXPECT_EQ(hud->GetEditorHud()->GetFileState(), kEditorIdle);
+        EXPECT_TRUE(LoadEnabled(loader)) << "another file may still be chosen";
+        layouts().CloseType(kLayoutDialog);
+        layouts().CloseType(c.workspace ? kLayoutEditorLoad : kLayoutEditorLoadLandscape);
+        Frames(3);
+    }
 }

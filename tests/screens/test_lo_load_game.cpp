@@ -4,6 +4,7 @@
 // the reach of its black back.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "front_test_env.h"
 #include "gui/GUIButtonFrame.h"
@@ -243,6 +244,27 @@ TEST_F(LoLoadGameTest, InAParkADamagedFileIsToldAtOnceAndThePlayGoesOn)
 {
     front->damagedFiles = {"Cliffside.sv6"};
     ExpectToldAtOnce(Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE") + " It is damaged.");
+}
+
+// From the front end a file the load would refuse is told at once, as in a
+// park: the screen stays on it and no load is asked for, so the title park
+// stays behind the menu.
+TEST_F(LoLoadGameTest, FromTheFrontEndADamagedFileIsToldAtOnceAndNothingIsLoaded)
+{
+    front->parkNames = {"Cliffside"};
+    front->damagedFiles = {"Cliffside.sv6"};
+    LoLoadGame* load = OpenLoad();
+    ASSERT_NE(load, nullptr);
+    Frame();
+    Post(load->GetLoadButton());
+    Frame();
+    EXPECT_EQ(front->checkedKinds, std::vector<FileLoadKind>{FileLoadKind::SavedPark});
+    auto* message = Open<LoDialog>(kLayoutDialog);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(std::string(message->GetText()->GetText()), Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE") + " It is damaged.");
+    EXPECT_EQ(Open<LoLoadGame>(kLayoutLoadGame), load);
+    EXPECT_NE(front->GetStatus()->state, kTarnelStateSavedParkLoading);
+    EXPECT_EQ(front->loaded, "");
 }
 
 TEST_F(LoLoadGameTest, InAParkAnObjectTheFileCannotLoadIsNamedAtOnceAndThePlayGoesOn)

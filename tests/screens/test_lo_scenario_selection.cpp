@@ -21,6 +21,7 @@
 #include "gui/GUIView.h"
 #include "hud/framework/HudFormat.h"
 #include "hud/huds/HudFrontend.h"
+#include "screens/controls/LoDialog.h"
 #include "screens/front/LoLoadScenarioProgression.h"
 #include "screens/front/LoMainMenu.h"
 
@@ -512,4 +513,44 @@ TEST_F(LoScenarioSelectionTest, APackButtonDoesNothingWhileAListIsOpen)
     EXPECT_EQ(OpenCount(kLayoutLoadScenarioProgression), 1);
     EXPECT_EQ(list->GetLayoutArgument(), 2);
     EXPECT_EQ(Open<LoMainMenu>(kLayoutMainMenu), menu);
+}
+
+// Play on a scenario file the start would refuse (damaged, or using an object
+// that cannot be loaded): the list says why at once and stays, and nothing is
+// started, so the park behind it stays.
+TEST_F(LoScenarioSelectionTest, PlayOnAFileTheStartWouldRefuseSaysWhyAndStartsNothing)
+{
+    const struct {
+        bool object;
+        std::string told;
+    } cases[] = {
+        {false, Text("HUD_ERROR_LOADSAVE_CANNOTOPENSCENARIOFILE") + " It is damaged."},
+        {true, Text("HUD_ERROR_LOADSAVE_SCENARIOUSESMISSINGPLUGINOBJECT") + ": TEAPOT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        Campaign({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        front->damagedFiles.clear();
+        front->missingObjects.clear();
+        if (c.object)
+            front->missingObjects["G0S0.sea"] = "TEAPOT";
+        else
+            front->damagedFiles = {"G0S0.sea"};
+        front->checkedKinds.clear();
+        LoLoadScenarioProgression* list = OpenList(0);
+        ASSERT_NE(list, nullptr);
+        Frame();
+        ASSERT_TRUE(list->GetPlayButton()->IsEnabled());
+        Post(list->GetPlayButton());
+        Frames(3);
+        EXPECT_EQ(front->checkedKinds, std::vector<FileLoadKind>{FileLoadKind::Scenario});
+        auto* message = Open<LoDialog>(kLayoutDialog);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(std::string(message->GetText()->GetText()), c.told);
+        EXPECT_EQ(Open<LoLoadScenarioProgression>(kLayoutLoadScenarioProgression), list);
+        EXPECT_EQ(front->loaded, "");
+        layouts().CloseType(kLayoutDialog);
+        layouts().CloseType(kLayoutLoadScenarioProgression);
+        Frames(3);
+    }
 }

@@ -529,7 +529,8 @@ TEST_P(CampaignScenario, OffersWaterRidesOnlyWhereTheyFitItsWater)
 // opens on it: its first view shows water, as the details promise; one that
 // names a quay, a wharf, a pier or a jetty shows path at the water's edge;
 // one that names walls (not land "walled by" or "with" something else) shows
-// walls.
+// walls; one that names a bridge shows one over the water: path or scenery
+// standing on tiles under water.
 TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
 {
     const char* const kWaterWords[] = {"water", "sea",    "harbour", "quay", "lake",  "river", "lagoon",
@@ -537,14 +538,16 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
     // Words for a made edge where people walk by the water.
     const char* const kLandingWords[] = {"quay", "quays", "wharf", "pier", "jetty"};
     const char* const kWallWords[] = {"wall", "walls", "walled"};
+    const char* const kBridgeWords[] = {"bridge"};
     constexpr int32_t kHalfWidth = 512, kHalfHeight = 384;   // the view the park opens in, at its zoom
     constexpr long kWaterTilesAtLeast = 12;
     constexpr long kWalkedEdgeAtLeast = 4;
     constexpr long kWallsAtLeast = 6;
+    constexpr long kBridgeTilesAtLeast = 3;
     ASSERT_EQ(ScenarioReadInfo(Name(), CoreFolderGameData), 1) << Name();
     char plain[256];
     TextToPlain(g_ScenarioInfo.details, plain, sizeof plain);
-    std::string named, landing, walls;
+    std::string named, landing, walls, bridge;
     std::string word, before;
     for (const char* c = plain;; ++c) {
         if (*c >= 'A' && *c <= 'Z')
@@ -560,6 +563,8 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
                 walls.clear();
             for (const char* w : kWallWords)
                 walls = walls.empty() && word == w ? word : walls;
+            for (const char* w : kBridgeWords)
+                bridge = bridge.empty() && word == w ? word : bridge;
             if (!word.empty())
                 before = word;
             word.clear();
@@ -567,7 +572,7 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
         if (*c == '\0' || *c == '.')
             break;
     }
-    if (named.empty() && landing.empty() && walls.empty())
+    if (named.empty() && landing.empty() && walls.empty() && bridge.empty())
         return;
     ASSERT_TRUE(Start(Name())) << Name();
     const SavedMainView& view = g_ParkState.park.savedView;
@@ -583,7 +588,7 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
                         rotation);
         return std::abs(sx - view.x) < (kHalfWidth << zoom) && std::abs(sy - view.y) < (kHalfHeight << zoom);
     };
-    long wet = 0, walkedEdge = 0, wallTiles = 0;
+    long wet = 0, walkedEdge = 0, wallTiles = 0, bridgeTiles = 0;
     for (int y = 1; y < static_cast<int>(g_uMapSize) - 1; ++y)
         for (int x = 1; x < static_cast<int>(g_uMapSize) - 1; ++x) {
             const MapElement* surface = MapGetSurfaceElement(x * kMapTileUnits, y * kMapTileUnits);
@@ -597,6 +602,10 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
             wallTiles += MapTileFind(x * kMapTileUnits, y * kMapTileUnits, [](const MapElement& e) {
                              return e.GetType() == MapElementType::Wall;
                          }) != nullptr;
+            bridgeTiles += wetAt(x, y) && MapTileFind(x * kMapTileUnits, y * kMapTileUnits, [](const MapElement& e) {
+                                              return e.GetType() == MapElementType::Footpath ||
+                                                     e.GetType() == MapElementType::SmallScenery;
+                                          }) != nullptr;
         }
     if (!named.empty()) {
         EXPECT_GE(wet, kWaterTilesAtLeast) << Name() << ": its details name the " << named
@@ -610,6 +619,11 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
     if (!walls.empty()) {
         EXPECT_GE(wallTiles, kWallsAtLeast) << Name() << ": its details name " << walls << ", its first view shows "
                                             << wallTiles << " tiles with walls";
+    }
+    if (!bridge.empty()) {
+        EXPECT_GE(bridgeTiles, kBridgeTilesAtLeast) << Name() << ": its details name a " << bridge
+                                                    << ", its first view shows " << bridgeTiles
+                                                    << " tiles of water with path or scenery over them";
     }
 }
 

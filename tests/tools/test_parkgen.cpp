@@ -33,6 +33,8 @@
 #include "core/sim/tick.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
+#include "core/world/paths.h"
+#include "core/world/scenery.h"
 #include "core/world/walls.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkgen/park_script.h"
@@ -388,7 +390,8 @@ TEST_F(ParkBuildTest, ATrackSaysHowManyTrainsItsRideRuns)
 TEST_F(ParkBuildTest, ARefusedCommandNamesItsLine)
 {
     const std::string error = Build("ride TOPSPIN1\nplace 40 40 0\n");
-    EXPECT_EQ(error, "test.park:2: place: the ride's piece refused (message 1729): The park doesn't own this land");
+    EXPECT_EQ(error, "test.park:2: place: the ride's piece refused (message 1729): Can't build this here: The park doesn't own "
+                     "this land");
 }
 
 // A small park that runs ten seconds of park time.
@@ -731,8 +734,12 @@ TEST_F(ParkBuildTest, SceneryThatMayStandOnWaterSitsOnItsSurfaceAndTheRestKeepsT
                 ++onWater[row];
                 EXPECT_EQ(item->baseHeight, water) << "not on the water's surface at " << x;
             } else {
+                // On the land where the item stands: on a slope, the slope's
+                // height at its point, between the tile's low and high corners.
                 ++onLand[row];
-                EXPECT_EQ(item->baseHeight, surface->baseHeight) << "not on the land at " << x;
+                const int rise = (SurfaceSlope(*surface) & 0x0F) != 0 ? 2 + ((SurfaceSlope(*surface) & 0x10) != 0 ? 2 : 0) : 0;
+                EXPECT_GE(item->baseHeight, surface->baseHeight) << "under the land at " << x;
+                EXPECT_LE(item->baseHeight, surface->baseHeight + rise) << "not on the land at " << x;
             }
         }
     EXPECT_GT(onWater[0], 5) << "the stones stop at the water's edge";
@@ -777,6 +784,131 @@ TEST_F(ParkBuildTest, AWallLineFollowsTheLandOnItsEdge)
                     "wall WALLSTN1 40 40 60 40 4\n")
                   .rfind("test.park:5: wall: argument 6", 0),
               0u);
+}
+
+// Scenery set down on the land stands on its slopes as the scenery tool sets
+// it down: on the ground, not raised above it.
+TEST_F(ParkBuildTest, SceneryStandsOnTheSlopesOfTheLand)
+{
+    ASSERT_EQ(Build("theme green\n"
+                    "scenario \"Slopes\" \"Slopes.sc6\"\n"
+                    "terrain 6161 6 8 40 64\n"
+                    "gate 30 100 0 6\n"
+                    "land-rights 20 20 100 110\n"
+                    "hill 48 38 52 42 3\n"
+                    "scenery TREEPIN1 40 34 60 46 1\n"),
+              "");
+    int onSlopes = 0, raised = 0;
+    for (int y = 34; y <= 46; ++y)
+        for (int x = 40; x <= 60; ++x) {
+            const MapElement* surface = MapGetSurfaceElement(x * 32, y * 32);
+            ASSERT_NE(surface, nullptr);
+            const MapElement* item = MapTileFind(x * 32, y * 32, [](const MapElement& e) {
+                return e.GetType() == MapElementType::SmallScenery;
+            });
+            if (item == nullptr)
+                continue;
+            onSlopes += SurfaceSlope(*surface) != 0;
+            raised += SmallSceneryIsRaised(*item);
+        }
+    EXPECT_GT(onSlopes, 20) << "the trees keep off the hill's slopes";
+    EXPECT_EQ(raised, 0) << "trees set down on the land stand raised above it";
+}
+
+// Each refusal is told under the title of the tool that would have been
+// refused, not under that of the last tool the builder used.
+TEST_F(ParkBuildTest, ARefusalHasItsOwnTitle)
+{
+    const std::string park = "theme green\n"
+                             "select SGWALLS\n"
+                             "scenario \"Titles\" \"Titles.sc6\"\n"
+                             "terrain 7171 7 0 40 64\n"
+                             "river 7172 0 60 149 60 5 2\n"
+                             "gate 30 100 0 6\n"
+                             "land-rights 20 20 100 110\n";
+    struct Case {
+        const char* statement;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"scenery TREEPIN1 20 100 29 100 1", "test.park:8: scenery: every item refused (message "},
+        {"wall WALLSTN1 20 100 29 100 2", "test.park:8: wall: every wall refused (message "},
+        {"path PATHSTN1 70 60 70 60", "test.park:8: path: the path at 70,60 refused (message "},
+    };
+    const char* const titles[] = {"Can't place this here: ", "Can't place this here: ", "Can't build a footpath here: "};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string error = Build(park + cases[i].statement + "\n");
+        EXPECT_EQ(error.rfind(cases[i].refusal, 0), 0u) << error;
+        EXPECT_NE(error.find(titles[i]), std::string::npos) << error;
+        EXPECT_EQ(error.find("park entrance"), std::string::npos) << error;
+    }
+}
+
+// A bridge over a river: the path on the land up to each bank, a level deck
+// over the water, a step above it, with a ramp up from each bank where the
+// banks lie at the water's height; the deck off the land, which the path's
+// supports and railings are drawn for.
+TEST_F(ParkBuildTest, ABridgeCrossesTheWaterFromBankToBank)
+{
+    struct Case {
+        const char* water;   // the water's surface below the banks' floor of 7 steps
+        int deck;            // the deck's height
+        bool ramps;
+    };
+    const Case cases[] = {{"", 16, true}, {"water-level 6\n", 14, false}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(Build(std::string("theme green\n"
+                                    "scenario \"Ford\" \"Ford.sc6\"\n"
+                                    "terrain 7171 7 0 40 64\n") +
+                        c.water +
+                        "river 7172 0 60 149 60 5 2\n"
+                        "gate 30 100 0 6\n"
+                        "land-rights 20 20 100 110\n"
+                        "bridge PATHSTN1 70 40 70 80\n"),
+                  "")
+            << c.water;
+        int overWater = 0, sloped = 0;
+        for (int y = 40; y <= 80; ++y) {
+            const MapElement* surface = MapGetSurfaceElement(70 * 32, y * 32);
+            const MapElement* path = MapTileFind(70 * 32, y * 32, [](const MapElement& e) {
+                return e.GetType() == MapElementType::Footpath;
+            });
+            ASSERT_NE(path, nullptr) << "no path at 70," << y;
+            const bool wet = SurfaceWaterLevel(*surface) * 2 > surface->baseHeight;
+            if (wet) {
+                ++overWater;
+                EXPECT_EQ(path->baseHeight, c.deck) << "the deck at 70," << y;
+                EXPECT_FALSE(PathIsSloped(*path)) << "the deck at 70," << y;
+                EXPECT_GT(path->baseHeight, surface->baseHeight) << "the deck at 70," << y << " lies on the land";
+            } else if (PathIsSloped(*path)) {
+                ++sloped;
+                EXPECT_EQ(path->baseHeight, 14) << "a ramp at 70," << y << " does not start on the bank";
+            }
+        }
+        EXPECT_GE(overWater, 3) << c.water;
+        EXPECT_EQ(sloped, c.ramps ? 2 : 0) << c.water;
+        EXPECT_EQ(MapTileFind(70 * 32, 40 * 32, [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; })
+                      ->baseHeight,
+                  14)
+            << "the line's end is not on the land";
+    }
+    struct Refusal {
+        const char* shaping;   // after the river
+        const char* statement;
+        const char* error;
+    };
+    const Refusal refusals[] = {
+        {"", "bridge PATHSTN1 70 40 72 80", "test.park:5: bridge: a bridge runs along one row or one column"},
+        {"", "bridge PATHSTN1 70 20 70 30", "test.park:5: bridge: no water lies under the bridge"},
+        {"", "bridge PATHSTN1 70 40 70 60", "test.park:5: bridge: the bridge ends short of level ground beyond the water"},
+        {"level 60 40 80 56 8\n", "bridge PATHSTN1 70 40 70 80", "test.park:6: bridge: its banks at 70,56 and 70,64"},
+    };
+    for (const Refusal& r : refusals) {
+        const std::string text = std::string("theme green\nterrain 7171 7 0 40 64\nriver 7172 0 60 149 60 5 2\n") +
+                                 r.shaping + "land-rights 20 20 100 110\n" + r.statement + "\n";
+        const std::string error = Build(text);
+        EXPECT_EQ(error.rfind(r.error, 0), 0u) << r.statement << "\n" << error;
+    }
 }
 
 // A park holds one water: the one a script selects takes the default's place.

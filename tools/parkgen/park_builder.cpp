@@ -37,6 +37,7 @@
 #include "core/rides/ride_object.h"
 #include "core/rides/rides.h"
 #include "core/rides/track.h"
+#include "core/rides/track_construction.h"
 #include "core/rides/track_tables.h"
 #include "core/sim/editor.h"
 #include "core/sim/editor_tools.h"
@@ -44,6 +45,8 @@
 #include "core/sim/tick.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
+#include "core/world/path_tool.h"
+#include "core/world/scenery_tools.h"
 #include "core/world/water.h"
 #include "draw/paint_session.h"
 #include "draw/view_render.h"
@@ -155,6 +158,10 @@ struct Builder {
             reason += " (message " + std::to_string(g_uErrorMessageId) + ")";
         if (g_szCommandError[0] != '\0') {
             std::string text = g_szCommandError;
+            // The title, then the message after it.
+            const size_t lineEnd = text.find('\n');
+            if (lineEnd != std::string::npos)
+                text.replace(lineEnd, 1, ": ");
             for (char& c : text)
                 c = c == '\n' ? ' ' : c;
             reason += ": " + text;
@@ -226,9 +233,40 @@ struct Builder {
 
 int32_t T(long tile) { return static_cast<int32_t>(tile * kMapTileUnits); }
 
+// The title a refusal of each command the builder gives is shown under, as
+// the game's own tool for it shows it; a command left out has none.
+struct CommandTitle {
+    int command;
+    uint16_t title;
+};
+constexpr CommandTitle kCommandTitles[] = {
+    {kCommandSetLandHeight, kTextLandRaiseTitle},
+    {kCommandRaiseLand, kTextLandRaiseTitle},
+    {kCommandLowerLand, kTextLandLowerTitle},
+    {kCommandSmoothMountain, kTextLandRaiseTitle},
+    {kCommandSetLandStyle, kTextLandStyleTitle},
+    {kCommandRaiseWater, kTextWaterRaiseTitle},
+    {kCommandPlaceFootpath, kTextPathBuildTitle},
+    {kCommandPlaceSmallScenery, kTextSceneryPlaceTitle},
+    {kCommandPlaceWall, kTextSceneryPlaceTitle},
+    {kCommandCreateRide, kTextCannotCreateRide},
+    {kCommandPlaceTrack, kTextTrackBuildTitle},
+    {kCommandMaze, kTextTrackBuildTitle},
+    {kCommandPlaceRideEntrance, kTextTrackBuildTitle},
+};
+
+uint16_t CommandTitleOf(int command)
+{
+    for (const CommandTitle& t : kCommandTitles)
+        if (t.command == command)
+            return t.title;
+    return kTextIdNone;
+}
+
 int32_t Command(int command, int32_t x, int32_t y, int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0,
                 int32_t* extra1 = nullptr, int32_t* extra2 = nullptr)
 {
+    g_uErrorTitleId = CommandTitleOf(command);
     g_uErrorMessageId = kTextIdNone;
     g_szCommandError[0] = '\0';
     return GameCommandExecute(command, x, y, kCommandFlagApply, a, b, c, d, extra1, extra2);
@@ -966,11 +1004,18 @@ bool VerbView(Builder& b)
     return true;
 }
 
-bool PlacePath(Builder& b, int object, int flags, long tx, long ty, int addition = -1)
+// A path at a height (element units), flat or sloped (the path command's
+// slope byte: 4 + the direction it rises to).
+bool PlacePathAt(Builder& b, int object, int flags, long tx, long ty, int height, int slope, int addition)
 {
-    if (Failed(Command(kCommandPlaceFootpath, T(tx), T(ty), GroundHeight(tx, ty), object | flags, 0, addition + 1)))
+    if (Failed(Command(kCommandPlaceFootpath, T(tx), T(ty), height, object | flags, slope, addition + 1)))
         return b.Refused(("the path at " + std::to_string(tx) + "," + std::to_string(ty)).c_str());
     return true;
+}
+
+bool PlacePath(Builder& b, int object, int flags, long tx, long ty, int addition = -1)
+{
+    return PlacePathAt(b, object, flags, tx, ty, GroundHeight(tx, ty), 0, addition);
 }
 
 int StepX(int direction) { return kMapDirectionStepX[direction & 3] / kMapTileUnits; }
@@ -1067,6 +1112,87 @@ bool PathArea(Builder& b, int flags)
 bool VerbPath(Builder& b) { return PathArea(b, 0); }
 bool VerbQueue(Builder& b) { return PathArea(b, kQueueFlag); }
 
+// bridge OBJECT X1 Y1 X2 Y2 [ADDITION]: a path along a row or a column
+// across the water on it, laid as the path tool lays it: on the land up to
+// the level ground of each bank, then a level deck over the bank's slope and
+// the water, at the banks' height where that stands a step above the water,
+// else a step higher with a ramp up from each bank; the addition on its
+// level tiles. Off the land the path stands on its supports between its
+// railings. The banks' level ground lies at one height, and no land between
+// them rises to the deck.
+constexpr int kPathSlopeRising = 4;   // the slope byte of a path rising to a direction
+constexpr int kPathStep = 2;          // what a sloped path climbs, in element units
+bool VerbBridge(Builder& b)
+{
+    long x1, y1, x2, y2;
+    int object = 0;
+    int addition = -1;
+    if (!b.Arity(5, 6) || !b.Object(0, kObjectTypeFootpath, &object) || !b.Area(1, &x1, &y1, &x2, &y2) ||
+        (b.line->args.size() == 6 && !b.Object(5, kObjectTypePathAddition, &addition)))
+        return false;
+    if (x1 != x2 && y1 != y2)
+        return b.Fail("a bridge runs along one row or one column");
+    const bool alongX = x1 != x2;
+    const long count = alongX ? x2 - x1 + 1 : y2 - y1 + 1;
+    const int forwards = alongX ? 2 : 1;  // the direction from the line's first tile to its last
+    const auto tileX = [&](long i) { return alongX ? x1 + i : x1; };
+    const auto tileY = [&](long i) { return alongX ? y1 : y1 + i; };
+    const auto where = [&](long i) { return std::to_string(tileX(i)) + "," + std::to_string(tileY(i)); };
+    const auto surfaceOf = [&](long i) { return MapGetSurfaceElement(T(tileX(i)), T(tileY(i))); };
+    const auto level = [&](long i) { return !UnderWater(tileX(i), tileY(i)) && SurfaceSlope(*surfaceOf(i)) == 0; };
+    long first = -1, last = -1;
+    for (long i = 0; i < count; ++i)
+        if (UnderWater(tileX(i), tileY(i))) {
+            first = first < 0 ? i : first;
+            last = i;
+        }
+    if (first < 0)
+        return b.Fail("no water lies under the bridge");
+    // Each bank's level ground: the first level dry tile out from the water.
+    long in = first - 1, out = last + 1;
+    while (in >= 0 && !level(in))
+        --in;
+    while (out < count && !level(out))
+        ++out;
+    if (in < 0 || out >= count)
+        return b.Fail("the bridge ends short of level ground beyond the water");
+    const int bank = surfaceOf(in)->baseHeight;
+    if (surfaceOf(out)->baseHeight != bank)
+        return b.Fail("its banks at " + where(in) + " and " + where(out) + " stand at different heights");
+    const int water = SurfaceWaterLevel(*surfaceOf(first)) * 2;
+    const bool ramps = bank < water + kPathStep;
+    const int deck = ramps ? bank + kPathStep : bank;
+    for (long i = in + 1; i < out; ++i) {
+        const MapElement& surface = *surfaceOf(i);
+        const uint8_t slope = SurfaceSlope(surface);
+        const int top = surface.baseHeight + ((slope & 0x0F) != 0 ? kPathStep : 0) + ((slope & 0x10) != 0 ? kPathStep : 0);
+        if (top > deck)
+            return b.Fail("the land at " + where(i) + " rises above the bridge's deck");
+    }
+    for (long i = 0; i < count; ++i) {
+        const long tx = tileX(i), ty = tileY(i);
+        bool laid;
+        if (i < in || i > out || (!ramps && (i == in || i == out)))
+            laid = PlacePath(b, object, 0, tx, ty, addition);
+        else if (i == in)
+            laid = PlacePathAt(b, object, 0, tx, ty, bank, kPathSlopeRising + forwards, -1);
+        else if (i == out)
+            laid = PlacePathAt(b, object, 0, tx, ty, bank, kPathSlopeRising + (forwards ^ 2), -1);
+        else
+            laid = PlacePathAt(b, object, 0, tx, ty, deck, 0, addition);
+        if (!laid)
+            return false;
+    }
+    return true;
+}
+
+// An item standing on the land wherever it may (a slope, a river bank);
+// false where it may not.
+bool PlaceOnLand(int object, long tx, long ty, int direction)
+{
+    return !Failed(Command(kCommandPlaceSmallScenery, T(tx), T(ty), 0, object, direction << 8, 0));
+}
+
 // scenery OBJECT X1 Y1 X2 Y2 STEP [DIRECTION]: an item every STEP tiles of the area.
 bool VerbScenery(Builder& b)
 {
@@ -1078,15 +1204,15 @@ bool VerbScenery(Builder& b)
         return false;
     if (b.line->args.size() == 7 && !b.Direction(6, &direction))
         return false;
-    // A scatter: tiles the item cannot stand on (a slope, a path, a ride) are
-    // passed over. On a tile under water an item that may stand on water sits
-    // on its surface (a height of 0 lets the command find it); others are
-    // refused there and passed over too.
+    // A scatter, each item on the ground as the scenery tool sets it down (a
+    // height of 0 lets the command find the land or the water): it stands on
+    // a slope unless it needs level land, and on a tile under water when it
+    // may stand on water. Tiles it may not stand on (a slope for one that
+    // needs level land, water for the rest, a path, a ride) are passed over.
     int placed = 0;
     for (long ty = y1; ty <= y2; ty += step)
         for (long tx = x1; tx <= x2; tx += step)
-            placed += !Failed(Command(kCommandPlaceSmallScenery, T(tx), T(ty), UnderWater(tx, ty) ? 0 : GroundHeight(tx, ty) * 8,
-                                      object, direction << 8, 0));
+            placed += PlaceOnLand(object, tx, ty, direction);
     return placed > 0 || b.Refused("every item");
 }
 
@@ -1133,13 +1259,6 @@ bool OpenGround(const Builder& b, uint32_t seed, long x, long y)
         return false;
     const float reach = 0.5f + 0.5f * TerrainFractal(seed + 23u, x / 4.0f, y / 4.0f, 2);
     return reach * (kSiteRim + 1) > static_cast<float>(kept) + 0.5f;
-}
-
-// An item standing on the land wherever it may (a slope, a river bank);
-// false where it may not.
-bool PlaceOnLand(int object, long tx, long ty, int direction)
-{
-    return !Failed(Command(kCommandPlaceSmallScenery, T(tx), T(ty), 0, object, direction << 8, 0));
 }
 
 bool ThemeObjects(Builder& b, const std::array<const char*, 3>& names, int slots[3])
@@ -1282,7 +1401,6 @@ bool CreateRide(Builder& b, int object)
     const auto* data = reinterpret_cast<const RideObjectData*>(ObjectSlotData(kObjectTypeRide, object));
     b.rideType = data->rideTypes[0];
     int32_t index = -1;
-    g_uErrorTitleId = kTextIdNone;
     if (Failed(Command(kCommandCreateRide, 0, 0, b.rideType, object, 0, 0, &index)) || index < 0)
         return b.Refused("creating the ride");
     b.ride = index;
@@ -1987,6 +2105,7 @@ constexpr Verb kVerbs[] = {
     {"view", VerbView, VerbKind::Building},
     {"path", VerbPath, VerbKind::Building},
     {"queue", VerbQueue, VerbKind::Building},
+    {"bridge", VerbBridge, VerbKind::Building},
     {"scenery", VerbScenery, VerbKind::Building},
     {"wall", VerbWall, VerbKind::Building},
     {"woods", VerbWoods, VerbKind::Building},

@@ -22,6 +22,7 @@ public:
     bool Start(SoftAudioKit*) override { return true; }
     void Stop() override {}
     void SetSuspended(bool) override {}
+    bool Plays() const override { return false; }
 };
 
 // Opens its own device and keeps its context to its own thread
@@ -54,6 +55,8 @@ public:
         m_thread = std::thread([this] { Run(); });
         return true;
     }
+
+    bool Plays() const override { return true; }
 
     void Stop() override
     {

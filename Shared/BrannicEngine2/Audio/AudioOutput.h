@@ -14,6 +14,8 @@ public:
     virtual bool Start(SoftAudioKit* kit) = 0;
     virtual void Stop() = 0;                      // returns within a few milliseconds
     virtual void SetSuspended(bool suspended) = 0;
+    // Whether what it pulls reaches a listener: the null output's goes nowhere.
+    virtual bool Plays() const = 0;
 };
 
 enum class AudioOutputKind { Null, OpenAL };

@@ -53,6 +53,9 @@ public:
     // silence and moves nothing on.
     void Mix(float* out, int frames);
     int OutputRate() const { return m_outputRate; }
+    // Whether its output plays to a listener: false over the null output and
+    // once Init found no device. (A test that calls Mix listens all the same.)
+    bool OutputPlays() const { return m_pOutput != nullptr && m_pOutput->Plays(); }
 
 private:
     struct Sound;

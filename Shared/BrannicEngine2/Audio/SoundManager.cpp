@@ -70,11 +70,16 @@ const int32_t OneShotInstanceLimits[kSoundEffectCount] = {
 
 SoundManager::SoundManager(std::unique_ptr<AudioKit> kit) : m_pSystem(std::move(kit))
 {
-    if (m_pSystem == nullptr)
-        m_pSystem = std::make_unique<SoftAudioKit>(AudioOutputCreate(AudioOutputGetDefault()));
+    SoftAudioKit* ownKit = nullptr;
+    if (m_pSystem == nullptr) {
+        auto made = std::make_unique<SoftAudioKit>(AudioOutputCreate(AudioOutputGetDefault()));
+        ownKit = made.get();
+        m_pSystem = std::move(made);
+    }
     int result = m_pSystem->Init(kSoundKitChannels);
     if (result != kAudioOk)
         DebugLog("SoundManager: Init audio error! (%d)", result);
+    m_bHeard = ownKit == nullptr || ownKit->OutputPlays(); // after Init, which drops an output without a device
     result = m_pSystem->DebugInitialize();
     if (result != kAudioOk)
         DebugLog("SoundManager: Debug Init audio error! (%d)", result);

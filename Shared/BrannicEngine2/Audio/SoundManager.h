@@ -61,6 +61,10 @@ public:
     // Sounds that began to play: effects (one-shot, monitored and interface) and music streams.
     uint32_t GetEffectsStarted() const { return m_uEffectsStarted; }
     uint32_t GetMusicStarted() const { return m_uMusicStarted; }
+    // Whether anyone can hear what plays: false when the manager made its own
+    // kit and that kit has no output that plays (a headless run, no device),
+    // since nothing else reaches that kit to mix it. A kit handed in is heard.
+    bool IsHeard() const { return m_bHeard; }
 
     // One-shot effects.
     void PlayOneShot(int effect, float volume, float pan);
@@ -134,6 +138,7 @@ private:
     int32_t m_iMixerState = -1; // -1 not yet known, 1 suspended, 0 running
     uint32_t m_uEffectsStarted = 0;
     uint32_t m_uMusicStarted = 0;
+    bool m_bHeard = true;
 };
 
 extern SoundManager* g_pSoundManager;

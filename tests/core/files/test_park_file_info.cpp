@@ -163,13 +163,60 @@ TEST_F(ParkFileInfoTest, ASavedParkIsCheckedWholeBeforeItIsLoaded)
     for (const auto& c : cases) {
         LogCapture log;
         EXPECT_EQ(ParkFileCheckSavedPark(c.name, CoreFolderDocuments), c.result) << c.name;
-        if (*c.logged != '\0')
+        if (*c.logged != '\0') {
             EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+        }
     }
     // The park in play is untouched by the checks, and a load may follow.
     EXPECT_TRUE(StateBytes() == running);
     EXPECT_FALSE(ParkFileIsBusy());
     EXPECT_EQ(LoadFile(Load::Game, "Good.sv6"), 0);
+}
+
+// The same check for each load that may be asked for a file: a saved park,
+// the editors' open (a scenario or a saved park), a scenario start. Each
+// refuses what its load would refuse, with the error that load would end
+// with, and passes what it would read.
+TEST_F(ParkFileInfoTest, EachLoadChecksAFileAsThatLoadWouldReadIt)
+{
+    BuildPark();
+    ASSERT_EQ(SaveGame("Park.sv6"), 0);
+    ASSERT_EQ(SaveScenario("Land.sc6"), 0);
+    const Bytes land = FileBytes("Land.sc6");
+    const std::vector<ChunkAt> chunks = Chunks(land, 0, 5);
+    Bytes cut(land.begin(), land.begin() + static_cast<std::ptrdiff_t>(chunks[4].start + 5 + chunks[4].stored / 2));
+    cut.resize(cut.size() + 4);
+    FixChecksum(cut);
+    WriteFile("CutLand.sc6", cut);
+    constexpr ParkFileJob kGame = ParkFileJob::LoadGame;
+    constexpr ParkFileJob kEditor = ParkFileJob::LoadEditor;
+    constexpr ParkFileJob kScenario = ParkFileJob::LoadScenario;
+    const struct {
+        const char* name;
+        ParkFileJob job;
+        int result;
+    } cases[] = {
+        {"Park.sv6", kGame, 0},
+        {"Park.sv6", kEditor, 0},                        // a saved park becomes a scenario
+        {"Park.sv6", kScenario, kParkFileErrorBadFile},  // a start takes scenarios only
+        {"Land.sc6", kEditor, 0},
+        {"Land.sc6", kScenario, 0},
+        {"Land.sc6", kGame, kParkFileErrorBadFile},
+        {"CutLand.sc6", kEditor, kParkFileErrorBadFile},
+        {"CutLand.sc6", kScenario, kParkFileErrorBadFile},
+        {"None.sc6", kEditor, kParkFileErrorNoFileLoad},
+        {"None.sc6", kScenario, kParkFileErrorNoFileLoad},
+        {"None.sv6", kGame, kParkFileErrorNoFile},
+    };
+    const Bytes running = StateBytes();
+    for (const auto& c : cases)
+        EXPECT_EQ(ParkFileCheckBeforeLoad(c.name, CoreFolderDocuments, c.job), c.result)
+            << c.name << " for load " << static_cast<int>(c.job);
+    EXPECT_TRUE(StateBytes() == running);
+    EXPECT_FALSE(ParkFileIsBusy());
+    // What the check passes the load reads; what it refuses the load refuses.
+    EXPECT_EQ(LoadFile(Load::Editor, "Land.sc6"), 0);
+    EXPECT_NE(LoadFile(Load::Editor, "CutLand.sc6"), 0);
 }
 
 TEST_F(ParkFileInfoTest, FileNameSanitise)

@@ -308,6 +308,10 @@ TEST_F(ParkFileReasonTest, AnObjectThatCannotBeLoadedIsFoundBeforeTheParkInPlayI
             WriteBytes(DataDir() / "water1.pob", damaged);
         }
         LogCapture log;
+        // The editors' open of the same file ends with their own object error.
+        EXPECT_EQ(ParkFileCheckBeforeLoad("Bad.sv6", CoreFolderDocuments, ParkFileJob::LoadEditor),
+                  kParkFileErrorObject) << c.what;
+        EXPECT_STREQ(ParkFileLastFailure().objectName, c.object) << c.what;
         EXPECT_EQ(ParkFileCheckSavedPark("Bad.sv6", CoreFolderDocuments), kParkFileErrorObjectGame) << c.what;
         EXPECT_STREQ(ParkFileLastFailure().objectName, c.object) << c.what;
         EXPECT_TRUE(log.Contains(std::string("ParkFile: Bad.sv6 cannot be loaded: ") + c.logged)) << c.what;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <random>
 
 #include "core/people/people_internal.h"
@@ -99,6 +100,35 @@ TEST_F(TileRunsTest, TheRunsBesideAndAroundAreTheTileTablesOwn)
             for (int dx = -1; dx <= 1; ++dx)
                 EXPECT_EQ(around.run[dy + 1][dx + 1], MapGetFirstElement(x + dx * 32, y + dy * 32))
                     << x << "," << y << " at " << dx << "," << dy;
+    }
+}
+
+TEST_F(TileRunsTest, ATrackBesideIsFoundAsTheElementByElementFindFindsIt)
+{
+    // Tiles inside the map and on its edges, runs of one to five elements of
+    // random make-up, one of them now and then at the store's very end
+    // without its last-of-tile flag.
+    std::mt19937 random(14);
+    const int32_t kPlaces[][2] = {{T(40), T(40)}, {0, 0}, {T(255), T(255)}, {0, T(100)}, {T(100), T(255)},
+                                  {T(1), T(1)},   {T(254), T(254)}};
+    for (int round = 0; round < 3000; ++round) {
+        const int32_t x = kPlaces[round % std::size(kPlaces)][0];
+        const int32_t y = kPlaces[round % std::size(kPlaces)][1];
+        const int height = 2 + static_cast<int>(random() % 250);
+        const int openSide = round % 5 == 0 ? static_cast<int>(random() % 4) : -1;
+        bool expected = false;
+        for (int d = 0; d < 4; ++d) {
+            const int32_t nx = x + kMapDirectionStepX[d];
+            const int32_t ny = y + kMapDirectionStepY[d];
+            if (!MapIsOnGrid(nx, ny))
+                continue;
+            const int length = 1 + static_cast<int>(random() % 5);
+            const bool open = d == openSide;
+            const size_t slot = open ? kMapElementStoreSlots - static_cast<size_t>(length) : 2000 + static_cast<size_t>(d) * 8;
+            RandomRun(random, slot, length, height, open, nx, ny);
+            expected = expected || SlowFindNear(nx, ny, MapElementType::Track, height) != nullptr;
+        }
+        EXPECT_EQ(GuestTrackBeside(x, y, height), expected) << "round " << round << " at " << x << "," << y;
     }
 }
 
