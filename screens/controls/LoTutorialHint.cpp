@@ -251,7 +251,6 @@ bool IsStandingWindow(HudLayoutManager* layouts, int entry, GUIObject* root)
     return layout == nullptr || !layout->IsHiding();
 }
 
-// The buttons drawn under object, in GUI units.
 bool IsShown(const GUIObject* part)
 {
     return !part->IsDestroyed() && part->GetCanDraw() && part->GetVisible();
@@ -299,7 +298,6 @@ void CollectButtons(GUIObject* object, float scale, Box* boxes, int* count)
         const float middle = (text.y0 + text.y1) / 2.0f;
         for (int i = first; i < buttons; ++i) {
             Box& box = boxes[i];
-
             if (box.y0 <= middle && middle <= box.y1 && box.x0 < text.x0 && text.x0 <= box.x1 + kLabelGap) {
                 box.x1 = std::max(box.x1, text.x1);
                 box.y0 = std::min(box.y0, text.y0);
@@ -378,7 +376,6 @@ void LoTutorialHint::PlaceClearOfWindows()
     m_fLift = lift;
     m_pHolder->SetPositionXY(m_fOffset, kAboveBottomBars + m_fLift + m_fHeight / 2.0f);
 }
-
 
 // A window as wide as the screen leaves the tip no place beside it (the ride
 // design window holds its two buttons, build and a track of one's own, in
