@@ -63,10 +63,13 @@ void FreeCopies()
 
 int Folder() { return CoreFileFolder(kCoreFileQuickTemp); }
 
+// A player's work that could not be kept is a warning (it reaches the
+// terminal too), with the system's reason where there is one.
 void Fail()
 {
-    DebugLog("QuickSave: writing %s failed; %s is unchanged", CoreFileName(kCoreFileQuickTemp),
-             CoreFileName(s_Quick.target));
+    const int why = FileLastError(g_pCoreFileSystem);
+    DebugLogWarning("QuickSave: writing %s failed%s%s; %s is unchanged", CoreFileName(kCoreFileQuickTemp),
+                    why != 0 ? ": " : "", FileErrorWords(why), CoreFileName(s_Quick.target));
     FileClose(g_pCoreFileSystem, s_Quick.stream);
     s_Quick.stream = nullptr;
     FileDelete(g_pCoreFileSystem, CoreFileName(kCoreFileQuickTemp), Folder());
@@ -190,6 +193,7 @@ int ParkFileQuickSaveBegin(int inMemory)
     ParkFileQuickSaveFinish();
     if (ParkFileIsBusy() || s_Quick.step >= 0 || fs == nullptr)
         return 0;
+    s_Quick.error = 0;
     bool saves = false;
     QuickSaveHeader header = {};
     header.gameMode = GameModeOf(g_bScreenMode, &saves);
@@ -202,7 +206,9 @@ int ParkFileQuickSaveBegin(int inMemory)
     FileDelete(fs, temp, Folder());
     CoreFileStream* stream = FileOpenTemporary(fs, temp, Folder());
     if (stream == nullptr) {
-        DebugLog("QuickSave: cannot create %s", temp);
+        const int why = FileLastError(fs);
+        DebugLogWarning("QuickSave: cannot create %s%s%s", temp, why != 0 ? ": " : "", FileErrorWords(why));
+        s_Quick.error = kParkFileErrorWrite;
         return 0;
     }
     s_Quick = {stream, {stream, ParkChunkKeyed, 0, 0, ParkChunkError::None}, 0, 0,

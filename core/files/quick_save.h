@@ -43,7 +43,7 @@ int ParkFileQuickSaveBegin(int inMemory);
 // Once per frame in the running modes; 1 while a quick save is in progress.
 int ParkFileQuickSaveStep();
 void ParkFileQuickSaveFinish();              // runs the remaining steps now
-int ParkFileQuickSaveError();                // of the last quick save: 0, or -5 when a write failed
+int ParkFileQuickSaveError();                // of the last quick save: 0, or -5 when it could not be written
 // The game mode of the newest quick save that may be offered, with bit 7 set
 // when it is "gtbg.qds"; 255 when none.
 uint8_t ParkFileQuickSaveNewest();

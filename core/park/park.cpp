@@ -305,10 +305,12 @@ void ParkOwnedLandCount()
 {
     constexpr uint8_t kOwnershipBits = 0x30;
     constexpr int kOwnershipByte = 3; // byte 7 of the element
+    // MapGetSurfaceElement's find, in line: the walk asks all 65,536 tiles.
+    const auto isSurface = [](const MapElement& e) { return e.GetType() == MapElementType::Surface; };
     uint16_t count = 0;
     for (int32_t y = 0; y < 256 * 32; y += 32) {
         for (int32_t x = 0; x < 256 * 32; x += 32) {
-            const MapElement* surface = MapGetSurfaceElement(x, y);
+            const MapElement* surface = MapTileFind(x, y, isSurface);
             if (surface != nullptr && (surface->data[kOwnershipByte] & kOwnershipBits) != 0)
                 ++count;
         }

@@ -55,14 +55,6 @@ int EdgeHeight(const MapElement& e, int d)
     return e.baseHeight;
 }
 
-// The set bits of a four-bit mask of directions.
-constexpr uint8_t kDirectionCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-
-int Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    return std::abs(x1 - x2) + std::abs(y1 - y2);
-}
-
 } // namespace
 
 MapElement* PersonCurrentElement(const Entity& e)
@@ -70,13 +62,14 @@ MapElement* PersonCurrentElement(const Entity& e)
     // A walkable element at the height, in one masked compare of its first
     // four bytes against each walkable type: the type, no preview, the base.
     static_assert(std::endian::native == std::endian::little && offsetof(MapElement, baseHeight) == 2);
-    constexpr uint32_t kMask = 0x3C | uint32_t{kMapElementFlagPreview} << 8 | uint32_t{0xFF} << 16;
+    constexpr uint32_t kMask = kRunHeadTypeMask | kRunHeadPreview | uint32_t{0xFF} << 16;
     const uint32_t height = uint32_t{e.person.tileHeight} << 16;
-    const uint32_t path = height | static_cast<uint32_t>(MapElementType::Footpath) << 2;
-    const uint32_t entrance = height | static_cast<uint32_t>(MapElementType::Entrance) << 2;
-    return MapTileFind(e.person.tileX, e.person.tileY, [=](const MapElement& m) {
-        uint32_t head;
-        std::memcpy(&head, &m, sizeof head);
+    const uint32_t path = height | RunHeadOfType(MapElementType::Footpath);
+    const uint32_t entrance = height | RunHeadOfType(MapElementType::Entrance);
+    MapElement* const first = MapGetFirstElement(e.person.tileX, e.person.tileY);
+    if (first == nullptr)
+        return nullptr;
+    return RunFind<uint32_t>(first, RunStoreEnd(), [=](uint32_t head) {
         head &= kMask;
         return head == path || head == entrance;
     });
@@ -124,44 +117,64 @@ static_assert(kMapDirectionStepX[0] == -kMapTileUnits && kMapDirectionStepY[1] =
 // joins an edge at height edge from direction d (NeighbourThroughOpenSide's
 // find), and whether a walkable element came before it; end is the store's.
 template <int d>
-[[gnu::always_inline]] inline void LookSide(MapElement* m, const MapElement* end, int edge, MapElement** way, uint8_t& ways,
+[[gnu::always_inline]] inline void LookSide(MapElement* m, const MapElement* end, int edge, PersonAround* around, uint8_t& ways,
                                             uint8_t& current)
 {
     constexpr int back = d ^ 2;
-    if (m == nullptr || m >= end)
+    if (m == nullptr)
         return;
     // A flat path that joins, the common way, in one masked compare of the
     // element's eight bytes: its type and no preview in bytes 0-1, its base
     // at the edge's height, no slope in byte 4 and the joining side in byte 6.
-    // Anything else asks the whole test.
-    static_assert(sizeof(MapElement) == sizeof(uint64_t) && std::endian::native == std::endian::little);
+    // An element of no walkable type (the surface, scenery) is passed by its
+    // type bits; any other walkable one asks the whole test.
+    static_assert(std::endian::native == std::endian::little && offsetof(MapElement, data) == 4);
     constexpr uint64_t kJoin = uint64_t{1} << back << 48;
-    constexpr uint64_t kMask = 0x3C | uint64_t{kMapElementFlagPreview} << 8 | uint64_t{0xFF} << 16
-                               | uint64_t{kPathSloped} << 32 | kJoin;
-    const uint64_t key = static_cast<uint64_t>(MapElementType::Footpath) << 2 | static_cast<uint64_t>(edge) << 16 | kJoin;
-    bool walkableBefore = false;
-    for (;;) {
-        uint64_t bytes;
-        std::memcpy(&bytes, m, sizeof bytes);
-        if ((bytes & kMask) == key
-            || (IsWalkable(*m) && EdgeHeight(*m, back) == edge && (OpenSides(*m) & 1 << back) != 0)) {
-            way[d] = m;
+    constexpr uint64_t kKindMask = kRunHeadTypeMask | kRunHeadPreview;
+    constexpr uint64_t kMask = kKindMask | uint64_t{0xFF} << 16 | uint64_t{kPathSloped} << 32 | kJoin;
+    constexpr uint64_t kPath = RunHeadOfType(MapElementType::Footpath);
+    constexpr uint64_t kEntrance = RunHeadOfType(MapElementType::Entrance);
+    const uint64_t key = kPath | static_cast<uint64_t>(edge) << 16 | kJoin;
+    // The commonest run of all first: the ground (or anything of no walkable
+    // type) and the joining path on it, as the find below would take it.
+    if (m + 1 < end) {
+        const uint64_t ground = RunWord<uint64_t>(m[0]);
+        const uint64_t groundKind = ground & kKindMask;
+        if ((ground & kRunHeadLastOfTile) == 0 && groundKind != kPath && groundKind != kEntrance
+            && (RunWord<uint64_t>(m[1]) & kMask) == key) {
+            around->way[d] = m + 1;
             ways = static_cast<uint8_t>(ways | 1 << d);
-            if (!walkableBefore)
-                current = static_cast<uint8_t>(current | 1 << d);
+            current = static_cast<uint8_t>(current | 1 << d);
             return;
         }
-        walkableBefore = walkableBefore || IsWalkable(*m);
-        if (m->IsLastOfTile() || ++m >= end)
-            return;
     }
+    bool walkableBefore = false;
+    MapElement* const found = RunFind<uint64_t>(m, end, [&](uint64_t bytes) {
+        if ((bytes & kMask) == key)
+            return true;
+        const uint64_t kind = bytes & kKindMask;
+        if (kind != kPath && kind != kEntrance)
+            return false;
+        const MapElement element = RunElementOf(bytes);
+        if (EdgeHeight(element, back) == edge && (OpenSides(element) & 1 << back) != 0)
+            return true;
+        walkableBefore = true;
+        return false;
+    });
+    if (found == nullptr)
+        return;
+    around->way[d] = found;
+    ways = static_cast<uint8_t>(ways | 1 << d);
+    if (!walkableBefore)
+        current = static_cast<uint8_t>(current | 1 << d);
 }
 
 } // namespace
 
 void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* around)
 {
-    MapElement* way[4] = {nullptr, nullptr, nullptr, nullptr};
+    for (MapElement*& way : around->way)
+        way = nullptr;
     uint8_t ways = 0;
     uint8_t current = 0;
     if (here != nullptr) {
@@ -176,7 +189,7 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
         // rim each neighbour's run is a step from this tile's in the table.
         constexpr uint32_t kInside = kMapUnitsEnd - 2 * kMapTileUnits;
         const bool inside = static_cast<uint32_t>(x - kMapTileUnits) < kInside && static_cast<uint32_t>(y - kMapTileUnits) < kInside;
-        const MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
+        const MapElement* const end = RunStoreEnd();
         MapElement* const* const tile = g_apMapTiles + (inside ? MapTileIndex(x, y) : 0);
         const auto side = [&](auto direction) [[gnu::always_inline]] {
             constexpr int d = decltype(direction)::value;
@@ -184,44 +197,15 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
                 return;
             MapElement* first = inside ? tile[kTileIndexStep[d]]
                                        : MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]);
-            LookSide<d>(first, end, base + (d == raised ? 2 : 0), way, ways, current);
+            LookSide<d>(first, end, base + (d == raised ? 2 : 0), around, ways, current);
         };
         side(std::integral_constant<int, 0>());
         side(std::integral_constant<int, 1>());
         side(std::integral_constant<int, 2>());
         side(std::integral_constant<int, 3>());
     }
-    around->way[0] = way[0];
-    around->way[1] = way[1];
-    around->way[2] = way[2];
-    around->way[3] = way[3];
     around->ways = ways;
     around->wayIsCurrent = current;
-}
-
-namespace {
-
-// PersonHeadTo, for the walk's own choice to take without a call.
-[[gnu::always_inline]] inline void HeadTo(Entity& e, int direction, const MapElement& next)
-{
-    EntityPerson& p = e.person;
-    p.tileX = static_cast<int16_t>(p.tileX + kMapDirectionStepX[direction]);
-    p.tileY = static_cast<int16_t>(p.tileY + kMapDirectionStepY[direction]);
-    p.tileHeight = next.baseHeight;
-    p.pathByte4 = next.GetType() == MapElementType::Footpath ? next.data[0] : 0;
-    p.destinationX = static_cast<int16_t>(p.tileX + kTileCentre);
-    p.destinationY = static_cast<int16_t>(p.tileY + kTileCentre);
-    p.destinationTolerance = 0;
-    p.direction = static_cast<uint8_t>(direction);
-    p.nextDirection = static_cast<uint8_t>(direction);
-    e.spriteDirection = static_cast<uint8_t>(direction * 8);
-}
-
-} // namespace
-
-void PersonHeadTo(Entity& e, int direction, const MapElement& next)
-{
-    HeadTo(e, direction, next);
 }
 
 void PersonStepOnSlope(Entity& e, int32_t x, int32_t y)
@@ -259,61 +243,19 @@ int PersonWalkOn(Entity& e, const PersonAround& around, int32_t goalX, int32_t g
     return PersonWalkOnThrough(e, around, goalX, goalY, accept);
 }
 
-int PersonWalkAmong(Entity& e, const PersonAround& around, uint8_t accepted, int32_t goalX, int32_t goalY)
-{
-    EntityPerson& p = e.person;
-    if (IsStaff(e)) {
-        for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
-            const int d = __builtin_ctz(w);
-            if (!PersonInPatrol(e, p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d]))
-                accepted = static_cast<uint8_t>(accepted & ~(1 << d));
-        }
-    }
-    if (accepted == 0)
-        return -1;
-    // The options are the accepted directions in rising order; option i is
-    // the i-th of them.
-    const int count = kDirectionCount[accepted & 0x0F];
-    const int back = p.direction ^ 2;
-    const uint32_t r = RandomNext();
-    int chosen = -1;
-    if (count == 1) {
-        chosen = __builtin_ctz(accepted);
-    } else if (goalX >= 0 && (r & 7) != 0) {
-        int best = 0x7FFFFFFF;
-        int i = 0;
-        for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1)), ++i) {
-            const int d = __builtin_ctz(w);
-            const int dist = Distance(p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d], goalX, goalY);
-            if (dist < best || (dist == best && ((r >> (8 + i)) & 1) != 0)) {
-                best = dist;
-                chosen = d;
-            }
-        }
-    } else {
-        // Wander: any way but back.
-        const uint8_t ahead = static_cast<uint8_t>(accepted & ~(1 << back));
-        const uint32_t forward = kDirectionCount[ahead & 0x0F];
-        uint32_t pick = (r >> 8) % forward;
-        uint8_t w = ahead;
-        for (; pick > 0; --pick)
-            w = static_cast<uint8_t>(w & (w - 1));
-        chosen = __builtin_ctz(w);
-    }
-    HeadTo(e, chosen, *around.way[chosen]);
-    return chosen;
-}
-
 // ---- Searching the ways -------------------------------------------------------------------
 
 int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accept, SearchVisit visit, void* context)
 {
     // Each tile once (by a bit per tile), in order of distance; a node keeps
     // the direction of the way's first step from the start.
+    // It keeps the walkable element the step reached too when that is the
+    // one the walker stands on there (the look's wayIsCurrent), else null.
     struct Node {
         int16_t x, y;
         uint8_t height;
         int8_t firstStep;
+        const MapElement* element;
     };
     static Node queue[kPersonSearchLimit];
     // Clear between searches: each search clears the bits it set (the start
@@ -340,15 +282,20 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
         return result;
     };
     mark(startX, startY);
-    const MapElement* start = PersonCurrentElement(walker);
+    const auto found = [](const PersonAround& around, int d) {
+        return (around.wayIsCurrent >> d & 1) != 0 ? around.way[d] : nullptr;
+    };
+    PersonAround around;
+    PersonLookAround(walker, PersonCurrentElement(walker), &around);
     for (int d = 0; d < 4; ++d) {
         if (firstDirection >= 0 && d != firstDirection)
             continue;
-        const MapElement* next = PersonNeighbour(walker, start, d);
+        const MapElement* next = around.way[d];
         const int32_t nx = startX + kMapDirectionStepX[d];
         const int32_t ny = startY + kMapDirectionStepY[d];
         if (next != nullptr && (accept == nullptr || accept(walker, *next)) && mark(nx, ny))
-            queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, static_cast<int8_t>(d)};
+            queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, static_cast<int8_t>(d),
+                             found(around, d)};
     }
     // The walker as it would stand on each tile reached, which the finds and
     // the filter read. Without a filter only its tile is read, so no copy of
@@ -373,14 +320,14 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
         at->person.tileY = node.y;
         at->person.tileHeight = node.height;
         // The four ways on, each neighbouring tile read once.
-        PersonAround around;
-        PersonLookAround(*at, PersonCurrentElement(*at), &around);
+        PersonLookAround(*at, node.element != nullptr ? node.element : PersonCurrentElement(*at), &around);
         for (int d = 0; d < 4 && tail < kPersonSearchLimit; ++d) {
             const MapElement* next = around.way[d];
             const int32_t nx = node.x + kMapDirectionStepX[d];
             const int32_t ny = node.y + kMapDirectionStepY[d];
             if (next != nullptr && (accept == nullptr || accept(*at, *next)) && mark(nx, ny))
-                queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, node.firstStep};
+                queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, node.firstStep,
+                                 found(around, d)};
         }
     }
     return done(-1);

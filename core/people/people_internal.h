@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/base/random.h"
+#include "core/people/guests.h"
 #include "core/rides/items.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
@@ -157,41 +159,61 @@ MapElement* PersonFindBeside(const EntityPerson& p, int direction, Match match)
         return match(m) && !m.IsPreview() && std::abs(m.baseHeight - height) <= 2;
     });
 }
-// A tile's run read an element's first four bytes at a time (type and
-// direction, flags, base and clearance heights, as one little-endian word),
-// two elements to a bound check, for the questions a tile centre asks of
-// every element of a run. Bounded as MapTileFind: the run ends at its
-// last-of-tile element, or at the store's end in a damaged store.
+// A tile's run read a word of each element at a time, two elements to a
+// bound check, for the questions a tile centre asks of every element of a
+// run: its first four bytes (type and direction, flags, base and clearance
+// heights, as one little-endian word) or all eight. Bounded as MapTileFind:
+// the run ends at its last-of-tile element, or at the store's end in a
+// damaged store.
 constexpr uint32_t kRunHeadTypeShift = 2;
 constexpr uint32_t kRunHeadTypeMask = 0x3Cu;     // byte 0 bits 2-5
 constexpr uint32_t kRunHeadPreview = 0x1000u;    // byte 1 bit 4
 constexpr uint32_t kRunHeadLastOfTile = 0x8000u; // byte 1 bit 7
-inline uint32_t RunHead(const MapElement& m)
+static_assert(sizeof(MapElement) == sizeof(uint64_t));
+template <typename Word>
+inline Word RunWord(const MapElement& m)
 {
-    uint32_t head;
-    __builtin_memcpy(&head, &m, sizeof head);
-    return head;
+    static_assert(sizeof(Word) == 4 || sizeof(Word) == 8);
+    Word word;
+    __builtin_memcpy(&word, &m, sizeof word);
+    return word;
+}
+inline uint32_t RunHead(const MapElement& m) { return RunWord<uint32_t>(m); }
+// The element whose eight bytes a word holds, for the rare element that
+// asks the whole test of an element.
+inline MapElement RunElementOf(uint64_t word)
+{
+    MapElement m;
+    __builtin_memcpy(&m, &word, sizeof m);
+    return m;
 }
 // The end of the element store, where a run of a damaged store ends at the latest.
 inline const MapElement* RunStoreEnd() { return g_pElementStoreBase + kMapElementStoreSlots; }
-// The first element of the run from first that stop(head) takes; null when none.
-template <typename Stop>
-const MapElement* RunFindHead(const MapElement* first, const MapElement* end, Stop stop)
+// The first element of the run from first that stop(word) takes, asked of
+// the elements in order; null when none. Element is MapElement or const MapElement.
+template <typename Word, typename Element, typename Stop>
+[[gnu::always_inline]] inline Element* RunFind(Element* first, const MapElement* end, Stop stop)
 {
-    const MapElement* element = first;
+    Element* element = first;
     for (; element + 1 < end; element += 2) {
-        const uint32_t a = RunHead(element[0]);
+        const Word a = RunWord<Word>(element[0]);
         if (stop(a))
             return element;
         if ((a & kRunHeadLastOfTile) != 0)
             return nullptr;
-        const uint32_t b = RunHead(element[1]);
+        const Word b = RunWord<Word>(element[1]);
         if (stop(b))
             return element + 1;
         if ((b & kRunHeadLastOfTile) != 0)
             return nullptr;
     }
-    return element < end && stop(RunHead(*element)) ? element : nullptr;
+    return element < end && stop(RunWord<Word>(*element)) ? element : nullptr;
+}
+// The same by the first four bytes.
+template <typename Stop>
+const MapElement* RunFindHead(const MapElement* first, const MapElement* end, Stop stop)
+{
+    return RunFind<uint32_t>(first, end, stop);
 }
 // The first element of a run within two height steps of height of the type
 // that want gives (its type bits of byte 0, as a run head holds them) and not
@@ -265,8 +287,21 @@ inline int RunSceneryCount(const MapElement* first, const MapElement* end)
     return count;
 }
 // Heads for the centre of the neighbouring tile in direction d, on the
-// walkable element found there.
-void PersonHeadTo(Entity& e, int direction, const MapElement& next);
+// walkable element found there. Inline: every tile centre's walk takes it.
+inline void PersonHeadTo(Entity& e, int direction, const MapElement& next)
+{
+    EntityPerson& p = e.person;
+    p.tileX = static_cast<int16_t>(p.tileX + kMapDirectionStepX[direction]);
+    p.tileY = static_cast<int16_t>(p.tileY + kMapDirectionStepY[direction]);
+    p.tileHeight = next.baseHeight;
+    p.pathByte4 = next.GetType() == MapElementType::Footpath ? next.data[0] : 0;
+    p.destinationX = static_cast<int16_t>(p.tileX + kTileCentre);
+    p.destinationY = static_cast<int16_t>(p.tileY + kTileCentre);
+    p.destinationTolerance = 0;
+    p.direction = static_cast<uint8_t>(direction);
+    p.nextDirection = static_cast<uint8_t>(direction);
+    e.spriteDirection = static_cast<uint8_t>(direction * 8);
+}
 // The walkable element on the person's tile (path or entrance at its height); null when none.
 MapElement* PersonCurrentElement(const Entity& e);
 // The walkable element reached from the person's tile in direction d; null when none.
@@ -294,9 +329,58 @@ int PersonWalkOn(Entity& e, int32_t goalX, int32_t goalY, NeighbourFilter accept
 int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY, NeighbourFilter accept);
 // The same among the ways PersonLookAround found from here.
 int PersonWalkOn(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, NeighbourFilter accept);
+bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
 // The same among the ways of around that are set in accepted (bit d for
-// way[d]), which the filter took already.
-int PersonWalkAmong(Entity& e, const PersonAround& around, uint8_t accepted, int32_t goalX, int32_t goalY);
+// way[d]), which the filter took already. Inline: the tile centre's walk
+// takes it, and the filter's mask stays in registers.
+[[gnu::always_inline]] inline int PersonWalkAmong(Entity& e, const PersonAround& around, uint8_t accepted, int32_t goalX, int32_t goalY)
+{
+    // The set bits of a four-bit mask of directions.
+    static constexpr uint8_t kDirectionCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    EntityPerson& p = e.person;
+    if (IsStaff(e)) {
+        for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
+            const int d = __builtin_ctz(w);
+            if (!PersonInPatrol(e, p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d]))
+                accepted = static_cast<uint8_t>(accepted & ~(1 << d));
+        }
+    }
+    if (accepted == 0)
+        return -1;
+    // The options are the accepted directions in rising order; option i is
+    // the i-th of them.
+    const int count = kDirectionCount[accepted & 0x0F];
+    const int back = p.direction ^ 2;
+    const uint32_t r = RandomNext();
+    int chosen = -1;
+    if (count == 1) {
+        chosen = __builtin_ctz(accepted);
+    } else if (goalX >= 0 && (r & 7) != 0) {
+        int best = 0x7FFFFFFF;
+        int i = 0;
+        for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1)), ++i) {
+            const int d = __builtin_ctz(w);
+            const int dist = std::abs(p.tileX + kMapDirectionStepX[d] - goalX) + std::abs(p.tileY + kMapDirectionStepY[d] - goalY);
+            if (dist < best || (dist == best && ((r >> (8 + i)) & 1) != 0)) {
+                best = dist;
+                chosen = d;
+            }
+        }
+    } else {
+        // Wander: any way but back (one at least, as count is two or more),
+        // the remainder by each count's own divisor, a multiply.
+        const uint8_t ahead = static_cast<uint8_t>(accepted & ~(1 << back));
+        const uint32_t forward = kDirectionCount[ahead & 0x0F];
+        const uint32_t draw = r >> 8;
+        uint32_t pick = forward == 1 ? 0 : (forward == 2 ? draw % 2 : (forward == 3 ? draw % 3 : draw % 4));
+        uint8_t w = ahead;
+        for (; pick > 0; --pick)
+            w = static_cast<uint8_t>(w & (w - 1));
+        chosen = __builtin_ctz(w);
+    }
+    PersonHeadTo(e, chosen, *around.way[chosen]);
+    return chosen;
+}
 // PersonWalkOn with a filter the caller's compiler sees: accept(e, element)
 // as a NeighbourFilter would answer it.
 template <typename Accept>
@@ -310,7 +394,6 @@ inline int PersonWalkOnThrough(Entity& e, const PersonAround& around, int32_t go
     }
     return PersonWalkAmong(e, around, accepted, goalX, goalY);
 }
-bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
 // Breadth-first over the walkable elements accept lets the walker (a person,
 // or a record standing for one) step onto, from its stored tile (toward
 // firstDirection only, or -1 any way), each tile once and at most
@@ -326,7 +409,27 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
 // ---- Creation and trails (guests.cpp) --------------------------------------------------------
 // Fills the person record of a new entity and puts it on the person list at (x, y, z).
 void PersonInitCommon(Entity& e, uint8_t personType, int32_t x, int32_t y, int32_t z);
-void PersonTrailPush(const Entity& e); // the tile the person stepped onto
+// A person's trail record; a record past the table's end has the spare last one.
+inline PeepTrailRecord& PersonTrailOf(const Entity& e)
+{
+    const uint16_t index = e.index;
+    return g_aPeepTrails[index < kPeepTrailRecords ? index : kPeepTrailRecords];
+}
+// The tile the person stepped onto. Inline: every tile centre's walk pushes one.
+inline void PersonTrailPush(const Entity& e)
+{
+    PeepTrailRecord& trail = PersonTrailOf(e);
+    constexpr uint8_t kEntries = kPeepTrailPositions / 2;
+    if (trail.writeIndex >= kEntries || trail.readIndex >= kEntries)
+        trail.readIndex = trail.writeIndex = 0;
+    trail.positions[trail.writeIndex * 2] = static_cast<uint8_t>(e.person.tileX >> 5);
+    trail.positions[trail.writeIndex * 2 + 1] = static_cast<uint8_t>(e.person.tileY >> 5);
+    // Both indexes lie below kEntries here: one on wraps at it.
+    const auto next = [](uint8_t index) { return static_cast<uint8_t>(index + 1 == kEntries ? 0 : index + 1); };
+    trail.writeIndex = next(trail.writeIndex);
+    if (trail.writeIndex == trail.readIndex)
+        trail.readIndex = next(trail.readIndex);
+}
 // A crowd's trails lie far out of the caches, and a tile centre chooses its
 // way before it pushes: it asks for the whole trail record as it arrives
 // (where the push writes is read from the record itself).

@@ -443,11 +443,26 @@ void GrowGrass(int32_t x, int32_t y, MapElement& surface)
 
 void SurfaceUpdateTile(int32_t x, int32_t y)
 {
-    MapElement* surface = MapGetSurfaceElement(x, y);
+    // One walk of the run finds its first surface and its length, both bounded
+    // as MapTileFind's. The grass changes only its surface's bytes, so the
+    // run's length is the one counted before the elements are visited.
+    MapElement* const first = MapGetFirstElement(x, y);
+    MapElement* surface = nullptr;
+    int count = 0;
+    if (first != nullptr) {
+        for (const MapElement* end = g_pElementStoreBase + kMapElementStoreSlots; first + count < end;) {
+            MapElement& element = first[count++];
+            if (surface == nullptr && element.GetType() == MapElementType::Surface)
+                surface = &element;
+            if (element.IsLastOfTile())
+                break;
+        }
+    }
     if (surface != nullptr && IsGrass(*surface))
         GrowGrass(x, y, *surface);
 
-    LandForEachElement(x, y, [x, y](MapElement& element) {
+    for (int i = 0; i < count; ++i) {
+        MapElement& element = first[i];
         if (element.GetType() == MapElementType::Footpath) {
             const uint16_t flags = PathElementAdditionFlags(element);
             if ((flags & kPathAdditionFlagJets) != 0)
@@ -457,7 +472,7 @@ void SurfaceUpdateTile(int32_t x, int32_t y)
         } else if (element.GetType() == MapElementType::SmallScenery) {
             SmallSceneryAge(x, y, &element);
         }
-    });
+    }
 }
 
 // The cursor's bits alternate x and y, the highest tile bit first: a byte of

@@ -733,16 +733,21 @@ void PathWideFlagsSweepReset()
 
 namespace {
 
+// Byte 0's type bits of a footpath, tested in place.
+constexpr uint8_t kTypeBits = 0x3C;
+constexpr uint8_t kFootpathTypeBits = static_cast<uint8_t>(static_cast<uint8_t>(MapElementType::Footpath) << 2);
+
 // Clears the wide flag of the footpaths of the run that starts at element (a
 // tile's first, or null); true when it holds a plain flat path. The walk is
-// bounded as MapTileForEach's.
-[[gnu::always_inline]] inline bool ClearWideFlags(MapElement* element)
+// bounded as MapTileForEach's, by the store's end the sweep passes in (the
+// store does not move while it sweeps).
+[[gnu::always_inline]] inline bool ClearWideFlags(MapElement* element, const MapElement* end)
 {
     bool plainFlat = false;
     if (element == nullptr)
         return false;
-    for (const MapElement* end = g_pElementStoreBase + kMapElementStoreSlots; element < end; ++element) {
-        if (element->GetType() == MapElementType::Footpath) {
+    for (; element < end; ++element) {
+        if ((element->typeAndDirection & kTypeBits) == kFootpathTypeBits) {
             element->typeAndDirection &= static_cast<uint8_t>(~kPathFlagWide);
             plainFlat = plainFlat || PathIsPlainFlat(*element);
         }
@@ -776,15 +781,15 @@ bool InSweptRange(int column, int row)
 // make a path plain or flat). Returns whether the tile east of it holds a
 // plain flat path.
 [[gnu::always_inline]] inline bool UpdateWideFlagsOf(int column, int row, bool westCleared, bool plainFlat,
-                                                     PathsAround* around)
+                                                     PathsAround* around, const MapElement* end)
 {
     MapElement* const* tiles = &g_apMapTiles[row * kMapTilesPerSide + column];
     if (!westCleared) {
-        plainFlat = ClearWideFlags(tiles[0]);
-        ClearWideFlags(tiles[kMapTilesPerSide]);
+        plainFlat = ClearWideFlags(tiles[0], end);
+        ClearWideFlags(tiles[kMapTilesPerSide], end);
     }
-    const bool eastPlainFlat = ClearWideFlags(tiles[1]);
-    ClearWideFlags(tiles[kMapTilesPerSide + 1]);
+    const bool eastPlainFlat = ClearWideFlags(tiles[1], end);
+    ClearWideFlags(tiles[kMapTilesPerSide + 1], end);
     // Tiles on the 8-tile grid lines are never wide: blocks are judged within a group.
     if (plainFlat && (column & 7) != 0 && (row & 7) != 0)
         JudgeWideFlags(column, row, around);
@@ -802,13 +807,14 @@ void PathWideFlagsSweep()
     bool lastCleared = false; // the update of the tile before in this sweep cleared its block
     bool plainFlat = false;   // then: the tile holds a plain flat path
     PathsAround around;
+    const MapElement* const end = g_pElementStoreBase + kMapElementStoreSlots;
     uint16_t tile = g_uPathSweepCursor;
     for (int i = 0; i < 128; ++i, ++tile) {
         const int column = tile & 0xFF;
         const int row = tile >> 8;
         const bool inRange = InSweptRange(column, row);
         if (inRange)
-            plainFlat = UpdateWideFlagsOf(column, row, lastCleared, plainFlat, &around);
+            plainFlat = UpdateWideFlagsOf(column, row, lastCleared, plainFlat, &around, end);
         lastCleared = inRange;
     }
     g_uPathSweepCursor = tile;
@@ -817,7 +823,8 @@ void PathWideFlagsSweep()
 void PathUpdateWideFlags(int32_t x, int32_t y)
 {
     if (x >= 0 && y >= 0 && InSweptRange(x / kMapTileUnits, y / kMapTileUnits))
-        UpdateWideFlagsOf(x / kMapTileUnits, y / kMapTileUnits, false, false, nullptr);
+        UpdateWideFlagsOf(x / kMapTileUnits, y / kMapTileUnits, false, false, nullptr,
+                          g_pElementStoreBase + kMapElementStoreSlots);
 }
 
 int PathQueueBannerAnimate(int32_t x, int32_t y, int32_t baseHeight)

@@ -38,6 +38,10 @@ struct GameFrameStatus {
     int32_t startupError;          // the stage that failed (result -1)
     char errorText[kTarnelErrorTextSize]; // the core's text of the last load error (results -6 to -9), UTF-8
     uint8_t objectScanActive;      // the core's object-file scan is running
+    // Ours: the periodic saves in a row that could not be written (0 once
+    // one is), and the system's reason for the last, in words ("" unknown).
+    uint8_t autoSaveFailures;
+    char autoSaveError[96];
     int32_t objectScanCounters[3]; // files found, files read, files to read
 
     // The park's figures: filled only in the title park and the park game.

@@ -13,6 +13,7 @@
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "Shared/BrannicEngine2/DebugLog.h"
+#include "Shared/BrannicEngine2/FileReplace.h"
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/base/config.h"
 #include "core/base/file_system.h"
@@ -576,9 +577,19 @@ void TarnelInterface::RunMode(GameFrameStatus* status, float dt)
             FillParkFields(status);
         m_iTicksSinceAutoSave += ran;
         m_iTicksSinceBackgroundSave += ran;
-        if (m_iTicksSinceAutoSave >= kAutoQuickSaveTicks && ParkFileQuickSaveBegin(1) != 0)
+        // A periodic save that cannot start waits for its next turn like one
+        // that ran (it used to be tried again every frame, a warning each
+        // time); one that cannot be written is told to the player.
+        if (m_iTicksSinceAutoSave >= kAutoQuickSaveTicks && !ParkFileIsBusy()) {
             m_iTicksSinceAutoSave = 0;
-        ParkFileQuickSaveStep();
+            m_bAutoSaveRunning = ParkFileQuickSaveBegin(1) != 0;
+            if (!m_bAutoSaveRunning)
+                NoteAutoSave(status, false);
+        }
+        if (ParkFileQuickSaveStep() == 0 && m_bAutoSaveRunning) {
+            m_bAutoSaveRunning = false;
+            NoteAutoSave(status, ParkFileQuickSaveError() == 0);
+        }
         ScreenRefreshFlush();
         break;
     }
@@ -644,6 +655,18 @@ void TarnelInterface::RunMode(GameFrameStatus* status, float dt)
     }
     default: break;
     }
+}
+
+void TarnelInterface::NoteAutoSave(GameFrameStatus* status, bool written)
+{
+    if (written) {
+        status->autoSaveFailures = 0;
+        return;
+    }
+    if (status->autoSaveFailures < 255)
+        ++status->autoSaveFailures;
+    const int why = FileLastError(g_pCoreFileSystem);
+    std::snprintf(status->autoSaveError, sizeof status->autoSaveError, "%s", FileErrorWords(why));
 }
 
 void TarnelInterface::FillParkFields(GameFrameStatus* status)

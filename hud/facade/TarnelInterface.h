@@ -152,6 +152,9 @@ private:
     void EnterMode(GameFrameStatus* status, int mode, int previous);
     void RunMode(GameFrameStatus* status, float dt);
     void FillParkFields(GameFrameStatus* status);
+    // A periodic save ended, written whole or not: the status counts the
+    // failures in a row, with the last one's reason.
+    void NoteAutoSave(GameFrameStatus* status, bool written);
     void ViewSetupA();
     void ViewSetupB();
     void TakeSavedView();
@@ -173,6 +176,7 @@ private:
     bool m_bPresenterReset = false;
     bool m_bOwnMemory = false;
     int32_t m_iTicksSinceAutoSave = 0;
+    bool m_bAutoSaveRunning = false;   // a periodic save is being written a step at a time
     int32_t m_iTicksSinceBackgroundSave = 0;
     int32_t m_iMode = kTarnelModeStartup;
     int32_t m_iRequestedMode = kTarnelModeStartup;

@@ -340,6 +340,7 @@ int HudManager::Update(float dt)
     UpdatePart(m_pHelp, dt);
     if (m_pImportFile != nullptr)
         m_pImportFile->Update(dt);
+    UpdateAutoSaveNotice();
     // Before the closed screens are deleted: a notice the player closed is seen closed.
     UpdateNotice();
     if (m_pLayoutManager != nullptr && m_pLayoutManager->Update(dt)) {

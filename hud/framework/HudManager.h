@@ -255,6 +255,9 @@ public:
     void SetCursor(int cursor);
     void UpdateCursorCountdown();
     void UpdateNotice();
+    // Ours: a periodic save that could not be written is told once, as a
+    // notice, until one is written again.
+    void UpdateAutoSaveNotice();
 
     // Services: information windows and the core's requests ----------------------------------------------
     int OpenInfoWindowAtPoint(const Vector2& point, int mode);
@@ -380,6 +383,7 @@ private:
     bool m_bLoadError = false;
     HudLoadError m_LoadError;
     bool m_bTitleParkFailureShown = false;        // ours: its failure is told once, not retried
+    bool m_bAutoSaveFailureTold = false;          // the failing periodic saves were told
     float m_fFrameTime = 0.0f;
     bool m_bImportActive = false;
     bool m_bResized = false;

@@ -3,6 +3,7 @@
 // Sections: dialogs and warnings; selector pop-ups; interface sounds;
 // buttons; screenshots; pause; focus and tool memory; shortcuts; touch and
 // pointer interface; information windows and the core's requests; texts.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -118,6 +119,25 @@ void HudManager::ShowNotice(const char* text)
     m_sNotice = text;
     m_pNoticeDialog = nullptr;
     UpdateNotice();
+}
+
+void HudManager::UpdateAutoSaveNotice()
+{
+    if (g_pGameManager == nullptr)
+        return;
+    const GameFrameStatus& status = *g_pGameManager->GetStatus();
+    const bool failing = status.autoSaveFailures > 0;
+    if (failing && !m_bAutoSaveFailureTold) {
+        char text[kHudTextBufferSize];
+        const char* why = status.autoSaveError;
+        if (why[0] != '\0')
+            std::snprintf(text, sizeof text, "%s %c%s.", HudText("HUD_ERROR_LOADSAVE_AUTOSAVE"),
+                          std::toupper(static_cast<unsigned char>(why[0])), why + 1);
+        else
+            std::snprintf(text, sizeof text, "%s", HudText("HUD_ERROR_LOADSAVE_AUTOSAVE"));
+        ShowNotice(text);
+    }
+    m_bAutoSaveFailureTold = failing;
 }
 
 // Ours: a notice that replaced the dialog open before it would hide what

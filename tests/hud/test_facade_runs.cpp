@@ -170,6 +170,29 @@ TEST_F(FacadeRun, TheAutomaticQuickSaveStartsAtTwelveHundredTicks)
     ASSERT_TRUE(RunUntil([&] { return fs::exists(autoSave); }, kFacadeTick));
 }
 
+// A periodic save that cannot start (its temporary file's name taken by a
+// folder that is not empty) waits for its next turn, as one that ran, and the status counts it
+// for the HUD to tell; once one is written again the count is back at 0.
+TEST_F(FacadeRun, AnAutomaticSaveThatCannotBeWrittenIsCountedAndTriedAtItsNextTurn)
+{
+    StartToScenario();
+    fs::remove(Docs() / "auto.qds");
+    fs::create_directories(Docs() / "temp.qds");
+    WriteFile(Docs() / "temp.qds" / "held", "x"); // not empty: the save's clearing of the name leaves it
+    ASSERT_TRUE(RunUntil([&] { return Tarnel().GetTicksSinceAutoSave() >= kAutoQuickSaveTicks - 1; }, kFacadeTick));
+    Frame(kFacadeTick);
+    EXPECT_EQ(Status().autoSaveFailures, 1);
+    for (int frame = 0; frame < 20; ++frame)
+        Frame(kFacadeTick);
+    EXPECT_EQ(Status().autoSaveFailures, 1) << "not tried again every frame";
+    EXPECT_GT(Tarnel().GetTicksSinceAutoSave(), 0);
+    EXPECT_FALSE(fs::exists(Docs() / "auto.qds"));
+    fs::remove_all(Docs() / "temp.qds");
+    ASSERT_TRUE(RunUntil([&] { return fs::exists(Docs() / "auto.qds"); }, kFacadeTick));
+    Frame(kFacadeTick);
+    EXPECT_EQ(Status().autoSaveFailures, 0);
+}
+
 // The application ending with a quick save or a load under way writes the
 // quick save out, abandons the load and leaves no file open, so that the next
 // application starts clean.

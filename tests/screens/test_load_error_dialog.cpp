@@ -56,3 +56,28 @@ TEST_F(LoadErrorDialogTest, AFailedLoadIsToldInWords)
         Frame();
     }
 }
+
+// Periodic saves that cannot be written are told once, with the reason, and
+// not again while they go on failing; once one is written a later failure
+// is told anew.
+TEST_F(LoadErrorDialogTest, AFailingAutomaticSaveIsToldOnceUntilOneIsWritten)
+{
+    GameFrameStatus* status = facade->GetStatus();
+    const std::string told = Text("HUD_ERROR_LOADSAVE_AUTOSAVE") + " No space left on device.";
+    const struct {
+        uint8_t failures;
+        bool shown;
+    } frames[] = {{0, false}, {1, true}, {2, false}, {3, false}, {0, false}, {1, true}};
+    for (const auto& f : frames) {
+        status->autoSaveFailures = f.failures;
+        std::snprintf(status->autoSaveError, sizeof status->autoSaveError, "%s", "no space left on device");
+        Frame();
+        auto* dialog = Open<LoDialog>(kLayoutDialog);
+        EXPECT_EQ(dialog != nullptr, f.shown) << int(f.failures);
+        if (dialog != nullptr) {
+            EXPECT_EQ(std::string(dialog->GetText()->GetText()), told);
+            layouts().CloseType(kLayoutDialog);
+            Frame();
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // A full documents folder: every file the core writes there by replacing it
-// (the object index, the scenario records, the design index, the options
-// and a saved park) keeps its old bytes, the writer that can tell says it
+// (the object index, the scenario records, the design index, the options,
+// a saved park, both quick saves, a scenario, a design workspace and a track
+// design) keeps its old bytes, the writer that can tell says it
 // failed, and no temporary file is left behind. The folder fills up for real
 // on a small tmpfs where this process may mount one; a file size limit stands
 // in for the full disk everywhere.
@@ -18,6 +19,7 @@
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/config.h"
+#include "core/files/quick_save.h"
 #include "core/files/scenario_records.h"
 #include "core/objects/objects.h"
 #include "core/rides/track_design.h"
@@ -112,6 +114,39 @@ protected:
                  g_iParkCash = 123456 + variant;
                  return SaveGame("Park.sv6") == 0;
              }},
+            // The player's other work: the quick save written on leaving, the
+            // periodic one written a step at a time, a scenario, a design
+            // workspace and a track design.
+            {"gtbg.qds",
+             [](int variant) {
+                 g_iParkCash = 222 + variant;
+                 return ParkFileQuickSaveBegin(0) == 1 && ParkFileQuickSaveError() == 0;
+             }},
+            {"auto.qds",
+             [](int variant) {
+                 g_iParkCash = 333 + variant;
+                 if (ParkFileQuickSaveBegin(1) != 1)
+                     return false;
+                 ParkFileQuickSaveFinish();
+                 return ParkFileQuickSaveError() == 0;
+             }},
+            {"Land.sc6",
+             [](int variant) {
+                 g_iParkCash = 444 + variant;
+                 return SaveScenario("Land.sc6") == 0;
+             }},
+            {"Lab.rd6",
+             [](int variant) {
+                 g_iParkCash = 555 + variant;
+                 return SaveScenario("Lab.rd6", 0, 1) == 0;
+             }},
+            {"Copy.td6",
+             [](int variant) {
+                 if (TrackDesignLoad(CoreFolderGameData, kDesign) != 1)
+                     return false;
+                 g_TrackDesign.excitement = static_cast<uint8_t>(40 + variant);
+                 return TrackDesignWriteFile(CoreFolderDocuments, "Copy.td6") == 1;
+             }},
         };
     }
 
@@ -153,8 +188,10 @@ protected:
         }
         m_unfill();
         DebugLogSetLevelSink(nullptr, nullptr);
-        for (const fs::directory_entry& entry : fs::directory_iterator(DocsDir()))
+        for (const fs::directory_entry& entry : fs::directory_iterator(DocsDir())) {
             EXPECT_NE(entry.path().extension(), ".tmp") << how << ": " << entry.path();
+            EXPECT_NE(entry.path().filename(), "temp.qds") << how << ": the quick saves' temporary file";
+        }
     }
 
     std::function<void()> m_fill;

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <random>
+#include <vector>
 
 #include "core/people/people_internal.h"
 #include "tests/core/map_fixture.h"
@@ -76,6 +78,44 @@ TEST_F(TileRunsTest, TypeNearAndSceneryCountMatchTheElementByElementFinds)
         EXPECT_EQ(RunSceneryCount(first, end), SlowSceneryCount(x, y)) << "round " << round;
     }
     EXPECT_EQ(RunSceneryCount(nullptr, end), 0);
+}
+
+// The reader by four bytes and by eight stops where the element-by-element
+// find stops, asking its test of the same elements in the same order.
+TEST_F(TileRunsTest, TheReadersByFourAndEightBytesAskAsTheFindAsks)
+{
+    std::mt19937 random(14);
+    const int32_t x = T(40);
+    const int32_t y = T(40);
+    const MapElement* const end = RunStoreEnd();
+    for (int round = 0; round < 3000; ++round) {
+        const int length = 1 + round % 9;
+        const bool open = round % 3 == 0;
+        const size_t slot = open ? kMapElementStoreSlots - static_cast<size_t>(length) : 2000 + static_cast<size_t>(round % 2);
+        RandomRun(random, slot, length, 100, open, x, y);
+        MapElement* first = MapGetFirstElement(x, y);
+        // A test on a byte of each half of the element, and the elements it was asked of.
+        const uint8_t low = static_cast<uint8_t>(random() % 8);
+        const uint8_t high = static_cast<uint8_t>(random() % 8);
+        std::vector<const MapElement*> slowAsked;
+        const MapElement* slow = MapTileFind(x, y, [&](const MapElement& m) {
+            slowAsked.push_back(&m);
+            return (m.typeAndDirection & 7) == low && (m.data[2] & 7) == high;
+        });
+        std::vector<uint64_t> asked;
+        MapElement* byEight = RunFind<uint64_t>(first, end, [&](uint64_t word) {
+            asked.push_back(word);
+            return (word & 7) == low && (word >> 48 & 7) == high;
+        });
+        EXPECT_EQ(byEight, slow) << "round " << round;
+        ASSERT_EQ(asked.size(), slowAsked.size()) << "round " << round;
+        for (size_t i = 0; i < asked.size(); ++i) {
+            const MapElement element = RunElementOf(asked[i]);
+            EXPECT_EQ(std::memcmp(&element, slowAsked[i], sizeof element), 0) << "round " << round << " element " << i;
+        }
+        const MapElement* slowByHead = MapTileFind(x, y, [&](const MapElement& m) { return (m.typeAndDirection & 7) == low; });
+        EXPECT_EQ(RunFindHead(first, end, [&](uint32_t head) { return (head & 7) == low; }), slowByHead) << "round " << round;
+    }
 }
 
 TEST_F(TileRunsTest, TheRunsBesideAndAroundAreTheTileTablesOwn)

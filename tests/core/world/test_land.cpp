@@ -2,6 +2,9 @@
 // updates of the tick.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/world/land.h"
 #include "tests/core/world_fixture.h"
 
@@ -337,6 +340,32 @@ TEST_F(LandTest, SurfaceUpdateRunsOutsideTheEditorsOnly)
     g_bScreenMode = kScreenModeScenarioEditor;
     SurfaceUpdateTick();
     EXPECT_EQ(g_uSurfaceUpdateCursor, 10 + kSurfaceUpdateTilesPerTick);
+}
+
+// An odd run: elements below its surface and a second surface above it (a
+// damaged store's). The grass of the run's first surface grows wherever that
+// surface lies, the second one's stays, and the scenery on both sides of the
+// surfaces ages.
+TEST_F(LandTest, SurfaceUpdateGrowsTheFirstSurfaceAndVisitsTheWholeRun)
+{
+    MapElement& surface = Surface(64, 64);
+    surface.data[2] = 0x02;
+    surface.data[3] = kOwnershipOwned;
+    ASSERT_NE(Put(T(64), T(64), MapElementType::SmallScenery, 4, 6), nullptr);
+    ASSERT_NE(PutPath(64, 64, 6), nullptr);
+    ASSERT_NE(Put(T(64), T(64), MapElementType::Surface, 20, 20), nullptr);
+    ASSERT_NE(Put(T(64), T(64), MapElementType::SmallScenery, 30, 32), nullptr);
+    g_uSurfaceUpdateCursor = CursorOf(64, 64);
+    SurfaceUpdateTick();
+    std::vector<std::pair<int, int>> seen; // type, the byte the update changes
+    MapTileForEach(T(64), T(64), [&](const MapElement& e) {
+        const int type = static_cast<int>(e.GetType());
+        seen.push_back({type, e.GetType() == MapElementType::Surface ? e.data[2] : e.data[1]});
+    });
+    const int scenery = static_cast<int>(MapElementType::SmallScenery);
+    const int path = static_cast<int>(MapElementType::Footpath);
+    const int land = static_cast<int>(MapElementType::Surface);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{scenery, 1}, {path, 0}, {land, 0x12}, {land, 0}, {scenery, 1}}));
 }
 
 TEST_F(LandTest, GrassGrowsOnOwnedOpenLandOnly)
