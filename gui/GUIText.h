@@ -71,6 +71,7 @@ public:
     void SetFontTexture(DataTexture* texture);
     void SetCharSize(float width, float height);
     void SetHorzJustify(int justify);
+    int GetHorzJustify() const { return m_iHorzJustify; }
     void SetVertJustify(int justify);
     void SetMaxWidth(float width, bool canScale);
     void SetMaxHeight(float height, bool canScale);

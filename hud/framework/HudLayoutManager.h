@@ -27,6 +27,7 @@ constexpr int kHudFirstWindowLayer = 5;        // window entry i lies on GUI lay
 constexpr int kHudInfoWindowLimit = 7;         // a new information window needs fewer than this many
 constexpr float kHudNoOverlapBelow = -666.0f;  // FindOverlapBelow found no window
 constexpr float kHudBottomBarsHeight = 40.0f;  // the game's bottom tool bars, units from the screen's bottom
+constexpr float kHudTopBarHeight = 32.0f;      // the top bar and the top right corner's buttons, units from the top
 
 class HudLayoutManager {
 public:

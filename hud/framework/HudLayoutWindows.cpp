@@ -276,7 +276,6 @@ void HudLayoutManager::PlaceOpenedWindow(GUIObject* root)
     // The top bar and the buttons of the top right corner are 32 units tall;
     // the lower view button below them stands in the last 30 units of the
     // screen's width and reaches 64 units down.
-    constexpr float kTopBar = 32.0f;
     constexpr float kCornerColumn = 30.0f;
     constexpr float kCornerColumnDepth = 64.0f;
     const float s = HudGUIScale();
@@ -285,7 +284,7 @@ void HudLayoutManager::PlaceOpenedWindow(GUIObject* root)
     // it can, else down below it.
     const float halfWidth = root->GetWidth() * s / 2.0f;
     const float column = HudScreenWidth() - kCornerColumn * s;
-    float clear = kTopBar;
+    float clear = kHudTopBarHeight;
     if (at.x + halfWidth > column) {
         if (column - 2.0f * halfWidth >= 0.0f)
             at.x = column - halfWidth;

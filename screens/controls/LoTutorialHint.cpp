@@ -40,6 +40,8 @@ constexpr float kClearOfWindows = 4.0f;
 // A window that reaches no further into the tip's band than its frame's
 // edge (the park window standing just above the tip) leaves it where it is.
 constexpr float kWindowEdge = 8.0f;
+// The most buttons of the windows under the tip it keeps clear of.
+constexpr int kMostButtons = 96;
 constexpr ScreenRgba kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 // The tips whose text tells of the pointer in the pointer interface.
 constexpr int kPointerTips[] = {1, 20, 23, 25, 26};
@@ -214,11 +216,97 @@ void LoTutorialHint::FitHeightToText(float width)
     m_fWidth = width;
     if (m_pHolder != nullptr) {
         m_pHolder->SetSize(width, height);
-        m_pHolder->SetPositionXY(m_fOffset, kAboveBottomBars + height / 2.0f);
+        m_pHolder->SetPositionXY(m_fOffset, kAboveBottomBars + m_fLift + height / 2.0f);
     }
     if (m_pFrame != nullptr)
         m_pFrame->SetFrameSize(width, height);
 }
+
+namespace {
+bool IsButton(const GUIObject* object)
+{
+    switch (object->GetType()) {
+    case kGUITypeButton:
+    case kGUITypeButtonText:
+    case kGUITypeButtonIcon:
+    case kGUITypeButtonTarnelDraw:
+    case kGUITypeButtonBar:
+    case kGUITypeButtonFrame:
+    case kGUITypeSwitch:
+    case kGUITypeSwitchToggle:
+        return true;
+    default:
+        return false;
+    }
+}
+
+using Box = LoTutorialHint::Area;
+
+// A window that is on the screen and stays: one on its way out is passed by.
+bool IsStandingWindow(HudLayoutManager* layouts, int entry, GUIObject* root)
+{
+    if (root == nullptr || root->IsDestroyed() || !root->GetVisible() || root->GetMasterAlpha() <= 0.01f)
+        return false;
+    const HudLayout* layout = layouts->GetWindowLayout(entry);
+    return layout == nullptr || !layout->IsHiding();
+}
+
+bool IsShown(const GUIObject* part)
+{
+    return !part->IsDestroyed() && part->GetCanDraw() && part->GetVisible();
+}
+
+// The buttons drawn under object, in GUI units; a button takes in the label
+// that starts on it or just right of it (a check box's label tells what it
+// checks).
+void CollectButtons(GUIObject* object, float scale, Box* boxes, int* count)
+{
+    constexpr float kLabelGap = 16.0f;
+    const int first = *count;
+    for (GUIObject* part = object; part != nullptr; part = part->GetNextSibling()) {
+        if (!IsShown(part))
+            continue;
+        if (IsButton(part)) {
+            Vector2 low;
+            Vector2 high;
+            part->GetBounds(low, high, true);
+            if (low.x < high.x && low.y < high.y && *count < kMostButtons)
+                boxes[(*count)++] = {low.x / scale, low.y / scale, high.x / scale, high.y / scale};
+            continue;
+        }
+        CollectButtons(part->GetFirstChild(), scale, boxes, count);
+    }
+    const int buttons = *count;
+    for (GUIObject* part = object; part != nullptr; part = part->GetNextSibling()) {
+        if (part->GetType() != kGUITypeText || !IsShown(part) ||
+            static_cast<GUIText*>(part)->GetHorzJustify() != kTextLeft)
+            continue;
+        // Where its letters are drawn.
+        auto* label = static_cast<GUIText*>(part);
+        label->RebuildTextIfDirty();
+        const float* letters = label->GetWorldVertices();
+        if (letters == nullptr || label->GetVertexCount() == 0)
+            continue;
+        Box text = {letters[0], letters[1], letters[0], letters[1]};
+        for (int v = 1; v < label->GetVertexCount(); ++v) {
+            text.x0 = std::min(text.x0, letters[2 * v]);
+            text.x1 = std::max(text.x1, letters[2 * v]);
+            text.y0 = std::min(text.y0, letters[2 * v + 1]);
+            text.y1 = std::max(text.y1, letters[2 * v + 1]);
+        }
+        text = {text.x0 / scale, text.y0 / scale, text.x1 / scale, text.y1 / scale};
+        const float middle = (text.y0 + text.y1) / 2.0f;
+        for (int i = first; i < buttons; ++i) {
+            Box& box = boxes[i];
+            if (box.y0 <= middle && middle <= box.y1 && box.x0 < text.x0 && text.x0 <= box.x1 + kLabelGap) {
+                box.x1 = std::max(box.x1, text.x1);
+                box.y0 = std::min(box.y0, text.y0);
+                box.y1 = std::max(box.y1, text.y1);
+            }
+        }
+    }
+}
+} // namespace
 
 // The tip stands at the bottom's middle unless an open window stands there:
 // a tool window at the left holds its build button and the button's price
@@ -231,17 +319,14 @@ void LoTutorialHint::PlaceClearOfWindows()
     HudLayoutManager* layouts = g_pHudManager != nullptr ? g_pHudManager->GetLayoutManager() : nullptr;
     if (m_pHolder == nullptr || layouts == nullptr || m_fWidth <= 0.0f)
         return;
-    struct Span {
-        float x0, x1;
-    };
-    Span windows[kHudWindowLayerCount];
+    Box windows[kHudWindowLayerCount];
     int count = 0;
     const float scale = HudGUIScale();
     const float bottom = kAboveBottomBars;
     const float top = kAboveBottomBars + m_fHeight;
     for (int entry = 0; entry < kHudWindowLayerCount; ++entry) {
         GUIObject* root = layouts->GetWindowRoot(entry);
-        if (root == nullptr || root->IsDestroyed() || !root->GetVisible() || root->GetMasterAlpha() <= 0.01f)
+        if (!IsStandingWindow(layouts, entry, root))
             continue;
         // A window's root is its title row; the frame under it, a child,
         // holds the rest (the lists' contents deeper down may reach past it).
@@ -258,7 +343,7 @@ void LoTutorialHint::PlaceClearOfWindows()
             }
         }
         if (min.x < max.x && min.y / scale < top - kWindowEdge && bottom + kWindowEdge < max.y / scale)
-            windows[count++] = {min.x / scale, max.x / scale};
+            windows[count++] = {min.x / scale, min.y / scale, max.x / scale, max.y / scale};
     }
     const float screen = ScreenSizeUnits().x;
     const float half = m_fWidth / 2.0f;
@@ -281,9 +366,91 @@ void LoTutorialHint::PlaceClearOfWindows()
                     found = true;
                 }
     }
+    float lift = 0.0f;
+    if (!fits(best))
+        LiftClearOfButtons(layouts, windows, count, &best, &lift);
     const float offset = best - middle;
-    if (std::fabs(offset - m_fOffset) < 0.01f)
+    if (std::fabs(offset - m_fOffset) < 0.01f && std::fabs(lift - m_fLift) < 0.01f)
         return;
     m_fOffset = offset;
-    m_pHolder->SetPositionXY(m_fOffset, kAboveBottomBars + m_fHeight / 2.0f);
+    m_fLift = lift;
+    m_pHolder->SetPositionXY(m_fOffset, kAboveBottomBars + m_fLift + m_fHeight / 2.0f);
+}
+
+// A window as wide as the screen leaves the tip no place beside it (the ride
+// design window holds its two buttons, build and a track of one's own, in
+// its bottom corners, under the tip's middle). The tip then rises over the
+// window, to the lowest place where it covers none of its buttons, nearest
+// the middle there; it stays below the top bar. With no such place it keeps
+// the middle at the bottom.
+void LoTutorialHint::LiftClearOfButtons(HudLayoutManager* layouts, const Area* windows, int windowCount, float* centre,
+                                        float* lift) const
+{
+    Box buttons[kMostButtons];
+    int count = 0;
+    const float scale = HudGUIScale();
+    for (int entry = 0; entry < kHudWindowLayerCount; ++entry) {
+        GUIObject* root = layouts->GetWindowRoot(entry);
+        if (!IsStandingWindow(layouts, entry, root))
+            continue;
+        // The root's siblings are other windows' roots: only its own parts.
+        if (IsButton(root)) {
+            Vector2 low;
+            Vector2 high;
+            root->GetBounds(low, high, true);
+            if (low.x < high.x && low.y < high.y && count < kMostButtons)
+                buttons[count++] = {low.x / scale, low.y / scale, high.x / scale, high.y / scale};
+        }
+        CollectButtons(root->GetFirstChild(), scale, buttons, &count);
+    }
+    const float screen = ScreenSizeUnits().x;
+    const float highest = ScreenSizeUnits().y - kHudTopBarHeight - m_fHeight;   // the highest bottom
+    const float half = m_fWidth / 2.0f;
+    // The tip rises only over a window, never into the open park.
+    auto overWindow = [&](float x, float bottom) {
+        for (int i = 0; i < windowCount; ++i)
+            if (windows[i].x0 <= x - half + 0.01f && x + half <= windows[i].x1 + 0.01f &&
+                windows[i].y0 <= bottom + 0.01f && bottom + m_fHeight <= windows[i].y1 + 0.01f)
+                return true;
+        return false;
+    };
+    auto clear = [&](float x, float bottom) {
+        if (x - half < -0.01f || x + half > screen + 0.01f)
+            return false;
+        if (bottom > kAboveBottomBars + 0.01f && !overWindow(x, bottom))
+            return false;
+        for (int i = 0; i < count; ++i)
+            if (x - half < buttons[i].x1 && buttons[i].x0 < x + half && bottom < buttons[i].y1 &&
+                buttons[i].y0 < bottom + m_fHeight)
+                return false;
+        return true;
+    };
+    // The bottoms worth trying: the tip's own, and just above each button.
+    float bottoms[kMostButtons + 1];
+    int tries = 0;
+    bottoms[tries++] = kAboveBottomBars;
+    for (int i = 0; i < count; ++i)
+        if (buttons[i].y1 + kClearOfWindows > kAboveBottomBars)
+            bottoms[tries++] = buttons[i].y1 + kClearOfWindows;
+    std::sort(bottoms, bottoms + tries);
+    const float middle = screen / 2.0f;
+    for (int t = 0; t < tries; ++t) {
+        const float bottom = bottoms[t];
+        if (bottom > highest + 0.01f)
+            break;
+        float best = middle;
+        bool found = clear(middle, bottom);
+        if (!found)
+            for (int i = 0; i < count; ++i)
+                for (const float x : {buttons[i].x1 + kClearOfWindows + half, buttons[i].x0 - kClearOfWindows - half})
+                    if (clear(x, bottom) && (!found || std::fabs(x - middle) < std::fabs(best - middle))) {
+                        best = x;
+                        found = true;
+                    }
+        if (found) {
+            *centre = best;
+            *lift = bottom - kAboveBottomBars;
+            return;
+        }
+    }
 }

@@ -12,12 +12,17 @@ class GUIButtonIcon;
 class GUIFrameView;
 class GUIText;
 class GUIView;
+class HudLayoutManager;
 
 constexpr float kTutorialHintSeconds = 17.0f;
 constexpr float kTutorialHintTapAfter = 1.2f;
 
 class LoTutorialHint : public HudLayout {
 public:
+    struct Area {
+        float x0, y0, x1, y1;   // GUI units, y from the screen's bottom
+    };
+
     explicit LoTutorialHint(int hint);
     ~LoTutorialHint() override;
 
@@ -40,6 +45,8 @@ private:
     void SendOut();
     void FitHeightToText(float width);
     void PlaceClearOfWindows();
+    void LiftClearOfButtons(HudLayoutManager* layouts, const Area* windows, int windowCount, float* centre,
+                            float* lift) const;
 
     GUIView* m_pHolder = nullptr;        // clear, where the tip stands; holds the frame
     GUIFrameView* m_pFrame = nullptr;
@@ -50,6 +57,7 @@ private:
     float m_fWidth = 0.0f;    // the tip's size as last fitted, GUI units
     float m_fHeight = 0.0f;
     float m_fOffset = 0.0f;   // from the bottom's middle, GUI units: moved clear of open windows
+    float m_fLift = 0.0f;     // above its place over the bottom bars: raised clear of a wide window's buttons
     float m_fAge = 0.0f;
     float m_fTimer = 0.0f;
     bool m_bClosing = false;

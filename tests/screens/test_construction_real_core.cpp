@@ -32,6 +32,7 @@
 #include "core/world/paths.h"
 #include "draw/sprite.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIButtonText.h"
 #include "gui/GUIText.h"
 #include "hud/facade/GameManager.h"
@@ -774,6 +775,7 @@ void CoasterInTheWindow::BuildTheFirstPieceAndLookAtTheTip()
 {
     g_pGameManager->SetTutorialHintsOn(true);
     ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
+    Frame();   // the tip that came with the designs comes down as their window goes
     Tap(TileOnScreen(kStationX, kStationY));
     Build();
     Frames(60);   // the tip's animation has run
@@ -790,6 +792,88 @@ TEST_F(CoasterInAWideWindow, TheTipAfterTheFirstPieceLeavesTheBuildButtonInSight
 TEST_F(CoasterInTheWindow, TheTipAfterTheFirstPieceLeavesTheBuildButtonInSight)
 {
     BuildTheFirstPieceAndLookAtTheTip();
+}
+
+// The tip that comes with the list of designs leaves both of the window's
+// buttons in reach: the window is as wide as the screen at its first size,
+// with build and a track of one's own in its bottom corners, where the tip
+// would stand; the tip rises over the window, whole on the screen and below
+// the top bar, covering none of its buttons, on a wide screen too, where
+// there is no room beside the window either.
+namespace {
+void ExpectTipClearOfTheDesignButtons(LoRideDesign* designs, HudLayout* tip)
+{
+    ASSERT_NE(designs, nullptr) << "the ride has designs";
+    ASSERT_NE(tip, nullptr) << "a tip comes with the designs";
+    Vector2 t0, t1;
+    tip->GetRootObject()->GetBounds(t0, t1, false);
+    GUIObject* const buttons[] = {designs->GetCustomButton(), designs->GetBuildButton(), designs->GetSceneryToggle(),
+                                  designs->GetRotateButton()};
+    for (GUIObject* button : buttons) {
+        ASSERT_NE(button, nullptr);
+        Vector2 b0, b1;
+        button->GetBounds(b0, b1, true);
+        const bool meets = b0.x < t1.x && t0.x < b1.x && b0.y < t1.y && t0.y < b1.y;
+        EXPECT_FALSE(meets) << "button " << b0.x << "-" << b1.x << " x " << b0.y << "-" << b1.y << ", tip " << t0.x
+                            << "-" << t1.x << " x " << t0.y << "-" << t1.y;
+    }
+    // The scenery check box's label, which tells what it checks, stays in sight too.
+    GUIText* label = nullptr;
+    for (GUIObject* part = designs->GetSceneryToggle()->GetParent()->GetFirstChild(); part != nullptr;
+         part = part->GetNextSibling())
+        if (part->GetType() == kGUITypeText && std::string(static_cast<GUIText*>(part)->GetText()) == "Include scenery")
+            label = static_cast<GUIText*>(part);
+    ASSERT_NE(label, nullptr);
+    ASSERT_GT(label->GetVertexCount(), 0);
+    const float* letters = label->GetWorldVertices();
+    for (int v = 0; v < label->GetVertexCount(); ++v) {
+        const float x = letters[2 * v], y = letters[2 * v + 1];
+        EXPECT_FALSE(t0.x < x && x < t1.x && t0.y < y && y < t1.y)
+            << "a letter of the label at " << x << ", " << y << " under the tip";
+    }
+    // Over the window, not the park.
+    Vector2 w0, w1;
+    designs->GetFrameObject()->GetBounds(w0, w1, false);
+    EXPECT_TRUE(w0.x <= t0.x + 0.5f && t1.x <= w1.x + 0.5f && w0.y <= t0.y + 0.5f && t1.y <= w1.y + 0.5f)
+        << "window " << w0.x << "-" << w1.x << " x " << w0.y << "-" << w1.y;
+    const float scale = HudGUIScale();
+    EXPECT_GE(t0.x, 0.0f);
+    EXPECT_LE(t1.x, HudScreenWidth() + 0.5f);
+    EXPECT_GE(t0.y / scale, kHudBottomBarsHeight - 0.5f);
+    EXPECT_LE(t1.y / scale, HudScreenHeight() / scale - kHudTopBarHeight + 0.5f);
+}
+} // namespace
+
+class DesignsInTheWindow : public CoasterInTheWindow {
+protected:
+    void OpenTheDesignsAndLookAtTheTip()
+    {
+        g_pGameManager->SetTutorialHintsOn(true);
+        g_pHudGame->OpenRide(1);
+        Frame();
+        ASSERT_NO_FATAL_FAILURE(ChooseRideType(kMineTrainType));
+        Release(static_cast<LoRideSelector*>(Open(kLayoutRideSelector))->GetSlot(kSelSlotBuild));
+        Frames(60);   // the tip's animation has run
+        auto* designs = static_cast<LoRideDesign*>(Open(kLayoutRideDesign));
+        ExpectTipClearOfTheDesignButtons(designs, Open(kLayoutTutorialHint));
+        if (designs != nullptr)
+            Release(designs->GetWindow().parts[kWindowClose]);
+        Frame();
+    }
+};
+class DesignsInAWideWindow : public DesignsInTheWindow {
+protected:
+    BEConfig Screen() const override { return HudTestConfig(1600, 900, 900.0f / 320.0f); }
+};
+
+TEST_F(DesignsInTheWindow, TheTipWithTheDesignsRisesClearOfTheWindowsButtons)
+{
+    OpenTheDesignsAndLookAtTheTip();
+}
+
+TEST_F(DesignsInAWideWindow, TheTipWithTheDesignsRisesClearOfTheWindowsButtons)
+{
+    OpenTheDesignsAndLookAtTheTip();
 }
 
 // A cost floats up only for what a step built: the first piece's ghost and

@@ -175,7 +175,9 @@ public:
         m_bRead = png_image_finish_read(&m_Image, nullptr, m_Pixels.data(), 0, nullptr) != 0;
     }
     bool IsRead() const { return m_bRead; }
-    uint8_t Alpha(int region, float fx = 0.5f, float fy = 0.5f)
+    uint8_t Alpha(int region, float fx = 0.5f, float fy = 0.5f) { return Pixel(region, fx, fy)[3]; }
+    // Red, green, blue and alpha.
+    const uint8_t* Pixel(int region, float fx = 0.5f, float fy = 0.5f)
     {
         float corners[8];
         EXPECT_TRUE(m_Sheet.GetTexCoordsForReg(corners, region));
@@ -183,7 +185,7 @@ public:
         const float y = corners[1] + (corners[7] - corners[1]) * fy;
         const int px = static_cast<int>(x * static_cast<float>(m_Image.width));
         const int py = static_cast<int>(y * static_cast<float>(m_Image.height));
-        return m_Pixels[(static_cast<size_t>(py) * m_Image.width + px) * 4 + 3];
+        return &m_Pixels[(static_cast<size_t>(py) * m_Image.width + px) * 4];
     }
 
 private:
@@ -234,6 +236,28 @@ TEST(UiData, TheFootpathPictureKeepsClearOfItsEdges)
         EXPECT_EQ(sheet.Alpha(68, 0.95f, along), 0) << along;
     }
     EXPECT_GT(sheet.Alpha(68), 200);
+}
+
+// The ride construction window's special-piece bar is stretched from one
+// region in three parts: 65 while straight track or a turn is built, 269
+// while its special piece is. Both are fields across their whole width
+// under the dark label (269 once was a spare symbol, stretched into a thin
+// line with a knob that read as a slider through the label), and 269 is
+// lit, so the player sees the bar's piece is the one being built.
+TEST(UiData, TheSpecialPieceBarIsAFieldInBothItsLooks)
+{
+    UiSheetPixels sheet;
+    ASSERT_TRUE(sheet.IsRead());
+    for (const int region : {65, 269})
+        for (const float along : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f})
+            for (const float down : {0.35f, 0.5f, 0.65f})
+                EXPECT_EQ(sheet.Alpha(region, along, down), 255) << region << " at " << along << ", " << down;
+    const uint8_t* plain = sheet.Pixel(65);
+    const uint8_t* lit = sheet.Pixel(269);
+    EXPECT_EQ(plain[2], 255);
+    EXPECT_LT(lit[2], plain[2] - 40) << "the lit field is warmer than the plain one";
+    EXPECT_GT(lit[0], 200) << "and still light under a dark label";
+    EXPECT_GT(lit[1], 180);
 }
 
 TEST(UiData, SheetsLoadAsPowerOfTwoPngs)

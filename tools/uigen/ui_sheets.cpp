@@ -259,12 +259,27 @@ void DrawFace(cairo_t* cr, double s, int mood, int moods)
 void DrawBar(cairo_t* cr, double s, const std::string& part)
 {
     // Bar segments: a rounded left end, a middle that tiles, a rounded right end.
+    // A lit middle is the same band in a warm light with a darker rim along
+    // its edges: a field that holds the choice being built, stretched whole
+    // under its dark label.
     const double r = s * 0.3;
     const double left = part == "left" ? 1 : -r;
     const double right = part == "right" ? s - 1 : s + r;
     RoundedRect(cr, left, s / 2 - r, right - left, 2 * r, r);
-    Grey(cr, 1.0);
+    if (part != "lit") {
+        Grey(cr, 1.0);
+        cairo_fill(cr);
+        return;
+    }
+    cairo_set_source_rgb(cr, 1.0, 0.88, 0.5);
     cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.75, 0.55, 0.15);
+    cairo_set_line_width(cr, s * 0.06);
+    for (const double y : {s / 2 - r + s * 0.03, s / 2 + r - s * 0.03}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, s, y);
+    }
+    cairo_stroke(cr);
 }
 
 // The footpath tool's picture: three paving slabs laid corner to corner
