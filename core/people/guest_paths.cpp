@@ -74,17 +74,26 @@ bool BinTake(MapElement& path, int32_t x, int32_t y, int facing)
     return seen;
 }
 
-// Small and large scenery on the tile and the eight around it.
-[[gnu::noinline]] int SceneryAround(int32_t x, int32_t y)
+// RunSceneryCount, the run's first two elements read here (most runs are
+// no longer).
+[[gnu::always_inline]] inline int SceneryInRun(const MapElement* run, const MapElement* end)
 {
-    TileRunsAround around;
-    TileRunsAroundRead(x, y, &around);
-    const MapElement* const end = RunStoreEnd();
-    int count = 0;
-    for (const auto& row : around.run)
-        for (const MapElement* run : row)
-            count += RunSceneryCount(run, end);
-    return count;
+    if (run == nullptr || run >= end)
+        return 0;
+    const auto scenery = [](uint32_t head) {
+        const uint32_t kind = head & (kRunHeadTypeMask | kRunHeadPreview);
+        return (kind == RunHeadOfType(MapElementType::SmallScenery) ? 1 : 0)
+             + (kind == RunHeadOfType(MapElementType::LargeScenery) ? 1 : 0);
+    };
+    const uint32_t first = RunHead(run[0]);
+    int count = scenery(first);
+    if ((first & kRunHeadLastOfTile) != 0 || run + 1 >= end)
+        return count;
+    const uint32_t second = RunHead(run[1]);
+    count += scenery(second);
+    if ((second & kRunHeadLastOfTile) != 0)
+        return count;
+    return count + RunSceneryCount(run + 2, end);
 }
 
 void Spoil(EntityPerson& p, int by)
@@ -93,6 +102,28 @@ void Spoil(EntityPerson& p, int by)
 }
 
 } // namespace
+
+[[gnu::noinline]] int GuestSceneryAround(int32_t x, int32_t y)
+{
+    const MapElement* const end = RunStoreEnd();
+    int count = 0;
+    // Off the outer ring the nine tiles lie at fixed offsets in the tile table.
+    if (x >= kMapTileUnits && y >= kMapTileUnits && x < kMapUnitsEnd - kMapTileUnits && y < kMapUnitsEnd - kMapTileUnits) {
+        MapElement* const* const at = &g_apMapTiles[MapTileIndex(x, y)];
+#pragma GCC unroll 3
+        for (int dy = -1; dy <= 1; ++dy)
+#pragma GCC unroll 3
+            for (int dx = -1; dx <= 1; ++dx)
+                count += SceneryInRun(at[dy * kMapTilesPerSide + dx], end);
+        return count;
+    }
+    TileRunsAround around;
+    TileRunsAroundRead(x, y, &around);
+    for (const auto& row : around.run)
+        for (const MapElement* run : row)
+            count += RunSceneryCount(run, end);
+    return count;
+}
 
 void GuestVomit(Entity& e)
 {
@@ -180,7 +211,7 @@ void GuestPassPathItems(Entity& e, MapElement& path)
         p.cleanWalk = 0;
         GuestThink(e, kThoughtCleanAndTidy, 0);
     }
-    if ((RandomNext() & kSceneryLook) == 0 && SceneryAround(p.tileX, p.tileY) >= kBeautifulScenery) {
+    if ((RandomNext() & kSceneryLook) == 0 && GuestSceneryAround(p.tileX, p.tileY) >= kBeautifulScenery) {
         p.happiness = static_cast<uint8_t>(std::min(255, p.happiness + 1));
         GuestThink(e, kThoughtSceneryBeautiful, 0);
     }

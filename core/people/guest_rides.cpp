@@ -89,8 +89,6 @@ constexpr uint8_t kSubToExit = 1;
 
 uint8_t s_aOpenRides[kRideCapacity];
 int s_iOpenRideCount = 0;
-bool s_bCashMachineOpen = false;
-int32_t s_iCheapestPrice = -1; // of the open rides, foods and drinks; -1 when none is open
 // Per ride: an open shop or facility with a plain path beside it, where a
 // guest can stand and buy (as GuestRidesPrepare found).
 bool s_aStallServed[kRideCapacity];
@@ -105,7 +103,7 @@ int32_t TileYOf(uint16_t packed) { return (packed >> 8) * 32; }
 
 bool RideUsable(const RideRecord& ride)
 {
-    return RideExists(ride) && ride.status == kRideStatusOpen && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0;
+    return GuestRideUsable(ride);
 }
 
 int StationWithEntrance(const RideRecord& ride)
@@ -288,17 +286,15 @@ bool StallHasPathBeside(const RideRecord& ride, uint8_t rideIndex)
 
 } // namespace
 
-bool GuestRideStillOpen(uint8_t rideIndex)
-{
-    return rideIndex < kRideCapacity && RideUsable(g_ParkState.park.rides[rideIndex]);
-}
+bool g_bGuestCashMachineOpen = false;
+int32_t g_iGuestCheapestPrice = -1;
 
 void GuestRidesPrepare()
 {
     s_iOpenRideCount = 0;
     std::fill(std::begin(s_aStallServed), std::end(s_aStallServed), false);
-    s_bCashMachineOpen = false;
-    s_iCheapestPrice = -1;
+    g_bGuestCashMachineOpen = false;
+    g_iGuestCheapestPrice = -1;
     const bool noneIsStall = RideTypeClass(kRideTypeNull) != kRideClassRide;
     for (size_t i = 0; i < kRideCapacity; ++i) {
         const RideRecord& ride = g_ParkState.park.rides[i];
@@ -308,26 +304,18 @@ void GuestRidesPrepare()
         s_aOpenRides[s_iOpenRideCount++] = static_cast<uint8_t>(i);
         const RideTypeRow& row = RideTypeRowGet(ride.type);
         s_aStallServed[i] = row.rideClass != kRideClassRide && StallHasPathBeside(ride, static_cast<uint8_t>(i));
-        s_bCashMachineOpen = s_bCashMachineOpen || (row.stall == RideStallKind::CashMachine && s_aStallServed[i]);
+        g_bGuestCashMachineOpen = g_bGuestCashMachineOpen || (row.stall == RideStallKind::CashMachine && s_aStallServed[i]);
         const ItemKind sells = ItemKindOf(StallItem(ride, row.stall));
         const bool keepsGoing = row.rideClass == kRideClassRide ? StationWithEntrance(ride) >= 0
                                                                  : sells == ItemKind::Food || sells == ItemKind::Drink;
-        if (keepsGoing && (s_iCheapestPrice < 0 || ride.price < s_iCheapestPrice))
-            s_iCheapestPrice = ride.price;
+        if (keepsGoing && (g_iGuestCheapestPrice < 0 || ride.price < g_iGuestCheapestPrice))
+            g_iGuestCheapestPrice = ride.price;
     }
-}
-
-bool GuestOutOfMoney(const EntityPerson& p)
-{
-    if (NoMoney() || (s_bCashMachineOpen && (p.personFlags & kPersonFlagCashTaken) == 0))
-        return false; // it can take out more
-    // Nothing left, or what is left pays for no ride, meal or drink.
-    return p.cash <= 0 || (s_iCheapestPrice >= 0 && p.cash < s_iCheapestPrice);
 }
 
 bool GuestCashMachineOpen()
 {
-    return s_bCashMachineOpen;
+    return g_bGuestCashMachineOpen;
 }
 
 bool GuestLowOnCash(const EntityPerson& p)
@@ -360,7 +348,7 @@ namespace {
 [[gnu::always_inline]] inline bool HasPressingNeed(const EntityPerson& p)
 {
     return p.hunger >= kNeedHigh || p.thirst >= kNeedHigh || p.toilet >= kToiletHigh || p.nausea >= kNeedHigh
-        || (s_bCashMachineOpen && GuestLowOnCash(p));
+        || (g_bGuestCashMachineOpen && GuestLowOnCash(p));
 }
 
 bool CanPay(const EntityPerson& p, const RideRecord& stall)
@@ -414,25 +402,14 @@ uint8_t NearestRemedy(const Entity& e)
 
 } // namespace
 
-void GuestChooseGoal(Entity& e)
+namespace {
+
+// GuestChooseGoal past its first questions, out of line (most tile centres
+// end before): a guest heading for a ride whom a need calls away, or one
+// without a goal whose draw r came up.
+[[gnu::noinline]] void ChooseGoalAfterDraw(Entity& e, bool heading, bool needy, uint32_t r)
 {
     EntityPerson& p = e.person;
-    if (s_iOpenRideCount == 0)
-        return;
-    // A guest on its way to a shop that no path reaches any more looks elsewhere.
-    if (p.goalRide != kNoRide && s_aRideIsStall[p.goalRide] && !s_aStallServed[p.goalRide])
-        p.goalRide = kNoRide;
-    // A guest on its way to a ride goes on, unless a need comes first.
-    const bool heading = p.goalRide != kNoRide;
-    bool needy = false;
-    if (heading) {
-        needy = HasPressingNeed(p);
-        if (!needy || s_aRideIsStall[p.goalRide])
-            return;
-    }
-    const uint32_t r = RandomNext();
-    if ((r & 3) != 0)
-        return;
     // A hungry, thirsty or otherwise needy guest makes for the nearest place that helps.
     if (!heading)
         needy = HasPressingNeed(p);
@@ -489,74 +466,90 @@ void GuestChooseGoal(Entity& e)
     p.stepsToGoal = 0;
 }
 
+} // namespace
+
+void GuestChooseGoal(Entity& e)
+{
+    EntityPerson& p = e.person;
+    if (s_iOpenRideCount == 0)
+        return;
+    // A guest on its way to a shop that no path reaches any more looks elsewhere.
+    if (p.goalRide != kNoRide && s_aRideIsStall[p.goalRide] && !s_aStallServed[p.goalRide])
+        p.goalRide = kNoRide;
+    // A guest on its way to a ride goes on, unless a need comes first.
+    const bool heading = p.goalRide != kNoRide;
+    bool needy = false;
+    if (heading) {
+        needy = HasPressingNeed(p);
+        if (!needy || s_aRideIsStall[p.goalRide])
+            return;
+    }
+    const uint32_t r = RandomNext();
+    if ((r & 3) != 0)
+        return;
+    ChooseGoalAfterDraw(e, heading, needy, r);
+}
+
 namespace {
 
-// GuestTrackBeside, for the tile centre's own call.
-[[gnu::always_inline]] inline bool TrackBesideInline(int32_t x, int32_t y, int height)
+// The directions (bit d as kMapDirectionStepX/Y give them) in which a tile
+// beside (x, y) holds a track element within two height steps of height
+// that is not a preview, as RunFindTypeNear finds one.
+[[gnu::always_inline]] inline unsigned TracksBeside(int32_t x, int32_t y, int height)
 {
-    // Off the outer ring each tile beside lies at a fixed offset in the tile
-    // table; there the first head of a run of one element answers for it.
-    if (x < kMapTileUnits || y < kMapTileUnits || x >= kMapUnitsEnd - kMapTileUnits || y >= kMapUnitsEnd - kMapTileUnits
-        || !MapIsOnGrid(x, y)) {
+    const MapElement* const end = RunStoreEnd();
+    const uint32_t want = RunHeadOfType(MapElementType::Track);
+    // Off the outer ring each tile beside lies at a fixed offset in the tile table.
+    if (x < kMapTileUnits || y < kMapTileUnits || x >= kMapUnitsEnd - kMapTileUnits || y >= kMapUnitsEnd - kMapTileUnits) {
         const MapElement* beside[4];
         TileRunsBesideRead(x, y, beside);
-        const MapElement* const end = RunStoreEnd();
-        bool any = false;
-        for (const MapElement* run : beside)
-            any = any || (run != nullptr && RunFindTypeNear(run, end, RunHeadOfType(MapElementType::Track), height) != nullptr);
-        return any;
+        unsigned found = 0;
+        for (int d = 0; d < 4; ++d)
+            if (beside[d] != nullptr && RunFindTypeNear(beside[d], end, want, height) != nullptr)
+                found |= 1u << d;
+        return found;
     }
     MapElement* const* const at = &g_apMapTiles[MapTileIndex(x, y)];
-    const MapElement* const end = RunStoreEnd();
     const uint32_t low = static_cast<uint32_t>(height) - 2u;
-    const uint32_t want = RunHeadOfType(MapElementType::Track);
     const auto stop = [want, low](uint32_t head) {
         return (head & (kRunHeadTypeMask | kRunHeadPreview)) == want && ((head >> 16) & 0xFFu) - low <= 4u;
     };
-    // The run's first two elements here, as RunFindHead reads them; a longer run by it.
-    const auto near = [end, stop, want, height](const MapElement* run) {
+    // The run's first two elements here, as RunFindHead reads them (most runs
+    // are no longer); a longer run by it.
+    const auto near = [end, stop, want, height](const MapElement* run) -> unsigned {
         if (run == nullptr || run >= end)
-            return false;
+            return 0;
         const uint32_t first = RunHead(run[0]);
         if (stop(first))
-            return true;
+            return 1;
         if ((first & kRunHeadLastOfTile) != 0 || run + 1 >= end)
-            return false;
+            return 0;
         const uint32_t second = RunHead(run[1]);
         if (stop(second))
-            return true;
+            return 1;
         if ((second & kRunHeadLastOfTile) != 0)
-            return false;
-        return RunFindTypeNear(run + 2, end, want, height) != nullptr;
+            return 0;
+        return RunFindTypeNear(run + 2, end, want, height) != nullptr ? 1 : 0;
     };
-    return near(at[-1]) || near(at[kMapTilesPerSide]) || near(at[1]) || near(at[-kMapTilesPerSide]);
+    static_assert(kMapDirectionStepX[0] == -32 && kMapDirectionStepY[1] == 32 && kMapDirectionStepX[2] == 32
+                  && kMapDirectionStepY[3] == -32);
+    return near(at[-1]) | near(at[kMapTilesPerSide]) << 1 | near(at[1]) << 2 | near(at[-kMapTilesPerSide]) << 3;
 }
 
-} // namespace
-
-bool GuestTrackBeside(int32_t x, int32_t y, int height)
-{
-    return TrackBesideInline(x, y, height);
-}
-
-bool GuestTryStallsAround(Entity& e)
+// The stalls of the tracks found beside the guest (bit d of found for
+// direction d), in the order of the directions: it buys at the first that
+// serves it. Out of line: most tile centres have none.
+[[gnu::noinline]] bool BuyBeside(Entity& e, unsigned found)
 {
     EntityPerson& p = e.person;
-    if (!HasPressingNeed(p) && p.goalRide == kNoRide && (p.cash <= 200 || (RandomNext() & 15) != 0))
-        return false;
-    // Most tile centres have no track beside: the walk below would find none.
-    if (!TrackBesideInline(p.tileX, p.tileY, p.tileHeight))
-        return false;
     // Buying changes no element: the runs beside are read once.
     const MapElement* beside[4];
     TileRunsBesideRead(p.tileX, p.tileY, beside);
     const MapElement* const end = RunStoreEnd();
     const int height = p.tileHeight;
-    for (int d = 0; d < 4; ++d) {
+    for (; found != 0; found &= found - 1) {
         const MapElement* track =
-            beside[d] == nullptr ? nullptr : RunFindTypeNear(beside[d], end, RunHeadOfType(MapElementType::Track), height);
-        if (track == nullptr)
-            continue;
+            RunFindTypeNear(beside[__builtin_ctz(found)], end, RunHeadOfType(MapElementType::Track), height);
         const uint8_t rideIndex = track->track.rideIndex;
         if (rideIndex >= kRideCapacity)
             continue;   // a damaged store's track of no ride
@@ -571,6 +564,23 @@ bool GuestTryStallsAround(Entity& e)
             p.goalRide = kNoRide;
     }
     return false;
+}
+
+} // namespace
+
+unsigned GuestTracksBeside(int32_t x, int32_t y, int height)
+{
+    return TracksBeside(x, y, height);
+}
+
+bool GuestTryStallsAround(Entity& e)
+{
+    const EntityPerson& p = e.person;
+    if (!HasPressingNeed(p) && p.goalRide == kNoRide && (p.cash <= 200 || (RandomNext() & 15) != 0))
+        return false;
+    // Most tile centres have no track beside: nothing to buy.
+    const unsigned found = TracksBeside(p.tileX, p.tileY, p.tileHeight);
+    return found != 0 && BuyBeside(e, found);
 }
 
 void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::*breakdown)

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/invalidate.h"
 #include "core/base/random.h"
 #include "core/base/screen_mode.h"
@@ -155,10 +157,13 @@ Entity* GuestCreateAt(int32_t x, int32_t y, int32_t z)
 namespace {
 // What a person's picture is chosen by (see PersonAnimationOf): its place,
 // heading, state, costume, what it carries, eats or drinks, whether it feels
-// sick and, at work, its timer. Taken as it stands before the person's tick
-// and held against the person after it only when it has not moved: most
-// persons step every tick, and a step has repainted already. A change that
-// leaves the picture as it was repaints it once more, no harm.
+// sick, whether it stands at its destination where its state shows that
+// (in a queue, at a ride) and, at work, its timer. Taken as it stands
+// before the person's tick and held against the person after it only when
+// it has not moved: most persons step every tick, and a step has repainted
+// already. A change that leaves the picture as it was repaints it once
+// more, no harm; a new destination alone (a walker at a tile centre that
+// walks on straight ahead) changes nothing drawn.
 //
 // All of it but the eating countdown lies in one stretch of the record,
 // taken as one plain copy (a few wide moves, kept in memory across the
@@ -181,22 +186,33 @@ public:
     bool SameLook(const Entity& e) const
     {
         const EntityPerson& p = e.person;
-        return At<int16_t>(offsetof(Entity, person.destinationX)) == p.destinationX
-            && At<int16_t>(offsetof(Entity, person.destinationY)) == p.destinationY
-            && At<uint8_t>(offsetof(Entity, spriteDirection)) == e.spriteDirection
-            && At<uint8_t>(offsetof(Entity, person.state)) == p.state
+        const uint8_t state = At<uint8_t>(offsetof(Entity, person.state));
+        return state == p.state && At<uint8_t>(offsetof(Entity, spriteDirection)) == e.spriteDirection
             && At<uint8_t>(offsetof(Entity, person.spriteType)) == p.spriteType
             && At<uint32_t>(offsetof(Entity, person.itemsCarried)) == p.itemsCarried && m_uEating == p.litterCountdown
             && At<uint8_t>(offsetof(Entity, person.thoughtKind)) == p.thoughtKind
+            && At<uint8_t>(offsetof(Entity, person.thoughtArgument)) == p.thoughtArgument
             && (!IsStaff(e) || At<uint16_t>(offsetof(Entity, person.stateTimer)) >> 2 == p.stateTimer >> 2)
-            && GuestNauseaShows(At<uint8_t>(offsetof(Entity, person.nausea))) == GuestFeelsSick(p);
+            && GuestNauseaShows(At<uint8_t>(offsetof(Entity, person.nausea))) == GuestFeelsSick(p)
+            && (!ShowsArrival(state) || AtDestination() == (e.x == p.destinationX && e.y == p.destinationY));
     }
+
+    // The states whose picture shows whether the person stands at its
+    // destination (PersonAnimationOf's standing in line).
+    static bool ShowsArrival(uint8_t state) { return state == kStateQueuing || state == kStateEnteringRide; }
 
 private:
     static constexpr size_t kFirst = offsetof(Entity, x);
     static constexpr size_t kEnd = offsetof(Entity, person.itemsCarried) + sizeof(uint32_t);
     static_assert(offsetof(Entity, spriteDirection) >= kFirst && offsetof(Entity, person.stateTimer) < kEnd
-                  && offsetof(Entity, person.nausea) < kEnd && offsetof(Entity, person.thoughtKind) < kEnd);
+                  && offsetof(Entity, person.nausea) < kEnd && offsetof(Entity, person.thoughtKind) < kEnd
+                  && offsetof(Entity, person.thoughtArgument) < kEnd && offsetof(Entity, person.destinationY) < kEnd);
+
+    bool AtDestination() const
+    {
+        return At<int16_t>(offsetof(Entity, x)) == At<int16_t>(offsetof(Entity, person.destinationX))
+            && At<int16_t>(offsetof(Entity, y)) == At<int16_t>(offsetof(Entity, person.destinationY));
+    }
 
     template <typename T>
     T At(size_t offset) const
@@ -252,33 +268,53 @@ int FoodInHand(const EntityPerson& p)
 } // namespace
 
 namespace {
-// A person's tick in the pass. Out of line: the pass over a crowd of
-// planned walkers then keeps its own values in registers.
-[[gnu::noinline]] void PersonTick(Entity& e, uint32_t now)
+[[gnu::always_inline]] inline void UpdateOf(Entity& e)
 {
-    // A step moves the picture and repaints: no look to compare.
-    if (GuestStepOnly(e)) {
+    if (IsGuest(e))
+        GuestUpdate(e);
+    else if (IsStaff(e))
+        StaffUpdate(e);
+}
+
+// A person's tick in the pass; atEvent: a planned walker at its event (its
+// arrival or its needs step), whose tick is never a plain step. Out of
+// line: the pass over a crowd of planned walkers then keeps its own values
+// in registers.
+[[gnu::noinline]] void PersonTick(Entity& e, uint32_t now, bool atEvent)
+{
+    // A step moves the picture and repaints: no picture to compare.
+    if (!atEvent && GuestStepOnly(e)) {
         GuestWalkPlan(e, now);
         return;
     }
+#ifdef QUARNBY_WALK_CHECK
+    if (atEvent && GuestStepOnly(e)) {
+        DebugLog("PersonTick: guest %u's planned event is a plain step", unsigned(e.index));
+        std::abort();
+    }
+#endif
     if (e.person.state == kStatePickedUp) {
         if (PersonPickedUp() != e.index)
             PersonPutBack(e);
         return;
     }
-    // A person who changes its picture in place (a staff member at work,
-    // a guest stopping or sitting down) repaints where it stands; one
-    // who moves has repainted already.
-    const PersonLook before(e);
-    if (IsGuest(e))
-        GuestUpdate(e);
-    else if (IsStaff(e))
-        StaffUpdate(e);
+    // A person who changes its picture where it stands (a staff member at
+    // work, a guest stopping, turning or sitting down) repaints there; one
+    // who moves has repainted already, and one off the map (riding) shows
+    // nothing. A new destination alone (a walker at a tile centre that
+    // walks straight on) changes nothing drawn.
+    if (e.x == kEntityLocationNull) {
+        UpdateOf(e);
+    } else {
+        const PersonLook before(e);
+        UpdateOf(e);
+        if (e.type != static_cast<uint8_t>(EntityType::Person))
+            return;
+        if (before.SamePlace(e) && e.screenLeft != kEntityLocationNull && !before.SameLook(e))
+            EntityInvalidate(e);
+    }
     if (e.type != static_cast<uint8_t>(EntityType::Person))
         return;
-    // Off the map (riding) there is nothing to repaint.
-    if (before.SamePlace(e) && e.screenLeft != kEntityLocationNull && !before.SameLook(e))
-        EntityInvalidate(e);
     // A guest walking on from here (a tile centre, its needs step) takes
     // plain steps from the next tick, planned as after any step: when it
     // stands at the height its steps keep (as they would set it).
@@ -294,7 +330,7 @@ void PersonsUpdate()
     GuestRidesPrepare();
     VehicleSeatSearchesBegin();
     const uint32_t now = g_uScenarioTicks;
-    EntityWalkPass(now, [now](Entity& e) { PersonTick(e, now); }, GuestWalkCheckStep);
+    EntityWalkPass(now, [now](Entity& e, bool atEvent) { PersonTick(e, now, atEvent); }, GuestWalkCheckStep);
     VehicleSeatSearchesEnd();
 }
 

@@ -7,8 +7,12 @@
 #include <cstdlib>
 
 #include "core/base/random.h"
+#include "core/park/finance.h"
+#include "core/park_state.h"
 #include "core/people/guests.h"
 #include "core/rides/items.h"
+#include "core/rides/ride_record.h"
+#include "core/rides/rides.h"
 #include "core/world/entity.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
@@ -483,24 +487,45 @@ void GuestRemove(Entity& e);
 // guest_rides.cpp
 void GuestRidesPrepare(); // once per tick before the persons: the open rides
 bool GuestCashMachineOpen(); // the park has an open cash machine (as GuestRidesPrepare found)
+// What GuestRidesPrepare found of the open rides for the guests' money: an
+// open cash machine, and the cheapest ride, meal or drink (-1 when none is open).
+extern bool g_bGuestCashMachineOpen;
+extern int32_t g_iGuestCheapestPrice;
 constexpr int32_t kGuestCashLow = 100; // tenths: a guest with less is running out of money
 bool GuestLowOnCash(const EntityPerson& p); // in a park with money
-// In a park with money: none left, or too little for the cheapest open ride,
-// meal or drink (as GuestRidesPrepare found) and no cash machine to use.
-bool GuestOutOfMoney(const EntityPerson& p);
 // personFlags bits of ours (bits 3 and 9 belong to the lists).
 constexpr uint16_t kPersonFlagCashTaken = 0x0010;  // took money from a cash machine this visit
 constexpr uint16_t kPersonFlagParkJudged = 0x0020; // has thought about the park's value for money
-bool GuestRideStillOpen(uint8_t ride); // open and running
+// In a park with money: none left, or too little for the cheapest open ride,
+// meal or drink (as GuestRidesPrepare found) and no cash machine to use.
+// Inline: every tile centre asks it.
+inline bool GuestOutOfMoney(const EntityPerson& p)
+{
+    if ((g_uParkFlags & kParkFlagNoMoney) != 0 || (g_bGuestCashMachineOpen && (p.personFlags & kPersonFlagCashTaken) == 0))
+        return false; // it can take out more
+    // Nothing left, or what is left pays for no ride, meal or drink.
+    return p.cash <= 0 || (g_iGuestCheapestPrice >= 0 && p.cash < g_iGuestCheapestPrice);
+}
+// A ride that exists, stands open and has not broken down.
+inline bool GuestRideUsable(const RideRecord& ride)
+{
+    return RideExists(ride) && ride.status == kRideStatusOpen && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0;
+}
+// Open and running; inline: every tile centre of a guest with a goal asks it.
+inline bool GuestRideStillOpen(uint8_t ride)
+{
+    return ride < kRideCapacity && GuestRideUsable(g_ParkState.park.rides[ride]);
+}
 void GuestChooseGoal(Entity& e);
 bool GuestRideGoalTile(uint8_t ride, int32_t* x, int32_t* y); // the tile a guest walks to for a ride
 void GuestJoinQueue(Entity& e, uint8_t ride, int station);
 void GuestArriveAtRide(Entity& e, const MapElement& entrance);
 void GuestRideTick(Entity& e);        // states 3, 4 and 7
 bool GuestTryStallsAround(Entity& e);
-// Whether a tile beside (x, y) holds a track element within two height steps
-// of height that is not a preview: where GuestTryStallsAround may buy.
-bool GuestTrackBeside(int32_t x, int32_t y, int height);
+// The directions (bit d for direction d) in which a tile beside (x, y) holds
+// a track element within two height steps of height that is not a preview:
+// where GuestTryStallsAround may buy.
+unsigned GuestTracksBeside(int32_t x, int32_t y, int height);
 void GuestPay(Entity& e, int32_t price, uint8_t category, int32_t EntityPerson::*breakdown);
 
 // ---- Names and news (guest_news.cpp) ------------------------------------------------------
@@ -519,6 +544,8 @@ void GuestDropLitter(Entity& e, uint8_t kind);         // into a bin, else onto 
 // At a tile centre on a plain path: litter, vomit, broken items and
 // vandalism, a long clean walk, and the scenery around.
 void GuestPassPathItems(Entity& e, MapElement& path);
+// Small and large scenery (not previews) on the tile of (x, y) and the eight around it.
+int GuestSceneryAround(int32_t x, int32_t y);
 // A guest whose nausea is this high may be sick on the path (GuestVomit).
 constexpr uint8_t kVomitNausea = 200;
 void GuestVomit(Entity& e);

@@ -87,34 +87,57 @@ uint16_t s_uWalkHead = kEntityIndexNull;
 uint16_t s_uWalkCount = 0;
 uint32_t s_uWalkMarkedTick = 0;
 // The planned walkers by the tick of their event or of their step into
-// another square: each is put in the wheel's bucket of its tick once, and
-// taken out when that bucket comes round; an entry whose walker has been
-// planned otherwise since is dropped then, one whose tick lies further
-// rounds ahead kept.
+// another square: a bit per order number in the wheel's row of that tick
+// (tick t in row t % kWalkWheel), for the ticks less than a turn of the
+// wheel after the marked one; the start of a tick's pass takes its row
+// into the marks and clears it. A plan that ends or leaves the list before
+// its ticks takes its bits back, so that a row holds the walkers due in
+// its tick and no other. A walker whose tick lies a turn or more ahead
+// waits among the far ones, each read at every pass start and marked in
+// the tick its walk names (dropped once none lies ahead).
 constexpr uint32_t kWalkWheel = 256;
-// A bucket's walkers; it grows out of line, so that a plan saves no registers.
-struct WalkBucket {
-    uint16_t* store = nullptr; // the held entries: storage.data(), of `capacity`
-    uint32_t count = 0;
-    uint32_t capacity = 0;
-    std::vector<uint16_t> storage;
-
-    [[gnu::noinline]] void Grow()
-    {
-        storage.resize(std::max<size_t>(64, storage.size() * 2));
-        store = storage.data();
-        capacity = static_cast<uint32_t>(storage.size());
-    }
-    void Push(size_t slot)
-    {
-        if (count == capacity)
-            Grow();
-        store[count++] = static_cast<uint16_t>(slot);
-    }
-};
-WalkBucket s_aWalkWheel[kWalkWheel];
+constexpr uint32_t kWalkWords = kEntityWalkOrders / 64;
+uint64_t s_aWalkRows[kWalkWheel][kWalkWords];
+std::vector<uint16_t> s_aWalkFar;
 
 constexpr uint8_t kPersonsListId = static_cast<uint8_t>(EntityList::Persons);
+
+[[gnu::noinline]] void WalkFarPush(size_t slot)
+{
+    s_aWalkFar.push_back(static_cast<uint16_t>(slot));
+}
+
+// The ordered walker of `slot` due in tick `tick`, after the marked one.
+inline void WalkArm(size_t slot, uint32_t tick)
+{
+    if (tick - s_uWalkMarkedTick >= kWalkWheel) {
+        WalkFarPush(slot);
+        return;
+    }
+    const uint32_t order = g_aEntityWalkOrderOf[slot];
+    s_aWalkRows[tick % kWalkWheel][order / 64] |= uint64_t{1} << (order % 64);
+}
+
+// Its bit of tick `tick` taken back, when that tick is still to be marked
+// (a far one is dropped when it comes: its walk no longer names it).
+inline void WalkDisarm(size_t slot, uint32_t tick)
+{
+    if (tick <= s_uWalkMarkedTick || tick - s_uWalkMarkedTick >= kWalkWheel)
+        return;
+    const uint32_t order = g_aEntityWalkOrderOf[slot];
+    s_aWalkRows[tick % kWalkWheel][order / 64] &= ~(uint64_t{1} << (order % 64));
+}
+
+// The bits of the ordered walker's plan, before the plan ends or its order number goes.
+void WalkDisarmPlan(size_t slot)
+{
+    const EntityWalkSlot& walk = g_aEntityWalk[slot];
+    if (walk.due == 0)
+        return;
+    WalkDisarm(slot, walk.due);
+    if (walk.cross != 0)
+        WalkDisarm(slot, walk.cross);
+}
 
 void WalkMark(size_t slot)
 {
@@ -149,9 +172,9 @@ void WalkMarkOrWait(size_t slot)
         WalkMark(slot);
         return;
     }
-    s_aWalkWheel[due % kWalkWheel].Push(slot);
+    WalkArm(slot, due);
     if (cross != 0)
-        s_aWalkWheel[cross % kWalkWheel].Push(slot);
+        WalkArm(slot, cross);
 }
 
 // The numbers dealt anew in the list's order, ending at the top of their
@@ -174,8 +197,10 @@ void WalkOrdersDeal()
     uint32_t cursor = first - 1;
     std::fill(std::begin(g_aEntityWalkMarks), std::end(g_aEntityWalkMarks), uint64_t{0});
     ++g_uEntityWalkMarksChanged;
-    for (WalkBucket& bucket : s_aWalkWheel)
-        bucket.count = 0;
+    // Every number handed out since the last deal lies at or above the lowest.
+    for (uint64_t* row : s_aWalkRows)
+        std::fill(row + s_uWalkOrderLow / 64, row + kWalkWords, uint64_t{0});
+    s_aWalkFar.clear();
     for (uint32_t i = 0; i < count; ++i) {
         const uint16_t slot = s_aListed[i];
         const uint32_t order = first + i;
@@ -201,32 +226,36 @@ bool WalkOrdersFollowList()
            && s_uWalkCount == g_ParkState.tail.listCounts[EntityListSlot(EntityList::Persons)];
 }
 
-// The walkers whose event falls in tick `now` marked (the wheel's bucket of
-// the tick before was taken out in the pass before).
-void WalkWheelTurn(uint32_t now)
+// The far walkers whose walk names tick `now`, marked; those with a tick
+// still ahead kept.
+[[gnu::noinline]] void WalkFarTurn(uint32_t now)
 {
-    WalkBucket& bucket = s_aWalkWheel[now % kWalkWheel];
-    uint32_t kept = 0;
-    // The walks and list ids a few entries on are fetched while these are read.
-    constexpr uint32_t kAhead = 6;
-    for (uint32_t i = 0; i < bucket.count; ++i) {
-        if (i + kAhead < bucket.count) {
-            const uint16_t later = bucket.store[i + kAhead];
-            __builtin_prefetch(&g_aEntityWalk[later]);
-            __builtin_prefetch(&g_aEntities[later].listId);
-            __builtin_prefetch(&g_aEntityWalkOrderOf[later]);
-        }
-        const uint16_t slot = bucket.store[i];
+    size_t kept = 0;
+    for (const uint16_t slot : s_aWalkFar) {
         const EntityWalkSlot& walk = g_aEntityWalk[slot];
         if (walk.due == now || (walk.cross == now && walk.due > now)) {
             if (g_aEntities[slot].listId == kPersonsListId)
                 WalkMark(slot);
-        } else if ((walk.due > now && walk.due % kWalkWheel == now % kWalkWheel)
-                   || (walk.cross > now && walk.cross % kWalkWheel == now % kWalkWheel)) {
-            bucket.store[kept++] = slot; // a round or more ahead
         }
+        if (walk.due > now || walk.cross > now)
+            s_aWalkFar[kept++] = slot;
     }
-    bucket.count = kept;
+    s_aWalkFar.resize(kept);
+}
+
+// The walkers whose event or step into another square falls in tick `now`
+// marked (the wheel's row of the tick before was taken in the pass before).
+void WalkWheelTurn(uint32_t now)
+{
+    uint64_t* const row = s_aWalkRows[now % kWalkWheel];
+    const uint32_t endWord = (g_uEntityWalkOrderEnd + 63) / 64;
+    for (uint32_t word = s_uWalkOrderLow / 64; word < endWord; ++word) {
+        g_aEntityWalkMarks[word] |= row[word];
+        row[word] = 0;
+    }
+    ++g_uEntityWalkMarksChanged;
+    if (!s_aWalkFar.empty())
+        WalkFarTurn(now);
 }
 
 // The records were replaced (a reset or a load): their rectangles are theirs.
@@ -249,6 +278,26 @@ uint32_t WalkReached(size_t slot)
 }
 
 #ifdef QUARNBY_WALK_CHECK
+// At a pass start: a mark for every person held by its number, and a planned
+// walker marked exactly when its walk names the tick.
+void WalkCheckMarks(uint32_t now)
+{
+    for (uint32_t order = 0; order < kEntityWalkOrders; ++order) {
+        const bool marked = ((g_aEntityWalkMarks[order / 64] >> (order % 64)) & 1) != 0;
+        const uint16_t slot = g_aEntityWalkOrderSlot[order];
+        const bool held = order >= s_uWalkOrderLow && order < g_uEntityWalkOrderEnd && IsPoolIndex(slot)
+                          && g_aEntityWalkOrderOf[slot] == order && g_aEntities[slot].listId == kPersonsListId;
+        if (!held && !marked)
+            continue;
+        const EntityWalkSlot& walk = held ? g_aEntityWalk[slot] : EntityWalkSlot{};
+        if (held && (walk.due == 0 || marked == (walk.due == now || (walk.cross == now && walk.due > now))))
+            continue;
+        DebugLog("EntityWalk: order number %u (record %u, held %d) is %s in tick %u, due %u, crossing %u",
+                 unsigned(order), unsigned(slot), int(held), marked ? "marked" : "not marked", now, walk.due, walk.cross);
+        std::abort();
+    }
+}
+
 // The walker stepped tick by tick stands where its plan puts it at tick `to`.
 void WalkCheck(const Entity& entity, size_t slot, uint32_t to)
 {
@@ -310,6 +359,9 @@ void RecountLitter()
         CountLitter(entity, EntityBucketOf(entity.x, entity.y), 1);
 }
 
+// kLitter: the entity may be litter, which the bucket's counts hold (a
+// planned walker is a person).
+template <bool kLitter = true>
 [[gnu::always_inline]] inline void BucketPush(Entity& entity, int bucket)
 {
     const uint16_t head = g_aEntitySpatialHash[bucket];
@@ -318,12 +370,30 @@ void RecountLitter()
         s_aPreviousInTile[head] = EntityIndexOf(&entity);
     g_aEntitySpatialHash[bucket] = entity.index;
     s_aPreviousInTile[EntityIndexOf(&entity)] = kBucketHead;
-    CountLitter(entity, bucket, 1);
+    if constexpr (kLitter)
+        CountLitter(entity, bucket, 1);
 }
 
-// Takes the entity out of the bucket's chain; a chain that loops back on
-// itself (a damaged pool) is walked at most once round the pool.
-void BucketUnlink(Entity& entity, int bucket)
+// The link to the entity in the bucket's chain, found by a walk of the
+// chain (its predecessor into *previous), or null when the chain does not
+// hold it; a chain that loops back on itself (a damaged pool) is walked at
+// most once round the pool.
+[[gnu::noinline]] uint16_t* BucketFind(uint16_t index, int bucket, uint16_t* previous)
+{
+    *previous = kBucketHead;
+    uint16_t* link = &g_aEntitySpatialHash[bucket];
+    for (size_t steps = 0; IsPoolIndex(*link) && *link != index && steps < kEntityPoolSize; ++steps) {
+        *previous = *link;
+        link = &g_aEntities[*link].nextInTile;
+    }
+    return *link == index ? link : nullptr;
+}
+
+// Takes the entity out of the bucket's chain. Inline: a walker's step into
+// another square takes it; the walk of the chain, where the predecessor
+// kept is not the chain's, is out of line. kLitter as BucketPush.
+template <bool kLitter = true>
+[[gnu::always_inline]] inline void BucketUnlink(Entity& entity, int bucket)
 {
     const uint16_t index = EntityIndexOf(&entity);
     uint16_t previous = s_aPreviousInTile[index];
@@ -333,19 +403,15 @@ void BucketUnlink(Entity& entity, int bucket)
     } else if (IsPoolIndex(previous) && g_aEntities[previous].nextInTile == index) {
         link = &g_aEntities[previous].nextInTile;
     } else {
-        previous = kBucketHead;
-        link = &g_aEntitySpatialHash[bucket];
-        for (size_t steps = 0; IsPoolIndex(*link) && *link != index && steps < kEntityPoolSize; ++steps) {
-            previous = *link;
-            link = &g_aEntities[*link].nextInTile;
-        }
-        if (*link != index)
+        link = BucketFind(index, bucket, &previous);
+        if (link == nullptr)
             return;
     }
     *link = entity.nextInTile;
     if (IsPoolIndex(entity.nextInTile))
         s_aPreviousInTile[entity.nextInTile] = previous;
-    CountLitter(entity, bucket, -1);
+    if constexpr (kLitter)
+        CountLitter(entity, bucket, -1);
 }
 
 // The walker stepped up to now and planned no more: moved or removed by
@@ -353,9 +419,12 @@ void BucketUnlink(Entity& entity, int bucket)
 void WalkStop(Entity& entity, size_t slot, uint32_t reached)
 {
     const bool moved = WalkTo(entity, slot, reached);
+    const bool ordered = WalkOrdered(slot);
+    if (ordered)
+        WalkDisarmPlan(slot);
     g_aEntityWalk[slot].due = 0;
     g_aEntityWalk[slot].cross = 0;
-    if (WalkOrdered(slot))
+    if (ordered)
         WalkMark(slot); // visited from now on, in this pass when it is still ahead
     if (moved && g_aEntityStepWaits[slot] != 1)
         EntityStepWait(slot);
@@ -447,8 +516,10 @@ void EntityMoveToList(Entity* entity, EntityList list)
     const bool persons = entity->listId == kPersonsListId || newList == kPersonsListId;
     if (persons && !WalkOrdersFollowList())
         s_bWalkOrdersKept = false; // dealt anew at the next pass
-    if (s_bWalkOrdersKept && entity->listId == kPersonsListId)
+    if (s_bWalkOrdersKept && entity->listId == kPersonsListId) {
         WalkUnmark(index);
+        WalkDisarmPlan(index);
+    }
     // A person put at the head takes the number below the lowest: the
     // numbers are dealt anew first when none is left (the person is not
     // on the list yet).
@@ -595,14 +666,15 @@ inline void PlaceAndMark(Entity& entity, int16_t x, int16_t y, int16_t z)
 }
 
 // A move out of the 32-unit square the entity stood in, which may change its
-// bucket.
+// bucket; kLitter as BucketPush.
+template <bool kLitter = true>
 [[gnu::always_inline]] inline void MoveBucket(Entity& entity, int16_t x, int16_t y)
 {
     const int oldBucket = EntityBucketOf(entity.x, entity.y);
     const int newBucket = EntityBucketOf(x, y);
     if (oldBucket != newBucket) {
-        BucketUnlink(entity, oldBucket);
-        BucketPush(entity, newBucket);
+        BucketUnlink<kLitter>(entity, oldBucket);
+        BucketPush<kLitter>(entity, newBucket);
     }
 }
 
@@ -657,6 +729,9 @@ void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross)
         return;
     if (++s_uWalkPlans == 0)
         s_uWalkPlans = 1;
+    const bool ordered = WalkOrdered(slot);
+    if (g_aEntityWalk[slot].due != 0 && ordered) [[unlikely]]
+        WalkDisarmPlan(slot); // a plan still running (a walker at its event or stepping has none)
     g_aEntityWalk[slot] = {due, s_uWalkPassTick, cross, s_uWalkPlans};
 #ifdef QUARNBY_WALK_CHECK
     s_aWalkPlanned[slot] = s_uWalkPassTick;
@@ -667,11 +742,11 @@ void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross)
         EntityStepWait(slot);
     // Unmarked until the wheel brings its event round; an event whose tick
     // was marked already is marked still.
-    if (WalkOrdered(slot) && due > s_uWalkMarkedTick && (cross == 0 || cross > s_uWalkMarkedTick)) {
+    if (ordered && due > s_uWalkMarkedTick && (cross == 0 || cross > s_uWalkMarkedTick)) {
         WalkUnmark(slot);
-        s_aWalkWheel[due % kWalkWheel].Push(slot);
+        WalkArm(slot, due);
         if (cross != 0)
-            s_aWalkWheel[cross % kWalkWheel].Push(slot);
+            WalkArm(slot, cross);
     }
 }
 
@@ -686,25 +761,32 @@ void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now
     EntityWalkSlot& walk = g_aEntityWalk[slot];
     const int16_t toX = entity.person.destinationX;
     const int16_t toY = entity.person.destinationY;
-#ifndef QUARNBY_WALK_CHECK
+#ifdef QUARNBY_WALK_CHECK
+    const int16_t x = entity.x;
+    const int16_t y = entity.y;
+#else
     // Its place as of this tick, out of the square its record's place (of
     // an earlier tick of the plan) lies in, as EntityStepTo takes it.
     const uint32_t n = now - walk.from;
     const int16_t x = EntityStepsToward(entity.x, toX, n);
     const int16_t y = EntityStepsToward(entity.y, toY, n);
-    MoveBucket(entity, x, y);
+    MoveBucket<false>(entity, x, y);
     entity.x = x;
     entity.y = y;
 #endif
     walk.from = now;
-    if (g_aEntityStepWaits[slot] != 1)
+    // A planned walker stays listed for the settles (flag 1 or 2) until the
+    // tick before its event, which comes after this one: its rectangle waits.
+    if (uint8_t& waits = g_aEntityStepWaits[slot]; waits != 0) [[likely]]
+        waits = 1;
+    else
         EntityStepWait(slot);
     // The next step into another square, when it comes before the event.
-    const int steps = std::min(EntityStepsInSquare(entity.x, toX - entity.x), EntityStepsInSquare(entity.y, toY - entity.y));
+    const int steps = std::min(EntityStepsInSquare(x, toX - x), EntityStepsInSquare(y, toY - y));
     walk.cross = 0;
     if (steps < static_cast<int>(walk.due - now - 1)) {
         walk.cross = now + static_cast<uint32_t>(steps) + 1;
-        s_aWalkWheel[walk.cross % kWalkWheel].Push(slot);
+        WalkArm(slot, walk.cross);
     }
     g_aEntityWalkMarks[order / 64] &= ~(uint64_t{1} << (order % 64));
     if (order > g_uEntityWalkCursor)
@@ -748,6 +830,9 @@ void EntityWalkPassStart(uint32_t now)
         WalkOrdersDeal();
     else
         WalkWheelTurn(now);
+#ifdef QUARNBY_WALK_CHECK
+    WalkCheckMarks(now);
+#endif
     EntityWalkPassBegin(now);
     g_uEntityWalkCursor = s_uWalkOrderLow - 1; // below every number: nobody passed yet
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "core/park_state.h"
 #include "core/world/entity.h"
@@ -192,7 +193,7 @@ struct alignas(16) EntityWalkSlot {
 static_assert(sizeof(EntityWalkSlot) == 16);
 extern EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
 // After its step of this tick; due: the tick of its next event, cross: of
-// its first step into another square before it (0: none).
+// its first step into another square before it (0: none). For a person.
 void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross = 0);
 // In the pass, a planned walker's step into another square in its tick
 // (with QUARNBY_WALK_CHECK, stepped already: only its plan goes on).
@@ -298,13 +299,23 @@ inline uint32_t EntityWalkNextMarked(uint32_t order)
 }
 
 // The pass of tick `now` over the person list: visit(person) for each in
-// the list's order, but for the planned walkers whose event is still ahead.
+// the list's order, but for the planned walkers whose event is still ahead
+// (visit(person, atEvent) when it takes it: true for a planned walker at
+// its event, caught up to the tick before).
 // A person that a visit marks (its plan ended) is visited in this pass when
 // it comes after the visited one, and from the next pass on when it came
 // before; a person put on the list in a visit comes first and waits for the
 // next pass. With QUARNBY_WALK_CHECK every person is walked past, the
 // planned walkers stepped as before (check(person)) and checked against
 // their plans, and the order is checked against the list's links.
+template <typename Visit>
+[[gnu::always_inline]] inline void EntityWalkVisit(Visit& visit, Entity& entity, bool atEvent)
+{
+    if constexpr (std::is_invocable_v<Visit&, Entity&, bool>)
+        visit(entity, atEvent);
+    else
+        visit(entity);
+}
 template <typename Visit, typename Check>
 void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
 {
@@ -327,7 +338,7 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
         }
         if (due != 0)
             EntityWalkCatchUp(entity);
-        visit(entity);
+        EntityWalkVisit(visit, entity, due != 0);
     }
     EntityWalkPassEnd();
 #else
@@ -351,7 +362,7 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
         } else {
             if (due != 0)
                 EntityWalkCatchUpIn(entity, slot, now);
-            visit(entity);
+            EntityWalkVisit(visit, entity, due != 0);
         }
         order = marks == g_uEntityWalkMarksChanged ? ahead : EntityWalkNextMarked(g_uEntityWalkCursor + 1);
     }

@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/invalidate.h"
 #include "core/base/sound_glue.h"
 #include "core/people/people_internal.h"
 #include "core/park/finance.h"
 #include "core/rides/items.h"
 #include "core/rides/ride_figures.h"
 #include "core/rides/vehicles.h"
+#include "core/sim/tick.h"
 #include "core/world/effects.h"
 #include "core/world/entity_pool.h"
 #include "core/world/entrances.h"
@@ -1535,3 +1537,85 @@ TEST_F(PeopleTest, TheCrowdsSoundHearsTheGuestsWhereTheirSettledStepsPutThem)
 }
 
 } // namespace
+
+// A person repaints where it stands whenever what is drawn of it there
+// changes (PersonPaint's image: its animation and frame, its heading, its
+// colours): over a crowd's run, every person whose picture changed within a
+// tick without a move finds its rectangle marked in the view by the tick.
+// Walkers that take a new destination at a tile centre and walk on
+// straight ahead show nothing new, which asks for no repaint.
+TEST_F(PeopleTest, APersonRepaintsWhereItStandsWhenItsPictureChanges)
+{
+    BuildPark();
+    ViewState views[kViewCount];
+    std::copy(std::begin(g_aViews), std::end(g_aViews), views);
+    const uint32_t inUse = g_uViewsInUse;
+    for (int view = 0; view < kViewCount; ++view)
+        ViewSetView(view, nullptr);
+    ViewsReset();
+    const ViewRecord record = {-8192, -8192, 16384, 16384, 0};
+    ViewSetView(0, &record);
+
+    struct Picture {
+        int32_t x = kEntityLocationNull, y = 0, z = 0;
+        int group = -1, frame = 0;
+        uint8_t direction = 0, colour1 = 0, colour2 = 0;
+        int16_t toX = 0, toY = 0;
+        bool SameImage(const Picture& o) const
+        {
+            return group == o.group && frame == o.frame && direction == o.direction && colour1 == o.colour1
+                   && colour2 == o.colour2;
+        }
+    };
+    const auto pictures = [] {
+        std::vector<Picture> all(kEntityPoolSize);
+        EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+            Picture& picture = all[e.index];
+            PersonPositionGet(&e, &picture.x, &picture.y, &picture.z); // settled, as a view reads it
+            picture.group = PersonAnimationOf(e, &picture.frame);
+            picture.direction = e.spriteDirection;
+            picture.colour1 = e.person.colour1;
+            picture.colour2 = e.person.colour2;
+            picture.toX = e.person.destinationX;
+            picture.toY = e.person.destinationY;
+        });
+        return all;
+    };
+    const auto dirty = [] {
+        std::vector<bool> columns(kViewColumnCount);
+        for (int column = 0; column < kViewColumnCount; ++column)
+            columns[column] = ViewColumnIsDirty(0, column);
+        return columns;
+    };
+    int changedInPlace = 0;
+    int straightOn = 0;
+    for (int t = 0; t < 3000; ++t) {
+        const std::vector<Picture> before = pictures();
+        ViewsDirtyClear();
+        Tick(8192);
+        const std::vector<bool> marked = dirty();
+        const std::vector<Picture> after = pictures();
+        for (size_t index = 0; index < kEntityPoolSize; ++index) {
+            const Picture& was = before[index];
+            const Picture& now = after[index];
+            if (was.group < 0 || now.group < 0 || was.x == kEntityLocationNull || now.x != was.x || now.y != was.y
+                || now.z != was.z || g_aEntities[index].screenLeft == kEntityLocationNull)
+                continue;
+            if (now.SameImage(was)) {
+                straightOn += now.toX != was.toX || now.toY != was.toY;
+                continue;
+            }
+            ++changedInPlace;
+            ViewsDirtyClear();
+            EntityInvalidate(g_aEntities[index]);
+            const std::vector<bool> own = dirty();
+            for (int column = 0; column < kViewColumnCount; ++column)
+                ASSERT_TRUE(!own[column] || marked[column]) << "person " << index << " in tick " << t << ", column " << column;
+        }
+        ViewsDirtyClear();
+    }
+    EXPECT_GT(changedInPlace, 200) << "pictures changed where persons stood";
+    EXPECT_GT(straightOn, 200) << "walkers took new destinations and walked on";
+    std::copy(std::begin(views), std::end(views), g_aViews);
+    g_uViewsInUse = inUse;
+}

@@ -118,6 +118,76 @@ TEST_F(TileRunsTest, TheReadersByFourAndEightBytesAskAsTheFindAsks)
     }
 }
 
+// The look-around from a tile centre, with its quick compares, finds on
+// every side what the one-side-at-a-time find finds, and says the way is
+// the element stood on after the step exactly when no walkable element
+// comes before it in its run: over random runs of paths flat and sloped at
+// and near the edge's height, entrances, ghosts, other types, and runs the
+// store's end cuts off.
+TEST_F(TileRunsTest, TheLookAroundIsTheFindOneSideAtATime)
+{
+    std::mt19937 random(1406);
+    const int32_t x = T(40);
+    const int32_t y = T(40);
+    const auto walkable = [](const MapElement& m) {
+        return !m.IsPreview() && (m.GetType() == MapElementType::Footpath || m.GetType() == MapElementType::Entrance);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const int height = 20 + static_cast<int>(random() % 8);
+        MapElement& here = g_pElementStoreBase[3000];
+        here = MapElement{};
+        here.SetType(round % 7 == 0 ? MapElementType::Entrance : MapElementType::Footpath);
+        here.typeAndDirection = static_cast<uint8_t>(here.typeAndDirection | (random() & 3));
+        here.baseHeight = static_cast<uint8_t>(height);
+        here.data[0] = static_cast<uint8_t>(random() % 3 == 0 ? kPathSloped | (random() & 3) : 0);
+        here.data[1] = static_cast<uint8_t>(random());
+        here.data[2] = static_cast<uint8_t>(random() % 2 == 0 ? 0x0F : random());
+        here.SetLastOfTile(true);
+        g_apMapTiles[MapTileIndex(x, y)] = &here;
+        for (int d = 0; d < 4; ++d) {
+            const int length = 1 + static_cast<int>(random() % 4);
+            // The last side's run lies at the store's very end, every third round without its last flag.
+            const bool open = d == 3 && round % 3 == 0;
+            const size_t slot = d == 3 ? kMapElementStoreSlots - static_cast<size_t>(length) : 3100 + 16 * static_cast<size_t>(d);
+            const int32_t nx = x + kMapDirectionStepX[d];
+            const int32_t ny = y + kMapDirectionStepY[d];
+            RandomRun(random, slot, length, height, open, nx, ny);
+            for (int i = 0; i < length; ++i) {
+                MapElement& m = g_pElementStoreBase[slot + static_cast<size_t>(i)];
+                const uint32_t pick = random() % 8;
+                if (pick < 4)
+                    m.SetType(pick == 0 ? MapElementType::Surface : (pick == 3 ? MapElementType::Entrance : MapElementType::Footpath));
+                if (pick < 4 && random() % 4 != 0)
+                    m.SetPreview(false);
+                if (pick < 4)
+                    m.baseHeight = static_cast<uint8_t>(height - 2 + static_cast<int>(random() % 5));
+                if (m.GetType() == MapElementType::Footpath && random() % 3 != 0)
+                    m.data[0] = static_cast<uint8_t>(random() % 3 == 0 ? kPathSloped | (random() & 3) : 0);
+                if (m.GetType() == MapElementType::Entrance)
+                    m.data[0] = static_cast<uint8_t>(random() % 4);
+            }
+        }
+        Entity walker{};
+        walker.type = static_cast<uint8_t>(EntityType::Person);
+        walker.person.tileX = static_cast<int16_t>(x);
+        walker.person.tileY = static_cast<int16_t>(y);
+        walker.person.tileHeight = static_cast<uint8_t>(height);
+        PersonAround around;
+        PersonLookAround(walker, &here, &around);
+        for (int d = 0; d < 4; ++d) {
+            const MapElement* way = PersonNeighbour(walker, &here, d);
+            ASSERT_EQ(around.way[d], way) << "round " << round << " direction " << d;
+            EXPECT_EQ((around.ways >> d & 1) != 0, way != nullptr) << "round " << round << " direction " << d;
+            if (way == nullptr)
+                continue;
+            bool before = false;
+            for (const MapElement* m = MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]); m < way; ++m)
+                before = before || walkable(*m);
+            EXPECT_EQ((around.wayIsCurrent >> d & 1) != 0, !before) << "round " << round << " direction " << d;
+        }
+    }
+}
+
 TEST_F(TileRunsTest, TheRunsBesideAndAroundAreTheTileTablesOwn)
 {
     // Each tile of the table its own marker pointer; the edges of the map and off it.
@@ -143,7 +213,7 @@ TEST_F(TileRunsTest, TheRunsBesideAndAroundAreTheTileTablesOwn)
     }
 }
 
-TEST_F(TileRunsTest, ATrackBesideIsFoundAsTheElementByElementFindFindsIt)
+TEST_F(TileRunsTest, TheTracksBesideAreFoundAsTheElementByElementFindFindsThem)
 {
     // Tiles inside the map and on its edges, runs of one to five elements of
     // random make-up, one of them now and then at the store's very end
@@ -156,7 +226,7 @@ TEST_F(TileRunsTest, ATrackBesideIsFoundAsTheElementByElementFindFindsIt)
         const int32_t y = kPlaces[round % std::size(kPlaces)][1];
         const int height = 2 + static_cast<int>(random() % 250);
         const int openSide = round % 5 == 0 ? static_cast<int>(random() % 4) : -1;
-        bool expected = false;
+        unsigned expected = 0;
         for (int d = 0; d < 4; ++d) {
             const int32_t nx = x + kMapDirectionStepX[d];
             const int32_t ny = y + kMapDirectionStepY[d];
@@ -166,9 +236,37 @@ TEST_F(TileRunsTest, ATrackBesideIsFoundAsTheElementByElementFindFindsIt)
             const bool open = d == openSide;
             const size_t slot = open ? kMapElementStoreSlots - static_cast<size_t>(length) : 2000 + static_cast<size_t>(d) * 8;
             RandomRun(random, slot, length, height, open, nx, ny);
-            expected = expected || SlowFindNear(nx, ny, MapElementType::Track, height) != nullptr;
+            if (SlowFindNear(nx, ny, MapElementType::Track, height) != nullptr)
+                expected |= 1u << d;
         }
-        EXPECT_EQ(GuestTrackBeside(x, y, height), expected) << "round " << round << " at " << x << "," << y;
+        EXPECT_EQ(GuestTracksBeside(x, y, height), expected) << "round " << round << " at " << x << "," << y;
+    }
+}
+
+TEST_F(TileRunsTest, TheSceneryAroundIsCountedAsElementByElement)
+{
+    // The nine tiles' runs of one to five elements, inside the map and on its
+    // edges; now and then one at the store's very end without its last flag.
+    std::mt19937 random(9);
+    const int32_t kPlaces[][2] = {{T(40), T(40)}, {0, 0}, {T(255), T(255)}, {T(255), T(7)}, {T(7), 0},
+                                  {T(1), T(1)},   {T(254), T(254)}};
+    for (int round = 0; round < 3000; ++round) {
+        const int32_t x = kPlaces[round % std::size(kPlaces)][0];
+        const int32_t y = kPlaces[round % std::size(kPlaces)][1];
+        const int openTile = round % 4 == 0 ? static_cast<int>(random() % 9) : -1;
+        int expected = 0;
+        for (int k = 0; k < 9; ++k) {
+            const int32_t tx = x + (k % 3 - 1) * 32;
+            const int32_t ty = y + (k / 3 - 1) * 32;
+            if (!MapIsOnGrid(tx, ty))
+                continue;
+            const int length = 1 + static_cast<int>(random() % 5);
+            const bool open = k == openTile;
+            const size_t slot = open ? kMapElementStoreSlots - static_cast<size_t>(length) : 3000 + static_cast<size_t>(k) * 8;
+            RandomRun(random, slot, length, 100, open, tx, ty);
+            expected += SlowSceneryCount(tx, ty);
+        }
+        EXPECT_EQ(GuestSceneryAround(x, y), expected) << "round " << round << " at " << x << "," << y;
     }
 }
 

@@ -417,7 +417,8 @@ TEST_F(EntityPoolTest, ACrowdsStepsSettleAsTheSameMovesWould)
 // The pass visits the persons a walk along the list's links visits, in the
 // same order: each one whose walk is due as the walk reaches it. Over a
 // run whose visitors plan their own walks (some a wheel's round or more
-// ahead), put persons on the list and take them off, end others' plans by
+// ahead, some with a step into another square before the event, which the
+// pass takes without a visit), put persons on the list and take them off, end others' plans by
 // moving them (ahead of the pass and behind it), and once use up the order
 // numbers in one visit; with ticks passed over and the plans forgotten now
 // and then.
@@ -477,8 +478,13 @@ TEST_F(EntityPoolTest, ThePassVisitsTheDuePersonsInTheListsOrder)
                 visits.push_back(now << 16 | e.index);
                 const uint32_t count = EntityListCount(EntityList::Persons);
                 const uint32_t what = random(16);
-                if (what < 6)
+                if (what == 1) {
+                    // A step into another square named too, before the event (one far ahead now and then).
+                    const uint32_t due = now + 2 + random(random(8) == 0 ? 700 : 40);
+                    EntityWalkPlan(e, due, now + 1 + random(due - now - 1));
+                } else if (what < 6) {
                     EntityWalkPlan(e, now + 1 + (what == 0 ? random(700) : random(40)));
+                }
                 else if (what == 6 && count > 30)
                     EntityRemove(&e);
                 else if ((what == 7 || what == 10) && count < 120)
