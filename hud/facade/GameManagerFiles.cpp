@@ -137,7 +137,7 @@ bool GameManager::CheckFileBeforeLoad(const char* fileName, int location, FileLo
         if (object)
             ParkFileErrorTextCopy(error, reason, capacity);
         else
-            std::snprintf(reason, capacity, "%s", ParkFileErrorText(error));
+            std::snprintf(reason, capacity, "%s", ParkFileErrorShownText(error).c_str());
     }
     return false;
 }

@@ -25,6 +25,7 @@
 #include "hud/facade/FacadeHelpers.h"
 #include "hud/facade/GameManager.h"
 #include "hud/facade/TarnelInterface.h"
+#include "hud/framework/HudResourceManager.h"
 
 namespace {
 constexpr uint32_t kMaskCentreTerrain = 41;
@@ -384,7 +385,7 @@ const ViewportTargetInfo* GameManager::GetViewportTargetInfo(int index, bool wit
     else if (kind == kThingFollow && inPool)
         FacadeVehicleName(g_aEntities[entity], m_ViewTarget.name, sizeof m_ViewTarget.name);
     else
-        std::snprintf(m_ViewTarget.name, sizeof m_ViewTarget.name, "Other (%d)", kind);
+        std::snprintf(m_ViewTarget.name, sizeof m_ViewTarget.name, "%s (%d)", HudText("HUD_FOLLOW_OTHER"), kind);
     return &m_ViewTarget;
 }
 

@@ -217,7 +217,8 @@ void LoAboutPage::Build()
         const std::string app = g_pEngine->GetAppVersion();
         const char* core = g_pGameManager != nullptr ? g_pGameManager->GetVersionText() : "";
         char text[128];
-        std::snprintf(text, sizeof text, "ver. %s - %s", app.c_str(), core != nullptr ? core : "");
+        std::snprintf(text, sizeof text, "%s %s - %s", HudText("HUD_FRONTEND_VERSION"), app.c_str(),
+                      core != nullptr ? core : "");
         m_pVersion->SetText(text);
     }
 }

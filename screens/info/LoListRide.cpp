@@ -190,7 +190,7 @@ void LoListRide::SetTabLooks()
 void LoListRide::ShowInfoTypeLabel()
 {
     const int type = m_pRecord != nullptr ? m_pRecord->infoColumn : -1;
-    const char* text = type >= 0 && type < kRideInfoTypes ? HudText(kInfoTypeKeys[type]) : "Unknown state";
+    const char* text = type >= 0 && type < kRideInfoTypes ? HudText(kInfoTypeKeys[type]) : HudText("HUD_RIDE_UNKNOWN_STATE");
     if (g_pHudTemplates != nullptr && m_apSlots[kRideListInfoType] != nullptr)
         g_pHudTemplates->SetBarButtonText(m_apSlots[kRideListInfoType], text);
 }

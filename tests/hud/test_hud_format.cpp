@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/files/park_file_save.h"
 #include "core/rides/ride_scale.h"
 #include "gui/GUIText.h"
+#include "hud/facade/ParkFileErrors.h"
 #include "hud/framework/HudFormat.h"
 #include "hud_test_env.h"
 
@@ -177,6 +179,35 @@ TEST_F(HudFormat, LoadAndSaveErrorTexts)
     EXPECT_EQ(Format(GetLoadSaveErrorText, -10, "no space left on device"),
               Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILEFORSAVE") + " No space left on device.");
     EXPECT_EQ(Format(GetLoadSaveErrorText, -11, "x"), Text("HUD_ERROR_LOADSAVE_UNKNOWNERROR") + " -11");
+}
+
+// Why a park file could not be loaded or saved is told in the text table's
+// words; the frame status carries them when the system gave no reason of its own.
+TEST_F(HudFormat, AParkFilesFailureIsToldInTheTablesWords)
+{
+    const struct {
+        int error;
+        const char* key;
+    } cases[] = {
+        {kParkFileErrorBadFile, "HUD_ERROR_LOADSAVE_REASON_DAMAGED"},
+        {kParkFileErrorObject, "HUD_ERROR_LOADSAVE_REASON_OBJECT"},
+        {kParkFileErrorObjectGame, "HUD_ERROR_LOADSAVE_REASON_OBJECT"},
+        {kParkFileErrorNoFile, "HUD_ERROR_LOADSAVE_REASON_UNREADABLE"},
+        {kParkFileErrorNoFileLoad, "HUD_ERROR_LOADSAVE_REASON_UNREADABLE"},
+        {kParkFileErrorWrite, "HUD_ERROR_LOADSAVE_REASON_UNWRITABLE"},
+        {kParkFileErrorNewer, "HUD_ERROR_LOADSAVE_REASON_NEWER"},
+        {-99, "HUD_ERROR_LOADSAVE_REASON_UNFINISHED"},
+    };
+    for (const auto& c : cases) {
+        const std::string words = Text(c.key);
+        EXPECT_NE(words, c.key) << c.key << ": the table holds it";
+        EXPECT_EQ(ParkFileErrorShownText(c.error), words) << c.error;
+        char status[512];
+        ParkFileErrorTextCopy(c.error, status, sizeof status);
+        if (ParkFileLastFailure().error != c.error) { // else a load of another test left its own reason
+            EXPECT_EQ(std::string(status), words) << c.error;
+        }
+    }
 }
 
 TEST_F(HudFormat, ColoursAndIndicesOutsideTheirTables)

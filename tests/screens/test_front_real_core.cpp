@@ -8,6 +8,7 @@
 // fixed dt.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -584,13 +585,17 @@ TEST_F(FrontOnARealCore, FromTheMenuAFileTheLoadWouldRefuseIsToldAndTheTitlePark
     ASSERT_EQ(ParkFileRunSteps(ParkFileSaveGameStep), 1);
     g_aObjectSlots[slot].header = held;
     SavedGameListRefresh();
+    // The reason is the text table's, as a sentence after the dialog's own words.
+    std::string damaged = HudText("HUD_ERROR_LOADSAVE_REASON_DAMAGED");
+    ASSERT_NE(damaged, "HUD_ERROR_LOADSAVE_REASON_DAMAGED");
+    damaged[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(damaged[0])));
 
     const struct {
         const char* name;
         std::string told;   // the dialog's words begin so
         const char* logged;
     } cases[] = {
-        {"Broken", std::string(HudText("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE")) + " It is damaged",
+        {"Broken", std::string(HudText("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE")) + " " + damaged + ".",
          "ParkFile: Broken.sv6 cannot be loaded: "},
         {"Ghostly", std::string(HudText("HUD_ERROR_LOADSAVE_SAVEGAMEUSESMISSINGPLUGINOBJECT")) + ": NOWHERE",
          "ParkFile: Ghostly.sv6 cannot be loaded: its object \"NOWHERE\" is missing from the object folders"},

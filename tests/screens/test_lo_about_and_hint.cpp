@@ -92,7 +92,7 @@ TEST_F(LoAboutPageTest, CreditLinesStandInThreeColumns)
         EXPECT_NE(text, "--") << line;
         EXPECT_EQ(text.rfind("Credits ", 0), std::string::npos) << line;
     }
-    EXPECT_EQ(std::string(about->GetVersionText()->GetText()), "ver. 1.0.0 - 1.02.003");
+    EXPECT_EQ(std::string(about->GetVersionText()->GetText()), Text("HUD_FRONTEND_VERSION") + " 1.0.0 - 1.02.003");
 }
 
 TEST_F(LoAboutPageTest, TheBackdropClosesAsTheButton)

@@ -176,7 +176,7 @@ TEST_F(ListRideTest, AnUnknownFigureReadsAsSuchAndClosingReleasesTheList)
     Release(list->GetSlot(kRideListTab0 + 1));
     park->rideList->infoColumn = 42;
     Release(list->GetSlot(kRideListTab0));
-    EXPECT_EQ(std::string(ToolButtonLabelText(list->GetSlot(kRideListInfoType))), "Unknown state");
+    EXPECT_EQ(std::string(ToolButtonLabelText(list->GetSlot(kRideListInfoType))), Text("HUD_RIDE_UNKNOWN_STATE"));
     list->CloseNow();
     Frame();
     EXPECT_EQ(park->rideListReleases, 1);

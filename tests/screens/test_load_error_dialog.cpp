@@ -1,6 +1,7 @@
 // A load that failed tells why once the title park is back: a missing object
 // by its name, any other failure as a file that could not be opened with the
 // reason in words, never an error number.
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -17,22 +18,28 @@ TEST_F(LoadErrorDialogTest, AFailedLoadIsToldInWords)
 {
     const std::string scenario = Text("HUD_ERROR_LOADSAVE_CANNOTOPENSCENARIOFILE");
     const std::string park = Text("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE");
+    // The facade's reasons are the text table's; the dialog makes a sentence of each.
+    const auto reason = [this](const char* key) { return Text(key); };
+    const auto sentence = [this](const char* key) {
+        std::string words = Text(key);
+        words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+        return " " + words + ".";
+    };
     const struct {
         uint8_t state;
         int32_t result;
         int32_t detail;
-        const char* text;   // the core's text in the status
+        std::string text;   // the core's text in the status
         std::string shown;
     } cases[] = {
         {kTarnelStateSavedParkLoadFailed, kTarnelResultParkLoadFailed, kTarnelDetailMissingObjectGame, "GHOSTRD",
          Text("HUD_ERROR_LOADSAVE_SAVEGAMEUSESMISSINGPLUGINOBJECT") + ": GHOSTRD"},
         {kTarnelStateScenarioLoadFailed, kTarnelResultLoadFailed, kTarnelDetailMissingObject, "GHOSTRD",
          Text("HUD_ERROR_LOADSAVE_SCENARIOUSESMISSINGPLUGINOBJECT") + ": GHOSTRD"},
-        {kTarnelStateSavedParkLoadFailed, kTarnelResultParkLoadFailed, 4,
-         "it is damaged or not a park file: its checksum, header or contents are wrong",
-         park + " It is damaged or not a park file: its checksum, header or contents are wrong."},
-        {kTarnelStateScenarioLoadFailed, kTarnelResultLoadFailed, 8, "it was made by a newer version of Quarnby",
-         scenario + " It was made by a newer version of Quarnby."},
+        {kTarnelStateSavedParkLoadFailed, kTarnelResultParkLoadFailed, 4, reason("HUD_ERROR_LOADSAVE_REASON_DAMAGED"),
+         park + sentence("HUD_ERROR_LOADSAVE_REASON_DAMAGED")},
+        {kTarnelStateScenarioLoadFailed, kTarnelResultLoadFailed, 8, reason("HUD_ERROR_LOADSAVE_REASON_NEWER"),
+         scenario + sentence("HUD_ERROR_LOADSAVE_REASON_NEWER")},
         {kTarnelStateSavedParkLoadFailed, kTarnelResultParkNotStarted, 0, "permission denied",
          park + " Permission denied."},
         {kTarnelStateScenarioLoadFailed, kTarnelResultLoadNotStarted, 0, "no such file or folder",
@@ -43,7 +50,7 @@ TEST_F(LoadErrorDialogTest, AFailedLoadIsToldInWords)
         GameFrameStatus* status = facade->GetStatus();
         status->result = c.result;
         status->errorDetail = c.detail;
-        std::snprintf(status->errorText, sizeof status->errorText, "%s", c.text);
+        std::snprintf(status->errorText, sizeof status->errorText, "%s", c.text.c_str());
         status->state = c.state;
         hud->OnStartupState();
         status->result = kTarnelResultOk;
