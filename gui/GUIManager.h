@@ -48,6 +48,20 @@ enum GUIObjectTypeId : int32_t {
     kGUITypeTrailView = 27, kGUITypePellmarkView = 28, kGUITypeFaceListView = 29,
 };
 
+// The types whose classes are buttons (GUIButton and the classes built on it).
+constexpr bool GUITypeIsButton(int type)
+{
+    switch (type) {
+    case kGUITypeButton:
+    case kGUITypeButtonText:
+    case kGUITypeButtonIcon:
+    case kGUITypeButtonTarnelDraw:
+    case kGUITypeButtonBar:
+    case kGUITypeButtonFrame: return true;
+    default: return false;
+    }
+}
+
 // Events leaving the toolkit through PostEvent.
 enum GUIEventType : int32_t {
     kGUIEventFocusGained = 11, kGUIEventFocusLost = 12,

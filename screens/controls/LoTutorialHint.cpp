@@ -225,19 +225,8 @@ void LoTutorialHint::FitHeightToText(float width)
 namespace {
 bool IsButton(const GUIObject* object)
 {
-    switch (object->GetType()) {
-    case kGUITypeButton:
-    case kGUITypeButtonText:
-    case kGUITypeButtonIcon:
-    case kGUITypeButtonTarnelDraw:
-    case kGUITypeButtonBar:
-    case kGUITypeButtonFrame:
-    case kGUITypeSwitch:
-    case kGUITypeSwitchToggle:
-        return true;
-    default:
-        return false;
-    }
+    const int type = object->GetType();
+    return GUITypeIsButton(type) || type == kGUITypeSwitch || type == kGUITypeSwitchToggle;
 }
 
 using Box = LoTutorialHint::Area;

@@ -98,15 +98,7 @@ GUIButton* RideInfoButton(GUIObject* object)
 {
     if (object == nullptr)
         return nullptr;
-    switch (object->GetType()) {
-    case kGUITypeButton:
-    case kGUITypeButtonText:
-    case kGUITypeButtonIcon:
-    case kGUITypeButtonTarnelDraw:
-    case kGUITypeButtonBar:
-    case kGUITypeButtonFrame: return static_cast<GUIButton*>(object);
-    default: return nullptr;
-    }
+    return GUITypeIsButton(object->GetType()) ? static_cast<GUIButton*>(object) : nullptr;
 }
 
 // ---- Construction and the frame ------------------------------------------------------------
