@@ -21,6 +21,7 @@
 #include "core/world/entity_pool.h"
 #include "core/world/entrances.h"
 #include "tests/core/people/people_fixture.h"
+#include "tests/core/one_view.h"
 
 namespace {
 
@@ -1547,14 +1548,7 @@ TEST_F(PeopleTest, TheCrowdsSoundHearsTheGuestsWhereTheirSettledStepsPutThem)
 TEST_F(PeopleTest, APersonRepaintsWhereItStandsWhenItsPictureChanges)
 {
     BuildPark();
-    ViewState views[kViewCount];
-    std::copy(std::begin(g_aViews), std::end(g_aViews), views);
-    const uint32_t inUse = g_uViewsInUse;
-    for (int view = 0; view < kViewCount; ++view)
-        ViewSetView(view, nullptr);
-    ViewsReset();
-    const ViewRecord record = {-8192, -8192, 16384, 16384, 0};
-    ViewSetView(0, &record);
+    const OneView oneView(ViewRecord{-8192, -8192, 16384, 16384, 0});
 
     struct Picture {
         int32_t x = kEntityLocationNull, y = 0, z = 0;
@@ -1616,6 +1610,4 @@ TEST_F(PeopleTest, APersonRepaintsWhereItStandsWhenItsPictureChanges)
     }
     EXPECT_GT(changedInPlace, 200) << "pictures changed where persons stood";
     EXPECT_GT(straightOn, 200) << "walkers took new destinations and walked on";
-    std::copy(std::begin(views), std::end(views), g_aViews);
-    g_uViewsInUse = inUse;
 }

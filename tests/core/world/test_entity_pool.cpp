@@ -18,6 +18,7 @@
 #include "draw/draw_target.h"
 #include "draw/element_paint.h"
 #include "draw/paint_session.h"
+#include "tests/core/one_view.h"
 
 namespace {
 
@@ -629,14 +630,7 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
 // when the steps are settled, as it would for one move between the two.
 TEST_F(EntityPoolTest, SettledStepsRepaintTheDrawnAndTheNewPlace)
 {
-    ViewState views[kViewCount];
-    std::copy(std::begin(g_aViews), std::end(g_aViews), views);
-    const uint32_t inUse = g_uViewsInUse;
-    for (int view = 0; view < kViewCount; ++view)
-        ViewSetView(view, nullptr);
-    ViewsReset();
-    const ViewRecord record = {-4000, -4000, 8000, 8000, 0};
-    ViewSetView(0, &record);
+    const OneView oneView(ViewRecord{-4000, -4000, 8000, 8000, 0});
     const auto dirty = [] {
         std::vector<int> columns;
         for (int column = 0; column < kViewColumnCount; ++column)
@@ -660,8 +654,6 @@ TEST_F(EntityPoolTest, SettledStepsRepaintTheDrawnAndTheNewPlace)
     EntityInvalidate(now);
     EXPECT_FALSE(marked.empty());
     EXPECT_EQ(marked, dirty());
-    std::copy(std::begin(views), std::end(views), g_aViews);
-    g_uViewsInUse = inUse;
 }
 
 TEST_F(EntityPoolTest, RemoveFreesTheRecordOnce)
