@@ -36,7 +36,7 @@ RainPattern RainPatternOf(int rainOverlay)
 
 int32_t RainPhase(const RainPattern& rain, uint32_t frames)
 {
-    return rain.period != 0 ? static_cast<int32_t>(frames % static_cast<uint32_t>(rain.period)) : 0;
+    return rain.length != 0 ? static_cast<int32_t>(frames % static_cast<uint32_t>(rain.length)) : 0;
 }
 
 void PaletteApplyGloom(const uint8_t (*pSource)[4], int gloom, uint8_t (*pOut)[4])

@@ -28,12 +28,15 @@ constexpr int32_t kLargeScreenMinWidth = 800;   // a buffer at least this wide i
 constexpr int kGloomLevelCount = 3;             // weather gloom 0 (none) to 2
 constexpr int kRainOverlayCount = 3;            // 0 none, 1 light, 2 heavy
 
-// The rain overlay's streaks, the same on every path: a display pixel
-// (column, row, rows counted from the top) is a streak's where
-// (column + row / 2 + phase) % period is 0 and (row / length) % 2 is 0, the
-// phase being the presenter's frame count % period (it stands while the
-// game is paused); such a pixel takes the mean of its colour and the rain's,
-// rounded down. Overlay 0 has no streaks (period 0).
+// The rain overlay's streaks, the same on every path: slanting lines, one
+// every `period` columns, where (column + row / 2) % period is 0 (rows
+// counted from the top of the display), cut into dashes `length` rows long
+// with as many between them. The dashes fall along their lines, two rows
+// down and a column left each frame: the phase is the presenter's frame
+// count % length (it stands while the game is paused), and a line's pixel
+// is a dash's where ((row + 2 * (length - phase)) / length) % 2 is 0. Such a
+// pixel takes the mean of its colour and the rain's, rounded down. Overlay
+// 0 has no streaks (period 0).
 struct RainPattern {
     int period;
     int length;
@@ -45,7 +48,8 @@ RainPattern RainPatternOf(int rainOverlay);
 int32_t RainPhase(const RainPattern& rain, uint32_t frames);
 inline bool RainStreakAt(const RainPattern& rain, int32_t phase, int32_t column, int32_t row)
 {
-    return rain.period != 0 && (column + row / 2 + phase) % rain.period == 0 && (row / rain.length) % 2 == 0;
+    return rain.period != 0 && (column + row / 2) % rain.period == 0 &&
+           ((row + 2 * (rain.length - phase)) / rain.length) % 2 == 0;
 }
 
 // A picture the presenter can draw (the park map): RGBA, rows top first.
