@@ -266,6 +266,8 @@ private:
     Quad m_LastMainQuad = {};
     Rain m_MainRain = {};                 // the rain the main view is drawn with
     Rain m_LastMainRain = {};
+    Rain m_MainDrawRain = {};             // the rain its program lays over it (none when baked in)
+    bool m_bMainTextureBaked = false;     // its texture holds the streaks
     FrameDamage m_Redrawn;                // where this frame drew (or will draw) the main view
     FrameDamage m_Over;                   // where this frame drew over the main view
     FrameDamage m_LastOver;               // the same of the last frame
@@ -279,7 +281,7 @@ private:
         uint64_t bits[4] = {};            // a bit for each palette index
     };
     std::vector<BlockIndices> m_aMainBlockIndices;   // the indices each block of it holds, bands top first
-    std::vector<uint32_t> m_aMainRun;     // scratch: a part of the colours uploaded
+    std::vector<uint32_t> m_aMainRun;     // scratch: a part of the colours uploaded, or all with the streaks
     uint32_t m_aMainPalette[256] = {};    // the palette it was drawn with, as colours
 
     // The interface pass (see BeginInterfacePass).

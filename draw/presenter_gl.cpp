@@ -120,6 +120,7 @@ bool GameViewPresenter::SetGL(bool on)
     m_uPaletteTexture = MakeTexture();
     m_uMainTexture = MakeTexture();
     m_iMainTextureWidth = m_iMainTextureHeight = 0;
+    m_bMainTextureBaked = false;
     m_bLastKept = false;
     m_iIndexTextureWidth = m_iIndexTextureHeight = 0;
     m_iColourTextureWidth = m_iColourTextureHeight = 0;
@@ -564,7 +565,17 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
     const int32_t sourceHeight = target.height >> target.zoomShift;
     m_MainQuad = {x, y, width, height};
     m_MainRain = rain;
-    const bool whole = sourceWidth != m_iMainTextureWidth || sourceHeight != m_iMainTextureHeight;
+    // A view shown pixel for pixel over the whole device takes its streaks
+    // into its texture and is drawn by the plain program (which a software
+    // renderer draws several times faster); otherwise the rain program lays
+    // them over it as it draws. A texture that held streaks is filled anew
+    // when they are no longer baked into it.
+    const bool baked = rain.overlay != 0 && x == 0.0f && y == 0.0f && sourceWidth == m_iDeviceWidth &&
+                       sourceHeight == m_iDeviceHeight && width == static_cast<float>(sourceWidth) &&
+                       height == static_cast<float>(sourceHeight);
+    m_MainDrawRain = baked ? Rain{} : rain;
+    const bool whole = sourceWidth != m_iMainTextureWidth || sourceHeight != m_iMainTextureHeight ||
+                       (m_bMainTextureBaked && !baked);
     // Streaks that moved (or came, or went) are all over the view: it is
     // drawn whole, as the CPU path draws it every frame. While the game is
     // paused they stand, and only what changed is drawn.
@@ -615,7 +626,7 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
         // blocks.
         int32_t runLeft = -1, runRight = -1;
         const auto upload = [&] {
-            if (runLeft >= 0 && !whole)
+            if (runLeft >= 0 && !whole && !baked)
                 UploadMainRunGL(sourceWidth, bandTop, bandBottom, runLeft, runRight);
             runLeft = -1;
         };
@@ -668,12 +679,29 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
         }
         upload();
     }
+    if (baked) {
+        // The streaks, the CPU path's, over a copy of the kept colours.
+        m_aMainRun = m_aMainColours;
+        const RainPattern pattern = RainPatternOf(rain.overlay);
+        for (int32_t row = 0; row < sourceHeight; ++row) {
+            const int32_t first = (pattern.period - (row / 2) % pattern.period) % pattern.period;
+            if (first >= sourceWidth || !RainStreakAt(pattern, rain.phase, first, row))
+                continue;
+            auto* out = reinterpret_cast<uint8_t*>(&m_aMainRun[static_cast<size_t>(row) * sourceWidth]);
+            for (int32_t column = first; column < sourceWidth; column += pattern.period)
+                for (int c = 0; c < 3; ++c)
+                    out[column * 4 + c] = static_cast<uint8_t>((out[column * 4 + c] + kRainColour[c]) / 2);
+        }
+    }
+    const uint32_t* pTexels = baked ? m_aMainRun.data() : m_aMainColours.data();
     if (whole) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sourceWidth, sourceHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     m_aMainColours.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sourceWidth, sourceHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pTexels);
         m_iMainTextureWidth = sourceWidth;
         m_iMainTextureHeight = sourceHeight;
+    } else if (baked) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, sourceWidth, sourceHeight, GL_RGBA, GL_UNSIGNED_BYTE, pTexels);
     }
+    m_bMainTextureBaked = baked;
     m_bMainViewShown = true;
     if (m_bPartial) {
         m_aNewly.clear();
@@ -682,7 +710,7 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
         return;
     }
     m_Redrawn.MarkAll();
-    DrawFrameQuadGL(UseFrameProgramGL(false, m_MainRain), x, y, width, height);
+    DrawFrameQuadGL(UseFrameProgramGL(false, m_MainDrawRain), x, y, width, height);
 }
 
 void GameViewPresenter::UploadMainRunGL(int32_t sourceWidth, int32_t top, int32_t bottom, int32_t left, int32_t right)
@@ -710,7 +738,7 @@ void GameViewPresenter::DrawMainViewRectsGL(const std::vector<DamageRect>& rects
     GLint buffer = 0;   // the quad's vertices are in memory
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLProgram& program = UseFrameProgramGL(false, m_MainRain);
+    const GLProgram& program = UseFrameProgramGL(false, m_MainDrawRain);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_uMainTexture);
     g_pEngine->SetBoundTexture(m_uMainTexture);

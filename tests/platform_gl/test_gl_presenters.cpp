@@ -36,7 +36,8 @@ struct Shown {
 };
 
 // One frame: the device, the park's view, the HUD's small view over it (a
-// width of 0: none), the rain, the gloom and the frames counted before it.
+// width of 0: none), the rain, the gloom, the frames counted before it and
+// a pixel of the park's view that changed (-1 none).
 struct Frame {
     const char* what;
     int32_t deviceWidth;
@@ -46,6 +47,7 @@ struct Frame {
     int rain;
     int gloom;
     uint32_t frames;
+    int32_t changedPixel = -1;
 };
 
 class GLPresenters : public HeadlessGLTest {
@@ -91,6 +93,8 @@ protected:
         uint8_t palette[256][4];
         Palette(frame.gloom, palette);
         std::vector<uint8_t> park = Pixels(frame.view, 3, 0);
+        if (frame.changedPixel >= 0)
+            park[static_cast<size_t>(frame.changedPixel)] ^= 0x55;
         const DrawTarget view = {park.data(), 0, 0, frame.view.targetWidth, frame.view.targetHeight, 3,
                                  frame.view.zoomShift};
         if (parkView)
@@ -303,6 +307,7 @@ TEST_F(GLPresenterWindow, FramesDrawnWhereTheyChangedShowWhatTheCPUPathShowsInTh
         {"paused", false, [](Frame&) {}},
         {"paused still", false, [](Frame&) {}},
         {"a small view opens over the park", false, [](Frame& f) { f.small = kRideView; }},
+        {"the park changes under the standing streaks", false, [](Frame& f) { f.changedPixel = 40 * 163 + 77; }},
         {"running again", true, [](Frame&) {}},
         {"heavy rain", true, [](Frame& f) { f.rain = 2; f.gloom = 2; }},
         {"the window made taller", true, [](Frame& f) { f.deviceWidth = 110; f.deviceHeight = 200; f.view.width = 110.0f; f.view.height = 200.0f; }},
@@ -310,6 +315,9 @@ TEST_F(GLPresenterWindow, FramesDrawnWhereTheyChangedShowWhatTheCPUPathShowsInTh
         {"the small view closes", false, [](Frame& f) { f.small = kNoSmallView; }},
         {"the rain goes", true, [](Frame& f) { f.rain = 0; }},
         {"clear again", true, [](Frame& f) { f.gloom = 0; }},
+        {"rain in the tall window", true, [](Frame& f) { f.rain = 1; }},
+        {"the window as it was", true, [](Frame& f) { f.deviceWidth = 160; f.deviceHeight = 100; f.view.width = 160.0f; f.view.height = 100.0f; }},
+        {"the rain goes at once", true, [](Frame& f) { f.rain = 0; }},
     };
     // The CPU path's pictures first (one presenter at a time), then the
     // window's.
