@@ -303,21 +303,23 @@ int PlaceLoadedDesign(int32_t keepCash)
 // ---- Side streets: room for flat rides and stalls off the walk ----
 
 // A street the player lays off the walk when the avenue has no room left:
-// so many tiles long, over free, owned, level land at the walk's height with
-// so many tiles of it on either side (a flat ride stands two tiles back, its
-// doors between; the largest reach four tiles further). The longest that
+// so many tiles long over free, owned, level land at the walk's height, with
+// free, owned land either side: the two tiles nearest it level with it (a
+// stall beside it, a flat ride's doors, its first tile), the rest as they lie
+// (a larger ride takes what of it is level). The longest and widest that
 // fits anywhere is taken, nearest the gate first.
 struct StreetShape {
     int length, band;
 };
-constexpr std::array<StreetShape, 3> kStreetShapes = {{{12, 6}, {9, 6}, {6, 5}}};
+constexpr std::array<StreetShape, 5> kStreetShapes = {{{12, 6}, {9, 6}, {9, 4}, {6, 4}, {5, 3}}};
+constexpr int kStreetLevelBand = 2;
 
-bool FreeLevelAt(int tx, int ty, int height)
+bool FreeLevelAt(int tx, int ty, int height, bool level = true)
 {
-    if (UseOf(tx, ty) != TileUse::Free)
+    if (UseOf(tx, ty, level) != TileUse::Free)
         return false;
     const MapElement* surface = MapGetSurfaceElement(Units(tx), Units(ty));
-    return surface->baseHeight == height && SurfaceWaterLevel(*surface) * 2 <= surface->baseHeight;
+    return (!level || surface->baseHeight == height) && SurfaceWaterLevel(*surface) * 2 <= surface->baseHeight;
 }
 
 // A tile of a street: `along` it from its first tile, `across` it to the side.
@@ -345,7 +347,8 @@ bool FindSideStreet(ParkSideStreet* street)
                 bool fits = UseOf(place.Tx(shape.length, 0), place.Ty(shape.length, 0)) != TileUse::Walk;
                 for (int a = 0; a < shape.length && fits; ++a)
                     for (int c = -shape.band; c <= shape.band && fits; ++c)
-                        fits = FreeLevelAt(place.Tx(a, c), place.Ty(a, c), path->baseHeight);
+                        fits = FreeLevelAt(place.Tx(a, c), place.Ty(a, c), path->baseHeight,
+                                           std::abs(c) <= kStreetLevelBand);
                 if (!fits)
                     continue;
                 *street = {place.x, place.y, place.Tx(shape.length - 1, 0), place.Ty(shape.length - 1, 0),
