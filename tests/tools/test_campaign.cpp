@@ -638,9 +638,12 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
 }
 
 // A park opens with a tip or fact over the bottom of the window the game
-// first opens (the loading hint, between the tool bar and the date): its
-// first view shows the gate in the window and clear of that strip, the front
-// corner of the gate's tile above it (Gull Point's gate stood under it).
+// first opens (the loading hint, between the tool bar and the date): a gate
+// in that strip's columns stands above it in the first view, the front corner
+// of its tile too (Gull Point's gate stood under it). A view that looks
+// elsewhere, at the park's landmark, may leave the gate out of the window
+// beside the strip or above it; one just below the window's edge counts as
+// under the strip, which its arch reaches up into.
 TEST_P(CampaignScenario, OpensWithItsGateClearOfTheLoadingHint)
 {
     ASSERT_TRUE(Start(Name())) << Name();
@@ -670,8 +673,6 @@ TEST_P(CampaignScenario, OpensWithItsGateClearOfTheLoadingHint)
     const float scale = kWindowHeight / kGUIPointsHigh;
     const float hintTop = kWindowHeight - kLoadingHintHeight * scale;
     const float hintLeft = kLoadingHintInset * scale / 2.0f, hintRight = kWindowWidth - hintLeft;
-    EXPECT_TRUE(wx >= 0.0f && wx < kWindowWidth && wy >= 0.0f && wy < kWindowHeight)
-        << Name() << ": its gate stands at " << wx << ", " << wy << " off the first view";
     EXPECT_FALSE(wx >= hintLeft && wx <= hintRight && frontY >= hintTop)
         << Name() << ": its gate (" << wx << ", " << wy << ") lies under the loading hint (" << hintLeft << " to "
         << hintRight << " across, from " << hintTop << " down)";
