@@ -2,6 +2,7 @@
 // and the per-concern update functions that PersonsUpdate dispatches to.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -360,15 +361,26 @@ bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
     if (count == 1) {
         chosen = __builtin_ctz(accepted);
     } else if (goalX >= 0 && (r & 7) != 0) {
+        // The nearest of the options, a tie going to a later one by its own
+        // random bit (option i's is bit 8 + i). Which way wins is as random
+        // as the guests' ways, so the four directions are weighed without a
+        // branch: each distance, each comparison and each take is a select.
+        const int dx = p.tileX - goalX;
+        const int dy = p.tileY - goalY;
+        static_assert(kMapDirectionStepX[0] == -32 && kMapDirectionStepY[1] == 32 && kMapDirectionStepX[2] == 32
+                      && kMapDirectionStepY[3] == -32);
+        const int dist[4] = {std::abs(dx - 32) + std::abs(dy), std::abs(dx) + std::abs(dy + 32),
+                             std::abs(dx + 32) + std::abs(dy), std::abs(dx) + std::abs(dy - 32)};
         int best = 0x7FFFFFFF;
-        int i = 0;
-        for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1)), ++i) {
-            const int d = __builtin_ctz(w);
-            const int dist = std::abs(p.tileX + kMapDirectionStepX[d] - goalX) + std::abs(p.tileY + kMapDirectionStepY[d] - goalY);
-            if (dist < best || (dist == best && ((r >> (8 + i)) & 1) != 0)) {
-                best = dist;
-                chosen = d;
-            }
+        uint32_t tie = r >> 8; // the next option's bit in bit 0
+        chosen = 0;
+#pragma GCC unroll 4
+        for (int d = 0; d < 4; ++d) {
+            const uint32_t option = accepted >> d & 1u;
+            const uint32_t take = option & (static_cast<uint32_t>(dist[d] < best) | (static_cast<uint32_t>(dist[d] == best) & tie));
+            best = take != 0 ? dist[d] : best;
+            chosen = take != 0 ? d : chosen;
+            tie >>= option;
         }
     } else {
         // Wander: any way but back (one at least, as count is two or more),
@@ -517,7 +529,31 @@ inline bool GuestRideStillOpen(uint8_t ride)
     return ride < kRideCapacity && GuestRideUsable(g_ParkState.park.rides[ride]);
 }
 void GuestChooseGoal(Entity& e);
-bool GuestRideGoalTile(uint8_t ride, int32_t* x, int32_t* y); // the tile a guest walks to for a ride
+// The tile a guest walks to for a ride: the entrance of the ride's first
+// station that has one, else its first station's start; false when it has
+// neither, or for no ride. Inline, and its choice made without a branch:
+// every tile centre of a guest with a goal asks it, of rides (with
+// entrances) and stalls (without) alike.
+inline bool GuestRideGoalTile(uint8_t rideIndex, int32_t* x, int32_t* y)
+{
+    if (rideIndex == kNoRide)
+        return false;
+    const RideRecord& ride = g_ParkState.park.rides[rideIndex];
+    // The four entrances in one read: the lowest station whose entrance is
+    // not null holds the lowest zero bit; with none, the last (null) one is
+    // read, and the start is taken.
+    static_assert(kRideStationCount == 4 && kRideTileNull == 0xFFFF && std::endian::native == std::endian::little);
+    uint64_t entrances;
+    __builtin_memcpy(&entrances, ride.stationEntrances, sizeof entrances);
+    const unsigned lowest = static_cast<unsigned>(__builtin_ctzll(~entrances | uint64_t{1} << 63)) & ~15u;
+    const uint16_t entrance = static_cast<uint16_t>(entrances >> lowest);
+    const uint16_t tile = entrance != kRideTileNull ? entrance : ride.stationStarts[0];
+    if (tile == kRideTileNull)
+        return false;
+    *x = (tile & 0xFF) * 32;
+    *y = (tile >> 8) * 32;
+    return true;
+}
 void GuestJoinQueue(Entity& e, uint8_t ride, int station);
 void GuestArriveAtRide(Entity& e, const MapElement& entrance);
 void GuestRideTick(Entity& e);        // states 3, 4 and 7
