@@ -321,6 +321,7 @@ struct PersonAround {
     MapElement* way[4];   // PersonNeighbour(e, here, d)
     uint8_t ways;         // bit d: way[d] is not null
     uint8_t wayIsCurrent; // bit d: way[d] is what PersonCurrentElement finds once the person heads there
+    uint8_t plainPaths;   // bit d: way[d] is a path and no queue (PathIsQueue)
 };
 void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* around);
 // Chooses a way on from the tile centre toward (goalX, goalY), or at random
@@ -335,13 +336,13 @@ int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY
 // The same among the ways PersonLookAround found from here.
 int PersonWalkOn(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, NeighbourFilter accept);
 bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
+// The set bits of a four-bit mask of directions.
+inline constexpr uint8_t kPersonWayCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 // The same among the ways of around that are set in accepted (bit d for
 // way[d]), which the filter took already. Inline: the tile centre's walk
 // takes it, and the filter's mask stays in registers.
 [[gnu::always_inline]] inline int PersonWalkAmong(Entity& e, const PersonAround& around, uint8_t accepted, int32_t goalX, int32_t goalY)
 {
-    // The set bits of a four-bit mask of directions.
-    static constexpr uint8_t kDirectionCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
     EntityPerson& p = e.person;
     if (IsStaff(e)) {
         for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
@@ -354,7 +355,7 @@ bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
         return -1;
     // The options are the accepted directions in rising order; option i is
     // the i-th of them.
-    const int count = kDirectionCount[accepted & 0x0F];
+    const int count = kPersonWayCount[accepted & 0x0F];
     const int back = p.direction ^ 2;
     const uint32_t r = RandomNext();
     int chosen = -1;
@@ -386,7 +387,7 @@ bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
         // Wander: any way but back (one at least, as count is two or more),
         // the remainder by each count's own divisor, a multiply.
         const uint8_t ahead = static_cast<uint8_t>(accepted & ~(1 << back));
-        const uint32_t forward = kDirectionCount[ahead & 0x0F];
+        const uint32_t forward = kPersonWayCount[ahead & 0x0F];
         const uint32_t draw = r >> 8;
         uint32_t pick = forward == 1 ? 0 : (forward == 2 ? draw % 2 : (forward == 3 ? draw % 3 : draw % 4));
         uint8_t w = ahead;
@@ -397,18 +398,25 @@ bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
     PersonHeadTo(e, chosen, *around.way[chosen]);
     return chosen;
 }
+// The ways of around set in asked (bit d for way[d]) that accept(e, element)
+// takes, as a NeighbourFilter would answer.
+template <typename Accept>
+[[gnu::always_inline]] inline uint8_t PersonWaysAccepted(const Entity& e, const PersonAround& around, uint8_t asked, Accept accept)
+{
+    uint8_t accepted = 0;
+    for (uint8_t w = asked; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
+        const int d = __builtin_ctz(w);
+        if (accept(e, static_cast<const MapElement&>(*around.way[d])))
+            accepted = static_cast<uint8_t>(accepted | 1 << d);
+    }
+    return accepted;
+}
 // PersonWalkOn with a filter the caller's compiler sees: accept(e, element)
 // as a NeighbourFilter would answer it.
 template <typename Accept>
 inline int PersonWalkOnThrough(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, Accept accept)
 {
-    uint8_t accepted = 0;
-    for (uint8_t w = around.ways; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
-        const int d = __builtin_ctz(w);
-        if (accept(static_cast<const Entity&>(e), static_cast<const MapElement&>(*around.way[d])))
-            accepted = static_cast<uint8_t>(accepted | 1 << d);
-    }
-    return PersonWalkAmong(e, around, accepted, goalX, goalY);
+    return PersonWalkAmong(e, around, PersonWaysAccepted(e, around, around.ways, accept), goalX, goalY);
 }
 // Breadth-first over the walkable elements accept lets the walker (a person,
 // or a record standing for one) step onto, from its stored tile (toward
@@ -546,8 +554,9 @@ inline bool GuestRideGoalTile(uint8_t rideIndex, int32_t* x, int32_t* y)
     uint64_t entrances;
     __builtin_memcpy(&entrances, ride.stationEntrances, sizeof entrances);
     const unsigned lowest = static_cast<unsigned>(__builtin_ctzll(~entrances | uint64_t{1} << 63)) & ~15u;
-    const uint16_t entrance = static_cast<uint16_t>(entrances >> lowest);
-    const uint16_t tile = entrance != kRideTileNull ? entrance : ride.stationStarts[0];
+    const uint32_t entrance = static_cast<uint16_t>(entrances >> lowest);
+    const uint32_t none = 0u - static_cast<uint32_t>(entrance == kRideTileNull); // all ones when no entrance
+    const uint32_t tile = (entrance & ~none) | (ride.stationStarts[0] & none);
     if (tile == kRideTileNull)
         return false;
     *x = (tile & 0xFF) * 32;
