@@ -327,26 +327,6 @@ bool GuestLowOnCash(const EntityPerson& p)
     return !NoMoney() && p.cash < kGuestCashLow;
 }
 
-bool GuestRideGoalTile(uint8_t rideIndex, int32_t* x, int32_t* y)
-{
-    if (rideIndex == kNoRide)
-        return false;
-    const RideRecord& ride = g_ParkState.park.rides[rideIndex];
-    // StationWithEntrance's answer in one read of the four entrances: the
-    // lowest station whose entrance is not null holds the lowest zero bit.
-    static_assert(kRideStationCount == 4 && kRideTileNull == 0xFFFF && std::endian::native == std::endian::little);
-    uint64_t entrances;
-    std::memcpy(&entrances, ride.stationEntrances, sizeof entrances);
-    const uint16_t tile = entrances != ~uint64_t{0}
-                              ? static_cast<uint16_t>(entrances >> (__builtin_ctzll(~entrances) & ~15))
-                              : ride.stationStarts[0];
-    if (tile == kRideTileNull)
-        return false;
-    *x = TileXOf(tile);
-    *y = TileYOf(tile);
-    return true;
-}
-
 namespace {
 
 [[gnu::always_inline]] inline bool HasPressingNeed(const EntityPerson& p)

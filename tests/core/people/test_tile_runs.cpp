@@ -121,7 +121,8 @@ TEST_F(TileRunsTest, TheReadersByFourAndEightBytesAskAsTheFindAsks)
 // The look-around from a tile centre, with its quick compares, finds on
 // every side what the one-side-at-a-time find finds, and says the way is
 // the element stood on after the step exactly when no walkable element
-// comes before it in its run: over random runs of paths flat and sloped at
+// comes before it in its run, and a plain path (no queue) exactly when it
+// is one: over random runs of paths flat and sloped at
 // and near the edge's height, entrances, ghosts, other types, and runs the
 // store's end cuts off.
 TEST_F(TileRunsTest, TheLookAroundIsTheFindOneSideAtATime)
@@ -178,6 +179,8 @@ TEST_F(TileRunsTest, TheLookAroundIsTheFindOneSideAtATime)
             const MapElement* way = PersonNeighbour(walker, &here, d);
             ASSERT_EQ(around.way[d], way) << "round " << round << " direction " << d;
             EXPECT_EQ((around.ways >> d & 1) != 0, way != nullptr) << "round " << round << " direction " << d;
+            const bool plain = way != nullptr && way->GetType() == MapElementType::Footpath && !PathIsQueue(*way);
+            EXPECT_EQ((around.plainPaths >> d & 1) != 0, plain) << "round " << round << " direction " << d;
             if (way == nullptr)
                 continue;
             bool before = false;
