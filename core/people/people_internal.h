@@ -496,7 +496,6 @@ void GuestWalkPlan(Entity& e, uint32_t now);
 // A planned walker stepped as before takes the plain step its plan holds
 // (with QUARNBY_WALK_CHECK: EntityWalkPass).
 void GuestWalkCheckStep(Entity& e);
-bool GuestWantsToLeave(const Entity& e);
 // A need at or above this presses: the guest looks for its remedy, and a
 // pressing nausea shows in its face and its walk.
 constexpr uint8_t kNeedPressing = 180;
@@ -525,6 +524,19 @@ inline bool GuestOutOfMoney(const EntityPerson& p)
         return false; // it can take out more
     // Nothing left, or what is left pays for no ride, meal or drink.
     return p.cash <= 0 || (g_iGuestCheapestPrice >= 0 && p.cash < g_iGuestCheapestPrice);
+}
+// What ends a visit (the pacing of guest_needs.cpp): unhappiness, exhaustion,
+// money that buys nothing more, or its whole length.
+constexpr uint8_t kGuestUnhappy = 40;
+constexpr uint8_t kGuestExhausted = 40;
+constexpr uint16_t kGuestLongestVisit = 1536; // needs steps: twelve months of 128 steps, a game year and a half
+constexpr uint16_t kGuestVisitSpread = 255;   // up to two months more, each guest its own share by its number
+// Inline: every tile centre on a plain path asks it.
+inline bool GuestWantsToLeave(const Entity& e)
+{
+    const EntityPerson& p = e.person;
+    return p.happiness < kGuestUnhappy || p.energy < kGuestExhausted || GuestOutOfMoney(p)
+        || p.timeInPark >= kGuestLongestVisit + (e.index & kGuestVisitSpread);
 }
 // A ride that exists, stands open and has not broken down.
 inline bool GuestRideUsable(const RideRecord& ride)
