@@ -61,14 +61,17 @@ std::array<uint64_t, 4> s_aRidesInUse{}; // bit r: record r was in use when list
 
 void RidesInUseList()
 {
-    const RideRecord* rides = g_ParkState.park.rides;
-    for (size_t word = 0; word < s_aRidesInUse.size(); ++word) {
-        const size_t first = word * 64;
+    // Each word's records from its last down, its bit 0 shifted in last.
+    static_assert(kRideCapacity == 4 * 64 - 1);
+    const auto word = [](const RideRecord* first, int count) {
         uint64_t bits = 0;
-        for (size_t r = std::min(first + 64, kRideCapacity); r-- > first;)
-            bits = bits << 1 | uint64_t{RideExists(rides[r])};
-        s_aRidesInUse[word] = bits;
-    }
+#pragma GCC unroll 8
+        for (int i = count - 1; i >= 0; --i)
+            bits = bits << 1 | uint64_t{RideExists(first[i])};
+        return bits;
+    };
+    const RideRecord* rides = g_ParkState.park.rides;
+    s_aRidesInUse = {word(rides, 64), word(rides + 64, 64), word(rides + 128, 64), word(rides + 192, 63)};
     s_bRidesListed = true;
 }
 
