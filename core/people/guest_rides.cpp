@@ -303,9 +303,10 @@ void GuestRidesPrepare()
     g_bGuestCashMachineOpen = false;
     g_iGuestCheapestPrice = -1;
     const bool noneIsStall = RideTypeClass(kRideTypeNull) != kRideClassRide;
-    for (size_t i = 0; i < kRideCapacity; ++i) {
+    std::fill(std::begin(s_aRideIsStall), std::end(s_aRideIsStall), noneIsStall);
+    for (size_t i = RideNextInUse(0); i < kRideCapacity; i = RideNextInUse(static_cast<int>(i) + 1)) {
         const RideRecord& ride = g_ParkState.park.rides[i];
-        s_aRideIsStall[i] = RideExists(ride) ? RideTypeClass(ride.type) != kRideClassRide : noneIsStall;
+        s_aRideIsStall[i] = RideTypeClass(ride.type) != kRideClassRide;
         if (!RideUsable(ride))
             continue;
         s_aOpenRides[s_iOpenRideCount++] = static_cast<uint8_t>(i);
