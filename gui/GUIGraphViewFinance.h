@@ -30,6 +30,8 @@ public:
         m_fRangeSpan = span;
     }
     void SetBottomAligned(bool on) { m_bBottomAligned = on; }
+    Vector2 GetMargins() const { return m_vMargins; }
+    Vector2 GetOffset() const { return m_vOffset; }
 
     void PlotValueHistory() const;
     void PlotByteHistory() const;

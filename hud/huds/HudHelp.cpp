@@ -41,6 +41,15 @@ bool IsLive(GUIObject* object)
         }
     return false;
 }
+
+// The object and every parent above it are drawn.
+bool IsShown(GUIObject* object)
+{
+    for (GUIObject* up = object; up != nullptr; up = up->GetParent())
+        if (!up->GetCanDraw())
+            return false;
+    return true;
+}
 } // namespace
 
 HudHelp::HudHelp()
@@ -73,6 +82,17 @@ void HudHelp::CancelPress()
 
 bool HudHelp::Update(float dt)
 {
+    // A bubble goes with its control: when the control's window closes (or
+    // the control is hidden) the bubble does not stay over the park.
+    if (m_pShownFor != nullptr) {
+        HudLayout* box = g_pHudLayoutManager != nullptr ? g_pHudLayoutManager->FindType(kLayoutHelpBox) : nullptr;
+        if (box == nullptr || box->IsClosed()) {
+            m_pShownFor = nullptr;
+        } else if (!IsLive(m_pShownFor) || !IsShown(m_pShownFor)) {
+            m_pShownFor = nullptr;
+            CloseHelpBox();
+        }
+    }
     if (m_bHoldPending) {
         if (!IsLive(m_pElement)) {
             CancelPress();
@@ -105,6 +125,7 @@ void HudHelp::ShowHelp()
     if (HudLayout* box = g_pHudLayoutManager->CreateWithText(kLayoutHelpBox, text, false)) {
         box->PlayInAnim("InstantInAnim");
         box->ShowAtObject(control, entry->mode, static_cast<float>(entry->gap));
+        m_pShownFor = control;
     }
     // The long press that asked for help does not also work the control.
     if (!HudPointerInterface() && control != nullptr && g_pEngine != nullptr)

@@ -45,6 +45,7 @@ private:
     bool m_bHoldPending = false;
     std::string m_sElementName;
     GUIObject* m_pElement = nullptr;   // not owned; checked before use
+    GUIObject* m_pShownFor = nullptr;  // the control of the open bubble; not owned, checked before use
     int32_t m_bShowNow = 0;
 };
 

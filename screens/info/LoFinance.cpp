@@ -733,6 +733,15 @@ void LoFinance::BuildGraph()
     FinishPage(kGraphPageHeight);
 }
 
+void LoFinance::OnScreenResized()
+{
+    FramedWindow::OnScreenResized();
+    if (m_pGraph != nullptr && m_iTab >= kFinanceTabCashGraph && m_iTab <= kFinanceTabProfitGraph) {
+        const GraphPage& page = kGraphPages[m_iTab - kFinanceTabCashGraph];
+        ApplyGraphScale(m_Labels, m_pGraph, page.offsetFactor, page.fromZero);
+    }
+}
+
 void LoFinance::UpdateGraphValue()
 {
     if (m_pGraphValue == nullptr || m_pRecord == nullptr)

@@ -45,6 +45,9 @@ public:
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnTouchEnded(int slot, const Vector2& position) override;
     void OnScrollWheel(float dx, float dy) override;
+    // The window is fitted to the new screen; a graph takes the new GUI
+    // scale at once (its margins are pixels), paused or not.
+    void OnScreenResized() override;
     GUIObject* GetFocusObject() override;
     bool OwnsObject(GUIObject* object) override;
     void SetTab(int tab, int a, int b) override;

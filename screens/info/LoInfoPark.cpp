@@ -318,6 +318,9 @@ void LoInfoPark::OnScreenResized()
     if (g_pHudTemplates == nullptr)
         return;
     g_pHudTemplates->FitWindowToScreenAlt(m_Parts);
+    // A graph takes the new GUI scale at once (its margins are pixels).
+    if (m_pGraph != nullptr && (m_iTab == kParkTabRating || m_iTab == kParkTabGuests))
+        ApplyGraphScale(m_Labels, m_pGraph, 1.0f, true);
     if (m_iTab != kParkTabView || Content() == nullptr)
         return;
     const float w = Content()->GetWidth();

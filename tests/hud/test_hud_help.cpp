@@ -124,3 +124,22 @@ TEST_F(HudHelpTest, InThePointerInterfaceARestingPointerShowsHelp)
     g_pHudHelp->OnGUIEvent(control, kGUIEventTouchLeave);
     EXPECT_EQ(box->GetAnimState(), kAnimClose);
 }
+
+// A help goes with its control: a control hidden (its window closed) sends
+// its help out at once, not after the help's five seconds.
+TEST_F(HudHelpTest, TheHelpGoesWithItsControl)
+{
+    game->SetTouchScreenUIOn(false);
+    hud->SetPointerInterface(false);
+    g_pHudHelp->OnGUIEvent(control, kGUIEventToolTipShow);
+    Frame();
+    HudLayout* box = layouts().FindType(kLayoutHelpBox);
+    ASSERT_NE(box, nullptr);
+    Frames(3);
+    ASSERT_EQ(layouts().FindType(kLayoutHelpBox), box);
+    EXPECT_NE(box->GetAnimState(), kAnimClose);   // shown while its control is
+    control->SetCanDraw(false);
+    Frame();
+    HudLayout* after = layouts().FindType(kLayoutHelpBox);
+    EXPECT_TRUE(after == nullptr || after->GetAnimState() == kAnimClose || after->IsClosed());
+}

@@ -708,3 +708,30 @@ TEST_F(LoFinanceTest, AfterAResizeTheTitleRowStandsBelowTheTopBar)
     EXPECT_LE(rowMax.y, barMin.y);
     EXPECT_GE(rowMin.y, 0.0f);
 }
+
+// The graph's margins are pixels: a new screen size (a new GUI scale) gives
+// them at once, so the line stays on the labels' scale while the game is
+// paused and no refresh comes.
+TEST_F(LoFinanceTest, AGraphFollowsANewScreenSizeAtOnce)
+{
+    for (int i = 0; i < 2; ++i)
+        money->record.profitHistory[i] = -548;
+    LoFinance* window = OpenWindow(kFinanceTabProfitGraph);
+    ASSERT_NE(window, nullptr);
+    auto* graph = GUIGraphViewFinance::Cast(window->GetGraph());
+    ASSERT_NE(graph, nullptr);
+    const GraphLabels& labels = window->GetGraphLabels();
+    ASSERT_GT(labels.marginY, 0.0f);
+    const float before = engine->GetGUIScale();
+    BEConfig* config = engine->GetConfig();
+    config->fContentScale = 2.0f;   // the screen twice as large, each point two pixels
+    config->iScreenWidth = 960;
+    config->iScreenHeight = 640;
+    hud->OnResize(960, 640);
+    const float after = engine->GetGUIScale();
+    ASSERT_NE(before, after);
+    ASSERT_EQ(Open<LoFinance>(kLayoutFinance), window);
+    EXPECT_FLOAT_EQ(graph->GetMargins().y, labels.marginY * after);
+    EXPECT_FLOAT_EQ(graph->GetOffset().y, labels.marginY * 3.0f * after);
+    EXPECT_FLOAT_EQ(graph->GetOffset().x, labels.marginX * after);
+}
