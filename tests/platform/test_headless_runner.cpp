@@ -10,16 +10,20 @@
 
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/base/file_system.h"
+#include "core/base/game_command.h"
 #include "core/files/park_file_load.h"
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/park_state.h"
 #include "core/objects/object_slots.h"
 #include "core/people/guests.h"
+#include "core/rides/rides.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
 #include "core/text/text.h"
 #include "core/world/entity_pool.h"
+#include "core/world/entrances.h"
+#include "core/world/map.h"
 #include "draw/presenter.h"
 #include "draw/sprite.h"
 #include "draw/viewport.h"
@@ -811,6 +815,95 @@ TEST_F(HeadlessRunner, ANamedParkTheLoadWouldRefuseIsCheckedBeforeItsLoad)
         EXPECT_NE(m_sErr.find(told), std::string::npos) << m_sErr;
         EXPECT_NE(m_sOut.find("Title park"), std::string::npos) << m_sOut;
         EXPECT_EQ(log.Count("ParkFile: ghost.sv6 is refused"), 0) << "not loaded";
+    }
+}
+
+namespace {
+// Every element of the map that match takes is taken off it.
+template <typename Match>
+void RemoveEverywhere(Match match)
+{
+    for (int32_t y = 0; y < g_uMapSize * kMapTileUnits; y += kMapTileUnits)
+        for (int32_t x = 0; x < g_uMapSize * kMapTileUnits; x += kMapTileUnits)
+            while (MapElement* element = MapTileFind(x, y, match))
+                MapElementRemove(element);
+}
+} // namespace
+
+// A park file that is sound but lacks what a park is made of, each made from
+// the title park (its rides demolished by the game's command; its paths, or
+// its entrance, taken off the map): headless and under the HUD it loads and
+// plays on at the top speed, its guests with nowhere to walk or to go in,
+// and nothing breaks. (No warning tells the player what the park lacks.)
+TEST_F(HeadlessRunner, AParkWithoutRidesPathsOrAnEntrancePlaysOn)
+{
+    struct Case {
+        const char* file;
+        void (*strip)();
+    };
+    const Case cases[] = {
+        {"norides.sv6",
+         [] {
+             for (int ride = 0; ride < static_cast<int>(kRideCapacity); ++ride)
+                 if (RideExists(g_ParkState.park.rides[ride]))
+                     GameCommandExecute(kCommandDemolishRide, 0, 0, kCommandFlagApply | kCommandFlagFree, ride, 0, 0, 0);
+         }},
+        {"nopaths.sv6",
+         [] { RemoveEverywhere([](const MapElement& m) { return m.GetType() == MapElementType::Footpath; }); }},
+        {"noentrance.sv6",
+         [] {
+             RemoveEverywhere([](const MapElement& m) {
+                 return m.GetType() == MapElementType::Entrance && m.data[0] == kEntranceKindPark;
+             });
+             for (int16_t& x : g_ParkState.park.parkEntrances.x)
+                 x = static_cast<int16_t>(0x8000);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        {
+            BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+            g_pEngine = &engine;
+            std::FILE* out = std::tmpfile();
+            ASSERT_EQ(LinuxRunGame(LinuxOptions(), out, out, {kHeadlessDeviceWidth, kHeadlessDeviceHeight, false},
+                                   [&c](const LinuxOptions&, std::FILE*, std::FILE*) {
+                                       PlayFrames(150); // guests in the park
+                                       c.strip();
+                                       return SaveInGame(c.file) ? kHeadlessOk : kHeadlessFailed;
+                                   }),
+                      kHeadlessOk);
+            std::fclose(out);
+            g_pEngine = nullptr;
+        }
+        const std::string file = (m_root / "docs" / c.file).string();
+        LinuxOptions headless;
+        headless.openFile = file;
+        headless.frames = kFramesPer10000Ticks;
+        headless.speed = 3;
+        EXPECT_EQ(Run(headless), kHeadlessOk) << m_sErr;
+        EXPECT_NE(m_sOut.find("Opened " + file), std::string::npos) << m_sOut;
+        // The run's output gathers over the cases: one run of 10,000 ticks more each.
+        size_t ran = 0;
+        for (size_t at = m_sOut.find("10000 ticks"); at != std::string::npos; at = m_sOut.find("10000 ticks", at + 1))
+            ++ran;
+        EXPECT_EQ(ran, static_cast<size_t>(&c - cases) + 1) << m_sOut;
+
+        BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+        g_pEngine = &engine;
+        std::FILE* out = std::tmpfile();
+        LinuxOptions window;
+        window.openFile = file;
+        uint8_t played = 0;
+        EXPECT_EQ(LinuxRunGame(window, out, out, {320, 240, false, true},
+                               [&played](const LinuxOptions&, std::FILE*, std::FILE*) {
+                                   PlayFrames(kFramesPer10000Ticks / 5);
+                                   played = g_pGameManager->GetStatus()->state;
+                                   return kHeadlessOk;
+                               }),
+                  kHeadlessOk);
+        std::fclose(out);
+        g_pEngine = nullptr;
+        EXPECT_EQ(played, kTarnelStateParkGame) << "under the HUD it plays as a park";
     }
 }
 
