@@ -203,17 +203,20 @@ int ParkFileCheckBeforeLoad(const char* name, int folder, ParkFileJob job)
     CoreFileSystem* fs = g_pCoreFileSystem;
     // Its refusals are kept as a load's are (ParkFileLastFailure), with the
     // file layer's reason: the words of the refusal are the load's.
-    // A file that cannot be read (a folder of that name) cannot be opened, as for the load.
+    // A file the system cannot read (a folder of that name) cannot be opened,
+    // as for the load; an empty one is no park file.
     ParkFileFailureBegin();
     const int cannotOpen = game ? kParkFileErrorNoFile : kParkFileErrorNoFileLoad;
     CoreFileStream* stream = ParkFileOpenRead(name, folder);
-    if (stream == nullptr || FileLoadToMemory(fs, stream) == 0) {
+    const bool read = stream != nullptr && FileLoadToMemory(fs, stream) != 0;
+    if (stream == nullptr || (!read && FileLastError(fs) != 0)) {
         ParkFileFailureNote(cannotOpen);
         FileClose(fs, stream);
         return cannotOpen;
     }
     ParkFileHeader header = {};
-    bool ok = ParkFileVerifyChecksum(stream) != 0 && ParkChunkReadWhole(stream, &header, sizeof header) == sizeof header;
+    bool ok = read && ParkFileVerifyChecksum(stream) != 0 &&
+              ParkChunkReadWhole(stream, &header, sizeof header) == sizeof header;
     if (job == ParkFileJob::LoadGame)
         ok = ok && header.kind == kParkFileKindGame;
     else if (job == ParkFileJob::LoadScenario)
