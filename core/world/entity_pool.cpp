@@ -107,6 +107,15 @@ constexpr uint8_t kPersonsListId = static_cast<uint8_t>(EntityList::Persons);
     s_aWalkFar.push_back(static_cast<uint16_t>(slot));
 }
 
+// A plan's far ticks: the walker pushed once for each, its event's first.
+[[gnu::noinline]] void WalkFarPushPlan(size_t slot, bool dueFar, bool crossFar)
+{
+    if (dueFar)
+        s_aWalkFar.push_back(static_cast<uint16_t>(slot));
+    if (crossFar)
+        s_aWalkFar.push_back(static_cast<uint16_t>(slot));
+}
+
 // The ordered walker of `slot` due in tick `tick`, after the marked one.
 inline void WalkArm(size_t slot, uint32_t tick)
 {
@@ -678,6 +687,33 @@ template <bool kLitter = true>
     }
 }
 
+// MoveBucket<false> for a planned walker's step into another square, its
+// record's pool slot at hand: the chains' common case (its predecessor kept
+// is the chain's) in line, any other unlink as BucketUnlink takes it.
+[[gnu::noinline]] void WalkerUnlinkByWalk(Entity& entity, int bucket)
+{
+    BucketUnlink<false>(entity, bucket);
+}
+
+[[gnu::always_inline]] inline void WalkerMoveBucket(Entity& entity, size_t slot, int16_t x, int16_t y)
+{
+    const int oldBucket = EntityBucketOf(entity.x, entity.y);
+    const int newBucket = EntityBucketOf(x, y);
+    if (oldBucket == newBucket)
+        return;
+    const uint16_t index = static_cast<uint16_t>(slot);
+    const uint16_t previous = s_aPreviousInTile[slot];
+    const uint16_t next = entity.nextInTile;
+    if (IsPoolIndex(previous) && g_aEntities[previous].nextInTile == index) [[likely]] {
+        g_aEntities[previous].nextInTile = next;
+        if (IsPoolIndex(next))
+            s_aPreviousInTile[next] = previous;
+    } else {
+        WalkerUnlinkByWalk(entity, oldBucket);
+    }
+    BucketPush<false>(entity, newBucket);
+}
+
 // The same out of line, so that a step within a square saves no registers.
 [[gnu::noinline]] void ChangeSquares(Entity& entity, int16_t x, int16_t y)
 {
@@ -729,10 +765,11 @@ void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross)
         return;
     if (++s_uWalkPlans == 0)
         s_uWalkPlans = 1;
+    EntityWalkSlot& walk = g_aEntityWalk[slot];
     const bool ordered = WalkOrdered(slot);
-    if (g_aEntityWalk[slot].due != 0 && ordered) [[unlikely]]
+    if (walk.due != 0 && ordered) [[unlikely]]
         WalkDisarmPlan(slot); // a plan still running (a walker at its event or stepping has none)
-    g_aEntityWalk[slot] = {due, s_uWalkPassTick, cross, s_uWalkPlans};
+    walk = {due, s_uWalkPassTick, cross, s_uWalkPlans};
 #ifdef QUARNBY_WALK_CHECK
     s_aWalkPlanned[slot] = s_uWalkPassTick;
     s_aWalkPlannedX[slot] = entity.x;
@@ -741,13 +778,25 @@ void EntityWalkPlan(Entity& entity, uint32_t due, uint32_t cross)
     if (g_aEntityStepWaits[slot] == 0)
         EntityStepWait(slot);
     // Unmarked until the wheel brings its event round; an event whose tick
-    // was marked already is marked still.
-    if (ordered && due > s_uWalkMarkedTick && (cross == 0 || cross > s_uWalkMarkedTick)) {
-        WalkUnmark(slot);
-        WalkArm(slot, due);
-        if (cross != 0)
-            WalkArm(slot, cross);
-    }
+    // was marked already is marked still. As WalkUnmark and WalkArm, with
+    // its number's word and bit worked out once.
+    const uint32_t marked = s_uWalkMarkedTick;
+    if (!ordered || due <= marked || (cross != 0 && cross <= marked))
+        return;
+    const uint32_t order = g_aEntityWalkOrderOf[slot];
+    const uint32_t word = order / 64;
+    const uint64_t bit = uint64_t{1} << (order % 64);
+    g_aEntityWalkMarks[word] &= ~bit;
+    if (order > g_uEntityWalkCursor)
+        ++g_uEntityWalkMarksChanged;
+    const bool dueFar = due - marked >= kWalkWheel;
+    const bool crossFar = cross != 0 && cross - marked >= kWalkWheel;
+    if (!dueFar)
+        s_aWalkRows[due % kWalkWheel][word] |= bit;
+    if (cross != 0 && !crossFar)
+        s_aWalkRows[cross % kWalkWheel][word] |= bit;
+    if (dueFar || crossFar) [[unlikely]]
+        WalkFarPushPlan(slot, dueFar, crossFar);
 }
 
 void EntityWalkCross(Entity& entity)
@@ -770,7 +819,7 @@ void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now
     const uint32_t n = now - walk.from;
     const int16_t x = EntityStepsToward(entity.x, toX, n);
     const int16_t y = EntityStepsToward(entity.y, toY, n);
-    MoveBucket<false>(entity, x, y);
+    WalkerMoveBucket(entity, slot, x, y);
     entity.x = x;
     entity.y = y;
 #endif
@@ -781,10 +830,11 @@ void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now
         waits = 1;
     else
         EntityStepWait(slot);
-    // The next step into another square, when it comes before the event.
+    // The next step into another square, when it comes before the event
+    // (seldom: a walk from a square's edge to a tile centre stays in it).
     const int steps = std::min(EntityStepsInSquare(x, toX - x), EntityStepsInSquare(y, toY - y));
     walk.cross = 0;
-    if (steps < static_cast<int>(walk.due - now - 1)) {
+    if (steps < static_cast<int>(walk.due - now - 1)) [[unlikely]] {
         walk.cross = now + static_cast<uint32_t>(steps) + 1;
         WalkArm(slot, walk.cross);
     }

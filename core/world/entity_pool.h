@@ -281,21 +281,25 @@ inline void EntityPrefetchRecord(uint16_t slot)
     __builtin_prefetch(&g_aEntityWalk[slot]);
 }
 
-// The first marked order number from `order` on, or kEntityWalkOrders when none is.
-inline uint32_t EntityWalkNextMarked(uint32_t order)
+// The first marked order number from `order` on, or kEntityWalkOrders when
+// none is; *word and *bits: the mark word it lies in and that word's marks
+// from it on (the found number's the lowest), as the pass walks on by them.
+inline uint32_t EntityWalkMarksFrom(uint32_t order, uint32_t* word, uint64_t* bits)
 {
     const uint32_t end = g_uEntityWalkOrderEnd;
     if (order >= end)
         return kEntityWalkOrders;
-    uint32_t word = order / 64;
-    uint64_t bits = g_aEntityWalkMarks[word] & (~uint64_t{0} << (order % 64));
+    uint32_t w = order / 64;
+    uint64_t b = g_aEntityWalkMarks[w] & (~uint64_t{0} << (order % 64));
     const uint32_t endWord = (end + 63) / 64;
-    while (bits == 0) {
-        if (++word >= endWord)
+    while (b == 0) {
+        if (++w >= endWord)
             return kEntityWalkOrders;
-        bits = g_aEntityWalkMarks[word];
+        b = g_aEntityWalkMarks[w];
     }
-    return word * 64 + static_cast<uint32_t>(__builtin_ctzll(bits));
+    *word = w;
+    *bits = b;
+    return w * 64 + static_cast<uint32_t>(__builtin_ctzll(b));
 }
 
 // The pass of tick `now` over the person list: visit(person) for each in
@@ -344,13 +348,19 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
 #else
     // The next marked person's record is fetched while this one is visited;
     // it is the next one visited unless the visit marked, unmarked or
-    // renumbered one after it.
-    uint32_t ahead = EntityWalkNextMarked(g_uEntityWalkCursor + 1);
+    // renumbered one after it. The marks are read a word at a time: `bits`
+    // holds those of word `word` from the next person's number on, good
+    // while no visit changed a mark after the one visited.
+    uint32_t word = 0;
+    uint64_t bits = 0;
+    uint32_t ahead = EntityWalkMarksFrom(g_uEntityWalkCursor + 1, &word, &bits);
     for (uint32_t order = ahead; order < kEntityWalkOrders;) {
         g_uEntityWalkCursor = order;
         const uint16_t slot = g_aEntityWalkOrderSlot[order];
         Entity& entity = g_aEntities[slot];
-        ahead = EntityWalkNextMarked(order + 1);
+        bits &= bits - 1; // its own mark, the lowest
+        ahead = bits != 0 ? word * 64 + static_cast<uint32_t>(__builtin_ctzll(bits))
+                          : EntityWalkMarksFrom(word * 64 + 64, &word, &bits);
         if (ahead < kEntityWalkOrders)
             EntityPrefetchRecord(g_aEntityWalkOrderSlot[ahead]);
         const uint32_t marks = g_uEntityWalkMarksChanged;
@@ -364,7 +374,7 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
                 EntityWalkCatchUpIn(entity, slot, now);
             EntityWalkVisit(visit, entity, due != 0);
         }
-        order = marks == g_uEntityWalkMarksChanged ? ahead : EntityWalkNextMarked(g_uEntityWalkCursor + 1);
+        order = marks == g_uEntityWalkMarksChanged ? ahead : EntityWalkMarksFrom(g_uEntityWalkCursor + 1, &word, &bits);
     }
     EntityWalkPassEnd();
 #endif
