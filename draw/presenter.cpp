@@ -19,15 +19,6 @@ namespace {
 // Share of each colour channel kept at each gloom level, out of 256.
 constexpr int kGloomKeep[kGloomLevelCount] = {256, 208, 160};
 
-// Rain streaks: a pixel of the pattern every `period` along the diagonal,
-// streaks `length` rows long, moving with the frame count.
-struct RainPattern {
-    int period;
-    int length;
-};
-constexpr RainPattern kRain[kRainOverlayCount] = {{0, 0}, {24, 3}, {12, 5}};
-constexpr uint8_t kRainColour[3] = {200, 210, 230}; // red, green, blue
-
 void PutPixel(uint8_t* pOut, const uint8_t* pEntry)
 {
     pOut[0] = pEntry[2];
@@ -37,6 +28,16 @@ void PutPixel(uint8_t* pOut, const uint8_t* pEntry)
 }
 
 } // namespace
+
+RainPattern RainPatternOf(int rainOverlay)
+{
+    return kRainPatterns[std::clamp(rainOverlay, 0, kRainOverlayCount - 1)];
+}
+
+int32_t RainPhase(const RainPattern& rain, uint32_t frames)
+{
+    return rain.length != 0 ? static_cast<int32_t>(frames % static_cast<uint32_t>(rain.length)) : 0;
+}
 
 void PaletteApplyGloom(const uint8_t (*pSource)[4], int gloom, uint8_t (*pOut)[4])
 {
@@ -133,7 +134,7 @@ void GameViewPresenter::Present(const DrawTarget& target, const uint8_t (*pPalet
     if (target.pBits == nullptr || pPalette == nullptr || target.zoomShift > 3 || target.pitch < 0)
         return;
     if (m_bGL) {
-        PresentGL(target, pPalette, x, y, width, height, blend);
+        PresentGL(target, pPalette, x, y, width, height, rainOverlay, blend);
         return;
     }
     const int32_t sourceWidth = target.width >> target.zoomShift;
@@ -143,8 +144,8 @@ void GameViewPresenter::Present(const DrawTarget& target, const uint8_t (*pPalet
         return;
     const float rectTop = static_cast<float>(m_iDeviceHeight) - (y + height);
     const int32_t stride = sourceWidth + target.pitch;
-    const RainPattern rain = kRain[std::clamp(rainOverlay, 0, kRainOverlayCount - 1)];
-    const int32_t phase = rain.period != 0 ? static_cast<int32_t>(m_uFrames % static_cast<uint32_t>(rain.period)) : 0;
+    const RainPattern rain = RainPatternOf(rainOverlay);
+    const int32_t phase = RainPhase(rain, m_uFrames);
     // Every row samples the same source columns.
     std::vector<int32_t> sourceColumns(static_cast<size_t>(right - left));
     for (int32_t column = left; column < right; ++column)
@@ -160,12 +161,9 @@ void GameViewPresenter::Present(const DrawTarget& target, const uint8_t (*pPalet
             if (blend && index == kPaletteTransparent)
                 continue;
             PutPixel(pOut, pPalette[index]);
-            if (rain.period != 0) {
-                const bool streak = (column + row / 2 + phase) % rain.period == 0 && (row / rain.length) % 2 == 0;
-                if (streak)
-                    for (int c = 0; c < 3; ++c)
-                        pOut[c] = static_cast<uint8_t>((pOut[c] + kRainColour[c]) / 2);
-            }
+            if (RainStreakAt(rain, phase, column, row))
+                for (int c = 0; c < 3; ++c)
+                    pOut[c] = static_cast<uint8_t>((pOut[c] + kRainColour[c]) / 2);
         }
     }
 }

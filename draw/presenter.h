@@ -28,6 +28,30 @@ constexpr int32_t kLargeScreenMinWidth = 800;   // a buffer at least this wide i
 constexpr int kGloomLevelCount = 3;             // weather gloom 0 (none) to 2
 constexpr int kRainOverlayCount = 3;            // 0 none, 1 light, 2 heavy
 
+// The rain overlay's streaks, the same on every path: slanting lines, one
+// every `period` columns, where (column + row / 2) % period is 0 (rows
+// counted from the top of the display), cut into dashes `length` rows long
+// with as many between them. The dashes fall along their lines, two rows
+// down and a column left each frame: the phase is the presenter's frame
+// count % length (it stands while the game is paused), and a line's pixel
+// is a dash's where ((row + 2 * (length - phase)) / length) % 2 is 0. Such a
+// pixel takes the mean of its colour and the rain's, rounded down. Overlay
+// 0 has no streaks (period 0).
+struct RainPattern {
+    int period;
+    int length;
+};
+constexpr RainPattern kRainPatterns[kRainOverlayCount] = {{0, 0}, {24, 3}, {12, 5}};
+constexpr uint8_t kRainColour[3] = {200, 210, 230};   // red, green, blue
+// The pattern of an overlay (clamped to 0-2) and its phase at a frame count.
+RainPattern RainPatternOf(int rainOverlay);
+int32_t RainPhase(const RainPattern& rain, uint32_t frames);
+inline bool RainStreakAt(const RainPattern& rain, int32_t phase, int32_t column, int32_t row)
+{
+    return rain.period != 0 && (column + row / 2) % rain.period == 0 &&
+           ((row + 2 * (rain.length - phase)) / rain.length) % 2 == 0;
+}
+
 // A picture the presenter can draw (the park map): RGBA, rows top first.
 struct PresenterTexture {
     int32_t width;
@@ -130,13 +154,26 @@ private:
         int texture = -1;
         int palette = -1;
         int colour = -1;
+        int rain = -1;         // the rain programs': the streaks' pattern, phase and the device's height
+        int rainColour = -1;
+    };
+    // The rain a frame is drawn with (overlay 0: none, the phase 0).
+    struct Rain {
+        int overlay = 0;
+        int32_t phase = 0;
+        bool operator==(const Rain& other) const { return overlay == other.overlay && phase == other.phase; }
     };
 
     GameViewPresenter() = default;
     ~GameViewPresenter();
     // The GL path's Present and ShowBlank.
     void PresentGL(const DrawTarget& target, const uint8_t (*pPalette)[4], float x, float y, float width, float height,
-                   bool blend);
+                   int rainOverlay, bool blend);
+    // The rain of a frame drawn now with an overlay.
+    Rain RainNow(int rainOverlay) const;
+    // The program that draws a frame (blend: over what is drawn) with the
+    // rain, in use with its rain set.
+    const GLProgram& UseFrameProgramGL(bool blend, const Rain& rain);
     void ShowBlankGL();
     // The frame's pixels into the colour texture (through the palette) or
     // into the index texture and the palette into the palette texture.
@@ -154,7 +191,7 @@ private:
     // The main view in a window frame: its colours compared with the last
     // frame's, the changed row bands uploaded, and drawn where needed.
     void PresentMainViewGL(const DrawTarget& target, const uint8_t (*pPalette)[4], float x, float y, float width,
-                           float height);
+                           float height, const Rain& rain);
     // The window pixels a rectangle touches, a pixel more on each side.
     DamageRect WindowRect(float x0, float y0, float x1, float y1) const;
     // CoverWindowArea of window pixels.
@@ -193,7 +230,8 @@ private:
     uint32_t m_uFrames = 0;
     std::vector<uint8_t> m_aFrame;
     bool m_bGL = false;
-    GLProgram m_aGLPrograms[3];           // opaque, with index 0 showing through, and RGBA pictures
+    GLProgram m_aGLPrograms[5];           // opaque, with index 0 showing through, RGBA pictures, and the
+                                          // first two with the rain's streaks
     uint32_t m_uPictureTexture = 0;
     int32_t m_iPictureTextureWidth = 0;
     int32_t m_iPictureTextureHeight = 0;
@@ -226,6 +264,10 @@ private:
     int32_t m_iWindowHeight = 0;
     Quad m_MainQuad = {};                 // where the main view is drawn
     Quad m_LastMainQuad = {};
+    Rain m_MainRain = {};                 // the rain the main view is drawn with
+    Rain m_LastMainRain = {};
+    Rain m_MainDrawRain = {};             // the rain its program lays over it (none when baked in)
+    bool m_bMainTextureBaked = false;     // its texture holds the streaks
     FrameDamage m_Redrawn;                // where this frame drew (or will draw) the main view
     FrameDamage m_Over;                   // where this frame drew over the main view
     FrameDamage m_LastOver;               // the same of the last frame
@@ -239,7 +281,7 @@ private:
         uint64_t bits[4] = {};            // a bit for each palette index
     };
     std::vector<BlockIndices> m_aMainBlockIndices;   // the indices each block of it holds, bands top first
-    std::vector<uint32_t> m_aMainRun;     // scratch: a part of the colours uploaded
+    std::vector<uint32_t> m_aMainRun;     // scratch: a part of the colours uploaded, or all with the streaks
     uint32_t m_aMainPalette[256] = {};    // the palette it was drawn with, as colours
 
     // The interface pass (see BeginInterfacePass).

@@ -3,7 +3,9 @@
 // renderer draws that several milliseconds a 1080p frame faster than a
 // second, dependent lookup in the shader. A frame over what is drawn
 // already goes as a luminance texture of palette indices, looked up in a
-// 256 x 1 palette texture, index 0 discarded.
+// 256 x 1 palette texture, index 0 discarded. In the rain each of the two is
+// drawn by a program of its own that lays the streaks over the frame's
+// colours as it draws them (the CPU path's pattern and rounding, exactly).
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -16,10 +18,14 @@
 #include "draw/presenter.h"
 
 namespace {
-constexpr const char* kProgramNames[3] = {"TextureCopy", "8Bit_v3", "TextureUniColor"};
+constexpr int kProgramCount = 5;
+constexpr const char* kProgramNames[kProgramCount] = {"TextureCopy", "8Bit_v3", "TextureUniColor", "RainTextureCopy",
+                                                      "Rain8Bit"};
 constexpr int kColourProgram = 0;
 constexpr int kIndexProgram = 1;
 constexpr int kPictureProgram = 2;
+constexpr int kRainColourProgram = 3;
+constexpr int kRainIndexProgram = 4;
 constexpr int kPaletteUnit = 1;
 static_assert(kPaletteSize == 256, "the main view's palette is kept as 256 colours");
 // The main view's indices are compared in bands of rows, row by row, then in
@@ -90,7 +96,7 @@ bool GameViewPresenter::SetGL(bool on)
     }
     if (m_bGL)
         return true;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kProgramCount; ++i) {
         GLProgram& entry = m_aGLPrograms[i];
         entry.program = g_pEngine != nullptr ? g_pEngine->CreateShaderProgram(kProgramNames[i]) : 0;
         if (entry.program == 0) {
@@ -105,6 +111,8 @@ bool GameViewPresenter::SetGL(bool on)
         entry.texture = glGetUniformLocation(entry.program, "u_Texture");
         entry.palette = glGetUniformLocation(entry.program, "u_Palette");
         entry.colour = glGetUniformLocation(entry.program, "u_Color");
+        entry.rain = glGetUniformLocation(entry.program, "u_Rain");
+        entry.rainColour = glGetUniformLocation(entry.program, "u_RainColour");
     }
     m_uIndexTexture = MakeTexture();
     m_uColourTexture = MakeTexture();
@@ -112,6 +120,7 @@ bool GameViewPresenter::SetGL(bool on)
     m_uPaletteTexture = MakeTexture();
     m_uMainTexture = MakeTexture();
     m_iMainTextureWidth = m_iMainTextureHeight = 0;
+    m_bMainTextureBaked = false;
     m_bLastKept = false;
     m_iIndexTextureWidth = m_iIndexTextureHeight = 0;
     m_iColourTextureWidth = m_iColourTextureHeight = 0;
@@ -164,8 +173,31 @@ void GameViewPresenter::ShowBlankGL()
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+GameViewPresenter::Rain GameViewPresenter::RainNow(int rainOverlay) const
+{
+    Rain rain;
+    rain.overlay = std::clamp(rainOverlay, 0, kRainOverlayCount - 1);
+    rain.phase = RainPhase(RainPatternOf(rain.overlay), m_uFrames);
+    return rain;
+}
+
+const GameViewPresenter::GLProgram& GameViewPresenter::UseFrameProgramGL(bool blend, const Rain& rain)
+{
+    const int index = rain.overlay == 0 ? (blend ? kIndexProgram : kColourProgram)
+                                        : (blend ? kRainIndexProgram : kRainColourProgram);
+    const GLProgram& program = m_aGLPrograms[index];
+    g_pEngine->UseProgram(program.program);
+    if (rain.overlay != 0) {
+        const RainPattern pattern = RainPatternOf(rain.overlay);
+        glUniform4f(program.rain, static_cast<float>(pattern.period), static_cast<float>(pattern.length),
+                    static_cast<float>(rain.phase), static_cast<float>(m_iDeviceHeight));
+        glUniform3f(program.rainColour, kRainColour[0], kRainColour[1], kRainColour[2]);
+    }
+    return program;
+}
+
 void GameViewPresenter::PresentGL(const DrawTarget& target, const uint8_t (*pPalette)[4], float x, float y,
-                                  float width, float height, bool blend)
+                                  float width, float height, int rainOverlay, bool blend)
 {
     const int32_t sourceWidth = target.width >> target.zoomShift;
     const int32_t sourceHeight = target.height >> target.zoomShift;
@@ -176,7 +208,7 @@ void GameViewPresenter::PresentGL(const DrawTarget& target, const uint8_t (*pPal
     if (m_bWindowFrame && !m_bMainViewShown && !m_Interface.IsRecording() && !blend && x <= 0.0f && y <= 0.0f &&
         x + width >= static_cast<float>(m_iWindowWidth) && y + height >= static_cast<float>(m_iWindowHeight) &&
         glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE) {
-        PresentMainViewGL(target, pPalette, x, y, width, height);
+        PresentMainViewGL(target, pPalette, x, y, width, height, RainNow(rainOverlay));
         return;
     }
     CoverWindowArea(x, y, x + width, y + height);
@@ -184,12 +216,11 @@ void GameViewPresenter::PresentGL(const DrawTarget& target, const uint8_t (*pPal
         UploadIndicesGL(target, sourceWidth, sourceHeight, pPalette);
     else
         UploadColoursGL(target, sourceWidth, sourceHeight, pPalette);
-    DrawFrameQuadGL(m_aGLPrograms[blend ? kIndexProgram : kColourProgram], x, y, width, height);
+    DrawFrameQuadGL(UseFrameProgramGL(blend, RainNow(rainOverlay)), x, y, width, height);
 }
 
 void GameViewPresenter::DrawFrameQuadGL(const GLProgram& program, float x, float y, float width, float height)
 {
-    g_pEngine->UseProgram(program.program);
     const GLboolean blending = glIsEnabled(GL_BLEND);
     glDisable(GL_BLEND);
     DrawQuadGL(program, 0.0f, 0.0f, 1.0f, 1.0f, x, y, width, height);
@@ -524,16 +555,31 @@ void GameViewPresenter::EndWindowFrame()
     m_Interface.End(m_bInterfaceRecorded && m_bLastKept);
     std::swap(m_Over, m_LastOver);
     m_LastMainQuad = m_MainQuad;
+    m_LastMainRain = m_MainRain;
 }
 
 void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_t (*pPalette)[4], float x, float y,
-                                          float width, float height)
+                                          float width, float height, const Rain& rain)
 {
     const int32_t sourceWidth = target.width >> target.zoomShift;
     const int32_t sourceHeight = target.height >> target.zoomShift;
     m_MainQuad = {x, y, width, height};
-    const bool whole = sourceWidth != m_iMainTextureWidth || sourceHeight != m_iMainTextureHeight;
-    if (!(m_MainQuad == m_LastMainQuad) || whole)
+    m_MainRain = rain;
+    // A view shown pixel for pixel over the whole device takes its streaks
+    // into its texture and is drawn by the plain program (which a software
+    // renderer draws several times faster); otherwise the rain program lays
+    // them over it as it draws. A texture that held streaks is filled anew
+    // when they are no longer baked into it.
+    const bool baked = rain.overlay != 0 && x == 0.0f && y == 0.0f && sourceWidth == m_iDeviceWidth &&
+                       sourceHeight == m_iDeviceHeight && width == static_cast<float>(sourceWidth) &&
+                       height == static_cast<float>(sourceHeight);
+    m_MainDrawRain = baked ? Rain{} : rain;
+    const bool whole = sourceWidth != m_iMainTextureWidth || sourceHeight != m_iMainTextureHeight ||
+                       (m_bMainTextureBaked && !baked);
+    // Streaks that moved (or came, or went) are all over the view: it is
+    // drawn whole, as the CPU path draws it every frame. While the game is
+    // paused they stand, and only what changed is drawn.
+    if (!(m_MainQuad == m_LastMainQuad) || !(m_MainRain == m_LastMainRain) || whole)
         m_bPartial = false;
 
     uint32_t colours[kPaletteSize];
@@ -580,7 +626,7 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
         // blocks.
         int32_t runLeft = -1, runRight = -1;
         const auto upload = [&] {
-            if (runLeft >= 0 && !whole)
+            if (runLeft >= 0 && !whole && !baked)
                 UploadMainRunGL(sourceWidth, bandTop, bandBottom, runLeft, runRight);
             runLeft = -1;
         };
@@ -633,12 +679,29 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
         }
         upload();
     }
+    if (baked) {
+        // The streaks, the CPU path's, over a copy of the kept colours.
+        m_aMainRun = m_aMainColours;
+        const RainPattern pattern = RainPatternOf(rain.overlay);
+        for (int32_t row = 0; row < sourceHeight; ++row) {
+            const int32_t first = (pattern.period - (row / 2) % pattern.period) % pattern.period;
+            if (first >= sourceWidth || !RainStreakAt(pattern, rain.phase, first, row))
+                continue;
+            auto* out = reinterpret_cast<uint8_t*>(&m_aMainRun[static_cast<size_t>(row) * sourceWidth]);
+            for (int32_t column = first; column < sourceWidth; column += pattern.period)
+                for (int c = 0; c < 3; ++c)
+                    out[column * 4 + c] = static_cast<uint8_t>((out[column * 4 + c] + kRainColour[c]) / 2);
+        }
+    }
+    const uint32_t* pTexels = baked ? m_aMainRun.data() : m_aMainColours.data();
     if (whole) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sourceWidth, sourceHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     m_aMainColours.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sourceWidth, sourceHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pTexels);
         m_iMainTextureWidth = sourceWidth;
         m_iMainTextureHeight = sourceHeight;
+    } else if (baked) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, sourceWidth, sourceHeight, GL_RGBA, GL_UNSIGNED_BYTE, pTexels);
     }
+    m_bMainTextureBaked = baked;
     m_bMainViewShown = true;
     if (m_bPartial) {
         m_aNewly.clear();
@@ -647,7 +710,7 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
         return;
     }
     m_Redrawn.MarkAll();
-    DrawFrameQuadGL(m_aGLPrograms[kColourProgram], x, y, width, height);
+    DrawFrameQuadGL(UseFrameProgramGL(false, m_MainDrawRain), x, y, width, height);
 }
 
 void GameViewPresenter::UploadMainRunGL(int32_t sourceWidth, int32_t top, int32_t bottom, int32_t left, int32_t right)
@@ -675,8 +738,7 @@ void GameViewPresenter::DrawMainViewRectsGL(const std::vector<DamageRect>& rects
     GLint buffer = 0;   // the quad's vertices are in memory
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLProgram& program = m_aGLPrograms[kColourProgram];
-    g_pEngine->UseProgram(program.program);
+    const GLProgram& program = UseFrameProgramGL(false, m_MainDrawRain);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_uMainTexture);
     g_pEngine->SetBoundTexture(m_uMainTexture);

@@ -636,7 +636,7 @@ float GUIManager::GetGUIScale() const
     case 3:
     case 5:
     case kDeviceDesktopWindow:
-        return WindowHeight() / 320.0f * config.fUIScale;
+        return WindowHeight() / kGUIPointsHigh * config.fUIScale;
     default:
         return config.fContentScale;
     }
@@ -654,12 +654,12 @@ float GUIManager::GetTextureScale(const DataTexture* texture) const
         return content;
     case 3:
     case 5:
-        return WindowHeight() / 320.0f / 2.25f * config.fUIScale;
+        return WindowHeight() / kGUIPointsHigh / 2.25f * config.fUIScale;
     case kDeviceDesktopWindow: {
         if (texture == nullptr)
             return 1.0f;
         // The pictures grow with the UI scale as the views they fill do.
-        const float f = WindowHeight() / 320.0f * config.fUIScale;
+        const float f = WindowHeight() / kGUIPointsHigh * config.fUIScale;
         if ((variant != 1 && variant != 3) || content < 2.0f)
             return f;
         if (variant == 3)

@@ -34,6 +34,7 @@ constexpr int kGUIExpressionPiece = 128;    // bytes of one expression piece, te
 // Deepest nesting of layout elements: a template that copies itself would
 // otherwise recurse until every slot is used.
 constexpr int kGUILoadingDepth = 64;
+constexpr float kGUIPointsHigh = 320.0f;    // a window's (or a large device's) height in GUI points at UI scale 1
 
 // Type numbers of the registered GUI classes (0-10 the engine's, 11-29 the HUD's).
 enum GUIObjectTypeId : int32_t {

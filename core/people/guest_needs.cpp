@@ -48,7 +48,6 @@ constexpr uint16_t kTextThoughtFirst = 1480;
 constexpr uint8_t kSpriteTypeWalking = 0;
 constexpr uint8_t kSpriteTypeQueuing = 1;
 constexpr uint8_t kSpriteTypeSitting = 2;
-constexpr uint8_t kQueueLong = 16;        // needs steps (about 2,000 ticks) before a wait feels long
 constexpr int8_t kHotDay = 25;            // degrees from which guests grow thirsty faster
 
 // The bits of the carried-items word that name foods and drinks.

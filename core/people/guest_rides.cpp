@@ -820,13 +820,18 @@ bool Occupy(Entity& e, RideRecord& ride)
 }
 
 // A guest who waits for a seat waits on while its timer runs, then backs
-// out through the queue, tired of waiting.
-void WaitOn(EntityPerson& p)
+// out through the queue, tired of waiting: it gives the ride up as one
+// whose line stood still does (GuestOutOfPatience), thinking the line too
+// long, and does not choose it again while the thought is fresh.
+void WaitOn(Entity& e)
 {
-    if (p.stateTimer > 0)
+    EntityPerson& p = e.person;
+    if (p.stateTimer > 0) {
         --p.stateTimer;
-    else
-        p.state = kStateWalking;
+        return;
+    }
+    p.state = kStateWalking;
+    GuestThink(e, kThoughtLineTooLong, p.currentRide);
 }
 
 [[gnu::noinline]] void GiveUpBrokenDown(Entity& e)
@@ -838,7 +843,7 @@ void WaitOn(EntityPerson& p)
 [[gnu::noinline]] void OccupyOrWait(Entity& e, RideRecord& ride)
 {
     if (!Occupy(e, ride))
-        WaitOn(e.person);
+        WaitOn(e);
 }
 
 // A car with a free seat was found: the guest holds the seat and walks to it.
@@ -846,7 +851,7 @@ void WaitOn(EntityPerson& p)
 {
     EntityPerson& p = e.person;
     if (!VehicleReserveSeat(car, e.index)) {
-        WaitOn(p);
+        WaitOn(e);
         return;
     }
     p.rideVehicle = car.index;
@@ -894,7 +899,7 @@ void WaitOn(EntityPerson& p)
     }
     Entity* car = VehicleFindSeat(p.currentRide, p.currentStation & 3);
     if (car == nullptr)
-        WaitOn(p);
+        WaitOn(e);
     else
         TakeSeat(e, *car);
 }

@@ -424,7 +424,9 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
     if (p.goalRide != kNoRide && !GuestRideStillOpen(p.goalRide))
         p.goalRide = kNoRide;
     if (p.state == kStateWalking && here->GetType() == MapElementType::Footpath) {
-        if (PathIsQueue(*here) && here->data[3] == p.goalRide) {
+        // A queue that no ride's entrance ends names no ride (255), as does a
+        // guest with no goal: such a guest walks over it, it does not join it.
+        if (PathIsQueue(*here) && here->data[3] == p.goalRide && p.goalRide != kNoRide) {
             GuestJoinQueue(e, p.goalRide, (here->data[1] >> 4) & 7);
         } else if (!PathIsQueue(*here)) {
             GuestPassPathItems(e, *here);
@@ -497,11 +499,34 @@ bool QueueBlocked(const Entity& e)
 } // namespace
 
 namespace {
+// A guest whose wait has passed its patience leaves the line: it is out of
+// the queue, turns back toward the queue's mouth and walks out as any
+// guest on a queue walks, and it gives the ride up with the thought that
+// the line was too long, which keeps it from choosing the ride again while
+// the thought is fresh (as after a full line).
+[[gnu::noinline]] void GiveUpQueue(Entity& e)
+{
+    EntityPerson& p = e.person;
+    const uint8_t ride = p.currentRide;
+    PersonQueueRemove(&e);
+    p.state = kStateWalking;
+    p.goalRide = kNoRide;
+    p.stepsToGoal = 0;
+    GuestThink(e, kThoughtLineTooLong, ride);
+    const int back = p.direction ^ 2;
+    if (const MapElement* way = PersonNeighbour(e, back); way != nullptr)
+        PersonHeadTo(e, back, *way);
+}
+
 // A queuing guest steps on unless the guest ahead is too close. Held back on
 // its way onto the entrance, it is there: it waits for a seat where it
 // stands, in the line of those waiting, and walks to its car from there.
 [[gnu::noinline]] void QueueStep(Entity& e)
 {
+    if (GuestOutOfPatience(e.person)) {
+        GiveUpQueue(e);
+        return;
+    }
     if (QueueBlocked(e)) {
         const MapElement* next = PersonCurrentElement(e);
         if (next != nullptr && IsRideEntranceOf(*next, e.person.currentRide))

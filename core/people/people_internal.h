@@ -516,6 +516,18 @@ inline bool GuestRideStillOpen(uint8_t ride)
 {
     return ride < kRideCapacity && GuestRideUsable(g_ParkState.park.rides[ride]);
 }
+// Needs steps (about 2,000 ticks) in a queue before the wait feels long: from
+// then on it wears the guest's mood down a point a step.
+constexpr uint8_t kQueueLong = 16;
+// A guest waits in line until its wait passes its patience: the wait that
+// feels long and a quarter of its happiness, which that wait wears down
+// (a content guest of 192 gives up after some 55 steps, 7,000 ticks; an
+// unhappy one sooner). A line moves well within it (the parks' waits are a
+// few steps): only one that stands still, or hardly moves, is given up.
+inline bool GuestOutOfPatience(const EntityPerson& p)
+{
+    return p.queueTime >= kQueueLong + p.happiness / 4;
+}
 void GuestChooseGoal(Entity& e);
 bool GuestRideGoalTile(uint8_t ride, int32_t* x, int32_t* y); // the tile a guest walks to for a ride
 void GuestJoinQueue(Entity& e, uint8_t ride, int station);

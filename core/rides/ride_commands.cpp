@@ -309,6 +309,11 @@ void GameCommandSetRideStatus(int32_t, int32_t, GameCommandFlags flags, int32_t 
     if (status != kRideStatusClosed && record->status != status) {
         if ((record->lifecycleFlags & kRideFlagBrokenDown) != 0)
             return Fail(cost, kTextBrokenDown);
+        // The entrance check looks only at the stations there are: a ride
+        // created and never built (by a park's maker, a damaged save, a
+        // player's script) would pass it with none.
+        if (!RideHasStation(*record))
+            return Fail(cost, kTextRideNotBuilt);
         if (RideCheckEntrancesAndExits(ride) == 0 || !RideTrackCircuitChecks(ride))
             return Fail(cost, g_uErrorMessageId);
     }

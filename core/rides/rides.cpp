@@ -17,12 +17,14 @@
 #include <cstring>
 #include <iterator>
 
+#include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/invalidate.h"
 #include "core/byte_order.h"
 #include "core/objects/object_slots.h"
 #include "core/park/date.h"
 #include "core/rides/track_tables.h"
 #include "core/park_state.h"
+#include "core/rides/maze.h"
 #include "core/rides/ride_figures.h"
 #include "core/rides/rides_internal.h"
 #include "core/rides/track_checks.h"
@@ -225,6 +227,12 @@ void RideCheckOptionsAfterLoad()
             ride.operatingMode = RideTypeRowGet(ride.type).defaultMode;
         if (ride.musicStyle >= kMusicStyleCount)
             ride.musicStyle = 0;
+        // No ride opens before it is built; one that a damaged file holds open
+        // without a station has nothing for a guest to ride.
+        if (ride.status != kRideStatusClosed && !RideHasStation(ride)) {
+            DebugLog("Rides: ride %d has no station; it is closed", static_cast<int>(&ride - g_ParkState.park.rides));
+            ride.status = kRideStatusClosed;
+        }
     }
 }
 
@@ -317,6 +325,17 @@ void RideUpdateMaxTrains(int ride)
     record->minCarsPerTrain = minCars;
     record->maxCarsPerTrain = maxCars;
     ScreenRefreshRequest(kRefreshRide, ride);
+}
+
+bool RideHasStation(const RideRecord& ride)
+{
+    // A maze keeps station 0 at its first tile's height after its last tile goes.
+    if (ride.type == kMazeRideType && ride.mazeTileCount == 0)
+        return false;
+    for (uint16_t start : ride.stationStarts)
+        if (start != kRideTileNull)
+            return true;
+    return false;
 }
 
 int RideCheckEntrancesAndExits(int ride)

@@ -97,6 +97,10 @@ void RideUpdateMaxTrains(int ride);
 // 1 when the type needs no entrances or every station has both; else 0 with
 // error 1146 (no entrance) or 1147 (no exit).
 int RideCheckEntrancesAndExits(int ride);
+// Whether the ride has been built: a station (a flat ride's square, a stall's
+// one piece, a coaster's platform), or for a maze at least one tile. A ride
+// without one has nothing to open and is refused with kTextRideNotBuilt.
+bool RideHasStation(const RideRecord& ride);
 // Whether an entrance or exit on the tile at (x, y), facing `direction` (0-3,
 // its element direction), opens onto the side of station `station` of the ride
 // where guests and mechanics can step between it and the platform: the tile
@@ -120,6 +124,7 @@ constexpr uint16_t kTextCannotCreateRide = 988;
 constexpr uint16_t kTextNoEntrance = 1146;
 constexpr uint16_t kTextNoExit = 1147;
 constexpr uint16_t kTextEntranceMustFaceStation = 3490;
+constexpr uint16_t kTextRideNotBuilt = 3485;
 constexpr uint16_t kTextBrokenDown = 1796;
 constexpr uint16_t kTextCannotChange = 3359;
 // The titles of a refused status change, by the status asked for: the

@@ -91,19 +91,6 @@ GameCommandFlags EditorFree() { return IsScenarioEditor() ? kCommandFlagFree : 0
 int PathTypeArgument() { return g_uPathSelectedType + 128 * s_tool.queueMode; }
 int ScreenDirection(int mapDirection) { return (mapDirection + g_uViewRotation) & 3; }
 
-// The land's 5-bit slope as the slope byte of a path lying on it (8: unsuitable).
-uint8_t PathSlopeOfLand(uint8_t landSlope)
-{
-    switch (landSlope & 0x1F) {
-    case 0: return 0;
-    case 3: return 6;
-    case 6: return 7;
-    case 9: return 5;
-    case 12: return 4;
-    default: return 8;
-    }
-}
-
 void ClearSelection()
 {
     MapSelectionInvalidate();

@@ -186,6 +186,19 @@ inline bool PathIsPlainFlat(const MapElement& path)
 {
     return path.GetType() == MapElementType::Footpath && !PathIsQueue(path) && !PathIsSloped(path);
 }
+// The land's 5-bit slope as the slope byte of a path lying on it (4 + the
+// direction it rises to; 8: unsuitable).
+inline uint8_t PathSlopeOfLand(uint8_t landSlope)
+{
+    switch (landSlope & 0x1F) {
+    case 0: return 0;
+    case 3: return 6;
+    case 6: return 7;
+    case 9: return 5;
+    case 12: return 4;
+    default: return 8;
+    }
+}
 // Edge height of a path towards direction d (base height units).
 inline int PathEdgeHeight(const MapElement& path, int d)
 {

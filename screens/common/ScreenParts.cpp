@@ -1,6 +1,7 @@
 // The screens' small building pieces.
 #include "screens/common/ScreenParts.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -328,4 +329,125 @@ void PlaceNewInfoWindow(HudLayout& window, HudWindowParts parts, bool offToolbar
     g_pHudTemplates->ClampWindowToScreenY(parts);
     if (offToolbar)
         g_pHudTemplates->ClampWindowOffToolbar(parts);
+}
+
+std::string DescriptionBesideObjective(const char* description, const char* objective)
+{
+    constexpr const char* kSpace = " \t\n";
+    std::string text = description != nullptr ? description : "";
+    std::string words = objective != nullptr ? objective : "";
+    words.erase(words.find_last_not_of(kSpace) + 1);
+    words.erase(0, words.find_first_not_of(kSpace) == std::string::npos ? words.size() : words.find_first_not_of(kSpace));
+    text.erase(text.find_last_not_of(kSpace) + 1);
+    if (words.empty())
+        return text;
+    size_t end = text.size();
+    // The sentence's own mark after the objective's words, when they have none.
+    if (end > 0 && std::strchr(".!?", text[end - 1]) != nullptr && std::strchr(".!?", words.back()) == nullptr)
+        --end;
+    if (end < words.size() || text.compare(end - words.size(), words.size(), words) != 0)
+        return text;
+    // The words are a sentence of their own: the text's start, or a space
+    // after the sentence before them.
+    const size_t start = end - words.size();
+    const size_t before = start > 0 ? text.find_last_not_of(kSpace, start - 1) : std::string::npos;
+    if (start > 0 && (before == start - 1 || (before != std::string::npos && std::strchr(".!?", text[before]) == nullptr)))
+        return text;
+    text.erase(start);
+    text.erase(text.find_last_not_of(kSpace) + 1);
+    return text;
+}
+
+namespace {
+struct ClearBox {
+    float x0, y0, x1, y1;
+    bool Meets(const ClearBox& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
+};
+
+bool Under(GUIObject* object, GUIObject* ancestor)
+{
+    for (GUIObject* up = object; up != nullptr; up = up->GetParent())
+        if (up == ancestor)
+            return true;
+    return false;
+}
+
+ClearBox UnitBoundsOf(GUIObject* object, float scale)
+{
+    Vector2 min;
+    Vector2 max;
+    object->GetBounds(min, max, false);
+    return {min.x / scale, min.y / scale, max.x / scale, max.y / scale};
+}
+} // namespace
+
+uint64_t PlaceBoxClear(GUIObject* box, const std::vector<GUIObject*>& keepClear, uint64_t last)
+{
+    GUIManager* gui = GUIManager::FromEngine();
+    if (box == nullptr || gui == nullptr)
+        return 0;
+    const float scale = HudGUIScale();
+    // What the box keeps clear of: the drawn buttons and the objects given.
+    std::vector<ClearBox> taken;
+    for (int layer = 0; layer < gui->GetLayerCount(); ++layer)
+        for (int slot = 0; slot <= gui->GetHighestSlot(layer); ++slot) {
+            GUIObject* other = gui->GetObjectAt(layer, slot);
+            if (other == nullptr || other->IsDestroyed() || dynamic_cast<GUIButton*>(other) == nullptr ||
+                !other->IsTouchable() || !IsDrawn(other) || other->GetMasterAlpha() <= 0.01f || Under(other, box))
+                continue;
+            taken.push_back(UnitBoundsOf(other, scale));
+        }
+    for (GUIObject* object : keepClear)
+        if (object != nullptr && !object->IsDestroyed() && IsDrawn(object))
+            taken.push_back(UnitBoundsOf(object, scale));
+    const Vector2 screen = ScreenSizeUnits();
+    const Vector2 half{box->GetWidth() / 2.0f, box->GetHeight() / 2.0f};
+    // A key of all that the place depends on (FNV-1a over the floats).
+    uint64_t key = 1469598103934665603ull;
+    const auto mix = [&key](float value) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        key = (key ^ bits) * 1099511628211ull;
+    };
+    mix(screen.x);
+    mix(screen.y);
+    mix(half.x);
+    mix(half.y);
+    for (const ClearBox& other : taken) {
+        mix(other.x0);
+        mix(other.y0);
+        mix(other.x1);
+        mix(other.y1);
+    }
+    if (key == last)
+        return key;
+    const auto clear = [&](float dx, float dy) {
+        const ClearBox at{screen.x / 2.0f + dx - half.x, screen.y / 2.0f + dy - half.y, screen.x / 2.0f + dx + half.x,
+                          screen.y / 2.0f + dy + half.y};
+        if (at.x0 < 0.0f || at.y0 < 0.0f || at.x1 > screen.x || at.y1 > screen.y)
+            return false;
+        for (const ClearBox& other : taken)
+            if (other.x0 < other.x1 && at.Meets(other))
+                return false;
+        return true;
+    };
+    // The nearest place on a grid of 4 units, a step up or down counting
+    // less than one to the side, so the box keeps to the middle column.
+    constexpr float kStep = 4.0f;
+    float bestX = 0.0f;
+    float bestY = 0.0f;
+    float bestCost = -1.0f;
+    for (float dy = -screen.y / 2.0f; dy <= screen.y / 2.0f; dy += kStep)
+        for (float dx = -screen.x / 2.0f; dx <= screen.x / 2.0f; dx += kStep) {
+            const float snappedX = std::round(dx / kStep) * kStep;
+            const float snappedY = std::round(dy / kStep) * kStep;
+            const float cost = std::fabs(snappedY) + 2.0f * std::fabs(snappedX);
+            if ((bestCost < 0.0f || cost < bestCost) && clear(snappedX, snappedY)) {
+                bestCost = cost;
+                bestX = snappedX;
+                bestY = snappedY;
+            }
+        }
+    box->SetPositionXY(bestX, bestY);
+    return key;
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Shared/BrannicEngine2/MthUtil.h"
 #include "hud/framework/HudTemplates.h"
@@ -88,6 +90,21 @@ Vector2 ObjectCentreUnits(GUIObject* object);
 Vector2 ObjectSizeUnits(GUIObject* object);
 // The screen's size in GUI units.
 Vector2 ScreenSizeUnits();
+
+// A box anchored centre / centre (a dialog's) moved from the middle of the
+// screen to the nearest place where it covers no drawn button of the
+// screens under it (its own buttons aside) and none of the objects given;
+// it stays in the middle when there is no such place, or no need. The
+// result tells what it kept clear of: given back as `last`, the place is
+// kept while that has not changed (a screen that comes in under the box
+// after it opened moves it the next frame).
+uint64_t PlaceBoxClear(GUIObject* box, const std::vector<GUIObject*>& keepClear = {}, uint64_t last = 0);
+
+// A scenario's description as a screen shows it beside the objective: a
+// description that ends with the objective's own words (as the built-in
+// scenarios' do, for readers that show the description alone) has them
+// left off, so the objective is not read twice.
+std::string DescriptionBesideObjective(const char* description, const char* objective);
 
 // Room for one more information window: fewer than the limit are open, or
 // the layout manager closes one for it (and says so when it cannot).

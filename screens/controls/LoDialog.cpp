@@ -55,6 +55,7 @@ void LoDialog::Build(const char* text)
     m_pText->SetText(text != nullptr ? text : "");
     const Vector2 size = HudMeasureText(m_pText);
     m_pFrame->SetFrameSize(size.x + 10.0f, size.y + 8.0f);
+    m_uPlacedFor = PlaceBoxClear(m_pFrame);
 }
 
 void LoDialog::DestroyObjects()
@@ -66,7 +67,10 @@ void LoDialog::DestroyObjects()
 
 bool LoDialog::Update(float dt)
 {
-    return HudLayout::Update(dt);
+    const bool closed = HudLayout::Update(dt);
+    if (!closed && !IsClosed())
+        m_uPlacedFor = PlaceBoxClear(m_pFrame, {}, m_uPlacedFor);
+    return closed;
 }
 
 bool LoDialog::HitTest(const Vector2& point)

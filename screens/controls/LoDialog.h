@@ -1,7 +1,11 @@
 // The message dialog: one text in a framed box over a darkened screen. A
 // dismissable dialog closes on a tap anywhere; the shade takes every touch
-// while it is open.
+// while it is open. The box stands clear of the buttons of the screens under
+// it where there is room (a load refused from the main menu is told beside
+// the menu's buttons, not over them), else in the middle.
 #pragma once
+
+#include <cstdint>
 
 #include "hud/framework/HudLayout.h"
 
@@ -35,4 +39,5 @@ private:
     GUIFrameView* m_pFrame = nullptr;
     GUIText* m_pText = nullptr;
     bool m_bDismissable = false;
+    uint64_t m_uPlacedFor = 0;   // what the box last moved clear of
 };

@@ -186,6 +186,11 @@ GUIObject* LoDialogYesNo::GetRootObject()
     return m_pFrame;
 }
 
+void LoDialogYesNo::KeepClearOf(const std::vector<GUIObject*>& objects)
+{
+    PlaceBoxClear(m_pFrame, objects);
+}
+
 GUIObject* LoDialogYesNo::GetLeaveButton()
 {
     return m_pNoButton;

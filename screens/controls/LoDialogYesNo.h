@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "hud/framework/HudLayout.h"
 
@@ -36,6 +37,9 @@ public:
     GUIButtonFrame* GetNoButton() const { return m_pNoButton; }
     GUIObject* GetLeaveButton() override;
     int GetKind() const { return m_iKind; }
+    // The opener's choice: the box stands clear of these objects (what the
+    // question is about) and of the buttons under it, where there is room.
+    void KeepClearOf(const std::vector<GUIObject*>& objects);
 
 private:
     // Run by the constructor with its arguments (the base's Build stays in view).

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "gui/GUIButton.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
@@ -113,13 +114,49 @@ bool CoversAWindowsTitle(const UnitBox& box)
     }
     return false;
 }
+
+// Whether the object is the control or one of its parents (the bar it stands on).
+bool Holds(GUIObject* object, GUIObject* control)
+{
+    for (GUIObject* up = control; up != nullptr; up = up->GetParent())
+        if (up == object)
+            return true;
+    return false;
+}
+
+// Whether the box, in GUI units, covers another control that has help of
+// its own (a button of the bar the control stands in, a window's tab): a
+// help never hides the controls around the one it tells of.
+bool CoversAnotherControl(const UnitBox& box, GUIObject* control)
+{
+    GUIManager* gui = GUIManager::FromEngine();
+    if (gui == nullptr)
+        return false;
+    const float scale = HudGUIScale();
+    for (int layer = 0; layer < gui->GetLayerCount(); ++layer)
+        for (int slot = 0; slot <= gui->GetHighestSlot(layer); ++slot) {
+            GUIObject* other = gui->GetObjectAt(layer, slot);
+            if (other == nullptr || other == control || other->IsDestroyed() || !other->HasToolTip() ||
+                dynamic_cast<GUIButton*>(other) == nullptr || !other->IsTouchable() || !IsDrawn(other) ||
+                other->GetMasterAlpha() <= 0.01f || Holds(other, control))
+                continue;
+            Vector2 min;
+            Vector2 max;
+            other->GetBounds(min, max, false);
+            if (min.x < max.x && box.Meets({min.x / scale, min.y / scale, max.x / scale, max.y / scale}))
+                return true;
+        }
+    return false;
+}
 } // namespace
 
 // The help stands under or over its control, clear of it, so that the
 // control it tells of stays in sight; when that side has no room on the
 // screen it takes the other. A help that would stand over the title row of
 // an open window (the top bar's help over a window placed just below the
-// bar) stands beside its control instead, where there is room.
+// bar) stands beside its control instead, where there is room and it hides
+// no other control; beside a button of a bar it would hide the bar's other
+// buttons, and it stands over the title row then.
 void LoHelpBox::ShowAtObject(GUIObject* control, int mode, float gap)
 {
     if (m_pAnchor == nullptr || control == nullptr)
@@ -151,12 +188,20 @@ void LoHelpBox::ShowAtObject(GUIObject* control, int mode, float gap)
             const UnitBox box = BoxAround({m_vTarget.x + offset.x, m_vTarget.y + offset.y}, half);
             return box.y0 >= 0.0f && box.y1 <= screen.y && (offset.x == 0.0f || (box.x0 >= 0.0f && box.x1 <= screen.x));
         };
+        // First a place that hides neither another control nor a window's
+        // title row; then one that hides no other control (a title row is
+        // read again a moment later, a button is pressed); then above or
+        // below as the screen allows.
         const Vector2* chosen = nullptr;
         for (const Vector2& place : places)
-            if (onScreen(place) && !CoversAWindowsTitle(placed(place))) {
+            if (onScreen(place) && !CoversAnotherControl(placed(place), control) &&
+                !CoversAWindowsTitle(placed(place))) {
                 chosen = &place;
                 break;
             }
+        for (int i = 0; chosen == nullptr && i < 4; ++i)
+            if (onScreen(places[i]) && !CoversAnotherControl(placed(places[i]), control))
+                chosen = &places[i];
         for (int i = 0; chosen == nullptr && i < 2; ++i)
             if (onScreen(places[i]))
                 chosen = &places[i];

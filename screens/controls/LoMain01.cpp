@@ -459,6 +459,13 @@ GUIObject* LoMain01::GetRootObject()
     return m_pBacking;
 }
 
+GUIObject* LoMain01::GetLeaveButton()
+{
+    // A screen the menu opened is left first, by its own button.
+    const bool bareMenu = g_pHudPause != nullptr && g_pHudPause->GetState() == kPauseMenu && HudIsTypeOpen(kLayoutPause);
+    return bareMenu ? m_pPauseButton : nullptr;
+}
+
 GUIButtonIcon* LoMain01::GetButton(const char* name) const
 {
     for (GUIButtonIcon* button : {m_pParkButton, m_pGuestsButton, m_pStaffButton, m_pRidesButton, m_pFinanceButton,

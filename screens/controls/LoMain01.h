@@ -64,6 +64,9 @@ public:
     void OnKeyDown(int key, int extra) override;
     void OnScreenResized() override;
     GUIObject* GetRootObject() override;
+    // The pause button while the bare pause menu is open: the cancel key
+    // leaves the menu as a second press of the button does.
+    GUIObject* GetLeaveButton() override;
 
     // What the tests read.
     float GetBarWidth() const { return m_fBarWidth; }
@@ -89,6 +92,7 @@ public:
     GUIButtonIcon* GetButton(const char* name) const;
     GUIView* GetArea(const char* name) const;   // the touch area of a named button
     GUIView* GetPauseArea() const { return m_pPauseArea; }
+    GUIButtonIcon* GetPauseButton() const { return m_pPauseButton; }
     bool IsSpeedTimerArmed() const { return m_bSpeedArmed; }
 
 private:

@@ -24,6 +24,7 @@
 #include "hud/framework/HudTemplates.h"
 #include "hud/huds/HudEditor.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/controls/LoPause.h"
 #include "screens/editors/ControlNames.h"
 
 namespace {
@@ -187,6 +188,14 @@ void LoEditorMain01::OnScreenResized()
 {
     if (g_pHudManager != nullptr)
         g_pHudManager->PlaceSpeedSelector(m_pPause);
+}
+
+GUIObject* LoEditorMain01::GetLeaveButton()
+{
+    HudLayoutManager* layouts = HudLayouts();
+    auto* menu = layouts != nullptr ? dynamic_cast<LoPause*>(layouts->FindType(kLayoutPause)) : nullptr;
+    // A screen the menu opened is left first, by its own button.
+    return menu != nullptr && menu->GetEditorState() == kPauseEditorNone ? m_pPause : nullptr;
 }
 
 // The per-frame work ------------------------------------------------------------------------------------

@@ -45,6 +45,9 @@ public:
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void OnScreenResized() override;
     GUIObject* GetRootObject() override { return nullptr; }
+    // The pause button while the bare pause menu is open: the cancel key
+    // leaves the menu as a second press of the button does.
+    GUIObject* GetLeaveButton() override;
 
     // What the tests read.
     GUIText* GetTitle() const { return m_pTitle; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIButtonFrame.h"
@@ -23,6 +24,7 @@
 #include "hud/framework/HudLayoutManager.h"
 #include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
+#include "hud/framework/HudObject.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/framework/HudScreen.h"
 #include "hud/framework/HudTemplates.h"
@@ -31,6 +33,7 @@
 #include "screens/common/SavedParkFiles.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/controls/HudPause.h"
+#include "screens/controls/LoDialogYesNo.h"
 #include "screens/controls/LoMain01.h"
 
 namespace {
@@ -364,6 +367,19 @@ void LoLoadGame::OnGUIEvent(GUIObject* object, int eventType)
         if (g_pHudManager != nullptr) {
             g_pHudManager->CloseDialogs();
             g_pHudManager->ShowYesNoDialog(HudText("HUD_LOADSAVE_LOAD_GAME_YOUR_CURRENT_PROGRESS"), "LoadGame", 9);
+            // The question leaves in sight the park it asks about: its name,
+            // saved-on date and figures.
+            if (auto* question = dynamic_cast<LoDialogYesNo*>(HudLayouts() != nullptr
+                                                                   ? HudLayouts()->FindType(kLayoutDialogYesNo)
+                                                                   : nullptr)) {
+                std::vector<GUIObject*> shown = {m_pName, m_pDate, m_pUnavailable};
+                if (m_pStatsFrame != nullptr)
+                    for (GUIObject* child = m_pStatsFrame->GetFirstChild(); child != nullptr;
+                         child = child->GetNextSibling())
+                        if (dynamic_cast<GUIText*>(child) != nullptr)
+                            shown.push_back(child);
+                question->KeepClearOf(shown);
+            }
         }
         return;
     }

@@ -743,10 +743,11 @@ void LoLoadScenarioProgression::ShowScenario(int list, int position)
     std::snprintf(m_szFileName, sizeof m_szFileName, "%s", entry->fileName);
     m_iLocation = entry->folder;
     if (m_pDescription != nullptr) {
-        const char* text = open ? entry->details : LockedText(list);
-        m_pDescription->SetText(text);
+        const std::string text =
+            open ? DescriptionBesideObjective(entry->details, entry->objectiveText) : std::string(LockedText(list));
+        m_pDescription->SetText(text.c_str());
         if (GUIObject* strip = m_pDescription->GetParent())
-            strip->SetColourRGBA(0.0f, 0.0f, 0.0f, text[0] != '\0' ? 0.5f : 0.0f);
+            strip->SetColourRGBA(0.0f, 0.0f, 0.0f, !text.empty() ? 0.5f : 0.0f);
     }
     if (m_pLock != nullptr)
         m_pLock->SetCanDraw(!open);

@@ -17,17 +17,11 @@
 #include "screens/common/ScreenParts.h"
 
 namespace {
-constexpr float kStripHeight = 72.0f;
-// The strip is the screen less this: twice the date button's 102 and 8, so
-// that it stands between the tool bar at the bottom left and the date at the
-// bottom right, clear of both (three quarters of a wide screen reached over
-// them while a park loaded).
-constexpr float kStripInset = 212.0f;
 constexpr int kHintIconRegion = 272;
 
 float StripWidth()
 {
-    return HudScreenWidth() / HudGUIScale() - kStripInset;
+    return HudScreenWidth() / HudGUIScale() - kLoadingHintInset;
 }
 
 bool BusyShown()
@@ -71,8 +65,8 @@ void LoLoadingHint::Build()
     style.SetFrameColor(1.0f, 0.9f, 0.6f, 1.0f);
     style.SetFrameCornerSize(8.0f, 8.0f);
     m_pRoot = style.CreateFrameView(SpawnScreenObject(kGUITypeFrameView, kLoadingHintLayer), nullptr,
-                                    kAnchorHorzCenter, kAnchorBottom, nullptr, 0.0f, kStripHeight / 2.0f, w,
-                                    kStripHeight);
+                                    kAnchorHorzCenter, kAnchorBottom, nullptr, 0.0f, kLoadingHintHeight / 2.0f, w,
+                                    kLoadingHintHeight);
     if (m_pRoot == nullptr)
         return;
     m_pRoot->SetCanCollide(true);
@@ -174,8 +168,8 @@ void LoLoadingHint::OnScreenResized()
 {
     const float w = StripWidth();
     if (m_pRoot != nullptr) {
-        m_pRoot->SetSize(w, kStripHeight);
-        m_pRoot->SetFrameSize(w, kStripHeight);
+        m_pRoot->SetSize(w, kLoadingHintHeight);
+        m_pRoot->SetFrameSize(w, kLoadingHintHeight);
     }
     if (m_pBody != nullptr)
         m_pBody->SetMaxWidth(w - 48.0f, true);

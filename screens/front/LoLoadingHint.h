@@ -13,6 +13,13 @@ constexpr int kLoadingHintLayer = 18;
 constexpr int kLoadingTipCount = 22;
 constexpr int kLoadingFactCount = 10;
 constexpr float kLoadingHintSeconds = 12.0f;     // shown at least this long once the busy screen is gone
+// The strip, in GUI points: at the bottom, its middle on the screen's, this
+// high and as wide as the screen less the inset: twice the date button's 102
+// and 8, so that it stands between the tool bar at the bottom left and the
+// date at the bottom right, clear of both (three quarters of a wide screen
+// reached over them while a park loaded).
+constexpr float kLoadingHintHeight = 72.0f;
+constexpr float kLoadingHintInset = 212.0f;
 
 class LoLoadingHint : public HudLayout {
 public:

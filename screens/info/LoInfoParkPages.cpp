@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
 #include "gui/GUIButtonIcon.h"
@@ -316,7 +317,8 @@ void LoInfoPark::BuildObjective()
     const ParkInfoRecord& park = m_Info.park;
     // The description starts 6 units down, clear of the panel's top edge.
     float h = 4.0f;
-    float y = AddMeasuredText(park.scenarioDetails, 8.0f, -6.0f, b - 8.0f, true, &h);
+    const std::string description = DescriptionBesideObjective(park.scenarioDetails, park.objectiveText);
+    float y = AddMeasuredText(description.c_str(), 8.0f, -6.0f, b - 8.0f, true, &h);
     char text[640];
     Labelled(text, sizeof text, "HUD_PARK_YOUR_OBJECTIVE");
     if (GUIText* label = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f,

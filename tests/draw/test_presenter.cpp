@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -93,6 +94,49 @@ TEST_F(Presenter, ScalesIntoTheDisplayRectangleCountedFromTheBottom)
     EXPECT_EQ(Pixel(1, 2), (std::vector<uint8_t>{200, 254, 1, 255}));
     EXPECT_EQ(Pixel(2, 2), (std::vector<uint8_t>{0, 0, 0, 255}));    // index 0 blended away
     EXPECT_EQ(Pixel(3, 3), (std::vector<uint8_t>{200, 251, 4, 255}));
+}
+
+TEST_F(Presenter, RainStreaksFallAlongTheirSlantFrameByFrameAndStandWhenNoFrameIsCounted)
+{
+    constexpr int kSide = 48;
+    m_presenter->SetDeviceSize(kSide, kSide);
+    m_presenter->SetRunning(true);
+    std::vector<uint8_t> pixels(kSide * kSide, 5);
+    const DrawTarget target = {pixels.data(), 0, 0, kSide, kSide, 0, 0};
+    // Where a frame of heavy (or light) rain has its streaks.
+    const auto streaks = [&](int rain) {
+        m_presenter->Present(target, m_palette, 0, 0, kSide, kSide, rain, false);
+        std::vector<bool> at(kSide * kSide);
+        for (int row = 0; row < kSide; ++row)
+            for (int column = 0; column < kSide; ++column)
+                at[row * kSide + column] = Pixel(column, row) != (std::vector<uint8_t>{200, 250, 5, 255});
+        return at;
+    };
+    for (const int rain : {1, 2}) {
+        const std::vector<bool> before = streaks(rain);
+        EXPECT_EQ(streaks(rain), before) << "no frame counted: the streaks stand";
+        m_presenter->CountFrame();
+        const std::vector<bool> after = streaks(rain);
+        // Each streak pixel of the frame before is two rows down and a
+        // column left in the next, and nothing else is.
+        size_t count = 0;
+        for (int row = 0; row + 2 < kSide; ++row)
+            for (int column = 1; column < kSide; ++column) {
+                EXPECT_EQ(after[(row + 2) * kSide + column - 1], before[row * kSide + column])
+                    << rain << ": " << column << ", " << row;
+                count += before[row * kSide + column] ? 1 : 0;
+            }
+        EXPECT_GT(count, 20u) << rain;
+        // A streak pixel takes the mean of its colour and the rain's, rounded down.
+        for (int i = 0; i < kSide * kSide; ++i)
+            if (after[i]) {
+                EXPECT_EQ(Pixel(i % kSide, i / kSide), (std::vector<uint8_t>{200, 230, 117, 255}));
+                break;
+            }
+    }
+    // No rain, no streaks.
+    const std::vector<bool> clear = streaks(0);
+    EXPECT_EQ(std::count(clear.begin(), clear.end(), true), 0);
 }
 
 TEST_F(Presenter, BufferFitsTheMainTargetAndDecidesLargeScreens)

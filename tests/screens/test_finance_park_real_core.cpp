@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../hud/hud_test_env.h"
 #include "core/base/game_command.h"
@@ -24,6 +25,7 @@
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/facade/GameManager.h"
 #include "hud/framework/HudEventManager.h"
@@ -251,4 +253,50 @@ TEST_F(FinanceParkOnARealCore, ATouchOnABannerOpensItsWindow)
     Frame();
     Frame();
     EXPECT_NE(Open(kLayoutInfoBanner), nullptr) << sx << "," << sy;
+}
+
+namespace {
+using ObjectivePageOnARealCore = RealCoreScreenTest;
+
+// Every text under an object, its own first.
+void CollectTexts(GUIObject* object, std::vector<std::string>& texts)
+{
+    if (object == nullptr)
+        return;
+    if (auto* text = dynamic_cast<GUIText*>(object); text != nullptr && text->GetText() != nullptr)
+        texts.emplace_back(text->GetText());
+    for (GUIObject* child = object->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+        CollectTexts(child, texts);
+}
+} // namespace
+
+// A built-in scenario opens with its park window on the objective page. Its
+// description ends with the objective in words (the scenario's file keeps
+// it so); the page reads the objective once, under its heading.
+TEST_F(ObjectivePageOnARealCore, TheFirstPageReadsTheObjectiveOnce)
+{
+    StartPark("objective-page", "Quarnby Common.sea");
+    ASSERT_TRUE(RunUntil([] { return Open(kLayoutInfoPark) != nullptr; }));
+    auto* park = static_cast<LoInfoPark*>(Open(kLayoutInfoPark));
+    ASSERT_EQ(park->GetTabIndex(), kParkTabObjective);
+    const ParkInfoRecord& record = park->GetRecord().park;
+    const std::string objective = record.objectiveText;
+    ASSERT_FALSE(objective.empty());
+    ASSERT_NE(std::string(record.scenarioDetails).find(objective), std::string::npos);
+    std::vector<std::string> texts;
+    CollectTexts(park->GetRootObject(), texts);   // the window and all in it
+    int told = 0;
+    bool described = false;
+    for (const std::string& text : texts) {
+        for (size_t at = text.find(objective); at != std::string::npos; at = text.find(objective, at + 1))
+            ++told;
+        described = described || text.rfind("The village common", 0) == 0;
+    }
+    EXPECT_EQ(told, 1) << [&] {
+        std::string all;
+        for (const std::string& text : texts)
+            all += "[" + text + "]";
+        return all;
+    }();
+    EXPECT_TRUE(described) << "the description is still shown";
 }

@@ -41,6 +41,7 @@
 #include "hud/framework/HudManager.h"
 #include "hud/framework/HudResourceManager.h"
 #include "hud/huds/HudGame.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/controls/HudPause.h"
 #include "screens/controls/LoDialog.h"
 #include "screens/controls/LoDialogYesNo.h"
@@ -441,7 +442,9 @@ TEST_F(FrontOnARealCore, APlayerChoosesAParkByGroupAndFromAPackAndStartsIt)
     EXPECT_EQ(list->GetSelectedList(), 1);
     EXPECT_EQ(list->GetSelection(), 1);
     EXPECT_EQ(TextOf(list->GetNameText()), coast->displayName);
-    EXPECT_EQ(TextOf(list->GetDescription()), coast->details);
+    // The description leaves its closing objective to the objective below it.
+    EXPECT_EQ(TextOf(list->GetDescription()), DescriptionBesideObjective(coast->details, coast->objectiveText));
+    EXPECT_EQ(TextOf(list->GetDescription()).find(coast->objectiveText), std::string::npos);
     EXPECT_EQ(TextOf(list->GetObjectiveText()), coast->objectiveText);
     EXPECT_NE(std::string(coast->objectiveText), "");
     Frames(1);

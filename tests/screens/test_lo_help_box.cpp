@@ -1,5 +1,6 @@
 // The help bubble: its time, where it pops, that it never takes a touch and
 // that a touch sends it out.
+#include <memory>
 #include <string>
 
 #include "gui/GUIFrameView.h"
@@ -10,7 +11,9 @@
 #include "park_windows_fake.h"
 #include "screen_test_env.h"
 #include "screens/common/ScreenParts.h"
+#include "screens/controls/ControlNames.h"
 #include "screens/controls/LoHelpBox.h"
+#include "screens/controls/LoMain01.h"
 
 namespace {
 class LoHelpBoxTest : public ScreenTest {
@@ -172,4 +175,44 @@ TEST_F(HelpOverWindowsTest, ATopBarHelpStandsBesideItsControlWhenAWindowsTitleIs
     box->ShowAtObject(control, 2, 0.0f);
     Frames(20, 0.05f);
     EXPECT_LE(PlaceOf(box->GetBox(), scale).y1, top - 28.0f);
+}
+
+// Over the real bar: with the staff list open below it, the staff button's
+// help hides none of the bar's other buttons (beside the button it would
+// stand on them) and stays clear of the button it tells of.
+TEST_F(HelpOverWindowsTest, TheStaffButtonsHelpHidesNoneOfTheBarsOtherButtons)
+{
+    // The window's first size, where the bar's buttons stand in one row.
+    BEConfig config = HudTestConfig(1024, 768, 2.4f);
+    config.fUIScale = 1.0f;
+    MakeHud(config);
+    auto replacement = std::make_unique<ParkWindowsFake>();
+    park = replacement.get();
+    facade = replacement.get();
+    game = std::move(replacement);
+    hud->ResetKeyMap();
+    const float scale = engine->GetGUIScale();
+    StartParkGame();
+    auto* bar = Open<LoMain01>(kLayoutMain01);
+    ASSERT_NE(bar, nullptr);
+    layouts().Create(kLayoutListStaff, false);
+    Frames(20, 0.05f);
+    GUIObject* staff = bar->GetButton(kNameMain01Staff);
+    const HudHelpEntry* entry = HudHelp::FindEntry(kNameMain01Staff);
+    ASSERT_NE(staff, nullptr);
+    ASSERT_NE(entry, nullptr);
+    auto* box = static_cast<LoHelpBox*>(layouts().CreateWithText(kLayoutHelpBox, "Hire and manage your staff.", false));
+    box->ShowAtObject(staff, entry->mode, static_cast<float>(entry->gap));
+    Frames(20, 0.05f);   // past its pop
+    const Place help = PlaceOf(box->GetBox(), scale);
+    EXPECT_FALSE(Meet(help, PlaceOf(staff, scale)));
+    for (const char* name : {kNameMain01Park, kNameMain01Guests, kNameMain01Rides, kNameMain01Finance}) {
+        GUIObject* other = bar->GetButton(name);
+        ASSERT_NE(other, nullptr) << name;
+        EXPECT_FALSE(Meet(help, PlaceOf(other, scale))) << name;
+    }
+    for (GUIObject* other : {static_cast<GUIObject*>(bar->GetFinancePart()), static_cast<GUIObject*>(bar->GetParkPanel())})
+        if (other != nullptr && IsDrawn(other)) {
+            EXPECT_FALSE(Meet(help, PlaceOf(other, scale)));
+        }
 }

@@ -14,6 +14,7 @@
 #include "gui/GUIView.h"
 #include "help_rows.h"
 #include "hud/framework/HudEventManager.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/info/LoInfoPark.h"
 #include "window_test_env.h"
 
@@ -553,4 +554,28 @@ TEST_F(LoInfoParkTest, TheEntrancePageStandsClearOfTheToolBarAtRestAndDuringTheP
         Frame(1.0f / 60.0f);
         EXPECT_GT(lowest(), barMax.y) << "frame " << frame << " of the pulse";
     }
+}
+
+// A description that ends with the objective's words leaves them to the
+// objective beside it; any other description is shown whole.
+TEST(DescriptionBesideObjective, TheObjectivesWordsAtTheEndAreLeftToTheObjective)
+{
+    const struct {
+        const char* description;
+        const char* objective;
+        const char* shown;
+    } cases[] = {
+        {"A green by the pond. Have 500 guests by October, Year 3.", "Have 500 guests by October, Year 3",
+         "A green by the pond."},
+        {"A green. Keep the rating below 700!", "Keep the rating below 700!", "A green."},
+        {"A green. Have 500 guests. ", "Have 500 guests", "A green."},
+        {"Have 500 guests.", "Have 500 guests", ""},
+        {"A green by the pond.", "Have 500 guests", "A green by the pond."},
+        {"A green where you have 500 guests.", "have 500 guests", "A green where you have 500 guests."},
+        {"A green. Behave 500 guests.", "have 500 guests", "A green. Behave 500 guests."},
+        {"A green.", "", "A green."},
+        {"", "Have 500 guests", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescriptionBesideObjective(c.description, c.objective), c.shown) << c.description;
 }

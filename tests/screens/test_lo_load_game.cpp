@@ -15,6 +15,7 @@
 #include "screens/controls/LoDialog.h"
 #include "screens/controls/LoDialogYesNo.h"
 #include "screens/controls/LoMain01.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/front/LoLoadGame.h"
 
 namespace {
@@ -345,4 +346,54 @@ TEST_F(LoLoadGameTest, ALongNameShrinksToStayInsideItsRow)
     EXPECT_LE(size.x, max.x - min.x);
     EXPECT_LT(longName->GetCharWidthScale(), shortName->GetCharWidthScale());
     EXPECT_LT(size.y, max.y - min.y) << "the long name stays on one line";
+}
+
+namespace {
+// An object's bounds in GUI units, and whether two such boxes meet.
+struct UnitRect {
+    float x0, y0, x1, y1;
+};
+UnitRect UnitsOf(GUIObject* object, float scale)
+{
+    Vector2 min;
+    Vector2 max;
+    object->GetBounds(min, max, false);
+    return {min.x / scale, min.y / scale, max.x / scale, max.y / scale};
+}
+bool Meet(const UnitRect& a, const UnitRect& b)
+{
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+} // namespace
+
+// "Load this park?" leaves in sight the park it asks about: the box covers
+// neither the saved-on date nor a figure of the chosen park, nor a button.
+TEST_F(LoLoadGameTest, TheLoadQuestionLeavesTheParksDatesAndFiguresInSight)
+{
+    LoLoadGame* load = OpenInAPark();
+    ASSERT_NE(load, nullptr);
+    Frame();
+    Post(load->GetLoadButton());
+    auto* question = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+    ASSERT_NE(question, nullptr);
+    Frame();
+    const float scale = engine->GetGUIScale();
+    const UnitRect box = UnitsOf(question->GetBox(), scale);
+    EXPECT_FALSE(Meet(box, UnitsOf(load->GetDateText(), scale)));
+    EXPECT_FALSE(Meet(box, UnitsOf(load->GetLoadButton(), scale)));
+    GUIObject* stats = load->GetLoadButton()->GetParent();
+    ASSERT_NE(stats, nullptr);
+    int figures = 0;
+    for (GUIObject* child = stats->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+        if (auto* text = dynamic_cast<GUIText*>(child); text != nullptr && text->GetText() != nullptr &&
+                                                        text->GetText()[0] != '\0') {
+            ++figures;
+            EXPECT_FALSE(Meet(box, UnitsOf(text, scale))) << text->GetText();
+        }
+    EXPECT_GT(figures, 0);
+    const Vector2 screen = ScreenSizeUnits();
+    EXPECT_GE(box.x0, 0.0f);
+    EXPECT_GE(box.y0, 0.0f);
+    EXPECT_LE(box.x1, screen.x);
+    EXPECT_LE(box.y1, screen.y);
 }

@@ -1,6 +1,8 @@
 // The main menu: the tools panel sliding in and out, the import question
 // and the export help, the screens its buttons open, and the pack buttons
 // doing nothing while a scenario list is open.
+#include <array>
+#include <cstdio>
 #include <string>
 
 #include "front_test_env.h"
@@ -9,9 +11,11 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
+#include "hud/facade/GameFrameStatus.h"
 #include "hud/framework/HudShortcuts.h"
 #include "hud/huds/HudFrontend.h"
 #include "screens/controls/LoDialog.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/common/ToolWidgets.h"
 #include "screens/controls/LoDialogYesNo.h"
 #include "screens/front/LoMainMenu.h"
@@ -301,4 +305,46 @@ TEST_F(LoMainMenuTest, TheCancelKeyLeavesEveryScreenOfTheMenuAsItsCloseButtonDoe
     EXPECT_EQ(opener->released, (std::vector<std::string>{"LoadDeleteGameDialogNo"}));
     EXPECT_TRUE(layouts().IsTypeOpen(kLayoutLoadGame));
     EXPECT_TRUE(front->deleted.empty());
+}
+
+// A load from the menu that failed once the title park is back is told
+// beside the menu's buttons, not over them.
+TEST_F(LoMainMenuTest, AFailedLoadIsToldClearOfTheMenusButtons)
+{
+    LoMainMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Frames(60);
+    GameFrameStatus* status = front->GetStatus();
+    status->result = kTarnelResultParkLoadFailed;
+    status->errorDetail = 4;
+    std::snprintf(status->errorText, sizeof status->errorText, "%s", Text("HUD_ERROR_LOADSAVE_REASON_DAMAGED").c_str());
+    status->state = kTarnelStateSavedParkLoadFailed;
+    hud->OnStartupState();
+    status->result = kTarnelResultOk;
+    status->state = kTarnelStateLoadDone;   // the title park is back
+    hud->OnStartupState();
+    Frames(30);
+    auto* dialog = Open<LoDialog>(kLayoutDialog);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(Open<LoMainMenu>(kLayoutMainMenu), menu);
+    const float scale = engine->GetGUIScale();
+    const auto units = [scale](GUIObject* object) {
+        Vector2 min;
+        Vector2 max;
+        object->GetBounds(min, max, false);
+        return std::array<float, 4>{min.x / scale, min.y / scale, max.x / scale, max.y / scale};
+    };
+    const auto box = units(dialog->GetBox());
+    for (GUIObject* button : {static_cast<GUIObject*>(menu->GetStartButton()), static_cast<GUIObject*>(menu->GetLoadButton()),
+                              static_cast<GUIObject*>(menu->GetFirstPackButton()),
+                              static_cast<GUIObject*>(menu->GetSecondPackButton())}) {
+        if (button == nullptr || !IsDrawn(button))
+            continue;
+        const auto b = units(button);
+        EXPECT_FALSE(box[0] < b[2] && b[0] < box[2] && box[1] < b[3] && b[1] < box[3]) << button->GetID();
+    }
+    // A tap still dismisses it.
+    Post(dialog->GetBox());
+    Frame();
+    EXPECT_EQ(Open<LoDialog>(kLayoutDialog), nullptr);
 }

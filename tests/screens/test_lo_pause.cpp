@@ -147,8 +147,9 @@ TEST_F(LoPauseTest, ASaveNameLongerThanItsRecordIsRefused)
 }
 
 // Escape closes the screen the menu opened, as its button pressed again
-// does; with only the menu open it leaves the menu alone.
-TEST_F(LoPauseTest, TheCancelKeyClosesTheScreenTheMenuOpened)
+// does; with only the menu open it closes the menu as the bar's pause
+// button does, and the game goes on.
+TEST_F(LoPauseTest, TheCancelKeyClosesTheScreenTheMenuOpenedThenTheMenu)
 {
     game->SetKeyBinding(kShortcutCancel, 27);
     struct Case {
@@ -172,9 +173,32 @@ TEST_F(LoPauseTest, TheCancelKeyClosesTheScreenTheMenuOpened)
     }
     hud->OnKeyDown(27, 0);
     Frames(30);
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutPause));
+    EXPECT_EQ(g_pHudPause, nullptr);
+    EXPECT_FALSE(game->paused);
+    // The next Escape has no menu to close and opens none.
+    hud->OnKeyDown(27, 0);
+    Frames(30);
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutPause));
+}
+
+// The quit question stands over the menu: Escape answers it no first, then
+// closes the menu.
+TEST_F(LoPauseTest, TheCancelKeyAnswersTheQuitQuestionBeforeItClosesTheMenu)
+{
+    game->SetKeyBinding(kShortcutCancel, 27);
+    ClickObject(Button(kPauseButtonQuit));
+    Frame();
+    ASSERT_NE(Open(kLayoutDialogYesNo), nullptr);
+    hud->OnKeyDown(27, 0);
+    Frames(30);
+    EXPECT_EQ(Open(kLayoutDialogYesNo), nullptr);
     EXPECT_TRUE(layouts().IsTypeOpen(kLayoutPause));
-    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutOptions));
-    EXPECT_TRUE(game->paused);
+    EXPECT_TRUE(Button(kPauseButtonQuit)->IsEnabled());
+    hud->OnKeyDown(27, 0);
+    Frames(30);
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutPause));
+    EXPECT_FALSE(game->paused);
 }
 
 namespace {
@@ -208,6 +232,10 @@ TEST_F(LoPauseEditorTest, TheWorkspaceEditorsLoadAndSaveOpenTheWorkspaceScreens)
     Frames(30);
     EXPECT_EQ(Open(kLayoutEditorLoad), nullptr);
     EXPECT_EQ(menu->GetEditorState(), kPauseEditorNone);
+    // Then the bare menu goes, as the editor bar's pause button takes it.
+    hud->OnKeyDown(27, 0);
+    Frames(30);
+    EXPECT_FALSE(layouts().IsTypeOpen(kLayoutPause));
 }
 
 TEST_F(LoPauseEditorTest, TheLandscapeEditorsMenuAndARefusedSave)

@@ -39,6 +39,10 @@
 #include "core/view/projection.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
+#include "draw/viewport.h"
+#include "gui/GUIManager.h"
+#include "platform/linux/LinuxWindowRun.h"
+#include "screens/front/LoLoadingHint.h"
 #include "tools/designgen/designs.h"
 #include "tools/parkgen/park_builder.h"
 #include "tools/parkyears/park_player.h"
@@ -529,8 +533,8 @@ TEST_P(CampaignScenario, OffersWaterRidesOnlyWhereTheyFitItsWater)
 // opens on it: its first view shows water, as the details promise; one that
 // names a quay, a wharf, a pier or a jetty shows path at the water's edge;
 // one that names walls (not land "walled by" or "with" something else) shows
-// walls; one that names a bridge shows one over the water: path or scenery
-// standing on tiles under water.
+// walls; one that names a bridge shows one over the water (path or scenery
+// standing on tiles under water) that the walk from the gate crosses.
 TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
 {
     const char* const kWaterWords[] = {"water", "sea",    "harbour", "quay", "lake",  "river", "lagoon",
@@ -624,7 +628,54 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
         EXPECT_GE(bridgeTiles, kBridgeTilesAtLeast) << Name() << ": its details name a " << bridge
                                                     << ", its first view shows " << bridgeTiles
                                                     << " tiles of water with path or scenery over them";
+        // And guests walk over it from the gate.
+        long walkedOver = 0;
+        for (const ParkWalkTile& tile : ParkWalkTiles())
+            walkedOver += wetAt(tile.first.first / kMapTileUnits, tile.first.second / kMapTileUnits);
+        EXPECT_GE(walkedOver, kBridgeTilesAtLeast) << Name() << ": its details name a " << bridge << ", the walk from "
+                                                   << "its gate crosses " << walkedOver << " tiles of water";
     }
+}
+
+// A park opens with a tip or fact over the bottom of the window the game
+// first opens (the loading hint, between the tool bar and the date): a gate
+// in that strip's columns stands above it in the first view, the front corner
+// of its tile too (Gull Point's gate stood under it). A view that looks
+// elsewhere, at the park's landmark, may leave the gate out of the window
+// beside the strip or above it; one just below the window's edge counts as
+// under the strip, which its arch reaches up into.
+TEST_P(CampaignScenario, OpensWithItsGateClearOfTheLoadingHint)
+{
+    ASSERT_TRUE(Start(Name())) << Name();
+    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
+    ASSERT_NE(static_cast<uint16_t>(gates.x[0]), 0x8000) << Name();
+    int32_t x = 0, y = 0;
+    int zoom = 0, rotation = 0, fine = 0;
+    MainViewRestore(&x, &y, &zoom, &rotation, &fine);
+    int32_t centreX = 0, centreY = 0, gateX = 0, gateY = 0;
+    ViewMapToScreen(x, y, 0, &centreX, &centreY, rotation);
+    ViewMapToScreen(gates.x[0] + kMapTileUnits / 2, gates.y[0] + kMapTileUnits / 2, gates.z[0], &gateX, &gateY,
+                    rotation);
+    // The tile's corner nearest the viewer: its lowest point on the screen.
+    int32_t frontScreenY = INT32_MIN;
+    for (const int corner : {0, 1, 2, 3}) {
+        int32_t sx = 0, sy = 0;
+        ViewMapToScreen(gates.x[0] + (corner & 1) * (kMapTileUnits - 1), gates.y[0] + (corner >> 1) * (kMapTileUnits - 1),
+                        gates.z[0], &sx, &sy, rotation);
+        frontScreenY = std::max(frontScreenY, sy);
+    }
+    // Window pixels: at zoom shift z a pixel covers 2^z screen units, shown
+    // magnified by the fine step's factor.
+    const float perUnit = static_cast<float>(kFineZoomFactor[fine]) / static_cast<float>(1 << zoom);
+    const float wx = kWindowWidth / 2.0f + static_cast<float>(gateX - centreX) * perUnit;
+    const float wy = kWindowHeight / 2.0f + static_cast<float>(gateY - centreY) * perUnit;
+    const float frontY = kWindowHeight / 2.0f + static_cast<float>(frontScreenY - centreY) * perUnit;
+    const float scale = kWindowHeight / kGUIPointsHigh;
+    const float hintTop = kWindowHeight - kLoadingHintHeight * scale;
+    const float hintLeft = kLoadingHintInset * scale / 2.0f, hintRight = kWindowWidth - hintLeft;
+    EXPECT_FALSE(wx >= hintLeft && wx <= hintRight && frontY >= hintTop)
+        << Name() << ": its gate (" << wx << ", " << wy << ") lies under the loading hint (" << hintLeft << " to "
+        << hintRight << " across, from " << hintTop << " down)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CampaignScenario, testing::Range(0, kScenarioTableSize), RowName);
@@ -703,6 +754,61 @@ TEST_F(CampaignTest, FlatRidesAddedAfterTheStallsFindFreeDoorsUntilTheAvenueIsFu
                     ObjectName(kObjectTypeRide, ride.objectIndex) == c.ride;
         EXPECT_EQ(open, added) << name;
     }
+}
+
+// A player whose avenue is full lays a street off the walk to free, level
+// land and builds there (a stall finds no room by the avenue either): the
+// street joins the walk, and the new flat ride's entrance and exit and the
+// stall open onto it.
+TEST_F(CampaignTest, APlayerBuildsOffAFullAvenueAlongASideStreetJoinedToTheWalk)
+{
+    const char* name = "Buttercup Fields.sea";
+    ASSERT_TRUE(Start(name)) << name;
+    std::string error;
+    for (const char* attraction : {"CARPET1", "FOODST1"}) {
+        while (ParkAddAttractions({attraction}, &error)) {
+        }
+        ASSERT_NE(error.find("no room"), std::string::npos) << error;
+    }
+    const int walked = ParkWalkFromGate();
+    std::set<int> before;
+    for (int r = 0; r < static_cast<int>(kRideCapacity); ++r)
+        if (RideExists(g_ParkState.park.rides[r]))
+            before.insert(r);
+    ParkPlayer player;
+    ASSERT_TRUE(player.Build({"CARPET1", "DRINKS1"})) << player.LastRefusal();
+    ASSERT_EQ(player.SideStreets().size(), 1u) << player.LastRefusal();
+    const ParkSideStreet& street = player.SideStreets()[0];
+    EXPECT_GT(ParkWalkFromGate(), walked) << "the street is not joined to the walk";
+    std::set<std::pair<int, int>> onStreet;
+    for (const ParkWalkTile& tile : ParkWalkTiles()) {
+        const int x = tile.first.first / kMapTileUnits, y = tile.first.second / kMapTileUnits;
+        if (x >= std::min(street.x1, street.x2) && x <= std::max(street.x1, street.x2) &&
+            y >= std::min(street.y1, street.y2) && y <= std::max(street.y1, street.y2))
+            onStreet.insert({x, y});
+    }
+    EXPECT_EQ(static_cast<int>(onStreet.size()), std::abs(street.x2 - street.x1) + std::abs(street.y2 - street.y1) + 1);
+    const auto opensOntoStreet = [&](uint16_t tile) {
+        const int x = tile & 0xFF, y = tile >> 8;
+        return onStreet.count({x + 1, y}) + onStreet.count({x - 1, y}) + onStreet.count({x, y + 1}) +
+                   onStreet.count({x, y - 1}) != 0;
+    };
+    int built = 0;
+    for (int r = 0; r < static_cast<int>(kRideCapacity); ++r) {
+        const RideRecord& ride = g_ParkState.park.rides[r];
+        if (!RideExists(ride) || before.count(r) != 0)
+            continue;
+        ++built;
+        EXPECT_EQ(ride.status, kRideStatusOpen) << ObjectName(kObjectTypeRide, ride.objectIndex);
+        if (ride.stationEntrances[0] != kRideTileNull) {
+            EXPECT_TRUE(opensOntoStreet(ride.stationEntrances[0]) && opensOntoStreet(ride.stationExits[0]))
+                << ObjectName(kObjectTypeRide, ride.objectIndex) << ": its doors are not by the street";
+        } else {
+            EXPECT_TRUE(opensOntoStreet(ride.stationStarts[0]))
+                << ObjectName(kObjectTypeRide, ride.objectIndex) << ": not by the street";
+        }
+    }
+    EXPECT_EQ(built, 2);
 }
 
 // Every ride object (the shops among them) and every scenery group of the

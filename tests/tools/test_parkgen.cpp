@@ -911,6 +911,44 @@ TEST_F(ParkBuildTest, ABridgeCrossesTheWaterFromBankToBank)
     }
 }
 
+// A bridge laid apart from the avenue and a walk from its near end: the way
+// over the land joins it to the gate's walk, so that the gate's guests reach
+// the far bank over the deck. A walk from a tile with no path, or before the
+// park has a gate, is refused with its line.
+TEST_F(ParkBuildTest, AWalkJoinsABridgeToTheGatesWalk)
+{
+    const std::string land = "theme green\n"
+                             "scenario \"Ford\" \"Ford.sc6\"\n"
+                             "terrain 7171 7 0 40 64\n"
+                             "river 7172 0 60 149 60 5 2\n";
+    ASSERT_EQ(Build(land + "gate 30 100 0 6\n"
+                           "land-rights 20 20 100 110\n"
+                           "bridge PATHSTN1 70 40 70 80\n"
+                           "walk 70 80\n"),
+              "");
+    long wet = 0;
+    bool farEnd = false;
+    for (const ParkWalkTile& tile : ParkWalkTiles()) {
+        const MapElement* surface = MapGetSurfaceElement(tile.first.first, tile.first.second);
+        wet += SurfaceWaterLevel(*surface) * 2 > surface->baseHeight ? 1 : 0;
+        farEnd = farEnd || tile.first == std::make_pair(70 * 32, 40 * 32);
+    }
+    EXPECT_GE(wet, 3) << "the walk from the gate does not cross the river";
+    EXPECT_TRUE(farEnd) << "the walk from the gate does not reach the bridge's far end";
+    struct Refusal {
+        const char* statements;
+        const char* error;
+    };
+    const Refusal refusals[] = {
+        {"gate 30 100 0 6\nwalk 70 80\n", "test.park:6: walk: no path on 70,80 to join to the walk"},
+        {"path PATHSTN1 70 80 70 80\nwalk 70 80\n", "test.park:6: walk: no gate"},
+    };
+    for (const Refusal& r : refusals) {
+        const std::string error = Build(land + r.statements);
+        EXPECT_EQ(error.rfind(r.error, 0), 0u) << r.statements << "\n" << error;
+    }
+}
+
 // A park holds one water: the one a script selects takes the default's place.
 TEST_F(ParkBuildTest, TheSelectedWaterTakesTheDefaultsPlace)
 {

@@ -13,8 +13,12 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <queue>
+#include <set>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/base/file_system.h"
@@ -46,6 +50,7 @@
 #include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/path_tool.h"
+#include "core/world/paths.h"
 #include "core/world/scenery_tools.h"
 #include "core/world/water.h"
 #include "draw/paint_session.h"
@@ -1186,6 +1191,103 @@ bool VerbBridge(Builder& b)
     return true;
 }
 
+// walk X Y: the path on the tile joined to the walk the gate's guests take,
+// by the shortest way over the land, laid as the path tool lays it: level on
+// level land, up or down a tile that slopes along the way, trees and shrubs
+// cleared; it turns where it must (a turn costs kWalkTurnCost steps: a way
+// laid by hand runs straight). For what stands apart from the avenue: a
+// bridge's far end, a landing, a street. The avenue's head is laid first, so
+// that the way may end at it.
+constexpr int kWalkTurnCost = 3;
+constexpr size_t kWalkMostStates = 200000;
+bool LayAvenueHead(Builder& b);
+bool VerbWalk(Builder& b)
+{
+    long tx, ty;
+    if (!b.Arity(2, 2) || !b.Tile(0, &tx, &ty))
+        return false;
+    if (!b.gate)
+        return b.Fail("no gate: lay one with \"gate\"");
+    if (!LayAvenueHead(b))
+        return false;
+    const auto footpath = [](long x, long y) {
+        return MapTileFind(T(x), T(y), [](const MapElement& e) { return e.GetType() == MapElementType::Footpath; });
+    };
+    const MapElement* start = footpath(tx, ty);
+    if (start == nullptr || PathIsQueue(*start))
+        return b.Fail("no path on " + std::to_string(tx) + "," + std::to_string(ty) + " to join to the walk");
+    const int object = PathObjectSlot(*start);
+    std::map<std::pair<long, long>, const MapElement*> walk;
+    for (const ParkWalkTile& tile : ParkWalkTiles())
+        walk[{tile.first.first / kMapTileUnits, tile.first.second / kMapTileUnits}] = tile.second;
+    if (walk.count({tx, ty}) != 0)
+        return true;
+    // A path's height at its edge towards a direction; false where it has
+    // no edge there (the sides of a slope).
+    const auto edge = [](int base, int slope, int d, int* height) {
+        if (slope == 0) {
+            *height = base;
+            return true;
+        }
+        const int rise = (slope - kPathSlopeRising) & 3;
+        *height = base + (d == rise ? kPathStep : 0);
+        return (d & 1) == (rise & 1);
+    };
+    // The path a free tile takes as the land lies: its height and slope byte.
+    const auto shape = [&](long x, long y, int* base, int* slope) {
+        const long last = static_cast<long>(g_uMapSize) - 2;
+        if (x < 1 || y < 1 || x > last || y > last || UnderWater(x, y) || footpath(x, y) != nullptr)
+            return false;
+        const MapElement* surface = MapGetSurfaceElement(T(x), T(y));
+        *slope = PathSlopeOfLand(SurfaceSlope(*surface));
+        *base = surface->baseHeight;
+        return *slope != 8 && !Failed(GameCommandExecute(kCommandPlaceFootpath, T(x), T(y), 0, *base, object, *slope, 0));
+    };
+    struct Step {
+        long x, y;
+        int base, slope, in;     // in: the direction it was reached by, -1 at the start
+    };
+    std::vector<Step> steps = {{tx, ty, start->baseHeight, PathIsSloped(*start) ? kPathSlopeRising + PathSlopeDirection(*start) : 0, -1}};
+    std::vector<size_t> from = {0};
+    using Open = std::pair<int, size_t>;   // cost, step
+    std::priority_queue<Open, std::vector<Open>, std::greater<Open>> open;
+    open.push({0, 0});
+    std::set<std::tuple<long, long, int>> done;
+    while (!open.empty() && steps.size() < kWalkMostStates) {
+        const auto [cost, index] = open.top();
+        open.pop();
+        const Step at = steps[index];
+        if (!done.insert({at.x, at.y, at.in}).second)
+            continue;
+        for (int d = 0; d < 4; ++d) {
+            int height = 0;
+            if (!edge(at.base, at.slope, d, &height))
+                continue;
+            const long nx = at.x + StepX(d), ny = at.y + StepY(d);
+            const auto joined = walk.find({nx, ny});
+            if (joined != walk.end()) {
+                const MapElement& path = *joined->second;
+                const bool across = PathIsSloped(path) && (PathSlopeDirection(path) & 1) != (d & 1);
+                if (across || PathEdgeHeight(path, d ^ 2) != height)
+                    continue;
+                // Reached: the way back to the start, laid from the walk outwards.
+                for (size_t i = index; i != 0; i = from[i])
+                    if (!PlacePathAt(b, object, 0, steps[i].x, steps[i].y, steps[i].base, steps[i].slope, -1))
+                        return false;
+                return true;
+            }
+            int base = 0, slope = 0, back = 0;
+            if (!shape(nx, ny, &base, &slope) || !edge(base, slope, d ^ 2, &back) || back != height ||
+                done.count({nx, ny, d}) != 0)
+                continue;
+            steps.push_back({nx, ny, base, slope, d});
+            from.push_back(index);
+            open.push({cost + 1 + (at.in >= 0 && at.in != d ? kWalkTurnCost : 0), steps.size() - 1});
+        }
+    }
+    return b.Fail("no way over the land joins " + std::to_string(tx) + "," + std::to_string(ty) + " to the walk");
+}
+
 // An item standing on the land wherever it may (a slope, a river bank);
 // false where it may not.
 bool PlaceOnLand(int object, long tx, long ty, int direction)
@@ -1817,10 +1919,9 @@ bool VerbStreet(Builder& b)
     int in = 0;
     while (StepX(in) != (x2 > x1) - (x2 < x1) || StepY(in) != (y2 > y1) - (y2 < y1))
         ++in;
-    int path = 0;
-    if (!b.ObjectNamed(b.theme != nullptr ? b.theme->path : "PATHSTN1", kObjectTypeFootpath, &path))
-        return false;
-    // A path laid before (the avenue, a street of the script's) is walked as it is.
+    // A path laid before (the avenue, a street of the script's or of a
+    // player's, in whatever path the park has) is walked as it is.
+    int path = -1;
     const long tiles = std::abs(x2 - x1) + std::abs(y2 - y1) + 1;
     for (long i = 0; i < tiles; ++i) {
         const long tx = x1 + StepX(in) * i;
@@ -1828,7 +1929,11 @@ bool VerbStreet(Builder& b)
         const bool laid = MapTileFind(T(tx), T(ty), [](const MapElement& e) {
                               return e.GetType() == MapElementType::Footpath;
                           }) != nullptr;
-        if (!laid && !PlacePath(b, path, 0, tx, ty))
+        if (laid)
+            continue;
+        if (path < 0 && !b.ObjectNamed(b.theme != nullptr ? b.theme->path : "PATHSTN1", kObjectTypeFootpath, &path))
+            return false;
+        if (!PlacePath(b, path, 0, tx, ty))
             return false;
     }
     b.streetX = x1 - StepX(in);
@@ -2111,6 +2216,7 @@ constexpr Verb kVerbs[] = {
     {"path", VerbPath, VerbKind::Building},
     {"queue", VerbQueue, VerbKind::Building},
     {"bridge", VerbBridge, VerbKind::Building},
+    {"walk", VerbWalk, VerbKind::Building},
     {"scenery", VerbScenery, VerbKind::Building},
     {"wall", VerbWall, VerbKind::Building},
     {"woods", VerbWoods, VerbKind::Building},
@@ -2270,6 +2376,49 @@ bool ParkSave(const ParkBuildOutput& output, std::string* error)
     g_pViewportSet = previous;
     return saved;
 }
+
+std::vector<ParkWalkTile> ParkWalkTiles()
+{
+    std::vector<ParkWalkTile> walked;
+    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
+    if (static_cast<uint16_t>(gates.x[0]) == 0x8000)
+        return walked;
+    const int inward = (gates.direction[0] + 2) & 3;
+    const int32_t gx = gates.x[0] + kMapDirectionStepX[inward];
+    const int32_t gy = gates.y[0] + kMapDirectionStepY[inward];
+    const auto pathAt = [](int32_t x, int32_t y, int edge, int height) -> const MapElement* {
+        return MapTileFind(x, y, [edge, height](const MapElement& m) {
+            return !m.IsPreview() && m.GetType() == MapElementType::Footpath &&
+                   (edge < 0 || ((PathEdges(m) >> edge & 1) != 0 && PathEdgeHeight(m, edge) == height));
+        });
+    };
+    const MapElement* first = MapTileFind(gx, gy, [&gates](const MapElement& m) {
+        return !m.IsPreview() && m.GetType() == MapElementType::Footpath &&
+               std::abs(m.baseHeight - gates.z[0] / 8) <= 2;
+    });
+    if (first == nullptr)
+        return walked;
+    std::set<std::pair<int32_t, int32_t>> seen = {{gx, gy}};
+    walked.push_back({{gx, gy}, first});
+    for (size_t next = 0; next < walked.size(); ++next) {
+        const std::pair<int32_t, int32_t> at = walked[next].first;
+        const MapElement* const path = walked[next].second;
+        for (int d = 0; d < 4; ++d) {
+            if ((PathEdges(*path) >> d & 1) == 0)
+                continue;
+            const int32_t nx = at.first + kMapDirectionStepX[d], ny = at.second + kMapDirectionStepY[d];
+            if (!MapIsOnGrid(nx, ny) || seen.count({nx, ny}) != 0)
+                continue;
+            if (const MapElement* step = pathAt(nx, ny, d ^ 2, PathEdgeHeight(*path, d)); step != nullptr) {
+                seen.insert({nx, ny});
+                walked.push_back({{nx, ny}, step});
+            }
+        }
+    }
+    return walked;
+}
+
+int ParkWalkFromGate() { return static_cast<int>(ParkWalkTiles().size()); }
 
 bool ParkTrackPiece(const std::string& name, int* trackType, bool* lift)
 {

@@ -7,12 +7,15 @@
 // (tools/tool_core.h).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/parkgen/park_script.h"
 
+struct MapElement;
 struct ScenarioInfo;
 
 struct ParkBuildOutput {
@@ -50,3 +53,11 @@ std::string ParkObjectiveInWords(const ScenarioInfo& info);
 // The track type of a piece a script lays by name ("up", "left-large"; "+lift"
 // after the name puts a chain lift on it); false for a name it does not know.
 bool ParkTrackPiece(const std::string& name, int* trackType, bool* lift);
+
+// The footpath tiles a guest can walk to from the first gate's inner tile
+// along joined path edges, nearest first: each tile's map point (its corner)
+// with the path walked there. Valid until the map changes.
+using ParkWalkTile = std::pair<std::pair<int32_t, int32_t>, const MapElement*>;
+std::vector<ParkWalkTile> ParkWalkTiles();
+// How many they are.
+int ParkWalkFromGate();

@@ -56,6 +56,7 @@ constexpr int kMostCoasters = 6;
 constexpr int kFlatRidesBeforeCoaster = 8;   // a coaster once the park has so many flat rides (or no room for more)
 constexpr int kCoasterSearchStep = 3;        // tiles between the places a design is tried at
 constexpr int kMostUnjoinedSites = 4;         // sites tried whose doors no path joined to the walk, in one search
+constexpr size_t kMostSideStreets = 8;      // streets laid off the walk for flat rides and stalls
 constexpr int kQueueType = 0x80;             // the footpath command's path type: a queue line
 constexpr int kFramesPerMonth = 65536 / kMonthProgressPerTick / 10; // a due tick runs ten at the top speed
 
@@ -299,47 +300,99 @@ int PlaceLoadedDesign(int32_t keepCash)
     return -1;
 }
 
-} // namespace
+// ---- Side streets: room for flat rides and stalls off the walk ----
 
-int ParkWalkFromGate()
+// A street the player lays off the walk when the avenue has no room left:
+// so many tiles long over free, owned, level land at the walk's height, with
+// free, owned land either side: the two tiles nearest it level with it (a
+// stall beside it, a flat ride's doors, its first tile), the rest as they lie
+// (a larger ride takes what of it is level). The longest and widest that
+// fits anywhere is taken, nearest the gate first.
+struct StreetShape {
+    int length, band;
+};
+constexpr std::array<StreetShape, 5> kStreetShapes = {{{12, 6}, {9, 6}, {9, 4}, {6, 4}, {5, 3}}};
+constexpr int kStreetLevelBand = 2;
+
+bool FreeLevelAt(int tx, int ty, int height, bool level = true)
 {
-    const ParkEntranceTable& gates = g_ParkState.park.parkEntrances;
-    if (static_cast<uint16_t>(gates.x[0]) == 0x8000)
-        return 0;
-    const int inward = (gates.direction[0] + 2) & 3;
-    const int32_t gx = gates.x[0] + kMapDirectionStepX[inward];
-    const int32_t gy = gates.y[0] + kMapDirectionStepY[inward];
-    const auto pathAt = [](int32_t x, int32_t y, int edge, int height) -> const MapElement* {
-        return MapTileFind(x, y, [edge, height](const MapElement& m) {
-            return !m.IsPreview() && m.GetType() == MapElementType::Footpath &&
-                   (edge < 0 || ((PathEdges(m) >> edge & 1) != 0 && PathEdgeHeight(m, edge) == height));
-        });
-    };
-    const MapElement* first = MapTileFind(gx, gy, [&gates](const MapElement& m) {
-        return !m.IsPreview() && m.GetType() == MapElementType::Footpath &&
-               std::abs(m.baseHeight - gates.z[0] / 8) <= 2;
-    });
-    if (first == nullptr)
-        return 0;
-    std::set<std::pair<int32_t, int32_t>> seen = {{gx, gy}};
-    std::vector<std::pair<std::pair<int32_t, int32_t>, const MapElement*>> open = {{{gx, gy}, first}};
-    while (!open.empty()) {
-        const auto [at, path] = open.back();
-        open.pop_back();
-        for (int d = 0; d < 4; ++d) {
-            if ((PathEdges(*path) >> d & 1) == 0)
+    if (UseOf(tx, ty, level) != TileUse::Free)
+        return false;
+    const MapElement* surface = MapGetSurfaceElement(Units(tx), Units(ty));
+    return (!level || surface->baseHeight == height) && SurfaceWaterLevel(*surface) * 2 <= surface->baseHeight;
+}
+
+// A tile of a street: `along` it from its first tile, `across` it to the side.
+struct SideStreetPlace {
+    int x, y, dx, dy;
+    int Tx(int along, int across) const { return x + dx * along - dy * across; }
+    int Ty(int along, int across) const { return y + dy * along + dx * across; }
+};
+
+bool FindSideStreet(ParkSideStreet* street)
+{
+    const auto walk = ParkWalkTiles();
+    for (const StreetShape& shape : kStreetShapes)
+        for (const auto& [at, path] : walk) {
+            const int wx = at.first / kMapTileUnits, wy = at.second / kMapTileUnits;
+            const MapElement* ground = MapGetSurfaceElement(at.first, at.second);
+            if (!PathIsPlainFlat(*path) || ground == nullptr || ground->baseHeight != path->baseHeight)
                 continue;
-            const int32_t nx = at.first + kMapDirectionStepX[d], ny = at.second + kMapDirectionStepY[d];
-            if (!MapIsOnGrid(nx, ny) || seen.count({nx, ny}) != 0)
-                continue;
-            if (const MapElement* next = pathAt(nx, ny, d ^ 2, PathEdgeHeight(*path, d)); next != nullptr) {
-                seen.insert({nx, ny});
-                open.push_back({{nx, ny}, next});
+            for (int d = 0; d < 4; ++d) {
+                if ((PathEdges(*path) >> d & 1) != 0)
+                    continue;
+                const SideStreetPlace place = {wx + kMapDirectionStepX[d] / kMapTileUnits,
+                                               wy + kMapDirectionStepY[d] / kMapTileUnits,
+                                               kMapDirectionStepX[d] / kMapTileUnits, kMapDirectionStepY[d] / kMapTileUnits};
+                bool fits = UseOf(place.Tx(shape.length, 0), place.Ty(shape.length, 0)) != TileUse::Walk;
+                for (int a = 0; a < shape.length && fits; ++a)
+                    for (int c = -shape.band; c <= shape.band && fits; ++c)
+                        fits = FreeLevelAt(place.Tx(a, c), place.Ty(a, c), path->baseHeight,
+                                           std::abs(c) <= kStreetLevelBand);
+                if (!fits)
+                    continue;
+                *street = {place.x, place.y, place.Tx(shape.length - 1, 0), place.Ty(shape.length - 1, 0),
+                           shape.band, path->baseHeight, PathObjectSlot(*path)};
+                return true;
             }
         }
-    }
-    return static_cast<int>(seen.size());
+    return false;
 }
+
+// Clears the street's plot of trees and shrubs and lays the street in the
+// walk's path; false (and nothing of it left) when a tile is refused.
+bool LaySideStreet(const ParkSideStreet& street)
+{
+    const int dx = (street.x2 > street.x1) - (street.x2 < street.x1);
+    const int dy = (street.y2 > street.y1) - (street.y2 < street.y1);
+    const SideStreetPlace place = {street.x1, street.y1, dx, dy};
+    const int length = std::abs(street.x2 - street.x1) + std::abs(street.y2 - street.y1) + 1;
+    for (int a = 0; a < length; ++a)
+        for (int c = -street.band; c <= street.band; ++c)
+            ClearSmallScenery(place.Tx(a, c), place.Ty(a, c));
+    for (int a = 0; a < length; ++a)
+        if (GameCommandExecute(kCommandPlaceFootpath, Units(place.Tx(a, 0)), Units(place.Ty(a, 0)), kCommandFlagApply,
+                               street.height, street.pathSlot, 0, 0) == g_iMoneyFail) {
+            for (int b = a - 1; b >= 0; --b)
+                GameCommandExecute(kCommandRemoveFootpath, Units(place.Tx(b, 0)), Units(place.Ty(b, 0)),
+                                   kCommandFlagApply, street.height, 0, 0, 0);
+            return false;
+        }
+    return true;
+}
+
+// The attraction on the first plot along the street that takes it.
+bool BuildOnSideStreet(const ParkSideStreet& street, const std::string& object, std::string* error)
+{
+    const ParkScript script = {
+        "side street",
+        {{1, "street", {std::to_string(street.x1), std::to_string(street.y1), std::to_string(street.x2),
+                        std::to_string(street.y2), "both"}},
+         {2, "attractions", {object}}}};
+    return ParkAddStatements(script, error);
+}
+
+} // namespace
 
 bool ParkPlayer::Start(const char* fileName)
 {
@@ -360,15 +413,34 @@ bool ParkPlayer::Start(const char* fileName)
 
 bool ParkPlayer::Build(const std::vector<std::string>& objects)
 {
-    std::vector<std::string> named;
+    bool built = false;
     for (const std::string& object : objects)
-        if (!object.empty())
-            named.push_back(object);
-    if (named.empty())
-        return false;
+        built = (!object.empty() && BuildOne(object)) || built;
+    return built;
+}
+
+// Along the avenue while it has room, then along the side streets laid off
+// the walk, the oldest first, then along a new one.
+bool ParkPlayer::BuildOne(const std::string& object)
+{
     std::string error;
-    if (ParkAddAttractions(named, &error))
+    if (ParkAddAttractions({object}, &error))
         return true;
+    const auto noRoom = [&error] { return error.find("no room") != std::string::npos; };
+    for (const ParkSideStreet& street : m_streets) {
+        if (!noRoom())
+            break;
+        if (BuildOnSideStreet(street, object, &error))
+            return true;
+    }
+    ParkSideStreet street;
+    if (noRoom() && m_streets.size() < kMostSideStreets && FindSideStreet(&street) && LaySideStreet(street)) {
+        m_streets.push_back(street);
+        if (std::getenv("PARKYEARS_DEBUG") != nullptr)
+            std::fprintf(stderr, "street: %d,%d to %d,%d\n", street.x1, street.y1, street.x2, street.y2);
+        if (BuildOnSideStreet(street, object, &error))
+            return true;
+    }
     m_refusal = error;
     return false;
 }

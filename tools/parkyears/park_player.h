@@ -3,9 +3,11 @@
 // by the gate, hires a handyman and a mechanic and opens the park; then each
 // month it reopens rides that stand closed, adds the next flat ride when it
 // has the money and its guests outgrow its rides, more stalls with them (a
-// cash machine once), and staff as the park grows. Once the flat rides are
-// many, or the avenue has no room, it places a coaster from a built-in design
-// where its money allows, on free land it joins to the walk.
+// cash machine once), and staff as the park grows. When the avenue has no
+// room left it lays a side street off the walk over free level land, trees
+// cleared, and lines that. Once the flat rides are many, or no street finds
+// room, it places a coaster from a built-in design where its money allows,
+// on free land it joins to the walk.
 // The campaign's long-run checks and the "parkyears" tool play with it.
 #pragma once
 
@@ -45,9 +47,14 @@ struct ParkPlayerFigures {
     int unhappyThought = 255; // the commonest newest thought of the guests at happiness 128 or below
 };
 
-// The footpath tiles a guest can walk to from the first gate's inner tile,
-// along joined path edges.
-int ParkWalkFromGate();
+// A street the player laid off the walk: its first and last tiles, the
+// tiles of free land it had either side, its height and path.
+struct ParkSideStreet {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int band = 0;
+    int height = 0;           // element units
+    int pathSlot = 0;
+};
 
 class ParkPlayer {
 public:
@@ -60,6 +67,10 @@ public:
     // A careless player builds only its first day's rides and stalls and
     // never hires more staff (a guest objective's player must do better).
     void SetCareless(bool on) { m_careless = on; }
+    // Flat rides, stalls and facilities of the named ride objects, each on the
+    // first plot along the avenue, else along a side street, that takes it,
+    // opened; true when one was built.
+    bool Build(const std::vector<std::string>& objects);
     // The first day's build, and the park opened.
     void FirstBuild();
     // A month of play at the top speed with the player's monthly round at its end.
@@ -67,16 +78,19 @@ public:
     ParkPlayerFigures Figures() const;
     // The last refusal of a build (empty when none).
     const std::string& LastRefusal() const { return m_refusal; }
+    // The side streets laid so far, the first first.
+    const std::vector<ParkSideStreet>& SideStreets() const { return m_streets; }
     // The coaster placed last, -1 when none.
     int LastCoaster() const { return m_lastCoaster; }
 
 private:
     void MonthlyRound();
-    bool Build(const std::vector<std::string>& objects);
+    bool BuildOne(const std::string& object);
     void Hire(int staffType, int wanted);
     bool PlaceCoaster();
 
     std::vector<std::string> m_flatRidesBuilt;
+    std::vector<ParkSideStreet> m_streets;
     int m_flatRides = 0;
     int m_stallRounds = 0;
     int m_coasters = 0;

@@ -25,6 +25,7 @@
 #include "core/view/projection.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
+#include "tools/parkgen/park_builder.h"
 #include "tools/parkyears/park_player.h"
 #include "tools/tool_core.h"
 

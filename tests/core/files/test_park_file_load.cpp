@@ -440,6 +440,30 @@ TEST_F(ParkFileLoadTest, QueueCountsAreRecountedFromThePersons)
     EXPECT_EQ(g_ParkState.park.rides[2].stationPersonCounts[1], 0);
 }
 
+// No ride opens before it has a station: one that a damaged file holds open
+// without any comes back closed, and the log says so; a built one stays open.
+TEST_F(ParkFileLoadTest, AnOpenRideWithoutAStationComesBackClosed)
+{
+    BuildPark();
+    RideRecord& unbuilt = g_ParkState.park.rides[2];
+    for (uint16_t& start : unbuilt.stationStarts)
+        start = kRideTileNull;
+    unbuilt.stationCount = 0;
+    unbuilt.status = kRideStatusOpen;
+    RideRecord& built = g_ParkState.park.rides[3];
+    built = unbuilt;
+    built.stationStarts[1] = RidePackTile(20, 20);
+    built.stationCount = 1;
+    ASSERT_EQ(SaveGame("Unbuilt.sv6"), 0);
+
+    ResetPark();
+    LogCapture log;
+    ASSERT_EQ(LoadFile(Load::Game, "Unbuilt.sv6"), 0);
+    EXPECT_EQ(g_ParkState.park.rides[2].status, kRideStatusClosed);
+    EXPECT_EQ(g_ParkState.park.rides[3].status, kRideStatusOpen);
+    EXPECT_EQ(log.Count("Rides: ride 2 has no station; it is closed"), 1);
+}
+
 // A file saved with the editor's marker keeps what the editor had placed; a
 // finished scenario opened again is stripped like a saved park.
 TEST_F(ParkFileLoadTest, EditorKeepsTheRidesOfAMarkerFileOnly)

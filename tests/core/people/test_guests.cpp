@@ -1241,6 +1241,133 @@ TEST_F(PeopleTest, GuestsTurnedAwayByAFullLineGoElsewhereAndFindTheStall)
     EXPECT_GT(fed, 0) << "a turned-away guest found the stall";
 }
 
+// Lines that do not move: one that leads nowhere (the queue's tile before
+// the entrance is gone, a damaged park), where the guests in line stand for
+// good, and one whose ride holds one guest at a time and nothing lets it go,
+// where the guests waiting for a seat at the entrance wait on. Each guest
+// leaves the line once its wait passes its patience (not at once), thinking
+// it too long, and walks out onto the path; none makes for the ride again
+// while that thought is fresh, and the station counts only those in line.
+TEST_F(PeopleTest, GuestsGiveUpALineThatDoesNotMove)
+{
+    struct Case {
+        const char* what;
+        bool leadsNowhere;
+        int onTheRide; // guests who never come back from the ride
+    };
+    const Case cases[] = {
+        {"a queue that leads nowhere (its entrance is gone)", true, 0},
+        {"a ride that lets no one go", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        BuildPark();
+        RideRecord& ride = g_ParkState.park.rides[0];
+        ride.type = kOccupantRideType;
+        if (c.leadsNowhere) {
+            MapElement* entrance = MapTileFind(T(23), T(12), [](const MapElement& m) {
+                return m.GetType() == MapElementType::Entrance;
+            });
+            ASSERT_NE(entrance, nullptr);
+            MapElementRemove(entrance);
+        }
+        std::vector<Entity*> guests;
+        for (int i = 0; i < 5; ++i) {
+            Entity* guest = GuestCreateAt(T(20) + 16, T(14 - i) + 16, kBase * 8);
+            ASSERT_NE(guest, nullptr);
+            EntityPerson& p = guest->person;
+            p.outsidePark = 0;
+            p.state = kStateWalking;
+            p.goalRide = 0;
+            p.direction = 3;
+            p.timeInPark = 100;
+            p.hunger = p.thirst = p.toilet = p.nausea = 0; // nothing calls them away
+            guests.push_back(guest);
+        }
+        g_ParkState.guestsInPark = static_cast<uint16_t>(guests.size());
+        constexpr int kTicks = 14000;
+        constexpr int kAtOnce = 2000; // ticks after giving up: the thought is fresh
+        std::vector<int> joinedAt(guests.size(), -1);
+        std::vector<int> gaveUpAt(guests.size(), -1);
+        int thought = 0;
+        int backToTheLine = 0;
+        int outOnThePath = 0;
+        for (int t = 0; t < kTicks; ++t) {
+            std::vector<uint8_t> before;
+            for (const Entity* guest : guests)
+                before.push_back(guest->person.state);
+            Tick(0);
+            for (size_t i = 0; i < guests.size(); ++i) {
+                const EntityPerson& p = guests[i]->person;
+                const bool waited = before[i] == kStateQueuing || before[i] == kStateEnteringRide;
+                if (joinedAt[i] < 0 && p.state == kStateQueuing)
+                    joinedAt[i] = t;
+                if (gaveUpAt[i] < 0 && waited && p.state == kStateWalking) {
+                    gaveUpAt[i] = t;
+                    thought += p.thoughtKind == kThoughtLineTooLong && p.thoughtArgument == 0;
+                }
+                if (gaveUpAt[i] >= 0 && t - gaveUpAt[i] < kAtOnce && p.goalRide == 0)
+                    ++backToTheLine;
+                if (gaveUpAt[i] >= 0 && t == gaveUpAt[i] + kAtOnce) {
+                    const MapElement* here = PersonCurrentElement(*guests[i]);
+                    outOnThePath += here != nullptr && here->GetType() == MapElementType::Footpath && !PathIsQueue(*here);
+                }
+            }
+        }
+        int waitedInLine = 0;
+        int gaveUp = 0;
+        for (size_t i = 0; i < guests.size(); ++i) {
+            if (joinedAt[i] < 0)
+                continue;
+            ++waitedInLine;
+            gaveUp += gaveUpAt[i] >= 0;
+            if (gaveUpAt[i] >= 0) {
+                EXPECT_GE(gaveUpAt[i] - joinedAt[i], kQueueLong * kNeedsStepTicks) << "guest " << i << ": not at once";
+            }
+        }
+        int stillInLine = 0;
+        for (const Entity* guest : guests)
+            stillInLine += guest->person.state == kStateQueuing;
+        EXPECT_GE(waitedInLine, 2) << "a line formed";
+        EXPECT_EQ(gaveUp, waitedInLine - c.onTheRide) << "all in line gave it up";
+        EXPECT_EQ(thought, gaveUp) << "each thought the line too long";
+        EXPECT_EQ(outOnThePath, gaveUp) << "each walked out of the queue onto the path";
+        EXPECT_EQ(backToTheLine, 0) << "ticks a guest spent making for the ride again while its thought was fresh";
+        EXPECT_EQ(ride.stationQueueLengths[0], stillInLine);
+        for (Entity* guest : guests)
+            GuestRemove(*guest);
+    }
+}
+
+// A queue cut off from its ride's entrance names no ride: a guest with no
+// goal walks over it and out again, rather than join a line for no ride,
+// which never moves.
+TEST_F(PeopleTest, AGuestWithNoGoalDoesNotJoinAQueueForNoRide)
+{
+    BuildPark();
+    ASSERT_NE(Run(kCommandRemoveFootpath, T(22), T(12), kCommandFlagApply, kBase, 0, 0, 0), g_iMoneyFail);
+    const MapElement* queue = MapTileFind(T(21), T(12), [](const MapElement& m) {
+        return m.GetType() == MapElementType::Footpath;
+    });
+    ASSERT_NE(queue, nullptr);
+    ASSERT_TRUE(PathIsQueue(*queue));
+    ASSERT_EQ(queue->data[3], kNoRide) << "cut off, the queue names no ride";
+    Entity* guest = GuestCreateAt(T(21) + 16, T(12) + 16, kBase * 8);
+    ASSERT_NE(guest, nullptr);
+    EntityPerson& p = guest->person;
+    p.outsidePark = 0;
+    p.state = kStateWalking;
+    p.goalRide = kNoRide;
+    p.direction = 0;
+    p.timeInPark = 100;
+    g_ParkState.guestsInPark = 1;
+    for (int t = 0; t < 200; ++t) {
+        Tick(0);
+        ASSERT_NE(p.state, kStateQueuing) << "tick " << t;
+    }
+}
+
 // The path commands release whoever stands still on the tile (a guest
 // resting after buying, a handyman at work); a guest whose path is taken
 // away steps onto the way beside it, lost, or, with none, goes home.

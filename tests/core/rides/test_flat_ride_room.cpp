@@ -79,3 +79,39 @@ TEST_F(FlatRideRoomTest, NothingIsBuiltThroughAFlatRideAStallOrAMaze)
 }
 
 } // namespace
+
+// Laid through the place commands, each has its station: the stall opens at
+// once, the flat ride and the maze then want their entrances.
+TEST_F(FlatRideRoomTest, EachHasAStationOnceItsPieceIsBuilt)
+{
+    struct Case {
+        const char* what;
+        int ride;
+        uint16_t refusal; // once built; 0 opens
+    };
+    const Case cases[] = {
+        {"the flat ride", 0, kTextNoEntrance},
+        {"the stall", 1, 0},
+        {"the maze", 3, kTextNoEntrance},
+    };
+    const auto open = [](int ride) {
+        g_uErrorMessageId = 0;
+        return Run(kCommandSetRideStatus, 0, 0, kCommandFlagApply, ride, kRideStatusOpen, 0, 0);
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(open(c.ride), g_iMoneyFail) << c.what;
+        EXPECT_EQ(g_uErrorMessageId, kTextRideNotBuilt) << c.what << " before it is built";
+    }
+    ASSERT_NE(TrackTest::Place(20, 20, kGround, 0, 110, kCommandFlagApply, 0), g_iMoneyFail) << g_uErrorMessageId;
+    ASSERT_NE(TrackTest::Place(30, 20, kGround, 0, 118, kCommandFlagApply, 1), g_iMoneyFail) << g_uErrorMessageId;
+    ASSERT_NE(PlaceMazeTile(40, 20), g_iMoneyFail) << g_uErrorMessageId;
+    for (const Case& c : cases) {
+        if (c.refusal == 0) {
+            EXPECT_EQ(open(c.ride), 0) << c.what;
+            EXPECT_EQ(g_ParkState.park.rides[c.ride].status, kRideStatusOpen) << c.what;
+        } else {
+            EXPECT_EQ(open(c.ride), g_iMoneyFail) << c.what;
+            EXPECT_EQ(g_uErrorMessageId, c.refusal) << c.what << " once built";
+        }
+    }
+}

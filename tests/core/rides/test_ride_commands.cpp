@@ -221,6 +221,48 @@ TEST_F(RideCommands, StatusRefusals)
     EXPECT_EQ(Ride(stall).status, kRideStatusOpen);
 }
 
+// A ride created and never built has no station: the entrance check, which
+// looks at each station there is, finds none to refuse, so the refusal is
+// the command's own, before any other check.
+TEST_F(RideCommands, ARideWithoutAStationNeitherOpensNorTests)
+{
+    constexpr int kTypeToilets = 36;
+    constexpr int kTypeMaze = 20;
+    struct Case {
+        const char* what;
+        int type;
+    };
+    const Case cases[] = {
+        {"a coaster", kTypeMine},
+        {"a flat ride", kTypeFlat},
+        {"a stall, which needs no entrance", kTypeFoodStall},
+        {"a facility", kTypeToilets},
+        {"a maze", kTypeMaze},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int ride = Create(c.type);
+        for (int status : {kRideStatusOpen, kRideStatusTesting}) {
+            g_uErrorMessageId = 0;
+            EXPECT_EQ(Command(kCommandSetRideStatus, ride, status), g_iMoneyFail);
+            EXPECT_EQ(g_uErrorMessageId, kTextRideNotBuilt);
+            EXPECT_EQ(Ride(ride).status, kRideStatusClosed);
+        }
+        EXPECT_EQ(Command(kCommandSetRideStatus, ride, kRideStatusClosed), 0) << "closing is always allowed";
+    }
+
+    // A maze whose last tile was cleared keeps station 0 at its height: it has no station either.
+    const int maze = Create(kTypeMaze);
+    GiveStation(maze, 0, 10, 10);
+    Ride(maze).stationStarts[0] = 0;
+    EXPECT_EQ(Command(kCommandSetRideStatus, maze, kRideStatusOpen), g_iMoneyFail);
+    EXPECT_EQ(g_uErrorMessageId, kTextRideNotBuilt);
+    Ride(maze).mazeTileCount = 1;
+    g_uErrorMessageId = 0;
+    Command(kCommandSetRideStatus, maze, kRideStatusOpen);
+    EXPECT_NE(g_uErrorMessageId, kTextRideNotBuilt) << "with a tile it is built (and then wants its hedges on the map)";
+}
+
 // ---- Vehicles -------------------------------------------------------------------------------------
 
 TEST_F(RideCommands, VehicleSettingsWithinTheObjectsAndTheTracksLimits)
