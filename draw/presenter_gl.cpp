@@ -5,7 +5,9 @@
 // already goes as a luminance texture of palette indices, looked up in a
 // 256 x 1 palette texture, index 0 discarded. In the rain each of the two is
 // drawn by a program of its own that lays the streaks over the frame's
-// colours as it draws them (the CPU path's pattern and rounding, exactly).
+// colours as it draws them (the CPU path's pattern and rounding, exactly);
+// the main view of a window, shown pixel for pixel, takes them into its
+// colours instead and keeps the plain program.
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -566,8 +568,8 @@ void GameViewPresenter::PresentMainViewGL(const DrawTarget& target, const uint8_
     m_MainQuad = {x, y, width, height};
     m_MainRain = rain;
     // A view shown pixel for pixel over the whole device takes its streaks
-    // into its texture and is drawn by the plain program (which a software
-    // renderer draws several times faster); otherwise the rain program lays
+    // into its texture and is drawn by the plain program (the one a software
+    // renderer has a fast path for); otherwise the rain program lays
     // them over it as it draws. A texture that held streaks is filled anew
     // when they are no longer baked into it.
     const bool baked = rain.overlay != 0 && x == 0.0f && y == 0.0f && sourceWidth == m_iDeviceWidth &&

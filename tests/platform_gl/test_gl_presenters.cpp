@@ -223,6 +223,8 @@ TEST_F(GLPresenters, EveryFrameIsThePictureTheCPUPathDraws)
          kRideView, 2, 2, 5},
         {"rain in a window made smaller", 120, 80, {160, 100, 0, 0.0f, 0.0f, 120.0f, 80.0f, false}, kRideView, 1, 1,
          4},
+        {"rain with a small view dragged partly off the window", 160, 100,
+         {160, 100, 0, 0.0f, 0.0f, 160.0f, 100.0f, false}, {40, 28, 0, -13.25f, 71.5f, 61.0f, 41.5f, true}, 2, 0, 2},
     };
     for (const Frame& frame : frames) {
         const std::vector<uint8_t> cpu = DrawnByCPU(frame);
