@@ -157,8 +157,9 @@ uint16_t ParkRatingCalculate()
     int64_t guests = g_ParkState.guestsInPark;
     rating += std::min<int64_t>(guests, 2000) / 13;
 
-    int64_t happy = GuestsCountHappy();
-    int64_t lost = GuestsCountLost();
+    const GuestsHappyAndLost counts = GuestsCountHappyAndLost();
+    int64_t happy = counts.happy;
+    int64_t lost = counts.lost;
     if (guests > 0)
         rating += 2 * std::min<int64_t>(250, happy * 300 / guests);
     if (lost >= 25)

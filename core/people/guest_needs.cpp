@@ -33,11 +33,7 @@
 
 namespace {
 
-constexpr uint8_t kUnhappy = 40;
 constexpr uint8_t kContentUpTo = 192; // happiness a content guest grows to by itself
-constexpr uint8_t kExhausted = 40;
-constexpr uint16_t kLongestVisit = 1536;  // needs steps: twelve months of 128 steps, a game year and a half
-constexpr uint16_t kVisitSpread = 255;    // up to two months more, each guest its own share by its number
 constexpr uint8_t kTiresEvery = 7;        // on foot a guest tires a point when its steps & this are 0 (every eighth)
 constexpr uint8_t kRestedAt = 160;        // a guest with less energy sits down on a bench it passes
 constexpr uint8_t kBenchRest = 16;        // energy a sit on a bench gives back
@@ -283,13 +279,6 @@ void GuestNeedsStep(Entity& e)
         else if (p.happiness >= 220)
             GuestThink(e, kThoughtGreatTime, 0);
     }
-}
-
-bool GuestWantsToLeave(const Entity& e)
-{
-    const EntityPerson& p = e.person;
-    return p.happiness < kUnhappy || p.energy < kExhausted || GuestOutOfMoney(p) ||
-           p.timeInPark >= kLongestVisit + (e.index & kVisitSpread);
 }
 
 // ---- Texts and faces ----------------------------------------------------------------

@@ -10,6 +10,9 @@
 // 3 for an empty side down to 0 for a full one (placing a bin sets all 255).
 #include <algorithm>
 #include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/base/invalidate.h"
 #include "core/base/random.h"
@@ -103,6 +106,37 @@ void Spoil(EntityPerson& p, int by)
 
 } // namespace
 
+#if defined(__SSE2__)
+namespace {
+
+// Minus the scenery among the first two elements of four runs side by side,
+// a lane a run, the second counted only where the run goes on to it; longer
+// gets bit k where run k goes on past them. No branch hangs on what the
+// tiles hold, which a guest's walk makes no predictor learn.
+[[gnu::always_inline]] inline __m128i SceneryInTwo(const MapElement* const run[4], int* longer)
+{
+    const auto two = [](const MapElement* r) { return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r))); };
+    const __m128 heads01 = _mm_shuffle_ps(two(run[0]), two(run[1]), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 heads23 = _mm_shuffle_ps(two(run[2]), two(run[3]), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128i first = _mm_castps_si128(_mm_shuffle_ps(heads01, heads23, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i second = _mm_castps_si128(_mm_shuffle_ps(heads01, heads23, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m128i kindMask = _mm_set1_epi32(static_cast<int>(kRunHeadTypeMask | kRunHeadPreview));
+    const __m128i small = _mm_set1_epi32(static_cast<int>(RunHeadOfType(MapElementType::SmallScenery)));
+    const __m128i large = _mm_set1_epi32(static_cast<int>(RunHeadOfType(MapElementType::LargeScenery)));
+    const auto scenery = [&](__m128i head) {
+        const __m128i kind = _mm_and_si128(head, kindMask);
+        return _mm_or_si128(_mm_cmpeq_epi32(kind, small), _mm_cmpeq_epi32(kind, large));
+    };
+    const __m128i lastBit = _mm_set1_epi32(static_cast<int>(kRunHeadLastOfTile));
+    const __m128i goesOn = _mm_cmpeq_epi32(_mm_and_si128(first, lastBit), _mm_setzero_si128());
+    const __m128i secondLast = _mm_cmpeq_epi32(_mm_and_si128(second, lastBit), lastBit);
+    *longer = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(secondLast, goesOn)));
+    return _mm_add_epi32(scenery(first), _mm_and_si128(goesOn, scenery(second)));
+}
+
+} // namespace
+#endif
+
 [[gnu::noinline]] int GuestSceneryAround(int32_t x, int32_t y)
 {
     const MapElement* const end = RunStoreEnd();
@@ -110,6 +144,30 @@ void Spoil(EntityPerson& p, int by)
     // Off the outer ring the nine tiles lie at fixed offsets in the tile table.
     if (x >= kMapTileUnits && y >= kMapTileUnits && x < kMapUnitsEnd - kMapTileUnits && y < kMapUnitsEnd - kMapTileUnits) {
         MapElement* const* const at = &g_apMapTiles[MapTileIndex(x, y)];
+#if defined(__SSE2__)
+        // The eight tiles around side by side, four at a time, when each run's
+        // first two elements lie in the store (null wraps past it); the
+        // guest's own tile as the rest.
+        static constexpr int kRing[8] = {-kMapTilesPerSide - 1, -kMapTilesPerSide, -kMapTilesPerSide + 1, -1,
+                                         1, kMapTilesPerSide - 1, kMapTilesPerSide, kMapTilesPerSide + 1};
+        const MapElement* const near[4] = {at[kRing[0]], at[kRing[1]], at[kRing[2]], at[kRing[3]]};
+        const MapElement* const far[4] = {at[kRing[4]], at[kRing[5]], at[kRing[6]], at[kRing[7]]};
+        const uintptr_t store = reinterpret_cast<uintptr_t>(g_pElementStoreBase);
+        const uintptr_t span = (kMapElementStoreSlots - 1) * sizeof(MapElement);
+        const auto outside = [store, span](const MapElement* r) { return reinterpret_cast<uintptr_t>(r) - store >= span; };
+        if (!(outside(near[0]) | outside(near[1]) | outside(near[2]) | outside(near[3]) | outside(far[0])
+              | outside(far[1]) | outside(far[2]) | outside(far[3]))) {
+            int nearLonger = 0;
+            int farLonger = 0;
+            const __m128i sum = _mm_add_epi32(SceneryInTwo(near, &nearLonger), SceneryInTwo(far, &farLonger));
+            const __m128i pairs = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(1, 0, 3, 2)));
+            count = -_mm_cvtsi128_si32(_mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 3, 0, 1))));
+            // The runs that go on past their first two elements, the rest of each.
+            for (unsigned more = static_cast<unsigned>(nearLonger | farLonger << 4); more != 0; more &= more - 1)
+                count += RunSceneryCount(at[kRing[__builtin_ctz(more)]] + 2, end);
+            return count + SceneryInRun(at[0], end);
+        }
+#endif
 #pragma GCC unroll 3
         for (int dy = -1; dy <= 1; ++dy)
 #pragma GCC unroll 3

@@ -29,6 +29,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <iterator>
 
 #include "core/base/hud_bridge.h"
@@ -300,9 +303,10 @@ void GuestRidesPrepare()
     g_bGuestCashMachineOpen = false;
     g_iGuestCheapestPrice = -1;
     const bool noneIsStall = RideTypeClass(kRideTypeNull) != kRideClassRide;
-    for (size_t i = 0; i < kRideCapacity; ++i) {
+    std::fill(std::begin(s_aRideIsStall), std::end(s_aRideIsStall), noneIsStall);
+    for (size_t i = RideNextInUse(0); i < kRideCapacity; i = RideNextInUse(static_cast<int>(i) + 1)) {
         const RideRecord& ride = g_ParkState.park.rides[i];
-        s_aRideIsStall[i] = RideExists(ride) ? RideTypeClass(ride.type) != kRideClassRide : noneIsStall;
+        s_aRideIsStall[i] = RideTypeClass(ride.type) != kRideClassRide;
         if (!RideUsable(ride))
             continue;
         s_aOpenRides[s_iOpenRideCount++] = static_cast<uint8_t>(i);
@@ -325,26 +329,6 @@ bool GuestCashMachineOpen()
 bool GuestLowOnCash(const EntityPerson& p)
 {
     return !NoMoney() && p.cash < kGuestCashLow;
-}
-
-bool GuestRideGoalTile(uint8_t rideIndex, int32_t* x, int32_t* y)
-{
-    if (rideIndex == kNoRide)
-        return false;
-    const RideRecord& ride = g_ParkState.park.rides[rideIndex];
-    // StationWithEntrance's answer in one read of the four entrances: the
-    // lowest station whose entrance is not null holds the lowest zero bit.
-    static_assert(kRideStationCount == 4 && kRideTileNull == 0xFFFF && std::endian::native == std::endian::little);
-    uint64_t entrances;
-    std::memcpy(&entrances, ride.stationEntrances, sizeof entrances);
-    const uint16_t tile = entrances != ~uint64_t{0}
-                              ? static_cast<uint16_t>(entrances >> (__builtin_ctzll(~entrances) & ~15))
-                              : ride.stationStarts[0];
-    if (tile == kRideTileNull)
-        return false;
-    *x = TileXOf(tile);
-    *y = TileYOf(tile);
-    return true;
 }
 
 namespace {
@@ -503,46 +487,72 @@ namespace {
 
 // The directions (bit d as kMapDirectionStepX/Y give them) in which a tile
 // beside (x, y) holds a track element within two height steps of height
-// that is not a preview, as RunFindTypeNear finds one.
-[[gnu::always_inline]] inline unsigned TracksBeside(int32_t x, int32_t y, int height)
+// that is not a preview, as RunFindTypeNear finds one, each run read to its
+// end. Out of line: the map's outer ring, a damaged store, a long run.
+[[gnu::noinline]] unsigned TracksBesideByRuns(int32_t x, int32_t y, int height)
 {
     const MapElement* const end = RunStoreEnd();
-    const uint32_t want = RunHeadOfType(MapElementType::Track);
+    const MapElement* beside[4];
+    TileRunsBesideRead(x, y, beside);
+    unsigned found = 0;
+    for (int d = 0; d < 4; ++d)
+        if (beside[d] != nullptr && RunFindTypeNear(beside[d], end, RunHeadOfType(MapElementType::Track), height) != nullptr)
+            found |= 1u << d;
+    return found;
+}
+
+// The same, the runs of one or two elements (most of them) read side by side.
+[[gnu::always_inline]] inline unsigned TracksBeside(int32_t x, int32_t y, int height)
+{
+#if !defined(__SSE2__)
+    return TracksBesideByRuns(x, y, height);
+#else
     // Off the outer ring each tile beside lies at a fixed offset in the tile table.
-    if (x < kMapTileUnits || y < kMapTileUnits || x >= kMapUnitsEnd - kMapTileUnits || y >= kMapUnitsEnd - kMapTileUnits) {
-        const MapElement* beside[4];
-        TileRunsBesideRead(x, y, beside);
-        unsigned found = 0;
-        for (int d = 0; d < 4; ++d)
-            if (beside[d] != nullptr && RunFindTypeNear(beside[d], end, want, height) != nullptr)
-                found |= 1u << d;
-        return found;
-    }
+    if (x < kMapTileUnits || y < kMapTileUnits || x >= kMapUnitsEnd - kMapTileUnits || y >= kMapUnitsEnd - kMapTileUnits)
+        return TracksBesideByRuns(x, y, height);
     MapElement* const* const at = &g_apMapTiles[MapTileIndex(x, y)];
-    const uint32_t low = static_cast<uint32_t>(height) - 2u;
-    const auto stop = [want, low](uint32_t head) {
-        return (head & (kRunHeadTypeMask | kRunHeadPreview)) == want && ((head >> 16) & 0xFFu) - low <= 4u;
-    };
-    // The run's first two elements here, as RunFindHead reads them (most runs
-    // are no longer); a longer run by it.
-    const auto near = [end, stop, want, height](const MapElement* run) -> unsigned {
-        if (run == nullptr || run >= end)
-            return 0;
-        const uint32_t first = RunHead(run[0]);
-        if (stop(first))
-            return 1;
-        if ((first & kRunHeadLastOfTile) != 0 || run + 1 >= end)
-            return 0;
-        const uint32_t second = RunHead(run[1]);
-        if (stop(second))
-            return 1;
-        if ((second & kRunHeadLastOfTile) != 0)
-            return 0;
-        return RunFindTypeNear(run + 2, end, want, height) != nullptr ? 1 : 0;
-    };
     static_assert(kMapDirectionStepX[0] == -32 && kMapDirectionStepY[1] == 32 && kMapDirectionStepX[2] == 32
                   && kMapDirectionStepY[3] == -32);
-    return near(at[-1]) | near(at[kMapTilesPerSide]) << 1 | near(at[1]) << 2 | near(at[-kMapTilesPerSide]) << 3;
+    const MapElement* const west = at[-1];
+    const MapElement* const south = at[kMapTilesPerSide];
+    const MapElement* const east = at[1];
+    const MapElement* const north = at[-kMapTilesPerSide];
+    // Each run's first two elements lie in the store (null wraps past it);
+    // else a tile with no run, or a run at the store's end, of a damaged store.
+    const uintptr_t store = reinterpret_cast<uintptr_t>(g_pElementStoreBase);
+    const uintptr_t span = (kMapElementStoreSlots - 1) * sizeof(MapElement);
+    const auto outside = [store, span](const MapElement* r) { return reinterpret_cast<uintptr_t>(r) - store >= span; };
+    if (outside(west) | outside(south) | outside(east) | outside(north))
+        return TracksBesideByRuns(x, y, height);
+    // The four runs' first two elements side by side, the second read
+    // whatever the first holds and counted only where the run goes on to
+    // it: no branch hangs on what the tiles hold, which a guest's walk makes
+    // no predictor learn.
+    const auto two = [](const MapElement* r) { return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r))); };
+    const __m128 heads01 = _mm_shuffle_ps(two(west), two(south), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 heads23 = _mm_shuffle_ps(two(east), two(north), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128i first = _mm_castps_si128(_mm_shuffle_ps(heads01, heads23, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i second = _mm_castps_si128(_mm_shuffle_ps(heads01, heads23, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m128i kindMask = _mm_set1_epi32(static_cast<int>(kRunHeadTypeMask | kRunHeadPreview));
+    const __m128i track = _mm_set1_epi32(static_cast<int>(RunHeadOfType(MapElementType::Track)));
+    const __m128i below = _mm_set1_epi32(height - 3);
+    const __m128i above = _mm_set1_epi32(height + 3);
+    // All ones where a head is a track within two steps of the height, as RunFindTypeNear takes it.
+    const auto stop = [&](__m128i head) {
+        const __m128i base = _mm_and_si128(_mm_srli_epi32(head, 16), _mm_set1_epi32(0xFF));
+        return _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(head, kindMask), track),
+                             _mm_and_si128(_mm_cmpgt_epi32(base, below), _mm_cmpgt_epi32(above, base)));
+    };
+    const __m128i lastBit = _mm_set1_epi32(static_cast<int>(kRunHeadLastOfTile));
+    const __m128i goesOn = _mm_cmpeq_epi32(_mm_and_si128(first, lastBit), _mm_setzero_si128());
+    const __m128i near = _mm_or_si128(stop(first), _mm_and_si128(goesOn, stop(second)));
+    // A run that goes on past two elements with no track in them is read to its end.
+    const __m128i secondLast = _mm_cmpeq_epi32(_mm_and_si128(second, lastBit), lastBit);
+    const __m128i longer = _mm_andnot_si128(near, _mm_andnot_si128(secondLast, goesOn));
+    if (_mm_movemask_ps(_mm_castsi128_ps(longer)) != 0)
+        return TracksBesideByRuns(x, y, height);
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(near)));
+#endif
 }
 
 // The stalls of the tracks found beside the guest (bit d of found for

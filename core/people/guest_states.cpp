@@ -99,40 +99,39 @@ bool AtParkEntrance(void*, int32_t x, int32_t y, uint8_t height)
     }) != nullptr;
 }
 
+// The ways of around the filter takes, among those set in asked. Each of
+// the guests' filters takes a plain path or never does, as the look-around
+// marked them: it asks only of the rest, without a call.
+[[gnu::always_inline]] inline uint8_t WaysAccepted(const Entity& e, const PersonAround& around, uint8_t asked, NeighbourFilter filter)
+{
+    const uint8_t plain = static_cast<uint8_t>(around.plainPaths & asked);
+    const uint8_t rest = static_cast<uint8_t>(asked & ~plain);
+    if (filter == AcceptWalking)
+        return static_cast<uint8_t>(plain | PersonWaysAccepted(e, around, rest, AcceptWalking));
+    if (filter == AcceptQueuing)
+        return PersonWaysAccepted(e, around, rest, AcceptQueuing);
+    if (filter == AcceptLeavingRide)
+        return plain;
+    if (filter == AcceptParkWay)
+        return static_cast<uint8_t>(plain | PersonWaysAccepted(e, around, rest, AcceptParkWay));
+    return filter == nullptr ? asked : PersonWaysAccepted(e, around, asked, filter);
+}
+
 // The ways on from here other than back, through the filter; *only is the
 // last of them.
 int WaysAhead(Entity& e, const PersonAround& around, NeighbourFilter accept, int* only)
 {
     const int back = e.person.direction ^ 2;
-    int ahead = 0;
-    for (uint8_t w = static_cast<uint8_t>(around.ways & ~(1 << back)); w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
-        const int d = __builtin_ctz(w);
-        if (accept(e, *around.way[d])) {
-            ++ahead;
-            *only = d;
-        }
-    }
-    return ahead;
+    const uint8_t ahead = WaysAccepted(e, around, static_cast<uint8_t>(around.ways & ~(1 << back)), accept);
+    if (ahead != 0)
+        *only = 31 - __builtin_clz(ahead);
+    return kPersonWayCount[ahead & 0x0F];
 }
 
-// PersonWalkOn through one of the guests' filters, which it asks of each way
-// without a call.
+// PersonWalkOn through one of the guests' filters.
 int WalkThrough(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, NeighbourFilter filter)
 {
-    const auto through = [&](auto accept) { return PersonWalkOnThrough(e, around, goalX, goalY, accept); };
-    // A plain path, the common way, is one every walking guest may take.
-    const auto plainPath = [](const MapElement& m) {
-        return m.GetType() == MapElementType::Footpath && !PathIsQueue(m);
-    };
-    if (filter == AcceptWalking)
-        return through([&](const Entity& g, const MapElement& m) { return plainPath(m) || AcceptWalking(g, m); });
-    if (filter == AcceptQueuing)
-        return through([](const Entity& g, const MapElement& m) { return AcceptQueuing(g, m); });
-    if (filter == AcceptLeavingRide)
-        return through([](const Entity& g, const MapElement& m) { return AcceptLeavingRide(g, m); });
-    if (filter == AcceptParkWay)
-        return through([&](const Entity& g, const MapElement& m) { return plainPath(m) || AcceptParkWay(g, m); });
-    return PersonWalkOn(e, around, goalX, goalY, filter);
+    return PersonWalkAmong(e, around, WaysAccepted(e, around, around.ways, filter), goalX, goalY);
 }
 
 // The way to a park entrance by the paths: where the path branches (or

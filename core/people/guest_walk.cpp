@@ -113,60 +113,48 @@ constexpr int kTileIndexStep[4] = {-1, kMapTilesPerSide, 1, -kMapTilesPerSide};
 static_assert(kMapDirectionStepX[0] == -kMapTileUnits && kMapDirectionStepY[1] == kMapTileUnits
               && kMapDirectionStepX[2] == kMapTileUnits && kMapDirectionStepY[3] == -kMapTileUnits);
 
-// One side of PersonLookAround: in the run from m, the walkable element that
-// joins an edge at height edge from direction d (NeighbourThroughOpenSide's
-// find), and whether a walkable element came before it; end is the store's.
-template <int d>
-[[gnu::always_inline]] inline void LookSide(MapElement* m, const MapElement* end, int edge, PersonAround* around, uint8_t& ways,
-                                            uint8_t& current)
+// The masked compares of the look-around, by the eight bytes of an element
+// (little-endian): its type and no preview in bytes 0-1, its base in byte 2,
+// no slope in byte 4 and the joining side in byte 6.
+static_assert(std::endian::native == std::endian::little && offsetof(MapElement, data) == 4);
+constexpr uint64_t kLookKindMask = kRunHeadTypeMask | kRunHeadPreview;
+constexpr uint64_t kLookPath = RunHeadOfType(MapElementType::Footpath);
+constexpr uint64_t kLookEntrance = RunHeadOfType(MapElementType::Entrance);
+constexpr uint64_t LookJoin(int back) { return uint64_t{1} << back << 48; }
+constexpr uint64_t LookMask(int back) { return kLookKindMask | uint64_t{0xFF} << 16 | uint64_t{kPathSloped} << 32 | LookJoin(back); }
+
+// One side of PersonLookAround past its commonest run: the walkable element
+// of the run from m that joins an edge at height edge from the side back
+// (NeighbourThroughOpenSide's find), a flat joining path by key's compare,
+// any other walkable element by the whole test; *walkableBefore whether a
+// walkable element came before it. Out of line: one side in twelve or so
+// asks it.
+[[gnu::noinline]] MapElement* LookSideFind(MapElement* m, const MapElement* end, int edge, int back, bool* walkableBefore)
 {
-    constexpr int back = d ^ 2;
-    if (m == nullptr)
-        return;
-    // A flat path that joins, the common way, in one masked compare of the
-    // element's eight bytes: its type and no preview in bytes 0-1, its base
-    // at the edge's height, no slope in byte 4 and the joining side in byte 6.
-    // An element of no walkable type (the surface, scenery) is passed by its
-    // type bits; any other walkable one asks the whole test.
-    static_assert(std::endian::native == std::endian::little && offsetof(MapElement, data) == 4);
-    constexpr uint64_t kJoin = uint64_t{1} << back << 48;
-    constexpr uint64_t kKindMask = kRunHeadTypeMask | kRunHeadPreview;
-    constexpr uint64_t kMask = kKindMask | uint64_t{0xFF} << 16 | uint64_t{kPathSloped} << 32 | kJoin;
-    constexpr uint64_t kPath = RunHeadOfType(MapElementType::Footpath);
-    constexpr uint64_t kEntrance = RunHeadOfType(MapElementType::Entrance);
-    const uint64_t key = kPath | static_cast<uint64_t>(edge) << 16 | kJoin;
-    // The commonest run of all first: the ground (or anything of no walkable
-    // type) and the joining path on it, as the find below would take it.
-    if (m + 1 < end) {
-        const uint64_t ground = RunWord<uint64_t>(m[0]);
-        const uint64_t groundKind = ground & kKindMask;
-        if ((ground & kRunHeadLastOfTile) == 0 && groundKind != kPath && groundKind != kEntrance
-            && (RunWord<uint64_t>(m[1]) & kMask) == key) {
-            around->way[d] = m + 1;
-            ways = static_cast<uint8_t>(ways | 1 << d);
-            current = static_cast<uint8_t>(current | 1 << d);
-            return;
-        }
-    }
-    bool walkableBefore = false;
+    const uint64_t mask = LookMask(back);
+    const uint64_t key = kLookPath | static_cast<uint64_t>(edge) << 16 | LookJoin(back);
+    bool before = false;
     MapElement* const found = RunFind<uint64_t>(m, end, [&](uint64_t bytes) {
-        if ((bytes & kMask) == key)
+        if ((bytes & mask) == key)
             return true;
-        const uint64_t kind = bytes & kKindMask;
-        if (kind != kPath && kind != kEntrance)
+        const uint64_t kind = bytes & kLookKindMask;
+        if (kind != kLookPath && kind != kLookEntrance)
             return false;
         const MapElement element = RunElementOf(bytes);
         if (EdgeHeight(element, back) == edge && (OpenSides(element) & 1 << back) != 0)
             return true;
-        walkableBefore = true;
+        before = true;
         return false;
     });
-    if (found == nullptr)
-        return;
-    around->way[d] = found;
-    ways = static_cast<uint8_t>(ways | 1 << d);
-    if (!walkableBefore)
-        current = static_cast<uint8_t>(current | 1 << d);
+    *walkableBefore = before;
+    return found;
+}
+
+// The first element of the run beside (x, y) in direction d, for a tile on
+// the grid's rim (where a neighbour may lie off it).
+[[gnu::noinline]] MapElement* LookRimFirst(int32_t x, int32_t y, int d)
+{
+    return MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]);
 }
 
 } // namespace
@@ -177,12 +165,14 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
         way = nullptr;
     uint8_t ways = 0;
     uint8_t current = 0;
+    uint8_t plain = 0;
     if (here != nullptr) {
-        const uint8_t open = OpenSides(*here);
-        // Here's edge toward each side: its base, two steps more toward the
-        // raised side of a sloped path (EdgeHeight).
+        // Here's open sides and its edge toward each side: its base, two
+        // steps more toward the raised side of a sloped path (EdgeHeight).
+        const bool path = here->GetType() == MapElementType::Footpath;
+        const uint8_t open = path ? PathEdges(*here) : OpenSides(*here);
         const int base = here->baseHeight;
-        const int raised = here->GetType() == MapElementType::Footpath && PathIsSloped(*here) ? PathSlopeDirection(*here) : -1;
+        const int raised = path && PathIsSloped(*here) ? PathSlopeDirection(*here) : -1;
         const int32_t x = e.person.tileX;
         const int32_t y = e.person.tileY;
         // The open sides only, as PersonNeighbour looks. Away from the grid's
@@ -193,11 +183,42 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
         MapElement* const* const tile = g_apMapTiles + (inside ? MapTileIndex(x, y) : 0);
         const auto side = [&](auto direction) [[gnu::always_inline]] {
             constexpr int d = decltype(direction)::value;
+            constexpr int back = d ^ 2;
             if ((open & 1 << d) == 0)
                 return;
-            MapElement* first = inside ? tile[kTileIndexStep[d]]
-                                       : MapGetFirstElement(x + kMapDirectionStepX[d], y + kMapDirectionStepY[d]);
-            LookSide<d>(first, end, base + (d == raised ? 2 : 0), around, ways, current);
+            MapElement* const m = inside ? tile[kTileIndexStep[d]] : LookRimFirst(x, y, d);
+            if (m == nullptr)
+                return;
+            const int edge = base + (d == raised ? 2 : 0);
+            const uint64_t key = kLookPath | static_cast<uint64_t>(edge) << 16 | LookJoin(back);
+            // The commonest run of all first: the ground (or anything of no
+            // walkable type) and the joining path on it, as the find takes
+            // it; a plain path by the same compare with its queue bit (byte
+            // 0) clear.
+            if (m + 1 < end) {
+                const uint64_t ground = RunWord<uint64_t>(m[0]);
+                const uint64_t groundKind = ground & kLookKindMask;
+                const uint64_t joining = RunWord<uint64_t>(m[1]);
+                if ((ground & kRunHeadLastOfTile) == 0 && groundKind != kLookPath && groundKind != kLookEntrance) {
+                    const bool plainPath = (joining & (LookMask(back) | kPathFlagQueue)) == key;
+                    if (plainPath || (joining & LookMask(back)) == key) {
+                        around->way[d] = m + 1;
+                        ways = static_cast<uint8_t>(ways | 1 << d);
+                        current = static_cast<uint8_t>(current | 1 << d);
+                        plain = static_cast<uint8_t>(plain | (plainPath ? 1 << d : 0));
+                        return;
+                    }
+                }
+            }
+            bool walkableBefore;
+            MapElement* const found = LookSideFind(m, end, edge, back, &walkableBefore);
+            if (found == nullptr)
+                return;
+            around->way[d] = found;
+            ways = static_cast<uint8_t>(ways | 1 << d);
+            plain = static_cast<uint8_t>(plain | ((RunHead(*found) & (kLookKindMask | kPathFlagQueue)) == kLookPath) << d);
+            if (!walkableBefore)
+                current = static_cast<uint8_t>(current | 1 << d);
         };
         side(std::integral_constant<int, 0>());
         side(std::integral_constant<int, 1>());
@@ -206,6 +227,7 @@ void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* aro
     }
     around->ways = ways;
     around->wayIsCurrent = current;
+    around->plainPaths = plain;
 }
 
 void PersonStepOnSlope(Entity& e, int32_t x, int32_t y)

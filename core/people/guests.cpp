@@ -469,14 +469,31 @@ void GuestsCelebrate()
     });
 }
 
+namespace {
+bool Happy(const EntityPerson& p) { return p.happiness > kHappyAbove; }
+bool Lost(const EntityPerson& p) { return p.lost != 0 && p.lostCounter < kLostCounterLimit; }
+} // namespace
+
 int GuestsCountHappy()
 {
-    return CountGuestsInPark([](const EntityPerson& p) { return p.happiness > kHappyAbove; });
+    return CountGuestsInPark(Happy);
 }
 
 int GuestsCountLost()
 {
-    return CountGuestsInPark([](const EntityPerson& p) { return p.lost != 0 && p.lostCounter < kLostCounterLimit; });
+    return CountGuestsInPark(Lost);
+}
+
+GuestsHappyAndLost GuestsCountHappyAndLost()
+{
+    GuestsHappyAndLost counts;
+    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+        if (IsGuest(e) && e.person.outsidePark == 0) {
+            counts.happy += Happy(e.person);
+            counts.lost += Lost(e.person);
+        }
+    });
+    return counts;
 }
 
 int GuestsCountRecentThought(uint64_t kinds)

@@ -70,6 +70,13 @@ PersonAnimationGroup PersonAnimationOf(const Entity& person, int* frame);
 // Counts over the guests in the park (person list, type 0, inside).
 int GuestsCountHappy();                         // happiness above 128
 int GuestsCountLost();                          // lost, with a lost counter below 90
+// Both counts in one walk of the person list, which at thousands of guests
+// is a read of memory per guest.
+struct GuestsHappyAndLost {
+    int happy = 0;
+    int lost = 0;
+};
+GuestsHappyAndLost GuestsCountHappyAndLost();
 int GuestsCountRecentThought(uint64_t kinds);   // newest thought of a kind in the mask (bit k = kind k), at most 5 old
 
 int StaffCount();                     // staff on the person list

@@ -2,6 +2,7 @@
 // and the per-concern update functions that PersonsUpdate dispatches to.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -320,6 +321,7 @@ struct PersonAround {
     MapElement* way[4];   // PersonNeighbour(e, here, d)
     uint8_t ways;         // bit d: way[d] is not null
     uint8_t wayIsCurrent; // bit d: way[d] is what PersonCurrentElement finds once the person heads there
+    uint8_t plainPaths;   // bit d: way[d] is a path and no queue (PathIsQueue)
 };
 void PersonLookAround(const Entity& e, const MapElement* here, PersonAround* around);
 // Chooses a way on from the tile centre toward (goalX, goalY), or at random
@@ -334,13 +336,13 @@ int PersonWalkOn(Entity& e, const MapElement* here, int32_t goalX, int32_t goalY
 // The same among the ways PersonLookAround found from here.
 int PersonWalkOn(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, NeighbourFilter accept);
 bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
+// The set bits of a four-bit mask of directions.
+inline constexpr uint8_t kPersonWayCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 // The same among the ways of around that are set in accepted (bit d for
 // way[d]), which the filter took already. Inline: the tile centre's walk
 // takes it, and the filter's mask stays in registers.
 [[gnu::always_inline]] inline int PersonWalkAmong(Entity& e, const PersonAround& around, uint8_t accepted, int32_t goalX, int32_t goalY)
 {
-    // The set bits of a four-bit mask of directions.
-    static constexpr uint8_t kDirectionCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
     EntityPerson& p = e.person;
     if (IsStaff(e)) {
         for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
@@ -353,28 +355,39 @@ bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
         return -1;
     // The options are the accepted directions in rising order; option i is
     // the i-th of them.
-    const int count = kDirectionCount[accepted & 0x0F];
+    const int count = kPersonWayCount[accepted & 0x0F];
     const int back = p.direction ^ 2;
     const uint32_t r = RandomNext();
     int chosen = -1;
     if (count == 1) {
         chosen = __builtin_ctz(accepted);
     } else if (goalX >= 0 && (r & 7) != 0) {
+        // The nearest of the options, a tie going to a later one by its own
+        // random bit (option i's is bit 8 + i). Which way wins is as random
+        // as the guests' ways, so the four directions are weighed without a
+        // branch: each distance, each comparison and each take is a select.
+        const int dx = p.tileX - goalX;
+        const int dy = p.tileY - goalY;
+        static_assert(kMapDirectionStepX[0] == -32 && kMapDirectionStepY[1] == 32 && kMapDirectionStepX[2] == 32
+                      && kMapDirectionStepY[3] == -32);
+        const int dist[4] = {std::abs(dx - 32) + std::abs(dy), std::abs(dx) + std::abs(dy + 32),
+                             std::abs(dx + 32) + std::abs(dy), std::abs(dx) + std::abs(dy - 32)};
         int best = 0x7FFFFFFF;
-        int i = 0;
-        for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1)), ++i) {
-            const int d = __builtin_ctz(w);
-            const int dist = std::abs(p.tileX + kMapDirectionStepX[d] - goalX) + std::abs(p.tileY + kMapDirectionStepY[d] - goalY);
-            if (dist < best || (dist == best && ((r >> (8 + i)) & 1) != 0)) {
-                best = dist;
-                chosen = d;
-            }
+        uint32_t tie = r >> 8; // the next option's bit in bit 0
+        chosen = 0;
+#pragma GCC unroll 4
+        for (int d = 0; d < 4; ++d) {
+            const uint32_t option = accepted >> d & 1u;
+            const uint32_t take = option & (static_cast<uint32_t>(dist[d] < best) | (static_cast<uint32_t>(dist[d] == best) & tie));
+            best = take != 0 ? dist[d] : best;
+            chosen = take != 0 ? d : chosen;
+            tie >>= option;
         }
     } else {
         // Wander: any way but back (one at least, as count is two or more),
         // the remainder by each count's own divisor, a multiply.
         const uint8_t ahead = static_cast<uint8_t>(accepted & ~(1 << back));
-        const uint32_t forward = kDirectionCount[ahead & 0x0F];
+        const uint32_t forward = kPersonWayCount[ahead & 0x0F];
         const uint32_t draw = r >> 8;
         uint32_t pick = forward == 1 ? 0 : (forward == 2 ? draw % 2 : (forward == 3 ? draw % 3 : draw % 4));
         uint8_t w = ahead;
@@ -385,18 +398,25 @@ bool PersonInPatrol(const Entity& e, int32_t x, int32_t y);
     PersonHeadTo(e, chosen, *around.way[chosen]);
     return chosen;
 }
+// The ways of around set in asked (bit d for way[d]) that accept(e, element)
+// takes, as a NeighbourFilter would answer.
+template <typename Accept>
+[[gnu::always_inline]] inline uint8_t PersonWaysAccepted(const Entity& e, const PersonAround& around, uint8_t asked, Accept accept)
+{
+    uint8_t accepted = 0;
+    for (uint8_t w = asked; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
+        const int d = __builtin_ctz(w);
+        if (accept(e, static_cast<const MapElement&>(*around.way[d])))
+            accepted = static_cast<uint8_t>(accepted | 1 << d);
+    }
+    return accepted;
+}
 // PersonWalkOn with a filter the caller's compiler sees: accept(e, element)
 // as a NeighbourFilter would answer it.
 template <typename Accept>
 inline int PersonWalkOnThrough(Entity& e, const PersonAround& around, int32_t goalX, int32_t goalY, Accept accept)
 {
-    uint8_t accepted = 0;
-    for (uint8_t w = around.ways; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
-        const int d = __builtin_ctz(w);
-        if (accept(static_cast<const Entity&>(e), static_cast<const MapElement&>(*around.way[d])))
-            accepted = static_cast<uint8_t>(accepted | 1 << d);
-    }
-    return PersonWalkAmong(e, around, accepted, goalX, goalY);
+    return PersonWalkAmong(e, around, PersonWaysAccepted(e, around, around.ways, accept), goalX, goalY);
 }
 // Breadth-first over the walkable elements accept lets the walker (a person,
 // or a record standing for one) step onto, from its stored tile (toward
@@ -476,7 +496,6 @@ void GuestWalkPlan(Entity& e, uint32_t now);
 // A planned walker stepped as before takes the plain step its plan holds
 // (with QUARNBY_WALK_CHECK: EntityWalkPass).
 void GuestWalkCheckStep(Entity& e);
-bool GuestWantsToLeave(const Entity& e);
 // A need at or above this presses: the guest looks for its remedy, and a
 // pressing nausea shows in its face and its walk.
 constexpr uint8_t kNeedPressing = 180;
@@ -506,6 +525,19 @@ inline bool GuestOutOfMoney(const EntityPerson& p)
     // Nothing left, or what is left pays for no ride, meal or drink.
     return p.cash <= 0 || (g_iGuestCheapestPrice >= 0 && p.cash < g_iGuestCheapestPrice);
 }
+// What ends a visit (the pacing of guest_needs.cpp): unhappiness, exhaustion,
+// money that buys nothing more, or its whole length.
+constexpr uint8_t kGuestUnhappy = 40;
+constexpr uint8_t kGuestExhausted = 40;
+constexpr uint16_t kGuestLongestVisit = 1536; // needs steps: twelve months of 128 steps, a game year and a half
+constexpr uint16_t kGuestVisitSpread = 255;   // up to two months more, each guest its own share by its number
+// Inline: every tile centre on a plain path asks it.
+inline bool GuestWantsToLeave(const Entity& e)
+{
+    const EntityPerson& p = e.person;
+    return p.happiness < kGuestUnhappy || p.energy < kGuestExhausted || GuestOutOfMoney(p)
+        || p.timeInPark >= kGuestLongestVisit + (e.index & kGuestVisitSpread);
+}
 // A ride that exists, stands open and has not broken down.
 inline bool GuestRideUsable(const RideRecord& ride)
 {
@@ -529,7 +561,32 @@ inline bool GuestOutOfPatience(const EntityPerson& p)
     return p.queueTime >= kQueueLong + p.happiness / 4;
 }
 void GuestChooseGoal(Entity& e);
-bool GuestRideGoalTile(uint8_t ride, int32_t* x, int32_t* y); // the tile a guest walks to for a ride
+// The tile a guest walks to for a ride: the entrance of the ride's first
+// station that has one, else its first station's start; false when it has
+// neither, or for no ride. Inline, and its choice made without a branch:
+// every tile centre of a guest with a goal asks it, of rides (with
+// entrances) and stalls (without) alike.
+inline bool GuestRideGoalTile(uint8_t rideIndex, int32_t* x, int32_t* y)
+{
+    if (rideIndex == kNoRide)
+        return false;
+    const RideRecord& ride = g_ParkState.park.rides[rideIndex];
+    // The four entrances in one read: the lowest station whose entrance is
+    // not null holds the lowest zero bit; with none, the last (null) one is
+    // read, and the start is taken.
+    static_assert(kRideStationCount == 4 && kRideTileNull == 0xFFFF && std::endian::native == std::endian::little);
+    uint64_t entrances;
+    __builtin_memcpy(&entrances, ride.stationEntrances, sizeof entrances);
+    const unsigned lowest = static_cast<unsigned>(__builtin_ctzll(~entrances | uint64_t{1} << 63)) & ~15u;
+    const uint32_t entrance = static_cast<uint16_t>(entrances >> lowest);
+    const uint32_t none = 0u - static_cast<uint32_t>(entrance == kRideTileNull); // all ones when no entrance
+    const uint32_t tile = (entrance & ~none) | (ride.stationStarts[0] & none);
+    if (tile == kRideTileNull)
+        return false;
+    *x = (tile & 0xFF) * 32;
+    *y = (tile >> 8) * 32;
+    return true;
+}
 void GuestJoinQueue(Entity& e, uint8_t ride, int station);
 void GuestArriveAtRide(Entity& e, const MapElement& entrance);
 void GuestRideTick(Entity& e);        // states 3, 4 and 7

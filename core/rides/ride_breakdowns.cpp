@@ -184,9 +184,9 @@ void RideReliabilityUpdate()
 {
     if (IsScenarioEditor())
         return;
-    for (int r = 0; r < static_cast<int>(kRideCapacity); ++r) {
+    for (int r = RideNextInUse(0); r < static_cast<int>(kRideCapacity); r = RideNextInUse(r + 1)) {
         RideRecord& ride = g_ParkState.park.rides[r];
-        if (!RideExists(ride) || (ride.lifecycleFlags & kRideFlagHasVehicles) == 0)
+        if ((ride.lifecycleFlags & kRideFlagHasVehicles) == 0)
             continue;
         const bool broken = (ride.lifecycleFlags & kRideFlagBrokenDown) != 0;
         if (ride.status == kRideStatusClosed && !broken)

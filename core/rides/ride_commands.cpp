@@ -130,6 +130,7 @@ void InitialiseRide(int index, uint8_t rideType, uint8_t objectSlot)
     ride = RideRecord{};
     const RideTypeRow& row = RideTypeRowGet(rideType);
     ride.type = rideType;
+    RidesInUseNoteMade(index);
     ride.objectIndex = objectSlot;
     ride.operatingMode = row.defaultMode;
     ride.status = kRideStatusClosed;

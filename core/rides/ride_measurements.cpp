@@ -433,9 +433,9 @@ void RideMeasurementsUpdate()
             m.rideIndex = 255;
     // Every test is measured, whether or not its ride holds a record for
     // the graphs.
-    for (int index = 0; index < static_cast<int>(std::size(g_ParkState.park.rides)); ++index) {
+    for (int index = RideNextInUse(0); index < static_cast<int>(kRideCapacity); index = RideNextInUse(index + 1)) {
         RideRecord& ride = g_ParkState.park.rides[index];
-        if (!RideExists(ride) || ride.testTrain == 255)
+        if (ride.testTrain == 255)
             continue;
         Entity* head = RideTrainHead(index, ride.testTrain);
         if (head != nullptr && (head->vehicle.trainFlags & kTrainUnderTest) != 0)

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -51,6 +53,68 @@ constexpr uint8_t kMusicStyleCount = 24; // styles this build offers
 bool TypeValid(int rideType) { return rideType >= 0 && rideType < kRideTypeTotal; }
 
 } // namespace
+
+// ---- The rides in use --------------------------------------------------------------------
+
+namespace {
+bool s_bRidesListed = false;
+std::array<uint64_t, 4> s_aRidesInUse{}; // bit r: record r was in use when listed, or made since
+} // namespace
+
+void RidesInUseList()
+{
+    // Each word's records from its last down, its bit 0 shifted in last.
+    static_assert(kRideCapacity == 4 * 64 - 1);
+    const auto word = [](const RideRecord* first, int count) {
+        uint64_t bits = 0;
+#pragma GCC unroll 8
+        for (int i = count - 1; i >= 0; --i)
+            bits = bits << 1 | uint64_t{RideExists(first[i])};
+        return bits;
+    };
+    const RideRecord* rides = g_ParkState.park.rides;
+    s_aRidesInUse = {word(rides, 64), word(rides + 64, 64), word(rides + 128, 64), word(rides + 192, 63)};
+    s_bRidesListed = true;
+}
+
+void RidesInUseDrop()
+{
+    s_bRidesListed = false;
+}
+
+void RidesInUseNoteMade(int index)
+{
+    if (index >= 0 && index < static_cast<int>(kRideCapacity))
+        s_aRidesInUse[index >> 6] |= uint64_t{1} << (index & 63);
+}
+
+int RideNextInUse(int from)
+{
+    constexpr int kEnd = static_cast<int>(kRideCapacity);
+    const auto& rides = g_ParkState.park.rides;
+    if (!s_bRidesListed) {
+        while (from < kEnd && !RideExists(rides[from]))
+            ++from;
+        return std::min(from, kEnd);
+    }
+    const int start = from;
+    while (from < kEnd) {
+        const int word = from >> 6;
+        const uint64_t bits = s_aRidesInUse[word] & (~uint64_t{0} << (from & 63));
+        if (bits == 0) {
+            from = (word + 1) * 64;
+            continue;
+        }
+        from = word * 64 + std::countr_zero(bits);
+        if (RideExists(rides[from]))
+            break;
+        ++from; // freed since it was listed
+    }
+    from = std::min(from, kEnd);
+    for (int r = start; r < from; ++r)
+        assert(!RideExists(rides[r]) && "a ride record became a ride while the rides in use were listed");
+    return from;
+}
 
 // ---- Ride types ---------------------------------------------------------------------------
 

@@ -22,6 +22,17 @@ void RideReliabilityUpdate();  // once per unpaused tick: breakdowns, inspection
 void RideScanUpdate();         // once per unpaused tick: the incremental scan and rating
 void RideMeasurementsUpdate(); // once per unpaused tick: the 8 live test records
 
+// The records in use, listed once a tick for the tick's loops over the rides
+// (the guests' open rides, the trains, reliability, measurements), which
+// would otherwise each read a line of all 255 records. While the list is held
+// a ride made (InitialiseRide, the one place a free record becomes a ride)
+// joins it at once and one freed is passed over, so a loop visits what a
+// loop over every record would; without it every record is read.
+void RidesInUseList();                 // at the start of the tick's loops
+void RidesInUseDrop();                 // after the last of them
+void RidesInUseNoteMade(int index);    // from InitialiseRide
+int RideNextInUse(int from);           // the first ride record in use from index `from` on; kRideCapacity: none
+
 // ---- The rides' dated work, driven by the date ------------------------------------------
 
 void RidesWeeklyUpdate();

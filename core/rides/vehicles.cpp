@@ -277,10 +277,8 @@ void VehiclesUpdate()
 {
     if (IsScenarioEditor())
         return;
-    for (int r = 0; r < static_cast<int>(kRideCapacity); ++r) {
+    for (int r = RideNextInUse(0); r < static_cast<int>(kRideCapacity); r = RideNextInUse(r + 1)) {
         RideRecord& ride = g_ParkState.park.rides[r];
-        if (!RideExists(ride))
-            continue;
         RideAnimationsUpdate(r, ride);
         // A crashed ride's wreck is cleared once it is closed and a mechanic has seen to it.
         if (ride.status == kRideStatusClosed && (ride.lifecycleFlags & kRideFlagCrashed) != 0

@@ -123,6 +123,7 @@ void RunTick(bool firstOfFrame)
         TICK_CALL(WeatherUpdate);
         TICK_CALL(SurfaceUpdateTick);
         TICK_CALL(PathWideFlagsSweep);
+        RidesInUseList();
         TICK_CALL(PersonsUpdate);
         TICK_CALL(VehiclesUpdate);
         TICK_CALL(EffectEntitiesUpdate);
@@ -131,6 +132,7 @@ void RunTick(bool firstOfFrame)
         TICK_CALL(ResearchUpdate);
         TICK_CALL(RideScanUpdate);
         TICK_CALL(RideMeasurementsUpdate);
+        RidesInUseDrop();
         TICK_CALL(MapAnimationsUpdate);
         TICK_CALL(AudioUpdateVehicleSounds);
         TICK_CALL(AudioUpdateCrowd);

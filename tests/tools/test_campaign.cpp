@@ -641,8 +641,8 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
 // first opens (the loading hint, between the tool bar and the date): a gate
 // in that strip's columns stands above it in the first view, the front corner
 // of its tile too (Gull Point's gate stood under it). A view that looks
-// elsewhere, at the park's landmark, may leave the gate out of the window
-// beside the strip or above it; one just below the window's edge counts as
+// elsewhere, at the park's landmark, may leave the gate out of the window;
+// one below the window's edge by less than the strip's height counts as
 // under the strip, which its arch reaches up into.
 TEST_P(CampaignScenario, OpensWithItsGateClearOfTheLoadingHint)
 {
@@ -673,7 +673,9 @@ TEST_P(CampaignScenario, OpensWithItsGateClearOfTheLoadingHint)
     const float scale = kWindowHeight / kGUIPointsHigh;
     const float hintTop = kWindowHeight - kLoadingHintHeight * scale;
     const float hintLeft = kLoadingHintInset * scale / 2.0f, hintRight = kWindowWidth - hintLeft;
-    EXPECT_FALSE(wx >= hintLeft && wx <= hintRight && frontY >= hintTop)
+    // Further below than the strip is high, it is out of the view.
+    const bool belowTheWindow = wy >= kWindowHeight + (kWindowHeight - hintTop);
+    EXPECT_FALSE(wx >= hintLeft && wx <= hintRight && frontY >= hintTop && !belowTheWindow)
         << Name() << ": its gate (" << wx << ", " << wy << ") lies under the loading hint (" << hintLeft << " to "
         << hintRight << " across, from " << hintTop << " down)";
 }

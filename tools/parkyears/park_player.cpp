@@ -512,6 +512,16 @@ void ParkPlayer::MonthlyRound()
             GameCommandExecute(kCommandSetRideStatus, 0, 0, kCommandFlagApply, i, kRideStatusOpen, 0, 0);
     }
 
+    if (m_pricePercent != 100 && HasMoney())
+        for (int i = 0; i < static_cast<int>(kRideCapacity); ++i) {
+            const RideRecord& ride = g_ParkState.park.rides[i];
+            if (!RideExists(ride) || RideTypeClass(ride.type) != kRideClassRide)
+                continue;
+            const int first = m_firstPrices.emplace(i, ride.price).first->second;
+            const int wanted = first * m_pricePercent / 100;
+            if (ride.price != wanted)
+                GameCommandExecute(kCommandSetRidePrice, 0, 0, kCommandFlagApply, i, 0, wanted, 0);
+        }
     if (m_careless)
         return;
     const bool cash = !HasMoney() || FinanceGetCash() > kBuildCashAbove;

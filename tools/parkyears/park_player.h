@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     // With advertising on, the player keeps the park advertised while it has
     // the money (a guest objective's player would).
     void SetAdvertising(bool on) { m_advertise = on; }
+    // The rides' prices as a share of what each first asked, in percent (100
+    // leaves them as built; the stalls keep theirs).
+    void SetRidePricePercent(int percent) { m_pricePercent = percent; }
     // A careless player builds only its first day's rides and stalls and
     // never hires more staff (a guest objective's player must do better).
     void SetCareless(bool on) { m_careless = on; }
@@ -99,4 +103,6 @@ private:
     std::string m_refusal;
     bool m_advertise = false;
     bool m_careless = false;
+    int m_pricePercent = 100;
+    std::map<int, int> m_firstPrices;      // ride index: the price it first asked
 };

@@ -2,7 +2,8 @@
 // park_player.h and prints their figures every half year as tab-separated
 // rows: "parkyears DATA_FOLDER YEARS[/MONTHS] PARK..." (a park by its file name,
 // "Name.sea" or "Name.sc6"). PARKYEARS_ADVERTISE set: the player advertises the park;
-// PARKYEARS_CARELESS set: it builds no more than its first day's build.
+// PARKYEARS_CARELESS set: it builds no more than its first day's build;
+// PARKYEARS_PRICES=PERCENT: it asks that share of each ride's first price.
 // PARKYEARS_DEBUG set: the coasters it looks for and places are told on the error stream;
 // PARKYEARS_DESIGN=NAME: of the built-in designs it places only that one.
 #include <algorithm>
@@ -186,6 +187,8 @@ int main(int argc, char** argv)
         ParkPlayer player;
         player.SetAdvertising(std::getenv("PARKYEARS_ADVERTISE") != nullptr);
         player.SetCareless(std::getenv("PARKYEARS_CARELESS") != nullptr);
+        if (const char* percent = std::getenv("PARKYEARS_PRICES"); percent != nullptr)
+            player.SetRidePricePercent(std::atoi(percent));
         player.FirstBuild();
         PrintRow(argv[i], player.Figures(), player.LastRefusal());
         for (int month = 1; month <= years * kMonthsPerYear; ++month) {

@@ -5,6 +5,7 @@
 // its last-of-tile flag, and tiles at the map's edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -121,7 +122,8 @@ TEST_F(TileRunsTest, TheReadersByFourAndEightBytesAskAsTheFindAsks)
 // The look-around from a tile centre, with its quick compares, finds on
 // every side what the one-side-at-a-time find finds, and says the way is
 // the element stood on after the step exactly when no walkable element
-// comes before it in its run: over random runs of paths flat and sloped at
+// comes before it in its run, and a plain path (no queue) exactly when it
+// is one: over random runs of paths flat and sloped at
 // and near the edge's height, entrances, ghosts, other types, and runs the
 // store's end cuts off.
 TEST_F(TileRunsTest, TheLookAroundIsTheFindOneSideAtATime)
@@ -178,6 +180,8 @@ TEST_F(TileRunsTest, TheLookAroundIsTheFindOneSideAtATime)
             const MapElement* way = PersonNeighbour(walker, &here, d);
             ASSERT_EQ(around.way[d], way) << "round " << round << " direction " << d;
             EXPECT_EQ((around.ways >> d & 1) != 0, way != nullptr) << "round " << round << " direction " << d;
+            const bool plain = way != nullptr && way->GetType() == MapElementType::Footpath && !PathIsQueue(*way);
+            EXPECT_EQ((around.plainPaths >> d & 1) != 0, plain) << "round " << round << " direction " << d;
             if (way == nullptr)
                 continue;
             bool before = false;
@@ -240,6 +244,57 @@ TEST_F(TileRunsTest, TheTracksBesideAreFoundAsTheElementByElementFindFindsThem)
                 expected |= 1u << d;
         }
         EXPECT_EQ(GuestTracksBeside(x, y, height), expected) << "round " << round << " at " << x << "," << y;
+    }
+}
+
+// The four runs beside read side by side: the cases that read splits on, a
+// track first or second in a run of one, two or three, behind a first
+// element that ends its tile, at the height window's edges and at the
+// heights' ends, a tile with no run, and runs that end at the store's end.
+TEST_F(TileRunsTest, TheTracksBesideReadSideBySideAreTheElementByElementFinds)
+{
+    struct Case {
+        int height;
+        int length[4]; // 0: the tile has no run
+        bool atStoreEnd; // the south run ends at the store's end, without its last flag
+    };
+    const Case kCases[] = {
+        {100, {1, 1, 1, 1}, false}, {100, {2, 2, 2, 2}, false}, {100, {3, 3, 3, 3}, false},
+        {100, {1, 2, 3, 2}, false}, {0, {2, 2, 1, 3}, false},   {1, {2, 1, 2, 2}, false},
+        {2, {2, 2, 2, 2}, false},   {254, {2, 3, 2, 1}, false}, {255, {1, 2, 2, 2}, false},
+        {100, {0, 2, 2, 2}, false}, {100, {2, 2, 0, 1}, false}, {100, {2, 1, 2, 2}, true},
+        {100, {2, 2, 2, 2}, true},  {3, {3, 1, 2, 2}, true},
+    };
+    std::mt19937 random(15);
+    const int32_t x = T(40);
+    const int32_t y = T(40);
+    for (int round = 0; round < 400; ++round) {
+        for (const Case& c : kCases) {
+            unsigned expected = 0;
+            for (int d = 0; d < 4; ++d) {
+                const int32_t nx = x + kMapDirectionStepX[d];
+                const int32_t ny = y + kMapDirectionStepY[d];
+                const int length = c.length[d];
+                if (length == 0) {
+                    g_apMapTiles[MapTileIndex(nx, ny)] = nullptr;
+                    continue;
+                }
+                const bool open = c.atStoreEnd && d == 1;
+                const size_t slot = open ? kMapElementStoreSlots - static_cast<size_t>(length) : 4000 + static_cast<size_t>(d) * 8;
+                RandomRun(random, slot, length, c.height, open, nx, ny);
+                // Often a track near the height, first or second.
+                if (random() % 2 == 0) {
+                    MapElement& m = g_pElementStoreBase[slot + random() % static_cast<size_t>(length)];
+                    m.SetType(MapElementType::Track);
+                    m.baseHeight = static_cast<uint8_t>(std::clamp(c.height - 3 + static_cast<int>(random() % 7), 0, 255));
+                }
+                if (SlowFindNear(nx, ny, MapElementType::Track, c.height) != nullptr)
+                    expected |= 1u << d;
+            }
+            ASSERT_EQ(GuestTracksBeside(x, y, c.height), expected)
+                << "round " << round << " height " << c.height << " lengths " << c.length[0] << c.length[1]
+                << c.length[2] << c.length[3];
+        }
     }
 }
 

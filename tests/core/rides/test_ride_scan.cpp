@@ -274,6 +274,74 @@ TEST_F(RideScan, WhatCountsAsAPiece)
     }
 }
 
+// The ride's pieces read run by run, tile by tile, as a check of the scan.
+int PiecesOnTheRuns(int ride)
+{
+    int pieces = 0;
+    for (int tile = 0; tile < kMapTileCount; ++tile)
+        for (MapElement* e = g_apMapTiles[tile]; e != nullptr; ++e) {
+            pieces += e->GetType() == MapElementType::Track && !e->IsPreview() && e->baseHeight != kMapElementFreeSlot
+                   && e->track.rideIndex == ride && e->track.Sequence() == 0;
+            if (e->IsLastOfTile())
+                break;
+        }
+    return pieces;
+}
+
+// The scan reads the tiles' runs wherever the store holds them: the same
+// pieces count whether the runs lie out of order or in tile order, and on a
+// tidy store that was damaged: a run cut short by a stray last element (the
+// elements after it belong to no tile), in the middle, at the start and at
+// the end of the eight rows a tick reads, and a tile with no run.
+TEST_F(RideScan, TheSamePiecesCountWhereverTheStoreHoldsTheRuns)
+{
+    for (int tx = 8; tx < 16; ++tx)
+        for (int level = 0; level < 3; ++level)
+            PutTrack(ride, tx, 40, ground + 2 + 4 * level);
+    for (int tx : {3, 7, 16, 17, 100})
+        PutTrack(ride, tx, 41, ground + 2);
+    PutTrack(other, 9, 41, ground + 2);
+    Path(10, 41, ground + 2);
+    RideScanWhole(ride);
+    const RideRatingsScanCounters untidy = g_RideRatingsScanCounters;
+    EXPECT_EQ(Counter(0), 29);
+
+    MapElementsCompact();
+    ASSERT_EQ(MapGetFirstElement(T(9), T(40)), MapGetFirstElement(T(8), T(40)) + 4) << "the runs in tile order";
+    RideScanWhole(ride);
+    EXPECT_EQ(std::memcmp(&untidy, &g_RideRatingsScanCounters, sizeof untidy), 0);
+
+    struct Case {
+        const char* what;
+        int tx;
+        int ty;
+        bool noRun; // else the run is cut after its surface
+        int lost;   // pieces no longer on a tile's run
+    };
+    const Case cases[] = {
+        {"a run cut short in the rows' middle", 11, 40, false, 3},
+        {"a run cut short at the rows' end", 15, 40, false, 3},
+        {"a run cut short at the rows' start", 8, 40, false, 3},
+        {"a run cut short alone in its rows", 17, 41, false, 1},
+        {"a tile with no run", 12, 40, true, 3},
+    };
+    int expected = 29;
+    for (const Case& c : cases) {
+        MapElement*& first = g_apMapTiles[MapTileIndex(T(c.tx), T(c.ty))];
+        MapElement* const kept = first;
+        if (c.noRun)
+            first = nullptr;
+        else
+            first->SetLastOfTile(true);
+        expected -= c.lost;
+        RideScanWhole(ride);
+        EXPECT_EQ(Counter(0), PiecesOnTheRuns(ride)) << c.what;
+        EXPECT_EQ(Counter(0), expected) << c.what;
+        if (c.noRun)
+            first = kept;
+    }
+}
+
 TEST_F(RideScan, TypesWithoutARatingFunctionAreNeverRated)
 {
     for (int type : {80, 82, 83, 84, 85, 89})

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "core/park/date.h"
 #include "tests/core/rides/ride_fixture.h"
@@ -41,6 +42,45 @@ TEST(RideTypes, ClassesStallsAndThrills)
     EXPECT_FALSE(RideTypeIsThrill(kTypeMine));
     EXPECT_EQ(RideTypeClass(91), 0);
     EXPECT_EQ(RideTypeGuestCapacity(-1), 0);
+}
+
+// The rides the tick's loops visit, with the list of those in use held or
+// not: every record in use in index order and no other, rides made and freed
+// while it is held among them; records 0, 63, 64 and 254 are the ends of the
+// list's words.
+TEST_F(Rides, TheLoopsVisitTheRidesInUseWithTheListHeldOrNot)
+{
+    const auto visited = [] {
+        std::vector<int> rides;
+        for (int r = RideNextInUse(0); r < static_cast<int>(kRideCapacity); r = RideNextInUse(r + 1))
+            rides.push_back(r);
+        return rides;
+    };
+    const auto inUse = [] {
+        std::vector<int> rides;
+        for (int r = 0; r < static_cast<int>(kRideCapacity); ++r)
+            if (RideExists(Ride(r)))
+                rides.push_back(r);
+        return rides;
+    };
+    EXPECT_TRUE(visited().empty());
+    for (int r : {0, 5, 63, 64, 130, 254})
+        Ride(r).type = kTypeMine;
+    EXPECT_EQ(visited(), inUse()) << "not held";
+    RidesInUseList();
+    EXPECT_EQ(visited(), inUse()) << "held";
+    Ride(63).type = kRideTypeNull;
+    Ride(254).type = kRideTypeNull;
+    EXPECT_EQ(visited(), (std::vector<int>{0, 5, 64, 130})) << "two freed";
+    EXPECT_EQ(Create(kTypeMine), 1);
+    EXPECT_EQ(Create(kTypeMine), 2);
+    Ride(0).type = kRideTypeNull;
+    EXPECT_EQ(Create(kTypeMine), 0);
+    EXPECT_EQ(visited(), (std::vector<int>{0, 1, 2, 5, 64, 130})) << "made while held";
+    EXPECT_EQ(visited(), inUse());
+    RidesInUseDrop();
+    Ride(200).type = kTypeMine;
+    EXPECT_EQ(visited(), inUse()) << "dropped";
 }
 
 TEST_F(Rides, InventionCopiesTheTypesDefaultFeatures)
