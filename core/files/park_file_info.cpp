@@ -194,13 +194,28 @@ int ParkFileLoadPreview(const char* name, int folder, const ParkFileInfo* info)
 
 int ParkFileCheckBeforeLoad(const char* name, int folder, ParkFileJob job)
 {
+    // A quick save has a header of its own and no checksum of a park file:
+    // its check value, its park and its objects are what the staged check
+    // reads of it, as the load would.
+    if (ParkFileIsQuickSaveName(name))
+        return ParkFileLoadCheckStaged(name, folder, job);
     const bool game = job == ParkFileJob::LoadGame;
     CoreFileSystem* fs = g_pCoreFileSystem;
+    // Its refusals are kept as a load's are (ParkFileLastFailure), with the
+    // file layer's reason: the words of the refusal are the load's.
+    // A file the system cannot read (a folder of that name) cannot be opened,
+    // as for the load; an empty one is no park file.
+    ParkFileFailureBegin();
+    const int cannotOpen = game ? kParkFileErrorNoFile : kParkFileErrorNoFileLoad;
     CoreFileStream* stream = ParkFileOpenRead(name, folder);
-    if (stream == nullptr)
-        return game ? kParkFileErrorNoFile : kParkFileErrorNoFileLoad;
+    const bool read = stream != nullptr && FileLoadToMemory(fs, stream) != 0;
+    if (stream == nullptr || (!read && FileLastError(fs) != 0)) {
+        ParkFileFailureNote(cannotOpen);
+        FileClose(fs, stream);
+        return cannotOpen;
+    }
     ParkFileHeader header = {};
-    bool ok = FileLoadToMemory(fs, stream) != 0 && ParkFileVerifyChecksum(stream) != 0 &&
+    bool ok = read && ParkFileVerifyChecksum(stream) != 0 &&
               ParkChunkReadWhole(stream, &header, sizeof header) == sizeof header;
     if (job == ParkFileJob::LoadGame)
         ok = ok && header.kind == kParkFileKindGame;
@@ -212,6 +227,7 @@ int ParkFileCheckBeforeLoad(const char* name, int folder, ParkFileJob job)
     if (!ok) {
         DebugLog("ParkFile: %s is damaged or not a %s", name,
                  game ? "saved park" : job == ParkFileJob::LoadScenario ? "scenario" : "park file");
+        ParkFileFailureNote(kParkFileErrorBadFile);
         return kParkFileErrorBadFile;
     }
     // Damage past the header (a chunk cut short, a park state out of range)

@@ -58,7 +58,8 @@ int ParkFileReadScenarioKey(const char* name, int folder, char key[256]);
 // else the error that load would end with: kParkFileErrorNoFile (a game
 // load) or kParkFileErrorNoFileLoad when it cannot be opened,
 // kParkFileErrorBadFile, kParkFileErrorNewer, or kParkFileErrorObjectGame
-// (a game load) or kParkFileErrorObject with the object's name.
+// (a game load) or kParkFileErrorObject with the object's name. A quick
+// save (a name of ParkFileIsQuickSaveName) is checked as its load reads it.
 int ParkFileCheckBeforeLoad(const char* name, int folder, ParkFileJob job);
 // The same for a saved park to be continued (job LoadGame).
 int ParkFileCheckSavedPark(const char* name, int folder);

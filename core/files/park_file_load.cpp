@@ -902,7 +902,7 @@ int LoadBegin(ParkFileJob job, const char* name, int folder)
     std::snprintf(s_Load.name, sizeof s_Load.name, "%s", name);
     s_Load.folder = folder;
     s_Load.pStaging = &s_Staging;
-    s_Load.quick = std::strlen(name) > 4 && EndsWith(name, "qds");
+    s_Load.quick = ParkFileIsQuickSaveName(name);
     s_Load.objectPhase = s_Load.quick ? ObjectPhase::List : ObjectPhase::Install;
     if (s_Load.quick) {
         FileRead(fs, stream, sizeof s_Load.quickHeader, &s_Load.quickHeader);
@@ -1133,12 +1133,20 @@ int ParkFileLoadCheckStaged(const char* name, int folder, ParkFileJob job)
     // A quick save carries a check value of its own, which its scan reads.
     const bool ok = (s_Load.quick || ParkFileVerifyChecksum(g_ParkFile.stream) != 0) && Scan(&why);
     int error = ok ? 0 : why == kParkFileNewerReason ? kParkFileErrorNewer : kParkFileErrorBadFile;
-    if (!ok)
+    if (!ok) {
         DebugLog("ParkFile: %s cannot be loaded: %s", s_Load.name, why);
-    else // the object error the load would end with (see ObjectsStep)
+        ParkFileFailureNote(error);
+    } else {
+        // The object error the load would end with (see ObjectsStep).
         error = CheckStagedObjects(game || s_Load.quick ? kParkFileErrorObjectGame : kParkFileErrorObject);
+    }
     LoadEnd();
     return error;
+}
+
+bool ParkFileIsQuickSaveName(const char* name)
+{
+    return name != nullptr && std::strlen(name) > 4 && EndsWith(name, "qds");
 }
 
 int ParkFileLoadIsQuickSave()

@@ -29,6 +29,8 @@ int ParkFileLoadGameBegin(const char* name, int folder);     // kind 0: continui
 int ParkFileLoadGameStep(int* progress, int* error);
 void ParkFileLoadAbort();
 int ParkFileLoadIsQuickSave();  // 1 while the running load reads a quick save
+// Whether a load reads the file of that name as a quick save ("auto.qds", "gtbg.qds").
+bool ParkFileIsQuickSaveName(const char* name);
 // The checks a load makes before it touches the park in play, made on their
 // own for the load of that job (LoadGame: a saved park, in play or into the
 // editor; LoadEditor: a landscape or scenario opened in the editors;

@@ -153,8 +153,8 @@ namespace {
         const MapElement* const near[4] = {at[kRing[0]], at[kRing[1]], at[kRing[2]], at[kRing[3]]};
         const MapElement* const far[4] = {at[kRing[4]], at[kRing[5]], at[kRing[6]], at[kRing[7]]};
         const uintptr_t store = reinterpret_cast<uintptr_t>(g_pElementStoreBase);
-        const uintptr_t span = (kMapElementStoreSlots - 1) * sizeof(MapElement);
-        const auto outside = [store, span](const MapElement* r) { return reinterpret_cast<uintptr_t>(r) - store >= span; };
+        constexpr uintptr_t kSpan = (kMapElementStoreSlots - 1) * sizeof(MapElement);
+        const auto outside = [store](const MapElement* r) { return static_cast<unsigned>(reinterpret_cast<uintptr_t>(r) - store >= kSpan); };
         if (!(outside(near[0]) | outside(near[1]) | outside(near[2]) | outside(near[3]) | outside(far[0])
               | outside(far[1]) | outside(far[2]) | outside(far[3]))) {
             int nearLonger = 0;

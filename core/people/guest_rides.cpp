@@ -520,8 +520,8 @@ namespace {
     // Each run's first two elements lie in the store (null wraps past it);
     // else a tile with no run, or a run at the store's end, of a damaged store.
     const uintptr_t store = reinterpret_cast<uintptr_t>(g_pElementStoreBase);
-    const uintptr_t span = (kMapElementStoreSlots - 1) * sizeof(MapElement);
-    const auto outside = [store, span](const MapElement* r) { return reinterpret_cast<uintptr_t>(r) - store >= span; };
+    constexpr uintptr_t kSpan = (kMapElementStoreSlots - 1) * sizeof(MapElement);
+    const auto outside = [store](const MapElement* r) { return static_cast<unsigned>(reinterpret_cast<uintptr_t>(r) - store >= kSpan); };
     if (outside(west) | outside(south) | outside(east) | outside(north))
         return TracksBesideByRuns(x, y, height);
     // The four runs' first two elements side by side, the second read

@@ -81,3 +81,11 @@ struct StartupRequest {
     char fileName[kStartupFileNameSize];
     uint8_t location;                    // the file layer's folder; 1 the documents folder
 };
+
+// A load refused by the check before it began (GameManager::CheckFileBeforeLoad):
+// the result that load would have ended with and the reason, as the load
+// error dialog takes them (GetLoadSaveErrorText).
+struct LoadRefusal {
+    int32_t result;                      // kTarnelResult...; 0 none refused
+    char reason[kTarnelErrorTextSize];   // the object's name, or the reason's words
+};

@@ -121,23 +121,44 @@ void GameManager::CheckState()
 StartupRequest* GameManager::ChooseStartupRequest()
 {
     m_StartupRequest = {};
+    m_RefusedResume = {};
     if (m_pTarnel == nullptr)
         return &m_StartupRequest;
-    const uint8_t newest = m_pTarnel->FindNewestQuickSave();
-    if (newest == kQuickSaveNone)
-        return &m_StartupRequest;
-    const bool background = (newest & kQuickSaveNewestBackground) != 0;
-    const int index = background ? kCoreFileQuickBackground : kCoreFileQuickAuto;
-    std::snprintf(m_StartupRequest.fileName, sizeof m_StartupRequest.fileName, "%s", CoreFileName(index));
-    m_StartupRequest.location = CoreFolderDocuments;
-    m_pTarnel->MarkQuickSaveLoaded(m_StartupRequest.fileName, m_StartupRequest.location);
     static constexpr uint32_t kTypes[3][2] = {
         {kStartupQuickSavePark, kStartupBackgroundSavePark},
         {kStartupQuickSaveEditor, kStartupBackgroundSaveEditor},
         {kStartupQuickSaveWorkspace, kStartupBackgroundSaveWorkspace},
     };
-    const int mode = newest & 0x7F;
-    m_StartupRequest.type = mode < 3 ? kTypes[mode][background ? 1 : 0] : kStartupTitlePark;
+    // Ours: a quick save that its load would refuse (an object the data
+    // folder no longer has, damage its check value does not show) is checked
+    // before anything is given up for it, as the load screens check a file:
+    // it is kept aside (out of the way of the next choice, its park not lost)
+    // and the other quick save, when it may be offered, comes back instead;
+    // else the title park, where the player is told why.
+    for (int tries = 0; tries < 2; ++tries) {
+        const uint8_t newest = m_pTarnel->FindNewestQuickSave();
+        if (newest == kQuickSaveNone)
+            break;
+        const int mode = newest & 0x7F;
+        if (mode >= 3)
+            break;
+        const bool background = (newest & kQuickSaveNewestBackground) != 0;
+        const char* name = CoreFileName(background ? kCoreFileQuickBackground : kCoreFileQuickAuto);
+        LoadRefusal refusal = {};
+        if (!CheckFileBeforeLoad(name, CoreFolderDocuments, mode == 0 ? FileLoadKind::SavedPark : FileLoadKind::EditorFile,
+                                 refusal.reason, sizeof refusal.reason, &refusal.result)) {
+            DebugLogWarning("GameManager: the quick save %s could not be resumed (%s); it is not loaded", name,
+                            refusal.reason);
+            ParkFileQuickSaveKeepAside(name, CoreFolderDocuments);
+            m_RefusedResume = refusal;
+            continue;
+        }
+        std::snprintf(m_StartupRequest.fileName, sizeof m_StartupRequest.fileName, "%s", name);
+        m_StartupRequest.location = CoreFolderDocuments;
+        m_pTarnel->MarkQuickSaveLoaded(m_StartupRequest.fileName, m_StartupRequest.location);
+        m_StartupRequest.type = kTypes[mode][background ? 1 : 0];
+        return &m_StartupRequest;
+    }
     return &m_StartupRequest;
 }
 

@@ -103,7 +103,13 @@ public:
     virtual void Draw();
     virtual GameFrameStatus* GetStatus() { return &m_Status; }
     virtual StartupRequest* GetStartupRequest() { return &m_StartupRequest; }
+    // The newest quick save that may be offered and that the check before a
+    // load passes (a refused one is kept aside and the other tried), else
+    // the title park (type 0).
     virtual StartupRequest* ChooseStartupRequest();
+    // The quick save the last choice refused, for the player to be told once
+    // the title park runs; null when none was refused.
+    const LoadRefusal* GetRefusedResume() const { return m_RefusedResume.result != 0 ? &m_RefusedResume : nullptr; }
     TarnelInterface* GetTarnelInterface() const { return m_pTarnel; }
 
     // Life cycle and presenter (the application manager's hooks).
@@ -651,6 +657,7 @@ protected:
 
     GameFrameStatus m_Status = {};
     StartupRequest m_StartupRequest = {};
+    LoadRefusal m_RefusedResume = {};
     int m_iLastRunningState = -1;
 
     // The families' result records.

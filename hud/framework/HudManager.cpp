@@ -379,14 +379,18 @@ void HudManager::OnStartupState()
         // is the pointer interface).
         SetPointerInterface(false);
         DeleteHuds(true, true, true);
-        if (request.type == kStartupTitlePark)
+        if (request.type == kStartupTitlePark) {
             ShowFrontend();
-        else if (request.type <= kStartupBackgroundSavePark)
+            // A quick save the choice refused: the player hears why once the title park runs.
+            if (const LoadRefusal* refused = g_pGameManager->GetRefusedResume())
+                KeepLoadRefusal(*refused);
+        } else if (request.type <= kStartupBackgroundSavePark) {
             ShowInGameHud();
-        else if (request.type <= kStartupBackgroundSaveWorkspace)
+        } else if (request.type <= kStartupBackgroundSaveWorkspace) {
             ShowEditorHud();
-        else
+        } else {
             DebugLog("Unknown startup state");
+        }
         break;
     case kTarnelStateLoadDone:
         if (m_bLoadError) {
@@ -470,6 +474,21 @@ void HudManager::OnStartupState()
     default:
         break;
     }
+}
+
+void HudManager::KeepLoadRefusal(const LoadRefusal& refusal)
+{
+    // The record a failed load leaves: a missing object names it (the
+    // results of a load that failed midway), any other reason is told as a
+    // file that could not be opened.
+    GameFrameStatus status = {};
+    status.result = refusal.result;
+    if (refusal.result == kTarnelResultParkLoadFailed)
+        status.errorDetail = kTarnelDetailMissingObjectGame;
+    else if (refusal.result == kTarnelResultLoadFailed)
+        status.errorDetail = kTarnelDetailMissingObject;
+    std::snprintf(status.errorText, sizeof status.errorText, "%s", refusal.reason);
+    KeepLoadError(status);
 }
 
 void HudManager::KeepLoadError(const GameFrameStatus& status)

@@ -148,6 +148,11 @@ public:
     // and comes back when another replaces it before the player closed it.
     void ShowNotice(const char* text);
     void ShowYesNoDialog(const char* text, const char* name, int kind);
+    // A load that the check before it refused (GameManager::CheckFileBeforeLoad)
+    // where the title park comes instead (a file named at start-up, a quick
+    // save): its reason is told on the front end once the title park runs,
+    // as a failed load's is.
+    void KeepLoadRefusal(const LoadRefusal& refusal);
     void ShowWarning(const char* text, float seconds);
     void ShowWarningAtLocation(const char* text, int x, int y, int z, float seconds);
     void CloseDialogs();

@@ -173,11 +173,16 @@ struct RunStart {
     std::string name;          // the file within its folder
     int folder = 0;
     bool titlePark = false;
+    bool checked = false;      // a file: named within its folder and passed the check before a load
 };
 
 void StartRequested(void* context)
 {
     const RunStart& start = *static_cast<const RunStart*>(context);
+    // A file is started once it is checked, after the start-up (whose last
+    // frame asks for the start) has given its folder.
+    if (start.kind != OpenKind::None && !start.checked)
+        return;
     switch (start.kind) {
     case OpenKind::None:
         if (start.titlePark)
@@ -280,24 +285,52 @@ bool OpenPark(const LinuxOptions& options, RunStart& start, std::FILE* err, int*
 
 std::string TitleParkPath() { return g_pEngine->GetResourcePath(CoreFileName(kCoreFileTitlePark), ""); }
 
-// The load's end in words. The title park is named by its path in the game
-// data folder (the command line named no file).
-void ReportFailedLoad(const LinuxOptions& options, const RunStart& start, std::FILE* err)
+// The load's end in words (opened: it could not begin; else it failed on the
+// way). The title park is named by its path in the game data folder (the
+// command line named no file).
+void ReportFailedLoad(const LinuxOptions& options, const RunStart& start, std::FILE* err, bool opened)
 {
-    const GameFrameStatus& status = Status();
     std::string shown = start.kind == OpenKind::BuiltinScenario ? start.name : options.openFile;
     if (start.kind == OpenKind::None)
         shown = TitleParkPath();
-    if (start.kind == OpenKind::BuiltinScenario && status.result == kTarnelResultLoadNotStarted) {
+    if (start.kind == OpenKind::BuiltinScenario && opened) {
         std::fprintf(err, "quarnby: the built-in scenario %s is not in the game data folder\n", Shown(start.name).c_str());
         return;
     }
-    if (status.result == kTarnelResultLoadNotStarted || status.result == kTarnelResultParkNotStarted) {
+    if (opened) {
         std::fprintf(err, "quarnby: %s could not be opened: %s\n", Shown(shown).c_str(),
                      Exists(shown) ? ParkFileFailureWords().c_str() : "there is no such file");
         return;
     }
     std::fprintf(err, "quarnby: %s could not be loaded: %s\n", Shown(shown).c_str(), ParkFileFailureWords().c_str());
+}
+
+void ReportFailedLoad(const LinuxOptions& options, const RunStart& start, std::FILE* err)
+{
+    const int32_t result = Status().result;
+    ReportFailedLoad(options, start, err, result == kTarnelResultLoadNotStarted || result == kTarnelResultParkNotStarted);
+}
+
+FileLoadKind LoadKindOf(OpenKind kind) { return kind == OpenKind::SavedPark ? FileLoadKind::SavedPark : FileLoadKind::Scenario; }
+
+// A file named on the command line is checked before its load begins, as
+// the load screens check the files they load: one that load would refuse
+// gives up nothing for it (no HUD of a park over a half-read one). The
+// terminal is told why (a file that could not be read "could not be
+// opened", one that is damaged or wants an object "could not be loaded"),
+// as it is after a failed load; with the HUD the reason is kept for the
+// front end over the title park. False when refused.
+bool CheckNamedFile(const LinuxOptions& options, const RunStart& start, std::FILE* err)
+{
+    LoadRefusal refusal = {};
+    if (g_pGameManager->CheckFileBeforeLoad(start.name.c_str(), start.folder, LoadKindOf(start.kind), refusal.reason,
+                                            sizeof refusal.reason, &refusal.result))
+        return true;
+    const int error = ParkFileLastFailure().error;
+    ReportFailedLoad(options, start, err, error == kParkFileErrorNoFile || error == kParkFileErrorNoFileLoad);
+    if (g_pHudManager != nullptr)
+        g_pHudManager->KeepLoadRefusal(refusal);
+    return false;
 }
 
 void RunFrames(const LinuxOptions& options, std::FILE* out)
@@ -406,6 +439,22 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
         start.name = file->IsValid() ? file->Name() : "";
         start.folder = file->Folder();
     }
+    // A file that its load would refuse ends a run without the HUD here;
+    // under the HUD (a window) the title park plays instead, with the reason
+    // on the front end. The run then plays as one that named no file, so
+    // that the window keeps the main menu (and its message) over the title
+    // park rather than playing it.
+    LinuxOptions played = options;
+    if (start.kind != OpenKind::None) {
+        if (!CheckNamedFile(options, start, err)) {
+            if (!setup.hud)
+                return kHeadlessFailed;
+            start = RunStart{};
+            start.titlePark = true;
+            played.openFile.clear();
+        }
+        start.checked = true;
+    }
     // Without a title park in the data folder, the start-up's new park plays.
     if (start.kind == OpenKind::None &&
         FileExists(g_pCoreFileSystem, CoreFileName(kCoreFileTitlePark), CoreFolderGameData) == 0)
@@ -417,11 +466,9 @@ int LinuxRunGame(const LinuxOptions& options, std::FILE* out, std::FILE* err, co
         ReportFailedLoad(options, start, err);
         return kHeadlessFailed;
     }
-    // Under the HUD a failed load goes back to the title park, where the game
-    // tells the player why: the terminal hears it too, and the run goes on.
-    // The run plays as one that named no file, so that the window keeps the
-    // main menu (and its message) over the title park rather than playing it.
-    LinuxOptions played = options;
+    // Under the HUD a load that failed all the same goes back to the title
+    // park, where the game tells the player why: the terminal hears it too,
+    // and the run goes on as above.
     if (start.kind != OpenKind::None && Status().state == kTarnelStateTitlePark) {
         ReportFailedLoad(options, start, err);
         start = RunStart{};

@@ -52,6 +52,8 @@ public:
     // No files are read: every file passes the check before a load.
     bool CheckFileBeforeLoad(const char*, int, FileLoadKind, char*, size_t, int*) override { return true; }
     bool IsTitleParkLoad() const override { return titleParkLoad; }
+    // The start-up's choice refused a quick save (the real one checks each it would offer).
+    void RefuseResume(const LoadRefusal& refusal) { m_RefusedResume = refusal; }
     bool AreButtonSoundsOn() override { return buttonSounds; }
     bool SetButtonSoundsOn(bool on) override { return buttonSounds = on; }
     bool AreMessageSoundsOn() override { return messageSounds; }

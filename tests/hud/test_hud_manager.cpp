@@ -225,6 +225,31 @@ TEST_F(HudManagerTest, AQuickSaveThatFailsFallsBackToTheTitleParkWithTheReason)
     }
 }
 
+// A quick save that the choice at start-up refused (the check before its
+// load found it would fail) is told once the title park runs, as a failed
+// load is; the choice that took one, or found none, tells nothing.
+TEST_F(HudManagerTest, AQuickSaveRefusedAtTheStartIsToldOnceTheTitleParkRuns)
+{
+    for (bool refused : {true, false}) {
+        LoadRefusal refusal = {};
+        if (refused) {
+            refusal.result = kTarnelResultParkLoadFailed;
+            std::snprintf(refusal.reason, sizeof refusal.reason, "%s", "GHOSTQS");
+        }
+        game->RefuseResume(refusal);
+        State(2, 0);
+        EXPECT_TRUE(Huds(false, true, false));
+        EXPECT_EQ(layouts().CountType(kLayoutDialog), 0) << "not over the busy screen";
+        State(18);
+        EXPECT_EQ(layouts().CountType(kLayoutDialog), refused ? 1 : 0) << "the reason";
+        layouts().CloseType(kLayoutDialog);
+        Frame();
+        State(18);
+        EXPECT_EQ(layouts().CountType(kLayoutDialog), 0) << "told once";
+        Frame();
+    }
+}
+
 // The title park itself failing is told once, over the front end, with what
 // failed before it; nothing is asked again until the player asks, and the
 // next request's failure is told anew.

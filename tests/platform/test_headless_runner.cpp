@@ -10,16 +10,20 @@
 
 #include "Shared/BrannicEngine2/MemoryManager.h"
 #include "core/base/file_system.h"
+#include "core/base/game_command.h"
 #include "core/files/park_file_load.h"
 #include "core/files/park_file_save.h"
 #include "core/files/scenario_list.h"
 #include "core/park_state.h"
 #include "core/objects/object_slots.h"
 #include "core/people/guests.h"
+#include "core/rides/rides.h"
 #include "core/sim/startup.h"
 #include "core/sim/tick.h"
 #include "core/text/text.h"
 #include "core/world/entity_pool.h"
+#include "core/world/entrances.h"
+#include "core/world/map.h"
 #include "draw/presenter.h"
 #include "draw/sprite.h"
 #include "draw/viewport.h"
@@ -27,6 +31,8 @@
 #include "hud/facade/TarnelInterface.h"
 #include "hud/facade/TarnelState.h"
 #include "hud/framework/AppManager.h"
+#include "hud/framework/HudLayoutManager.h"
+#include "hud/framework/HudLayoutTypes.h"
 #include "hud/framework/HudManager.h"
 #include "hud/huds/Hud3DView.h"
 #include "platform/linux/BrannicEngineLinux.h"
@@ -739,48 +745,240 @@ TEST_F(HeadlessRunner, ASavedParkPlaysOnAsOnePlayedStraightThrough)
     EXPECT_TRUE(file == FileBytes(m_root / "docs" / "played-on.sv6")) << "saved and played on";
 }
 
-// Under the HUD (a window's start without a file) a quick save that cannot
-// be loaded is tried once: the title park comes, with the reason, and the
-// quick save is not loaded again and again.
-TEST_F(HeadlessRunner, AQuickSaveThatFailsToLoadIsTriedOnceAndTheTitleParkPlays)
+// A park named on the command line that uses an object the data folder does
+// not have is checked before its load, as the load screens check a file:
+// nothing is loaded for it. Without the HUD the run ends with the reason and
+// a failure; under the HUD the title park plays, the terminal hears why, and
+// the front end over it tells the player.
+TEST_F(HeadlessRunner, ANamedParkTheLoadWouldRefuseIsCheckedBeforeItsLoad)
 {
-    BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+    {
+        BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+        g_pEngine = &engine;
+        std::FILE* out = std::tmpfile();
+        LinuxOptions scenario;
+        scenario.openFile = "Quarnby Common";
+        ASSERT_EQ(LinuxRunGame(scenario, out, out, {kHeadlessDeviceWidth, kHeadlessDeviceHeight, false},
+                               [](const LinuxOptions&, std::FILE*, std::FILE*) {
+                                   PlayFrames(10);
+                                   for (int slot = 0; slot < kObjectSlotTotal; ++slot)
+                                       if (g_apObjectData[slot] != nullptr) {
+                                           std::memcpy(g_aObjectSlots[slot].header.name, "GHOSTSV ", 8);
+                                           break;
+                                       }
+                                   return SaveInGame("ghost.sv6") ? kHeadlessOk : kHeadlessFailed;
+                               }),
+                  kHeadlessOk);
+        std::fclose(out);
+        g_pEngine = nullptr;
+    }
+    const std::string ghost = (m_root / "docs" / "ghost.sv6").string();
+    ASSERT_TRUE(fs::exists(ghost));
+    const std::string told = "quarnby: " + ghost + " could not be loaded: it uses the object \"GHOSTSV\"";
+    {
+        LogCapture log;
+        LinuxOptions options;
+        options.frames = 1;
+        options.openFile = ghost;
+        EXPECT_EQ(Run(options), kHeadlessFailed);
+        EXPECT_NE(m_sErr.find(told), std::string::npos) << m_sErr;
+        EXPECT_EQ(m_sOut.find("Ran "), std::string::npos) << "no frames";
+        EXPECT_EQ(log.Count("ParkFile: ghost.sv6 cannot be loaded: its object \"GHOSTSV\""), 1) << "checked";
+        EXPECT_EQ(log.Count("ParkFile: ghost.sv6 is refused"), 0) << "and not loaded";
+    }
+    {
+        BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+        g_pEngine = &engine;
+        LogCapture log;
+        LinuxOptions options;
+        options.openFile = ghost;
+        bool played = false;
+        int dialogs = 0;
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        const int status = LinuxRunGame(options, out, err, {320, 240, false, true},
+                                        [&](const LinuxOptions& run, std::FILE*, std::FILE*) {
+                                            played = g_pGameManager->GetStatus()->state == kTarnelStateTitlePark &&
+                                                     run.openFile.empty() && g_pHudManager->GetFrontend() != nullptr &&
+                                                     g_pHudManager->GetGameHud() == nullptr;
+                                            dialogs = g_pHudLayoutManager->CountType(kLayoutDialog);
+                                            return kHeadlessOk;
+                                        });
+        m_sOut = ReadAll(out);
+        m_sErr = ReadAll(err);
+        std::fclose(out);
+        std::fclose(err);
+        g_pEngine = nullptr;
+        EXPECT_EQ(status, kHeadlessOk);
+        EXPECT_TRUE(played) << "the title park under the front end";
+        EXPECT_EQ(dialogs, 1) << "the reason, told on the front end";
+        EXPECT_NE(m_sErr.find(told), std::string::npos) << m_sErr;
+        EXPECT_NE(m_sOut.find("Title park"), std::string::npos) << m_sOut;
+        EXPECT_EQ(log.Count("ParkFile: ghost.sv6 is refused"), 0) << "not loaded";
+    }
+}
+
+namespace {
+// Every element of the map that match takes is taken off it.
+template <typename Match>
+void RemoveEverywhere(Match match)
+{
+    for (int32_t y = 0; y < g_uMapSize * kMapTileUnits; y += kMapTileUnits)
+        for (int32_t x = 0; x < g_uMapSize * kMapTileUnits; x += kMapTileUnits)
+            while (MapElement* element = MapTileFind(x, y, match))
+                MapElementRemove(element);
+}
+} // namespace
+
+// A park file that is sound but lacks what a park is made of, each made from
+// the title park (its rides demolished by the game's command; its paths, or
+// its entrance, taken off the map): headless and under the HUD it loads and
+// plays on at the top speed, its guests with nowhere to walk or to go in,
+// and nothing breaks. (No warning tells the player what the park lacks.)
+TEST_F(HeadlessRunner, AParkWithoutRidesPathsOrAnEntrancePlaysOn)
+{
+    struct Case {
+        const char* file;
+        void (*strip)();
+    };
+    const Case cases[] = {
+        {"norides.sv6",
+         [] {
+             for (int ride = 0; ride < static_cast<int>(kRideCapacity); ++ride)
+                 if (RideExists(g_ParkState.park.rides[ride]))
+                     GameCommandExecute(kCommandDemolishRide, 0, 0, kCommandFlagApply | kCommandFlagFree, ride, 0, 0, 0);
+         }},
+        {"nopaths.sv6",
+         [] { RemoveEverywhere([](const MapElement& m) { return m.GetType() == MapElementType::Footpath; }); }},
+        {"noentrance.sv6",
+         [] {
+             RemoveEverywhere([](const MapElement& m) {
+                 return m.GetType() == MapElementType::Entrance && m.data[0] == kEntranceKindPark;
+             });
+             for (int16_t& x : g_ParkState.park.parkEntrances.x)
+                 x = static_cast<int16_t>(0x8000);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        {
+            BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+            g_pEngine = &engine;
+            std::FILE* out = std::tmpfile();
+            ASSERT_EQ(LinuxRunGame(LinuxOptions(), out, out, {kHeadlessDeviceWidth, kHeadlessDeviceHeight, false},
+                                   [&c](const LinuxOptions&, std::FILE*, std::FILE*) {
+                                       PlayFrames(150); // guests in the park
+                                       c.strip();
+                                       return SaveInGame(c.file) ? kHeadlessOk : kHeadlessFailed;
+                                   }),
+                      kHeadlessOk);
+            std::fclose(out);
+            g_pEngine = nullptr;
+        }
+        const std::string file = (m_root / "docs" / c.file).string();
+        LinuxOptions headless;
+        headless.openFile = file;
+        headless.frames = kFramesPer10000Ticks;
+        headless.speed = 3;
+        EXPECT_EQ(Run(headless), kHeadlessOk) << m_sErr;
+        EXPECT_NE(m_sOut.find("Opened " + file), std::string::npos) << m_sOut;
+        // The run's output gathers over the cases: one run of 10,000 ticks more each.
+        size_t ran = 0;
+        for (size_t at = m_sOut.find("10000 ticks"); at != std::string::npos; at = m_sOut.find("10000 ticks", at + 1))
+            ++ran;
+        EXPECT_EQ(ran, static_cast<size_t>(&c - cases) + 1) << m_sOut;
+
+        BrannicEngineLinux engine(QUARNBY_DATA_DIR, (m_root / "docs").string());
+        g_pEngine = &engine;
+        std::FILE* out = std::tmpfile();
+        LinuxOptions window;
+        window.openFile = file;
+        uint8_t played = 0;
+        EXPECT_EQ(LinuxRunGame(window, out, out, {320, 240, false, true},
+                               [&played](const LinuxOptions&, std::FILE*, std::FILE*) {
+                                   PlayFrames(kFramesPer10000Ticks / 5);
+                                   played = g_pGameManager->GetStatus()->state;
+                                   return kHeadlessOk;
+                               }),
+                  kHeadlessOk);
+        std::fclose(out);
+        g_pEngine = nullptr;
+        EXPECT_EQ(played, kTarnelStateParkGame) << "under the HUD it plays as a park";
+    }
+}
+
+namespace {
+// A quick save of a park that then uses an object the data folder does not
+// have (named objectName), written as the window goes; false when none was written.
+bool WriteQuickSave(const fs::path& docs, const char* objectName)
+{
+    BrannicEngineLinux engine(QUARNBY_DATA_DIR, docs.string());
     g_pEngine = &engine;
     std::FILE* out = std::tmpfile();
-    const LinuxRunSetup hud = {320, 240, false, true};
     LinuxOptions scenario;
     scenario.openFile = "Quarnby Common";
-    // The park is left with an object the data folder does not have: its
-    // quick save, written as the window goes, names it.
-    ASSERT_EQ(LinuxRunGame(scenario, out, out, hud,
-                           [](const LinuxOptions&, std::FILE*, std::FILE*) {
-                               PlayFrames(60);
-                               for (int slot = 0; slot < kObjectSlotTotal; ++slot)
-                                   if (g_apObjectData[slot] != nullptr) {
-                                       std::memcpy(g_aObjectSlots[slot].header.name, "GHOSTQS ", 8);
-                                       break;
-                                   }
-                               g_pAppManager->OnWillResignActive();
-                               return kHeadlessOk;
-                           }),
-              kHeadlessOk);
-    const fs::path quick = m_root / "docs" / "gtbg.qds";
-    ASSERT_TRUE(fs::exists(quick));
-
-    uint8_t played = 0;
-    LogCapture log;
-    EXPECT_EQ(LinuxRunGame(LinuxOptions(), out, out, hud,
-                           [&played](const LinuxOptions&, std::FILE*, std::FILE*) {
-                               played = g_pGameManager->GetStatus()->state;
-                               return kHeadlessOk;
-                           }),
-              kHeadlessOk);
+    const int status = LinuxRunGame(scenario, out, out, {320, 240, false, true},
+                                    [objectName](const LinuxOptions&, std::FILE*, std::FILE*) {
+                                        PlayFrames(60);
+                                        for (int slot = 0; slot < kObjectSlotTotal && objectName != nullptr; ++slot)
+                                            if (g_apObjectData[slot] != nullptr) {
+                                                std::memcpy(g_aObjectSlots[slot].header.name, objectName, 8);
+                                                break;
+                                            }
+                                        g_pAppManager->OnWillResignActive();
+                                        return kHeadlessOk;
+                                    });
     std::fclose(out);
     g_pEngine = nullptr;
-    EXPECT_EQ(played, kTarnelStateTitlePark);
-    EXPECT_EQ(log.Count("ParkFile: gtbg.qds is refused"), 1) << "loaded once, not again and again";
-    EXPECT_EQ(log.Count("the quick save gtbg.qds could not be resumed"), 1);
-    EXPECT_TRUE(log.Contains("GHOSTQS")) << "the reason names the object";
-    EXPECT_FALSE(fs::exists(quick)) << "the title park, once it runs, puts the quick saves away";
-    EXPECT_TRUE(fs::exists(m_root / "docs" / "gtbg.qds.damaged")) << "the park it held is kept aside first";
+    return status == kHeadlessOk && fs::exists(docs / "gtbg.qds");
+}
+} // namespace
+
+// Under the HUD (a window's start without a file) a quick save that its load
+// would refuse is checked before anything is given up for it, as the load
+// screens check a file: it is not loaded (nor again and again), it is kept
+// aside, and the title park comes with the reason on the front end. With an
+// older quick save that passes, that one comes back instead.
+TEST_F(HeadlessRunner, AQuickSaveTheLoadWouldRefuseIsKeptAsideAndAnotherOrTheTitleParkComes)
+{
+    const fs::path docs = m_root / "docs";
+    for (bool other : {false, true}) {
+        SCOPED_TRACE(other ? "with an older quick save that passes" : "alone");
+        fs::remove_all(docs);
+        if (other) {
+            ASSERT_TRUE(WriteQuickSave(docs, nullptr));
+            fs::rename(docs / "gtbg.qds", docs / "auto.qds");
+        }
+        ASSERT_TRUE(WriteQuickSave(docs, "GHOSTQS "));
+
+        BrannicEngineLinux engine(QUARNBY_DATA_DIR, docs.string());
+        g_pEngine = &engine;
+        std::FILE* out = std::tmpfile();
+        uint8_t played = 0;
+        int dialogs = 0;
+        LogCapture log;
+        EXPECT_EQ(LinuxRunGame(LinuxOptions(), out, out, {320, 240, false, true},
+                               [&](const LinuxOptions&, std::FILE*, std::FILE*) {
+                                   played = g_pGameManager->GetStatus()->state;
+                                   dialogs = g_pHudLayoutManager->CountType(kLayoutDialog);
+                                   return kHeadlessOk;
+                               }),
+                  kHeadlessOk);
+        m_sOut = ReadAll(out);
+        std::fclose(out);
+        g_pEngine = nullptr;
+        EXPECT_EQ(log.Count("ParkFile: gtbg.qds cannot be loaded: its object \"GHOSTQS\""), 1) << "checked once";
+        EXPECT_EQ(log.Count("ParkFile: gtbg.qds is refused"), 0) << "and never loaded";
+        EXPECT_EQ(log.Count("the quick save gtbg.qds could not be resumed"), 1);
+        EXPECT_TRUE(fs::exists(docs / "gtbg.qds.damaged")) << "the park it held is kept aside";
+        if (other) {
+            EXPECT_EQ(played, kTarnelStateParkGame);
+            EXPECT_NE(m_sOut.find("Resumed auto.qds"), std::string::npos) << m_sOut;
+            EXPECT_EQ(dialogs, 0);
+        } else {
+            EXPECT_EQ(played, kTarnelStateTitlePark);
+            EXPECT_EQ(dialogs, 1) << "the reason, on the front end";
+            EXPECT_FALSE(fs::exists(docs / "gtbg.qds")) << "the title park, once it runs, puts the quick saves away";
+        }
+    }
 }

@@ -327,6 +327,69 @@ TEST_F(ParkFileReasonTest, AnObjectThatCannotBeLoadedIsFoundBeforeTheParkInPlayI
     EXPECT_EQ(LoadFile(Load::Game, "Good.sv6"), 0);
 }
 
+// A quick save is checked before a load as its load reads it: its own
+// header and check value in place of a park file's, then its park and its
+// objects, for the game's resume and the editors' alike. One that names an
+// object no file holds is refused with that object's name, one with a byte
+// changed as damaged, and neither touches the park in play.
+TEST_F(ParkFileReasonTest, AQuickSaveIsCheckedAsItsLoadWouldReadIt)
+{
+    CopyBuiltObjectsAndEnglish();
+    ObjectIndexRebuildBegin();
+    for (int step = 0; step < 1000 && !ObjectIndexRebuildStep(); ++step) {
+    }
+    const Bytes water = ReadBytes(DataDir() / "water1.pob");
+    ASSERT_GT(water.size(), sizeof(ObjectHeader) + 16);
+    ObjectHeader header;
+    std::memcpy(&header, water.data(), sizeof header);
+    g_ObjectLoad.requestedSlot = 0;
+    ASSERT_TRUE(ObjectLoad(header));
+    g_ObjectLoad.requestedSlot = -1;
+    BuildPark();
+    const int slot = ObjectSlotBase(kObjectTypeWater);
+    const auto quickSave = [&](const char* name, const char* objectName) {
+        std::memcpy(g_aObjectSlots[slot].header.name, objectName, 8);
+        EXPECT_EQ(ParkFileQuickSaveBegin(0), 1);
+        std::memcpy(g_aObjectSlots[slot].header.name, header.name, 8);
+        if (std::strcmp(name, "gtbg.qds") != 0)
+            fs::rename(DocsDir() / "gtbg.qds", DocsDir() / name);
+    };
+    quickSave("ghost.qds", "NOWHERE ");
+    quickSave("gtbg.qds", reinterpret_cast<const char*>(header.name));
+    Bytes damaged = FileBytes("gtbg.qds");
+    damaged[kQuickSaveHeaderSize + 100] ^= 1;
+    WriteFile("damaged.qds", damaged);
+
+    struct Case {
+        const char* name;
+        ParkFileJob job;
+        int result;
+        const char* object;
+    };
+    const Case cases[] = {
+        {"gtbg.qds", ParkFileJob::LoadGame, 0, ""},
+        {"gtbg.qds", ParkFileJob::LoadEditor, 0, ""},
+        {"ghost.qds", ParkFileJob::LoadGame, kParkFileErrorObjectGame, "NOWHERE"},
+        {"ghost.qds", ParkFileJob::LoadEditor, kParkFileErrorObjectGame, "NOWHERE"},
+        {"damaged.qds", ParkFileJob::LoadGame, kParkFileErrorBadFile, ""},
+        {"none.qds", ParkFileJob::LoadGame, kParkFileErrorNoFile, ""},
+    };
+    const uint8_t* const running = ObjectSlotData(kObjectTypeWater, 0);
+    g_iParkCash = 4321;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParkFileCheckBeforeLoad(c.name, CoreFolderDocuments, c.job), c.result);
+        if (c.result != 0) {
+            EXPECT_EQ(ParkFileLastFailure().error, c.result) << "the refusal is kept as a load's";
+            EXPECT_STREQ(ParkFileLastFailure().objectName, c.object);
+        }
+        EXPECT_EQ(ObjectSlotData(kObjectTypeWater, 0), running) << "the running park's objects stay";
+        EXPECT_EQ(g_iParkCash, 4321);
+    }
+    // What the check passes the load reads.
+    EXPECT_EQ(LoadFile(Load::Game, "gtbg.qds"), 0);
+}
+
 // A user-made object travels packed in the parks that use it: where no
 // object file holds it, the packed copy passes the check when it is sound
 // (the load installs it) and is refused by it when damaged.
