@@ -202,27 +202,21 @@ void EntityWalkCross(Entity& entity);
 // holding order number `order` (the pass has them at hand).
 void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now);
 // The plain steps from `at` before the one out of its 32-unit square toward
-// an end `d` units away on one axis; INT32_MAX when the end lies within it
-// (always for d = 0: the step out is at least one away). Without branches on
-// the heading, which no predictor learns over a crowd.
+// an end `d` units away on one axis; INT32_MAX when the end lies within it.
 inline int EntityStepsInSquare(int at, int d)
 {
     const int within = at & 31;
-    const int back = d >> 31; // -1 toward lower places, else 0
-    const int across = back != 0 ? within + 1 : 32 - within;
-    const int distance = (d ^ back) - back;
-    return across <= distance ? across - 1 : 0x7FFFFFFF;
+    const int across = d > 0 ? 32 - within : d < 0 ? within + 1 : 0;
+    return across != 0 && across <= (d < 0 ? -d : d) ? across - 1 : 0x7FFFFFFF;
 }
 void EntityWalkCatchUp(Entity& entity);            // at its event: the steps up to the tick before; planned no more
-// n plain steps from `at` toward `to`, one unit each, as a planned walker
-// takes them; without branches on the heading, as EntityStepsInSquare.
+// n plain steps from `at` toward `to`, one unit each, as a planned walker takes them.
 inline int16_t EntityStepsToward(int16_t at, int16_t to, uint32_t n)
 {
     const int d = to - at;
-    const int back = d >> 31;
-    const uint32_t distance = static_cast<uint32_t>((d ^ back) - back);
-    const int stepped = at + ((static_cast<int>(n) ^ back) - back);
-    return static_cast<int16_t>(distance <= n ? to : stepped);
+    if (static_cast<uint32_t>(d < 0 ? -d : d) <= n)
+        return to;
+    return static_cast<int16_t>(d > 0 ? at + static_cast<int>(n) : at - static_cast<int>(n));
 }
 // EntityWalkCatchUp in the pass of tick `now` for the walker of pool slot
 // `slot`: inline, as every planned walker's event takes it.
