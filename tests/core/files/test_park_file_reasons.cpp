@@ -51,6 +51,27 @@ protected:
         m_mounts.clear();
     }
 
+    // The built objects indexed, the water object loaded in its first slot
+    // and a park built over it; the water object's file for the test to
+    // damage and put back, and its header.
+    Bytes IndexObjectsAndBuildOverWater(ObjectHeader& header)
+    {
+        CopyBuiltObjectsAndEnglish();
+        ObjectIndexRebuildBegin();
+        for (int step = 0; step < 1000 && !ObjectIndexRebuildStep(); ++step) {
+        }
+        Bytes water = ReadBytes(DataDir() / "water1.pob");
+        EXPECT_GT(water.size(), sizeof(ObjectHeader) + 16);
+        header = {};
+        std::memcpy(&header, water.data(), std::min(water.size(), sizeof header));
+        EXPECT_EQ(ObjectHeaderType(header), kObjectTypeWater);
+        g_ObjectLoad.requestedSlot = 0;
+        EXPECT_TRUE(ObjectLoad(header));
+        g_ObjectLoad.requestedSlot = -1;
+        BuildPark();
+        return water;
+    }
+
     // The save folder pointed at a folder of the test's own.
     void SaveInto(const fs::path& folder) const
     {
@@ -253,19 +274,9 @@ TEST_F(ParkFileReasonTest, AMissingObjectIsNamed)
 // another type. The running park keeps its objects where they were.
 TEST_F(ParkFileReasonTest, AnObjectThatCannotBeLoadedIsFoundBeforeTheParkInPlayIsTouched)
 {
-    CopyBuiltObjectsAndEnglish();
-    ObjectIndexRebuildBegin();
-    for (int step = 0; step < 1000 && !ObjectIndexRebuildStep(); ++step) {
-    }
-    const Bytes water = ReadBytes(DataDir() / "water1.pob");
-    ASSERT_GT(water.size(), sizeof(ObjectHeader) + 16);
     ObjectHeader header;
-    std::memcpy(&header, water.data(), sizeof header);
-    ASSERT_EQ(ObjectHeaderType(header), kObjectTypeWater);
-    g_ObjectLoad.requestedSlot = 0;
-    ASSERT_TRUE(ObjectLoad(header));
-    g_ObjectLoad.requestedSlot = -1;
-    BuildPark();
+    const Bytes water = IndexObjectsAndBuildOverWater(header);
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(SaveGame("Good.sv6"), 0);
     ASSERT_EQ(ParkFileCheckSavedPark("Good.sv6", CoreFolderDocuments), 0);
 
@@ -334,18 +345,9 @@ TEST_F(ParkFileReasonTest, AnObjectThatCannotBeLoadedIsFoundBeforeTheParkInPlayI
 // changed as damaged, and neither touches the park in play.
 TEST_F(ParkFileReasonTest, AQuickSaveIsCheckedAsItsLoadWouldReadIt)
 {
-    CopyBuiltObjectsAndEnglish();
-    ObjectIndexRebuildBegin();
-    for (int step = 0; step < 1000 && !ObjectIndexRebuildStep(); ++step) {
-    }
-    const Bytes water = ReadBytes(DataDir() / "water1.pob");
-    ASSERT_GT(water.size(), sizeof(ObjectHeader) + 16);
     ObjectHeader header;
-    std::memcpy(&header, water.data(), sizeof header);
-    g_ObjectLoad.requestedSlot = 0;
-    ASSERT_TRUE(ObjectLoad(header));
-    g_ObjectLoad.requestedSlot = -1;
-    BuildPark();
+    const Bytes water = IndexObjectsAndBuildOverWater(header);
+    ASSERT_FALSE(HasFailure());
     const int slot = ObjectSlotBase(kObjectTypeWater);
     const auto quickSave = [&](const char* name, const char* objectName) {
         std::memcpy(g_aObjectSlots[slot].header.name, objectName, 8);
