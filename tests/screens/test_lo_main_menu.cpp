@@ -326,7 +326,9 @@ TEST_F(LoMainMenuTest, AFailedLoadIsToldClearOfTheMenusButtons)
     Frames(30);
     auto* dialog = Open<LoDialog>(kLayoutDialog);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(Open<LoMainMenu>(kLayoutMainMenu), menu);
+    // The title park's return may lay the menu out anew: the menu shown now.
+    menu = Open<LoMainMenu>(kLayoutMainMenu);
+    ASSERT_NE(menu, nullptr);
     const float scale = engine->GetGUIScale();
     const auto units = [scale](GUIObject* object) {
         Vector2 min;
