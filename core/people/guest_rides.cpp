@@ -26,6 +26,7 @@
 // free and is handed back after the place's 48 steps.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -333,10 +334,21 @@ bool GuestLowOnCash(const EntityPerson& p)
 
 namespace {
 
+// Hunger, thirst and nausea at kNeedHigh or more are the top bits of three
+// of the four bytes from hunger on, read as one word; the toilet and the
+// money are asked without a branch too: which of them presses is as random
+// as the guests, and every tile centre asks.
+static_assert(kNeedHigh == 0x80 && std::endian::native == std::endian::little);
+static_assert(offsetof(EntityPerson, thirst) == offsetof(EntityPerson, hunger) + 1
+              && offsetof(EntityPerson, nausea) == offsetof(EntityPerson, hunger) + 3);
+constexpr uint32_t kNeedsHighBits = 0x80008080u; // hunger, thirst and nausea (byte 2 is the energy)
+
 [[gnu::always_inline]] inline bool HasPressingNeed(const EntityPerson& p)
 {
-    return p.hunger >= kNeedHigh || p.thirst >= kNeedHigh || p.toilet >= kToiletHigh || p.nausea >= kNeedHigh
-        || (g_bGuestCashMachineOpen && GuestLowOnCash(p));
+    uint32_t needs;
+    __builtin_memcpy(&needs, &p.hunger, sizeof needs);
+    return static_cast<bool>(static_cast<unsigned>((needs & kNeedsHighBits) != 0) | static_cast<unsigned>(p.toilet >= kToiletHigh)
+                             | (static_cast<unsigned>(g_bGuestCashMachineOpen) & static_cast<unsigned>(GuestLowOnCash(p))));
 }
 
 bool CanPay(const EntityPerson& p, const RideRecord& stall)

@@ -347,13 +347,15 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
         at->person.tileX = node.x;
         at->person.tileY = node.y;
         at->person.tileHeight = node.height;
-        // The four ways on, each neighbouring tile read once.
+        // The ways on, each neighbouring tile read once, in the order of the
+        // directions.
         PersonLookAround(*at, node.element != nullptr ? node.element : PersonCurrentElement(*at), &around);
-        for (int d = 0; d < 4 && tail < kPersonSearchLimit; ++d) {
+        for (unsigned ways = around.ways; ways != 0 && tail < kPersonSearchLimit; ways &= ways - 1) {
+            const int d = __builtin_ctz(ways);
             const MapElement* next = around.way[d];
             const int32_t nx = node.x + kMapDirectionStepX[d];
             const int32_t ny = node.y + kMapDirectionStepY[d];
-            if (next != nullptr && (accept == nullptr || accept(*at, *next)) && mark(nx, ny)
+            if ((accept == nullptr || accept(*at, *next)) && mark(nx, ny)
                 && reach(nx, ny, *next, node.firstStep, found(around, d)))
                 return done(node.firstStep);
         }
