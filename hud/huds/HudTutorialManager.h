@@ -28,7 +28,8 @@ public:
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void SetHintTarget(int target) { m_iHintTarget = target; }
     // The ride window, once it has settled over a ride whose stations are
-    // complete: tip 16 while the ride construction's last kind was 2.
+    // complete: tip 16 while the ride construction's last kind was 2. The
+    // tip tells of the ride window and goes with it.
     void TriggerHint16();
     // The core's request: only tip 10, after ten seconds of asking.
     void RequestHint(int hint);

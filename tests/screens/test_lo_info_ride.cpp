@@ -22,6 +22,7 @@
 #include "ride_info_fake.h"
 #include "../gui/fake_game_facade.h"
 #include "screens/info/LoInfoRide.h"
+#include "screens/controls/LoTutorialHint.h"
 #include "screens/info/RideInfoTables.h"
 
 namespace {
@@ -1011,6 +1012,38 @@ TEST_F(RideInfoTest, TipSixteenFollowsARideOfTheSecondKind)
         window->CloseNow();
         Frame();
     }
+}
+
+// Tip 16 tells of the ride window that showed it: it goes when the window
+// closes, and the timed chain's next tip (9) comes in its time after it.
+TEST_F(RideInfoTest, TipSixteenGoesWithItsRideWindow)
+{
+    HudTutorialManager tips;
+    for (int seen = 0; seen <= 4; ++seen)
+        ride->MarkTutorialHintSeen(seen);
+    tips.SetHintTarget(2);
+    ThingRecord thing;
+    thing.code = MakeThingRef(kThingRide, 3);
+    HudLayout* window = layouts().CreateInfoWindowById(kLayoutInfoRide, &thing, false);
+    ASSERT_NE(window, nullptr);
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frame(0.1f);
+            tips.Update(0.1f);
+        }
+    };
+    step(3);
+    ASSERT_EQ(OpenCount(kLayoutTutorialHint), 1);
+    step(10);
+    ASSERT_EQ(OpenCount(kLayoutTutorialHint), 1) << "the tip stays while its window is open";
+    window->CloseNow();
+    step(30);
+    EXPECT_EQ(OpenCount(kLayoutTutorialHint), 0) << "the tip went with its window";
+    EXPECT_FALSE(tips.IsHintShowing());
+    step(100);
+    ASSERT_EQ(OpenCount(kLayoutTutorialHint), 1);
+    auto* tip = static_cast<LoTutorialHint*>(layouts().FindType(kLayoutTutorialHint));
+    EXPECT_EQ(tip->GetHint(), 9);
 }
 
 } // namespace
