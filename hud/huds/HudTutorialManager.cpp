@@ -136,12 +136,16 @@ void HudTutorialManager::ShowHint(int hint, int screen)
         tip->PlayAnimIfIdle("TutorialHintInAnim");
     m_bHintShowing = true;
     m_iTipScreen = screen;
+    m_iShownHint = hint;
     g_pGameManager->MarkTutorialHintSeen(hint);
 }
 
-void HudTutorialManager::OnHintClosed()
+void HudTutorialManager::OnHintClosed(int hint)
 {
+    if (m_bHintShowing && hint != m_iShownHint)
+        return;
     m_bHintShowing = false;
+    m_iShownHint = -1;
     m_iTipScreen = kNoTipScreen;
     m_fTimer = 0.0f;
     m_fRequestTimer = 0.0f;

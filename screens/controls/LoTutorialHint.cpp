@@ -156,7 +156,7 @@ bool LoTutorialHint::Update(float dt)
         m_bClosing = false;
         m_fTimer = 0.0f;
         if (g_pHudTutorialManager != nullptr)
-            g_pHudTutorialManager->OnHintClosed();
+            g_pHudTutorialManager->OnHintClosed(m_iHint);
     }
     if (!IsHiding()) {
         m_fTimer += dt;

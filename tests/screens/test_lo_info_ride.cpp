@@ -1015,13 +1015,17 @@ TEST_F(RideInfoTest, TipSixteenFollowsARideOfTheSecondKind)
 }
 
 // Tip 16 tells of the ride window that showed it: it goes when the window
-// closes, and the timed chain's next tip (9) comes in its time after it.
+// closes, and the timed chain's next tip (9) comes in its time after it. In
+// play the construction's tip is still up when the window opens: tip 16
+// sends it out, and its close, told an update later, is not tip 16's.
 TEST_F(RideInfoTest, TipSixteenGoesWithItsRideWindow)
 {
     HudTutorialManager tips;
     for (int seen = 0; seen <= 4; ++seen)
         ride->MarkTutorialHintSeen(seen);
     tips.SetHintTarget(2);
+    tips.ShowHint(15);
+    Frame(0.1f);
     ThingRecord thing;
     thing.code = MakeThingRef(kThingRide, 3);
     HudLayout* window = layouts().CreateInfoWindowById(kLayoutInfoRide, &thing, false);
@@ -1033,9 +1037,11 @@ TEST_F(RideInfoTest, TipSixteenGoesWithItsRideWindow)
         }
     };
     step(3);
-    ASSERT_EQ(OpenCount(kLayoutTutorialHint), 1);
+    ASSERT_TRUE(ride->IsTutorialHintSeen(16));
     step(10);
     ASSERT_EQ(OpenCount(kLayoutTutorialHint), 1) << "the tip stays while its window is open";
+    EXPECT_EQ(static_cast<LoTutorialHint*>(layouts().FindType(kLayoutTutorialHint))->GetHint(), 16);
+    EXPECT_TRUE(tips.IsHintShowing());
     window->CloseNow();
     step(30);
     EXPECT_EQ(OpenCount(kLayoutTutorialHint), 0) << "the tip went with its window";
