@@ -1199,14 +1199,9 @@ TEST_F(PeopleTest, GuestsTurnedAwayByAFullLineGoElsewhereAndFindTheStall)
     g_ParkState.park.rides[0].type = kOccupantRideType;
     std::vector<Entity*> guests;
     for (int i = 0; i < 10; ++i) {
-        Entity* guest = GuestCreateAt(T(20) + 16, T(14 - i % 5) + 16, kBase * 8);
+        Entity* guest = WalkingGuestAt(20, 14 - i % 5, 3, 0);
         ASSERT_NE(guest, nullptr);
         EntityPerson& p = guest->person;
-        p.outsidePark = 0;
-        p.state = kStateWalking;
-        p.goalRide = 0;
-        p.direction = 3;
-        p.timeInPark = 100;
         p.hunger = 110; // hungry enough for the stall after about a thousand ticks
         guests.push_back(guest);
     }
@@ -1274,14 +1269,9 @@ TEST_F(PeopleTest, GuestsGiveUpALineThatDoesNotMove)
         }
         std::vector<Entity*> guests;
         for (int i = 0; i < 5; ++i) {
-            Entity* guest = GuestCreateAt(T(20) + 16, T(14 - i) + 16, kBase * 8);
+            Entity* guest = WalkingGuestAt(20, 14 - i, 3, 0);
             ASSERT_NE(guest, nullptr);
             EntityPerson& p = guest->person;
-            p.outsidePark = 0;
-            p.state = kStateWalking;
-            p.goalRide = 0;
-            p.direction = 3;
-            p.timeInPark = 100;
             p.hunger = p.thirst = p.toilet = p.nausea = 0; // nothing calls them away
             guests.push_back(guest);
         }
@@ -1353,14 +1343,9 @@ TEST_F(PeopleTest, AGuestWithNoGoalDoesNotJoinAQueueForNoRide)
     ASSERT_NE(queue, nullptr);
     ASSERT_TRUE(PathIsQueue(*queue));
     ASSERT_EQ(queue->data[3], kNoRide) << "cut off, the queue names no ride";
-    Entity* guest = GuestCreateAt(T(21) + 16, T(12) + 16, kBase * 8);
+    Entity* guest = WalkingGuestAt(21, 12, 0);
     ASSERT_NE(guest, nullptr);
     EntityPerson& p = guest->person;
-    p.outsidePark = 0;
-    p.state = kStateWalking;
-    p.goalRide = kNoRide;
-    p.direction = 0;
-    p.timeInPark = 100;
     g_ParkState.guestsInPark = 1;
     for (int t = 0; t < 200; ++t) {
         Tick(0);
