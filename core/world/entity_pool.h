@@ -281,6 +281,37 @@ inline void EntityPrefetchRecord(uint16_t slot)
     __builtin_prefetch(&g_aEntityWalk[slot]);
 }
 
+// Calls visit(person) for every entity of the person list, head first, as
+// EntityListForEach does (the same records in the same order, with its
+// bounds), while the first `Lines` lines of a record some places further
+// down the list are fetched: for a walk of the whole crowd, whose records
+// lie far apart. The list is walked by its links; the record ahead is the
+// one the order numbers name (they follow the list while the pool keeps
+// them), a hint only: a stale number fetches a line for nothing.
+template <size_t Lines = 1, typename Visit>
+void EntityPersonsForEach(Visit visit)
+{
+    static_assert(Lines >= 1 && Lines * 64 <= sizeof(Entity));
+    constexpr uint32_t kAhead = 16;
+    uint16_t index = EntityListHead(EntityList::Persons);
+    for (uint32_t steps = 0; steps < kEntityPoolSize; ++steps) {
+        Entity* entity = EntityGet(index);
+        if (entity == nullptr)
+            return;
+        const uint32_t ahead = g_aEntityWalkOrderOf[index] + kAhead;
+        if (ahead < kEntityWalkOrders) {
+            const uint16_t slot = g_aEntityWalkOrderSlot[ahead];
+            if (slot < kEntityPoolSize) {
+                const char* const record = reinterpret_cast<const char*>(&g_aEntities[slot]);
+                for (size_t line = 0; line < Lines; ++line)
+                    __builtin_prefetch(record + line * 64);
+            }
+        }
+        index = entity->nextInList;
+        visit(*entity);
+    }
+}
+
 // The first marked order number from `order` on, or kEntityWalkOrders when
 // none is; *word and *bits: the mark word it lies in and that word's marks
 // from it on (the found number's the lowest), as the pass walks on by them.
