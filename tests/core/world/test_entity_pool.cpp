@@ -145,7 +145,7 @@ TEST_F(EntityPoolTest, MoveToListPutsTheEntityAtTheHead)
     EXPECT_EQ(ListOrder(EntityList::Litter), (std::vector<uint16_t>{c->index, b->index}));
 }
 
-// The walk of the whole crowd that fetches ahead visits what the plain walk
+// The walk of a whole crowd that fetches ahead visits what the plain walk
 // of the list visits, in its order: with the order numbers following the
 // list, after removals and moves, with the list relinked behind the pool's
 // back (the numbers stale), with garbage numbers, and on a damaged list
@@ -162,8 +162,8 @@ TEST_F(EntityPoolTest, TheCrowdsWalkThatFetchesAheadVisitsAsTheListsWalk)
         EntityPersonsForEach<2>([&](const Entity& e) { seen.push_back(e.index); });
         return seen;
     };
-    std::vector<Entity*> persons;
-    for (int i = 0; i < 90; ++i)
+    std::vector<Entity*> persons; // a crowd whose walk fetches ahead
+    for (int i = 0; i < kEntityCrowdFetchedAhead + 50; ++i)
         persons.push_back(Make(EntityType::Person, EntityList::Persons));
     const auto pass = [] { EntityWalkPass(7, [](Entity&) {}, [](Entity&) {}); };
     pass(); // the numbers dealt
@@ -175,7 +175,7 @@ TEST_F(EntityPoolTest, TheCrowdsWalkThatFetchesAheadVisitsAsTheListsWalk)
         {"as dealt", [](std::vector<Entity*>&) {}},
         {"after removals and moves",
          [](std::vector<Entity*>& p) {
-             for (size_t i = 3; i < p.size(); i += 7)
+             for (size_t i = 3; i < 100; i += 7)
                  EntityRemove(p[i]);
              EntityMoveToList(p[11], EntityList::Litter);
              EntityMoveToList(p[11], EntityList::Persons);
@@ -214,6 +214,7 @@ TEST_F(EntityPoolTest, TheCrowdsWalkThatFetchesAheadVisitsAsTheListsWalk)
     for (const Case& c : cases) {
         c.change(persons);
         const std::vector<uint16_t> expected = plain();
+        ASSERT_GE(EntityListCount(EntityList::Persons), kEntityCrowdFetchedAhead) << c.what;
         EXPECT_EQ(ahead(), expected) << c.what;
         EXPECT_GE(expected.size(), 20u) << c.what;
     }
