@@ -519,7 +519,8 @@ TEST_F(EntityPoolTest, ThePassVisitsTheDuePersonsInTheListsOrder)
 // every place as steps taken tick by tick do: along each axis, both at once,
 // several squares in one plan, into tiles where others stand and where a
 // stepper moves in and out in the same ticks, and after a chain was put in
-// another order behind the pool's back (its hints stale).
+// another order behind the pool's back (its hints stale); the records a
+// save writes hold those chains, and a load reads them back.
 TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
 {
     struct Walk {
@@ -553,6 +554,8 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
     struct Seen {
         std::vector<std::vector<uint16_t>> chains; // each tick's chains of the 6 x 6 tiles
         std::vector<int16_t> places;                // the walkers' places at each settle
+        std::vector<uint16_t> saved;                // the last chains as the records hold them for a save
+        std::vector<uint16_t> restored;             // and as a load reads them back
         int visits = 0;
     };
     const auto run = [&](bool planned) {
@@ -615,10 +618,29 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
                 }
             }
         }
+        EntityFreeListClear(); // as a save readies the records
+        for (int tx = 0; tx < 6; ++tx)
+            for (int ty = 0; ty < 6; ++ty) {
+                uint16_t index = g_aEntitySpatialHash[EntityBucketOf(T(tx), T(ty))];
+                for (size_t n = 0; index != kEntityIndexNull && n <= kEntityPoolSize; ++n) {
+                    seen.saved.push_back(index);
+                    index = g_aEntities[index].nextInTile;
+                }
+                seen.saved.push_back(kEntityIndexNull);
+            }
+        EXPECT_TRUE(EntitySpatialRestore());
+        for (int tx = 0; tx < 6; ++tx)
+            for (int ty = 0; ty < 6; ++ty) {
+                const std::vector<uint16_t> chain = Bucket(EntityBucketOf(T(tx), T(ty)));
+                seen.restored.insert(seen.restored.end(), chain.begin(), chain.end());
+                seen.restored.push_back(kEntityIndexNull);
+            }
         return seen;
     };
     const Seen stepped = run(false);
     const Seen planned = run(true);
+    EXPECT_EQ(planned.saved, stepped.chains.back()) << "the records' links as a save writes them";
+    EXPECT_EQ(planned.restored, stepped.chains.back()) << "the chains a load reads back";
     ASSERT_EQ(planned.chains.size(), stepped.chains.size());
     for (size_t t = 0; t < stepped.chains.size(); ++t)
         ASSERT_EQ(planned.chains[t], stepped.chains[t]) << "tick " << 101 + t;
