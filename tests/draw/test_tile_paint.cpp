@@ -184,8 +184,7 @@ TEST_F(TilePaint, LaterStripsSkipTilesWhoseImagesMissThem)
 {
     g_uMapSize = 12;
     Entity& person = AddPerson(7, 6 * 32 + 16, 5 * 32 + 16);
-    person.savedNextInTile = kEntityIndexNull;
-    EntityTileLinksReload();
+    person.nextInTile = kEntityIndexNull;
     person.screenLeft = person.screenRight = person.screenTop = person.screenBottom = INT16_MIN; // never drawn
     struct Case {
         uint8_t zoom;

@@ -56,7 +56,7 @@ protected:
     {
         std::vector<uint16_t> chain;
         for (uint16_t index = g_aEntitySpatialHash[bucket]; index != kEntityIndexNull && chain.size() <= kEntityPoolSize;
-             index = EntityNextInTile(index))
+             index = g_aEntities[index].nextInTile)
             chain.push_back(index);
         return chain;
     }
@@ -594,7 +594,8 @@ TEST_F(EntityPoolTest, ThePassVisitsTheDuePersonsInTheListsOrder)
 // every place as steps taken tick by tick do: along each axis, both at once,
 // several squares in one plan, into tiles where others stand and where a
 // stepper moves in and out in the same ticks, and after a chain was put in
-// another order behind the pool's back (its hints stale).
+// another order behind the pool's back (its hints stale); the records a
+// save writes hold those chains, and a load reads them back.
 TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
 {
     struct Walk {
@@ -661,10 +662,8 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
                 std::vector<uint16_t> chain = Bucket(bucket);
                 std::reverse(chain.begin(), chain.end());
                 g_aEntitySpatialHash[bucket] = chain.empty() ? kEntityIndexNull : chain[0];
-                EntityTileLinksSave();
                 for (size_t i = 0; i < chain.size(); ++i)
-                    g_aEntities[chain[i]].savedNextInTile = i + 1 < chain.size() ? chain[i + 1] : kEntityIndexNull;
-                EntityTileLinksReload();
+                    g_aEntities[chain[i]].nextInTile = i + 1 < chain.size() ? chain[i + 1] : kEntityIndexNull;
             }
             EntityWalkPass(
                 now,
@@ -700,7 +699,7 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
                 uint16_t index = g_aEntitySpatialHash[EntityBucketOf(T(tx), T(ty))];
                 for (size_t n = 0; index != kEntityIndexNull && n <= kEntityPoolSize; ++n) {
                     seen.saved.push_back(index);
-                    index = g_aEntities[index].savedNextInTile;
+                    index = g_aEntities[index].nextInTile;
                 }
                 seen.saved.push_back(kEntityIndexNull);
             }
@@ -877,7 +876,7 @@ TEST_F(EntityPoolTest, SpatialRestoreRebuildsTilesWhoseLinksAreBroken)
             EntityMoveTo(e[i], 40, 40, 0);
         EntityMoveTo(e[3], 100, 40, 0);
         const uint16_t link = c.link < 4 ? e[c.link]->index : c.link;
-        e[c.bad]->savedNextInTile = link;
+        e[c.bad]->nextInTile = link;
         EXPECT_FALSE(EntitySpatialRestore()) << c.what;
         EXPECT_EQ(Bucket(EntityBucketOf(40, 40)), (std::vector<uint16_t>{e[2]->index, e[1]->index, e[0]->index}))
             << c.what;
