@@ -96,10 +96,10 @@ uint8_t s_aOpenRides[kRideCapacity];
 int s_iOpenRideCount = 0;
 // Per ride: an open shop or facility with a plain path beside it, where a
 // guest can stand and buy (as GuestRidesPrepare found).
-bool s_aStallServed[kRideCapacity + 1];
+bool s_aStallServed[kRideCapacity];
 // Per ride: its type's class is a shop's or a facility's (RideTypeClass of
 // its type, whether it is open or not: a type changes only by building).
-bool s_aRideIsStall[kRideCapacity + 1];
+bool s_aRideIsStall[kRideCapacity];
 
 bool NoMoney() { return (g_uParkFlags & kParkFlagNoMoney) != 0; }
 
@@ -475,12 +475,9 @@ void GuestChooseGoal(Entity& e)
     EntityPerson& p = e.person;
     if (s_iOpenRideCount == 0)
         return;
-    // A guest on its way to a shop that no path reaches any more looks
-    // elsewhere. Asked of every guest without a branch (no goal reads the
-    // tables' spare last entry, never a stall), as the guests with a goal
-    // and those without come in any order.
-    const uint8_t goal = p.goalRide;
-    p.goalRide = s_aRideIsStall[goal] & !s_aStallServed[goal] ? kNoRide : goal;
+    // A guest on its way to a shop that no path reaches any more looks elsewhere.
+    if (p.goalRide != kNoRide && s_aRideIsStall[p.goalRide] && !s_aStallServed[p.goalRide])
+        p.goalRide = kNoRide;
     // A guest on its way to a ride goes on, unless a need comes first.
     const bool heading = p.goalRide != kNoRide;
     bool needy = false;
