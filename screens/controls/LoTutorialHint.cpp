@@ -22,8 +22,8 @@
 namespace {
 constexpr int kLayer = 18;
 // The tip is as tall as its text needs, from its icon over its check box to 72
-// units (more only on a narrow screen, below): the
-// text hangs 8 units under the top, and the check box's row takes the lowest 28.
+// units (more only on a narrow screen, below): the text hangs 8 units under
+// the top, and the check box's row takes the lowest 28.
 constexpr float kMostHeight = 72.0f;
 constexpr float kLeastHeight = 54.0f;
 constexpr float kTextFromTop = 8.0f;
