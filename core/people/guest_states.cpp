@@ -45,8 +45,10 @@ bool AcceptWalking(const Entity& e, const MapElement& m)
     if (m.GetType() == MapElementType::Footpath) {
         if (!PathIsQueue(m))
             return true;
-        // A queue only toward the ride the guest heads for, or out of the queue it stands in.
-        if (m.data[3] == e.person.goalRide)
+        // A queue only toward the ride the guest heads for, or out of the queue
+        // it stands in. A queue cut off from its ride names no ride, as a guest
+        // with no goal does: such a guest does not step onto it.
+        if (m.data[3] == e.person.goalRide && e.person.goalRide != kNoRide)
             return true;
         const MapElement* here = PersonCurrentElement(e);
         return here != nullptr && (here->GetType() == MapElementType::Entrance ||

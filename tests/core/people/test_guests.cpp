@@ -1353,6 +1353,59 @@ TEST_F(PeopleTest, AGuestWithNoGoalDoesNotJoinAQueueForNoRide)
     }
 }
 
+// Nor does a guest with no goal step onto such a queue from the path beside
+// it: wandering past its mouth, it takes the path's other ways. Guests start
+// on the loop's east side, at the mouth and a tile either side of it, facing
+// each way along it.
+TEST_F(PeopleTest, AGuestWithNoGoalWalksPastTheMouthOfAQueueForNoRide)
+{
+    BuildPark();
+    ASSERT_NE(Run(kCommandRemoveFootpath, T(22), T(12), kCommandFlagApply, kBase, 0, 0, 0), g_iMoneyFail);
+    const MapElement* queue = MapTileFind(T(21), T(12), [](const MapElement& m) {
+        return m.GetType() == MapElementType::Footpath;
+    });
+    ASSERT_NE(queue, nullptr);
+    ASSERT_EQ(queue->data[3], kNoRide);
+    ASSERT_NE(PathEdges(*queue) & 0x01, 0) << "the queue's mouth opens onto the loop";
+    struct Start {
+        int ty;
+        uint8_t direction;
+    };
+    const Start starts[] = {
+        {12, 1}, // at the mouth, heading north
+        {12, 3}, // at the mouth, heading south
+        {11, 3}, // north of it, heading south past it
+        {13, 1}, // south of it, heading north past it
+    };
+    std::vector<Entity*> guests;
+    for (int copy = 0; copy < 3; ++copy)
+        for (const Start& start : starts) {
+            Entity* guest = GuestCreateAt(T(20) + 16, T(start.ty) + 16, kBase * 8);
+            ASSERT_NE(guest, nullptr);
+            EntityPerson& p = guest->person;
+            p.outsidePark = 0;
+            p.state = kStateWalking;
+            p.goalRide = kNoRide;
+            p.direction = start.direction;
+            p.timeInPark = 100;
+            p.hunger = p.thirst = p.toilet = p.nausea = 0;
+            guests.push_back(guest);
+        }
+    g_ParkState.guestsInPark = static_cast<uint16_t>(guests.size());
+    int pastTheMouth = 0;
+    for (int t = 0; t < 1500; ++t) {
+        Tick(0);
+        for (size_t i = 0; i < guests.size(); ++i) {
+            const Entity& g = *guests[i];
+            if (g.type != static_cast<uint8_t>(EntityType::Person) || g.person.goalRide != kNoRide)
+                continue;
+            ASSERT_FALSE(g.x >> 5 == 21 && g.y >> 5 == 12) << "guest " << i << " on the queue at tick " << t;
+            pastTheMouth += g.x >> 5 == 20 && g.y >> 5 == 12;
+        }
+    }
+    EXPECT_GT(pastTheMouth, 0) << "the guests walk by the mouth";
+}
+
 // The path commands release whoever stands still on the tile (a guest
 // resting after buying, a handyman at work); a guest whose path is taken
 // away steps onto the way beside it, lost, or, with none, goes home.
