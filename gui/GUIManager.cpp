@@ -759,5 +759,40 @@ GUIObject* GUIManager::FindToolTipObject()
                 foundLayer = rootLayer;
             }
         }
+    // A control covered by another (a full-screen window over the bar that
+    // holds it) tells nothing: the pointer would press what lies on top.
+    // Its own parts (an icon, a label) do not cover it.
+    GUIObject* top = TopmostTouchableAt(pointer);
+    if (found != nullptr && top != nullptr && found->IsTouchable() && !IsSelfOrAncestor(found, top))
+        return nullptr;
     return found;
+}
+
+bool GUIManager::IsSelfOrAncestor(const GUIObject* ancestor, const GUIObject* object)
+{
+    for (const GUIObject* up = object; up != nullptr; up = up->m_pParent)
+        if (up == ancestor)
+            return true;
+    return false;
+}
+
+// The object a touch at the point would press: the last one hit, in the
+// order touches are hit (roots layer by layer and slot by slot, each with its
+// children after it).
+GUIObject* GUIManager::TopmostTouchableAt(const Vector2& point)
+{
+    GUIObject* top = nullptr;
+    auto visit = [&](auto&& self, GUIObject* object) -> void {
+        if (object->IsTouchable() && object->IsPointInside(point) && object->IsPointInShape(point)) {
+            const GUIObject* parent = object->m_pParent;
+            if (!object->HasFlag(kGUIFlagCheckParentCollision) || parent == nullptr || !parent->IsTouchable()
+                || parent->IsPointInside(point))
+                top = object;
+        }
+        for (GUIObject* child = object->m_pFirstChild; child != nullptr; child = child->m_pNextSibling)
+            if (!child->m_bDestroyed)
+                self(self, child);
+    };
+    ForEachLive(false, true, [&](GUIObject* root) { visit(visit, root); });
+    return top;
 }

@@ -207,6 +207,7 @@ public:
     // The live configuration: the engine's when there is one, else the copy Init took.
     const BEConfig& GetConfig() const;
     GUIObject* FindToolTipObject();
+    GUIObject* TopmostTouchableAt(const Vector2& point);
 
     // Layout loading --------------------------------------------------------------
     void AddTemplate(const char* name, TiXmlElement* element);
@@ -243,6 +244,7 @@ private:
     void ClearFrameInput();
     GUITouchRecord* RecordTouch(int index, uint32_t flag, const Vector2& position);
     template <typename Visit> void ForEachLive(bool descending, bool rootsOnly, Visit visit);
+    static bool IsSelfOrAncestor(const GUIObject* ancestor, const GUIObject* object);
     void LoadTemplateInto(GUIObject* object, const char* name, const char* missingMessage);
 
     GUIEventCallback m_pCallback = nullptr;

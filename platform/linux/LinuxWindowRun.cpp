@@ -266,8 +266,14 @@ int LinuxVirtualKey(int sdlKey)
     case SDLK_PAUSE: return 19;
     case SDLK_PAGEUP: return 33;
     case SDLK_PAGEDOWN: return 34;
+    // The punctuation keys, as the typing keyboard's table reads them.
+    case SDLK_SEMICOLON: return 186;
     case SDLK_EQUALS: return 187;
+    case SDLK_COMMA: return 188;
     case SDLK_MINUS: return 189;
+    case SDLK_PERIOD: return 190;
+    case SDLK_SLASH: return 191;
+    case SDLK_QUOTE: return 192;
     default: break;
     }
     if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12)

@@ -377,7 +377,12 @@ void LoPause::OnEditorRelease(GUIObject* object)
         if (g_pGameManager != nullptr)
             g_pGameManager->SetGamePaused(false);
         CloseNow();
-        if (g_pHudManager != nullptr)
+        // The editor leaves through its own quit: its bar, tools, step
+        // screens and information windows close first, then the front end
+        // (at once when a file of the editor's is still under way).
+        if (g_pHudEditor != nullptr && g_pHudEditor->GetFileState() == kEditorIdle)
+            g_pHudEditor->BeginQuit();
+        else if (g_pHudManager != nullptr)
             g_pHudManager->ReturnToFrontend();
         return;
     }

@@ -152,11 +152,15 @@ bool LoEditorLoadLandscape::EntryAt(int position, PickedFile* out) const
         entry = entry->next;
     if (entry == nullptr)
         return false;
-    // A workspace is shown by its base name; the other files by their display name.
-    out->display = m_bWorkspace ? entry->baseName : entry->displayName;
+    // A workspace and a landscape are shown by their base name, the name the
+    // player gave them in the save window (a landscape's scenario name is
+    // still the new scenario's, given only at the objective step, and the
+    // list is in the order of the base names); a scenario by its display name.
+    const bool byBaseName = m_bWorkspace || m_iTab == 0;
+    out->display = byBaseName ? entry->baseName : entry->displayName;
     out->fileName = entry->fileName;
     out->baseName = entry->baseName;
-    out->caption = out->display;
+    out->caption = m_bWorkspace ? entry->baseName : entry->displayName;
     out->description = entry->details;
     const bool dated = m_bWorkspace || (m_iTab == 0 && (entry->unfinished != 0 || entry->marker != 0));
     out->savedOn = dated ? FileTimeText(entry->day, entry->month, entry->year, entry->hour, entry->minute,
@@ -265,8 +269,10 @@ void LoEditorLoadLandscape::Build()
         m_pCaption->SetAutoScale(true, 0.2f);
         m_pCaption->SetText(HudText(m_bWorkspace ? kWorkspacePrompt : "HUD_EXPORT_SELECT_A_SAVED_PARK"));
     }
+    // The saved-on line stands inside the preview, on its bottom edge: the
+    // panel below the preview begins where the frame ends and would hide it.
     m_pDate = SpawnScreenText(kEditorLoadLayer, m_pPreviewFrame, kAnchorHorzCenter, kAnchorBottom, 0.0f, 4.0f, 0.85f,
-                              kLight, kTextHorzCenter, kTextTop, true);
+                              kLight, kTextHorzCenter, kTextBottom, true);
     if (m_pDate != nullptr)
         m_pDate->SetMaxWidth(s.p - 8.0f, true);
     if (!m_bWorkspace) {

@@ -1,5 +1,8 @@
 // Touches turned into GUI events: press and release, double tap, move off,
 // release on move, overlapping views, drags and swipes.
+#include <algorithm>
+#include <vector>
+
 #include "gui_test_env.h"
 #include "gui/GUIView.h"
 
@@ -215,6 +218,42 @@ TEST_F(GUITouchTest, ToolTipsFollowTheRestingPointer)
     engine->Hover(Vector2{50, 50}, 0.0f);   // the pointer moved on
     Frame();
     EXPECT_EQ(Events(view).back(), 29);
+    engine->hovering = false;
+}
+
+// A control under another touchable view (a full-screen window over the bar
+// that holds it) shows no tool tip there, as a press there would not reach
+// it; a touchable part of its own (its icon) does not hide its tip.
+TEST_F(GUITouchTest, ACoveredControlShowsNoToolTip)
+{
+    GUIView* covered = Button(0, 0, 0);
+    covered->SetHasToolTip(true);
+    GUIView* own = Button(200, 0, 0);
+    own->SetHasToolTip(true);
+    GUIView* icon = Button(0, 0, 0);
+    icon->SetParent(own);
+    icon->SetPositionXY(50, 50);
+    Button(0, 0, 1);   // the window over the first control
+    Settle();
+    const auto shown = [&](GUIView* view) {
+        const std::vector<int> events = Events(view);
+        return std::count(events.begin(), events.end(), 28);
+    };
+    struct Case {
+        float x;
+        GUIView* view;
+        bool tip;
+    } cases[] = {{50, covered, false}, {250, own, true}};
+    for (const Case& c : cases) {
+        engine->Hover(Vector2{c.x, 50}, 0.1f);
+        Frame();
+        engine->Hover(Vector2{c.x, 50}, 0.6f);
+        Frame();
+        EXPECT_EQ(shown(c.view), c.tip ? 1 : 0) << c.x;
+        EXPECT_EQ(gui().FindToolTipObject(), c.tip ? c.view : nullptr) << c.x;
+        engine->Hover(Vector2{c.x, 50}, 0.0f);
+        Frame();
+    }
     engine->hovering = false;
 }
 

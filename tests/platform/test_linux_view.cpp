@@ -142,7 +142,8 @@ TEST(LinuxKeys, VirtualKeysOfTheKeyMap)
         int key;
     } cases[] = {{SDLK_LSHIFT, 16}, {SDLK_RSHIFT, 16}, {SDLK_LCTRL, 17}, {SDLK_LEFT, 37}, {SDLK_UP, 38},
                  {SDLK_RIGHT, 39},  {SDLK_DOWN, 40},   {SDLK_a, 'A'},    {SDLK_z, 'Z'},   {SDLK_7, '7'},
-                 {SDLK_F13, 0}};
+                 {SDLK_F13, 0},     {SDLK_PERIOD, 190}, {SDLK_COMMA, 188}, {SDLK_SLASH, 191}, {SDLK_QUOTE, 192},
+                 {SDLK_SEMICOLON, 186}};
     for (const Case& c : cases)
         EXPECT_EQ(LinuxVirtualKey(c.sdl), c.key) << c.sdl;
 }

@@ -10,6 +10,7 @@
 
 #include "core/files/park_file_info.h"
 #include "core/files/park_file_save.h"
+#include "core/park/park.h"
 #include "core/park_state.h"
 #include "core/rides/rides.h"
 #include "gui/GUIButtonBar.h"
@@ -26,6 +27,7 @@
 #include "screens/editors/LoEditorLoadLandscape.h"
 #include "screens/controls/LoDialog.h"
 #include "screens/editors/LoEditorSave.h"
+#include "screens/editors/LoEditorSaveLandscape.h"
 
 namespace fs = std::filesystem;
 
@@ -114,6 +116,69 @@ TEST_F(EditorFilesOnARealCore, AWorkspaceIsSavedAndLoadedBack)
     ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateDesignWorkspace); }));
     EXPECT_STREQ(g_pHudEditor->GetLoadName(), "Lab (one).rd6");
     EXPECT_EQ(Open(kLayoutDialog), nullptr) << "a failed load says so in a dialog";
+}
+
+// A landscape saved at the landscape step through its save window is listed
+// in the file picker by the name it was saved as, and loads back into the
+// editor with the land it owned.
+TEST_F(EditorFilesOnARealCore, ALandscapeIsSavedListedByItsNameAndLoadedBack)
+{
+    ASSERT_NO_FATAL_FAILURE(StartTitle("editor-files-landscape"));
+    g_pHudManager->StartEditorModeA();
+    ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateScenarioEditor); }));
+    m_frames.Frames(3);
+    g_pHudEditor->NextStep();
+    m_frames.Frames(3);
+    ASSERT_EQ(g_pHudEditor->GetEditorMode(), 1);
+    ASSERT_TRUE(g_pGameManager->CanSaveLandscape());
+    g_pGameManager->BeginLandOwnershipTool();
+    g_pGameManager->SetLandOwnershipType(1);
+    g_pGameManager->SetLandOwnershipArea(40 * 32, 40 * 32, 5);
+    g_pGameManager->ApplyLandOwnership();
+    g_pGameManager->EndLandOwnershipTool();
+    ParkOwnedLandCount();
+    const auto owned = g_ParkState.ownedLandCount;
+    ASSERT_GT(owned, 0u);
+
+    Layouts().CreateWithArg(kLayoutEditorSaveLandscape, 0, false);
+    Frame();
+    auto* save = static_cast<LoEditorSaveLandscape*>(Open(kLayoutEditorSaveLandscape));
+    ASSERT_NE(save, nullptr);
+    save->OnTextEntered(3, "LandscapeChangeName", "Hollow Meadow");
+    Press(save->GetSaveButton());
+    const fs::path file = m_root / "docs" / "Hollow Meadow.sc6";
+    ASSERT_TRUE(RunUntil([&] { return fs::exists(file) && EditorIdle(kTarnelStateScenarioEditor); }));
+    EXPECT_EQ(Open(kLayoutEditorSaveLandscape), nullptr);
+    // Other land in the editor's park, which the load takes back.
+    g_pGameManager->BeginLandOwnershipTool();
+    g_pGameManager->SetLandOwnershipType(1);
+    g_pGameManager->SetLandOwnershipArea(60 * 32, 60 * 32, 3);
+    g_pGameManager->ApplyLandOwnership();
+    g_pGameManager->EndLandOwnershipTool();
+
+    Layouts().Create(kLayoutEditorLoadLandscape, false);
+    Frame();
+    auto* picker = static_cast<LoEditorLoadLandscape*>(Open(kLayoutEditorLoadLandscape));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->GetTab(), 0);
+    const int row = RowNamed(picker, "Hollow Meadow");
+    ASSERT_GE(row, 0);
+    Event(picker->GetRow(row), kGUIEventReleased);
+    Frame();
+    Press(picker->GetLoadButton());
+    Frame();
+    ASSERT_NE(Open(kLayoutDialogYesNo), nullptr);
+    Answer("EditorLoadLandscapeDialogYes");
+    EXPECT_EQ(g_pHudEditor->GetFileState(), kEditorLoadLandscape);
+    ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateScenarioEditor); }));
+    EXPECT_STREQ(g_pHudEditor->GetLoadName(), "Hollow Meadow.sc6");
+    // (The editor's start may tell that no cloud store is there.)
+    if (auto* dialog = static_cast<LoDialog*>(Open(kLayoutDialog)))
+        EXPECT_NE(std::string(dialog->GetText()->GetText()).rfind(HudText("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE"), 0),
+                  0u)
+            << dialog->GetText()->GetText();
+    ParkOwnedLandCount();
+    EXPECT_EQ(g_ParkState.ownedLandCount, owned);
 }
 
 TEST_F(EditorFilesOnARealCore, ASavedParkIsTurnedIntoAScenario)

@@ -13,6 +13,8 @@
 #include "hud/facade/TarnelState.h"
 #include "hud/huds/HudEditor.h"
 #include "screen_test_env.h"
+#include "screens/controls/LoDialogYesNo.h"
+#include "screens/controls/LoPause.h"
 #include "screens/controls/LoSpeedSelector.h"
 #include "screens/editors/LoEditorMain01.h"
 
@@ -194,6 +196,37 @@ TEST_F(EditorBarTest, AShortTapPausesAndInTheTrackDesignerAlsoOpensTheSpeedPopUp
         Frame();
         EXPECT_EQ(Open(kLayoutPause), nullptr) << int(state);
         EXPECT_FALSE(facade->paused) << int(state);
+    }
+}
+
+// Quitting from the pause menu leaves the editor whole: its bar, the step's
+// screen (the track designer's corner controls, the designs manager's
+// window) and the speed pop-up go with it, before the front end shows.
+TEST_F(EditorBarTest, QuittingFromThePauseMenuClosesTheEditorsScreensBeforeTheFrontEnd)
+{
+    struct Case {
+        int step;
+        uint8_t state;
+        int screen;
+    } cases[] = {{6, kTarnelStateDesignWorkspace, kLayoutEditorTrackDesigner},
+                 {7, kTarnelStateThirdEditor, kLayoutRideDesign}};
+    for (const Case& c : cases) {
+        StartEditor(c.step, c.state);
+        Frame();
+        ASSERT_NE(Open(c.screen), nullptr) << c.step;
+        HoldPause(0.1f);
+        auto* menu = Open<LoPause>(kLayoutPause);
+        ASSERT_NE(menu, nullptr) << c.step;
+        Tap(menu->GetButton(kPauseButtonQuit));
+        auto* question = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+        ASSERT_NE(question, nullptr) << c.step;
+        Tap(question->GetYesButton());
+        Frames(30);
+        const int gone[] = {kLayoutEditorMain01, c.screen, kLayoutSpeedSelector, kLayoutPause};
+        for (int type : gone)
+            EXPECT_EQ(Open(type), nullptr) << c.step << " " << type;
+        EXPECT_EQ(hud->GetEditorHud(), nullptr) << c.step;
+        EXPECT_FALSE(facade->paused) << c.step;
     }
 }
 

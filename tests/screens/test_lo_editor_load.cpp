@@ -14,6 +14,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/huds/HudEditor.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/controls/LoDialog.h"
 #include "screens/controls/LoDialogYesNo.h"
 #include "screens/editors/LoEditorLoad.h"
@@ -92,6 +93,29 @@ TEST_F(LoEditorLoadTest, EachTabListsItsFilesWithItsPromptAndLoadLabel)
     }
 }
 
+// A landscape is listed and asked about under the name it was saved as: its
+// scenario name is still the new scenario's until the objective step, and two
+// landscapes would read alike. A scenario keeps its display name.
+TEST_F(LoEditorLoadTest, ALandscapeGoesByItsSavedNameAndAScenarioByItsDisplayName)
+{
+    files->landscapes = {EditorFilesGameManager::File("Hollow Meadow", "New Scenario"),
+                         EditorFilesGameManager::File("Kettle Marsh", "New Scenario")};
+    files->exports = {EditorFilesGameManager::File("reed", "Reed Marsh", 0)};
+    LoEditorLoadLandscape* loader = OpenLoader();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_STREQ(loader->GetRowText(0), "Hollow Meadow");
+    EXPECT_STREQ(loader->GetRowText(1), "Kettle Marsh");
+    Frame();
+    Post(loader->GetLoadButton());
+    auto* question = Open<LoDialogYesNo>(kLayoutDialogYesNo);
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(std::string(question->GetText()->GetText()).find("Hollow Meadow?"), std::string::npos);
+    Post(question->GetNoButton());
+    Frame();
+    SwitchTab(loader, 2);
+    EXPECT_STREQ(loader->GetRowText(0), "Reed Marsh");
+}
+
 TEST_F(LoEditorLoadTest, ATabSwitchClearsPreviewPanelAndTextsAndSelectsTheFirstRow)
 {
     ScenarioListEntry dune = EditorFilesGameManager::File("dune", "Dune Basin");
@@ -121,6 +145,35 @@ TEST_F(LoEditorLoadTest, ATabSwitchClearsPreviewPanelAndTextsAndSelectsTheFirstR
     // A scenario shows no saved-on date.
     EXPECT_EQ(std::string(loader->GetDateText()->GetText()), "");
     EXPECT_TRUE(Drawn(loader->GetUnavailableText()));
+}
+
+// The saved-on line of a landscape and of a saved park stands inside the
+// preview's frame, clear of the panel below it, in both pickers.
+TEST_F(LoEditorLoadTest, TheSavedOnLineStandsInsideThePreviewClearOfThePanel)
+{
+    files->landscapes = {EditorFilesGameManager::File("dune", "Dune Basin")};
+    files->parkNames = {"Fernhollow"};
+    files->workspaces = {EditorFilesGameManager::File("loops", "loops")};
+    const float scale = engine->GetGUIScale();
+    auto check = [&](LoEditorLoadLandscape* screen, const char* what) {
+        Frame();
+        ASSERT_NE(screen->GetDateText(), nullptr) << what;
+        ASSERT_NE(std::string(screen->GetDateText()->GetText()), "") << what;
+        ASSERT_NE(screen->GetPanel(), nullptr) << what;
+        const UnitBox date = UnitBoundsOf(screen->GetDateText(), scale);
+        const UnitBox frame = UnitBoundsOf(screen->GetPreview()->GetParent(), scale);
+        EXPECT_FALSE(date.Meets(UnitBoundsOf(screen->GetPanel(), scale))) << what;
+        EXPECT_GE(date.y0, frame.y0) << what;
+        EXPECT_LE(date.y1, frame.y1) << what;
+    };
+    LoEditorLoadLandscape* loader = OpenLoader();
+    ASSERT_NE(loader, nullptr);
+    check(loader, "landscape");
+    SwitchTab(loader, 1);
+    check(loader, "saved park");
+    layouts().CloseType(kLayoutEditorLoadLandscape);
+    Frame();
+    check(OpenWorkspaces(), "workspace");
 }
 
 TEST_F(LoEditorLoadTest, StatisticsRowsFollowTheSummarysFlags)
