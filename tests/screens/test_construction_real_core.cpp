@@ -18,6 +18,7 @@
 
 #include "../hud/hud_test_env.h"
 #include "core/base/draw_seam.h"
+#include "core/base/draw_target.h"
 #include "core/base/file_system.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
@@ -31,6 +32,7 @@
 #include "core/world/map_element.h"
 #include "core/world/paths.h"
 #include "draw/sprite.h"
+#include "draw/viewport.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIButtonText.h"
@@ -1082,6 +1084,37 @@ TEST_F(CoasterOnARealCore, TheLargeHalfLoopsAreOfferedAtTheirJointsAndBuiltWhole
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{55, 77}, {56, 77}, {57, 77}, {57, 76}, {56, 76},
                                                                {55, 76}, {54, 76}})
         EXPECT_NE(TrackOn(x, y, 186), nullptr) << x << ", " << y;
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
+}
+
+// The build button's picture shows the piece the next build lays, in the
+// middle of the picture, however the park is turned: the painters turn the
+// piece with the park view.
+TEST_F(CoasterOnARealCore, TheBuildButtonsPictureShowsTheNextPieceInEveryRotation)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
+    Tap(TileOnScreen(kStationX, kStationY));
+    Build();
+    ASSERT_NE(g_pViewportSet, nullptr);
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        SCOPED_TRACE(rotation);
+        g_pGameManager->SetViewportRotation(0, rotation);
+        Frames(2);
+        const int view = g_pHudRide->Status().previewView;
+        ASSERT_GE(view, 0);
+        const DrawTarget* target = g_pViewportSet->GetDrawTargetInfo(view);
+        ASSERT_NE(target, nullptr);
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_TRUE(DrawTargetDrawnBox(*target, 0, &left, &top, &right, &bottom)) << "the picture is empty";
+        const int32_t middleX = target->x + (target->width >> 1);
+        const int32_t middleY = target->y + (target->height >> 1);
+        EXPECT_LT(left, middleX);
+        EXPECT_GT(right, middleX);
+        EXPECT_LT(top, middleY);
+        EXPECT_GT(bottom, middleY);
+    }
+    g_pGameManager->SetViewportRotation(0, 0);
     Release(Construction()->GetSlot(kWindowClose));
     Frame();
 }
