@@ -1061,7 +1061,11 @@ void TrackConstructionOpenPreview(ConstructionStatus* status)
 {
     s_status = status;
     TrackConstructionState& c = C();
-    const int view = FacadeOpenViewport(0);
+    // Asked again (each continuation at a touched piece asks), the open view
+    // is set up anew: a new one each time would use up the views.
+    const int view = c.previewViewport >= 0 && FacadeGetViewportView(c.previewViewport) != nullptr
+                         ? c.previewViewport
+                         : FacadeOpenViewport(0);
     c.previewViewport = view;
     if (view >= 0) {
         const uint8_t black[4] = {0, 0, 0, 0};
