@@ -13,6 +13,7 @@ public:
     void Draw() override;
 
     void SetDrawView(int viewport) { m_iViewport = viewport; }
+    int GetDrawView() const { return m_iViewport; }
     void SetRegion(int region) { m_iRegion = region; }
     void SetActive(bool on) { m_bActive = on; }
     void FitImage(bool fit, bool byHeight, float width, float height, float factor);

@@ -444,7 +444,9 @@ void GameCommandPlaceTrack(int32_t x, int32_t y, GameCommandFlags flags, int32_t
         return fail(kTrackErrorStationsFixed);
     if (!MapElementsEnsureSpace())
         return fail(kTextIdNone);
-    if (g_bGamePaused != 0 && (flags & kCommandFlagQuiet) == 0)
+    // A ghost is no change to the park: construction shows the next piece,
+    // and its price, while the game is paused.
+    if (g_bGamePaused != 0 && (flags & (kCommandFlagQuiet | kCommandFlagGhost)) == 0)
         return fail(kTrackErrorPaused);
     const uint16_t typeFlags = TrackTypeFlagsOf(rideType, trackType);
     const bool odd = (typeFlags & kTrackTypeOddHeight) != 0;

@@ -346,7 +346,10 @@ void TrackConstructionTick()
 }
 
 // The piece in the preview view: centred between its origin and its last
-// block, drawn far from the park at (4096, 4096, 1024).
+// block, drawn far from the park at (4096, 4096, 1024). The painters turn
+// it by the park view's rotation, as the ghost on the map: it is centred
+// in that rotation too (centred at rotation 0, a park seen turned had its
+// piece drawn out of the picture).
 static void DrawPiecePreview(const ViewportView& view)
 {
     TrackConstructionState& c = C();
@@ -365,7 +368,7 @@ static void DrawPiecePreview(const ViewportView& view)
         TrackRotateOffset(direction, last->x, last->y, &rx, &ry);
     const int32_t z = 1024 + last->z - (shape != nullptr ? shape->previewHeight : 0);
     int32_t sx = 0, sy = 0;
-    ViewMapToScreen(4112 + rx / 2, 4112 + ry / 2, z, &sx, &sy, view.rotation);
+    ViewMapToScreen(4112 + rx / 2, 4112 + ry / 2, z, &sx, &sy, g_uViewRotation & 3);
     DrawTarget target = view.target;
     target.x = sx - target.width / 2;
     target.y = sy - target.height / 2;
@@ -1058,7 +1061,11 @@ void TrackConstructionOpenPreview(ConstructionStatus* status)
 {
     s_status = status;
     TrackConstructionState& c = C();
-    const int view = FacadeOpenViewport(0);
+    // Asked again (each continuation at a touched piece asks), the open view
+    // is set up anew: a new one each time would use up the views.
+    const int view = c.previewViewport >= 0 && FacadeGetViewportView(c.previewViewport) != nullptr
+                         ? c.previewViewport
+                         : FacadeOpenViewport(0);
     c.previewViewport = view;
     if (view >= 0) {
         const uint8_t black[4] = {0, 0, 0, 0};

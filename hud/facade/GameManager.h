@@ -281,7 +281,7 @@ public:
     virtual const SceneryItemList* GetSceneryItemList();
 
     // ---- Ride, track design and footpath construction ------------------------------------
-    virtual const RideConstructionStatus* GetConstructionStatus() { return &m_RideConstruction; }
+    virtual const RideConstructionStatus* GetConstructionStatus();
     virtual const RideConstructionStatus* RefreshConstructionPreview();
     virtual const RideConstructionStatus* CreateRide(uint8_t vehicle, uint8_t rideType, int32_t a, int32_t b);
     virtual const RideConstructionStatus* BeginRideConstruction(const ThingRecord& ride);

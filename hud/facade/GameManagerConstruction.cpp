@@ -42,6 +42,18 @@ const RideConstructionStatus* GameManager::AfterConstructionStep()
     return TakeConstructionStatus();
 }
 
+// The record as the core holds it now: between the screen's calls the
+// core's tick changes it too (it places the next piece's ghost and prices
+// it), and tells the screen, which reads it here.
+const RideConstructionStatus* GameManager::GetConstructionStatus()
+{
+    if (!m_abTools[kToolTrackConstruction])
+        return &m_RideConstruction;
+    if (const ConstructionStatus* core = TrackConstructionStatusRecord())
+        m_CoreConstruction = *core;
+    return TakeConstructionStatus();
+}
+
 // The facade's record, filled from the core's construction record.
 const RideConstructionStatus* GameManager::TakeConstructionStatus()
 {
@@ -99,6 +111,7 @@ const RideConstructionStatus* GameManager::TakeConstructionStatus()
 const RideConstructionStatus* GameManager::RefreshConstructionPreview()
 {
     TrackConstructionOpenPreview(&m_CoreConstruction);
+    TrackConstructionDrawPreview();
     return TakeConstructionStatus();
 }
 

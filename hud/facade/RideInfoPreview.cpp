@@ -26,6 +26,7 @@
 #include "core/rides/maze.h"
 #include "core/rides/track_tables.h"
 #include "core/view/projection.h"
+#include "core/view/view_state.h"
 #include "draw/element_paint.h"
 #include "draw/viewport.h"
 #include "hud/facade/RideInfo.h"
@@ -186,6 +187,14 @@ bool TrackPictureOf(const RideRecord& ride, TrackPicture* picture)
 // of that, shrunk to fit.
 void DrawTrack(DrawTarget target, int ride, const TrackPicture& picture, int scheme)
 {
+    // The painters turn a piece by the park view's rotation; the picture is
+    // laid out unturned, so the park's rotation is set aside while it is painted.
+    const uint8_t parkRotation = g_uViewRotation;
+    g_uViewRotation = 0;
+    struct Restore {
+        uint8_t rotation;
+        ~Restore() { g_uViewRotation = rotation; }
+    } restore{parkRotation};
     static std::array<uint8_t, kTrackScratchSide * kTrackScratchSide> s_aScratch;
     s_aScratch.fill(kPreviewBackground);
     int32_t sx = 0, sy = 0;

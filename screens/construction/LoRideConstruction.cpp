@@ -233,6 +233,12 @@ void LoRideConstruction::FitTitle()
 void LoRideConstruction::BuildLayout(const RideConstructionStatus& record)
 {
     m_iPreviewView = record.previewView;
+    // A ride's own window begins construction without a preview view: the
+    // build button's picture asks for one (every kind but the maze shows it).
+    if (m_iPreviewView < 0 && record.layoutKind != kLayoutKindMaze && record.layoutKind <= kLayoutKindFullTrack
+        && g_pGameManager != nullptr)
+        if (const RideConstructionStatus* preview = g_pGameManager->RefreshConstructionPreview())
+            m_iPreviewView = preview->previewView;
     ToolStyle();
     if (g_pHudRide != nullptr)
         g_pHudRide->CopyStatus(record);

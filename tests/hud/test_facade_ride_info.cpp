@@ -675,6 +675,28 @@ TEST_F(FacadeRideInfo, TheTrackAndEntrancePicturesFollowTheirColoursAndStyle)
     g_pGameManager->ReleaseObjectInfo(&info);
 }
 
+// The track picture is laid out unturned: the park seen turned draws the
+// same picture (the painters turn a piece by the park view's rotation).
+TEST_F(FacadeRideInfo, TheTrackPictureIsTheSameHoweverTheParkIsTurned)
+{
+    ObjectInfoRecord info;
+    const int ride = OpenTestedRide(&info);
+    ASSERT_GE(ride, 0);
+    g_pGameManager->UpdateRidePreview(&info, 4, 0.0f);
+    const int view = info.ride.previewView;
+    ASSERT_GT(view, 0);
+    const std::vector<uint8_t> unturned = RegionPixels(view, 1);
+    ASSERT_GT(Drawn(unturned), 300u);
+    for (int rotation = 1; rotation < 4; ++rotation) {
+        g_pGameManager->SetViewportRotation(0, rotation);
+        RideInfoRedrawPreview(info.ride);
+        EXPECT_EQ(RegionPixels(view, 1), unturned) << "rotation " << rotation;
+        EXPECT_EQ(g_pGameManager->GetViewportRotation(0), rotation) << "the park stays turned";
+    }
+    g_pGameManager->SetViewportRotation(0, 0);
+    g_pGameManager->ReleaseObjectInfo(&info);
+}
+
 // The track picture of every ride type that has a level straight is drawn
 // whole in its region, however large the type's track.
 TEST_F(FacadeRideInfo, EveryTrackTypesPictureIsWhole)

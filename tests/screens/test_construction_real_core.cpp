@@ -18,6 +18,8 @@
 
 #include "../hud/hud_test_env.h"
 #include "core/base/draw_seam.h"
+#include "core/base/draw_target.h"
+#include "core/base/facade_calls.h"
 #include "core/base/file_system.h"
 #include "core/objects/object_slots.h"
 #include "core/objects/objects.h"
@@ -31,9 +33,11 @@
 #include "core/world/map_element.h"
 #include "core/world/paths.h"
 #include "draw/sprite.h"
+#include "draw/viewport.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIButtonText.h"
+#include "gui/GUISimpleMiniView.h"
 #include "gui/GUIText.h"
 #include "hud/facade/GameManager.h"
 #include "hud/facade/TarnelInterface.h"
@@ -1084,4 +1088,102 @@ TEST_F(CoasterOnARealCore, TheLargeHalfLoopsAreOfferedAtTheirJointsAndBuiltWhole
         EXPECT_NE(TrackOn(x, y, 186), nullptr) << x << ", " << y;
     Release(Construction()->GetSlot(kWindowClose));
     Frame();
+}
+
+// The build button's picture shows the piece the next build lays, in the
+// middle of the picture, however the park is turned: the painters turn the
+// piece with the park view.
+TEST_F(CoasterOnARealCore, TheBuildButtonsPictureShowsTheNextPieceInEveryRotation)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
+    Tap(TileOnScreen(kStationX, kStationY));
+    Build();
+    ASSERT_NE(g_pViewportSet, nullptr);
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        SCOPED_TRACE(rotation);
+        g_pGameManager->SetViewportRotation(0, rotation);
+        Frames(2);
+        const int view = g_pHudRide->Status().previewView;
+        ASSERT_GE(view, 0);
+        const ViewportView* shown = FacadeGetViewportView(view);
+        ASSERT_NE(shown, nullptr);
+        const DrawTarget* target = &shown->target;
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_TRUE(DrawTargetDrawnBox(*target, 0, &left, &top, &right, &bottom)) << "the picture is empty";
+        const int32_t middleX = target->x + (target->width >> 1);
+        const int32_t middleY = target->y + (target->height >> 1);
+        EXPECT_LT(left, middleX);
+        EXPECT_GT(right, middleX);
+        EXPECT_LT(top, middleY);
+        EXPECT_GT(bottom, middleY);
+    }
+    g_pGameManager->SetViewportRotation(0, 0);
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
+}
+
+namespace {
+int OpenViews()
+{
+    int open = 0;
+    for (int view = 0; view < 32; ++view)
+        open += g_pViewportSet->IsOpen(view) ? 1 : 0;
+    return open;
+}
+
+// The view the construction window's build button shows, with the piece
+// drawn in it.
+void ExpectThePieceInTheBuildButton(LoRideConstruction* window)
+{
+    ASSERT_NE(window, nullptr);
+    auto* preview = GUISimpleMiniView::Cast(window->GetSlot(kConsSlotPreview));
+    ASSERT_NE(preview, nullptr);
+    const int view = preview->GetDrawView();
+    ASSERT_GE(view, 0) << "the build button shows no view";
+    EXPECT_EQ(view, g_pHudRide->Status().previewView);
+    const ViewportView* shown = FacadeGetViewportView(view);
+    ASSERT_NE(shown, nullptr) << "the view is not open";
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    EXPECT_TRUE(DrawTargetDrawnBox(shown->target, 0, &left, &top, &right, &bottom)) << "the picture is empty";
+}
+} // namespace
+
+// Construction begun again from the ride's own window shows the next piece
+// and its price in the build button as a new ride's does; touching a piece
+// of the ride, again and again, keeps to the one preview view.
+TEST_F(CoasterOnARealCore, ConstructionFromTheRidesWindowShowsTheNextPiece)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildCustom(kMineTrainType));
+    const int ride = g_pHudRide->Status().rideIndex;
+    Tap(TileOnScreen(kStationX, kStationY));
+    Build(3);
+    Press(kConsStraight);
+    Build(2);
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
+    ASSERT_EQ(g_pHudRide, nullptr);
+    const int views = OpenViews();
+    auto* window = static_cast<LoInfoRide*>(Open(kLayoutInfoRide));
+    ASSERT_NE(window, nullptr) << "the ride's window opens as the tool ends";
+    Frame();
+    Release(window->GetSlot(kSlotConstruction));
+    Frames(2);
+    ASSERT_NE(g_pHudRide, nullptr);
+    ASSERT_EQ(g_pHudRide->Status().rideIndex, ride);
+    ASSERT_NO_FATAL_FAILURE(ExpectThePieceInTheBuildButton(Construction()));
+    EXPECT_EQ(OpenViews(), views + 1) << "one view for the picture";
+    EXPECT_GT(g_pHudRide->Status().piecePrice, 0) << "the next piece's price";
+    const std::string label = ToolButtonLabelText(Construction()->GetControl(kConsBuild));
+    EXPECT_EQ(label.back(), ':') << label;
+    for (int touch = 0; touch < 20; ++touch) {
+        Tap(TileOnScreen(kStationX - 1, kStationY));
+        Frame();
+    }
+    EXPECT_EQ(OpenViews(), views + 1) << "the touches keep to the one view";
+    auto* preview = GUISimpleMiniView::Cast(Construction()->GetSlot(kConsSlotPreview));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetDrawView(), g_pHudRide->Status().previewView);
+    Release(Construction()->GetSlot(kWindowClose));
+    Frame();
+    EXPECT_EQ(OpenViews(), views) << "closed with the window";
 }

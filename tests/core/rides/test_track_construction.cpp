@@ -1088,6 +1088,28 @@ TEST_F(ConstructionTest, TheFacadesCallsBuildARide)
     EXPECT_EQ(g_TrackConstruction.state, kConstructionSelected);
 }
 
+// While the game is paused the next piece still stands as a ghost with its
+// price, a newly chosen one too; only building it waits for play.
+TEST_F(ConstructionTest, ThePausedGameShowsTheNextPieceAndItsPrice)
+{
+    TrackConstructionBeginNew(kRide, 0, 0, &status);
+    TrackConstructionStep(T(20), T(20), kGround);
+    TrackConstructionControl(kControlBuild);
+    ASSERT_EQ(status.statusCode, kConstructionStatusBuilt);
+    g_bGamePaused = 1;
+    for (const int control : {kControlStraight + 2, static_cast<int>(kControlStraight), static_cast<int>(kControlUpGentle)}) {
+        SCOPED_TRACE(control);
+        TrackConstructionControl(control);
+        TrackConstructionDrawPreview();
+        EXPECT_NE(g_TrackConstruction.blinkFlags & kBlinkPieceGhost, 0) << "the ghost of the chosen piece";
+        EXPECT_NE(g_TrackConstruction.ghostPrice, g_iMoneyFail) << "and its price";
+    }
+    const int32_t x = g_TrackConstruction.x;
+    TrackConstructionControl(kControlBuild);
+    EXPECT_EQ(g_TrackConstruction.x, x) << "nothing is built while paused";
+    g_bGamePaused = 0;
+}
+
 TEST_F(ConstructionTest, TheEntranceTouchRunsWhilePausedAndItsGhostIsNoEntrance)
 {
     ASSERT_TRUE(Lay(22, 20, kGround, 0, {1, 2, 3}));
