@@ -441,6 +441,8 @@ int32_t PlotTileCost(int tx, int ty, int height, bool flat, bool* forSale)
     return cost + (HasMoney() ? steps * kLandSetHeightPrice : 0);
 }
 
+// The cheapest plot, within the budget (tenths), of the largest street shape
+// that has one.
 bool FindWorkedPlot(int32_t budget, WorkedPlot* best)
 {
     const auto walk = ParkWalkTiles();
