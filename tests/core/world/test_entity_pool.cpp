@@ -56,7 +56,7 @@ protected:
     {
         std::vector<uint16_t> chain;
         for (uint16_t index = g_aEntitySpatialHash[bucket]; index != kEntityIndexNull && chain.size() <= kEntityPoolSize;
-             index = g_aEntities[index].nextInTile)
+             index = EntityNextInTile(index))
             chain.push_back(index);
         return chain;
     }
@@ -143,6 +143,81 @@ TEST_F(EntityPoolTest, MoveToListPutsTheEntityAtTheHead)
     EXPECT_EQ(ListOrder(EntityList::Persons), (std::vector<uint16_t>{a->index}));
     EXPECT_EQ(a->previousInList, kEntityIndexNull);
     EXPECT_EQ(ListOrder(EntityList::Litter), (std::vector<uint16_t>{c->index, b->index}));
+}
+
+// The walk of a whole crowd that fetches ahead visits what the plain walk
+// of the list visits, in its order: with the order numbers following the
+// list, after removals and moves, with the list relinked behind the pool's
+// back (the numbers stale), with garbage numbers, and on a damaged list
+// that comes round to a record again (both stop at the pool's bound).
+TEST_F(EntityPoolTest, TheCrowdsWalkThatFetchesAheadVisitsAsTheListsWalk)
+{
+    const auto plain = [] {
+        std::vector<uint16_t> seen;
+        EntityListForEach(EntityList::Persons, [&](const Entity& e) { seen.push_back(e.index); });
+        return seen;
+    };
+    const auto ahead = [] {
+        std::vector<uint16_t> seen;
+        EntityPersonsForEach<2>([&](const Entity& e) { seen.push_back(e.index); });
+        return seen;
+    };
+    std::vector<Entity*> persons; // a crowd whose walk fetches ahead
+    for (int i = 0; i < kEntityCrowdFetchedAhead + 50; ++i)
+        persons.push_back(Make(EntityType::Person, EntityList::Persons));
+    const auto pass = [] { EntityWalkPass(7, [](Entity&) {}, [](Entity&) {}); };
+    pass(); // the numbers dealt
+    struct Case {
+        const char* what;
+        void (*change)(std::vector<Entity*>&);
+    };
+    const Case cases[] = {
+        {"as dealt", [](std::vector<Entity*>&) {}},
+        {"after removals and moves",
+         [](std::vector<Entity*>& p) {
+             for (size_t i = 3; i < 100; i += 7)
+                 EntityRemove(p[i]);
+             EntityMoveToList(p[11], EntityList::Litter);
+             EntityMoveToList(p[11], EntityList::Persons);
+             Make(EntityType::Person, EntityList::Persons);
+         }},
+        {"relinked behind the pool's back",
+         [](std::vector<Entity*>& p) {
+             // The second and the fourth record of the list swap places.
+             uint16_t order[6];
+             uint16_t index = EntityListHead(EntityList::Persons);
+             for (uint16_t& at : order) {
+                 at = index;
+                 index = g_aEntities[index].nextInList;
+             }
+             g_aEntities[order[0]].nextInList = order[3];
+             g_aEntities[order[3]].nextInList = order[2];
+             g_aEntities[order[2]].nextInList = order[1];
+             g_aEntities[order[1]].nextInList = order[4];
+             (void)p;
+         }},
+        {"garbage numbers",
+         [](std::vector<Entity*>&) {
+             for (size_t slot = 0; slot < kEntityPoolSize; slot += 3)
+                 g_aEntityWalkOrderOf[slot] = static_cast<uint16_t>(slot * 40503u);
+             for (size_t order = 0; order < kEntityWalkOrders; order += 5)
+                 g_aEntityWalkOrderSlot[order] = static_cast<uint16_t>(order * 2654435761u);
+         }},
+        {"a list that comes round again",
+         [](std::vector<Entity*>&) {
+             uint16_t index = EntityListHead(EntityList::Persons);
+             for (int i = 0; i < 20; ++i)
+                 index = g_aEntities[index].nextInList;
+             g_aEntities[index].nextInList = EntityListHead(EntityList::Persons);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.change(persons);
+        const std::vector<uint16_t> expected = plain();
+        ASSERT_GE(EntityListCount(EntityList::Persons), kEntityCrowdFetchedAhead) << c.what;
+        EXPECT_EQ(ahead(), expected) << c.what;
+        EXPECT_GE(expected.size(), 20u) << c.what;
+    }
 }
 
 TEST(EntityBucketTest, KeyIsTheTransposedTileOrTheOffMapBucket)
@@ -553,6 +628,8 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
     struct Seen {
         std::vector<std::vector<uint16_t>> chains; // each tick's chains of the 6 x 6 tiles
         std::vector<int16_t> places;                // the walkers' places at each settle
+        std::vector<uint16_t> saved;                // the last chains as the records hold them for a save
+        std::vector<uint16_t> restored;             // and as a load reads them back
         int visits = 0;
     };
     const auto run = [&](bool planned) {
@@ -584,8 +661,10 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
                 std::vector<uint16_t> chain = Bucket(bucket);
                 std::reverse(chain.begin(), chain.end());
                 g_aEntitySpatialHash[bucket] = chain.empty() ? kEntityIndexNull : chain[0];
+                EntityTileLinksSave();
                 for (size_t i = 0; i < chain.size(); ++i)
-                    g_aEntities[chain[i]].nextInTile = i + 1 < chain.size() ? chain[i + 1] : kEntityIndexNull;
+                    g_aEntities[chain[i]].savedNextInTile = i + 1 < chain.size() ? chain[i + 1] : kEntityIndexNull;
+                EntityTileLinksReload();
             }
             EntityWalkPass(
                 now,
@@ -615,10 +694,29 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
                 }
             }
         }
+        EntityFreeListClear(); // as a save readies the records
+        for (int tx = 0; tx < 6; ++tx)
+            for (int ty = 0; ty < 6; ++ty) {
+                uint16_t index = g_aEntitySpatialHash[EntityBucketOf(T(tx), T(ty))];
+                for (size_t n = 0; index != kEntityIndexNull && n <= kEntityPoolSize; ++n) {
+                    seen.saved.push_back(index);
+                    index = g_aEntities[index].savedNextInTile;
+                }
+                seen.saved.push_back(kEntityIndexNull);
+            }
+        EXPECT_TRUE(EntitySpatialRestore());
+        for (int tx = 0; tx < 6; ++tx)
+            for (int ty = 0; ty < 6; ++ty) {
+                const std::vector<uint16_t> chain = Bucket(EntityBucketOf(T(tx), T(ty)));
+                seen.restored.insert(seen.restored.end(), chain.begin(), chain.end());
+                seen.restored.push_back(kEntityIndexNull);
+            }
         return seen;
     };
     const Seen stepped = run(false);
     const Seen planned = run(true);
+    EXPECT_EQ(planned.saved, stepped.chains.back()) << "the records' links as a save writes them";
+    EXPECT_EQ(planned.restored, stepped.chains.back()) << "the chains a load reads back";
     ASSERT_EQ(planned.chains.size(), stepped.chains.size());
     for (size_t t = 0; t < stepped.chains.size(); ++t)
         ASSERT_EQ(planned.chains[t], stepped.chains[t]) << "tick " << 101 + t;
@@ -779,7 +877,7 @@ TEST_F(EntityPoolTest, SpatialRestoreRebuildsTilesWhoseLinksAreBroken)
             EntityMoveTo(e[i], 40, 40, 0);
         EntityMoveTo(e[3], 100, 40, 0);
         const uint16_t link = c.link < 4 ? e[c.link]->index : c.link;
-        e[c.bad]->nextInTile = link;
+        e[c.bad]->savedNextInTile = link;
         EXPECT_FALSE(EntitySpatialRestore()) << c.what;
         EXPECT_EQ(Bucket(EntityBucketOf(40, 40)), (std::vector<uint16_t>{e[2]->index, e[1]->index, e[0]->index}))
             << c.what;
