@@ -50,7 +50,7 @@ constexpr int kGuestsPerHandyman = 50;
 constexpr int32_t kAdvertiseCashAbove = 50000; // tenths
 constexpr int kAdvertiseWeeks = 6;
 constexpr int kRidesPerMechanic = 5;
-constexpr int kMostFlatRides = 24;           // the avenue fills well before
+constexpr int kMostFlatRides = 32;           // the avenue and the streets fill before, in most parks
 constexpr int kFlatRidesPerStallRound = 3;   // food and drink again after so many rides
 constexpr int kMostCoasters = 6;
 constexpr int kFlatRidesBeforeCoaster = 8;   // a coaster once the park has so many flat rides (or no room for more)
@@ -441,6 +441,8 @@ int32_t PlotTileCost(int tx, int ty, int height, bool flat, bool* forSale)
     return cost + (HasMoney() ? steps * kLandSetHeightPrice : 0);
 }
 
+// The cheapest plot, within the budget (tenths), of the largest street shape
+// that has one.
 bool FindWorkedPlot(int32_t budget, WorkedPlot* best)
 {
     const auto walk = ParkWalkTiles();
