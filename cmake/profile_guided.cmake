@@ -31,11 +31,13 @@ elseif(QUARNBY_PGO STREQUAL "use")
   if(EXISTS "${quarnby_pgo_stamp}")
     # Partial training: what the training never ran is optimised as without
     # a profile, not for size as code the profile calls cold.
-    # The profile's peeling, unrolling and inlining give g++ 12's object-size
-    # and bounds checks paths that cannot run (a loop bound it cannot see, a
-    # string's move): those checks stay with the builds without a profile.
+    # The profile's peeling, unrolling and inlining give g++ 12's warnings
+    # that follow the optimised code (object sizes, bounds, overlaps,
+    # uninitialised reads) paths that cannot run: a loop bound they cannot
+    # see, a string's move. Those checks stay with the build without a
+    # profile (make PGO=0), where they hold.
     set(quarnby_pgo_flags -fprofile-use -fprofile-partial-training -Wno-missing-profile -Wno-coverage-mismatch
-        -Wno-stringop-overflow -Wno-array-bounds)
+        -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict -Wno-maybe-uninitialized)
   else()
     message(STATUS "No profile in ${QUARNBY_PGO_DIR}: building without one")
   endif()
