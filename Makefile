@@ -44,7 +44,7 @@ $(PGO_PROFILE)/trained: | deps
 	@echo "profile: the instrumented build $(PGO_BUILD) and its training run (a first one compiles some 250 files)"
 	@grep -q 'QUARNBY_PGO:STRING=generate' $(PGO_BUILD)/CMakeCache.txt 2>/dev/null && [ -f $(PGO_BUILD)/build.ninja ] || \
 	  cmake -S . -B $(PGO_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNBY_PGO=generate \
-	    -DQUARNBY_PGO_DIR=$(PGO_PROFILE) -DQUARNBY_TESTS=OFF >/dev/null
+	    -DQUARNBY_PGO_DIR=$(PGO_PROFILE) -DQUARNBY_TESTS=OFF -DQUARNBY_PARK_SCRIPTS=title >/dev/null
 	@cmake --build $(PGO_BUILD) -j $(JOBS) --target bench_park
 	@scripts/pgo-train $(PGO_BUILD) $(PGO_PROFILE)
 
