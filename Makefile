@@ -63,7 +63,7 @@ configure: $(PGO_STAMP) | deps
 	    cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(PGO_CONFIG) >/dev/null; }
 	@if [ -n "$(PGO_STAMP)" ]; then \
 	  n=$$(find $(PGO_LIBS) -newer $(PGO_STAMP) \( -name '*.cpp' -o -name '*.h' \) | wc -l); \
-	  [ "$$n" -eq 0 ] || echo "profile: $$n sources of $(PGO_LIBS) changed since the profile was made (they build with it all the same; make profile makes it anew)"; fi
+	  [ "$$n" -eq 0 ] || echo "profile: $$n files of $(PGO_LIBS) are newer than the profile (they compile with it all the same; make profile makes it anew)"; fi
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
