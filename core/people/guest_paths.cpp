@@ -223,7 +223,13 @@ namespace {
 bool PassPathAddition(Entity& e, MapElement& path)
 {
     EntityPerson& p = e.person;
-    if (PathAddition(path) == 0 || PathIsQueue(path) || (path.data[1] & kPathAdditionGhost) != 0)
+    // Most tile centres end here: no item, or one that stands whole and a
+    // guest in no mood to break it. Asked in one test without a branch on
+    // each part, as which paths hold items is as random as the guests' walks.
+    const unsigned item = static_cast<unsigned>(PathAddition(path) != 0) & static_cast<unsigned>(!PathIsQueue(path))
+                        & static_cast<unsigned>((path.data[1] & kPathAdditionGhost) == 0);
+    const unsigned heeded = static_cast<unsigned>((path.flags & kPathFlagAdditionBroken) != 0) | static_cast<unsigned>(p.happiness < kVandalMood);
+    if ((item & heeded) == 0)
         return true;
     if ((path.flags & kPathFlagAdditionBroken) != 0) {
         Spoil(p, 1);

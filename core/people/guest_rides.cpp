@@ -26,6 +26,7 @@
 // free and is handed back after the place's 48 steps.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -95,10 +96,10 @@ uint8_t s_aOpenRides[kRideCapacity];
 int s_iOpenRideCount = 0;
 // Per ride: an open shop or facility with a plain path beside it, where a
 // guest can stand and buy (as GuestRidesPrepare found).
-bool s_aStallServed[kRideCapacity];
+bool s_aStallServed[kRideCapacity + 1];
 // Per ride: its type's class is a shop's or a facility's (RideTypeClass of
 // its type, whether it is open or not: a type changes only by building).
-bool s_aRideIsStall[kRideCapacity];
+bool s_aRideIsStall[kRideCapacity + 1];
 
 bool NoMoney() { return (g_uParkFlags & kParkFlagNoMoney) != 0; }
 
@@ -333,10 +334,18 @@ bool GuestLowOnCash(const EntityPerson& p)
 
 namespace {
 
+// Hunger, thirst and nausea at kNeedHigh or more are the top bits of three
+// of the four bytes from hunger on, read as one word.
+static_assert(kNeedHigh == 0x80 && std::endian::native == std::endian::little);
+static_assert(offsetof(EntityPerson, thirst) == offsetof(EntityPerson, hunger) + 1
+              && offsetof(EntityPerson, nausea) == offsetof(EntityPerson, hunger) + 3);
+constexpr uint32_t kNeedsHighBits = 0x80008080u; // hunger, thirst and nausea (byte 2 is the energy)
+
 [[gnu::always_inline]] inline bool HasPressingNeed(const EntityPerson& p)
 {
-    return p.hunger >= kNeedHigh || p.thirst >= kNeedHigh || p.toilet >= kToiletHigh || p.nausea >= kNeedHigh
-        || (g_bGuestCashMachineOpen && GuestLowOnCash(p));
+    uint32_t needs;
+    __builtin_memcpy(&needs, &p.hunger, sizeof needs);
+    return (needs & kNeedsHighBits) != 0 || p.toilet >= kToiletHigh || (g_bGuestCashMachineOpen && GuestLowOnCash(p));
 }
 
 bool CanPay(const EntityPerson& p, const RideRecord& stall)
@@ -466,9 +475,12 @@ void GuestChooseGoal(Entity& e)
     EntityPerson& p = e.person;
     if (s_iOpenRideCount == 0)
         return;
-    // A guest on its way to a shop that no path reaches any more looks elsewhere.
-    if (p.goalRide != kNoRide && s_aRideIsStall[p.goalRide] && !s_aStallServed[p.goalRide])
-        p.goalRide = kNoRide;
+    // A guest on its way to a shop that no path reaches any more looks
+    // elsewhere. Asked of every guest without a branch (no goal reads the
+    // tables' spare last entry, never a stall), as the guests with a goal
+    // and those without come in any order.
+    const uint8_t goal = p.goalRide;
+    p.goalRide = s_aRideIsStall[goal] & !s_aStallServed[goal] ? kNoRide : goal;
     // A guest on its way to a ride goes on, unless a need comes first.
     const bool heading = p.goalRide != kNoRide;
     bool needy = false;

@@ -45,8 +45,10 @@ bool AcceptWalking(const Entity& e, const MapElement& m)
     if (m.GetType() == MapElementType::Footpath) {
         if (!PathIsQueue(m))
             return true;
-        // A queue only toward the ride the guest heads for, or out of the queue it stands in.
-        if (m.data[3] == e.person.goalRide)
+        // A queue only toward the ride the guest heads for, or out of the queue
+        // it stands in. A queue cut off from its ride names no ride, as a guest
+        // with no goal does: such a guest does not step onto it.
+        if (m.data[3] == e.person.goalRide && e.person.goalRide != kNoRide)
             return true;
         const MapElement* here = PersonCurrentElement(e);
         return here != nullptr && (here->GetType() == MapElementType::Entrance ||
@@ -420,8 +422,13 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
         GuestArriveAtRide(e, *here);
         return;
     }
-    if (p.goalRide != kNoRide && !GuestRideStillOpen(p.goalRide))
-        p.goalRide = kNoRide;
+    // A goal that closed or broke down is given up. Asked without a branch on
+    // whether the guest has a goal (no goal reads ride 0, and stays none), as
+    // guests with one and without come in any order.
+    static_assert(kNoRide >= kRideCapacity);
+    const uint8_t goal = p.goalRide;
+    const bool usable = GuestRideUsable(g_ParkState.park.rides[goal < kRideCapacity ? goal : 0]);
+    p.goalRide = (static_cast<unsigned>(goal < kRideCapacity) & static_cast<unsigned>(usable)) != 0 ? goal : kNoRide;
     if (p.state == kStateWalking && here->GetType() == MapElementType::Footpath) {
         // A queue that no ride's entrance ends names no ride (255), as does a
         // guest with no goal: such a guest walks over it, it does not join it.

@@ -307,6 +307,14 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
     const auto found = [](const PersonAround& around, int d) {
         return (around.wayIsCurrent >> d & 1) != 0 ? around.way[d] : nullptr;
     };
+    // A tile is visited as it is queued rather than as it is taken off the
+    // queue: the queue is taken in the order it was filled, so the tiles are
+    // visited in the same order either way, and the search ends without
+    // reading the ways on from the tiles queued before the one found.
+    const auto reach = [&](int32_t nx, int32_t ny, const MapElement& next, int8_t firstStep, const MapElement* element) {
+        queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next.baseHeight, firstStep, element};
+        return visit(context, nx, ny, next.baseHeight);
+    };
     PersonAround around;
     PersonLookAround(walker, PersonCurrentElement(walker), &around);
     for (int d = 0; d < 4; ++d) {
@@ -315,21 +323,19 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
         const MapElement* next = around.way[d];
         const int32_t nx = startX + kMapDirectionStepX[d];
         const int32_t ny = startY + kMapDirectionStepY[d];
-        if (next != nullptr && (accept == nullptr || accept(walker, *next)) && mark(nx, ny))
-            queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, static_cast<int8_t>(d),
-                             found(around, d)};
+        if (next != nullptr && (accept == nullptr || accept(walker, *next)) && mark(nx, ny)
+            && reach(nx, ny, *next, static_cast<int8_t>(d), found(around, d)))
+            return done(d);
     }
     // The walker as it would stand on each tile reached, which the finds and
     // the filter read. Without a filter only its tile is read, so no copy of
-    // the whole record is made; with one, a copy is made once a tile is left
-    // unanswered by visit.
+    // the whole record is made; with one, a copy is made once a tile's ways
+    // are read.
     static Entity bare{};
     Entity copy;
     Entity* at = nullptr;
     while (head < tail) {
         const Node node = queue[head++];
-        if (visit(context, node.x, node.y, node.height))
-            return done(node.firstStep);
         if (at == nullptr) {
             if (accept != nullptr) {
                 copy = walker;
@@ -341,15 +347,17 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
         at->person.tileX = node.x;
         at->person.tileY = node.y;
         at->person.tileHeight = node.height;
-        // The four ways on, each neighbouring tile read once.
+        // The ways on, each neighbouring tile read once, in the order of the
+        // directions.
         PersonLookAround(*at, node.element != nullptr ? node.element : PersonCurrentElement(*at), &around);
-        for (int d = 0; d < 4 && tail < kPersonSearchLimit; ++d) {
+        for (unsigned ways = around.ways; ways != 0 && tail < kPersonSearchLimit; ways &= ways - 1) {
+            const int d = __builtin_ctz(ways);
             const MapElement* next = around.way[d];
             const int32_t nx = node.x + kMapDirectionStepX[d];
             const int32_t ny = node.y + kMapDirectionStepY[d];
-            if (next != nullptr && (accept == nullptr || accept(*at, *next)) && mark(nx, ny))
-                queue[tail++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny), next->baseHeight, node.firstStep,
-                                 found(around, d)};
+            if ((accept == nullptr || accept(*at, *next)) && mark(nx, ny)
+                && reach(nx, ny, *next, node.firstStep, found(around, d)))
+                return done(node.firstStep);
         }
     }
     return done(-1);

@@ -539,9 +539,12 @@ inline bool GuestWantsToLeave(const Entity& e)
         || p.timeInPark >= kGuestLongestVisit + (e.index & kGuestVisitSpread);
 }
 // A ride that exists, stands open and has not broken down.
+// Its three tests without a branch between them: a tile centre asks it of
+// the goals of guests who come in any order.
 inline bool GuestRideUsable(const RideRecord& ride)
 {
-    return RideExists(ride) && ride.status == kRideStatusOpen && (ride.lifecycleFlags & kRideFlagBrokenDown) == 0;
+    return static_cast<bool>(static_cast<unsigned>(RideExists(ride)) & static_cast<unsigned>(ride.status == kRideStatusOpen)
+                             & static_cast<unsigned>((ride.lifecycleFlags & kRideFlagBrokenDown) == 0));
 }
 // Open and running; inline: every tile centre of a guest with a goal asks it.
 inline bool GuestRideStillOpen(uint8_t ride)

@@ -226,7 +226,7 @@ struct Entity {
         uint8_t kind;            // 1: effect or litter kind
         uint8_t personType;      // 1: 0 guest, 1 staff
     };
-    uint16_t nextInTile;         // 2: spatial bucket chain
+    uint16_t savedNextInTile;    // 2: spatial bucket chain as saved (the pool's own: EntityNextInTile)
     uint16_t nextInList;         // 4
     uint16_t previousInList;     // 6: 0xFFFF for the head
     uint8_t listId;              // 8: EntityList
@@ -270,7 +270,7 @@ static_assert(sizeof(Entity) == 256);
 static_assert(alignof(Entity) == 4);
 
 static_assert(offsetof(Entity, kind) == 1);
-static_assert(offsetof(Entity, nextInTile) == 2);
+static_assert(offsetof(Entity, savedNextInTile) == 2);
 static_assert(offsetof(Entity, nextInList) == 4);
 static_assert(offsetof(Entity, previousInList) == 6);
 static_assert(offsetof(Entity, listId) == 8);

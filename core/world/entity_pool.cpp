@@ -26,6 +26,7 @@
 // ---- State and helpers ----------------------------------------------------------------
 
 uint16_t g_aEntitySpatialHash[kEntitySpatialBuckets];
+EntityTileLink g_aEntityTileLinks[kEntityPoolSize];
 uint8_t g_aEntityStepWaits[kEntityPoolSize];
 EntityWalkSlot g_aEntityWalk[kEntityPoolSize];
 uint64_t g_aEntityWalkMarks[kEntityWalkOrders / 64];
@@ -41,13 +42,29 @@ bool IsPoolIndex(uint16_t index) { return index < kEntityPoolSize; }
 
 bool IsValidList(uint8_t listId) { return listId % 2 == 0 && listId / 2 < kEntityListCount; }
 
-// Each entity's predecessor in its bucket's chain (kBucketHead: the chain's
-// head), kept beside the saved single links so that a move unlinks without
-// walking a crowded tile's chain. Only a hint: it is checked against the
-// chain before use, and a chain that a load or a copy replaced is walked as
-// before. It changes which records are visited, never the chains.
-constexpr uint16_t kBucketHead = 0xFFFE;
-uint16_t s_aPreviousInTile[kEntityPoolSize];
+// Each entity's predecessor in its bucket's chain (g_aEntityTileLinks'
+// previous; kBucketHead: the chain's head), kept beside the saved single
+// links so that a move unlinks without walking a crowded tile's chain. Only
+// a hint: it is checked against the chain before use, and a chain that a
+// load or a copy replaced is walked as before. It changes which records are
+// visited, never the chains.
+constexpr uint16_t kBucketHead = kEntityTilePreviousHead;
+
+// A record's tile link, and its saved copy with it (all but a planned
+// walker's step into another square, which leaves its predecessor's copy
+// for the next save).
+[[gnu::always_inline]] inline void TileLinkSet(uint16_t index, uint16_t next)
+{
+    g_aEntities[index].savedNextInTile = next;
+    g_aEntityTileLinks[index].next = next;
+}
+// The links read in from the records' copies (the predecessors left as
+// they are).
+void TileLinksFromRecords()
+{
+    for (size_t i = 0; i < kEntityPoolSize; ++i)
+        g_aEntityTileLinks[i].next = g_aEntities[i].savedNextInTile;
+}
 
 // The records whose step has not been settled yet: their screen rectangle
 // is still the one the views last had marked for them. Each is listed once
@@ -374,11 +391,12 @@ template <bool kLitter = true>
 [[gnu::always_inline]] inline void BucketPush(Entity& entity, int bucket)
 {
     const uint16_t head = g_aEntitySpatialHash[bucket];
-    entity.nextInTile = head;
+    const uint16_t slot = EntityIndexOf(&entity);
+    TileLinkSet(slot, head);
     if (IsPoolIndex(head))
-        s_aPreviousInTile[head] = EntityIndexOf(&entity);
+        g_aEntityTileLinks[head].previous = slot;
     g_aEntitySpatialHash[bucket] = entity.index;
-    s_aPreviousInTile[EntityIndexOf(&entity)] = kBucketHead;
+    g_aEntityTileLinks[slot].previous = kBucketHead;
     if constexpr (kLitter)
         CountLitter(entity, bucket, 1);
 }
@@ -387,15 +405,26 @@ template <bool kLitter = true>
 // chain (its predecessor into *previous), or null when the chain does not
 // hold it; a chain that loops back on itself (a damaged pool) is walked at
 // most once round the pool.
-[[gnu::noinline]] uint16_t* BucketFind(uint16_t index, int bucket, uint16_t* previous)
+[[gnu::noinline]] bool BucketFind(uint16_t index, int bucket, uint16_t* previous)
 {
     *previous = kBucketHead;
-    uint16_t* link = &g_aEntitySpatialHash[bucket];
-    for (size_t steps = 0; IsPoolIndex(*link) && *link != index && steps < kEntityPoolSize; ++steps) {
-        *previous = *link;
-        link = &g_aEntities[*link].nextInTile;
+    uint16_t link = g_aEntitySpatialHash[bucket];
+    for (size_t steps = 0; IsPoolIndex(link) && link != index && steps < kEntityPoolSize; ++steps) {
+        *previous = link;
+        link = g_aEntityTileLinks[link].next;
     }
-    return *link == index ? link : nullptr;
+    return link == index;
+}
+
+// Its predecessor's link (or the bucket's head) to the entity's successor.
+[[gnu::always_inline]] inline void LinkPast(int bucket, uint16_t previous, uint16_t next)
+{
+    if (previous == kBucketHead)
+        g_aEntitySpatialHash[bucket] = next;
+    else
+        TileLinkSet(previous, next);
+    if (IsPoolIndex(next))
+        g_aEntityTileLinks[next].previous = previous;
 }
 
 // Takes the entity out of the bucket's chain. Inline: a walker's step into
@@ -405,20 +434,12 @@ template <bool kLitter = true>
 [[gnu::always_inline]] inline void BucketUnlink(Entity& entity, int bucket)
 {
     const uint16_t index = EntityIndexOf(&entity);
-    uint16_t previous = s_aPreviousInTile[index];
-    uint16_t* link = nullptr;
-    if (previous == kBucketHead && g_aEntitySpatialHash[bucket] == index) {
-        link = &g_aEntitySpatialHash[bucket];
-    } else if (IsPoolIndex(previous) && g_aEntities[previous].nextInTile == index) {
-        link = &g_aEntities[previous].nextInTile;
-    } else {
-        link = BucketFind(index, bucket, &previous);
-        if (link == nullptr)
-            return;
-    }
-    *link = entity.nextInTile;
-    if (IsPoolIndex(entity.nextInTile))
-        s_aPreviousInTile[entity.nextInTile] = previous;
+    uint16_t previous = g_aEntityTileLinks[index].previous;
+    const bool kept = previous == kBucketHead ? g_aEntitySpatialHash[bucket] == index
+                                              : IsPoolIndex(previous) && g_aEntityTileLinks[previous].next == index;
+    if (!kept && !BucketFind(index, bucket, &previous))
+        return;
+    LinkPast(bucket, previous, g_aEntityTileLinks[index].next);
     if constexpr (kLitter)
         CountLitter(entity, bucket, -1);
 }
@@ -447,6 +468,8 @@ void WipeFreeRecord(Entity& entity)
     const uint16_t next = entity.nextInList;
     const uint16_t previous = entity.previousInList;
     std::memset(&entity, 0, sizeof entity);
+    if (IsPoolIndex(index) && &g_aEntities[index] == &entity)
+        g_aEntityTileLinks[index].next = 0; // as the record's
     entity.type = static_cast<uint8_t>(EntityType::Free);
     entity.index = index;
     entity.nextInList = next;
@@ -702,12 +725,15 @@ template <bool kLitter = true>
     if (oldBucket == newBucket)
         return;
     const uint16_t index = static_cast<uint16_t>(slot);
-    const uint16_t previous = s_aPreviousInTile[slot];
-    const uint16_t next = entity.nextInTile;
-    if (IsPoolIndex(previous) && g_aEntities[previous].nextInTile == index) [[likely]] {
-        g_aEntities[previous].nextInTile = next;
-        if (IsPoolIndex(next))
-            s_aPreviousInTile[next] = previous;
+    const EntityTileLink link = g_aEntityTileLinks[slot];
+    if (IsPoolIndex(link.previous) && g_aEntityTileLinks[link.previous].next == index) [[likely]] {
+#ifdef QUARNBY_WALK_CHECK
+        TileLinkSet(link.previous, link.next);
+#else
+        g_aEntityTileLinks[link.previous].next = link.next; // the record's copy at the next save
+#endif
+        if (IsPoolIndex(link.next))
+            g_aEntityTileLinks[link.next].previous = link.previous;
     } else {
         WalkerUnlinkByWalk(entity, oldBucket);
     }
@@ -847,6 +873,15 @@ void EntityWalkCrossIn(Entity& entity, size_t slot, uint32_t order, uint32_t now
 void EntityWalkCheck(const Entity& entity)
 {
     WalkCheck(entity, EntityPoolSlotOf(entity), s_uWalkPassTick);
+}
+
+void EntityTileLinkCheck(uint16_t index)
+{
+    if (!IsPoolIndex(index) || g_aEntityTileLinks[index].next == g_aEntities[index].savedNextInTile)
+        return;
+    DebugLog("EntityPool: record %u's tile link %u, beside it %u", unsigned(index),
+             unsigned(g_aEntities[index].savedNextInTile), unsigned(g_aEntityTileLinks[index].next));
+    std::abort();
 }
 #endif
 
@@ -1076,6 +1111,7 @@ void EntityPoolReset()
     g_uEntityTicks16 = 0;
     g_uParkFlags &= ~kParkFlagEntityReserveLinked;
     std::memset(g_aEntities, 0, sizeof g_aEntities);
+    TileLinksFromRecords();
     for (size_t i = 0; i < kEntityListCount; ++i) {
         g_ParkState.tail.listHeads[i] = kEntityIndexNull;
         g_ParkState.tail.listCounts[i] = 0;
@@ -1107,6 +1143,7 @@ void EntitySpatialRebuild()
     s_bWalkOrdersKept = false;
     for (uint16_t& head : g_aEntitySpatialHash)
         head = kEntityIndexNull;
+    TileLinksFromRecords(); // the free records' links, as the records hold them
     std::fill(std::begin(s_aLitterInBucket), std::end(s_aLitterInBucket), uint16_t{0});
     std::fill(std::begin(s_aVomitInBucket), std::end(s_aVomitInBucket), uint16_t{0});
     for (Entity& entity : g_aEntities) {
@@ -1115,13 +1152,26 @@ void EntitySpatialRebuild()
     }
 }
 
+void EntityTileLinksReload()
+{
+    TileLinksFromRecords();
+}
+
+void EntityTileLinksSave()
+{
+    for (size_t i = 0; i < kEntityPoolSize; ++i)
+        g_aEntities[i].savedNextInTile = g_aEntityTileLinks[i].next;
+}
+
 bool EntitySpatialRestore()
 {
     StepsDrop();
     for (uint16_t& head : g_aEntitySpatialHash)
         head = kEntityIndexNull;
     constexpr uint16_t kNoPredecessor = 0xFFFF;
-    std::fill(std::begin(s_aPreviousInTile), std::end(s_aPreviousInTile), kNoPredecessor);
+    TileLinksFromRecords();
+    for (EntityTileLink& link : g_aEntityTileLinks)
+        link.previous = kNoPredecessor;
     const auto used = [](uint16_t index) {
         return IsPoolIndex(index) && g_aEntities[index].type != static_cast<uint8_t>(EntityType::Free);
     };
@@ -1135,25 +1185,25 @@ bool EntitySpatialRestore()
         if (!used(index))
             continue;
         ++usedCount;
-        const uint16_t next = entity.nextInTile;
+        const uint16_t next = entity.savedNextInTile;
         if (next == kEntityIndexNull)
             continue;
-        whole = used(next) && s_aPreviousInTile[next] == kNoPredecessor
+        whole = used(next) && g_aEntityTileLinks[next].previous == kNoPredecessor
                 && EntityBucketOf(g_aEntities[next].x, g_aEntities[next].y) == EntityBucketOf(entity.x, entity.y);
         if (whole)
-            s_aPreviousInTile[next] = index;
+            g_aEntityTileLinks[next].previous = index;
     }
     // Each record has one predecessor at most, so a walk from a head cannot
     // come round again; a loop of links has no head and is not reached.
     size_t reached = 0;
     for (uint16_t index = 0; whole && index < kEntityPoolSize; ++index) {
-        if (!used(index) || s_aPreviousInTile[index] != kNoPredecessor)
+        if (!used(index) || g_aEntityTileLinks[index].previous != kNoPredecessor)
             continue;
         uint16_t& head = g_aEntitySpatialHash[EntityBucketOf(g_aEntities[index].x, g_aEntities[index].y)];
         whole = head == kEntityIndexNull;
         head = index;
-        s_aPreviousInTile[index] = kBucketHead;
-        for (uint16_t link = index; IsPoolIndex(link); link = g_aEntities[link].nextInTile)
+        g_aEntityTileLinks[index].previous = kBucketHead;
+        for (uint16_t link = index; IsPoolIndex(link); link = g_aEntityTileLinks[link].next)
             ++reached;
     }
     if (whole && reached == usedCount) {
@@ -1173,4 +1223,5 @@ void EntityFreeListClear()
         index = entity.nextInList;
         WipeFreeRecord(entity);
     }
+    EntityTileLinksSave();
 }

@@ -8,9 +8,11 @@
 // bucket); EntityCreate and EntityRemove are the only transitions.
 //
 // Nothing of the pool that the simulation reads lies outside the saved
-// records: a free record holds nothing (a save would wipe it), and a tile's
-// chain keeps its order through a save and a load (EntitySpatialRestore),
-// so that a loaded park runs on as the saved one would have.
+// records but the tile links beside them (below), which the records' own
+// fields hold again whenever the park is saved: a free record holds nothing
+// (a save would wipe it), and a tile's chain keeps its order through a save
+// and a load (EntitySpatialRestore), so that a loaded park runs on as the
+// saved one would have.
 #pragma once
 
 #include <cstdint>
@@ -92,6 +94,37 @@ bool EntityListAny(EntityList list, Match match)
     return false;
 }
 
+// The tile chains' links, held beside the records: `next` is each record's
+// successor in its bucket's chain, and `previous` its predecessor, a hint
+// checked against the chain before use (kEntityTilePreviousHead: the head).
+// A walk of a crowded tile and a step into another square read and write
+// these four bytes a record, not the records' lines: the chain's next record
+// is known before the record is read, and a planned walker's step into
+// another square leaves its predecessor's record alone. The records'
+// savedNextInTile is the saved copy: every move but that step writes it
+// with the link, and before a save all are written (EntityTileLinksSave); a
+// load reads them in (EntitySpatialRestore).
+struct EntityTileLink {
+    uint16_t next;
+    uint16_t previous;
+};
+constexpr uint16_t kEntityTilePreviousHead = 0xFFFE;
+extern EntityTileLink g_aEntityTileLinks[kEntityPoolSize];
+inline uint16_t EntityNextInTile(uint16_t index) // the next entity in the record's bucket; 0xFFFF: none
+{
+    return index < kEntityPoolSize ? g_aEntityTileLinks[index].next : kEntityIndexNull;
+}
+// Every record's savedNextInTile from the links, as a save writes them.
+void EntityTileLinksSave();
+// After the records' savedNextInTile were written by other means than the
+// pool's (a chain turned round by a test): the links read in from them. A
+// load reads them in with the chains (EntitySpatialRestore).
+void EntityTileLinksReload();
+#ifdef QUARNBY_WALK_CHECK
+// Stepped tick by tick, every move writes the record's copy: the two agree.
+void EntityTileLinkCheck(uint16_t index);
+#endif
+
 // Calls visit(entity) for every entity in the spatial bucket of (x, y), with
 // the same bounds as EntityListForEach.
 template <typename Visit>
@@ -99,11 +132,14 @@ void EntityTileForEach(int32_t x, int32_t y, Visit visit)
 {
     uint16_t index = g_aEntitySpatialHash[EntityBucketOf(x, y)];
     for (uint32_t steps = 0; steps < kEntityPoolSize; ++steps) {
-        Entity* entity = EntityGet(index);
-        if (entity == nullptr)
+        if (index >= kEntityPoolSize)
             return;
-        index = entity->nextInTile;
-        visit(*entity);
+#ifdef QUARNBY_WALK_CHECK
+        EntityTileLinkCheck(index);
+#endif
+        Entity& entity = g_aEntities[index];
+        index = g_aEntityTileLinks[index].next;
+        visit(entity);
     }
 }
 
@@ -114,11 +150,14 @@ bool EntityTileAny(int32_t x, int32_t y, Match match)
 {
     uint16_t index = g_aEntitySpatialHash[EntityBucketOf(x, y)];
     for (uint32_t steps = 0; steps < kEntityPoolSize; ++steps) {
-        const Entity* entity = EntityGet(index);
-        if (entity == nullptr)
+        if (index >= kEntityPoolSize)
             return false;
-        index = entity->nextInTile;
-        if (match(*entity))
+#ifdef QUARNBY_WALK_CHECK
+        EntityTileLinkCheck(index);
+#endif
+        const Entity& entity = g_aEntities[index];
+        index = g_aEntityTileLinks[index].next;
+        if (match(entity))
             return true;
     }
     return false;
@@ -332,6 +371,7 @@ void EntityWalkPass(uint32_t now, Visit visit, [[maybe_unused]] Check check)
         Entity& entity = g_aEntities[slot];
         if (g_aEntityWalkOrderOf[slot] != order || entity.listId != static_cast<uint8_t>(EntityList::Persons))
             continue;
+        EntityTileLinkCheck(slot);
         const uint32_t due = g_aEntityWalk[slot].due;
         if (((g_aEntityWalkMarks[order / 64] >> (order % 64)) & 1) == 0 || due > now) {
             check(entity);
@@ -427,5 +467,7 @@ void EntitySpatialRebuild();              // every bucket anew, in index order (
 // they were saved (the order the running park had); a rebuild in index
 // order when the links do not make one chain per bucket. False then.
 bool EntitySpatialRestore();
-void EntityFreeListClear();               // before saving: no stale bytes in free records a file brought
+// Before saving: no stale bytes in free records a file brought, and every
+// record's tile link as the pool holds it (EntityTileLinksSave).
+void EntityFreeListClear();
 

@@ -359,11 +359,6 @@ std::string DescriptionBesideObjective(const char* description, const char* obje
 }
 
 namespace {
-struct ClearBox {
-    float x0, y0, x1, y1;
-    bool Meets(const ClearBox& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
-};
-
 bool Under(GUIObject* object, GUIObject* ancestor)
 {
     for (GUIObject* up = object; up != nullptr; up = up->GetParent())
@@ -371,15 +366,15 @@ bool Under(GUIObject* object, GUIObject* ancestor)
             return true;
     return false;
 }
+} // namespace
 
-ClearBox UnitBoundsOf(GUIObject* object, float scale)
+UnitBox UnitBoundsOf(GUIObject* object, float scale)
 {
     Vector2 min;
     Vector2 max;
     object->GetBounds(min, max, false);
     return {min.x / scale, min.y / scale, max.x / scale, max.y / scale};
 }
-} // namespace
 
 uint64_t PlaceBoxClear(GUIObject* box, const std::vector<GUIObject*>& keepClear, uint64_t last)
 {
@@ -388,7 +383,7 @@ uint64_t PlaceBoxClear(GUIObject* box, const std::vector<GUIObject*>& keepClear,
         return 0;
     const float scale = HudGUIScale();
     // What the box keeps clear of: the drawn buttons and the objects given.
-    std::vector<ClearBox> taken;
+    std::vector<UnitBox> taken;
     for (int layer = 0; layer < gui->GetLayerCount(); ++layer)
         for (int slot = 0; slot <= gui->GetHighestSlot(layer); ++slot) {
             GUIObject* other = gui->GetObjectAt(layer, slot);
@@ -413,7 +408,7 @@ uint64_t PlaceBoxClear(GUIObject* box, const std::vector<GUIObject*>& keepClear,
     mix(screen.y);
     mix(half.x);
     mix(half.y);
-    for (const ClearBox& other : taken) {
+    for (const UnitBox& other : taken) {
         mix(other.x0);
         mix(other.y0);
         mix(other.x1);
@@ -422,12 +417,12 @@ uint64_t PlaceBoxClear(GUIObject* box, const std::vector<GUIObject*>& keepClear,
     if (key == last)
         return key;
     const auto clear = [&](float dx, float dy) {
-        const ClearBox at{screen.x / 2.0f + dx - half.x, screen.y / 2.0f + dy - half.y, screen.x / 2.0f + dx + half.x,
+        const UnitBox at{screen.x / 2.0f + dx - half.x, screen.y / 2.0f + dy - half.y, screen.x / 2.0f + dx + half.x,
                           screen.y / 2.0f + dy + half.y};
         if (at.x0 < 0.0f || at.y0 < 0.0f || at.x1 > screen.x || at.y1 > screen.y)
             return false;
-        for (const ClearBox& other : taken)
-            if (other.x0 < other.x1 && at.Meets(other))
+        for (const UnitBox& other : taken)
+            if (!other.Empty() && at.Meets(other))
                 return false;
         return true;
     };

@@ -90,6 +90,14 @@ Vector2 ObjectCentreUnits(GUIObject* object);
 Vector2 ObjectSizeUnits(GUIObject* object);
 // The screen's size in GUI units.
 Vector2 ScreenSizeUnits();
+// A box in GUI units (x0, y0 its low corner); boxes that only touch do not meet.
+struct UnitBox {
+    float x0, y0, x1, y1;
+    bool Meets(const UnitBox& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
+    bool Empty() const { return !(x0 < x1); }
+};
+// An object's drawn bounds in GUI units (scale: points a GUI unit).
+UnitBox UnitBoundsOf(GUIObject* object, float scale);
 
 // A box anchored centre / centre (a dialog's) moved from the middle of the
 // screen to the nearest place where it covers no drawn button of the

@@ -85,19 +85,13 @@ GUIObject* LoHelpBox::GetRootObject()
 }
 
 namespace {
-struct UnitBox {
-    float x0, y0, x1, y1;
-    bool Meets(const UnitBox& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
-    // Whether the box meets the object's drawn bounds (in points; scale:
-    // points a GUI unit); an object with no width meets nothing.
-    bool MeetsObject(GUIObject* object, float scale) const
-    {
-        Vector2 min;
-        Vector2 max;
-        object->GetBounds(min, max, false);
-        return min.x < max.x && Meets({min.x / scale, min.y / scale, max.x / scale, max.y / scale});
-    }
-};
+// Whether the box meets the object's drawn bounds (scale: points a GUI
+// unit); an object with no width meets nothing.
+bool MeetsObject(const UnitBox& box, GUIObject* object, float scale)
+{
+    const UnitBox bounds = UnitBoundsOf(object, scale);
+    return !bounds.Empty() && box.Meets(bounds);
+}
 
 UnitBox BoxAround(Vector2 centre, Vector2 half)
 {
@@ -115,7 +109,7 @@ bool CoversAWindowsTitle(const UnitBox& box)
         GUIObject* root = g_pHudLayoutManager->GetWindowRoot(entry);
         if (root == nullptr || root->IsDestroyed() || !root->GetVisible() || root->GetMasterAlpha() <= 0.01f)
             continue;
-        if (box.MeetsObject(root, scale))
+        if (MeetsObject(box, root, scale))
             return true;
     }
     return false;
@@ -146,7 +140,7 @@ bool CoversAnotherControl(const UnitBox& box, GUIObject* control)
                 dynamic_cast<GUIButton*>(other) == nullptr || !other->IsTouchable() || !IsDrawn(other) ||
                 other->GetMasterAlpha() <= 0.01f || Holds(other, control))
                 continue;
-            if (box.MeetsObject(other, scale))
+            if (MeetsObject(box, other, scale))
                 return true;
         }
     return false;

@@ -184,7 +184,8 @@ TEST_F(TilePaint, LaterStripsSkipTilesWhoseImagesMissThem)
 {
     g_uMapSize = 12;
     Entity& person = AddPerson(7, 6 * 32 + 16, 5 * 32 + 16);
-    person.nextInTile = kEntityIndexNull;
+    person.savedNextInTile = kEntityIndexNull;
+    EntityTileLinksReload();
     person.screenLeft = person.screenRight = person.screenTop = person.screenBottom = INT16_MIN; // never drawn
     struct Case {
         uint8_t zoom;

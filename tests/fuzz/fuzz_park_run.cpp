@@ -58,7 +58,7 @@ bool TileChainsWhole()
     std::memset(s_aSeen, 0, sizeof s_aSeen);
     size_t chained = 0;
     for (int bucket = 0; bucket < kEntitySpatialBuckets; ++bucket) {
-        for (uint16_t index = g_aEntitySpatialHash[bucket]; index != kEntityIndexNull; index = g_aEntities[index].nextInTile) {
+        for (uint16_t index = g_aEntitySpatialHash[bucket]; index != kEntityIndexNull; index = EntityNextInTile(index)) {
             if (index >= kEntityPoolSize || s_aSeen[index] != 0)
                 return false;
             const Entity& entity = g_aEntities[index];

@@ -33,22 +33,6 @@ protected:
     }
 };
 
-// A help box's place (GUI units) past its pop.
-struct Place {
-    float x0, y0, x1, y1;
-};
-Place PlaceOf(GUIObject* object, float scale)
-{
-    Vector2 min;
-    Vector2 max;
-    object->GetBounds(min, max, false);
-    return {min.x / scale, min.y / scale, max.x / scale, max.y / scale};
-}
-bool Meet(const Place& a, const Place& b)
-{
-    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
 class HelpOverWindowsTest : public ParkWindowTest {};
 } // namespace
 
@@ -121,7 +105,7 @@ TEST_F(LoHelpBoxTest, AtTheEdgeItKeepsOnTheScreenInEveryFrameOfItsPop)
         LoHelpBox* box = ShowAt(x, 100.0f, 2, "Your park: its rating, its guests and what it aims for.");
         for (int frame = 0; frame < 30; ++frame) {
             Frame(1.0f / 60.0f);
-            const Place place = PlaceOf(box->GetBox(), scale);
+            const UnitBox place = UnitBoundsOf(box->GetBox(), scale);
             EXPECT_GE(place.x0, -0.5f) << "frame " << frame;
             EXPECT_LE(place.x1, width + 0.5f) << "frame " << frame;
         }
@@ -152,7 +136,7 @@ TEST_F(HelpOverWindowsTest, ATopBarHelpStandsBesideItsControlWhenAWindowsTitleIs
     Frame();
     GUIObject* window = layouts().GetWindowRoot(0);
     ASSERT_NE(window, nullptr);
-    const Place title = PlaceOf(window, scale);
+    const UnitBox title = UnitBoundsOf(window, scale);
     const float top = ScreenSizeUnits().y;
     GUIView* control = GUIView::Cast(engine->SpawnGUIView(1));
     control->SetHorzAnchor(kAnchorLeft);
@@ -163,10 +147,10 @@ TEST_F(HelpOverWindowsTest, ATopBarHelpStandsBesideItsControlWhenAWindowsTitleIs
     auto* box = static_cast<LoHelpBox*>(layouts().CreateWithText(kLayoutHelpBox, "Hire and manage your staff.", false));
     box->ShowAtObject(control, 2, 0.0f);
     Frames(20, 0.05f);   // past its pop
-    const Place help = PlaceOf(box->GetBox(), scale);
-    EXPECT_FALSE(Meet(help, title)) << help.y0 << " - " << help.y1 << " over the title row " << title.y0 << " - "
+    const UnitBox help = UnitBoundsOf(box->GetBox(), scale);
+    EXPECT_FALSE(help.Meets(title)) << help.y0 << " - " << help.y1 << " over the title row " << title.y0 << " - "
                                     << title.y1;
-    EXPECT_FALSE(Meet(help, PlaceOf(control, scale)));
+    EXPECT_FALSE(help.Meets(UnitBoundsOf(control, scale)));
     EXPECT_LE(help.y1, top + 0.5f);
 
     // Without the window it goes below as before.
@@ -174,7 +158,7 @@ TEST_F(HelpOverWindowsTest, ATopBarHelpStandsBesideItsControlWhenAWindowsTitleIs
     Frames(30, 0.05f);
     box->ShowAtObject(control, 2, 0.0f);
     Frames(20, 0.05f);
-    EXPECT_LE(PlaceOf(box->GetBox(), scale).y1, top - 28.0f);
+    EXPECT_LE(UnitBoundsOf(box->GetBox(), scale).y1, top - 28.0f);
 }
 
 // Over the real bar: with the staff list open below it, the staff button's
@@ -204,15 +188,15 @@ TEST_F(HelpOverWindowsTest, TheStaffButtonsHelpHidesNoneOfTheBarsOtherButtons)
     auto* box = static_cast<LoHelpBox*>(layouts().CreateWithText(kLayoutHelpBox, "Hire and manage your staff.", false));
     box->ShowAtObject(staff, entry->mode, static_cast<float>(entry->gap));
     Frames(20, 0.05f);   // past its pop
-    const Place help = PlaceOf(box->GetBox(), scale);
-    EXPECT_FALSE(Meet(help, PlaceOf(staff, scale)));
+    const UnitBox help = UnitBoundsOf(box->GetBox(), scale);
+    EXPECT_FALSE(help.Meets(UnitBoundsOf(staff, scale)));
     for (const char* name : {kNameMain01Park, kNameMain01Guests, kNameMain01Rides, kNameMain01Finance}) {
         GUIObject* other = bar->GetButton(name);
         ASSERT_NE(other, nullptr) << name;
-        EXPECT_FALSE(Meet(help, PlaceOf(other, scale))) << name;
+        EXPECT_FALSE(help.Meets(UnitBoundsOf(other, scale))) << name;
     }
     for (GUIObject* other : {static_cast<GUIObject*>(bar->GetFinancePart()), static_cast<GUIObject*>(bar->GetParkPanel())})
         if (other != nullptr && IsDrawn(other)) {
-            EXPECT_FALSE(Meet(help, PlaceOf(other, scale)));
+            EXPECT_FALSE(help.Meets(UnitBoundsOf(other, scale)));
         }
 }

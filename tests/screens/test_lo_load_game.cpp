@@ -348,24 +348,6 @@ TEST_F(LoLoadGameTest, ALongNameShrinksToStayInsideItsRow)
     EXPECT_LT(size.y, max.y - min.y) << "the long name stays on one line";
 }
 
-namespace {
-// An object's bounds in GUI units, and whether two such boxes meet.
-struct UnitRect {
-    float x0, y0, x1, y1;
-};
-UnitRect UnitsOf(GUIObject* object, float scale)
-{
-    Vector2 min;
-    Vector2 max;
-    object->GetBounds(min, max, false);
-    return {min.x / scale, min.y / scale, max.x / scale, max.y / scale};
-}
-bool Meet(const UnitRect& a, const UnitRect& b)
-{
-    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-} // namespace
-
 // "Load this park?" leaves in sight the park it asks about: the box covers
 // neither the saved-on date nor a figure of the chosen park, nor a button.
 TEST_F(LoLoadGameTest, TheLoadQuestionLeavesTheParksDatesAndFiguresInSight)
@@ -378,9 +360,9 @@ TEST_F(LoLoadGameTest, TheLoadQuestionLeavesTheParksDatesAndFiguresInSight)
     ASSERT_NE(question, nullptr);
     Frame();
     const float scale = engine->GetGUIScale();
-    const UnitRect box = UnitsOf(question->GetBox(), scale);
-    EXPECT_FALSE(Meet(box, UnitsOf(load->GetDateText(), scale)));
-    EXPECT_FALSE(Meet(box, UnitsOf(load->GetLoadButton(), scale)));
+    const UnitBox box = UnitBoundsOf(question->GetBox(), scale);
+    EXPECT_FALSE(box.Meets(UnitBoundsOf(load->GetDateText(), scale)));
+    EXPECT_FALSE(box.Meets(UnitBoundsOf(load->GetLoadButton(), scale)));
     GUIObject* stats = load->GetLoadButton()->GetParent();
     ASSERT_NE(stats, nullptr);
     int figures = 0;
@@ -388,7 +370,7 @@ TEST_F(LoLoadGameTest, TheLoadQuestionLeavesTheParksDatesAndFiguresInSight)
         if (auto* text = dynamic_cast<GUIText*>(child); text != nullptr && text->GetText() != nullptr &&
                                                         text->GetText()[0] != '\0') {
             ++figures;
-            EXPECT_FALSE(Meet(box, UnitsOf(text, scale))) << text->GetText();
+            EXPECT_FALSE(box.Meets(UnitBoundsOf(text, scale))) << text->GetText();
         }
     EXPECT_GT(figures, 0);
     const Vector2 screen = ScreenSizeUnits();

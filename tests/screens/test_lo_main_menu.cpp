@@ -1,7 +1,6 @@
 // The main menu: the tools panel sliding in and out, the import question
 // and the export help, the screens its buttons open, and the pack buttons
 // doing nothing while a scenario list is open.
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -330,20 +329,13 @@ TEST_F(LoMainMenuTest, AFailedLoadIsToldClearOfTheMenusButtons)
     menu = Open<LoMainMenu>(kLayoutMainMenu);
     ASSERT_NE(menu, nullptr);
     const float scale = engine->GetGUIScale();
-    const auto units = [scale](GUIObject* object) {
-        Vector2 min;
-        Vector2 max;
-        object->GetBounds(min, max, false);
-        return std::array<float, 4>{min.x / scale, min.y / scale, max.x / scale, max.y / scale};
-    };
-    const auto box = units(dialog->GetBox());
+    const UnitBox box = UnitBoundsOf(dialog->GetBox(), scale);
     for (GUIObject* button : {static_cast<GUIObject*>(menu->GetStartButton()), static_cast<GUIObject*>(menu->GetLoadButton()),
                               static_cast<GUIObject*>(menu->GetFirstPackButton()),
                               static_cast<GUIObject*>(menu->GetSecondPackButton())}) {
         if (button == nullptr || !IsDrawn(button))
             continue;
-        const auto b = units(button);
-        EXPECT_FALSE(box[0] < b[2] && b[0] < box[2] && box[1] < b[3] && b[1] < box[3]) << button->GetID();
+        EXPECT_FALSE(box.Meets(UnitBoundsOf(button, scale))) << button->GetID();
     }
     // A tap still dismisses it.
     Post(dialog->GetBox());

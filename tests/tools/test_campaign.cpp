@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,6 +41,7 @@
 #include "core/view/projection.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
+#include "core/world/paths.h"
 #include "draw/viewport.h"
 #include "gui/GUIManager.h"
 #include "platform/linux/LinuxWindowRun.h"
@@ -634,6 +637,56 @@ TEST_P(CampaignScenario, OpensOnTheWaterItsDetailsName)
             walkedOver += wetAt(tile.first.first / kMapTileUnits, tile.first.second / kMapTileUnits);
         EXPECT_GE(walkedOver, kBridgeTilesAtLeast) << Name() << ": its details name a " << bridge << ", the walk from "
                                                    << "its gate crosses " << walkedOver << " tiles of water";
+        // Past the water, on the park's land, the walk leads somewhere: round
+        // a loop, or to a ride's door, not into the grass at a dead end (a
+        // way on to land for sale is the player's to carry on). The tiles past
+        // it are those the walk reaches from the gate only over water.
+        const std::vector<ParkWalkTile> walk = ParkWalkTiles();
+        std::map<std::pair<int, int>, const MapElement*> paths;
+        for (const ParkWalkTile& tile : walk)
+            paths[{tile.first.first / kMapTileUnits, tile.first.second / kMapTileUnits}] = tile.second;
+        std::map<std::pair<int, int>, bool> overWater;   // reached, and whether only over water
+        std::deque<std::pair<int, int>> open;
+        const auto first = walk.empty() ? std::make_pair(0, 0)
+                                        : std::make_pair(walk[0].first.first / kMapTileUnits, walk[0].first.second / kMapTileUnits);
+        if (!walk.empty()) {
+            overWater[first] = false;
+            open.push_back(first);
+        }
+        while (!open.empty()) {
+            const auto at = open.front();
+            open.pop_front();
+            for (int d = 0; d < 4; ++d) {
+                const std::pair<int, int> next = {at.first + kMapDirectionStepX[d] / kMapTileUnits,
+                                                  at.second + kMapDirectionStepY[d] / kMapTileUnits};
+                if ((PathEdges(*paths[at]) >> d & 1) == 0 || paths.count(next) == 0 || overWater.count(next) != 0)
+                    continue;
+                overWater[next] = overWater[at] || wetAt(next.first, next.second);
+                open.push_back(next);
+            }
+        }
+        long past = 0, joins = 0, doors = 0;
+        for (const auto& [at, over] : overWater) {
+            const MapElement* ground = MapGetSurfaceElement(at.first * kMapTileUnits, at.second * kMapTileUnits);
+            if (!over || wetAt(at.first, at.second) || !SurfaceIsOwned(*ground))
+                continue;
+            ++past;
+            for (int d = 0; d < 4; ++d) {
+                const int nx = at.first + kMapDirectionStepX[d] / kMapTileUnits;
+                const int ny = at.second + kMapDirectionStepY[d] / kMapTileUnits;
+                if ((PathEdges(*paths[at]) >> d & 1) == 0)
+                    continue;
+                const auto beside = overWater.find({nx, ny});
+                joins += beside != overWater.end() && beside->second && !wetAt(nx, ny);
+                doors += MapTileFind(nx * kMapTileUnits, ny * kMapTileUnits, [](const MapElement& e) {
+                             return e.GetType() == MapElementType::Entrance;
+                         }) != nullptr;
+            }
+        }
+        // Each join between two tiles past the water is counted from both;
+        // a loop among them has as many joins as tiles.
+        EXPECT_TRUE(past == 0 || joins / 2 >= past || doors > 0)
+            << Name() << ": past the water the walk runs " << past << " tiles to a dead end";
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include "core/base/file_system.h"
 #include "core/base/game_clock.h"
+#include "core/base/game_command.h"
 #include "core/files/park_file_save.h"
 #include "core/objects/object_slots.h"
 #include "core/park/date.h"
@@ -32,6 +33,7 @@
 #include "core/sim/game_modes.h"
 #include "core/sim/tick.h"
 #include "core/world/entity_pool.h"
+#include "core/world/land.h"
 #include "core/world/map.h"
 #include "core/world/paths.h"
 #include "core/world/scenery.h"
@@ -533,6 +535,95 @@ TEST_F(ParkBuildTest, AMechanicFixesARideOnEitherSideOfTheAvenue)
         for (int frame = 0; frame < 600 && (RideGet(r)->lifecycleFlags & kRideFlagBrokenDown) != 0; ++frame)
             RunFrames(8);
         EXPECT_EQ(RideGet(r)->lifecycleFlags & kRideFlagBrokenDown, 0u) << "ride " << r << " is still broken down";
+    }
+}
+
+// A player whose avenue is full, in a park with no free level land by the
+// walk, makes a plot off the walk: it buys the land for sale there and levels
+// it with the land tool, paying for both, lays a street over it and opens its
+// ride beside the street, on land no higher than the street. The park's land
+// is made rough (every other tile raised a step) once the avenue is full; in
+// the second park only a strip round the avenue is the park's and the land
+// beyond is for sale.
+TEST_F(ParkBuildTest, APlayerMakesAPlotOffTheWalkAndOpensARideOnIt)
+{
+    struct Case {
+        const char* rights;
+        bool buys;
+    };
+    const Case cases[] = {
+        {"land-rights 20 20 80 80\n", false},
+        {"land-rights 20 20 80 80 for-sale\nland-rights 30 33 53 47\n", true},
+    };
+    for (const Case& c : cases) {
+        const std::string park = std::string("rides CARPET1\n"
+                                             "scenario \"Hillside\" \"Hillside.sc6\"\n"
+                                             "money 10000 0 100000\n") +
+                                 c.rights + "gate 40 40 0 6\n";
+        ParkScript script;
+        ASSERT_EQ(Parse(park, &script), "");
+        ParkBuildOutput output;
+        std::string error;
+        ASSERT_TRUE(ParkBuild(script, &output, &error)) << error;
+        ASSERT_TRUE(ParkSave(output, &error)) << error;
+        BeforeLoadScenario();
+        ASSERT_TRUE(Load(output.savedName.c_str(), CoreFolderDocuments, true));
+        ScenarioStart(output.savedName.c_str(), CoreFolderDocuments);
+        while (ParkAddAttractions({"CARPET1"}, &error)) {
+        }
+        ASSERT_NE(error.find("no room"), std::string::npos) << error;
+        for (int y = 20; y <= 80; ++y)
+            for (int x = (y & 1) != 0 ? 21 : 20; x <= 80; x += 2)
+                if (MapTileFind(x * 32, y * 32, [](const MapElement& e) { return e.GetType() != MapElementType::Surface; }) ==
+                    nullptr)
+                    GameCommandExecute(kCommandRaiseLand, x * 32, y * 32, kCommandFlagApply | kCommandFlagFree, x * 32, y * 32,
+                                       kLandWholeTile, 0);
+        std::vector<bool> before(kRideCapacity);
+        for (int r = 0; r < static_cast<int>(kRideCapacity); ++r)
+            before[static_cast<size_t>(r)] = RideExists(g_ParkState.park.rides[r]);
+        const ParkMoney landscaping = g_ParkState.expenditure[0][kExpenditureLandscaping];
+        const ParkMoney bought = g_ParkState.expenditure[0][kExpenditureLandPurchase];
+
+        ParkPlayer player;
+        ASSERT_TRUE(player.Build({"CARPET1"})) << c.rights << player.LastRefusal();
+        ASSERT_EQ(player.SideStreets().size(), 1u) << c.rights;
+        const ParkSideStreet& street = player.SideStreets()[0];
+        EXPECT_NE(g_ParkState.expenditure[0][kExpenditureLandscaping], landscaping) << c.rights << "the land tool is paid for";
+        EXPECT_EQ(g_ParkState.expenditure[0][kExpenditureLandPurchase] != bought, c.buys) << c.rights;
+        int rides = 0, tiles = 0;
+        for (int r = 0; r < static_cast<int>(kRideCapacity); ++r) {
+            const RideRecord& ride = g_ParkState.park.rides[r];
+            if (!RideExists(ride) || before[static_cast<size_t>(r)])
+                continue;
+            ++rides;
+            EXPECT_EQ(ride.status, kRideStatusOpen) << c.rights;
+            for (int y = 1; y < static_cast<int>(g_uMapSize) - 1; ++y)
+                for (int x = 1; x < static_cast<int>(g_uMapSize) - 1; ++x) {
+                    const MapElement* track = MapTileFind(x * 32, y * 32, [r](const MapElement& e) {
+                        return e.GetType() == MapElementType::Track && e.track.rideIndex == r;
+                    });
+                    if (track == nullptr)
+                        continue;
+                    ++tiles;
+                    const MapElement* surface = MapGetSurfaceElement(x * 32, y * 32);
+                    EXPECT_TRUE(SurfaceIsOwned(*surface)) << c.rights << x << "," << y;
+                    EXPECT_LE(SurfaceTopHeight(*surface), street.height) << c.rights << x << "," << y;
+                }
+        }
+        EXPECT_EQ(rides, 1) << c.rights;
+        EXPECT_GT(tiles, 0) << c.rights;
+        // The street is walked from the gate, flat on the levelled land.
+        int onStreet = 0;
+        for (const ParkWalkTile& tile : ParkWalkTiles()) {
+            const int x = tile.first.first / kMapTileUnits, y = tile.first.second / kMapTileUnits;
+            if (x < std::min(street.x1, street.x2) || x > std::max(street.x1, street.x2) ||
+                y < std::min(street.y1, street.y2) || y > std::max(street.y1, street.y2))
+                continue;
+            ++onStreet;
+            const MapElement* surface = MapGetSurfaceElement(tile.first.first, tile.first.second);
+            EXPECT_TRUE(SurfaceSlope(*surface) == 0 && surface->baseHeight == street.height) << c.rights << x << "," << y;
+        }
+        EXPECT_EQ(onStreet, std::abs(street.x2 - street.x1) + std::abs(street.y2 - street.y1) + 1) << c.rights;
     }
 }
 

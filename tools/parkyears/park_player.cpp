@@ -381,6 +381,173 @@ bool LaySideStreet(const ParkSideStreet& street)
     return true;
 }
 
+// ---- Worked sites: a street's plot levelled, or bought, where none lies ready ----
+
+// Where no street finds free level land, the player makes a plot: off the
+// walk, over land that is the park's or that the park offers for sale, dry
+// at the walk's height and bare but for trees and shrubs. It buys the plot's
+// tiles for sale, clears it and levels it with the land tool, a click at a
+// time over the plot as a player drags it (the lowest tiles raised, the
+// highest lowered), each click paid as the player pays it: the two tiles
+// either side of the street flat at its height, the rest no higher. Of the
+// plots its money allows, the cheapest of the largest shape is taken.
+// Construction rights alone give no plot: a ride stands on the park's land.
+constexpr int32_t kPlotReserve = 20000;  // tenths kept back for the ride the plot is for
+constexpr int kMostLandClicks = 48;      // clicks of the land tool on one strip of a plot
+
+// The steps of the land tool (each a raise or a lower of the whole tile) that
+// bring a tile's land flat at the height, or only down to it.
+int LandSteps(const MapElement& surface, int height, bool flat)
+{
+    const int above = SurfaceTopHeight(surface) - height;
+    const int below = flat ? height - surface.baseHeight : 0;
+    return (std::max({above, below, 0}) + 1) / 2;
+}
+
+struct WorkedPlot {
+    ParkSideStreet street;
+    int32_t cost = 0;                    // tenths: the land bought and the land tool's steps
+    std::vector<std::pair<int, int>> buy; // the tiles for sale it takes
+};
+
+// What a plot tile costs the player: the land's price when it is for sale
+// and the land tool's steps; -1 where it cannot be had.
+int32_t PlotTileCost(int tx, int ty, int height, bool flat, bool* forSale)
+{
+    *forSale = false;
+    if (tx < 1 || ty < 1 || tx > static_cast<int>(g_uMapSize) - 2 || ty > static_cast<int>(g_uMapSize) - 2)
+        return -1;
+    const MapElement* surface = nullptr;
+    for (const MapElement* e = MapGetFirstElement(Units(tx), Units(ty)); e != nullptr; ++e) {
+        if (e->GetType() == MapElementType::Surface)
+            surface = e;
+        else if (e->GetType() != MapElementType::SmallScenery)
+            return -1;
+        if (e->IsLastOfTile())
+            break;
+    }
+    if (surface == nullptr || SurfaceWaterLevel(*surface) * 2 > height)
+        return -1;
+    int32_t cost = 0;
+    if (!SurfaceIsOwned(*surface)) {
+        if ((SurfaceOwnership(*surface) & kOwnershipForSale) == 0)
+            return -1;
+        *forSale = true;
+        cost = g_uLandPrice;
+    }
+    const int steps = LandSteps(*surface, height, flat);
+    if (steps > 0 && (g_uParkFlags & kParkFlagLandscapeLocked) != 0)
+        return -1;
+    return cost + (HasMoney() ? steps * kLandSetHeightPrice : 0);
+}
+
+bool FindWorkedPlot(int32_t budget, WorkedPlot* best)
+{
+    const auto walk = ParkWalkTiles();
+    for (const StreetShape& shape : kStreetShapes) {
+        best->cost = -1;
+        for (const auto& [at, path] : walk) {
+            const int wx = at.first / kMapTileUnits, wy = at.second / kMapTileUnits;
+            const MapElement* ground = MapGetSurfaceElement(at.first, at.second);
+            if (!PathIsPlainFlat(*path) || ground == nullptr || ground->baseHeight != path->baseHeight)
+                continue;
+            const int height = path->baseHeight;
+            for (int d = 0; d < 4; ++d) {
+                if ((PathEdges(*path) >> d & 1) != 0)
+                    continue;
+                const SideStreetPlace place = {wx + kMapDirectionStepX[d] / kMapTileUnits,
+                                               wy + kMapDirectionStepY[d] / kMapTileUnits,
+                                               kMapDirectionStepX[d] / kMapTileUnits, kMapDirectionStepY[d] / kMapTileUnits};
+                if (UseOf(place.Tx(shape.length, 0), place.Ty(shape.length, 0)) == TileUse::Walk)
+                    continue;
+                int32_t cost = 0;
+                std::vector<std::pair<int, int>> buy;
+                for (int a = 0; a < shape.length && cost >= 0; ++a)
+                    for (int c = -shape.band; c <= shape.band && cost >= 0; ++c) {
+                        bool forSale = false;
+                        const int32_t tile = PlotTileCost(place.Tx(a, c), place.Ty(a, c), height,
+                                                          std::abs(c) <= kStreetLevelBand, &forSale);
+                        cost = tile < 0 || cost + tile > budget ? -1 : cost + tile;
+                        if (forSale)
+                            buy.emplace_back(place.Tx(a, c), place.Ty(a, c));
+                    }
+                if (cost < 0 || (best->cost >= 0 && cost >= best->cost))
+                    continue;
+                best->street = {place.x, place.y, place.Tx(shape.length - 1, 0), place.Ty(shape.length - 1, 0),
+                                shape.band, height, PathObjectSlot(*path)};
+                best->cost = cost;
+                best->buy = std::move(buy);
+            }
+        }
+        if (best->cost >= 0)
+            return true;
+    }
+    return false;
+}
+
+// Clicks of the land tool over a strip of a plot (tiles x1-x2, y1-y2) until
+// its land is flat at the height, or no higher; false when a click is
+// refused or the land will not come to it.
+bool LevelStrip(int x1, int y1, int x2, int y2, int height, bool flat)
+{
+    const auto [xLow, xHigh] = std::minmax(x1, x2);
+    const auto [yLow, yHigh] = std::minmax(y1, y2);
+    for (int click = 0; click < kMostLandClicks; ++click) {
+        int highest = 0, lowest = 255;
+        for (int y = yLow; y <= yHigh; ++y)
+            for (int x = xLow; x <= xHigh; ++x) {
+                const MapElement* surface = MapGetSurfaceElement(Units(x), Units(y));
+                highest = std::max(highest, SurfaceTopHeight(*surface));
+                lowest = std::min<int>(lowest, surface->baseHeight);
+            }
+        const bool lower = highest > height;
+        if (!lower && (!flat || lowest >= height))
+            return true;
+        if (GameCommandExecute(lower ? kCommandLowerLand : kCommandRaiseLand, Units(xLow), Units(yLow), kCommandFlagApply,
+                               Units(xHigh), Units(yHigh), kLandWholeTile, 0) == g_iMoneyFail)
+            return false;
+    }
+    return false;
+}
+
+// Buys, clears and levels the plot; false when the land is refused on the way
+// (what was bought and moved stays, as it would for a player).
+bool WorkPlot(const WorkedPlot& plot)
+{
+    for (const auto& [x, y] : plot.buy)
+        if (GameCommandExecute(kCommandLandRights, Units(x), Units(y), kCommandFlagApply, kLandRightsBuyLand, 0, 0, 0) ==
+            g_iMoneyFail)
+            return false;
+    const ParkSideStreet& street = plot.street;
+    const int dx = (street.x2 > street.x1) - (street.x2 < street.x1);
+    const int dy = (street.y2 > street.y1) - (street.y2 < street.y1);
+    const SideStreetPlace place = {street.x1, street.y1, dx, dy};
+    const int last = std::abs(street.x2 - street.x1) + std::abs(street.y2 - street.y1);
+    for (int a = 0; a <= last; ++a)
+        for (int c = -street.band; c <= street.band; ++c)
+            ClearSmallScenery(place.Tx(a, c), place.Ty(a, c));
+    const auto strip = [&](int c1, int c2, bool flat) {
+        return LevelStrip(place.Tx(0, c1), place.Ty(0, c1), place.Tx(last, c2), place.Ty(last, c2), street.height, flat);
+    };
+    return strip(-kStreetLevelBand, kStreetLevelBand, true) &&
+           (street.band <= kStreetLevelBand ||
+            (strip(-street.band, -kStreetLevelBand - 1, false) && strip(kStreetLevelBand + 1, street.band, false)));
+}
+
+// A street off the walk over a plot the player bought or levelled for it.
+bool MakeSideStreet(ParkSideStreet* street)
+{
+    const int32_t budget = HasMoney() ? FinanceGetCash() - kBuildCashAbove - kPlotReserve : INT32_MAX;
+    WorkedPlot plot;
+    if (budget <= 0 || !FindWorkedPlot(budget, &plot) || !WorkPlot(plot) || !LaySideStreet(plot.street))
+        return false;
+    if (std::getenv("PARKYEARS_DEBUG") != nullptr)
+        std::fprintf(stderr, "plot: %d,%d to %d,%d band %d, %zu tiles bought, %d tenths\n", plot.street.x1,
+                     plot.street.y1, plot.street.x2, plot.street.y2, plot.street.band, plot.buy.size(), plot.cost);
+    *street = plot.street;
+    return true;
+}
+
 // The attraction on the first plot along the street that takes it.
 bool BuildOnSideStreet(const ParkSideStreet& street, const std::string& object, std::string* error)
 {
@@ -434,7 +601,8 @@ bool ParkPlayer::BuildOne(const std::string& object)
             return true;
     }
     ParkSideStreet street;
-    if (noRoom() && m_streets.size() < kMostSideStreets && FindSideStreet(&street) && LaySideStreet(street)) {
+    if (noRoom() && m_streets.size() < kMostSideStreets &&
+        ((FindSideStreet(&street) && LaySideStreet(street)) || MakeSideStreet(&street))) {
         m_streets.push_back(street);
         if (std::getenv("PARKYEARS_DEBUG") != nullptr)
             std::fprintf(stderr, "street: %d,%d to %d,%d\n", street.x1, street.y1, street.x2, street.y2);

@@ -5,7 +5,9 @@
 // has the money and its guests outgrow its rides, more stalls with them (a
 // cash machine once), and staff as the park grows. When the avenue has no
 // room left it lays a side street off the walk over free level land, trees
-// cleared, and lines that. Once the flat rides are many, or no street finds
+// cleared, and lines that; where no free level land lies by the walk it
+// makes a plot for the street, buying the land the park offers for sale
+// there and levelling it with the land tool, paying for both. Once the flat rides are many, or no street finds
 // room, it places a coaster from a built-in design where its money allows,
 // on free land it joins to the walk.
 // The campaign's long-run checks and the "parkyears" tool play with it.

@@ -85,8 +85,10 @@ protected:
         return stall;
     }
 
-    // A hungry guest walking in the park at the tile's centre, facing west.
-    static Entity* HungryGuestAt(int tx, int ty)
+    // A guest walking in the park at the tile's centre for a while now,
+    // facing the direction and heading for the ride (kNoRide: none); its
+    // needs as a new guest's.
+    static Entity* WalkingGuestAt(int tx, int ty, uint8_t direction, uint8_t goal = kNoRide)
     {
         Entity* guest = GuestCreateAt(T(tx) + 16, T(ty) + 16, kBase * 8);
         if (guest == nullptr)
@@ -94,8 +96,19 @@ protected:
         EntityPerson& p = guest->person;
         p.outsidePark = 0;
         p.state = kStateWalking;
-        p.direction = 0;
+        p.goalRide = goal;
+        p.direction = direction;
         p.timeInPark = 100;
+        return guest;
+    }
+
+    // A hungry guest walking in the park at the tile's centre, facing west.
+    static Entity* HungryGuestAt(int tx, int ty)
+    {
+        Entity* guest = WalkingGuestAt(tx, ty, 0);
+        if (guest == nullptr)
+            return nullptr;
+        EntityPerson& p = guest->person;
         p.hunger = 220;
         p.thirst = p.toilet = p.nausea = 0;
         return guest;

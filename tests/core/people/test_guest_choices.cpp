@@ -458,3 +458,46 @@ TEST_F(ChoiceTest, TrackOfNoRideBesideThePathSellsNothing)
     EXPECT_FALSE(GuestTryStallsAround(*m_guest));
     EXPECT_EQ(p.cash, cash);
 }
+
+// A guest heading for a ride is called away only by a pressing need, which
+// it weighs by a draw: it draws exactly when its hunger, thirst or nausea
+// stands at 128 or more, its need of the toilets at 160 or more, or it runs
+// low on money with a cash machine open; its tiredness calls it nowhere.
+TEST_F(ChoiceTest, OnlyAPressingNeedCallsAGuestAwayFromItsRide)
+{
+    struct Case {
+        uint8_t hunger, thirst, energy, nausea, toilet;
+        int32_t cash;
+        bool machine, presses;
+    };
+    const Case cases[] = {
+        {0, 0, 255, 0, 0, 1000, false, false},   {0, 0, 0, 0, 0, 1000, false, false},
+        {127, 127, 255, 127, 159, 1000, false, false},
+        {128, 0, 0, 0, 0, 1000, false, true},    {0, 128, 0, 0, 0, 1000, false, true},
+        {0, 0, 0, 128, 0, 1000, false, true},    {0, 0, 0, 0, 160, 1000, false, true},
+        {255, 255, 255, 255, 255, 1000, false, true},
+        {0, 0, 128, 0, 0, 1000, false, false},   {0, 0, 0, 0, 128, 1000, false, false},
+        {0, 0, 0, 0, 0, 50, false, false},       {0, 0, 0, 0, 0, 50, true, true},
+        {0, 0, 0, 0, 0, 1000, true, false},
+    };
+    for (const Case& c : cases) {
+        g_ParkState.park.rides[1].type = c.machine ? 45 : 28;
+        g_ParkState.park.rides[1].price = c.machine ? 0 : 15;
+        GuestRidesPrepare();
+        ASSERT_EQ(GuestCashMachineOpen(), c.machine);
+        EntityPerson& p = m_guest->person;
+        p.hunger = c.hunger;
+        p.thirst = c.thirst;
+        p.energy = c.energy;
+        p.nausea = c.nausea;
+        p.toilet = c.toilet;
+        p.cash = c.cash;
+        p.goalRide = 0;
+        const uint32_t before[2] = {g_ParkState.randomState[0], g_ParkState.randomState[1]};
+        GuestChooseGoal(*m_guest);
+        const bool drew = before[0] != g_ParkState.randomState[0] || before[1] != g_ParkState.randomState[1];
+        EXPECT_EQ(drew, c.presses) << int(c.hunger) << " " << int(c.thirst) << " " << int(c.energy) << " "
+                                   << int(c.nausea) << " " << int(c.toilet) << " cash " << c.cash
+                                   << (c.machine ? " with a cash machine" : "");
+    }
+}

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -166,6 +168,151 @@ TEST_F(PeopleTest, TheSearchAnswersTheSameOnEveryCall)
     }
 }
 
+
+// The search visits the tiles in the order, and gives the answer, of a plain
+// breadth-first search that takes a tile off its queue before it visits it
+// and asks for each way one side at a time: over a maze with a loop, a
+// bridge over a path, a slope, a queue the filter turns away and a ghost,
+// from several tiles, toward goals near, far and out of reach, and with a
+// visit that ends the search after so many tiles as a handyman's sight does.
+struct SearchRecord {
+    int32_t goalX, goalY;
+    int answerAfter; // > 0: the visit of that many tiles answers
+    std::vector<std::array<int32_t, 3>> visited;
+};
+
+bool RecordVisit(void* context, int32_t x, int32_t y, uint8_t height)
+{
+    SearchRecord& record = *static_cast<SearchRecord*>(context);
+    record.visited.push_back({x, y, height});
+    if (record.answerAfter > 0 && static_cast<int>(record.visited.size()) >= record.answerAfter)
+        return true;
+    return x == record.goalX && y == record.goalY;
+}
+
+bool NoQueues(const Entity&, const MapElement& m)
+{
+    return m.GetType() != MapElementType::Footpath || !PathIsQueue(m);
+}
+
+int PlainSearch(const Entity& walker, int firstDirection, NeighbourFilter accept, SearchVisit visit, void* context)
+{
+    struct Node {
+        int32_t x, y;
+        uint8_t height;
+        int firstStep;
+    };
+    std::vector<Node> queue;
+    std::vector<std::pair<int32_t, int32_t>> seen = {{walker.person.tileX, walker.person.tileY}};
+    Entity at = walker;
+    const auto push = [&](const Entity& from, int d, int firstStep) {
+        const MapElement* next = PersonNeighbour(from, d);
+        const std::pair<int32_t, int32_t> tile = {from.person.tileX + kMapDirectionStepX[d], from.person.tileY + kMapDirectionStepY[d]};
+        if (next == nullptr || (accept != nullptr && !accept(from, *next)) || std::find(seen.begin(), seen.end(), tile) != seen.end())
+            return;
+        seen.push_back(tile);
+        queue.push_back({tile.first, tile.second, next->baseHeight, firstStep});
+    };
+    for (int d = 0; d < 4; ++d)
+        if (firstDirection < 0 || d == firstDirection)
+            push(walker, d, d);
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const Node node = queue[i];
+        if (visit(context, node.x, node.y, node.height))
+            return node.firstStep;
+        at.person.tileX = static_cast<int16_t>(node.x);
+        at.person.tileY = static_cast<int16_t>(node.y);
+        at.person.tileHeight = node.height;
+        for (int d = 0; d < 4 && queue.size() < static_cast<size_t>(kPersonSearchLimit); ++d)
+            push(at, d, node.firstStep);
+    }
+    return -1;
+}
+
+TEST_F(PeopleTest, TheSearchVisitsAsAPlainBreadthFirstSearch)
+{
+    // A maze on tiles (10..16, 10..16): a row along y = 10 and one along
+    // y = 14 joined by two columns, x = 10 and x = 14 (a loop), with spurs.
+    const auto edgesOf = [](const std::vector<std::pair<int, int>>& tiles, int tx, int ty) {
+        uint8_t edges = 0;
+        for (int d = 0; d < 4; ++d) {
+            const std::pair<int, int> beside = {tx + kMapDirectionStepX[d] / 32, ty + kMapDirectionStepY[d] / 32};
+            if (std::find(tiles.begin(), tiles.end(), beside) != tiles.end())
+                edges = static_cast<uint8_t>(edges | 1 << d);
+        }
+        return edges;
+    };
+    std::vector<std::pair<int, int>> tiles;
+    for (int i = 10; i <= 16; ++i) {
+        tiles.push_back({i, 10});
+        tiles.push_back({i, 14});
+    }
+    for (int j = 11; j <= 13; ++j) {
+        tiles.push_back({10, j});
+        tiles.push_back({14, j});
+    }
+    tiles.push_back({12, 11}); // a spur south of the top row
+    tiles.push_back({16, 15}); // a spur south of the bottom row's end
+    tiles.push_back({16, 16});
+    for (const auto& [tx, ty] : tiles)
+        PutPath(tx, ty, kBase, edgesOf(tiles, tx, ty));
+    // A queue on the spur at (16, 16): the filter turns it away.
+    MapElement* queue = MapTileFind(T(16), T(16), [](const MapElement& m) { return m.GetType() == MapElementType::Footpath; });
+    queue->typeAndDirection = static_cast<uint8_t>(queue->typeAndDirection | kPathFlagQueue);
+    // A bridge over (12, 14): a path higher up on the same tile, joined
+    // north and south to paths at its height, and that path's tiles.
+    PutPath(12, 13, kBase + 4, 0x0A);
+    PutPath(12, 14, kBase + 4, 0x0A);
+    PutPath(12, 15, kBase + 4, 0x08);
+    // A ghost beside (16, 10) that would join it, and a slope rising west
+    // from (10, 12) to a path two steps up.
+    PutPath(17, 10, kBase, 0x01)->SetPreview(true);
+    MapElement* slope = PutPath(9, 12, kBase, 0x05);
+    slope->data[0] = static_cast<uint8_t>(kPathSloped | 0);
+    slope->clearanceHeight = static_cast<uint8_t>(kBase + 4);
+    PutPath(8, 12, kBase + 2, 0x04);
+    MapElement* west = MapTileFind(T(10), T(12), [](const MapElement& m) { return m.GetType() == MapElementType::Footpath; });
+    west->data[2] = static_cast<uint8_t>(west->data[2] | 0x01);
+
+    struct Case {
+        int fromX, fromY, height, firstDirection;
+        int goalX, goalY, answerAfter;
+        bool filtered;
+    };
+    const Case cases[] = {
+        {10, 10, kBase, -1, 16, 16, 0, false},     // the far spur's end
+        {10, 10, kBase, -1, 16, 16, 0, true},      // behind the queue: out of reach
+        {10, 10, kBase, -1, 8, 12, 0, false},      // up the slope
+        {12, 13, kBase + 4, -1, 12, 15, 0, false}, // along the bridge
+        {12, 13, kBase + 4, -1, 14, 14, 0, false}, // the bridge's path does not join the row under it
+        {14, 12, kBase, -1, 11, 14, 0, false},     // two ways round the loop
+        {14, 12, kBase, 1, 10, 12, 0, false},      // round it the one way only
+        {14, 12, kBase, 0, 10, 12, 0, false},      // no way west
+        {13, 10, kBase, -1, -1, -1, 5, true},      // the sight ends the search
+        {13, 10, kBase, -1, -1, -1, 0, true},      // every tile reached, nothing found
+        {16, 16, kBase, -1, 10, 10, 0, true},      // from the queue itself
+        {20, 20, kBase, -1, 10, 10, 0, false},     // from off the paths
+    };
+    for (const Case& c : cases) {
+        Entity walker{};
+        walker.type = static_cast<uint8_t>(EntityType::Person);
+        walker.personType = kPersonGuest;
+        walker.person.tileX = static_cast<int16_t>(T(c.fromX));
+        walker.person.tileY = static_cast<int16_t>(T(c.fromY));
+        walker.person.tileHeight = static_cast<uint8_t>(c.height);
+        const int32_t goalX = c.goalX < 0 ? -1 : T(c.goalX);
+        const int32_t goalY = c.goalY < 0 ? -1 : T(c.goalY);
+        SearchRecord plain = {goalX, goalY, c.answerAfter, {}};
+        SearchRecord searched = plain;
+        const NeighbourFilter filter = c.filtered ? NoQueues : nullptr;
+        const int expected = PlainSearch(walker, c.firstDirection, filter, RecordVisit, &plain);
+        const int step = PersonSearch(walker, c.firstDirection, filter, RecordVisit, &searched);
+        const std::string what = "from (" + std::to_string(c.fromX) + ", " + std::to_string(c.fromY) + ") to ("
+                               + std::to_string(c.goalX) + ", " + std::to_string(c.goalY) + ")";
+        EXPECT_EQ(step, expected) << what;
+        EXPECT_EQ(searched.visited, plain.visited) << what;
+    }
+}
 
 // The ways looked at once are the neighbours one side at a time over odd
 // tiles: sloped paths either way, a ghost, a ride entrance turned, a queue,
@@ -1199,14 +1346,9 @@ TEST_F(PeopleTest, GuestsTurnedAwayByAFullLineGoElsewhereAndFindTheStall)
     g_ParkState.park.rides[0].type = kOccupantRideType;
     std::vector<Entity*> guests;
     for (int i = 0; i < 10; ++i) {
-        Entity* guest = GuestCreateAt(T(20) + 16, T(14 - i % 5) + 16, kBase * 8);
+        Entity* guest = WalkingGuestAt(20, 14 - i % 5, 3, 0);
         ASSERT_NE(guest, nullptr);
         EntityPerson& p = guest->person;
-        p.outsidePark = 0;
-        p.state = kStateWalking;
-        p.goalRide = 0;
-        p.direction = 3;
-        p.timeInPark = 100;
         p.hunger = 110; // hungry enough for the stall after about a thousand ticks
         guests.push_back(guest);
     }
@@ -1274,14 +1416,9 @@ TEST_F(PeopleTest, GuestsGiveUpALineThatDoesNotMove)
         }
         std::vector<Entity*> guests;
         for (int i = 0; i < 5; ++i) {
-            Entity* guest = GuestCreateAt(T(20) + 16, T(14 - i) + 16, kBase * 8);
+            Entity* guest = WalkingGuestAt(20, 14 - i, 3, 0);
             ASSERT_NE(guest, nullptr);
             EntityPerson& p = guest->person;
-            p.outsidePark = 0;
-            p.state = kStateWalking;
-            p.goalRide = 0;
-            p.direction = 3;
-            p.timeInPark = 100;
             p.hunger = p.thirst = p.toilet = p.nausea = 0; // nothing calls them away
             guests.push_back(guest);
         }
@@ -1353,19 +1490,67 @@ TEST_F(PeopleTest, AGuestWithNoGoalDoesNotJoinAQueueForNoRide)
     ASSERT_NE(queue, nullptr);
     ASSERT_TRUE(PathIsQueue(*queue));
     ASSERT_EQ(queue->data[3], kNoRide) << "cut off, the queue names no ride";
-    Entity* guest = GuestCreateAt(T(21) + 16, T(12) + 16, kBase * 8);
+    Entity* guest = WalkingGuestAt(21, 12, 0);
     ASSERT_NE(guest, nullptr);
     EntityPerson& p = guest->person;
-    p.outsidePark = 0;
-    p.state = kStateWalking;
-    p.goalRide = kNoRide;
-    p.direction = 0;
-    p.timeInPark = 100;
     g_ParkState.guestsInPark = 1;
     for (int t = 0; t < 200; ++t) {
         Tick(0);
         ASSERT_NE(p.state, kStateQueuing) << "tick " << t;
     }
+}
+
+// Nor does a guest with no goal step onto such a queue from the path beside
+// it: wandering past its mouth, it takes the path's other ways. Guests start
+// on the loop's east side, at the mouth and a tile either side of it, facing
+// each way along it.
+TEST_F(PeopleTest, AGuestWithNoGoalWalksPastTheMouthOfAQueueForNoRide)
+{
+    BuildPark();
+    ASSERT_NE(Run(kCommandRemoveFootpath, T(22), T(12), kCommandFlagApply, kBase, 0, 0, 0), g_iMoneyFail);
+    const MapElement* queue = MapTileFind(T(21), T(12), [](const MapElement& m) {
+        return m.GetType() == MapElementType::Footpath;
+    });
+    ASSERT_NE(queue, nullptr);
+    ASSERT_EQ(queue->data[3], kNoRide);
+    ASSERT_NE(PathEdges(*queue) & 0x01, 0) << "the queue's mouth opens onto the loop";
+    struct Start {
+        int ty;
+        uint8_t direction;
+    };
+    const Start starts[] = {
+        {12, 1}, // at the mouth, heading north
+        {12, 3}, // at the mouth, heading south
+        {11, 3}, // north of it, heading south past it
+        {13, 1}, // south of it, heading north past it
+    };
+    std::vector<Entity*> guests;
+    for (int copy = 0; copy < 3; ++copy)
+        for (const Start& start : starts) {
+            Entity* guest = GuestCreateAt(T(20) + 16, T(start.ty) + 16, kBase * 8);
+            ASSERT_NE(guest, nullptr);
+            EntityPerson& p = guest->person;
+            p.outsidePark = 0;
+            p.state = kStateWalking;
+            p.goalRide = kNoRide;
+            p.direction = start.direction;
+            p.timeInPark = 100;
+            p.hunger = p.thirst = p.toilet = p.nausea = 0;
+            guests.push_back(guest);
+        }
+    g_ParkState.guestsInPark = static_cast<uint16_t>(guests.size());
+    int pastTheMouth = 0;
+    for (int t = 0; t < 1500; ++t) {
+        Tick(0);
+        for (size_t i = 0; i < guests.size(); ++i) {
+            const Entity& g = *guests[i];
+            if (g.type != static_cast<uint8_t>(EntityType::Person) || g.person.goalRide != kNoRide)
+                continue;
+            ASSERT_FALSE(g.x >> 5 == 21 && g.y >> 5 == 12) << "guest " << i << " on the queue at tick " << t;
+            pastTheMouth += g.x >> 5 == 20 && g.y >> 5 == 12;
+        }
+    }
+    EXPECT_GT(pastTheMouth, 0) << "the guests walk by the mouth";
 }
 
 // The path commands release whoever stands still on the tile (a guest

@@ -56,7 +56,7 @@ protected:
     {
         std::vector<uint16_t> chain;
         for (uint16_t index = g_aEntitySpatialHash[bucket]; index != kEntityIndexNull && chain.size() <= kEntityPoolSize;
-             index = g_aEntities[index].nextInTile)
+             index = EntityNextInTile(index))
             chain.push_back(index);
         return chain;
     }
@@ -553,6 +553,8 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
     struct Seen {
         std::vector<std::vector<uint16_t>> chains; // each tick's chains of the 6 x 6 tiles
         std::vector<int16_t> places;                // the walkers' places at each settle
+        std::vector<uint16_t> saved;                // the last chains as the records hold them for a save
+        std::vector<uint16_t> restored;             // and as a load reads them back
         int visits = 0;
     };
     const auto run = [&](bool planned) {
@@ -584,8 +586,10 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
                 std::vector<uint16_t> chain = Bucket(bucket);
                 std::reverse(chain.begin(), chain.end());
                 g_aEntitySpatialHash[bucket] = chain.empty() ? kEntityIndexNull : chain[0];
+                EntityTileLinksSave();
                 for (size_t i = 0; i < chain.size(); ++i)
-                    g_aEntities[chain[i]].nextInTile = i + 1 < chain.size() ? chain[i + 1] : kEntityIndexNull;
+                    g_aEntities[chain[i]].savedNextInTile = i + 1 < chain.size() ? chain[i + 1] : kEntityIndexNull;
+                EntityTileLinksReload();
             }
             EntityWalkPass(
                 now,
@@ -615,10 +619,29 @@ TEST_F(EntityPoolTest, PlannedStepsIntoOtherSquaresLeaveTheChainsAsStepsDo)
                 }
             }
         }
+        EntityFreeListClear(); // as a save readies the records
+        for (int tx = 0; tx < 6; ++tx)
+            for (int ty = 0; ty < 6; ++ty) {
+                uint16_t index = g_aEntitySpatialHash[EntityBucketOf(T(tx), T(ty))];
+                for (size_t n = 0; index != kEntityIndexNull && n <= kEntityPoolSize; ++n) {
+                    seen.saved.push_back(index);
+                    index = g_aEntities[index].savedNextInTile;
+                }
+                seen.saved.push_back(kEntityIndexNull);
+            }
+        EXPECT_TRUE(EntitySpatialRestore());
+        for (int tx = 0; tx < 6; ++tx)
+            for (int ty = 0; ty < 6; ++ty) {
+                const std::vector<uint16_t> chain = Bucket(EntityBucketOf(T(tx), T(ty)));
+                seen.restored.insert(seen.restored.end(), chain.begin(), chain.end());
+                seen.restored.push_back(kEntityIndexNull);
+            }
         return seen;
     };
     const Seen stepped = run(false);
     const Seen planned = run(true);
+    EXPECT_EQ(planned.saved, stepped.chains.back()) << "the records' links as a save writes them";
+    EXPECT_EQ(planned.restored, stepped.chains.back()) << "the chains a load reads back";
     ASSERT_EQ(planned.chains.size(), stepped.chains.size());
     for (size_t t = 0; t < stepped.chains.size(); ++t)
         ASSERT_EQ(planned.chains[t], stepped.chains[t]) << "tick " << 101 + t;
@@ -779,7 +802,7 @@ TEST_F(EntityPoolTest, SpatialRestoreRebuildsTilesWhoseLinksAreBroken)
             EntityMoveTo(e[i], 40, 40, 0);
         EntityMoveTo(e[3], 100, 40, 0);
         const uint16_t link = c.link < 4 ? e[c.link]->index : c.link;
-        e[c.bad]->nextInTile = link;
+        e[c.bad]->savedNextInTile = link;
         EXPECT_FALSE(EntitySpatialRestore()) << c.what;
         EXPECT_EQ(Bucket(EntityBucketOf(40, 40)), (std::vector<uint16_t>{e[2]->index, e[1]->index, e[0]->index}))
             << c.what;
