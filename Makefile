@@ -41,7 +41,7 @@ PGO_STAMP  :=
 endif
 
 $(PGO_PROFILE)/trained: | deps
-	@echo "profile: the instrumented build $(PGO_BUILD) and its training run (a first one compiles some 250 files)"
+	@echo "profile: the instrumented build $(PGO_BUILD) and its training run (a first one compiles some 500 files)"
 	@grep -q 'QUARNBY_PGO:STRING=generate' $(PGO_BUILD)/CMakeCache.txt 2>/dev/null && [ -f $(PGO_BUILD)/build.ninja ] || \
 	  cmake -S . -B $(PGO_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNBY_PGO=generate \
 	    -DQUARNBY_PGO_DIR=$(PGO_PROFILE) -DQUARNBY_TESTS=OFF -DQUARNBY_PARK_SCRIPTS=title >/dev/null
