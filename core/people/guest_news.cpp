@@ -98,7 +98,7 @@ void GuestLostNews(Entity& e)
 void GuestsWeeklyUpdate()
 {
     // Favourite rides fade a little each week.
-    EntityListForEach(EntityList::Persons, [](Entity& e) {
+    EntityPersonsForEach<2>([](Entity& e) {
         if (IsGuest(e) && e.person.favouriteRideStrength > 0)
             --e.person.favouriteRideStrength;
     });

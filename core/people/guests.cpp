@@ -46,7 +46,7 @@ template <typename Test>
 int CountGuestsInPark(Test test)
 {
     int count = 0;
-    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+    EntityPersonsForEach([&](const Entity& e) {
         if (IsGuest(e) && e.person.outsidePark == 0 && test(e.person))
             ++count;
     });
@@ -438,7 +438,7 @@ void GuestsDailyUpdate()
     if ((g_uParkFlags & kParkFlagNoMoney) != 0)
         return;
     const int32_t worth = g_ParkState.rideValueSum;
-    EntityListForEach(EntityList::Persons, [worth](Entity& e) {
+    EntityPersonsForEach<2>([worth](Entity& e) {
         EntityPerson& p = e.person;
         if (!IsGuest(e) || p.outsidePark != 0 || (p.personFlags & kPersonFlagParkJudged) != 0 || p.paidToEnter <= 0
             || p.timeInPark < kParkJudgedAfterSteps)
@@ -487,7 +487,7 @@ int GuestsCountLost()
 GuestsHappyAndLost GuestsCountHappyAndLost()
 {
     GuestsHappyAndLost counts;
-    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+    EntityPersonsForEach([&](const Entity& e) {
         if (IsGuest(e) && e.person.outsidePark == 0) {
             counts.happy += Happy(e.person);
             counts.lost += Lost(e.person);

@@ -34,7 +34,7 @@ uint8_t UniformColour(uint8_t staffType)
 template <typename Pay>
 void ForEachStaffWage(Pay pay)
 {
-    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+    EntityPersonsForEach([&](const Entity& e) {
         if (IsStaff(e) && e.person.staffType < kStaffTypeCount)
             pay(kStaffMonthlyWages[e.person.staffType]);
     });

@@ -403,7 +403,7 @@ uint16_t StaffCallMechanic(int rideIndex, bool inspect)
     if (!RideDoorTile(static_cast<uint8_t>(rideIndex), &x, &y))
         return kEntityIndexNull;
     CallSearch search;
-    EntityListForEach(EntityList::Persons, [&](Entity& e) {
+    EntityPersonsForEach([&](Entity& e) {
         const EntityPerson& p = e.person;
         if (!IsStaff(e) || p.staffType != kStaffMechanic || p.staffTaskRide != kNoRide || e.x == kEntityLocationNull
             || (p.staffOrders & (inspect ? kOrderInspect : kOrderFix)) == 0 || search.count == CallSearch::kMost)
@@ -490,7 +490,7 @@ uint16_t StaffFindAtPatrolPoint(int32_t staffType, int32_t x, int32_t y)
 {
     uint16_t found[2] = {kEntityIndexNull, kEntityIndexNull}; // covering the point, any
     int best[2] = {0x7FFFFFFF, 0x7FFFFFFF};
-    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+    EntityPersonsForEach([&](const Entity& e) {
         if (!IsStaff(e) || e.person.staffType != staffType || e.x == kEntityLocationNull)
             return;
         const int distance = std::abs(e.x - x) + std::abs(e.y - y);
@@ -511,7 +511,7 @@ uint16_t StaffFindAtPatrolPoint(int32_t staffType, int32_t x, int32_t y)
 uint16_t StaffFindMechanicForRide(int ride)
 {
     uint16_t found = kEntityIndexNull;
-    EntityListForEach(EntityList::Persons, [&](const Entity& e) {
+    EntityPersonsForEach([&](const Entity& e) {
         if (found == kEntityIndexNull && IsStaff(e) && e.person.staffType == kStaffMechanic &&
             e.person.staffTaskRide == ride)
             found = e.index;

@@ -320,6 +320,42 @@ inline void EntityPrefetchRecord(uint16_t slot)
     __builtin_prefetch(&g_aEntityWalk[slot]);
 }
 
+// Calls visit(person) for every entity of the person list, head first, as
+// EntityListForEach does (the same records in the same order, with its
+// bounds), while the first `Lines` lines of a record some places further
+// down the list are fetched: for a walk of the whole crowd, whose records
+// lie far apart once there are more than the caches keep (a smaller
+// crowd's walk fetches nothing ahead). The list is walked by its links; the
+// record ahead is the one holding the order number some above the head's
+// (the numbers follow the list while the pool keeps them), a hint only: a
+// stale number, or one no record holds, fetches a line for nothing.
+constexpr uint16_t kEntityCrowdFetchedAhead = 4096; // persons on the list: a megabyte of records
+template <size_t Lines = 1, typename Visit>
+void EntityPersonsForEach(Visit visit)
+{
+    static_assert(Lines >= 1 && Lines * 64 <= sizeof(Entity));
+    static_assert(kEntityWalkOrders == 65536); // a 16-bit number ahead wraps within the table
+    constexpr uint16_t kAhead = 16;
+    if (EntityListCount(EntityList::Persons) < kEntityCrowdFetchedAhead) {
+        EntityListForEach(EntityList::Persons, visit);
+        return;
+    }
+    uint16_t index = EntityListHead(EntityList::Persons);
+    uint16_t ahead = static_cast<uint16_t>(index < kEntityPoolSize ? g_aEntityWalkOrderOf[index] + kAhead : 0);
+    for (uint32_t steps = 0; steps < kEntityPoolSize; ++steps, ++ahead) {
+        Entity* entity = EntityGet(index);
+        if (entity == nullptr)
+            return;
+        const uint16_t held = g_aEntityWalkOrderSlot[ahead];
+        const uint16_t slot = held < kEntityPoolSize ? held : 0;
+        const char* const record = reinterpret_cast<const char*>(&g_aEntities[slot]);
+        for (size_t line = 0; line < Lines; ++line)
+            __builtin_prefetch(record + line * 64);
+        index = entity->nextInList;
+        visit(*entity);
+    }
+}
+
 // The first marked order number from `order` on, or kEntityWalkOrders when
 // none is; *word and *bits: the mark word it lies in and that word's marks
 // from it on (the found number's the lowest), as the pass walks on by them.

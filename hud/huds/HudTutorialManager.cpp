@@ -107,10 +107,16 @@ void HudTutorialManager::FollowTipScreen()
     HudLayoutManager* layouts = HudLayouts();
     if (!m_bHintShowing || m_iTipScreen == kNoTipScreen || layouts == nullptr)
         return;
-    HudLayout* screen = layouts->FindType(m_iTipScreen);
+    // Any open screen of the kind will do (two ride windows may be open).
+    HudLayout* screen = nullptr;
+    for (int slot = 0; slot < kHudLayoutSlotCount && screen == nullptr; ++slot) {
+        HudLayout* layout = layouts->GetLayout(slot);
+        if (layout != nullptr && layout->GetTypeId() == m_iTipScreen && !layout->IsClosed() && !layout->IsHiding())
+            screen = layout;
+    }
     HudLayout* top = layouts->FindTopWindow();
-    const bool gone = screen == nullptr || screen->IsClosed() || screen->IsHiding();
-    if (gone || (screen->IsWindow() && top != nullptr && top != screen)) {
+    const bool covered = screen != nullptr && screen->IsWindow() && top != nullptr && top->GetTypeId() != m_iTipScreen;
+    if (screen == nullptr || covered) {
         m_iTipScreen = kNoTipScreen;
         layouts->ResetTutorialHints();
     }
@@ -130,12 +136,16 @@ void HudTutorialManager::ShowHint(int hint, int screen)
         tip->PlayAnimIfIdle("TutorialHintInAnim");
     m_bHintShowing = true;
     m_iTipScreen = screen;
+    m_iShownHint = hint;
     g_pGameManager->MarkTutorialHintSeen(hint);
 }
 
-void HudTutorialManager::OnHintClosed()
+void HudTutorialManager::OnHintClosed(int hint)
 {
+    if (m_bHintShowing && hint != m_iShownHint)
+        return;
     m_bHintShowing = false;
+    m_iShownHint = -1;
     m_iTipScreen = kNoTipScreen;
     m_fTimer = 0.0f;
     m_fRequestTimer = 0.0f;
@@ -168,7 +178,7 @@ void HudTutorialManager::OnGUIEvent(GUIObject* object, int eventType)
 void HudTutorialManager::TriggerHint16()
 {
     if (m_iHintTarget == 2)
-        ShowHint(16);
+        ShowHint(16, kLayoutInfoRide);
 }
 
 bool HudTutorialManager::IsBlocked() const

@@ -23,12 +23,16 @@ public:
     // whole); such a tip goes when its screen closes or another window comes
     // over it, so that it never tells of a screen no longer in front.
     void ShowHint(int hint, int screen = kNoTipScreen);
-    void OnHintClosed();
+    // A tip has gone. A tip that the next one sent out tells of it too, an
+    // update later, when the next one already shows: only the close of the
+    // tip showing counts.
+    void OnHintClosed(int hint);
     void OnLayoutOpened(int type);
     void OnGUIEvent(GUIObject* object, int eventType) override;
     void SetHintTarget(int target) { m_iHintTarget = target; }
     // The ride window, once it has settled over a ride whose stations are
-    // complete: tip 16 while the ride construction's last kind was 2.
+    // complete: tip 16 while the ride construction's last kind was 2. The
+    // tip tells of the ride window and goes with it.
     void TriggerHint16();
     // The core's request: only tip 10, after ten seconds of asking.
     void RequestHint(int hint);
@@ -47,6 +51,7 @@ private:
     float m_fRequestTimer = 0.0f;
     int32_t m_iHintTarget = -1;
     int32_t m_iTipScreen = kNoTipScreen;   // the screen the tip showing speaks of
+    int32_t m_iShownHint = -1;             // the tip showing
 };
 
 extern HudTutorialManager* g_pHudTutorialManager;

@@ -22,8 +22,8 @@
 namespace {
 constexpr int kLayer = 18;
 // The tip is as tall as its text needs, from its icon over its check box to 72
-// units: the text hangs 8 units under the top, and the check box's row takes
-// the lowest 28.
+// units (more only on a narrow screen, below): the
+// text hangs 8 units under the top, and the check box's row takes the lowest 28.
 constexpr float kMostHeight = 72.0f;
 constexpr float kLeastHeight = 54.0f;
 constexpr float kTextFromTop = 8.0f;
@@ -35,6 +35,14 @@ constexpr float kAboveBottomBars = 40.0f;
 // The tip leaves this much of the screen's width free beside it, from the
 // start as after a resize, so that it covers no more of the park than it needs.
 constexpr float kScreenInset = 212.0f;
+// On a narrow screen (a tall window) that would leave a strip too thin to
+// read: the tip keeps this width, or the screen's less a margin each side
+// when even that is wider, and its text takes more lines.
+constexpr float kLeastWidth = 200.0f;
+constexpr float kScreenMargin = 4.0f;
+// Between the tip's top and the top bar when its text needs more than the
+// usual height.
+constexpr float kBelowTopBar = 4.0f;
 // Between the tip and a window it moves aside for.
 constexpr float kClearOfWindows = 4.0f;
 // A window that reaches no further into the tip's band than its frame's
@@ -45,6 +53,12 @@ constexpr int kMostButtons = 96;
 constexpr ScreenRgba kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 // The tips whose text tells of the pointer in the pointer interface.
 constexpr int kPointerTips[] = {1, 20, 23, 25, 26};
+
+float TipWidth()
+{
+    const float screen = ScreenSizeUnits().x;
+    return std::max(screen - kScreenInset, std::min(kLeastWidth, screen - 2.0f * kScreenMargin));
+}
 } // namespace
 
 LoTutorialHint::LoTutorialHint(int hint) : m_iHint(hint)
@@ -68,7 +82,7 @@ void LoTutorialHint::Build()
     style.SetFrameImage(11);
     style.SetFrameColor(1.0f, 0.8f, 0.0f, 1.0f);
     style.SetFrameCornerSize(8.0f, 8.0f);
-    const float width = ScreenSizeUnits().x - kScreenInset;
+    const float width = TipWidth();
     // The tip's animations move it about the middle of its parent: a clear
     // holder of its size stands where it belongs.
     m_pHolder = SpawnScreenView(kLayer, nullptr, kAnchorHorzCenter, kAnchorBottom, 0.0f,
@@ -142,7 +156,7 @@ bool LoTutorialHint::Update(float dt)
         m_bClosing = false;
         m_fTimer = 0.0f;
         if (g_pHudTutorialManager != nullptr)
-            g_pHudTutorialManager->OnHintClosed();
+            g_pHudTutorialManager->OnHintClosed(m_iHint);
     }
     if (!IsHiding()) {
         m_fTimer += dt;
@@ -195,7 +209,7 @@ void LoTutorialHint::RefreshState()
 
 void LoTutorialHint::OnScreenResized()
 {
-    const float width = ScreenSizeUnits().x - kScreenInset;
+    const float width = TipWidth();
     if (m_pText != nullptr)
         m_pText->SetMaxWidth(width - 48.0f, true);
     FitHeightToText(width);
@@ -204,12 +218,19 @@ void LoTutorialHint::OnScreenResized()
 
 // The bottom stays above the bars, so the check box keeps its place. The
 // text is measured again on each update, as its lines are only known once it
-// stands on the screen, and the tip changes only when its height does.
+// stands on the screen, and the tip changes only when its height does. On
+// a narrow screen, where the tip keeps its least width, a text of more lines
+// than the usual height holds makes it taller, up to the top bar.
 void LoTutorialHint::FitHeightToText(float width)
 {
     float height = kMostHeight;
-    if (m_pText != nullptr)
-        height = std::clamp(kTextFromTop + HudMeasureText(m_pText).y + kCheckBoxRow, kLeastHeight, kMostHeight);
+    if (m_pText != nullptr) {
+        const Vector2 screen = ScreenSizeUnits();
+        const bool narrow = width > screen.x - kScreenInset + 0.01f;
+        const float most = narrow ? std::max(kMostHeight, screen.y - kHudTopBarHeight - kBelowTopBar - kAboveBottomBars)
+                                  : kMostHeight;
+        height = std::clamp(kTextFromTop + HudMeasureText(m_pText).y + kCheckBoxRow, kLeastHeight, most);
+    }
     if (std::fabs(height - m_fHeight) < 0.01f && std::fabs(width - m_fWidth) < 0.01f)
         return;
     m_fHeight = height;

@@ -22,6 +22,7 @@
 #include "ride_info_fake.h"
 #include "../gui/fake_game_facade.h"
 #include "screens/info/LoInfoRide.h"
+#include "screens/controls/LoTutorialHint.h"
 #include "screens/info/RideInfoTables.h"
 
 namespace {
@@ -1011,6 +1012,44 @@ TEST_F(RideInfoTest, TipSixteenFollowsARideOfTheSecondKind)
         window->CloseNow();
         Frame();
     }
+}
+
+// Tip 16 tells of the ride window that showed it: it goes when the window
+// closes, and the timed chain's next tip (9) comes in its time after it. In
+// play the construction's tip is still up when the window opens: tip 16
+// sends it out, and its close, told an update later, is not tip 16's.
+TEST_F(RideInfoTest, TipSixteenGoesWithItsRideWindow)
+{
+    HudTutorialManager tips;
+    for (int seen = 0; seen <= 4; ++seen)
+        ride->MarkTutorialHintSeen(seen);
+    tips.SetHintTarget(2);
+    tips.ShowHint(15);
+    Frame(0.1f);
+    ThingRecord thing;
+    thing.code = MakeThingRef(kThingRide, 3);
+    HudLayout* window = layouts().CreateInfoWindowById(kLayoutInfoRide, &thing, false);
+    ASSERT_NE(window, nullptr);
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frame(0.1f);
+            tips.Update(0.1f);
+        }
+    };
+    step(3);
+    ASSERT_TRUE(ride->IsTutorialHintSeen(16));
+    step(10);
+    ASSERT_EQ(OpenCount(kLayoutTutorialHint), 1) << "the tip stays while its window is open";
+    EXPECT_EQ(static_cast<LoTutorialHint*>(layouts().FindType(kLayoutTutorialHint))->GetHint(), 16);
+    EXPECT_TRUE(tips.IsHintShowing());
+    window->CloseNow();
+    step(30);
+    EXPECT_EQ(OpenCount(kLayoutTutorialHint), 0) << "the tip went with its window";
+    EXPECT_FALSE(tips.IsHintShowing());
+    step(100);
+    ASSERT_EQ(OpenCount(kLayoutTutorialHint), 1);
+    auto* tip = static_cast<LoTutorialHint*>(layouts().FindType(kLayoutTutorialHint));
+    EXPECT_EQ(tip->GetHint(), 9);
 }
 
 } // namespace

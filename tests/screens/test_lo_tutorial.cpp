@@ -285,6 +285,55 @@ TEST_F(TutorialTest, ATipIsAsTallAsItsTextNeeds)
     EXPECT_GE(shorter, 1);
 }
 
+// A narrow screen (a tall window) leaves the tip no strip to read in: it
+// keeps a readable width, its text takes more lines inside it, and it stays
+// whole between the bottom bars and the top bar, whether it was shown there
+// or the screen narrowed under it.
+TEST_F(TutorialTest, OnANarrowScreenATipKeepsAReadableWidthBelowTheTopBar)
+{
+    SeenAlready({0, 1, 2, 3, 4});
+    const float s = engine->GetGUIScale();
+    auto resize = [&](int width, int height) {
+        engine->GetConfig()->iScreenWidth = width;
+        engine->GetConfig()->iScreenHeight = height;
+        hud->OnResize(width, height);
+    };
+    for (bool resizedUnder : {false, true}) {
+        SCOPED_TRACE(resizedUnder);
+        resize(480, 320);
+        Frame();
+        if (!resizedUnder)
+            resize(224, 320);
+        facade->seen[10] = false;
+        g_pHudTutorialManager->ShowHint(10);   // the longest text
+        LoTutorialHint* tip = Tip();
+        ASSERT_NE(tip, nullptr);
+        if (resizedUnder)
+            resize(224, 320);
+        Frames(60, 0.05f);   // its animation has run
+        const float screenWidth = static_cast<float>(engine->GetConfig()->iScreenWidth) / s;
+        const float screenHeight = static_cast<float>(engine->GetConfig()->iScreenHeight) / s;
+        Vector2 frame[2];
+        Vector2 text[2];
+        tip->GetFrame()->GetBounds(frame[0], frame[1], false);
+        tip->GetText()->GetBounds(text[0], text[1], true);
+        EXPECT_GE((frame[1].x - frame[0].x) / s, 200.0f);
+        EXPECT_GE(frame[0].x / s, 0.0f);
+        EXPECT_LE(frame[1].x / s, screenWidth);
+        EXPECT_NEAR(frame[0].y / s, 40.0f, 0.5f);
+        EXPECT_LE(frame[1].y / s, screenHeight - 32.0f);
+        // The text's lines inside the frame, above the check box.
+        EXPECT_GE(text[0].x, frame[0].x);
+        EXPECT_LE(text[1].x, frame[1].x);
+        EXPECT_LE(text[1].y, frame[1].y);
+        Vector2 toggle[2];
+        tip->GetToggle()->GetBounds(toggle[0], toggle[1], true);
+        EXPECT_GE(text[0].y, toggle[1].y);
+        tip->CloseNow();
+        Frame();
+    }
+}
+
 TEST_F(TutorialTest, ATipTriggeredDirectlyWhileTheGameIsPausedWaitsForPlay)
 {
     facade->SetGamePaused(true);

@@ -145,6 +145,81 @@ TEST_F(EntityPoolTest, MoveToListPutsTheEntityAtTheHead)
     EXPECT_EQ(ListOrder(EntityList::Litter), (std::vector<uint16_t>{c->index, b->index}));
 }
 
+// The walk of a whole crowd that fetches ahead visits what the plain walk
+// of the list visits, in its order: with the order numbers following the
+// list, after removals and moves, with the list relinked behind the pool's
+// back (the numbers stale), with garbage numbers, and on a damaged list
+// that comes round to a record again (both stop at the pool's bound).
+TEST_F(EntityPoolTest, TheCrowdsWalkThatFetchesAheadVisitsAsTheListsWalk)
+{
+    const auto plain = [] {
+        std::vector<uint16_t> seen;
+        EntityListForEach(EntityList::Persons, [&](const Entity& e) { seen.push_back(e.index); });
+        return seen;
+    };
+    const auto ahead = [] {
+        std::vector<uint16_t> seen;
+        EntityPersonsForEach<2>([&](const Entity& e) { seen.push_back(e.index); });
+        return seen;
+    };
+    std::vector<Entity*> persons; // a crowd whose walk fetches ahead
+    for (int i = 0; i < kEntityCrowdFetchedAhead + 50; ++i)
+        persons.push_back(Make(EntityType::Person, EntityList::Persons));
+    const auto pass = [] { EntityWalkPass(7, [](Entity&) {}, [](Entity&) {}); };
+    pass(); // the numbers dealt
+    struct Case {
+        const char* what;
+        void (*change)(std::vector<Entity*>&);
+    };
+    const Case cases[] = {
+        {"as dealt", [](std::vector<Entity*>&) {}},
+        {"after removals and moves",
+         [](std::vector<Entity*>& p) {
+             for (size_t i = 3; i < 100; i += 7)
+                 EntityRemove(p[i]);
+             EntityMoveToList(p[11], EntityList::Litter);
+             EntityMoveToList(p[11], EntityList::Persons);
+             Make(EntityType::Person, EntityList::Persons);
+         }},
+        {"relinked behind the pool's back",
+         [](std::vector<Entity*>& p) {
+             // The second and the fourth record of the list swap places.
+             uint16_t order[6];
+             uint16_t index = EntityListHead(EntityList::Persons);
+             for (uint16_t& at : order) {
+                 at = index;
+                 index = g_aEntities[index].nextInList;
+             }
+             g_aEntities[order[0]].nextInList = order[3];
+             g_aEntities[order[3]].nextInList = order[2];
+             g_aEntities[order[2]].nextInList = order[1];
+             g_aEntities[order[1]].nextInList = order[4];
+             (void)p;
+         }},
+        {"garbage numbers",
+         [](std::vector<Entity*>&) {
+             for (size_t slot = 0; slot < kEntityPoolSize; slot += 3)
+                 g_aEntityWalkOrderOf[slot] = static_cast<uint16_t>(slot * 40503u);
+             for (size_t order = 0; order < kEntityWalkOrders; order += 5)
+                 g_aEntityWalkOrderSlot[order] = static_cast<uint16_t>(order * 2654435761u);
+         }},
+        {"a list that comes round again",
+         [](std::vector<Entity*>&) {
+             uint16_t index = EntityListHead(EntityList::Persons);
+             for (int i = 0; i < 20; ++i)
+                 index = g_aEntities[index].nextInList;
+             g_aEntities[index].nextInList = EntityListHead(EntityList::Persons);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.change(persons);
+        const std::vector<uint16_t> expected = plain();
+        ASSERT_GE(EntityListCount(EntityList::Persons), kEntityCrowdFetchedAhead) << c.what;
+        EXPECT_EQ(ahead(), expected) << c.what;
+        EXPECT_GE(expected.size(), 20u) << c.what;
+    }
+}
+
 TEST(EntityBucketTest, KeyIsTheTransposedTileOrTheOffMapBucket)
 {
     struct Case {
