@@ -6,18 +6,64 @@ ARGS       ?=
 # Release: -O2 without debug information; RelWithDebInfo adds it (-g).
 BUILD_TYPE ?= Release
 
-.PHONY: all deps configure build game run test test-asan test-tsan fuzz bench bench-smoke clean
+.PHONY: all deps configure build game run test test-asan test-tsan fuzz bench bench-smoke profile clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-# Configures when the build folder is new or was configured for another BUILD_TYPE.
-configure: | deps
-	@grep -qx 'CMAKE_BUILD_TYPE:STRING=$(BUILD_TYPE)' $(BUILD)/CMakeCache.txt 2>/dev/null && [ -f $(BUILD)/build.ninja ] || \
-	  { echo "configure: the build folder $(BUILD); a first build compiles some 370 files (several minutes on two cores)"; \
-	    cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null; }
+# Profile-guided optimisation (PGO=0 builds without): the build folder's
+# simulation and drawing libraries (cmake/profile_guided.cmake) compile with
+# a profile of a training run that stands for play (scripts/pgo-train). The
+# first build makes it: an instrumented build of what the training needs in a
+# folder of its own, $(PGO_BUILD), the training run, whose profile stays in
+# $(PGO_PROFILE); then the real build compiles with it. The profile is kept
+# across edits and made anew only by "make profile" (or when its folder is
+# gone): a source edited since compiles with it all the same, as correct,
+# only the functions that changed lose their gain (remaking the profile
+# compiles both libraries twice, too slow for every edit). A new profile
+# compiles the two libraries anew in the build folder.
+PGO         ?= 1
+PGO_BUILD   ?= build-pgo
+PGO_PROFILE := $(abspath $(PGO_BUILD))/profile
+PGO_LIBS    := core draw
+
+# What the build folder's cache holds when it is configured as PGO asks.
+ifeq ($(PGO),1)
+PGO_CONFIG := -DQUARNBY_PGO=use -DQUARNBY_PGO_DIR=$(PGO_PROFILE)
+PGO_CACHED := QUARNBY_PGO_DIR:PATH=$(PGO_PROFILE) QUARNBY_PGO_IN_USE:INTERNAL=ON
+PGO_STAMP  := $(PGO_PROFILE)/trained
+else
+PGO_CONFIG := -DQUARNBY_PGO=
+PGO_CACHED := QUARNBY_PGO_IN_USE:INTERNAL=OFF
+PGO_STAMP  :=
+endif
+
+$(PGO_PROFILE)/trained: | deps
+	@echo "profile: the instrumented build $(PGO_BUILD) and its training run (a first one compiles some 500 files)"
+	@grep -q 'QUARNBY_PGO:STRING=generate' $(PGO_BUILD)/CMakeCache.txt 2>/dev/null && [ -f $(PGO_BUILD)/build.ninja ] || \
+	  cmake -S . -B $(PGO_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARNBY_PGO=generate \
+	    -DQUARNBY_PGO_DIR=$(PGO_PROFILE) -DQUARNBY_TESTS=OFF -DQUARNBY_PARK_SCRIPTS=title >/dev/null
+	@cmake --build $(PGO_BUILD) -j $(JOBS) --target bench_park
+	@scripts/pgo-train $(PGO_BUILD) $(PGO_PROFILE)
+
+# Makes the profile anew (then the next build compiles its libraries anew).
+profile:
+	@rm -f $(PGO_PROFILE)/trained
+	@$(MAKE) --no-print-directory $(PGO_PROFILE)/trained
+
+# Configures when the build folder is new or was configured for another
+# BUILD_TYPE or PGO; says when sources of the profiled libraries changed since
+# the profile was made.
+configure: $(PGO_STAMP) | deps
+	@( for line in 'CMAKE_BUILD_TYPE:STRING=$(BUILD_TYPE)' $(PGO_CACHED); do \
+	  grep -qx "$$line" $(BUILD)/CMakeCache.txt 2>/dev/null || exit 1; done ) && [ -f $(BUILD)/build.ninja ] || \
+	  { [ -f $(BUILD)/build.ninja ] || echo "configure: the build folder $(BUILD); a first build compiles some 370 files (several minutes on two cores)"; \
+	    cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(PGO_CONFIG) >/dev/null; }
+	@if [ -n "$(PGO_STAMP)" ]; then \
+	  n=$$(find $(PGO_LIBS) -newer $(PGO_STAMP) \( -name '*.cpp' -o -name '*.h' \) | wc -l); \
+	  [ "$$n" -eq 0 ] || echo "profile: $$n files of $(PGO_LIBS) are newer than the profile (they compile with it all the same; make profile makes it anew)"; fi
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -115,4 +161,4 @@ bench-smoke: build
 	done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(PGO_BUILD)
