@@ -640,6 +640,7 @@ void GuestJoinQueue(Entity& e, uint8_t rideIndex, int station)
     p.queueTime = 0;
     RideRecord& ride = g_ParkState.park.rides[rideIndex];
     ++ride.stationQueueLengths[p.currentStation];
+    GuestLineMark(e);
 }
 
 namespace {
@@ -907,6 +908,8 @@ void WaitOn(Entity& e)
         WalkToSeatTick(e);
         return;
     }
+    // Waiting, it stands where it stood: its square is marked for the tick.
+    GuestLineMark(e);
     if (!GuestRideStillOpen(p.currentRide)) {
         GiveUpBrokenDown(e);
         return;
@@ -997,6 +1000,7 @@ void GuestArriveAtRide(Entity& e, const MapElement& entrance)
     p.currentStation = static_cast<uint8_t>(station);
     p.stateTimer = kSeatPatience;
     p.rideVehicle = kEntityIndexNull;
+    GuestLineMark(e);
 }
 
 uint16_t GuestRideDuration(int rideIndex)

@@ -264,6 +264,76 @@ void EnterPark(Entity& e)
     ++g_ParkState.guestsInPark;
 }
 
+// ---- Where the guests in line stand ------------------------------------------------------
+
+// Per square (a spatial bucket) the last two guests in line that marked it,
+// the latest first, each with the tick of its mark. The latest mark of every
+// guest but one lies among the two, so a square that holds a guest in line
+// other than self holds a recent mark of someone other than self.
+struct LineMarks {
+    uint32_t tick[2];
+    uint16_t person[2];
+};
+LineMarks s_aLineMarks[kEntitySpatialBuckets];
+uint32_t s_uLinePassTick = 0;      // the tick of the pass under way, or of the last
+bool s_bLinePass = false;          // within a pass
+bool s_bLineTrusted = false;       // the marks of this pass and the last one hold every guest in line
+bool s_bLinePassBefore = false;    // a pass ran since the persons were last replaced
+uint16_t s_uLineListHead = kEntityIndexNull; // the person list as the last pass left it
+uint16_t s_uLineListCount = 0;
+
+} // namespace
+
+void GuestLinesPassBegin(uint32_t now)
+{
+    // Persons put on the list or taken off it between two passes (arrivals,
+    // a crash's riders) or a load in between change the list's head or
+    // count: marks made before are not trusted then, nor after a gap.
+    s_bLineTrusted = s_bLinePassBefore && now == s_uLinePassTick + 1
+        && EntityListHead(EntityList::Persons) == s_uLineListHead && EntityListCount(EntityList::Persons) == s_uLineListCount;
+    s_uLinePassTick = now;
+    s_bLinePass = true;
+}
+
+void GuestLinesPassEnd()
+{
+    s_bLinePass = false;
+    s_bLinePassBefore = true;
+    s_uLineListHead = EntityListHead(EntityList::Persons);
+    s_uLineListCount = EntityListCount(EntityList::Persons);
+}
+
+void GuestLinesForget()
+{
+    s_bLinePassBefore = false;
+    s_bLineTrusted = false;
+}
+
+void GuestLineMark(const Entity& e)
+{
+    if (!IsGuest(e) || !GuestInLine(e.person))
+        return;
+    LineMarks& marks = s_aLineMarks[EntityBucketOf(e.x, e.y)];
+    const uint32_t tick = g_uScenarioTicks;
+    if (marks.person[0] != e.index) {
+        marks.person[1] = marks.person[0];
+        marks.tick[1] = marks.tick[0];
+        marks.person[0] = e.index;
+    }
+    marks.tick[0] = tick;
+}
+
+bool GuestLineMayHoldOther(int32_t x, int32_t y, uint16_t self)
+{
+    if (!s_bLinePass || !s_bLineTrusted)
+        return true;
+    const LineMarks& marks = s_aLineMarks[EntityBucketOf(x, y)];
+    const uint32_t now = s_uLinePassTick;
+    return (now - marks.tick[0] <= 1 && marks.person[0] != self) || (now - marks.tick[1] <= 1 && marks.person[1] != self);
+}
+
+namespace {
+
 // Whether the line of the ride's queue fills the mouth the guest, at the
 // centre of the tile before it and headed onto it, is about to step
 // through: a guest in line stands within a gap of the edge between the two
@@ -286,7 +356,9 @@ bool QueueMouthFull(const Entity& e, uint8_t ride)
     const auto onTheWayIn = [&](const Entity& other) {
         return inLine(other) && (other.x & ~31) == fromX && (other.y & ~31) == fromY;
     };
-    return EntityTileAny(p.tileX, p.tileY, atMouth) || EntityTileAny(e.x, e.y, onTheWayIn);
+    // The guest walks, it is in no line: a square that no guest in line marked holds none.
+    return (GuestLineMayHoldOther(p.tileX, p.tileY, e.index) && EntityTileAny(p.tileX, p.tileY, atMouth))
+        || (GuestLineMayHoldOther(e.x, e.y, e.index) && EntityTileAny(e.x, e.y, onTheWayIn));
 }
 
 // The next tile: toward the goal of the state, through the state's filter.
@@ -499,7 +571,9 @@ bool QueueBlocked(const Entity& e)
         hint = other.index;
         return true;
     };
-    return EntityTileAny(e.x, e.y, remember) || (offStoredTile && EntityTileAny(p.tileX, p.tileY, remember));
+    // Only a guest in line blocks: a square that none but this one marked holds none.
+    return (GuestLineMayHoldOther(e.x, e.y, e.index) && EntityTileAny(e.x, e.y, remember))
+        || (offStoredTile && GuestLineMayHoldOther(p.tileX, p.tileY, e.index) && EntityTileAny(p.tileX, p.tileY, remember));
 }
 
 } // namespace
@@ -527,7 +601,7 @@ namespace {
 // A queuing guest steps on unless the guest ahead is too close. Held back on
 // its way onto the entrance, it is there: it waits for a seat where it
 // stands, in the line of those waiting, and walks to its car from there.
-[[gnu::noinline]] void QueueStep(Entity& e)
+void QueueStep(Entity& e)
 {
     if (GuestOutOfPatience(e.person)) {
         GiveUpQueue(e);
@@ -541,6 +615,14 @@ namespace {
     }
     if (PersonStep(e))
         AtTileCentre(e);
+}
+
+// The step, then the mark of the square the guest stands in when it is
+// still in line.
+[[gnu::noinline]] void QueueStepThenMark(Entity& e)
+{
+    QueueStep(e);
+    GuestLineMark(e);
 }
 
 // The guest's state's part of its tick. Every call in it is its last deed,
@@ -564,7 +646,7 @@ namespace {
         WalkOn(e, PersonCurrentElement(e));
         return;
     case kStateQueuing:
-        QueueStep(e);
+        QueueStepThenMark(e);
         return;
     case kStateEnteringPark:
     case kStateLeavingPark:

@@ -330,7 +330,9 @@ void PersonsUpdate()
     GuestRidesPrepare();
     VehicleSeatSearchesBegin();
     const uint32_t now = g_uScenarioTicks;
+    GuestLinesPassBegin(now);
     EntityWalkPass(now, [now](Entity& e, bool atEvent) { PersonTick(e, now, atEvent); }, GuestWalkCheckStep);
+    GuestLinesPassEnd();
     VehicleSeatSearchesEnd();
 }
 

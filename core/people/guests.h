@@ -111,6 +111,9 @@ void PeepReleaseAtTile(int32_t x, int32_t y, int32_t z); // persons standing sti
 void PeepUpdateActionSprite(Entity* person);
 void PeepRideCountLeave(Entity* person);
 void PersonQueueRemove(Entity* person);
+// The persons were replaced (a load, the start of play): the guests' marks
+// of where they stand in line are not trusted until a pass has made them anew.
+void GuestLinesForget();
 void PersonSetAction(Entity* person, uint8_t action);
 // From (x, y) at base height z toward direction: 0 when the walkable
 // elements lead to the map edge; result gets flags, with 0x40 when blocked.

@@ -591,6 +591,25 @@ inline bool GuestRideGoalTile(uint8_t rideIndex, int32_t* x, int32_t* y)
     return true;
 }
 void GuestJoinQueue(Entity& e, uint8_t ride, int station);
+// A guest in line: queuing, or waiting at the entrance for a seat.
+inline bool GuestInLine(const EntityPerson& p)
+{
+    return p.state == kStateQueuing || (p.state == kStateEnteringRide && p.subState == kSubWaitForSeat);
+}
+// Where the guests in line stand (guest_states.cpp). A guest in line waits
+// on the one ahead; most ticks the search for it walks a tile's entities,
+// on the path beside a queue's mouth a crowd of walkers. Each guest in line
+// marks its square at the end of its turn (and wherever it is set in line
+// or set down in line), with the tick: within the persons' pass of tick t,
+// when the pass of t - 1 ran and nothing replaced the persons since, every
+// guest in line stands in a square marked in t - 1 or t, so a square with
+// no such mark but the asker's own holds no one to wait on and need not be
+// walked. Outside a pass, or after a gap, every square may.
+void GuestLinesPassBegin(uint32_t now);
+void GuestLinesPassEnd();
+void GuestLineMark(const Entity& e); // a guest in line marks the square it stands in; others do nothing
+// Whether a guest in line other than `self` may stand in the square of (x, y).
+bool GuestLineMayHoldOther(int32_t x, int32_t y, uint16_t self);
 void GuestArriveAtRide(Entity& e, const MapElement& entrance);
 void GuestRideTick(Entity& e);        // states 3, 4 and 7
 bool GuestTryStallsAround(Entity& e);

@@ -167,6 +167,7 @@ void PersonPickUpCancel()
             p.state = s_Carry.state;
             EntityMoveTo(e, s_Carry.x, s_Carry.y, s_Carry.z);
             EntityInvalidate(*e);
+            GuestLineMark(*e); // back in line where it stood
         } else {
             PersonPutBack(*e);
         }

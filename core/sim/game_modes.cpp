@@ -70,6 +70,7 @@ void StartOfPlay()
 {
     StaffStartOfPlay();
     RideQueueCountsRebuild();
+    GuestLinesForget();
     g_DrawSeam.applyWaterPalette();
     PlayCountersReset();
     ViewFlagsClear();

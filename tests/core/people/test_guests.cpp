@@ -1650,6 +1650,147 @@ TEST_F(PeopleTest, AGuestAheadThatLeftTheTilesLookedAtNoLongerHoldsTheLineBack)
     EXPECT_EQ(behind->person.state, kStateQueuing);
 }
 
+// Within the persons' pass a square holds a guest in line (other than the
+// one asking) only where one marked it in this tick or the last, and only
+// when the last pass ran the tick before with the same persons; outside a
+// pass, after a gap, a change of the person list or a forgetting, every
+// square may hold one.
+TEST_F(PeopleTest, ASquareHoldsAGuestInLineOnlyWhereOneMarkedItLately)
+{
+    BuildPark();
+    Entity* a = WalkingGuestAt(20, 12, 3, 0);
+    Entity* b = WalkingGuestAt(20, 12, 3, 0);
+    Entity* c = WalkingGuestAt(20, 12, 3, 0);
+    ASSERT_NE(c, nullptr);
+    const int32_t sx = T(20) + 16;
+    const int32_t sy = T(12) + 16;
+    const int32_t elsewhere = T(30) + 16;
+    uint32_t tick = 1000;
+    const auto pass = [&tick](uint32_t skip = 0) {
+        GuestLinesPassEnd();
+        tick += 1 + skip;
+        g_uScenarioTicks = tick;
+        GuestLinesPassBegin(tick);
+    };
+    g_uScenarioTicks = tick;
+    GuestLinesPassBegin(tick);
+    pass();
+    GuestLineMark(*a);
+    EXPECT_FALSE(GuestLineMayHoldOther(sx, sy, b->index)) << "a guest walking marks nothing";
+    GuestJoinQueue(*a, 0, 0);
+    const struct {
+        int32_t x;
+        uint16_t self;
+        bool holds;
+        const char* what;
+    } marked[] = {
+        {sx, a->index, false, "its own mark only"},
+        {sx, b->index, true, "another's mark"},
+        {elsewhere, b->index, false, "no mark"},
+    };
+    for (const auto& m : marked)
+        EXPECT_EQ(GuestLineMayHoldOther(m.x, sy, m.self), m.holds) << m.what;
+    pass();
+    EXPECT_TRUE(GuestLineMayHoldOther(sx, sy, b->index)) << "a mark of the tick before";
+    pass();
+    EXPECT_FALSE(GuestLineMayHoldOther(sx, sy, b->index)) << "a mark two ticks old";
+
+    // The latest mark of all but the last marker is kept.
+    GuestJoinQueue(*b, 0, 0);
+    GuestLineMark(*a);
+    GuestJoinQueue(*c, 0, 0);
+    for (const Entity* self : {a, b, c})
+        EXPECT_TRUE(GuestLineMayHoldOther(sx, sy, self->index)) << "guest " << self->index;
+
+    const struct {
+        int skip;
+        bool forget;
+        bool newGuest;
+        const char* what;
+    } untrusted[] = {
+        {1, false, false, "a tick passed over"},
+        {0, true, false, "the persons forgotten"},
+        {0, false, true, "a guest came between the passes"},
+    };
+    for (const auto& u : untrusted) {
+        pass();
+        pass();
+        pass();
+        ASSERT_FALSE(GuestLineMayHoldOther(elsewhere, sy, a->index)) << u.what << ": trusted before";
+        GuestLinesPassEnd();
+        if (u.forget)
+            GuestLinesForget();
+        if (u.newGuest) {
+            ASSERT_NE(WalkingGuestAt(30, 12, 3), nullptr);
+        }
+        EXPECT_TRUE(GuestLineMayHoldOther(elsewhere, sy, a->index)) << u.what << ": outside a pass";
+        tick += 1 + u.skip;
+        g_uScenarioTicks = tick;
+        GuestLinesPassBegin(tick);
+        EXPECT_TRUE(GuestLineMayHoldOther(elsewhere, sy, a->index)) << u.what;
+    }
+    GuestLinesPassEnd();
+    GuestLinesForget();
+}
+
+// The guest behind runs first in a tick. The one ahead on its square, set
+// in line between two ticks, marked the square only in the tick before; it
+// holds the guest behind back all the same (the one that held it back the
+// tick before has left the line).
+TEST_F(PeopleTest, AGuestInLineWaitsOnOneAheadThatMarkedItsSquareTheTickBefore)
+{
+    BuildPark();
+    GuestLinesForget();
+    Entity* ahead = GuestCreateAt(T(21) + 5, T(12) + 16, kBase * 8);
+    Entity* behind = GuestCreateAt(T(21) + 8, T(12) + 16, kBase * 8);
+    Entity* before = GuestCreateAt(T(21) + 6, T(12) + 16, kBase * 8);
+    ASSERT_NE(ahead, nullptr);
+    ASSERT_NE(behind, nullptr);
+    ASSERT_NE(before, nullptr);
+    for (Entity* guest : {ahead, behind, before}) {
+        guest->person.outsidePark = 0;
+        guest->person.destinationX = static_cast<int16_t>(T(21) + 1);
+    }
+    ahead->person.state = kStateBuying; // in no line yet
+    ahead->person.stateTimer = 100;
+    GuestJoinQueue(*behind, 0, 0);
+    GuestJoinQueue(*before, 0, 0);
+    Tick(0);
+    ASSERT_EQ(behind->x, T(21) + 8) << "held back by the guest two units ahead";
+    before->person.state = kStateBuying; // out of the line
+    before->person.stateTimer = 100;
+    GuestJoinQueue(*ahead, 0, 0);
+    Tick(0);
+    EXPECT_EQ(ahead->x, T(21) + 4);
+    EXPECT_EQ(behind->x, T(21) + 8) << "held back by the guest three units ahead";
+}
+
+// The marks spare walks, not answers: a crowd that lines up from the path,
+// fills the line to its mouth and turns away runs as it does when every
+// pass walks every square.
+TEST_F(PeopleTest, ACrowdAtALineRunsTheSameWhereTheMarksSpareTheWalks)
+{
+    BuildPark();
+    g_ParkState.park.rides[0].type = kOccupantRideType;
+    for (int i = 0; i < 24; ++i)
+        ASSERT_NE(WalkingGuestAt(20, 14 - i % 5, 3, 0), nullptr);
+    const std::vector<uint8_t> start = TakeBlock();
+    int inLine = 0;
+    for (int t = 0; t < 2500; ++t) {
+        Tick(0);
+        EntityListForEach(EntityList::Persons, [&inLine](const Entity& e) { inLine += IsGuest(e) && GuestInLine(e.person); });
+    }
+    EXPECT_GT(inLine, 2500 * 2) << "guest-ticks in line";
+    const std::vector<uint8_t> marked = TakeBlock();
+    PutBlock(start);
+    for (int t = 0; t < 2500; ++t) {
+        GuestLinesForget();
+        Tick(0);
+    }
+    MapElementsCompact();
+    EXPECT_EQ(FirstDifference(marked), marked.size());
+}
+
 // ---- Trails -------------------------------------------------------------------------------
 
 TEST_F(GuestStateTest, TrailsRecordStepsAndClear)
