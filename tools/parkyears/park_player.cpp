@@ -745,11 +745,14 @@ void ParkPlayer::MonthlyRound()
     Hire(kStaffMechanic, 1 + rides / kRidesPerMechanic);
 }
 
-void ParkPlayer::PlayMonth()
+void ParkPlayer::PlayMonth(const std::function<void()>& afterFrame)
 {
     const uint16_t month = g_GameDate.monthCounter;
-    for (int frame = 0; frame < 2 * kFramesPerMonth && g_GameDate.monthCounter == month; ++frame)
+    for (int frame = 0; frame < 2 * kFramesPerMonth && g_GameDate.monthCounter == month; ++frame) {
         SimulationFrameUpdate(0.025f);
+        if (afterFrame)
+            afterFrame();
+    }
     MonthlyRound();
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,8 +80,9 @@ public:
     bool Build(const std::vector<std::string>& objects);
     // The first day's build, and the park opened.
     void FirstBuild();
-    // A month of play at the top speed with the player's monthly round at its end.
-    void PlayMonth();
+    // A month of play at the top speed with the player's monthly round at its
+    // end; afterFrame, when given, is called after every frame of it.
+    void PlayMonth(const std::function<void()>& afterFrame = {});
     ParkPlayerFigures Figures() const;
     // The last refusal of a build (empty when none).
     const std::string& LastRefusal() const { return m_refusal; }
