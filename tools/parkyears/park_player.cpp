@@ -86,13 +86,15 @@ std::vector<int> InventedRideSlots()
     return slots;
 }
 
-// The first invented object of a stall kind that sells something (toilets sell nothing).
+// The first invented object of a stall kind that sells something (toilets
+// and cash machines sell nothing).
 std::string InventedStall(RideStallKind kind)
 {
     for (const int slot : InventedRideSlots()) {
         const int type = RideObject(slot)->rideTypes[0];
-        if (RideTypeRowGet(type).stall == kind &&
-            (kind == RideStallKind::Toilets || RideObjectSoldItem(slot) != kRideObjectNone))
+        if (RideTypeRowGet(type).stall == kind
+            && (kind == RideStallKind::Toilets || kind == RideStallKind::CashMachine
+                || RideObjectSoldItem(slot) != kRideObjectNone))
             return ObjectName(slot);
     }
     return {};
@@ -719,12 +721,18 @@ void ParkPlayer::MonthlyRound()
             if (m_flatRides / kFlatRidesPerStallRound > m_stallRounds) {
                 ++m_stallRounds;
                 Build({InventedStall(RideStallKind::Food), InventedStall(RideStallKind::Drink)});
-                if (m_stallRounds == 1 && HasMoney())
-                    Build({InventedStall(RideStallKind::CashMachine)});
                 if (m_stallRounds % 2 == 0)
                     Build({InventedStall(RideStallKind::Toilets)});
             }
         }
+    }
+    // A cash machine once one is invented, in a park with money, where the
+    // guests' pockets empty.
+    if (!m_cashMachine && HasMoney() && cash) {
+        const std::string machine = InventedStall(RideStallKind::CashMachine);
+        m_cashMachine = !machine.empty() && Build({machine});
+        if (m_cashMachine && std::getenv("PARKYEARS_DEBUG") != nullptr)
+            std::fprintf(stderr, "parkyears: a cash machine in month %d\n", g_GameDate.monthCounter);
     }
     // A coaster, when the flat rides are many, the avenue has no room left or
     // no flat ride is invented yet, tried every other month (a search of the
