@@ -47,6 +47,7 @@ constexpr int kStaffHandyman = 0;
 constexpr int kStaffMechanic = 1;
 constexpr int32_t kBuildCashAbove = 15000;   // tenths: what the player keeps in hand before it builds
 constexpr int kGuestsPerHandyman = 50;
+constexpr int kMostOfAStaffType = 60;        // a park of 3,000 guests keeps its rule of a handyman for fifty
 constexpr int32_t kAdvertiseCashAbove = 50000; // tenths
 constexpr int kAdvertiseWeeks = 6;
 constexpr int kRidesPerMechanic = 5;
@@ -619,7 +620,7 @@ bool ParkPlayer::BuildOne(const std::string& object)
 
 void ParkPlayer::Hire(int staffType, int wanted)
 {
-    for (int have = StaffCountOfType(staffType); have < std::min(wanted, 20); ++have)
+    for (int have = StaffCountOfType(staffType); have < std::min(wanted, kMostOfAStaffType); ++have)
         if (GameCommandExecute(kCommandHireStaff, 0, 0, kCommandFlagApply, staffType, 0, 0, 0) == g_iMoneyFail)
             return;
 }

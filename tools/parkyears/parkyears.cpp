@@ -266,7 +266,9 @@ private:
         m_paid[1] += p.paidOnFood;
         m_paid[2] += p.paidOnDrink;
         m_paid[3] += p.paidOnSouvenirs;
-        const bool broke = p.cash <= 0 || p.thoughtKind == kThoughtNoMoney || p.olderThoughts[0][0] == kThoughtNoMoney;
+        // Its newest thoughts: a needs step in the frame may have pushed a new one on top.
+        const bool broke = p.cash <= 0 || p.thoughtKind == kThoughtNoMoney || p.olderThoughts[0][0] == kThoughtNoMoney
+                        || p.olderThoughts[1][0] == kThoughtNoMoney;
         const char* why = p.happiness < 40 ? "unhappy" : p.energy < 40 ? "exhausted" : broke ? "broke"
                         : p.timeInPark >= 1536 ? "visit-over" : "other";
         ++m_why[why];
