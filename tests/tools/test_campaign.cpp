@@ -866,6 +866,31 @@ TEST_F(CampaignTest, APlayerBuildsOffAFullAvenueAlongASideStreetJoinedToTheWalk)
     EXPECT_EQ(built, 2);
 }
 
+// The steady player builds a cash machine once research invents one, and
+// only one: a facility that sells nothing was no stall to it, so its guests
+// never drew more money and went home broke after four or five months
+// however well the park was run.
+TEST_F(CampaignTest, TheSteadyPlayerBuildsACashMachineOnceOneIsInvented)
+{
+    ASSERT_TRUE(ParkPlayer::Start("Buttercup Fields.sea"));
+    const auto machines = [] {
+        int count = 0;
+        for (const RideRecord& ride : g_ParkState.park.rides)
+            count += RideExists(ride) && ride.status == kRideStatusOpen &&
+                     RideTypeRowGet(ride.type).stall == RideStallKind::CashMachine;
+        return count;
+    };
+    ParkPlayer player;
+    player.FirstBuild();
+    ASSERT_EQ(machines(), 0) << "none is invented at the start";
+    int months = 0;
+    for (; months < 4 && machines() == 0; ++months)
+        player.PlayMonth();
+    EXPECT_EQ(machines(), 1) << "after " << months << " months";
+    player.PlayMonth();
+    EXPECT_EQ(machines(), 1) << "one is enough";
+}
+
 // Every ride object (the shops among them) and every scenery group of the
 // data folder is offered by a shipped scenario, at the start or by research;
 // a park with money whose guests can buy food offers a cash machine too, for

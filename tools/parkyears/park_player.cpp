@@ -47,6 +47,7 @@ constexpr int kStaffHandyman = 0;
 constexpr int kStaffMechanic = 1;
 constexpr int32_t kBuildCashAbove = 15000;   // tenths: what the player keeps in hand before it builds
 constexpr int kGuestsPerHandyman = 50;
+constexpr int kMostOfAStaffType = 60;        // a park of 3,000 guests keeps its rule of a handyman for fifty
 constexpr int32_t kAdvertiseCashAbove = 50000; // tenths
 constexpr int kAdvertiseWeeks = 6;
 constexpr int kRidesPerMechanic = 5;
@@ -86,13 +87,15 @@ std::vector<int> InventedRideSlots()
     return slots;
 }
 
-// The first invented object of a stall kind that sells something (toilets sell nothing).
+// The first invented object of a stall kind that sells something (toilets
+// and cash machines sell nothing).
 std::string InventedStall(RideStallKind kind)
 {
     for (const int slot : InventedRideSlots()) {
         const int type = RideObject(slot)->rideTypes[0];
-        if (RideTypeRowGet(type).stall == kind &&
-            (kind == RideStallKind::Toilets || RideObjectSoldItem(slot) != kRideObjectNone))
+        if (RideTypeRowGet(type).stall == kind
+            && (kind == RideStallKind::Toilets || kind == RideStallKind::CashMachine
+                || RideObjectSoldItem(slot) != kRideObjectNone))
             return ObjectName(slot);
     }
     return {};
@@ -617,7 +620,7 @@ bool ParkPlayer::BuildOne(const std::string& object)
 
 void ParkPlayer::Hire(int staffType, int wanted)
 {
-    for (int have = StaffCountOfType(staffType); have < std::min(wanted, 20); ++have)
+    for (int have = StaffCountOfType(staffType); have < std::min(wanted, kMostOfAStaffType); ++have)
         if (GameCommandExecute(kCommandHireStaff, 0, 0, kCommandFlagApply, staffType, 0, 0, 0) == g_iMoneyFail)
             return;
 }
@@ -719,12 +722,18 @@ void ParkPlayer::MonthlyRound()
             if (m_flatRides / kFlatRidesPerStallRound > m_stallRounds) {
                 ++m_stallRounds;
                 Build({InventedStall(RideStallKind::Food), InventedStall(RideStallKind::Drink)});
-                if (m_stallRounds == 1 && HasMoney())
-                    Build({InventedStall(RideStallKind::CashMachine)});
                 if (m_stallRounds % 2 == 0)
                     Build({InventedStall(RideStallKind::Toilets)});
             }
         }
+    }
+    // A cash machine once one is invented, in a park with money, where the
+    // guests' pockets empty.
+    if (!m_cashMachine && HasMoney() && cash) {
+        const std::string machine = InventedStall(RideStallKind::CashMachine);
+        m_cashMachine = !machine.empty() && Build({machine});
+        if (m_cashMachine && std::getenv("PARKYEARS_DEBUG") != nullptr)
+            std::fprintf(stderr, "parkyears: a cash machine in month %d\n", g_GameDate.monthCounter);
     }
     // A coaster, when the flat rides are many, the avenue has no room left or
     // no flat ride is invented yet, tried every other month (a search of the
@@ -745,11 +754,14 @@ void ParkPlayer::MonthlyRound()
     Hire(kStaffMechanic, 1 + rides / kRidesPerMechanic);
 }
 
-void ParkPlayer::PlayMonth()
+void ParkPlayer::PlayMonth(const std::function<void()>& afterFrame)
 {
     const uint16_t month = g_GameDate.monthCounter;
-    for (int frame = 0; frame < 2 * kFramesPerMonth && g_GameDate.monthCounter == month; ++frame)
+    for (int frame = 0; frame < 2 * kFramesPerMonth && g_GameDate.monthCounter == month; ++frame) {
         SimulationFrameUpdate(0.025f);
+        if (afterFrame)
+            afterFrame();
+    }
     MonthlyRound();
 }
 

@@ -2,8 +2,8 @@
 // it builds the first flat ride the park offers with food, drink and toilets
 // by the gate, hires a handyman and a mechanic and opens the park; then each
 // month it reopens rides that stand closed, adds the next flat ride when it
-// has the money and its guests outgrow its rides, more stalls with them (a
-// cash machine once), and staff as the park grows. When the avenue has no
+// has the money and its guests outgrow its rides, more stalls with them, a
+// cash machine once research invents one, and staff as the park grows. When the avenue has no
 // room left it lays a side street off the walk over free level land, trees
 // cleared, and lines that; where no free level land lies by the walk it
 // makes a plot for the street, buying the land the park offers for sale
@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,8 +80,9 @@ public:
     bool Build(const std::vector<std::string>& objects);
     // The first day's build, and the park opened.
     void FirstBuild();
-    // A month of play at the top speed with the player's monthly round at its end.
-    void PlayMonth();
+    // A month of play at the top speed with the player's monthly round at its
+    // end; afterFrame, when given, is called after every frame of it.
+    void PlayMonth(const std::function<void()>& afterFrame = {});
     ParkPlayerFigures Figures() const;
     // The last refusal of a build (empty when none).
     const std::string& LastRefusal() const { return m_refusal; }
@@ -99,6 +101,7 @@ private:
     std::vector<ParkSideStreet> m_streets;
     int m_flatRides = 0;
     int m_stallRounds = 0;
+    bool m_cashMachine = false;
     int m_coasters = 0;
     int m_coasterTries = 0;
     int m_lastCoaster = -1;

@@ -6,10 +6,17 @@
 // PARKYEARS_PRICES=PERCENT: it asks that share of each ride's first price.
 // PARKYEARS_DEBUG set: the coasters it looks for and places are told on the error stream;
 // PARKYEARS_DESIGN=NAME: of the built-in designs it places only that one.
+// PARKYEARS_IDLE set: the park is only opened, nothing built (as it ships).
+// PARKYEARS_RELOAD=N: every N months the park is saved and loaded again, as a
+// player who comes back to it another day.
+// PARKYEARS_WATCH set: each row is followed by what became of the guests since
+// the last: those who came in, were turned away at the gate and went home,
+// with why they went.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,12 +24,18 @@
 #include <unistd.h>
 
 #include "core/base/file_system.h"
+#include "core/base/game_command.h"
 #include "core/base/invalidate.h"
+#include "core/files/park_file_load.h"
 #include "core/files/park_file_save.h"
+#include "core/objects/object_slots.h"
 #include "core/park/date.h"
+#include "core/park/park.h"
+#include "core/park/research.h"
 #include "core/park_state.h"
 #include "core/people/guests.h"
 #include "core/rides/rides.h"
+#include "core/sim/game_modes.h"
 #include "core/view/projection.h"
 #include "core/world/entity_pool.h"
 #include "core/world/map.h"
@@ -156,6 +169,187 @@ void PrintGuests()
         }
 }
 
+// The guests watched frame by frame: each guest's part (on its way in, in the
+// park, on its way out) as last seen, and why it set out for home when it
+// did, as far as its figures and thoughts tell.
+class GuestWatch {
+public:
+    void Frame()
+    {
+        ++m_frame;
+        // The steepest fall of the guests in the park over a few days.
+        m_counts.push_back(g_ParkState.guestsInPark);
+        if (m_counts.size() > kFallFrames)
+            m_counts.pop_front();
+        const int highest = *std::max_element(m_counts.begin(), m_counts.end());
+        if (highest - static_cast<int>(g_ParkState.guestsInPark) > m_fallFrom - m_fallTo) {
+            m_fallFrom = highest;
+            m_fallTo = g_ParkState.guestsInPark;
+        }
+        EntityListForEach(EntityList::Persons, [&](Entity& e) {
+            if (e.personType != 0)
+                return;
+            const EntityPerson& p = e.person;
+            Seen& seen = m_seen[e.index];
+            const Part part = p.outsidePark != 0 ? Heading : p.state == kLeavingState ? Leaving : InPark;
+            if (seen.part == None) {
+                seen.part = part == Leaving ? InPark : part; // new here
+                m_live.push_back(e.index);
+            }
+            if (seen.part == Heading && part != Heading)
+                ++m_arrived;
+            if (seen.part != Leaving && part == Leaving)
+                Classify(p);
+            seen.part = part;
+            seen.frame = m_frame;
+        });
+        // Those not seen this frame were taken off the map.
+        std::erase_if(m_live, [&](uint16_t index) {
+            Seen& seen = m_seen[index];
+            if (seen.frame == m_frame)
+                return false;
+            ++(seen.part == Heading ? m_turnedAway : seen.part == Leaving ? m_wentHome : m_vanished);
+            seen.part = None;
+            return true;
+        });
+    }
+
+    void Print()
+    {
+        std::printf("  watch: came in %d, turned away %d, went home %d, taken off in the park %d; set out for home %d:",
+                    m_arrived, m_turnedAway, m_wentHome, m_vanished, m_setOut);
+        for (const auto& [why, count] : m_why)
+            std::printf(" %s %d", why.c_str(), count);
+        if (m_setOut > 0)
+            std::printf("; a leaver's visit %.1f months, rides %.1f, paid rides %.1f food %.1f drink %.1f souvenirs %.1f",
+                        m_visit / 128.0 / m_setOut, static_cast<double>(m_rides) / m_setOut,
+                        m_paid[0] / 10.0 / m_setOut, m_paid[1] / 10.0 / m_setOut, m_paid[2] / 10.0 / m_setOut,
+                        m_paid[3] / 10.0 / m_setOut);
+        std::printf("; the steepest fall in four days %d to %d", m_fallFrom, m_fallTo);
+        std::printf("\n  watch: the unhappy leavers' needs:");
+        for (const auto& [need, count] : m_needs)
+            std::printf(" %s %d", need.c_str(), count);
+        std::printf("; their thoughts (kind:count):");
+        std::vector<std::pair<int, int>> thoughts;
+        for (const auto& [kind, count] : m_thoughts)
+            thoughts.push_back({count, kind});
+        std::sort(thoughts.rbegin(), thoughts.rend());
+        for (size_t i = 0; i < thoughts.size() && i < 10; ++i)
+            std::printf(" %d:%d", thoughts[i].second, thoughts[i].first);
+        std::printf("\n");
+        m_arrived = m_turnedAway = m_wentHome = m_vanished = m_setOut = 0;
+        m_visit = m_rides = 0;
+        m_fallFrom = m_fallTo = 0;
+        std::fill(std::begin(m_paid), std::end(m_paid), 0);
+        m_why.clear();
+        m_needs.clear();
+        m_thoughts.clear();
+    }
+
+private:
+    enum Part : uint8_t { None, Heading, InPark, Leaving };
+    struct Seen {
+        Part part = None;
+        uint32_t frame = 0;
+    };
+    static constexpr uint8_t kLeavingState = 1;
+    static constexpr size_t kFallFrames = 4 * 512 / 10; // four days of frames that run ten ticks
+    static constexpr uint8_t kThoughtNoMoney = 1, kThoughtGoHome = 9, kThoughtNone = 255;
+
+    // The first of the going-home rules the guest meets, in their order.
+    void Classify(const EntityPerson& p)
+    {
+        ++m_setOut;
+        m_visit += p.timeInPark;
+        m_rides += p.ridesRidden;
+        m_paid[0] += p.paidOnRides;
+        m_paid[1] += p.paidOnFood;
+        m_paid[2] += p.paidOnDrink;
+        m_paid[3] += p.paidOnSouvenirs;
+        // Its newest thoughts: a needs step in the frame may have pushed a new one on top.
+        const bool broke = p.cash <= 0 || p.thoughtKind == kThoughtNoMoney || p.olderThoughts[0][0] == kThoughtNoMoney
+                        || p.olderThoughts[1][0] == kThoughtNoMoney;
+        const char* why = p.happiness < 40 ? "unhappy" : p.energy < 40 ? "exhausted" : broke ? "broke"
+                        : p.timeInPark >= 1536 ? "visit-over" : "other";
+        ++m_why[why];
+        if (p.happiness >= 40)
+            return;
+        const std::pair<const char*, bool> needs[] = {
+            {"hungry", p.hunger >= 180}, {"thirsty", p.thirst >= 180}, {"toilet", p.toilet >= 180},
+            {"sick", p.nausea >= 180},   {"tired", p.energy < 60},     {"lost", p.lost != 0},
+            {"broke", broke}};
+        for (const auto& [need, has] : needs)
+            if (has)
+                ++m_needs[need];
+        for (const auto& older : p.olderThoughts)
+            if (older[0] != kThoughtNone && older[0] != kThoughtGoHome && older[0] != kThoughtNoMoney)
+                ++m_thoughts[older[0]];
+    }
+
+    std::vector<Seen> m_seen = std::vector<Seen>(kEntityPoolSize);
+    std::vector<uint16_t> m_live;
+    uint32_t m_frame = 1;
+    std::deque<int> m_counts;
+    int m_fallFrom = 0, m_fallTo = 0;
+    long m_visit = 0, m_rides = 0;
+    long m_paid[4] = {};
+    int m_arrived = 0, m_turnedAway = 0, m_wentHome = 0, m_vanished = 0, m_setOut = 0;
+    std::map<std::string, int> m_why, m_needs;
+    std::map<int, int> m_thoughts;
+};
+
+// The research list's first items still to come (rides by their object
+// names, scenery groups as "scenery") and the count invented so far.
+void PrintResearch()
+{
+    if (std::getenv("PARKYEARS_WATCH") == nullptr)
+        return;
+    int invented = 0;
+    bool past = false;
+    std::string next;
+    int shown = 0;
+    for (const ResearchItem& entry : g_ParkState.park.researchList) {
+        if (entry.item == kResearchMarkerResearch || entry.item == kResearchMarkerEnd)
+            break;
+        if (entry.item == kResearchMarkerInvented) {
+            past = true;
+            continue;
+        }
+        if (!past) {
+            ++invented;
+            continue;
+        }
+        if (shown++ >= 6)
+            continue;
+        if (entry.item >= 0 && (entry.item & kResearchItemRide) != 0) {
+            const ObjectHeader& header = g_aObjectSlots[ObjectSlotBase(kObjectTypeRide) + (entry.item & 0xFF)].header;
+            std::string name(header.name, sizeof header.name);
+            next += " " + name.substr(0, name.find_last_not_of(' ') + 1);
+        } else {
+            next += " scenery";
+        }
+    }
+    std::printf("  research: %d invented, funding %d, next:%s\n", invented, g_ParkState.researchFundingLevel, next.c_str());
+}
+
+// Saves the park as a player's saved game and continues it from the file,
+// as the front end does; false when either fails.
+bool SaveAndReload()
+{
+    int progress = 0, failure = 0;
+    if (ParkFileSaveGameBegin("reload.sv6", CoreFolderDocuments) != 1)
+        return false;
+    while (ParkFileSaveGameStep(&progress, &failure) == 0 && failure == 0) {
+    }
+    if (failure != 0)
+        return false;
+    BeforeLoadSavedPark();
+    if (ParkFileLoadGameBegin("reload.sv6", CoreFolderDocuments) != 1 || ParkFileRunSteps(ParkFileLoadGameStep) != 1)
+        return false;
+    SavedParkContinue();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -189,13 +383,31 @@ int main(int argc, char** argv)
         player.SetCareless(std::getenv("PARKYEARS_CARELESS") != nullptr);
         if (const char* percent = std::getenv("PARKYEARS_PRICES"); percent != nullptr)
             player.SetRidePricePercent(std::atoi(percent));
-        player.FirstBuild();
+        const bool idle = std::getenv("PARKYEARS_IDLE") != nullptr;
+        if (idle)
+            GameCommandExecute(kCommandParkSetOption, 0, 0, kCommandFlagApply, 0, kParkOptionOpen, 0, 0);
+        else
+            player.FirstBuild();
         PrintRow(argv[i], player.Figures(), player.LastRefusal());
+        GuestWatch watch;
+        const bool watching = std::getenv("PARKYEARS_WATCH") != nullptr;
+        const char* reload = std::getenv("PARKYEARS_RELOAD");
+        const int reloadEvery = reload != nullptr ? std::max(1, std::atoi(reload)) : 0;
         for (int month = 1; month <= years * kMonthsPerYear; ++month) {
-            player.PlayMonth();
+            if (idle)
+                player.SetCareless(true);
+            player.PlayMonth([&] {
+                if (watching)
+                    watch.Frame();
+            });
+            if (reloadEvery > 0 && month % reloadEvery == 0 && !SaveAndReload())
+                std::fprintf(stderr, "parkyears: %s does not save and load again\n", argv[i]);
             if (month % step == 0)
             {
                 PrintRow(argv[i], player.Figures(), player.LastRefusal());
+                if (watching)
+                    watch.Print();
+                PrintResearch();
                 PrintRides();
                 PrintGuests();
             }
