@@ -458,7 +458,7 @@ bool PersonInfoRename(uint16_t index, PersonInfoRecord* record, int, const char*
     }
     if (done) {
         ScreenRefreshRequest(kRefreshPerson, index);
-        ScreenRefreshRequest(IsStaff(*e) ? kRefreshStaffList : kRefreshGuestList, 0);
+        ScreenRefreshRequest(IsStaff(*e) ? kRefreshStaffList : kRefreshGuestList, index);   // the person's row
     }
     PersonInfoFill(e, record);
     return done;

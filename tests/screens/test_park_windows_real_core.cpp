@@ -265,6 +265,44 @@ TEST_F(ParkWindowsOnARealCore, AHandymanIsHiredPlacedGivenAPatrolAreaAndSacked)
     EXPECT_EQ(Open(kLayoutInfoStaff), nullptr);
 }
 
+TEST_F(ParkWindowsOnARealCore, TheStaffListRowFollowsTheMembersOrdersAndPatrolAtOnce)
+{
+    auto* list = static_cast<LoListStaff*>(Layouts()->Create(kLayoutListStaff, false));
+    ASSERT_NE(list, nullptr);
+    Frame();
+    Click(list->GetSlot(kStaffListHire));
+    Frames(2);
+    auto* window = static_cast<LoInfoStaff*>(Open(kLayoutInfoStaff));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(list->GetRowsBuilt(), 1);
+    EXPECT_NE(list->GetRowIcon(0, "ListWork4"), nullptr) << "a new handyman mows";
+    EXPECT_EQ(list->GetRowIcon(0, "ListPatrol"), nullptr) << "and goes anywhere";
+
+    // Mowing off on the orders page: the row drops the mowing icon in the
+    // next frames, with the game paused and nothing else changed.
+    Click(window->GetSlot(kStaffSlotTab0 + 1));
+    GUIObject* mow = window->GetSlot(kStaffSlotDuty0 + 3 * 3);
+    ASSERT_NE(mow, nullptr);
+    Click(mow);
+    Frames(2);
+    const uint16_t index = static_cast<uint16_t>(ThingRefIndex(window->GetThing().code));
+    ASSERT_NE(EntityGet(index), nullptr);
+    EXPECT_EQ(EntityGet(index)->person.staffOrders & 0x08, 0) << "the handyman no longer mows";
+    ASSERT_EQ(list->GetRowsBuilt(), 1);
+    EXPECT_EQ(list->GetRowIcon(0, "ListWork4"), nullptr);
+    EXPECT_NE(list->GetRowIcon(0, "ListWork1"), nullptr) << "the other duties stay";
+
+    // A block of patrol area given and taken back: the row marks it and unmarks it.
+    g_pGameManager->BeginStaffPatrolToolForThing(window->GetThing());
+    g_pGameManager->ToggleStaffPatrolArea(kWalkX * 32 + 16, kWalkY * 32 + 16);
+    Frames(2);
+    EXPECT_NE(list->GetRowIcon(0, "ListPatrol"), nullptr);
+    g_pGameManager->ToggleStaffPatrolArea(kWalkX * 32 + 16, kWalkY * 32 + 16);
+    Frames(2);
+    EXPECT_EQ(list->GetRowIcon(0, "ListPatrol"), nullptr);
+    g_pGameManager->EndStaffAreaTool();
+}
+
 TEST_F(RideListOnARealCore, OpenAllOnTheShopsTabOpensOnlyTheShops)
 {
     auto* list = static_cast<LoListRide*>(Layouts()->Create(kLayoutListRide, false));
