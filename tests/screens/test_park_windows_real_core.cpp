@@ -14,6 +14,7 @@
 #include "core/base/file_system.h"
 #include "core/park_state.h"
 #include "core/people/person_info.h"
+#include "core/people/staff.h"
 #include "core/people/staff_patrol.h"
 #include "core/rides/rides.h"
 #include "core/world/entity.h"
@@ -22,6 +23,7 @@
 #include "core/world/map.h"
 #include "core/world/map_element.h"
 #include "draw/sprite.h"
+#include "draw/terrain_paint.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonText.h"
@@ -301,6 +303,32 @@ TEST_F(ParkWindowsOnARealCore, TheStaffListRowFollowsTheMembersOrdersAndPatrolAt
     Frames(2);
     EXPECT_EQ(list->GetRowIcon(0, "ListPatrol"), nullptr);
     g_pGameManager->EndStaffAreaTool();
+}
+
+TEST_F(ParkWindowsOnARealCore, TheStaffListsPatrolButtonShowsTheAreasOfItsType)
+{
+    auto* list = static_cast<LoListStaff*>(Layouts()->Create(kLayoutListStaff, false));
+    ASSERT_NE(list, nullptr);
+    Frame();
+    Click(list->GetSlot(kStaffListHire));
+    Frames(2);
+    auto* window = static_cast<LoInfoStaff*>(Open(kLayoutInfoStaff));
+    ASSERT_NE(window, nullptr);
+    g_pGameManager->BeginStaffPatrolToolForThing(window->GetThing());
+    g_pGameManager->ToggleStaffPatrolArea(kWalkX * 32 + 16, kWalkY * 32 + 16);
+    g_pGameManager->EndStaffAreaTool();
+    window->CloseNow();
+    Frames(2);
+    ASSERT_EQ(PatrolAreaColour(kWalkX * 32 + 16, kWalkY * 32 + 16), 0u) << "no area shown";
+
+    // The handymen's areas are drawn while the button is down, and go with it.
+    Click(list->GetSlot(kStaffListPatrol));
+    EXPECT_EQ(g_uStaffPatrolDisplay, kStaffPatrolDisplayType + 0);
+    EXPECT_NE(PatrolAreaColour(kWalkX * 32 + 16, kWalkY * 32 + 16), 0u);
+    EXPECT_EQ(PatrolAreaColour((kWalkX + 8) * 32 + 16, kWalkY * 32 + 16), 0u) << "outside the area";
+    Click(list->GetSlot(kStaffListPatrol));
+    EXPECT_EQ(g_uStaffPatrolDisplay, kStaffPatrolDisplayNone);
+    EXPECT_EQ(PatrolAreaColour(kWalkX * 32 + 16, kWalkY * 32 + 16), 0u);
 }
 
 TEST_F(RideListOnARealCore, OpenAllOnTheShopsTabOpensOnlyTheShops)
