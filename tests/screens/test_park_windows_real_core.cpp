@@ -160,6 +160,18 @@ protected:
         ASSERT_NE(selector, nullptr);
         Click(selector->GetEntry(n));
     }
+    // The staff list open and a handyman hired from it, the new member's
+    // window open: both are handed back (null when one did not open).
+    void HireHandyman(LoListStaff** list, LoInfoStaff** window)
+    {
+        *list = static_cast<LoListStaff*>(Layouts()->Create(kLayoutListStaff, false));
+        ASSERT_NE(*list, nullptr);
+        Frame();
+        Click((*list)->GetSlot(kStaffListHire));
+        Frames(2);
+        *window = static_cast<LoInfoStaff*>(Open(kLayoutInfoStaff));
+        ASSERT_NE(*window, nullptr);
+    }
 
     fs::path m_root;
     LogCapture m_log;
@@ -269,13 +281,11 @@ TEST_F(ParkWindowsOnARealCore, AHandymanIsHiredPlacedGivenAPatrolAreaAndSacked)
 
 TEST_F(ParkWindowsOnARealCore, TheStaffListRowFollowsTheMembersOrdersAndPatrolAtOnce)
 {
-    auto* list = static_cast<LoListStaff*>(Layouts()->Create(kLayoutListStaff, false));
-    ASSERT_NE(list, nullptr);
-    Frame();
-    Click(list->GetSlot(kStaffListHire));
-    Frames(2);
-    auto* window = static_cast<LoInfoStaff*>(Open(kLayoutInfoStaff));
-    ASSERT_NE(window, nullptr);
+    LoListStaff* list = nullptr;
+    LoInfoStaff* window = nullptr;
+    HireHandyman(&list, &window);
+    if (HasFatalFailure())
+        return;
     ASSERT_EQ(list->GetRowsBuilt(), 1);
     EXPECT_NE(list->GetRowIcon(0, "ListWork4"), nullptr) << "a new handyman mows";
     EXPECT_EQ(list->GetRowIcon(0, "ListPatrol"), nullptr) << "and goes anywhere";
@@ -307,13 +317,11 @@ TEST_F(ParkWindowsOnARealCore, TheStaffListRowFollowsTheMembersOrdersAndPatrolAt
 
 TEST_F(ParkWindowsOnARealCore, TheStaffListsPatrolButtonShowsTheAreasOfItsType)
 {
-    auto* list = static_cast<LoListStaff*>(Layouts()->Create(kLayoutListStaff, false));
-    ASSERT_NE(list, nullptr);
-    Frame();
-    Click(list->GetSlot(kStaffListHire));
-    Frames(2);
-    auto* window = static_cast<LoInfoStaff*>(Open(kLayoutInfoStaff));
-    ASSERT_NE(window, nullptr);
+    LoListStaff* list = nullptr;
+    LoInfoStaff* window = nullptr;
+    HireHandyman(&list, &window);
+    if (HasFatalFailure())
+        return;
     g_pGameManager->BeginStaffPatrolToolForThing(window->GetThing());
     g_pGameManager->ToggleStaffPatrolArea(kWalkX * 32 + 16, kWalkY * 32 + 16);
     g_pGameManager->EndStaffAreaTool();
