@@ -345,11 +345,17 @@ inline constexpr uint8_t kPersonWayCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2,
 {
     EntityPerson& p = e.person;
     if (IsStaff(e)) {
+        uint8_t inPatrol = accepted;
         for (uint8_t w = accepted; w != 0; w = static_cast<uint8_t>(w & (w - 1))) {
             const int d = __builtin_ctz(w);
             if (!PersonInPatrol(e, p.tileX + kMapDirectionStepX[d], p.tileY + kMapDirectionStepY[d]))
-                accepted = static_cast<uint8_t>(accepted & ~(1 << d));
+                inPatrol = static_cast<uint8_t>(inPatrol & ~(1 << d));
         }
+        // A member with no way on inside its patrol (placed or hired outside
+        // it, or the area drawn elsewhere) walks on where its paths lead
+        // until it comes in, rather than standing still for good.
+        if (inPatrol != 0)
+            accepted = inPatrol;
     }
     if (accepted == 0)
         return -1;

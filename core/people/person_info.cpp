@@ -21,6 +21,7 @@
 #include "core/people/guests.h"
 #include "core/people/people_internal.h"
 #include "core/people/staff.h"
+#include "core/people/staff_patrol.h"
 #include "core/text/text.h"
 #include "core/text/text_format.h"
 #include "core/world/entity_pool.h"
@@ -459,7 +460,7 @@ bool PersonInfoRename(uint16_t index, PersonInfoRecord* record, int, const char*
     }
     if (done) {
         ScreenRefreshRequest(kRefreshPerson, index);
-        ScreenRefreshRequest(IsStaff(*e) ? kRefreshStaffList : kRefreshGuestList, 0);
+        ScreenRefreshRequest(IsStaff(*e) ? kRefreshStaffList : kRefreshGuestList, index);   // the person's row
     }
     PersonInfoFill(e, record);
     return done;
@@ -469,9 +470,15 @@ bool PersonInfoRename(uint16_t index, PersonInfoRecord* record, int, const char*
 
 void StaffPatrolBegin(uint16_t staffIndex)
 {
-    const Entity* e = PersonAt(staffIndex);
-    s_uPatrolEdited = e != nullptr && IsStaff(*e) ? staffIndex : kEntityIndexNull;
-    g_uStaffPatrolDisplay = s_uPatrolEdited;
+    if ((staffIndex & kStaffPatrolDisplayType) != 0 && (staffIndex & ~kStaffPatrolDisplayType) < kStaffTypeCount) {
+        // The areas of a whole staff type are shown; none is edited.
+        s_uPatrolEdited = kEntityIndexNull;
+        g_uStaffPatrolDisplay = staffIndex;
+    } else {
+        const Entity* e = PersonAt(staffIndex);
+        s_uPatrolEdited = e != nullptr && IsStaff(*e) ? staffIndex : kEntityIndexNull;
+        g_uStaffPatrolDisplay = s_uPatrolEdited;
+    }
     ViewDirtyAllColumns();
 }
 

@@ -128,6 +128,8 @@ bool StaffInfoApplyCommand(uint16_t index, PersonInfoRecord* record, int setting
 bool PersonInfoRename(uint16_t index, PersonInfoRecord* record, int setting, const char* text);
 
 // ---- Patrol editing -------------------------------------------------------------------------
-void StaffPatrolBegin(uint16_t staffIndex); // its area is shown and edited; every view redrawn
+// A member's area shown and edited, or with kStaffPatrolDisplayType + a staff
+// type the areas of that type shown; every view redrawn.
+void StaffPatrolBegin(uint16_t staffIndex);
 void StaffPatrolEnd();
 uint16_t StaffPatrolEdited();               // 0xFFFF when no area is being edited

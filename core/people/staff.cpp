@@ -196,7 +196,8 @@ void StaffSetting(int32_t, int32_t, GameCommandFlags flags, int32_t index, int32
         break;
     }
     EntityInvalidate(*e);
-    ScreenRefreshRequest(kRefreshStaffList, 0);
+    // The member's row shows its orders and costume: it is filled again.
+    ScreenRefreshRequest(kRefreshStaffList, e->index);
 }
 
 // ---- Patrols ------------------------------------------------------------------------------
@@ -217,6 +218,8 @@ void StaffPatrolToggle(uint16_t staffIndex, int32_t x, int32_t y)
     patrols.staffFlags[number] = static_cast<uint8_t>(any ? patrols.staffFlags[number] | kStaffFlagHasPatrol
                                                           : patrols.staffFlags[number] & ~kStaffFlagHasPatrol);
     StaffPatrolTypeMapsRebuild();
+    // The member's row marks whether it has a patrol area.
+    ScreenRefreshRequest(kRefreshStaffList, staffIndex);
 }
 
 void StaffPatrolTypeMapsRebuild()

@@ -87,14 +87,21 @@ void LoMessage::Build()
     }
     if (gone)
         HideButtons();
+    FitStrip(width);
+}
+
+// A long message makes the strip taller rather than being cut; the strip's
+// foot stays 4 units above the screen's bottom.
+void LoMessage::FitStrip(float width)
+{
+    if (m_pStrip == nullptr || m_pHolder == nullptr)
+        return;
     PlaceText(width);
-    // A long message makes the strip taller rather than being cut.
-    const float height = HudMeasureText(m_pText).y;
-    if (height > kStripHeight && m_pHolder != nullptr) {
-        m_pStrip->SetFrameSize(width, height + 4.0f);
-        m_pHolder->SetSize(width, height + 4.0f);
-        m_pHolder->SetPositionXY(-3.0f, (height + 4.0f) / 2.0f + 4.0f);
-    }
+    const float text = m_pText != nullptr ? HudMeasureText(m_pText).y : 0.0f;
+    const float height = text > kStripHeight ? text + 4.0f : kStripHeight;
+    m_pStrip->SetFrameSize(width, height);
+    m_pHolder->SetSize(width, height);
+    m_pHolder->SetPositionXY(-3.0f, height / 2.0f + 4.0f);
 }
 
 void LoMessage::PlaceText(float width)
@@ -171,12 +178,9 @@ void LoMessage::OnGUIEvent(GUIObject* object, int eventType)
     }
 }
 
+// The text is measured again at the new width: a message that needs more
+// lines there makes the strip taller, one that needs fewer makes it lower.
 void LoMessage::OnScreenResized()
 {
-    const float width = ScreenSizeUnits().x - kScreenInset;
-    if (m_pStrip != nullptr)
-        m_pStrip->SetFrameSize(width, kStripHeight);
-    if (m_pHolder != nullptr)
-        m_pHolder->SetSize(width, kStripHeight);
-    PlaceText(width);
+    FitStrip(ScreenSizeUnits().x - kScreenInset);
 }

@@ -33,6 +33,7 @@ public:
 private:
     void Build() override;
     void PlaceText(float width);
+    void FitStrip(float width);
     void HideButtons();
 
     NewsMessageRecord m_Record = {};

@@ -114,7 +114,7 @@ private:
     void UpdateStatistics();
     void BuildObjective();
     void ObjectiveEvent(GUIObject* object, int eventType);
-    float AddMeasuredText(const char* text, float x, float y, float width, bool dark, float* h);
+    float AddMeasuredText(const char* text, float x, float y, float width, float* h);
     void BuildAwards();
     void UpdateAwards();
 

@@ -34,7 +34,6 @@ constexpr int32_t kObjectiveUndecided = INT32_MIN;
 constexpr int32_t kObjectiveFailed = INT32_MIN + 1;
 constexpr const char* kWinnerFormat = "InfoParkEnterName%llX";
 constexpr ScreenRgba kLight{0.95f, 0.9f, 0.85f, 1.0f};
-constexpr ScreenRgba kDark{0.1f, 0.05f, 0.0f, 1.0f};
 
 void Labelled(char* buffer, size_t capacity, const char* key)
 {
@@ -127,7 +126,7 @@ void LoInfoPark::BuildAdmission()
         Keep(SpawnScreenView(m_iLayer, content, kAnchorLeft, kAnchorTop, W - 20.0f - E / 2.0f, -10.0f, E, 14.0f,
                              ScreenRgba{0.35f, 0.3f, 0.25f, 0.5f}, false));
         GUIText* value = KeepText(static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop,
-                                                                             W - 20.0f - E / 2.0f, -10.0f, 0.65f, kDark,
+                                                                             W - 20.0f - E / 2.0f, -10.0f, 0.65f, kFigureOnBody,
                                                                              kTextHorzCenter, kTextVertCenter))));
         if (value != nullptr) {
             value->SetMaxWidth(E, true);
@@ -292,10 +291,10 @@ void LoInfoPark::UpdateStatistics()
 // ---- The objective page -----------------------------------------------------------------------------------
 
 // A text of several lines at (x, y): y moves down by its height.
-float LoInfoPark::AddMeasuredText(const char* text, float x, float y, float width, bool dark, float* h)
+float LoInfoPark::AddMeasuredText(const char* text, float x, float y, float width, float* h)
 {
     GUIText* label = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, Content(), kAnchorLeft, kAnchorTop, x, y,
-                                                                0.65f, dark ? kDark : kLight, kTextLeft, kTextTop)));
+                                                                0.65f, kTextOnBody, kTextLeft, kTextTop)));
     if (label == nullptr)
         return y;
     label->SetMaxWidth(width, true);
@@ -318,7 +317,7 @@ void LoInfoPark::BuildObjective()
     // The description starts 6 units down, clear of the panel's top edge.
     float h = 4.0f;
     const std::string description = DescriptionBesideObjective(park.scenarioDetails, park.objectiveText);
-    float y = AddMeasuredText(description.c_str(), 8.0f, -6.0f, b - 8.0f, true, &h);
+    float y = AddMeasuredText(description.c_str(), 8.0f, -6.0f, b - 8.0f, &h);
     char text[640];
     Labelled(text, sizeof text, "HUD_PARK_YOUR_OBJECTIVE");
     if (GUIText* label = static_cast<GUIText*>(Keep(SpawnScreenText(m_iLayer, content, kAnchorLeft, kAnchorTop, 4.0f,
@@ -330,7 +329,7 @@ void LoInfoPark::BuildObjective()
     }
     y -= 12.0f;
     h += 12.0f;
-    y = AddMeasuredText(park.objectiveText, 8.0f, y, b - 8.0f, true, &h);
+    y = AddMeasuredText(park.objectiveText, 8.0f, y, b - 8.0f, &h);
     y -= 2.0f;
     h += 2.0f;
     if (park.objectiveStatus == kObjectiveFailed) {
@@ -355,7 +354,7 @@ void LoInfoPark::BuildObjective()
         std::snprintf(achieved, sizeof achieved, "%s", HudText("HUD_PARK_YOU_ACHIEVED"));
         FormatMoneyWhole(value, sizeof value, park.objectiveStatus);
         std::snprintf(text, sizeof text, "%s %s", achieved, value);
-        y = AddMeasuredText(text, 8.0f, y, b - 4.0f, true, &h);
+        y = AddMeasuredText(text, 8.0f, y, b - 4.0f, &h);
     }
     // A failed scenario never asks for the winner's name.
     if (park.namePending != 0 && park.objectiveStatus != kObjectiveFailed) {
@@ -406,7 +405,7 @@ void LoInfoPark::BuildAwards()
                                                                        ScreenRgba{1.0f, 1.0f, 1.0f, 1.0f}, false,
                                                                        kAwardImageFirst)));
         m_apAwardTexts[i] = KeepText(static_cast<GUIText*>(Keep(SpawnScreenText(
-            m_iLayer, content, kAnchorLeft, kAnchorTop, 30.0f, y - 6.0f, 0.65f, kDark, kTextLeft, kTextTop))));
+            m_iLayer, content, kAnchorLeft, kAnchorTop, 30.0f, y - 6.0f, 0.65f, kTextOnBody, kTextLeft, kTextTop))));
     }
     FinishPage(84.0f);
 }

@@ -34,6 +34,7 @@ constexpr int kCursorPatrolView = 10;
 constexpr int kColourCount = 32;                 // the remap colours a uniform can take
 constexpr int kCostumeIcons = 8;                 // UI images 210 + costume
 constexpr float kIconStep = 0.75f * kListRowHeight;
+constexpr float kStatusSeconds = 1.0f;           // how often the rows in sight say again what each member does
 
 // The tabs: staff type = tab.
 struct StaffTab {
@@ -307,6 +308,16 @@ bool LoListStaff::Update(float dt)
     if (HudPointerInterface() && m_iSelectorDisable >= 0 && g_pHudManager != nullptr)
         g_pHudManager->ToggleOffIconButton(m_apSlots[m_iSelectorDisable]);
     RefreshWhenChanged();
+    // A member going from sweeping to walking does not change the list: the
+    // rows in sight are filled again once a second, so that their status
+    // follows what each member does.
+    m_fStatusAge += dt;
+    if (m_fStatusAge >= kStatusSeconds && RefreshAllowed()) {
+        m_fStatusAge = 0.0f;
+        RebuildRows();
+        ApplySelection();
+        ClearListMarks();
+    }
     UpdateList();
     HudLayoutManager* layouts = HudLayouts();
     if (HudPointerInterface() && m_bPatrolView && layouts != nullptr && g_pHudManager != nullptr &&

@@ -74,6 +74,7 @@ private:
     GameIcon m_aTabIcons[kStaffListTabs] = {};
     bool m_bPatrolView = false;
     bool m_bTapCandidate = false;
+    float m_fStatusAge = 0.0f;      // seconds since the rows in sight were filled
     int m_iSelectorDisable = -1;
     Vector2 m_vTouchStart;
 };

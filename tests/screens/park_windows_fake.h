@@ -174,7 +174,7 @@ public:
             StaffListEntry& entry = staffList->entries[staffList->visibleCount++];
             entry = {};
             std::snprintf(entry.name, sizeof entry.name, "%s", list[i].name.c_str());
-            std::snprintf(entry.status, sizeof entry.status, "%s", "Walking");
+            std::snprintf(entry.status, sizeof entry.status, "%s", staffStatus.c_str());
             entry.entity = static_cast<uint16_t>(100 + i);
             entry.flags = list[i].flags;
             entry.costume = list[i].costume;
@@ -455,6 +455,7 @@ public:
     // The staff list.
     std::unique_ptr<StaffList> staffList = std::make_unique<StaffList>();
     std::vector<Member> members[4];
+    std::string staffStatus = "Walking";   // what every member is doing
     uint8_t uniform[4] = {5, 9, 14, 255};
     std::vector<int> staffTypesBuilt;
     std::vector<Setting> ranges;

@@ -389,6 +389,34 @@ TEST_F(LoInfoParkTest, AnAwardsTextHangsInItsRow)
     EXPECT_GT(words[1].y - words[0].y, 0.0f);
 }
 
+// The pages stand on the window's dark body: the description, the objective,
+// its outcome, the awards and the admission price read light there (dark
+// ones were nearly lost).
+TEST_F(LoInfoParkTest, EveryTextOfThePagesReadsLightOnTheDarkBody)
+{
+    park->info.park.objectiveStatus = 25000;
+    park->info.park.awardCount = 1;
+    park->info.park.awards[0] = {"Tidiest park", 3};
+    for (int tab : {kParkTabAdmission, kParkTabStatistics, kParkTabObjective, kParkTabAwards}) {
+        LoInfoPark* window = OpenWindow(tab);
+        ASSERT_NE(window, nullptr) << tab;
+        GUIObject* content = window->GetParts().Get(kWindowContent);
+        ASSERT_NE(content, nullptr);
+        int texts = 0;
+        for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling()) {
+            const auto* text = dynamic_cast<GUIText*>(child);
+            if (text == nullptr || text->GetText()[0] == '\0')
+                continue;
+            ++texts;
+            const float* colour = text->GetTextColor();
+            EXPECT_GT(0.3f * colour[0] + 0.6f * colour[1] + 0.1f * colour[2], 0.6f) << tab << ": " << text->GetText();
+        }
+        EXPECT_GT(texts, 0) << tab;
+        window->CloseNow();
+        Frame();
+    }
+}
+
 TEST_F(LoInfoParkTest, TappingTheTitleRenamesTheParkButADragDoesNot)
 {
     LoInfoPark* window = OpenWindow();

@@ -73,6 +73,25 @@ TEST_F(ListStaffTest, TwentyStaffScrolledToTheEndBuildRowsEightToNineteen)
     EXPECT_EQ(park->ranges.back().value, 12);
 }
 
+// What a member does changes without a word from the game: within a second
+// the row says so, and the selection stays on its member.
+TEST_F(ListStaffTest, TheStatusColumnFollowsWhatEachMemberDoes)
+{
+    park->AddStaff(0, 3);
+    LoListStaff* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetRowsBuilt(), 3);
+    Release(list->GetRow(1));
+    Frame();
+    ASSERT_EQ(list->GetSelectedSlot(), 1);
+    EXPECT_EQ(std::string(list->GetRowValue(1)->GetText()), "Walking");
+    park->staffStatus = "Sweeping the footpath";
+    Frames(70);
+    ASSERT_EQ(list->GetRowsBuilt(), 3);
+    EXPECT_EQ(std::string(list->GetRowValue(1)->GetText()), "Sweeping the footpath");
+    EXPECT_EQ(list->GetSelectedSlot(), 1);
+}
+
 TEST_F(ListStaffTest, TheHireButtonShowsTheWageOnlyInAParkWithMoney)
 {
     struct Case {

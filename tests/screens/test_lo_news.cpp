@@ -122,6 +122,29 @@ TEST_F(LoNewsTest, ALongTextMakesTheStripTaller)
     EXPECT_GT(strip->GetStrip()->GetHeight(), 24.0f);
 }
 
+// Laid out again after the game's window changed, a long message keeps the
+// height it needs: its lines stay inside the strip.
+TEST_F(LoNewsTest, ALongMessageStaysWholeInItsStripAfterAResize)
+{
+    StartParkGame();
+    std::string text;
+    for (int i = 0; i < 6; ++i)
+        text += "Guests say the park is the cleanest in the county. ";
+    LoMessage* strip = Show(Message(kNewsTypeAward, 0, text.c_str()));
+    ASSERT_NE(strip, nullptr);
+    const float tall = strip->GetStrip()->GetHeight();
+    ASSERT_GT(tall, 24.0f);
+    layouts().OnScreenResized();
+    Frames(40, 0.05f);   // the strip has slid in whole
+    EXPECT_FLOAT_EQ(strip->GetStrip()->GetHeight(), tall);
+    Vector2 stripMin, stripMax, textMin, textMax;
+    strip->GetStrip()->GetBounds(stripMin, stripMax, false);
+    strip->GetText()->GetBounds(textMin, textMax, true);
+    EXPECT_GE(textMin.y, stripMin.y - 0.5f);
+    EXPECT_LE(textMax.y, stripMax.y + 0.5f);
+    EXPECT_GE(stripMin.y, 0.0f) << "the strip stands above the screen's bottom";
+}
+
 TEST_F(LoNewsTest, ATapOnTheStripRetiresTheMessage)
 {
     StartParkGame();

@@ -14,6 +14,7 @@
 #include "core/base/file_system.h"
 #include "core/park_state.h"
 #include "core/people/person_info.h"
+#include "core/people/staff.h"
 #include "core/people/staff_patrol.h"
 #include "core/rides/rides.h"
 #include "core/world/entity.h"
@@ -22,6 +23,7 @@
 #include "core/world/map.h"
 #include "core/world/map_element.h"
 #include "draw/sprite.h"
+#include "draw/terrain_paint.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonText.h"
@@ -158,6 +160,18 @@ protected:
         ASSERT_NE(selector, nullptr);
         Click(selector->GetEntry(n));
     }
+    // The staff list open and a handyman hired from it, the new member's
+    // window open: both are handed back (null when one did not open).
+    void HireHandyman(LoListStaff** list, LoInfoStaff** window)
+    {
+        *list = static_cast<LoListStaff*>(Layouts()->Create(kLayoutListStaff, false));
+        ASSERT_NE(*list, nullptr);
+        Frame();
+        Click((*list)->GetSlot(kStaffListHire));
+        Frames(2);
+        *window = static_cast<LoInfoStaff*>(Open(kLayoutInfoStaff));
+        ASSERT_NE(*window, nullptr);
+    }
 
     fs::path m_root;
     LogCapture m_log;
@@ -263,6 +277,66 @@ TEST_F(ParkWindowsOnARealCore, AHandymanIsHiredPlacedGivenAPatrolAreaAndSacked)
     const Entity* gone = EntityGet(index);
     EXPECT_TRUE(gone == nullptr || gone->type != static_cast<uint8_t>(EntityType::Person));
     EXPECT_EQ(Open(kLayoutInfoStaff), nullptr);
+}
+
+TEST_F(ParkWindowsOnARealCore, TheStaffListRowFollowsTheMembersOrdersAndPatrolAtOnce)
+{
+    LoListStaff* list = nullptr;
+    LoInfoStaff* window = nullptr;
+    HireHandyman(&list, &window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(list->GetRowsBuilt(), 1);
+    EXPECT_NE(list->GetRowIcon(0, "ListWork4"), nullptr) << "a new handyman mows";
+    EXPECT_EQ(list->GetRowIcon(0, "ListPatrol"), nullptr) << "and goes anywhere";
+
+    // Mowing off on the orders page: the row drops the mowing icon in the
+    // next frames, with the game paused and nothing else changed.
+    Click(window->GetSlot(kStaffSlotTab0 + 1));
+    GUIObject* mow = window->GetSlot(kStaffSlotDuty0 + 3 * 3);
+    ASSERT_NE(mow, nullptr);
+    Click(mow);
+    Frames(2);
+    const uint16_t index = static_cast<uint16_t>(ThingRefIndex(window->GetThing().code));
+    ASSERT_NE(EntityGet(index), nullptr);
+    EXPECT_EQ(EntityGet(index)->person.staffOrders & 0x08, 0) << "the handyman no longer mows";
+    ASSERT_EQ(list->GetRowsBuilt(), 1);
+    EXPECT_EQ(list->GetRowIcon(0, "ListWork4"), nullptr);
+    EXPECT_NE(list->GetRowIcon(0, "ListWork1"), nullptr) << "the other duties stay";
+
+    // A block of patrol area given and taken back: the row marks it and unmarks it.
+    g_pGameManager->BeginStaffPatrolToolForThing(window->GetThing());
+    g_pGameManager->ToggleStaffPatrolArea(kWalkX * 32 + 16, kWalkY * 32 + 16);
+    Frames(2);
+    EXPECT_NE(list->GetRowIcon(0, "ListPatrol"), nullptr);
+    g_pGameManager->ToggleStaffPatrolArea(kWalkX * 32 + 16, kWalkY * 32 + 16);
+    Frames(2);
+    EXPECT_EQ(list->GetRowIcon(0, "ListPatrol"), nullptr);
+    g_pGameManager->EndStaffAreaTool();
+}
+
+TEST_F(ParkWindowsOnARealCore, TheStaffListsPatrolButtonShowsTheAreasOfItsType)
+{
+    LoListStaff* list = nullptr;
+    LoInfoStaff* window = nullptr;
+    HireHandyman(&list, &window);
+    if (HasFatalFailure())
+        return;
+    g_pGameManager->BeginStaffPatrolToolForThing(window->GetThing());
+    g_pGameManager->ToggleStaffPatrolArea(kWalkX * 32 + 16, kWalkY * 32 + 16);
+    g_pGameManager->EndStaffAreaTool();
+    window->CloseNow();
+    Frames(2);
+    ASSERT_EQ(PatrolAreaColour(kWalkX * 32 + 16, kWalkY * 32 + 16), 0u) << "no area shown";
+
+    // The handymen's areas are drawn while the button is down, and go with it.
+    Click(list->GetSlot(kStaffListPatrol));
+    EXPECT_EQ(g_uStaffPatrolDisplay, kStaffPatrolDisplayType + 0);
+    EXPECT_NE(PatrolAreaColour(kWalkX * 32 + 16, kWalkY * 32 + 16), 0u);
+    EXPECT_EQ(PatrolAreaColour((kWalkX + 8) * 32 + 16, kWalkY * 32 + 16), 0u) << "outside the area";
+    Click(list->GetSlot(kStaffListPatrol));
+    EXPECT_EQ(g_uStaffPatrolDisplay, kStaffPatrolDisplayNone);
+    EXPECT_EQ(PatrolAreaColour(kWalkX * 32 + 16, kWalkY * 32 + 16), 0u);
 }
 
 TEST_F(RideListOnARealCore, OpenAllOnTheShopsTabOpensOnlyTheShops)

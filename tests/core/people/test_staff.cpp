@@ -191,6 +191,31 @@ TEST_F(StaffTest, PatrolAreaKeepsAHandymanInside)
     EXPECT_EQ(patrols.staffFlags[0] & kStaffFlagHasPatrol, 0) << "an empty area is no area";
 }
 
+// Hired at the gate with its area drawn further along the walk: the handyman
+// walks there rather than standing still, and then keeps inside it.
+TEST_F(StaffTest, AHandymanOutsideItsPatrolWalksIntoIt)
+{
+    int32_t index = -1;
+    Hire(0, &index);
+    ASSERT_LT(Staff(index).person.tileX, T(16));
+    // The blocks x 4, y 2-3: tiles 16-19 of the loop's two long sides.
+    StaffPatrolToggle(static_cast<uint16_t>(index), 4 * 128, 2 * 128);
+    StaffPatrolToggle(static_cast<uint16_t>(index), 4 * 128, 3 * 128);
+    int arrived = -1;
+    for (int t = 0; t < 20000 && arrived < 0; ++t) {
+        Tick(0);
+        const int32_t x = Staff(index).person.tileX;
+        if (x >= T(16) && x < T(20))
+            arrived = t;
+    }
+    ASSERT_GE(arrived, 0) << "the handyman never came into its patrol";
+    for (int t = 0; t < 3000; ++t) {
+        Tick(0);
+        const int32_t x = Staff(index).person.tileX;
+        ASSERT_TRUE(x >= T(16) && x < T(20)) << "left the patrol area at tick " << t;
+    }
+}
+
 TEST_F(StaffTest, HandymenKeepTheLitterDown)
 {
     int32_t index = -1;
