@@ -367,7 +367,6 @@ void RecountLitter()
 {
     std::fill(std::begin(s_aLitterInBucket), std::end(s_aLitterInBucket), uint16_t{0});
     std::fill(std::begin(s_aVomitInBucket), std::end(s_aVomitInBucket), uint16_t{0});
-    std::fill(std::begin(s_aVomitInBucket), std::end(s_aVomitInBucket), uint16_t{0});
     for (const Entity& entity : g_aEntities)
         CountLitter(entity, EntityBucketOf(entity.x, entity.y), 1);
 }
