@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include "Shared/BrannicEngine2/DebugLog.h"
 #include "core/base/invalidate.h"
@@ -336,17 +335,16 @@ void PersonsUpdate()
     VehicleSeatSearchesEnd();
 }
 
+uint8_t g_aPersonTrailNext[kPeepTrailRecords + 1];
+
 void PersonTrailPrefetch(const Entity& e)
 {
-    // A point every line's width from its first byte, and its last byte: one
-    // in each line the record touches, without a loop.
-    constexpr size_t kLine = 64;
-    constexpr size_t kPoints = sizeof(PeepTrailRecord) / kLine + 1;
-    const char* const first = reinterpret_cast<const char*>(&PersonTrailOf(e));
-    [first]<size_t... k>(std::index_sequence<k...>) {
-        (__builtin_prefetch(first + k * kLine, 1), ...);
-    }(std::make_index_sequence<kPoints>());
-    __builtin_prefetch(first + sizeof(PeepTrailRecord) - 1, 1);
+    const size_t slot = PersonTrailSlotOf(e);
+    const char* const first = reinterpret_cast<const char*>(&g_aPeepTrails[slot]);
+    // The two bytes of an entry lie in one line: every entry starts at an even address.
+    static_assert(sizeof(PeepTrailRecord) % 2 == 0 && offsetof(PeepTrailRecord, positions) % 2 == 0);
+    __builtin_prefetch(first, 1);
+    __builtin_prefetch(first + offsetof(PeepTrailRecord, positions) + g_aPersonTrailNext[slot] * 2, 1);
 }
 
 uint32_t GuestAnimationFirstImage()

@@ -440,11 +440,19 @@ int PersonSearch(const Entity& walker, int firstDirection, NeighbourFilter accep
 // Fills the person record of a new entity and puts it on the person list at (x, y, z).
 void PersonInitCommon(Entity& e, uint8_t personType, int32_t x, int32_t y, int32_t z);
 // A person's trail record; a record past the table's end has the spare last one.
-inline PeepTrailRecord& PersonTrailOf(const Entity& e)
+inline size_t PersonTrailSlotOf(const Entity& e)
 {
     const uint16_t index = e.index;
-    return g_aPeepTrails[index < kPeepTrailRecords ? index : kPeepTrailRecords];
+    return index < kPeepTrailRecords ? index : kPeepTrailRecords;
 }
+inline PeepTrailRecord& PersonTrailOf(const Entity& e)
+{
+    return g_aPeepTrails[PersonTrailSlotOf(e)];
+}
+// Where each trail's next push writes, as the last push left it: only a
+// hint of the line to fetch ahead of the push (a trail that a load, a reset
+// or a clear wrote since then fetches a line for nothing).
+extern uint8_t g_aPersonTrailNext[kPeepTrailRecords + 1];
 // The tile the person stepped onto. Inline: every tile centre's walk pushes one.
 inline void PersonTrailPush(const Entity& e)
 {
@@ -459,10 +467,11 @@ inline void PersonTrailPush(const Entity& e)
     trail.writeIndex = next(trail.writeIndex);
     if (trail.writeIndex == trail.readIndex)
         trail.readIndex = next(trail.readIndex);
+    g_aPersonTrailNext[PersonTrailSlotOf(e)] = trail.writeIndex;
 }
 // A crowd's trails lie far out of the caches, and a tile centre chooses its
-// way before it pushes: it asks for the whole trail record as it arrives
-// (where the push writes is read from the record itself).
+// way before it pushes: it asks for the lines the push writes as it
+// arrives, its indexes' and the one where its last push left off.
 void PersonTrailPrefetch(const Entity& e);
 
 // ---- Guests ------------------------------------------------------------------------------

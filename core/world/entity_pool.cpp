@@ -97,7 +97,11 @@ uint32_t s_uWalkMarkedTick = 0;
 // the tick its walk names (dropped once none lies ahead).
 constexpr uint32_t kWalkWheel = 256;
 constexpr uint32_t kWalkWords = kEntityWalkOrders / 64;
-uint64_t s_aWalkRows[kWalkWheel][kWalkWords];
+// A row is a line longer than its marks: rows a power of two apart would
+// share the caches' sets, and the rows of the ticks ahead would push each
+// other out.
+constexpr uint32_t kWalkRowWords = kWalkWords + 8;
+uint64_t s_aWalkRows[kWalkWheel][kWalkRowWords];
 std::vector<uint16_t> s_aWalkFar;
 
 constexpr uint8_t kPersonsListId = static_cast<uint8_t>(EntityList::Persons);
@@ -362,7 +366,6 @@ void CountLitter(const Entity& entity, int bucket, int by)
 void RecountLitter()
 {
     std::fill(std::begin(s_aLitterInBucket), std::end(s_aLitterInBucket), uint16_t{0});
-    std::fill(std::begin(s_aVomitInBucket), std::end(s_aVomitInBucket), uint16_t{0});
     std::fill(std::begin(s_aVomitInBucket), std::end(s_aVomitInBucket), uint16_t{0});
     for (const Entity& entity : g_aEntities)
         CountLitter(entity, EntityBucketOf(entity.x, entity.y), 1);
