@@ -295,7 +295,12 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        MakeHud(HudTestConfig(960, 640));
+        UseScreen(HudTestConfig(960, 640));
+    }
+    // The HUD made anew on a screen of the configuration, over a new fake.
+    void UseScreen(const BEConfig& config)
+    {
+        MakeHud(config);
         auto replacement = std::make_unique<EditorSetupFake>();
         fake = replacement.get();
         facade = replacement.get();
