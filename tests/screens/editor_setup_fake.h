@@ -211,6 +211,7 @@ public:
         std::snprintf(field, size, "%s", text);
         return &editor;
     }
+    const char* GetScenarioDetailsPlaceholder() override { return "No details yet."; }
     EditorOptions* MoveResearchItem(int from, int to) override
     {
         calls.push_back("move " + std::to_string(from) + " " + std::to_string(to));
