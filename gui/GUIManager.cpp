@@ -5,6 +5,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "Shared/BrannicEngine2/BrannicEngine.h"
@@ -625,6 +626,19 @@ static float WindowHeight()
     return static_cast<float>(height);
 }
 
+// A desktop window's fitted scale: 320 points from the bottom to the top,
+// unless the window is narrower than 4:3; then its width rules, so that a
+// tall narrow window keeps the top bar and the windows inside it as a wide
+// one does.
+static float DesktopFittedScale()
+{
+    int width = 0;
+    int height = 0;
+    if (g_pEngine != nullptr)
+        g_pEngine->GetWindowSize(&width, &height);
+    return std::min(static_cast<float>(height) / kGUIPointsHigh, static_cast<float>(width) / kGUIPointsWide);
+}
+
 float GUIManager::GetGUIScale() const
 {
     const BEConfig& config = GetConfig();
@@ -635,8 +649,9 @@ float GUIManager::GetGUIScale() const
         return 2.0f * config.fContentScale;
     case 3:
     case 5:
-    case kDeviceDesktopWindow:
         return WindowHeight() / kGUIPointsHigh * config.fUIScale;
+    case kDeviceDesktopWindow:
+        return DesktopFittedScale() * config.fUIScale;
     default:
         return config.fContentScale;
     }
@@ -659,7 +674,7 @@ float GUIManager::GetTextureScale(const DataTexture* texture) const
         if (texture == nullptr)
             return 1.0f;
         // The pictures grow with the UI scale as the views they fill do.
-        const float f = WindowHeight() / kGUIPointsHigh * config.fUIScale;
+        const float f = DesktopFittedScale() * config.fUIScale;
         if ((variant != 1 && variant != 3) || content < 2.0f)
             return f;
         if (variant == 3)

@@ -35,6 +35,9 @@ constexpr int kGUIExpressionPiece = 128;    // bytes of one expression piece, te
 // otherwise recurse until every slot is used.
 constexpr int kGUILoadingDepth = 64;
 constexpr float kGUIPointsHigh = 320.0f;    // a window's (or a large device's) height in GUI points at UI scale 1
+// The width a desktop window keeps at least at UI scale 1, that of a 4:3
+// window (the first window's shape): every screen is laid out to fit it.
+constexpr float kGUIPointsWide = kGUIPointsHigh * 4.0f / 3.0f;
 
 // Type numbers of the registered GUI classes (0-10 the engine's, 11-29 the HUD's).
 enum GUIObjectTypeId : int32_t {

@@ -411,6 +411,12 @@ void GUIText::BuildTextGeometry()
 {
     if (m_pFontTexture == nullptr)
         return;
+    // The limits follow the GUI scale as the glyphs do: after a resize that
+    // changed the scale a text wraps anew inside the window that holds it.
+    if (m_bMaxWidthCanScale && m_fRequestedMaxWidth >= 0.0f)
+        m_fMaxWidth = m_fRequestedMaxWidth * GetGUIScale();
+    if (m_bMaxHeightCanScale && m_fRequestedMaxHeight >= 0.0f)
+        m_fMaxHeight = m_fRequestedMaxHeight * GetGUIScale();
     const float textureScale = GetTextureScale(m_pFontTexture);
     m_fCharWidthScale = m_fBaseCharWidth * textureScale;
     m_fCharHeightScale = m_fBaseCharHeight * textureScale;

@@ -5,8 +5,11 @@
 #include <cstdint>
 
 // A desktop window: its GUI scale is its height / 320 times the UI scale, so
-// that every window size lays out alike; the UI scale is a factor on that
-// fitted size, from 1 (the fitted size, the smallest) to 2.
+// that every window size lays out alike (its width / 427, that of a 4:3
+// window, where that is smaller: a tall narrow window keeps the bars and
+// windows inside it); the UI
+// scale is a factor on that fitted size, from 1 (the fitted size, the
+// smallest) to 2.
 constexpr int32_t kDeviceDesktopWindow = 4;
 constexpr float kDesktopUIScaleMin = 1.0f;
 constexpr float kDesktopUIScaleMax = 2.0f;

@@ -349,6 +349,9 @@ public:
     virtual EditorOptions* SetEditorFinanceOption(int option, int32_t value);
     virtual EditorOptions* SetEditorOptionFlag(int option, bool on);
     virtual EditorOptions* SetEditorScenarioText(int kind, const char* text);
+    // Ours: the details a scenario has until the player writes some (a
+    // placeholder, not the player's text).
+    virtual const char* GetScenarioDetailsPlaceholder();
     virtual EditorOptions* SetEditorOptionValue(int option, int32_t value);
     virtual EditorOptions* BeginLandOwnershipTool();
     virtual EditorOptions* EndLandOwnershipTool();

@@ -2,6 +2,7 @@
 // the scenario's options, money and texts, the land ownership, park entrance
 // and guests' start tools, the map size and the research list. Each returns
 // the editor record the core keeps, refreshed, for the screen to redraw from.
+#include "core/park/park.h"
 #include "core/sim/editor.h"
 #include "core/sim/editor_tools.h"
 #include "core/sim/game_modes.h"
@@ -58,6 +59,11 @@ EditorOptions* GameManager::SetEditorScenarioText(int kind, const char* text)
 {
     EditorSetText(kind, text != nullptr ? text : "");
     return EditorGetState();
+}
+
+const char* GameManager::GetScenarioDetailsPlaceholder()
+{
+    return GetGameText(kTextScenarioDetailsDefault);
 }
 
 EditorOptions* GameManager::SetEditorOptionValue(int option, int32_t value)

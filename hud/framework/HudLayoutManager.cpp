@@ -395,6 +395,15 @@ int HudLayoutManager::CountClass(int layoutClass) const
     return count;
 }
 
+bool HudLayoutManager::IsDialogOpen() const
+{
+    for (const HudLayout* layout : m_apLayouts)
+        if (layout != nullptr && !layout->IsClosed() &&
+            (layout->GetTypeId() == kLayoutDialog || layout->GetTypeId() == kLayoutDialogYesNo))
+            return true;
+    return false;
+}
+
 HudLayout* HudLayoutManager::FindType(int type) const
 {
     for (HudLayout* layout : m_apLayouts)

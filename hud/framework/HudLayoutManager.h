@@ -88,6 +88,9 @@ public:
     // Queries ------------------------------------------------------------------------
     HudLayout* GetLayout(int slot) const;      // null for an empty or bad slot
     bool IsTypeOpen(int type) const { return FindType(type) != nullptr; }
+    // A dialog the player has still to answer (a message or a yes / no
+    // question): the strips and tips of layer 18 keep out of its way.
+    bool IsDialogOpen() const;
     // How often a screen not built yet was asked for (logged the first time only).
     int GetMissingAsked(int type) const
     {

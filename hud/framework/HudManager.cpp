@@ -97,6 +97,8 @@ HudManager::HudManager()
     if (GUIManager* gui = GUIManager::FromEngine())
         GUIRegisterHudClasses(*gui);
     if (g_pEngine != nullptr) {
+        g_pEngine->GetWindowSize(&m_LaidOut.width, &m_LaidOut.height);
+        m_LaidOut.scale = g_pEngine->GetGUIScale();
         g_pEngine->SetExternalTouchHandler(this);
         g_pEngine->SetExternalUIHandler(this);
     }
@@ -731,5 +733,6 @@ void HudManager::OnResize(int width, int height)
     }
     m_iScreenWidth = width;
     m_iScreenHeight = height;
+    m_LaidOut = {width, height, HudGUIScale()};
     m_bResized = true;
 }

@@ -70,6 +70,13 @@ struct HudLoadError {
     char errorText[kHudLoadErrorTextSize] = {};
 };
 
+// A screen the HUD was laid out on.
+struct HudLaidOutScreen {
+    int width = 0;       // pixels
+    int height = 0;
+    float scale = 0.0f;  // the GUI scale
+};
+
 class HudManager : public IHudManager {
 public:
     HudManager();
@@ -236,6 +243,9 @@ public:
     void SetMainMenuShownOnce() { m_bMainMenuShownOnce = true; }
     int GetScreenWidth() const { return m_iScreenWidth; }
     int GetScreenHeight() const { return m_iScreenHeight; }
+    // The screen the HUD was last laid out on (its size and GUI scale; at
+    // first the one it was made on): during a relayout, what it was before.
+    const HudLaidOutScreen& GetLaidOutScreen() const { return m_LaidOut; }
 
     // Services: keyboard shortcuts -------------------------------------------------------------------
     bool AreShortcutsEnabled() const { return !m_bTextEntryActive; }
@@ -368,6 +378,7 @@ private:
     bool m_bShortcutsBlocked = false;
     int32_t m_iScreenWidth = 0;
     int32_t m_iScreenHeight = 0;
+    HudLaidOutScreen m_LaidOut;   // ours: see GetLaidOutScreen
     bool m_bTouchUi = true;
     bool m_abPointerSwitches[kHudPointerSwitchCount] = {};
     bool m_bTextEntryActive = false;

@@ -98,14 +98,12 @@ void HudManager::ShowDialog(const char* text)
 }
 
 namespace {
-// Whether a dialog the player has still to close is open: only that one, when given.
-bool DialogOpen(const HudLayoutManager& layouts, const HudLayout* only)
+// Whether the dialog is still open, the player not having closed it.
+bool DialogOpen(const HudLayoutManager& layouts, const HudLayout* dialog)
 {
     for (int slot = 0; slot < kHudLayoutSlotCount; ++slot) {
         const HudLayout* layout = layouts.GetLayout(slot);
-        if (layout == nullptr || layout->IsClosed() || (only != nullptr && layout != only))
-            continue;
-        if (layout->GetTypeId() == kLayoutDialog || layout->GetTypeId() == kLayoutDialogYesNo)
+        if (layout != nullptr && layout == dialog && !layout->IsClosed())
             return true;
     }
     return false;
@@ -153,7 +151,7 @@ void HudManager::UpdateNotice()
         }
         return;
     }
-    if (!DialogOpen(*m_pLayoutManager, nullptr))
+    if (!m_pLayoutManager->IsDialogOpen())
         m_pNoticeDialog = m_pLayoutManager->CreateDialog(kLayoutDialog, m_sNotice.c_str(), 1, false);
 }
 

@@ -207,6 +207,12 @@ public:
     void ClampWindowOffToolbar(HudWindowParts& parts);
     void KeepWindowClearOfToolBar(HudWindowParts& parts);   // its outline above the tool bar at the bottom left
     void FitWindowToScreen(HudWindowParts& parts);
+    // Ours, for the windows that open in the middle of the screen (the
+    // editors'): across a resize the window keeps its offset from the
+    // screen's centre in layout units, so that one placed in the middle stays
+    // there, clear of the bars as when opened, and one the player moved keeps
+    // its side. Run before the fit.
+    void KeepWindowPlaceFromCentre(HudWindowParts& parts);
     void FitWindowToScreenAlt(HudWindowParts& parts) { FitWindowToScreen(parts); }
 
     // Lists and the wheel ----------------------------------------------------------------------

@@ -470,6 +470,23 @@ void HudTemplates::FitWindowToScreen(HudWindowParts& parts)
         ClampWindowBelowTopBar(parts);
 }
 
+void HudTemplates::KeepWindowPlaceFromCentre(HudWindowParts& parts)
+{
+    GUIObject* titleBar = parts.parts[kWindowTitleBar];
+    if (titleBar == nullptr || g_pHudManager == nullptr)
+        return;
+    const HudLaidOutScreen& before = g_pHudManager->GetLaidOutScreen();
+    const float oldScale = before.scale;
+    const float newScale = HudGUIScale();
+    if (oldScale <= 0.0f || newScale <= 0.0f || before.width <= 0 || before.height <= 0)
+        return;
+    const Vector2 oldCentre{static_cast<float>(before.width) / 2.0f, static_cast<float>(before.height) / 2.0f};
+    const Vector2 at = HudGetScreenPosition(titleBar);
+    const float k = newScale / oldScale;
+    HudSetScreenPosition(titleBar, HudScreenWidth() / 2.0f + (at.x - oldCentre.x) * k,
+                         HudScreenHeight() / 2.0f + (at.y - oldCentre.y) * k);
+}
+
 // Lists ------------------------------------------------------------------------------------------------
 
 int HudTemplates::ScrollListOnWheelY(GUIObject* list, float /*dx*/, float dy, float speed)

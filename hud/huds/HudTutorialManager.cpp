@@ -185,7 +185,7 @@ bool HudTutorialManager::IsBlocked() const
 {
     HudLayoutManager* layouts = HudLayouts();
     if (layouts != nullptr && (layouts->IsTypeOpen(kLayoutTutorialHint) || layouts->IsTypeOpen(kLayoutLoadingHint) ||
-                               layouts->IsTypeOpen(kLayoutKeyboard)))
+                               layouts->IsTypeOpen(kLayoutKeyboard) || layouts->IsDialogOpen()))
         return true;
     return g_pGameManager == nullptr || g_pGameManager->IsGamePaused();
 }

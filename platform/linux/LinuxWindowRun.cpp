@@ -296,7 +296,8 @@ int LinuxWindowRun(const LinuxOptions& options, BrannicEngineLinux& engine, std:
         return -1;
     }
     // A desktop window: the HUD's units follow the window's height (320 of
-    // them from the bottom to the top), so every window size lays out alike.
+    // them from the bottom to the top), so every window size lays out alike;
+    // a window narrower than 4:3 is fitted to its width.
     engine.GetConfig()->iDeviceType = kDeviceDesktopWindow;
     int pointWidth = 0, pointHeight = 0, pixelWidth = 0, pixelHeight = 0;
     window.GetPointSize(&pointWidth, &pointHeight);

@@ -129,6 +129,16 @@ void ShowScreenObject(GUIObject* object, bool shown)
         object->SetCanDraw(shown);
 }
 
+bool StandAsideForDialogs(GUIObject* root, bool& aside)
+{
+    HudLayoutManager* layouts = HudLayouts();
+    const bool dialog = layouts != nullptr && layouts->IsDialogOpen();
+    if (root != nullptr && dialog != aside)
+        root->SetCanDraw(!dialog);
+    aside = dialog;
+    return dialog;
+}
+
 void ShowSpeedIndicator(GUIView* indicator, GUIView* area, int speed, bool hidden, float dt, float period,
                         float& phase)
 {

@@ -79,6 +79,10 @@ bool IsDrawnAndHit(GUIObject* object, const Vector2& point);
 // True when the object and every parent above it are drawn.
 bool IsDrawn(GUIObject* object);
 void ShowScreenObject(GUIObject* object, bool shown);
+// The strips and tips above the dialogs' layer stand aside while a dialog
+// waits for its answer: the root is hidden then and shown again after (aside
+// remembers which). True while it stands aside, its time to be held.
+bool StandAsideForDialogs(GUIObject* root, bool& aside);
 // The game-speed indicator above a pause button: the speed's picture (246 +
 // the speed for speeds 1 to 3, else 246); hidden with its touch area at speed
 // 0 or when asked (the blink then starts again), else shown for the first

@@ -23,6 +23,11 @@
 
 namespace {
 constexpr int kBackdropLayer = 3;
+// In the editors the step's window (or the design manager) fills most of the
+// screen: the shade lies over the windows there, on the top window layer
+// (windows take the lowest free one), under the editor's bar and the menu.
+constexpr int kEditorBackdropLayer = kHudFirstWindowLayer + kHudWindowLayerCount - 1;
+constexpr float kBackdropWidth = 120.0f;
 constexpr int kGameLayer = 15;
 constexpr int kEditorLayer = 17;
 constexpr int kBackdropRegion = 199;
@@ -116,6 +121,12 @@ GUIFrameView* BuildMenu(int layer, float height, int vertAnchor, std::span<const
     return panel;
 }
 
+// The screen's height less 10 units above and below.
+float BackdropHeight()
+{
+    return ScreenSizeUnits().y - 20.0f;
+}
+
 int EditorMode()
 {
     HudEditor* editor = g_pHudManager != nullptr ? g_pHudManager->GetEditorHud() : nullptr;
@@ -127,9 +138,9 @@ LoPause::LoPause()
 {
     m_bEditor = g_pHudManager != nullptr && g_pHudManager->GetEditorHud() != nullptr;
     // The backdrop reaches the screen's right edge, not past it.
-    m_pBackdrop = SpawnScreenView(kBackdropLayer, nullptr, kAnchorRight, kAnchorVertCenter, -60.0f, 0.0f, 120.0f,
-                                  ScreenSizeUnits().y - 20.0f, ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false,
-                                  kBackdropRegion);
+    m_pBackdrop = SpawnScreenView(m_bEditor ? kEditorBackdropLayer : kBackdropLayer, nullptr, kAnchorRight,
+                                  kAnchorVertCenter, -60.0f, 0.0f, kBackdropWidth, BackdropHeight(),
+                                  ScreenRgba{0.0f, 0.0f, 0.0f, 1.0f}, false, kBackdropRegion);
     if (m_bEditor)
         BuildEditor();
     else
@@ -191,6 +202,12 @@ GUIButtonFrame* LoPause::GetButton(int button) const
 GUIObject* LoPause::GetRootObject()
 {
     return m_pPanel;
+}
+
+void LoPause::OnScreenResized()
+{
+    if (m_pBackdrop != nullptr)
+        m_pBackdrop->SetSize(kBackdropWidth, BackdropHeight());
 }
 
 bool LoPause::HitTest(const Vector2& point)

@@ -45,6 +45,7 @@ public:
     bool HitTest(const Vector2& point) override;
     void OnGUIEvent(GUIObject* object, int eventType) override;
     GUIObject* GetRootObject() override;
+    void OnScreenResized() override;   // the backdrop takes the new height
     // The button that opened the menu's open screen (pressed again, it
     // closes it); none while only the menu is open.
     GUIObject* GetLeaveButton() override;
@@ -52,6 +53,7 @@ public:
     bool IsEditorVariant() const { return m_bEditor; }
     GUIButtonFrame* GetButton(int button) const;
     GUIFrameView* GetPanel() const { return m_pPanel; }
+    GUIView* GetBackdrop() const { return m_pBackdrop; }
     int GetEditorState() const { return m_uEditorState; }
 
 private:

@@ -151,13 +151,16 @@ bool LoTutorialHint::Update(float dt)
     const bool closed = HudLayout::Update(dt);
     FitHeightToText(m_fWidth);
     PlaceClearOfWindows();
-    m_fAge += dt;
     if (m_bClosing) {
         m_bClosing = false;
         m_fTimer = 0.0f;
         if (g_pHudTutorialManager != nullptr)
             g_pHudTutorialManager->OnHintClosed(m_iHint);
     }
+    // Its time runs only while it can be read.
+    if (StandAsideForDialogs(m_pHolder, m_bAside))
+        return closed;
+    m_fAge += dt;
     if (!IsHiding()) {
         m_fTimer += dt;
         if (m_fTimer > kTutorialHintSeconds) {

@@ -60,6 +60,7 @@ private:
     float m_fLift = 0.0f;     // above its place over the bottom bars: raised clear of a wide window's buttons
     float m_fAge = 0.0f;
     float m_fTimer = 0.0f;
+    bool m_bAside = false;          // hidden while a dialog waits for its answer
     bool m_bClosing = false;
     int32_t m_iHint = 0;
 };

@@ -65,6 +65,7 @@ void EditorSetupWindow::OnScreenResized()
     if (g_pHudTemplates == nullptr)
         return;
     HudWindowParts parts = Parts();
+    g_pHudTemplates->KeepWindowPlaceFromCentre(parts);
     g_pHudTemplates->FitWindowToScreen(parts);
 }
 

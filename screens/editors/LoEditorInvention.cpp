@@ -434,6 +434,7 @@ void LoEditorInvention::OnScreenResized()
     if (g_pHudTemplates == nullptr)
         return;
     HudWindowParts parts = WindowPartsOf(m_apSlots);
+    g_pHudTemplates->KeepWindowPlaceFromCentre(parts);
     g_pHudTemplates->FitWindowToScreen(parts);
 }
 

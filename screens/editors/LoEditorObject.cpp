@@ -238,8 +238,10 @@ void LoEditorObject::OnClosing()
 
 void LoEditorObject::OnScreenResized()
 {
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreen(m_Parts);
+    if (g_pHudTemplates == nullptr)
+        return;
+    g_pHudTemplates->KeepWindowPlaceFromCentre(m_Parts);
+    g_pHudTemplates->FitWindowToScreen(m_Parts);
 }
 
 GUIObject* LoEditorObject::GetFocusObject()

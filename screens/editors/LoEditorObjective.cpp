@@ -100,6 +100,18 @@ const char* CurrentText(const EditorOptions& setup, int option)
                                                  : setup.details;
 }
 
+// What the keyboard starts from: the text, but an empty field for details
+// that are still the placeholder a new scenario has (the player would have
+// to rub it out before writing).
+const char* StartText(const EditorOptions& setup, int option)
+{
+    const char* text = CurrentText(setup, option);
+    if (option != kEditorOptionDetails || g_pGameManager == nullptr)
+        return text;
+    const char* placeholder = g_pGameManager->GetScenarioDetailsPlaceholder();
+    return placeholder != nullptr && placeholder[0] != '\0' && std::strcmp(text, placeholder) == 0 ? "" : text;
+}
+
 uint32_t ObjectiveCode(const EditorOptions& setup)
 {
     const ListModel& list = setup.objectiveType;
@@ -332,7 +344,7 @@ void LoEditorObjective::OnGUIEvent(GUIObject* object, int eventType)
             g_pHudManager->PlayButtonPressSound();
         } else if (eventType == kGUIEventReleased) {
             g_pHudManager->PlayButtonReleaseSound();
-            g_pHudManager->ShowKeyboard(each.name, CurrentText(*setup, each.option), each.maxLength);
+            g_pHudManager->ShowKeyboard(each.name, StartText(*setup, each.option), each.maxLength);
         }
         return;
     }

@@ -166,8 +166,12 @@ bool LoRideDesign::HitTest(const Vector2& point)
 
 void LoRideDesign::OnScreenResized()
 {
-    if (g_pHudTemplates != nullptr)
-        g_pHudTemplates->FitWindowToScreen(m_Frame);
+    if (g_pHudTemplates == nullptr)
+        return;
+    // The manager stands in the middle; the selection beside the bar keeps its place.
+    if (m_bManager)
+        g_pHudTemplates->KeepWindowPlaceFromCentre(m_Frame);
+    g_pHudTemplates->FitWindowToScreen(m_Frame);
 }
 
 void LoRideDesign::OnClosing()

@@ -129,7 +129,8 @@ bool LoLoadingHint::Update(float dt)
         m_iCloseRequested = 0;
         PlayCloseAnim("HintOutAnim");
     }
-    if (!IsHiding()) {
+    // Its time runs only while it can be read.
+    if (!StandAsideForDialogs(m_pRoot, m_bAside) && !IsHiding()) {
         m_fDisplayTime += dt;
         if (!BusyShown() && m_fDisplayTime > kLoadingHintSeconds)
             m_iCloseRequested = 1;

@@ -52,6 +52,7 @@ private:
     GUIView* m_pIcon = nullptr;
     float m_fDisplayTime = 0.0f;
     int m_iCloseRequested = 0;
+    bool m_bAside = false;          // hidden while a dialog waits for its answer
     bool m_bFact = false;
     char m_szKey[48] = {};
 };

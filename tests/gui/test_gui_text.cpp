@@ -170,3 +170,20 @@ TEST_F(GUITextTest, DrawsOneTriangleListInTheTextColour)
     EXPECT_TRUE(engine->draws.empty());
     EXPECT_FALSE(label->HasFlag(kGUIFlagCanCollide));
 }
+
+// A limit given in layout units follows the GUI scale: when the window's
+// scale changes, the text wraps anew at the new width on its next layout.
+TEST_F(GUITextTest, AScaledLimitFollowsTheGUIScale)
+{
+    MakeEngine(GUITestConfig(1, 2.0f));
+    GUIText* label = Label("HELLO WORLD");
+    label->SetMaxWidth(60, true);   // 120 pixels: one line
+    Frame();
+    EXPECT_EQ(label->GetVertexCount(), 66);
+    engine->GetConfig()->fContentScale = 1.0f;   // 60 pixels: two lines
+    gui().InvalidateAll(true);
+    Frame();
+    ASSERT_EQ(label->GetVertexCount(), 60);
+    EXPECT_EQ(Range(label, 5, 10, 1), std::make_pair(-20.0f, -10.0f));
+    EXPECT_FLOAT_EQ(label->GetWidth(), 60.0f);
+}

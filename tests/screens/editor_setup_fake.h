@@ -211,6 +211,7 @@ public:
         std::snprintf(field, size, "%s", text);
         return &editor;
     }
+    const char* GetScenarioDetailsPlaceholder() override { return "No details yet."; }
     EditorOptions* MoveResearchItem(int from, int to) override
     {
         calls.push_back("move " + std::to_string(from) + " " + std::to_string(to));
@@ -295,7 +296,12 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        MakeHud(HudTestConfig(960, 640));
+        UseScreen(HudTestConfig(960, 640));
+    }
+    // The HUD made anew on a screen of the configuration, over a new fake.
+    void UseScreen(const BEConfig& config)
+    {
+        MakeHud(config);
         auto replacement = std::make_unique<EditorSetupFake>();
         fake = replacement.get();
         facade = replacement.get();

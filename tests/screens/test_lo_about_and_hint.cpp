@@ -8,6 +8,7 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "hud/framework/HudScreen.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/front/LoAboutPage.h"
 #include "screens/front/LoLoadingHint.h"
 #include "screens/controls/LoMain01.h"
@@ -256,4 +257,31 @@ TEST_F(LoLoadingHintTest, ATouchAfterTheBusyScreenClosesAtOnce)
     EXPECT_FALSE(hint->IsClosed());
     hint->OnTouchMoved(0, Vector2{1.0f, 1.0f}, Vector2{2.0f, 2.0f});
     EXPECT_TRUE(hint->IsClosed());
+}
+
+// A notice that waits for the player stands above the park with its shade;
+// the strip, on the layer above, stands aside while it is open (hidden, its
+// time held) and comes back whole when the notice is closed.
+TEST_F(LoLoadingHintTest, TheStripStandsAsideWhileANoticeWaits)
+{
+    StartParkGame();
+    LoLoadingHint* hint = OpenHint();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(IsDrawn(hint->GetRootObject()));
+    hud->ShowNotice("Cloud saving is not available.");
+    Frame();
+    ASSERT_TRUE(layouts().IsDialogOpen());
+    EXPECT_FALSE(IsDrawn(hint->GetRootObject()));
+    EXPECT_FALSE(hint->HitTest(Centre(hint->GetRootObject())));
+    const float shownFor = hint->GetDisplayTime();
+    Frames(40, 0.5f);   // far longer than a strip stays
+    EXPECT_EQ(Open<LoLoadingHint>(kLayoutLoadingHint), hint);
+    EXPECT_FLOAT_EQ(hint->GetDisplayTime(), shownFor);
+    layouts().CloseType(kLayoutDialog);
+    Frames(2);
+    EXPECT_FALSE(layouts().IsDialogOpen());
+    EXPECT_TRUE(IsDrawn(hint->GetRootObject()));
+    EXPECT_GT(hint->GetDisplayTime(), shownFor);
+    Frames(13 * 4, 0.25f);
+    EXPECT_TRUE(hint->IsHiding() || hint->IsClosed());
 }

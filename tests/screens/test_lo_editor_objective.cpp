@@ -2,6 +2,7 @@
 // height by objective, the value formats, choosing from the text selectors,
 // steps that stop at the range and repeat while held, a clamped value's
 // warning, the names typed in the keyboard, and lists with nothing to choose.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "gui/GUIView.h"
 #include "help_rows.h"
 #include "hud/framework/HudEventManager.h"
+#include "gui/GUIKeyboard.h"
+#include "screens/controls/LoKeyboard.h"
 #include "screens/controls/LoTextSelector.h"
 #include "screens/editors/LoEditorObjective.h"
 
@@ -265,6 +268,41 @@ TEST_F(EditorObjectiveTest, NamesAreTypedInTheKeyboardAndFixedTextsHaveNoButtons
     EXPECT_EQ(Slot(kObjectiveScenarioNameButton), nullptr);
     EXPECT_EQ(Slot(kObjectiveDetailsButton), nullptr);
     EXPECT_EQ(TextOf(kObjectiveScenarioName), "Brackenfold");
+}
+
+// The keyboard starts from the text it changes; details that are still a
+// new scenario's placeholder are no text of the player's: it starts empty.
+TEST_F(EditorObjectiveTest, TheDetailsKeyboardStartsEmptyOverThePlaceholder)
+{
+    struct Case {
+        const char* details;
+        const char* typed;   // what the keyboard's field holds
+    } cases[] = {
+        {"No details yet.", ""},
+        {"Bring the crowds to the gardens.", "Bring the crowds to the gardens."},
+        {"No details yet. Or some.", "No details yet. Or some."},
+    };
+    for (const Case& c : cases) {
+        std::snprintf(fake->editor.details, sizeof fake->editor.details, "%s", c.details);
+        ASSERT_NE(Enter(), nullptr);
+        Tap(Slot(kObjectiveDetailsButton));
+        Frame();
+        auto* keyboard = Open<LoKeyboard>(kLayoutKeyboard);
+        ASSERT_NE(keyboard, nullptr) << c.details;
+        ASSERT_NE(keyboard->GetKeyboard(), nullptr);
+        EXPECT_STREQ(keyboard->GetKeyboard()->GetText(), c.typed) << c.details;
+        EXPECT_EQ(TextOf(kObjectiveDetails), c.details);
+        layouts().CloseType(kLayoutKeyboard);
+        Frame();
+    }
+    // The names keep theirs, whatever they say.
+    std::snprintf(fake->editor.parkName, sizeof fake->editor.parkName, "%s", "No details yet.");
+    Choose("EditorObjectiveObjective", 0);
+    Tap(Slot(kObjectiveParkNameButton));
+    Frame();
+    auto* keyboard = Open<LoKeyboard>(kLayoutKeyboard);
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_STREQ(keyboard->GetKeyboard()->GetText(), "No details yet.");
 }
 
 TEST_F(EditorObjectiveTest, TheWindowGoesWhenTheEditorStepsOn)

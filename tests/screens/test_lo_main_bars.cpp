@@ -16,6 +16,7 @@
 #include "hud/huds/HudGame.h"
 #include "hud/huds/HudPersonTrails.h"
 #include "screen_test_env.h"
+#include "screens/controls/ControlNames.h"
 #include "screens/controls/HudPause.h"
 #include "screens/controls/LoMain01.h"
 #include "screens/controls/LoMain02.h"
@@ -416,4 +417,62 @@ TEST_F(MainBarTest, AToolButtonStartsItsToolAndEndsFollowing)
     // Every screen hears that the view follows nothing any more.
     ASSERT_FALSE(window->texts.empty());
     EXPECT_EQ(window->texts.back(), (RecordedText{kLayoutEventFocus, "InfoFocusPressed", "All"}));
+}
+
+// A desktop window lays its interface out 320 units high, or as wide as a
+// 4:3 window (427 units) where that is the smaller: in a tall narrow window
+// the top bar, the corner's view buttons, the date and the tool bar all
+// stand inside and apart, as in a wide one.
+TEST_F(MainBarTest, EveryWindowShapeKeepsTheBarsInsideAndApart)
+{
+    struct Shape {
+        int width, height;
+        float scale;   // the GUI scale it lays out at
+    };
+    const float wide = 320.0f * 4.0f / 3.0f;
+    const Shape shapes[] = {
+        {1280, 720, 720.0f / 320.0f},   // wide: the height rules
+        {1024, 768, 2.4f},              // 4:3: both alike
+        {900, 700, 900.0f / wide},      // a little narrower: the width rules
+        {700, 1000, 700.0f / wide},     // tall and narrow
+        {480, 900, 480.0f / wide},
+    };
+    for (const Shape& shape : shapes) {
+        BEConfig config = HudTestConfig(shape.width, shape.height);
+        config.iDeviceType = kDeviceDesktopWindow;
+        config.fUIScale = kDesktopUIScaleMin;
+        MakeHud(config);
+        auto screenGame = std::make_unique<ScreenGameManager>();
+        facade = screenGame.get();
+        game = std::move(screenGame);
+        ASSERT_FLOAT_EQ(engine->GetGUIScale(), shape.scale) << shape.width << " x " << shape.height;
+        StartParkGame();
+        Frames(5);
+        const auto bounds = [](GUIObject* object) {
+            Vector2 min;
+            Vector2 max;
+            object->GetBounds(min, max, false);
+            return std::pair{min, max};
+        };
+        const auto inside = [&](GUIObject* object) {
+            const auto [min, max] = bounds(object);
+            return min.x >= -0.5f && min.y >= -0.5f && max.x <= shape.width + 0.5f && max.y <= shape.height + 0.5f;
+        };
+        ASSERT_NE(Bar(), nullptr);
+        ASSERT_NE(Tools(), nullptr);
+        GUIObject* backing = Bar()->GetBacking();
+        EXPECT_TRUE(inside(backing)) << shape.width << " x " << shape.height;
+        EXPECT_TRUE(inside(Bar()->GetDateButton())) << shape.width << " x " << shape.height;
+        EXPECT_TRUE(inside(Tools()->GetRootObject())) << shape.width << " x " << shape.height;
+        const float barRight = bounds(backing).second.x;
+        // The corner's buttons (their touch areas reach past the edge on purpose).
+        for (const char* corner : {kNameMain01RotateRight, kNameMain01RotateLeft, "Main01Map"}) {
+            GUIObject* button = Bar()->GetButton(corner);
+            GUIObject* area = Bar()->GetArea(corner);
+            ASSERT_NE(button, nullptr) << corner;
+            ASSERT_NE(area, nullptr) << corner;
+            EXPECT_TRUE(inside(button)) << corner << " in " << shape.width << " x " << shape.height;
+            EXPECT_LT(barRight, bounds(area).first.x) << corner << " in " << shape.width << " x " << shape.height;
+        }
+    }
 }

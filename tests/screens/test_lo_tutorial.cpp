@@ -11,6 +11,7 @@
 #include "screen_test_env.h"
 #include "screens/construction/HudRide.h"
 #include "screens/construction/LoRideConstruction.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/controls/LoTutorialHint.h"
 
 namespace {
@@ -346,4 +347,35 @@ TEST_F(TutorialTest, ATipTriggeredDirectlyWhileTheGameIsPausedWaitsForPlay)
     Frame();
     ASSERT_NE(Tip(), nullptr);
     EXPECT_EQ(Tip()->GetHint(), 12);
+}
+
+// A dialog that waits for its answer holds the tips back: the timed chain
+// does not run on, and a tip already up stands aside (hidden, its time
+// held) until the dialog is closed.
+TEST_F(TutorialTest, TipsWaitWhileADialogWaitsForItsAnswer)
+{
+    hud->ShowNotice("Cloud saving is not available.");
+    Frame();
+    ASSERT_TRUE(layouts().IsDialogOpen());
+    Frames(40, 0.1f);   // twice the first tip's time
+    EXPECT_EQ(Tip(), nullptr);
+    layouts().CloseType(kLayoutDialog);
+    Frames(21, 0.1f);
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_EQ(Tip()->GetHint(), 0);
+
+    LoTutorialHint* tip = Tip();
+    ASSERT_TRUE(IsDrawn(tip->GetFrame()));
+    hud->ShowNotice("Another notice.");
+    Frame();
+    EXPECT_FALSE(IsDrawn(tip->GetFrame()));
+    EXPECT_FALSE(tip->HitTest(Centre(tip->GetFrame())));
+    Frames(30, 1.0f);   // longer than a tip stays
+    EXPECT_EQ(Tip(), tip);
+    EXPECT_FALSE(tip->IsHiding());
+    layouts().CloseType(kLayoutDialog);
+    Frames(2);
+    EXPECT_TRUE(IsDrawn(tip->GetFrame()));
+    Frames(20, 1.0f);
+    EXPECT_TRUE(tip->IsHiding() || Tip() == nullptr);
 }
