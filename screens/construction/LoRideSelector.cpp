@@ -387,8 +387,10 @@ void LoRideSelector::RefreshInformation(bool pressed)
     for (int i = 0; i < m_iEntryCount; ++i)
         SetColour(m_apEntryFrames[i], i == chosen ? (pressed ? kPressedColour : kChosenColour) : kFrameColour);
     if (m_bPointerLayout && GetEntryFrame(chosen) != nullptr) {
+        // The list scrolls its target's position to its top: the row's top
+        // edge, so that the resting list shows the chosen row whole.
         const Vector2 at = ToolPosition(GetEntryFrame(chosen));
-        ToolPlace(m_apSlots[kSelSlotMarker], at.x, at.y);
+        ToolPlace(m_apSlots[kSelSlotMarker], at.x, at.y + kEntrySize / 2.0f);
     }
     auto set = [&](int slot, const char* text) {
         if (GUIText* object = GUIText::Cast(m_apSlots[slot]))

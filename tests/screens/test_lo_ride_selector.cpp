@@ -249,6 +249,36 @@ TEST_F(RideSelectorTest, TheListGrowsUnderThePointerOnlyForRowsItHasNoRoomFor)
     }
 }
 
+// The resting list of the pointer layout shows the chosen entry's row
+// whole, from its top: the first row as the window opens, a later row when
+// its entry was chosen in the grown list.
+TEST_F(RideSelectorTest, InThePointerLayoutTheRestingListShowsTheChosenRowWhole)
+{
+    UsePointer(true);
+    for (int entry = 0; entry < 12; ++entry)
+        fake->AddRide(0, "Meadow Train", 10, 7);
+    engine->SetPointer({-100.0f, -100.0f});
+    ASSERT_NE(OpenSelector(), nullptr);
+    for (int chosen : {0, 7}) {
+        SCOPED_TRACE(chosen);
+        if (chosen != ride->GetSelectorItem()) {
+            // Pointed at, the list grows; the entry is chosen in it, and the
+            // pointer leaves.
+            engine->SetPointer(Centre(selector->GetSlot(kSelSlotListFrame)));
+            Frame();
+            Event(selector->GetEntryButton(chosen), kGUIEventTouchEnter);
+            engine->SetPointer({-100.0f, -100.0f});
+        }
+        Frames(2);
+        ASSERT_EQ(ride->GetSelectorItem(), chosen);
+        Vector2 listLow, listHigh, low, high;
+        selector->GetSlot(kSelSlotListFrame)->GetBounds(listLow, listHigh, false);
+        selector->GetEntryFrame(chosen)->GetBounds(low, high, false);
+        EXPECT_GE(low.y, listLow.y - 1.0f) << "the row's bottom";
+        EXPECT_LE(high.y, listHigh.y + 1.0f) << "the row's top";
+    }
+}
+
 // A list grown under the pointer goes back to its resting size when a tab
 // with one row or none is chosen, the pointer still on the window.
 TEST_F(RideSelectorTest, AGrownListShrinksWhenAnEmptyTabIsChosen)
