@@ -283,5 +283,7 @@ TEST_F(LoLoadingHintTest, TheStripStandsAsideWhileANoticeWaits)
     EXPECT_TRUE(IsDrawn(hint->GetRootObject()));
     EXPECT_GT(hint->GetDisplayTime(), shownFor);
     Frames(13 * 4, 0.25f);
-    EXPECT_TRUE(hint->IsHiding() || hint->IsClosed());
+    // Its time up, the strip hides and may be gone (and its screen with it).
+    const LoLoadingHint* after = Open<LoLoadingHint>(kLayoutLoadingHint);
+    EXPECT_TRUE(after == nullptr || after->IsHiding() || after->IsClosed());
 }
