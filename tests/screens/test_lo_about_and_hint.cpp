@@ -275,7 +275,7 @@ TEST_F(LoLoadingHintTest, TheStripStandsAsideWhileANoticeWaits)
     EXPECT_FALSE(hint->HitTest(Centre(hint->GetRootObject())));
     const float shownFor = hint->GetDisplayTime();
     Frames(40, 0.5f);   // far longer than a strip stays
-    EXPECT_EQ(Open<LoLoadingHint>(kLayoutLoadingHint), hint);
+    ASSERT_EQ(Open<LoLoadingHint>(kLayoutLoadingHint), hint);
     EXPECT_FLOAT_EQ(hint->GetDisplayTime(), shownFor);
     layouts().CloseType(kLayoutDialog);
     Frames(2);

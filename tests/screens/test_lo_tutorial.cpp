@@ -371,11 +371,12 @@ TEST_F(TutorialTest, TipsWaitWhileADialogWaitsForItsAnswer)
     EXPECT_FALSE(IsDrawn(tip->GetFrame()));
     EXPECT_FALSE(tip->HitTest(Centre(tip->GetFrame())));
     Frames(30, 1.0f);   // longer than a tip stays
-    EXPECT_EQ(Tip(), tip);
+    ASSERT_EQ(Tip(), tip);
     EXPECT_FALSE(tip->IsHiding());
     layouts().CloseType(kLayoutDialog);
     Frames(2);
     EXPECT_TRUE(IsDrawn(tip->GetFrame()));
     Frames(20, 1.0f);
-    EXPECT_TRUE(tip->IsHiding() || Tip() == nullptr);
+    // Its time up, the tip hides and may be gone (and its screen with it).
+    EXPECT_TRUE(Tip() == nullptr || Tip()->IsHiding());
 }
