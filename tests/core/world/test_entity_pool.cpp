@@ -522,7 +522,7 @@ TEST_F(EntityPoolTest, ThePassVisitsTheDuePersonsInTheListsOrder)
         EntityWalkPassEnd();
     };
     const auto pass = [](uint32_t now, auto visit) { EntityWalkPass(now, visit, [](Entity&) {}); };
-    const auto run = [this](auto walk) {
+    const auto run = [](auto walk) {
         EntityPoolReset();
         uint32_t seed = 12345;
         const auto random = [&seed](uint32_t n) {
