@@ -330,35 +330,52 @@ struct SideStreetPlace {
     int x, y, dx, dy;
     int Tx(int along, int across) const { return x + dx * along - dy * across; }
     int Ty(int along, int across) const { return y + dy * along + dx * across; }
+    ParkSideStreet Street(const StreetShape& shape, const MapElement& path) const
+    {
+        return {x, y, Tx(shape.length - 1, 0), Ty(shape.length - 1, 0), shape.band, path.baseHeight,
+                PathObjectSlot(path)};
+    }
 };
+
+// Each place a street could start off the walk: beside a plain level path on
+// the land, on a side with no path edge. `visit`(place, path) returns true
+// to stop; so does this then.
+template <typename Visit>
+bool ForEachStreetStart(const std::vector<ParkWalkTile>& walk, Visit visit)
+{
+    for (const auto& [at, path] : walk) {
+        const int wx = at.first / kMapTileUnits, wy = at.second / kMapTileUnits;
+        const MapElement* ground = MapGetSurfaceElement(at.first, at.second);
+        if (!PathIsPlainFlat(*path) || ground == nullptr || ground->baseHeight != path->baseHeight)
+            continue;
+        for (int d = 0; d < 4; ++d) {
+            if ((PathEdges(*path) >> d & 1) != 0)
+                continue;
+            const int dx = kMapDirectionStepX[d] / kMapTileUnits, dy = kMapDirectionStepY[d] / kMapTileUnits;
+            if (visit(SideStreetPlace{wx + dx, wy + dy, dx, dy}, *path))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool FindSideStreet(ParkSideStreet* street)
 {
     const auto walk = ParkWalkTiles();
-    for (const StreetShape& shape : kStreetShapes)
-        for (const auto& [at, path] : walk) {
-            const int wx = at.first / kMapTileUnits, wy = at.second / kMapTileUnits;
-            const MapElement* ground = MapGetSurfaceElement(at.first, at.second);
-            if (!PathIsPlainFlat(*path) || ground == nullptr || ground->baseHeight != path->baseHeight)
-                continue;
-            for (int d = 0; d < 4; ++d) {
-                if ((PathEdges(*path) >> d & 1) != 0)
-                    continue;
-                const SideStreetPlace place = {wx + kMapDirectionStepX[d] / kMapTileUnits,
-                                               wy + kMapDirectionStepY[d] / kMapTileUnits,
-                                               kMapDirectionStepX[d] / kMapTileUnits, kMapDirectionStepY[d] / kMapTileUnits};
-                bool fits = UseOf(place.Tx(shape.length, 0), place.Ty(shape.length, 0)) != TileUse::Walk;
-                for (int a = 0; a < shape.length && fits; ++a)
-                    for (int c = -shape.band; c <= shape.band && fits; ++c)
-                        fits = FreeLevelAt(place.Tx(a, c), place.Ty(a, c), path->baseHeight,
-                                           std::abs(c) <= kStreetLevelBand);
-                if (!fits)
-                    continue;
-                *street = {place.x, place.y, place.Tx(shape.length - 1, 0), place.Ty(shape.length - 1, 0),
-                           shape.band, path->baseHeight, PathObjectSlot(*path)};
-                return true;
-            }
-        }
+    for (const StreetShape& shape : kStreetShapes) {
+        const bool found = ForEachStreetStart(walk, [&](const SideStreetPlace& place, const MapElement& path) {
+            bool fits = UseOf(place.Tx(shape.length, 0), place.Ty(shape.length, 0)) != TileUse::Walk;
+            for (int a = 0; a < shape.length && fits; ++a)
+                for (int c = -shape.band; c <= shape.band && fits; ++c)
+                    fits = FreeLevelAt(place.Tx(a, c), place.Ty(a, c), path.baseHeight,
+                                       std::abs(c) <= kStreetLevelBand);
+            if (fits)
+                *street = place.Street(shape, path);
+            return fits;
+        });
+        if (found)
+            return true;
+    }
     return false;
 }
 
@@ -451,39 +468,27 @@ bool FindWorkedPlot(int32_t budget, WorkedPlot* best)
     const auto walk = ParkWalkTiles();
     for (const StreetShape& shape : kStreetShapes) {
         best->cost = -1;
-        for (const auto& [at, path] : walk) {
-            const int wx = at.first / kMapTileUnits, wy = at.second / kMapTileUnits;
-            const MapElement* ground = MapGetSurfaceElement(at.first, at.second);
-            if (!PathIsPlainFlat(*path) || ground == nullptr || ground->baseHeight != path->baseHeight)
-                continue;
-            const int height = path->baseHeight;
-            for (int d = 0; d < 4; ++d) {
-                if ((PathEdges(*path) >> d & 1) != 0)
-                    continue;
-                const SideStreetPlace place = {wx + kMapDirectionStepX[d] / kMapTileUnits,
-                                               wy + kMapDirectionStepY[d] / kMapTileUnits,
-                                               kMapDirectionStepX[d] / kMapTileUnits, kMapDirectionStepY[d] / kMapTileUnits};
-                if (UseOf(place.Tx(shape.length, 0), place.Ty(shape.length, 0)) == TileUse::Walk)
-                    continue;
-                int32_t cost = 0;
-                std::vector<std::pair<int, int>> buy;
-                for (int a = 0; a < shape.length && cost >= 0; ++a)
-                    for (int c = -shape.band; c <= shape.band && cost >= 0; ++c) {
-                        bool forSale = false;
-                        const int32_t tile = PlotTileCost(place.Tx(a, c), place.Ty(a, c), height,
-                                                          std::abs(c) <= kStreetLevelBand, &forSale);
-                        cost = tile < 0 || cost + tile > budget ? -1 : cost + tile;
-                        if (forSale)
-                            buy.emplace_back(place.Tx(a, c), place.Ty(a, c));
-                    }
-                if (cost < 0 || (best->cost >= 0 && cost >= best->cost))
-                    continue;
-                best->street = {place.x, place.y, place.Tx(shape.length - 1, 0), place.Ty(shape.length - 1, 0),
-                                shape.band, height, PathObjectSlot(*path)};
+        ForEachStreetStart(walk, [&](const SideStreetPlace& place, const MapElement& path) {
+            if (UseOf(place.Tx(shape.length, 0), place.Ty(shape.length, 0)) == TileUse::Walk)
+                return false;
+            int32_t cost = 0;
+            std::vector<std::pair<int, int>> buy;
+            for (int a = 0; a < shape.length && cost >= 0; ++a)
+                for (int c = -shape.band; c <= shape.band && cost >= 0; ++c) {
+                    bool forSale = false;
+                    const int32_t tile = PlotTileCost(place.Tx(a, c), place.Ty(a, c), path.baseHeight,
+                                                      std::abs(c) <= kStreetLevelBand, &forSale);
+                    cost = tile < 0 || cost + tile > budget ? -1 : cost + tile;
+                    if (forSale)
+                        buy.emplace_back(place.Tx(a, c), place.Ty(a, c));
+                }
+            if (cost >= 0 && (best->cost < 0 || cost < best->cost)) {
+                best->street = place.Street(shape, path);
                 best->cost = cost;
                 best->buy = std::move(buy);
             }
-        }
+            return false;
+        });
         if (best->cost >= 0)
             return true;
     }
