@@ -78,6 +78,30 @@ protected:
                 return row;
         return -1;
     }
+    // The landscape picker opened as its opener opens it, on one of its tabs;
+    // null when it does not open there.
+    LoEditorLoadLandscape* OpenLandscapePicker(int tab)
+    {
+        Layouts().Create(kLayoutEditorLoadLandscape, false);
+        Frame();
+        auto* picker = static_cast<LoEditorLoadLandscape*>(Open(kLayoutEditorLoadLandscape));
+        if (picker != nullptr && tab != picker->GetTab())
+            Press(picker->GetTabButton(tab));
+        return picker != nullptr && picker->GetTab() == tab ? picker : nullptr;
+    }
+    // The row that reads the name chosen and the load pressed; false when no
+    // row reads it.
+    bool LoadRowNamed(LoEditorLoadLandscape* picker, const char* name)
+    {
+        const int row = RowNamed(picker, name);
+        if (row < 0)
+            return false;
+        Event(picker->GetRow(row), kGUIEventReleased);
+        Frame();
+        Press(picker->GetLoadButton());
+        Frame();
+        return true;
+    }
 };
 } // namespace
 
@@ -156,27 +180,20 @@ TEST_F(EditorFilesOnARealCore, ALandscapeIsSavedListedByItsNameAndLoadedBack)
     g_pGameManager->ApplyLandOwnership();
     g_pGameManager->EndLandOwnershipTool();
 
-    Layouts().Create(kLayoutEditorLoadLandscape, false);
-    Frame();
-    auto* picker = static_cast<LoEditorLoadLandscape*>(Open(kLayoutEditorLoadLandscape));
+    auto* picker = OpenLandscapePicker(0);
     ASSERT_NE(picker, nullptr);
-    ASSERT_EQ(picker->GetTab(), 0);
-    const int row = RowNamed(picker, "Hollow Meadow");
-    ASSERT_GE(row, 0);
-    Event(picker->GetRow(row), kGUIEventReleased);
-    Frame();
-    Press(picker->GetLoadButton());
-    Frame();
+    ASSERT_TRUE(LoadRowNamed(picker, "Hollow Meadow"));
     ASSERT_NE(Open(kLayoutDialogYesNo), nullptr);
     Answer("EditorLoadLandscapeDialogYes");
     EXPECT_EQ(g_pHudEditor->GetFileState(), kEditorLoadLandscape);
     ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateScenarioEditor); }));
     EXPECT_STREQ(g_pHudEditor->GetLoadName(), "Hollow Meadow.sc6");
     // (The editor's start may tell that no cloud store is there.)
-    if (auto* dialog = static_cast<LoDialog*>(Open(kLayoutDialog)))
+    if (auto* dialog = static_cast<LoDialog*>(Open(kLayoutDialog))) {
         EXPECT_NE(std::string(dialog->GetText()->GetText()).rfind(HudText("HUD_ERROR_LOADSAVE_CANNOTOPENGAMEFILE"), 0),
                   0u)
             << dialog->GetText()->GetText();
+    }
     ParkOwnedLandCount();
     EXPECT_EQ(g_ParkState.ownedLandCount, owned);
 }
@@ -208,18 +225,9 @@ TEST_F(EditorFilesOnARealCore, ASavedParkIsTurnedIntoAScenario)
     ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateScenarioEditor); }));
     m_frames.Frames(3);
 
-    Layouts().Create(kLayoutEditorLoadLandscape, false);
-    Frame();
-    auto* picker = static_cast<LoEditorLoadLandscape*>(Open(kLayoutEditorLoadLandscape));
+    auto* picker = OpenLandscapePicker(3);
     ASSERT_NE(picker, nullptr);
-    Press(picker->GetTabButton(3));
-    ASSERT_EQ(picker->GetTab(), 3);
-    const int row = RowNamed(picker, "Harbour Test");
-    ASSERT_GE(row, 0);
-    Event(picker->GetRow(row), kGUIEventReleased);
-    Frame();
-    Press(picker->GetLoadButton());
-    Frame();
+    ASSERT_TRUE(LoadRowNamed(picker, "Harbour Test"));
     ASSERT_NE(Open(kLayoutDialogYesNo), nullptr);
     Answer("EditorLoadLandscapeDialogYes");
     EXPECT_EQ(g_pHudEditor->GetFileState(), kEditorLoadPark);
@@ -255,18 +263,9 @@ TEST_F(EditorFilesOnARealCore, ADamagedFileIsToldAndTheEditorStaysWhereItWas)
     ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateScenarioEditor); }));
     m_frames.Frames(3);
 
-    Layouts().Create(kLayoutEditorLoadLandscape, false);
-    Frame();
-    auto* picker = static_cast<LoEditorLoadLandscape*>(Open(kLayoutEditorLoadLandscape));
+    auto* picker = OpenLandscapePicker(3);
     ASSERT_NE(picker, nullptr);
-    Press(picker->GetTabButton(3));
-    ASSERT_EQ(picker->GetTab(), 3);
-    const int cut = RowNamed(picker, "Harbour cut");
-    ASSERT_GE(cut, 0);
-    Event(picker->GetRow(cut), kGUIEventReleased);
-    Frame();
-    Press(picker->GetLoadButton());
-    Frame();
+    ASSERT_TRUE(LoadRowNamed(picker, "Harbour cut"));
     EXPECT_EQ(Open(kLayoutDialogYesNo), nullptr) << "the editor's park is not offered up";
     auto* dialog = static_cast<LoDialog*>(Open(kLayoutDialog));
     ASSERT_NE(dialog, nullptr);
@@ -282,12 +281,7 @@ TEST_F(EditorFilesOnARealCore, ADamagedFileIsToldAndTheEditorStaysWhereItWas)
 
     Press(dialog->GetRootObject());
     Frame();
-    const int whole = RowNamed(picker, "Harbour");
-    ASSERT_GE(whole, 0);
-    Event(picker->GetRow(whole), kGUIEventReleased);
-    Frame();
-    Press(picker->GetLoadButton());
-    Frame();
+    ASSERT_TRUE(LoadRowNamed(picker, "Harbour"));
     ASSERT_NE(Open(kLayoutDialogYesNo), nullptr);
     Answer("EditorLoadLandscapeDialogYes");
     ASSERT_TRUE(RunUntil([] { return EditorIdle(kTarnelStateScenarioEditor); }));
