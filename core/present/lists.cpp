@@ -473,7 +473,7 @@ void RideSort()
         r.sortValues[r.rides[i]] = RideSortValue(r.rides[i], r.sortKey);
     }
     std::stable_sort(r.order, r.order + r.count,
-                     [&r](uint8_t a, uint8_t b) { return RideSortsBefore(r.rides[a], r.rides[b]); });
+                     [&](uint8_t a, uint8_t b) { return RideSortsBefore(r.rides[a], r.rides[b]); });
 }
 
 void RideFillEntry(RideListEntry& entry, uint8_t ride)

@@ -866,7 +866,7 @@ void FacadeBannerRename(const ThingRecord& banner, const char* text)
     }
     char coded[kNameLimit + 2] = {};
     coded[0] = static_cast<char>((record->textColour + kBannerTextColourBase) & 0xFF);
-    std::snprintf(coded + 1, kNameLimit, "%s", body);
+    std::memcpy(coded + 1, body, std::min(std::strlen(body), static_cast<size_t>(kNameLimit - 1)));
     const uint16_t id = UserStringAllocate(coded, 0x80);
     if (id == 0xFFFF)
         return;

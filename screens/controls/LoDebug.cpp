@@ -211,7 +211,7 @@ void LoDebug::OnGUIEvent(GUIObject* object, int eventType)
         return;
     if (eventType == kGUIEventPressed) {
         g_pGameManager->DebugButtonDown(button);
-        char text[8];
+        char text[12];
         std::snprintf(text, sizeof text, "%d", button);
         SetDebugText(text);
     } else if (eventType == kGUIEventReleased) {

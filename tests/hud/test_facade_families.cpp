@@ -18,7 +18,9 @@
 #include "core/rides/vehicles.h"
 #include "core/sim/editor.h"
 #include "core/sim/tick.h"
+#include "core/text/text.h"
 #include "core/text/text_format.h"
+#include "core/world/banner.h"
 #include "core/world/entity.h"
 #include "core/world/land.h"
 #include "core/world/map.h"
@@ -669,4 +671,42 @@ TEST_F(FacadeFamilies, APreviewWiderThanThePictureIsCut)
     EXPECT_EQ(image->m_pPixels[511], 7);
     EXPECT_EQ(image->m_pPixels[512 * 511 + 511], 7);
     g_pGameManager->ClearFilePreview();
+}
+
+// A banner's name is stored behind its text colour's code: a long one is cut
+// to what a name holds, and naming it again (no text: its own) after a change
+// of colour puts the new code in front of the old name, not a second code.
+TEST_F(FacadeFamilies, ABannerNameLeadsWithItsColourAndIsCutToANamesLength)
+{
+    StartToTitlePark();
+    int index = 0;
+    while (index < static_cast<int>(kBannerCapacity) && g_aBanners[index].objectSlot != kBannerFree)
+        ++index;
+    ASSERT_LT(index, static_cast<int>(kBannerCapacity));
+    BannerRecord& record = g_aBanners[index];
+    record = {0, 0, kTextBannerDefaultName, 2, 3, 10, 10};
+    ThingRecord banner;
+    banner.code = MakeThingRef(kThingBanner, index);
+    const auto name = [&] {
+        char text[64] = {};
+        TextFormat(record.textId, text, sizeof text, nullptr);
+        return std::string(text);
+    };
+
+    FacadeBannerRename(banner, "Down to the lake, the long way round the woods");
+    const std::string stored = name();
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(static_cast<uint8_t>(stored[0]), 142 + 3) << "the text colour's code leads";
+    EXPECT_EQ(stored.substr(1), std::string("Down to the lake, the long way round the woods").substr(0, stored.size() - 1));
+    EXPECT_EQ(stored.size(), 31u) << "cut to a name's 31 characters";
+
+    record.textColour = 5;
+    FacadeBannerRename(banner, nullptr);
+    EXPECT_EQ(static_cast<uint8_t>(name()[0]), 142 + 5);
+    EXPECT_EQ(name().substr(1), stored.substr(1));
+
+    FacadeBannerRename(banner, "");
+    EXPECT_EQ(name().substr(1), stored.substr(1)) << "an empty name changes nothing";
+    UserStringFree(record.textId);
+    record.objectSlot = kBannerFree;
 }

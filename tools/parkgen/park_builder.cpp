@@ -2392,7 +2392,7 @@ std::vector<ParkWalkTile> ParkWalkTiles()
                    (edge < 0 || ((PathEdges(m) >> edge & 1) != 0 && PathEdgeHeight(m, edge) == height));
         });
     };
-    const MapElement* first = MapTileFind(gx, gy, [&gates](const MapElement& m) {
+    const MapElement* first = MapTileFind(gx, gy, [&](const MapElement& m) {
         return !m.IsPreview() && m.GetType() == MapElementType::Footpath &&
                std::abs(m.baseHeight - gates.z[0] / 8) <= 2;
     });
